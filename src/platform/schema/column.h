@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/values/value.h"
+
+namespace vestar {
+
+class Layout;
+
+enum class ColumnType { Text, Memo, Number, Integer, Logical, Date, DateTime, Blob };
+
+/// The shape of one column, declared or found in a query's result.
+struct ColumnSpec {
+    QString name;
+    ColumnType type = ColumnType::Text;
+    int width = 0;    ///< characters, or digits in all; 0 sets no limit
+    int decimals = 0; ///< negative keeps every decimal
+
+    Value::Type valueType() const;
+    /// C, M, N, I, L, D, T or W.
+    QChar typeLetter() const;
+    Value blank() const;
+    /// The value as the column stores it: text cut to the width and without trailing blanks, a number rounded to
+    /// the decimals. Throws Error for another type and for a number with too many digits. Null stays null.
+    Value fit(const Value& value) const;
+
+    bool operator==(const ColumnSpec&) const = default;
+};
+
+/// The code list that a column's values come from: a row of table `lookup`, and the field of that list to return.
+struct LookupRef {
+    const char* id = "";
+    const char* returnField = "";
+    const char* templateName = "";
+};
+
+/// What the data dictionary and the database know of a column beyond its shape.
+struct ColumnOptions {
+    const char* caption = "";
+    const char* statusText = "";
+    LookupRef lookup;
+    bool required = false;
+    bool mustBeInLookup = false;
+    bool mustBeUnique = false; ///< checked by the field control
+    bool autoComplete = false;
+    bool indexed = false;
+    bool uniqueIndex = false; ///< enforced by the database
+    bool secret = false;      ///< left out of lists, exports and logs
+};
+
+/// A column declared as a member of a Layout or Table, with which it registers itself.
+class DeclaredColumn : public ColumnSpec {
+public:
+    DeclaredColumn(Layout* owner, const QString& name, ColumnType type, int width, int decimals,
+                   const ColumnOptions& options);
+    ~DeclaredColumn();
+    Q_DISABLE_COPY_MOVE(DeclaredColumn)
+
+    const Layout& layout() const { return *m_owner; }
+    const ColumnOptions& options() const { return m_options; }
+    /// "gdhead.locrefnum"
+    QString qualifiedName() const;
+
+private:
+    const Layout* m_owner;
+    ColumnOptions m_options;
+};
+
+/// A declared column whose values are read and written as T.
+template <class T>
+class TypedColumn : public DeclaredColumn {
+public:
+    using Type = T;
+    using DeclaredColumn::DeclaredColumn;
+};
+
+struct Text : TypedColumn<QString> {
+    Text(Layout* owner, const QString& name, int width, const ColumnOptions& options = {});
+};
+
+struct Memo : TypedColumn<QString> {
+    Memo(Layout* owner, const QString& name, const ColumnOptions& options = {});
+};
+
+struct Number : TypedColumn<Decimal> {
+    Number(Layout* owner, const QString& name, int digits, int decimals, const ColumnOptions& options = {});
+};
+
+struct Integer : TypedColumn<qint64> {
+    Integer(Layout* owner, const QString& name, const ColumnOptions& options = {});
+};
+
+struct Logical : TypedColumn<bool> {
+    Logical(Layout* owner, const QString& name, const ColumnOptions& options = {});
+};
+
+struct Date : TypedColumn<QDate> {
+    Date(Layout* owner, const QString& name, const ColumnOptions& options = {});
+};
+
+struct DateTime : TypedColumn<QDateTime> {
+    DateTime(Layout* owner, const QString& name, const ColumnOptions& options = {});
+};
+
+struct Blob : TypedColumn<QByteArray> {
+    Blob(Layout* owner, const QString& name, const ColumnOptions& options = {});
+};
+
+} // namespace vestar

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/schema/column.h"
+#include "platform/values/record.h"
+
+#include <vector>
+
+namespace vestar {
+
+/// A named list of typed columns. On its own it describes a cursor that is no table of the database: an embedded
+/// table, print data, a form's parameters.
+///
+/// Declare the struct and an `extern const` object in `tables.h`, and define the object in `tables.cpp`. Another
+/// global may point at it, but must not read it while it is being initialised.
+class Layout {
+public:
+    /// The cursor's alias is "ca__" + name unless one is given.
+    explicit Layout(const QString& name, const QString& alias = {});
+    virtual ~Layout();
+    Q_DISABLE_COPY_MOVE(Layout)
+
+    // Named so that they leave `name`, `alias` and `columns` free for columns.
+    const QString& layoutName() const { return m_name; }
+    const QString& cursorAlias() const { return m_alias; }
+    const std::vector<const DeclaredColumn*>& declaredColumns() const { return m_columns; }
+    std::vector<ColumnSpec> columnSpecs() const;
+    /// Null when there is none. Ignores case.
+    const DeclaredColumn* findColumn(const QString& name) const;
+    /// Every column with its empty value.
+    Record blankRow() const;
+
+private:
+    friend class DeclaredColumn;
+    QString m_name;
+    QString m_alias;
+    std::vector<const DeclaredColumn*> m_columns;
+};
+
+/// A table of the work area's database. Every table starts with the four record keys.
+class Table : public Layout {
+public:
+    struct Index {
+        std::vector<const DeclaredColumn*> columns;
+        bool unique = false;
+    };
+
+    explicit Table(const QString& name);
+
+    Integer uq_id{this, "uq_id"};                       ///< given by the database, never reused
+    Text cguid{this, "cguid", 32, {.indexed = true}};   ///< given by the client when the row is added
+    Integer puq_id{this, "puq_id"};                     ///< the master row's `uq_id`
+    Text pcguid{this, "pcguid", 32, {.indexed = true}}; ///< the master row's `cguid`
+
+    /// Those of single columns and those added by addIndex().
+    std::vector<Index> tableIndexes() const;
+
+protected:
+    /// An index over several columns; call it from the constructor.
+    void addIndex(Index index);
+
+private:
+    std::vector<Index> m_indexes;
+};
+
+/// True for `uq_id`, `cguid`, `puq_id` and `pcguid`.
+bool isRecordKey(const QString& columnName);
+
+} // namespace vestar

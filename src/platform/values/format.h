@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/values/value.h"
+
+namespace vestar {
+
+// What operators read and type: "1.234,50", "31.12.2026", "31.12.2026 14:05:00".
+
+enum class Grouping { None, Thousands };
+
+/// With `places` decimals, or with as many as the number has when `places` is negative.
+QString displayNumber(Decimal number, int places = -1, Grouping grouping = Grouping::Thousands);
+QString displayDate(QDate date);
+QString displayDateTime(const QDateTime& moment);
+/// Any plain value. Null is "---", logicals are "Da" and "Ne", integers are not grouped.
+QString display(const Value& value, int places = -1);
+
+// Each reader gives the empty value for a blank text and nothing for a text that it cannot read.
+
+/// "1.234,5" and "1234,5". Without a comma, points that do not stand between thousands ("12.5") are a decimal sign.
+std::optional<Decimal> readNumber(QStringView typed);
+/// "31.12.2026", "1.2.26.", "31-12-2026", "311226", "31122026"; "31.12" means this year.
+std::optional<QDate> readDate(QStringView typed);
+/// A date with an optional "14:05" or "14:05:30".
+std::optional<QDateTime> readDateTime(QStringView typed);
+std::optional<Value> readValue(QStringView typed, Value::Type type);
+
+// What files and other programs get, in the forms of XML Schema: "1234.5", "2026-12-31", "2026-12-31T14:05:00",
+// "true", base 64. Null and empty dates are "".
+
+QString toNeutral(const Value& value);
+std::optional<Value> fromNeutral(QStringView text, Value::Type type);
+
+/// "", 0, false or no date.
+Value emptyValue(Value::Type type);
+
+} // namespace vestar

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <compare>
+
+namespace vestar {
+
+/// Without trailing blanks, as every text is held.
+QString trimmedRight(QString text);
+
+/// The one ordering of texts: the Croatian alphabet (c < č < ć < d < đ), letter case only breaking ties.
+std::weak_ordering compareText(QStringView a, QStringView b);
+
+bool equalsIgnoringCase(QStringView a, QStringView b);
+
+/// The only converter for code page 1250. A character that the page lacks becomes "?".
+QByteArray toCp1250(QStringView text);
+QString fromCp1250(QByteArrayView bytes);
+bool fitsCp1250(QChar character);
+
+} // namespace vestar
