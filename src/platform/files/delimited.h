@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/values/record.h"
+
+#include <vector>
+
+namespace vestar {
+
+/// One record of a delimited text.
+struct DelimitedLine {
+    int line = 0; ///< where it starts, from 1
+    QStringList fields;
+};
+
+/// The text of a file: UTF-16 after its byte-order mark, UTF-8 when it is valid as that, else code page 1250.
+QString decodeText(const QByteArray& bytes);
+
+/// Splits a text into records. A field in double quotes may hold the delimiter, line breaks and doubled quotes.
+/// Fields are not trimmed; empty lines are passed over. Throws ParseError for a quote that is not closed.
+QList<DelimitedLine> parseDelimited(const QString& text, QChar delimiter = u',', const QString& source = "CSV");
+
+/// Typed rows from a text whose first line names columns, with values in their neutral form (see toNeutral). A row
+/// has only the columns named, each fitted. Throws ParseError for an unknown column, a line with another number of
+/// fields, a text longer than its column and any other value that does not fit.
+QList<Record> rowsFromDelimited(const QString& text, const std::vector<ColumnSpec>& columns, QChar delimiter = u',',
+                                const QString& source = "CSV");
+
+/// One record, ended by CR LF. A field is quoted when it needs to be.
+QString delimitedLine(const QStringList& fields, QChar delimiter = u',');
+
+/// A line of column names and a line for each row, with values in their neutral form.
+QString rowsToDelimited(const std::vector<ColumnSpec>& columns, const QList<Record>& rows, QChar delimiter = u',');
+
+} // namespace vestar
