@@ -1,0 +1,84 @@
+#pragma once
+
+#include "framework/component/component.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace vestar {
+
+class Factory;
+class Layout;
+class Table;
+
+/// What the installed modules offer. Each module fills it in one function, `installMaster(Registry&)`. All names
+/// ignore case, and a later entry replaces an earlier one of the same name.
+class Registry {
+public:
+    using FactoryMaker = std::function<std::unique_ptr<Factory>()>;
+    using FormMaker = std::function<Component(const Record& parameters)>;
+    using Procedure = std::function<void(const QList<Value>& arguments)>;
+    using Function = std::function<Value(const QList<Value>& arguments)>;
+
+    /// Tables of the database. The declarations must outlive the registry, as globals do.
+    void addTables(std::initializer_list<const Table*> tables);
+    /// Layouts that are no tables (embedded tables, work cursors) but whose columns belong in the dictionary.
+    void addLayouts(std::initializer_list<const Layout*> layouts);
+    const std::vector<const Table*>& tables() const { return m_tables; }
+    const std::vector<const Layout*>& layouts() const { return m_layouts; }
+    /// Null when there is none.
+    const Table* findTable(const QString& name) const;
+
+    /// `addFactory<PartnerFactory>("imenik")`, `addFactory<ArrivalFactory>("ncts.gdarrfactory")`. The arguments are
+    /// kept and given to each new factory.
+    template <class F, class... Arguments>
+    void addFactory(const QString& sourcePath, Arguments... arguments) {
+        addFactory(sourcePath, [=] { return std::make_unique<F>(arguments...); });
+    }
+    void addFactory(const QString& sourcePath, FactoryMaker maker);
+    bool hasModule(const QString& module) const;
+    bool hasFactory(const QString& module, const QString& factoryClass = "factory") const;
+    /// A new factory that knows the names it was made under. Null when there is none.
+    std::unique_ptr<Factory> makeFactory(const QString& module, const QString& factoryClass = "factory") const;
+    /// "module.factoryclass" of every factory, in lower case.
+    QStringList factoryPaths() const;
+
+    /// A form that is opened by its own name: see doForm().
+    void addForm(const QString& name, FormMaker maker);
+    /// Empty when there is none.
+    FormMaker form(const QString& name) const;
+
+    /// What dashboard commands can call.
+    void addProcedure(const QString& name, Procedure procedure);
+    void addProcedure(const QString& name, std::function<void()> procedure);
+    /// Empty when there is none.
+    Procedure procedure(const QString& name) const;
+
+    /// What print templates can call.
+    void addPrintFunction(const QString& name, Function function);
+    /// By lower-case name.
+    const std::map<QString, Function>& printFunctions() const { return m_printFunctions; }
+
+    /// Code that fills the sample office with documents. Makers run in the order in which they were added, after
+    /// the starter and sample rows are loaded and an operator is logged in.
+    void addSampleMaker(std::function<void()> maker);
+    const std::vector<std::function<void()>>& sampleMakers() const { return m_sampleMakers; }
+
+private:
+    std::vector<const Table*> m_tables;
+    std::vector<const Layout*> m_layouts;
+    std::map<QString, std::map<QString, FactoryMaker>> m_factories;
+    std::map<QString, FormMaker> m_forms;
+    std::map<QString, Procedure> m_procedures;
+    std::map<QString, Function> m_printFunctions;
+    std::vector<std::function<void()>> m_sampleMakers;
+};
+
+/// The program's registry. Assign an empty one to start over.
+Registry& registry();
+
+/// The framework's own tables: `lookup`, `looktmpl` and `scripts`.
+void installFramework(Registry& registry);
+
+} // namespace vestar

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/values/record.h"
+
+#include <any>
+#include <functional>
+#include <type_traits>
+
+namespace vestar {
+
+class Controller;
+
+/// One thing asked of a controller.
+struct Task {
+    QString name;     ///< upper case and trimmed by the time a controller dispatches it
+    Record parameter; ///< a key object, `forcefill`, `scope`, a document hand-over, `Alias`
+    std::any detail;  ///< what has a fixed shape: a search, order or status parameter, print data
+
+    /// The parameter's `Alias`, or "".
+    QString alias() const { return parameter.value("Alias").text(); }
+    /// Null when the task carries no detail of that type.
+    template <class T>
+    const T* detailAs() const {
+        return std::any_cast<T>(&detail);
+    }
+};
+
+/// What a controller tells its creator after each task that it ran. It is idle again by then.
+struct TaskCallback {
+    Controller& id; ///< the controller that ran the task; alive for the length of the call
+    QString key;    ///< under which the creator holds it, in lower case
+    QString task;
+    QString alias;
+    Record objId;   ///< the key of the alias's current row after the task; empty without a model
+    bool succeeded; ///< false when the task failed or was refused
+};
+
+using CallbackHandler = std::function<void(const TaskCallback&)>;
+
+/// Answers whether the task succeeded.
+using TaskHandler = std::function<bool(const Task&)>;
+
+/// Makes a TaskHandler of a callable that takes the task or nothing, and answers the outcome or nothing.
+template <class Action>
+TaskHandler toTaskHandler(Action action) {
+    if constexpr (!std::is_invocable_v<Action&, const Task&>) {
+        return toTaskHandler([action](const Task&) mutable { return action(); });
+    } else if constexpr (std::is_void_v<std::invoke_result_t<Action&, const Task&>>) {
+        return [action](const Task& task) mutable {
+            action(task);
+            return true;
+        };
+    } else {
+        return action;
+    }
+}
+
+} // namespace vestar
