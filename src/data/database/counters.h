@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/schema/table.h"
+
+namespace vestar {
+
+struct DbCounters : Table {
+    DbCounters() : Table("dbcounters") {}
+    Text counterid{this, "counterid", 20, {.caption = "Brojač", .uniqueIndex = true}};
+    Integer value{this, "value", {.caption = "Vrijednost"}}; ///< the last one handed out
+};
+/// Part of every work area.
+extern const DbCounters dbcounters;
+
+/// The next value of a counter, from 1. No value is handed out twice, not even after a rollback. Only the first 20
+/// characters of the id count. When the value cannot be stored, that is logged and the result is 0.
+qint64 dbCounterGetNextValue(const QString& counterId);
+
+/// "0000042"; "" when no number could be drawn.
+QString dbDocRefNumGetNextValue(const QString& documentType);
+
+/// The 22 characters of a declaration's local reference number; "" without a tax number or when no number could
+/// be drawn. `prefix` is the company's transit prefix for module "NCTS", and the work area's for the others.
+QString dbLrnGetNextValue(const QString& module, const QString& prefix, const QString& companyOib);
+
+} // namespace vestar

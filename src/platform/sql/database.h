@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/cursor/cursor.h"
+#include "platform/diagnostics/error.h"
+#include "platform/schema/schema.h"
+#include "platform/sql/dialect.h"
+
+#include <QHash>
+
+namespace vestar {
+
+/// What an engine refused. The statement is kept without its values, which may be secrets.
+class DatabaseError : public Error {
+public:
+    DatabaseError(const QString& engineMessage, const QString& engineCode, const QString& statement,
+                  std::source_location where = std::source_location::current());
+
+    const QString& engineMessage() const { return m_engineMessage; }
+    const QString& engineCode() const { return m_engineCode; }
+    const QString& statement() const { return m_statement; }
+
+private:
+    QString m_engineMessage;
+    QString m_engineCode;
+    QString m_statement;
+};
+
+/// A whole result. Names are in lower case and distinct, and each value is null or of its column's type.
+struct QueryResult {
+    std::vector<ColumnSpec> columns;
+    QList<QList<Value>> rows;
+
+    QList<Record> records() const;
+    Cursor toCursor(const QString& alias) const;
+};
+
+struct IndexInfo {
+    QString name;
+    QStringList columns;
+    bool unique = false;
+};
+
+/// One connection to a database. Every failure throws DatabaseError. After a dropped connection the next use
+/// connects again, but never inside a transaction: there everything fails until it has been rolled back.
+class Database {
+public:
+    virtual ~Database();
+    Q_DISABLE_COPY_MOVE(Database)
+
+    virtual Dialect dialect() const = 0;
+
+    /// Result columns that `expected` names take those shapes. The others take the shape of the table column
+    /// that they come from, or else one that suits their values.
+    QueryResult query(const Sql& statement, const std::vector<ColumnSpec>& expected = {});
+    QList<Record> rows(const Sql& statement) { return query(statement).records(); }
+    /// The first column of the first row; null when there is no row.
+    Value value(const Sql& statement);
+    /// Returns the number of rows inserted, met by an update, or deleted.
+    int execute(const Sql& statement);
+    /// Inserts one row and returns the value that the database gave `keyColumn`.
+    qint64 insert(const QString& table, const Record& values, const QString& keyColumn = "uq_id");
+    /// Like query(), for a write that stands even if the open transaction is rolled back.
+    virtual QueryResult queryLasting(const Sql& statement) = 0;
+
+    // Transactions nest. Prefer the Transaction guard.
+
+    void begin();
+    /// When it throws, the transaction is still open and must be rolled back.
+    void commit();
+    void rollback();
+    int transactionDepth() const { return m_depth; }
+
+    // The catalogue. Names are in lower case.
+
+    virtual QStringList tableNames() = 0;
+    bool hasTable(const QString& table);
+    /// The declared columns of a table of the schema, else those that the database has.
+    std::vector<ColumnSpec> tableColumns(const QString& table);
+    /// By name, without the primary key.
+    virtual QList<IndexInfo> tableIndexes(const QString& table) = 0;
+
+    /// The declarations of this database's tables; empty until it is set.
+    const Schema& schema() const { return m_schema; }
+    void setSchema(Schema schema) { m_schema = std::move(schema); }
+
+protected:
+    Database();
+
+    /// Values may still be in the engine's own form; query() converts them to their columns' types.
+    virtual QueryResult fetch(const Sql& statement) = 0;
+    virtual int change(const Sql& statement) = 0;
+    /// `level` is 1 for the outermost transaction.
+    virtual void beginLevel(int level) = 0;
+    virtual void commitLevel(int level) = 0;
+    virtual void rollbackLevel(int level) = 0;
+
+private:
+    Schema m_schema;
+    int m_depth = 0;
+};
+
+/// Rolls back when it goes out of scope without commit().
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Q_DISABLE_COPY_MOVE(Transaction)
+
+    void commit();
+
+private:
+    Database& m_database;
+    int m_level;
+    bool m_committed = false;
+};
+
+} // namespace vestar

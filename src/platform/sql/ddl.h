@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/sql/database.h"
+
+namespace vestar {
+
+/// Makes the schema's tables, columns and indexes that the database lacks, all or none, and drops nothing.
+/// The schema becomes the database's.
+void createMissing(Database& database, const Schema& schema);
+
+/// A column named `uq_id` becomes the generated key when `withKey` is set.
+Sql createTableStatement(Dialect dialect, const QString& table, const std::vector<ColumnSpec>& columns, bool withKey);
+/// Existing rows get the column's empty value.
+Sql addColumnStatement(Dialect dialect, const QString& table, const ColumnSpec& column);
+Sql createIndexStatement(const QString& table, const IndexInfo& index);
+
+} // namespace vestar

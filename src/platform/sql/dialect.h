@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/sql/sql.h"
+#include "platform/values/record.h"
+
+namespace vestar {
+
+enum class Dialect { Sqlite, PostgreSql, SqlServer };
+
+/// The select with at most `rows` rows: TOP or LIMIT. 0 sets no limit.
+Sql limited(Dialect dialect, const Sql& select, int rows);
+
+/// One key of an ORDER BY, with nulls counting as smallest on every engine.
+Sql sortKey(Dialect dialect, const Sql& term, bool descending);
+
+/// With `keyColumn`, the statement's result is the value that the database gave that column.
+Sql insertStatement(Dialect dialect, const QString& table, const Record& values, const QString& keyColumn = {});
+// Both throw Error for an empty condition.
+Sql updateStatement(const QString& table, const Record& values, const Sql& condition);
+Sql deleteStatement(const QString& table, const Sql& condition);
+
+/// What stands in a database for the empty date, on every engine: 1 January 1900.
+QDate storedEmptyDate();
+/// The text of a date or date-time as the engines compare it: "2026-12-31", "2026-12-31 14:05:00".
+QString storedMoment(const Value& dateOrDateTime);
+
+} // namespace vestar
