@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/sql/database.h"
+
+namespace vestar {
+
+/// Where and how the changes of a buffered cursor are written.
+struct WriteTarget {
+    QString table;
+    /// The columns that may be written. Those that the cursor lacks are left alone, as are its other columns.
+    std::vector<ColumnSpec> columns;
+    QStringList keyFields = {"uq_id"};
+    /// The database makes the first key field of a new row; otherwise the row brings its key.
+    bool generatedKey = true;
+    /// Find a row by its key alone. Otherwise a row that was changed in the database since it was read is refused.
+    bool keyOnly = false;
+    /// Read back after an insert or update.
+    QStringList serverSideFields;
+    /// Told each statement (kind Changed, New or Deleted): before it runs, with no outcome, and afterwards.
+    std::function<void(RowState kind, const Sql& statement, std::optional<bool> succeeded)> trace;
+};
+
+/// Writes changes of any number of cursors in one transaction. The cursors are not touched before commit() has
+/// succeeded, so after any failure every row is still pending and a new row is still new.
+///
+///     WriteBatch batch(db());
+///     batch.writeAll(cursor, target);
+///     batch.commit();
+///
+/// An update sends only the changed columns. Every failure throws Error, and the destructor then rolls back.
+class WriteBatch {
+public:
+    explicit WriteBatch(Database& database);
+
+    /// Returns the row as it is stored now, with its new key. `change.row` may differ from the cursor's row, which
+    /// then takes those values at the commit.
+    Record write(Cursor& cursor, const WriteTarget& target, const PendingChange& change);
+    /// Every pending change, deletions first so that a new row may take over a unique value.
+    void writeAll(Cursor& cursor, const WriteTarget& target);
+    /// Deletes a row that no cursor holds.
+    void remove(const WriteTarget& target, const Record& row);
+    void commit();
+
+private:
+    struct Written {
+        int recno;
+        Record row;
+    };
+
+    Database& m_database;
+    Transaction m_transaction;
+    QList<std::pair<Cursor*, QList<Written>>> m_written;
+};
+
+/// The change of the current row alone, if it has one.
+std::optional<PendingChange> currentChange(const Cursor& cursor);
+/// All of them, in the order in which writeAll() sends them.
+std::vector<PendingChange> changesInWriteOrder(const Cursor& cursor);
+/// The target's columns whose value differs from the one that was read, with their new values.
+Record changedColumns(const WriteTarget& target, const PendingChange& change);
+
+} // namespace vestar

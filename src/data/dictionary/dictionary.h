@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/schema/table.h"
+
+#include <QHash>
+
+namespace vestar {
+
+/// Captions, look-ups and input rules of fields, for callers that know a field by name only. Whoever holds the
+/// DeclaredColumn reads its options() instead.
+///
+/// A field has those of these properties that its declaration gives: "CAPTION", and the *extra* ones that field
+/// controls take, "statusbartext", "lookup_id", "lookup_template", "lookup_retfld", "lcanbeempty", "lmustbeinlookup",
+/// "mustbeunique" and "lautocomplete". The extra ones "comment" and "ninsertpoint" come from setObjProp().
+/// Names ignore case.
+class Dictionary {
+public:
+    enum class Properties { All, Extra };
+
+    /// Makes its columns known under its name and under its alias. The layout must outlive the dictionary's use.
+    void add(const Layout& layout);
+    /// Gives any object a property, which holds over a declared one. A field has the path "DATA!table".
+    void setObjProp(const QString& path, const QString& name, const QString& type, const QString& property,
+                    Value value);
+
+    /// For "table.field" or "ca__table.field"; null when it is unknown.
+    const DeclaredColumn* findColumn(const QString& controlSource) const;
+
+    /// Null when the field or the property is unknown.
+    Value getFldProp(const QString& controlSource, const QString& property) const;
+    Record getFldPropColl(const QString& controlSource, Properties which = Properties::All) const;
+    Value getObjProp(const QString& path, const QString& name, const QString& type, const QString& property) const;
+    Record getObjPropColl(const QString& path, const QString& name, const QString& type,
+                          Properties which = Properties::All) const;
+
+private:
+    QHash<QString, const Layout*> m_layouts; ///< by path
+    QHash<QString, Record> m_properties;     ///< by path, name and type
+};
+
+/// The program's dictionary, to which every module adds its tables.
+Dictionary& dictionary();
+
+} // namespace vestar

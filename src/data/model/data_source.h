@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/model/source.h"
+
+namespace vestar {
+
+class DataSession;
+class EmbeddedTable;
+
+enum class DataManMode { Browse, Edit, Append, Delete };
+
+/// One cursor of a model, with what fills it and its place among the others.
+class DataSource {
+public:
+    /// Opens the empty cursor in the session and joins the master's dependents.
+    DataSource(DataSession& session, Source description, DataSource* master);
+    ~DataSource();
+    Q_DISABLE_COPY_MOVE(DataSource)
+
+    const QString& alias() const { return m_cursor.alias(); }
+    bool is(const Layout& layout) const;
+    bool is(const QString& otherAlias) const;
+    Cursor& cursor() const { return m_cursor; }
+    const Source& description() const { return m_description; }
+    const Follows& follows() const { return m_description.rule.follows; }
+    /// Null for an embedded or local source.
+    Adapter* adapter() const { return m_adapter.get(); }
+    /// Null unless it is embedded.
+    EmbeddedTable* embedded() const { return m_embedded.get(); }
+    /// Null for a top-level source.
+    DataSource* master() const { return m_master; }
+    const std::vector<DataSource*>& slaves() const { return m_slaves; }
+
+    /// The rule's condition for one row of the master; empty for a top-level source without a rule filter.
+    Sql ruleCondition(const Record& masterRow) const;
+
+    // Kept for the controllers, which set them as their tasks begin and end.
+
+    bool canNavigate = true; ///< see Model::canNavigate()
+    DataManMode dataManMode = DataManMode::Browse;
+    bool updated = false;
+    bool multiSelect = true;
+    QString parentAlias; ///< the source that cannot move while this one cannot
+
+private:
+    Source m_description;
+    Cursor& m_cursor;
+    DataSource* m_master;
+    std::vector<DataSource*> m_slaves;
+    std::unique_ptr<Adapter> m_adapter;
+    std::unique_ptr<EmbeddedTable> m_embedded;
+};
+
+} // namespace vestar

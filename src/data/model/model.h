@@ -1,0 +1,170 @@
+#pragma once
+
+#include "data/model/data_source.h"
+#include "data/model/parameters.h"
+#include "platform/cursor/data_session.h"
+
+namespace vestar {
+
+enum class MoveTo { First, Previous, Next, Last };
+enum class RowScope { Current, All };
+
+/// The data half of a component: its cursors, and the operations that keep a master and its dependents together.
+/// A module derives from it to override the hooks. Making one opens every cursor empty and reads nothing.
+///
+/// A read that fails throws Error. A save or delete that fails is logged, changes neither the database nor the
+/// pending rows, and answers false with the reason in lastError(). A hook that refuses answers false without one.
+/// Naming a source that the model does not have throws Error.
+class Model {
+public:
+    /// The session outlives the model.
+    Model(DataSession& session, const Sources& sources);
+    virtual ~Model();
+    Q_DISABLE_COPY_MOVE(Model)
+
+    // Data sources
+
+    DataSession& session() const { return m_session; }
+    /// Any cursor of the session.
+    Cursor& operator[](const Layout& layout) const { return m_session[layout]; }
+    Cursor& cursor(const SourceRef& source = {}) const { return dataSource(source).cursor(); }
+    DataSource& dataSource(const SourceRef& source = {}) const;
+    /// Null when there is none.
+    DataSource* findDataSource(const SourceRef& source) const;
+    const std::vector<std::unique_ptr<DataSource>>& dataSources() const { return m_sources; }
+    /// A source of that alias that is there already stays as it is.
+    DataSource& addDataSource(const Source& description);
+    /// "" without sources.
+    QString defaultAlias() const;
+    /// The key of the current row, `uq_id` as a rule. It has no members for a source without an adapter.
+    Record getObjId(const SourceRef& source = {}) const;
+
+    // Moving. A move stays within the rows and makes the dependents follow.
+
+    /// False while the source, or one whose `parentAlias` names it, may not move.
+    bool canNavigate(const SourceRef& source = {}) const;
+    /// Does nothing while the source may not move.
+    void move(const SourceRef& source, MoveTo where, bool onlyDependents = false);
+    void moveFirst(const SourceRef& source = {}) { move(source, MoveTo::First); }
+    void movePrev(const SourceRef& source = {}) { move(source, MoveTo::Previous); }
+    void moveNext(const SourceRef& source = {}) { move(source, MoveTo::Next); }
+    void moveLast(const SourceRef& source = {}) { move(source, MoveTo::Last); }
+    /// For whoever moved the cursor itself. Dependents that are read again lose their unsaved changes.
+    void moveInChildren(const SourceRef& source = {}, MoveTo where = MoveTo::First);
+
+    // Reading
+
+    /// Reads the rows whose fields equal the key's members, and the dependents of the first. True also when there is
+    /// no such row. The key stays the root filter.
+    bool dataRead(const SourceRef& source, const Record& key);
+    /// Reads again with the filters, order and limit set before.
+    bool dataReload(const SourceRef& source = {});
+    /// Runs every adapter's query again.
+    void resetCursor();
+
+    // These take effect at the next reload. Each answers false for a source without an adapter.
+
+    bool filterData(const SearchParam& search);
+    bool addFilter(const SearchParam& search);
+    bool removeFilter(const SearchParam& search);
+    bool orderData(const OrderParam& order);
+    bool limitData(const SourceRef& source, int top);
+
+    /// Goes to the first matching row of the cursor, or past the end. The dependents do not follow.
+    bool findData(const SearchParam& search);
+    /// Goes to the next matching row, or to the last row. A text matches every field that begins with it, and in
+    /// mode Part it is read as the field's type.
+    bool findNextData(const SearchParam& search);
+    /// No stored row meets the search; by field, the current row does not count. A failure is logged and is false.
+    bool chkIsUnique(const SearchParam& search);
+
+    // Writing
+
+    /// Appends a row with its defaults and its master's keys, and a row to each dependent that follows adding.
+    bool dataAdd(const SourceRef& source = {});
+    /// Stores the embedded tables in their memos, then writes the row and all changes of its dependents in one
+    /// transaction. The rows of a dependent whose master is new wait in the cursor for the master's save.
+    bool dataSave(const SourceRef& source = {}, RowScope rows = RowScope::Current);
+    /// Discards the changes of the row and all those of its dependents.
+    bool dataRevert(const SourceRef& source = {}, RowScope rows = RowScope::Current);
+    /// Deletes the rows of the key with their dependents, in one transaction, and leaves those cursors empty.
+    bool dataDelete(const SourceRef& source, const Record& key);
+    /// Reads the document, sets `docislocked` and saves it. False when the key is empty or finds nothing.
+    bool dataLock(const SourceRef& source, const Record& key);
+    /// Puts the changed embedded tables of the source and of its dependents into their memos, as a save does first.
+    void storeEmbedded(const SourceRef& source = {});
+    /// Why the last save, revert, delete or lock failed, in words for the operator; "" when it did not.
+    const QString& lastError() const { return m_lastError; }
+
+    // Unsaved changes and notes
+
+    bool isUpdated() const { return m_updated; }
+    /// True is passed on to `onUpdated`. A save and a revert set false.
+    void setUpdatedStatus(bool updated);
+    std::function<void()> onUpdated;
+
+    /// Passes a note to `onNote`, which the controller sets.
+    void notifyParent(const QString& note, const Record& parameter = {});
+    std::function<void(const QString& note, const Record& parameter)> onNote;
+    /// A note from the controller.
+    virtual void notifyChildren(const QString& note, const Record& parameter);
+
+    // Data exchange
+
+    /// No members when the request asks for nothing that the model knows.
+    virtual Record getData(const DataRequest& request);
+    /// Modes Row and Object: writes the members that name a column, but not `uq_id`, into the current row.
+    virtual void putData(const DataRequest& request, const Record& data);
+    /// The document object: the default source's current row, and a list for each source that names a collection.
+    virtual Record toObject();
+
+    /// All rows of the cursor, after an inline schema.
+    QString genXml(const SourceRef& source = {}) const;
+    // The bytes of a file, in code page 1250 and without the record keys.
+    QByteArray genXls(const SourceRef& source = {}) const;
+    QByteArray genCsv(const SourceRef& source = {}) const;
+
+    // For document models; these do nothing and succeed.
+
+    virtual bool writeStatus(const Record& status);
+    virtual bool readStatus(Record& status);
+    /// The next document number; "" here.
+    virtual QString getNextValue(const SourceRef& source, const QString& scope = {});
+
+protected:
+    // Hooks: `if (source.is(gdhead)) ...`. A "before" hook refuses with false; then only afterSave() is still called.
+    // The others are called for the source that the operation names, these two for each dependent as well.
+
+    /// `row` is blank but for its new `cguid`. Members that name no column are ignored.
+    virtual void addDataPrepare(DataSource& source, Record& row);
+    /// On false the new row stays, and gets no dependent rows.
+    virtual bool addValid(DataSource& source);
+
+    virtual bool beforeAdd(DataSource& source);
+    virtual void afterAdd(DataSource& source, bool succeeded);
+    virtual bool beforeSave(DataSource& source);
+    virtual void afterSave(DataSource& source, bool succeeded);
+    virtual bool beforeRevert(DataSource& source);
+    virtual void afterRevert(DataSource& source, bool succeeded);
+    virtual bool beforeDelete(DataSource& source);
+    virtual void afterDelete(DataSource& source, bool succeeded);
+    virtual bool beforeRead(DataSource& source);
+    virtual void afterRead(DataSource& source, bool succeeded);
+    virtual bool beforeReload(DataSource& source);
+    virtual void afterReload(DataSource& source, bool succeeded);
+
+private:
+    void read(DataSource& source, const Sql& filter, bool allDependents);
+    void readDependents(DataSource& source, bool all);
+    bool add(DataSource& source);
+    void revert(DataSource& source, RowScope rows);
+    /// Runs a write. An exception is logged, kept for lastError() and answers false.
+    bool guarded(const std::function<bool()>& write);
+
+    DataSession& m_session;
+    std::vector<std::unique_ptr<DataSource>> m_sources;
+    bool m_updated = false;
+    QString m_lastError;
+};
+
+} // namespace vestar
