@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/tree/node.h"
+
+#include <QPushButton>
+
+namespace vestar {
+
+/// `Button check{"cmdcheck", "Provjeri", [this] { execTask("VALIDATE"); }};`
+///
+/// Space or Enter presses it. A failure in its action is logged and told.
+class Button : public QPushButton, public Node {
+public:
+    explicit Button(const QString& name, const QString& caption = {}, std::function<void()> onClick = {});
+
+    std::function<void()> onClick;
+
+    /// Adds every member to parameters(); `TEMPLATE` stands for that template's entries. `Caption`, `ToolTipText`,
+    /// `Enabled` and `Visible` also take effect.
+    void parseParam(const Record& parameters);
+    const Record& parameters() const { return m_parameters; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Record m_parameters;
+};
+
+/// A button of a command bar or toolbar: flat, its picture left of the caption. It never takes the focus, so the
+/// field or grid that the operator works in stays the active one.
+class BarButton : public Button {
+public:
+    explicit BarButton(const QString& name, const QString& caption = {}, std::function<void()> onClick = {});
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+} // namespace vestar

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "controls/containers/container.h"
+
+#include <QTabWidget>
+
+namespace vestar {
+
+/// What a Page becomes. Its tab is blue while something on it is changed.
+class PagePane : public Container {
+public:
+    explicit PagePane(const Item& page);
+
+    /// Called whenever it becomes the page in front, by the operator or by PageFrame::activate().
+    std::function<void()> onActivate;
+
+protected:
+    void updatedStatusChanged() override;
+};
+
+/// Pages with tabs: `setContent(frame.addPages({Page{"pghead", "Osnovni podaci", ...}, ...}))`. Pages are found by
+/// name; an unknown name throws Error.
+class PageFrame : public QTabWidget, public Node {
+public:
+    explicit PageFrame(const QString& name = "pgframe1");
+
+    /// `page` is a Page.
+    PagePane& addPage(const Item& page);
+    PageFrame& addPages(std::initializer_list<Page> pages);
+
+    PagePane& page(const QString& name) const;
+    void activate(const QString& name);
+    /// The name of the page in front.
+    QString activePage() const;
+    void setPageEnabled(const QString& name, bool enabled);
+    void setPageVisible(const QString& name, bool visible);
+};
+
+} // namespace vestar

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "controls/fields/field.h"
+
+#include <QCheckBox>
+
+namespace vestar {
+
+/// A logical, or a number that is 0 or 1, with its caption beside it. Unticked counts as empty. A failed check only
+/// colours it, and never holds back a save.
+class CheckField : public FieldWidget<QCheckBox> {
+public:
+    explicit CheckField(ControlSource source, FieldOptions options = {});
+
+protected:
+    void display(const Value& value) override;
+    QString displayedText() const override;
+    std::optional<Value> enteredValue() const override;
+    void lock(bool locked) override { m_locked = locked; }
+    void nextCheckState() override;
+
+private:
+    bool m_locked = false;
+};
+
+} // namespace vestar

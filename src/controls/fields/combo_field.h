@@ -1,0 +1,50 @@
+#pragma once
+
+#include "controls/fields/field.h"
+
+#include <QComboBox>
+
+namespace vestar {
+
+/// An entry of a drop-down list: what is shown, and the code that is stored.
+struct Choice {
+    Choice(const char* plain) : text(QString::fromUtf8(plain)), code(text) {}
+    Choice(QString text, Value code) : text(std::move(text)), code(std::move(code)) {}
+
+    QString text;
+    Value code;
+};
+
+/// A drop-down list: `ComboField type{imenik.vrsta, {{"Domaći", "DO"}, {"Strani", "ST"}}}`. A stored code that is
+/// not among the choices is shown as it is, and kept.
+class ComboField : public FieldWidget<QComboBox> {
+public:
+    explicit ComboField(ControlSource source, QList<Choice> choices = {}, FieldOptions options = {});
+
+    void setItems(QList<Choice> choices);
+    const QList<Choice>& items() const { return m_choices; }
+    /// Lets the operator type a value that is not among the choices.
+    void allowTyping();
+
+    // The field's meaning of these, not the widget's.
+    using Field::isEditable;
+    using Field::setEditable;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    void showPopup() override;
+
+protected:
+    void display(const Value& value) override;
+    QString displayedText() const override;
+    std::optional<Value> enteredValue() const override;
+    void lock(bool locked) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    QList<Choice> m_choices;
+    bool m_locked = false;
+};
+
+} // namespace vestar

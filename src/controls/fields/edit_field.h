@@ -1,0 +1,30 @@
+#pragma once
+
+#include "controls/fields/field.h"
+
+#include <QPlainTextEdit>
+
+namespace vestar {
+
+/// Several lines of text. It takes the spare width, and the spare height too unless `lines` is given. Line breaks
+/// are stored as carriage return and line feed.
+class EditField : public FieldWidget<QPlainTextEdit> {
+public:
+    explicit EditField(ControlSource source, FieldOptions options = {});
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void display(const Value& value) override;
+    QString displayedText() const override { return toPlainText(); }
+    std::optional<Value> enteredValue() const override;
+    void lock(bool locked) override { setReadOnly(locked); }
+
+private:
+    void textEdited();
+
+    bool m_rewriting = false;
+};
+
+} // namespace vestar

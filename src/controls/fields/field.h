@@ -1,0 +1,213 @@
+#pragma once
+
+#include "controls/fields/entry_format.h"
+#include "controls/fields/field_options.h"
+#include "controls/fields/status_colour.h"
+#include "framework/tree/node.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QEvent;
+class QLabel;
+
+namespace vestar {
+
+class CursorWatch;
+class FieldLookup;
+struct CursorEvent;
+
+/// What the text box, edit box, combo box and check box share, on a form or as a grid's cell: the binding to a column,
+/// rules, look-ups, validation, colours and notes.
+///
+///     TextField code{gdhead.ctydestcode, {.format = "!"}};
+///     TextField name{gdhead.ctydestname};
+///     code.fills(name, "naziv");
+///
+/// A field follows its cursor by itself, shown or not. What is typed reaches the cursor, and is validated, when the
+/// field is left or a task starts. Leaving is never refused: an invalid value turns red and holds back the save.
+class Field : public Node {
+public:
+    ~Field() override;
+
+    /// What is being typed, if that can be read; else what the cursor, or an unbound field, holds.
+    Value value() const;
+    /// Writes the value. When it differs from the old one, the field is marked changed, validated, and sends
+    /// ValueChanged. False when it could not be written, which is logged.
+    bool setValue(const Value& value);
+    /// Writes the value and nothing else: a dialog's default, a computed total.
+    void assign(const Value& value);
+    /// The value as it is shown.
+    QString shownText();
+    /// Does what leaving the field does.
+    void commit();
+    /// Drops what was typed and has not been taken over yet.
+    void discardTyping();
+    bool isTyping() const { return m_typing; }
+
+    /// Read from their source on first use. May be changed at any time, the look-up included.
+    FieldRules& rules();
+    /// Sets rules, look-up and options by the names that the data dictionary uses, and ignores other names.
+    void parseParam(const Record& settings);
+    /// Opens the pick list, as F5 does. Nothing happens without a look-up.
+    void callLookup();
+    /// Takes the value from the look-up's row with this `uq_id`.
+    void procLookup(qint64 uqId);
+    /// The look-up row of the last validation; empty when there was none.
+    const Record& lookupData() const { return m_lookupData; }
+    /// Whether a pick list is open.
+    bool going2Lookup() const { return m_going2Lookup; }
+
+    // Hooks, in the order in which they run. `row` is the look-up's row, and empty when none was found.
+
+    /// The field is about to be entered: the place to change its rules, look-up or items.
+    std::function<void()> onEnter;
+    /// The operator has typed a character, ticked the box or chosen an entry.
+    std::function<void()> onEdited;
+    /// Normalises the value before it is checked.
+    std::function<Value(const Value& value)> dataConvert;
+    /// What to search the look-up for, in place of the value.
+    std::function<Value(const Value& value)> lookupSearchValue;
+    /// The last check. False makes the value invalid.
+    std::function<bool(const Record& row)> dataValid;
+    /// Keeps other fields in step with a value that passed. Runs in place of the UpdateRuledObjects note.
+    std::function<void(const Record& row)> updateRuledObjects;
+    /// A changed value was processed, valid or not; the ValueChanged note follows.
+    std::function<void()> onValueChanged;
+    /// Takes the row chosen in the pick list, in place of setValue().
+    std::function<void(const Record& row)> onPicked;
+
+    /// Keeps `target` on a field of the look-up's row: emptied with this field, left alone when no row is found.
+    void fills(Field& target, const QString& lookupField);
+    /// The same for a column of this field's own row, such as a grid's name column.
+    void fills(const ColumnSpec& target, const QString& lookupField);
+
+    QWidget& widget() const { return m_widget; }
+    const ControlSource& source() const { return m_source; }
+    const FieldOptions& options() const { return m_options; }
+    /// Follows this cursor, whatever its alias, instead of one found through the parents.
+    void bind(Cursor& cursor);
+    /// Null while the field keeps its value itself.
+    Cursor* boundCursor() const;
+
+    QString caption() const;
+    void setCaption(const QString& caption);
+    /// Read-only fields are passed over by Tab.
+    void setEditable(bool editable);
+    bool isEditable() const { return !m_options.readOnly; }
+    void setEntryMask(const QString& mask, const QString& format = {});
+    EntryFormat entryFormat() const;
+    StatusColour statusColour() const;
+
+    // For layouts and grids.
+
+    /// The label that shows the caption. It is hidden and disabled with the field.
+    void setLabel(QLabel* label);
+    /// Makes it the one control that serves all rows of a grid's column.
+    void serveAsCell();
+    /// Whether the row still holds a value that was refused.
+    bool isRefusedAt(int position) const;
+
+    QWidget* nodeWidget() const override { return &m_widget; }
+    QString boundAlias() const override;
+    bool procDataEntry() override;
+    bool valueIsValid() const override;
+    void resetStatus() override;
+    void refreshNode() override;
+    void releaseLinkedObject() override;
+    void bindControls() override;
+    void setUpdatedStatus(bool updated, Node* sender) override;
+
+protected:
+    /// Where the kinds of field differ.
+    struct Traits {
+        bool sendsRuledNote = true;
+        bool sendsCallbackNote = false;
+        bool settlesWhenValid = false; ///< a value that passed is no longer marked changed
+        bool checksOnPick = true;      ///< else a picked value is checked when the field is left
+        bool advisory = false;         ///< a failed check only colours: no notice, and the save goes on
+    };
+
+    Field(QWidget& widget, ControlSource source, FieldOptions options, Traits traits);
+
+    virtual void display(const Value& value) = 0;
+    virtual QString displayedText() const = 0;
+    /// Nothing when what was typed is no value of the column.
+    virtual std::optional<Value> enteredValue() const = 0;
+    virtual void lock(bool locked) = 0;
+    /// The column's shape or the mask has changed.
+    virtual void formatChanged() {}
+
+    /// The operator changed what the widget shows.
+    void edited();
+    /// For the widget's event(): true when the event was used up.
+    bool fieldEvent(QEvent* event);
+    /// Commits before Tab picks the next field, since the hooks may enable or disable it.
+    void leaveByKey();
+    void redisplay();
+    bool isCell() const { return m_cell; }
+    const ColumnSpec& shape() const;
+
+private:
+    void cursorChanged(const CursorEvent& event);
+    Value storedValue() const;
+    void store(const Value& value);
+    int currentRecno() const;
+    bool takeTyped();
+    void process();
+    bool validate();
+    bool passesRules(Record& row);
+    void complete();
+    bool isUnique();
+    void runHooksOfValid(const Record& row);
+    void recordOutcome(bool valid);
+    Value searchValue() const;
+    FieldLookup& lookup();
+    void picked(const Record& row);
+    bool keyPressed(QEvent* event);
+    void applyEditable();
+    void refreshStatus();
+
+    QWidget& m_widget;
+    ControlSource m_source;
+    FieldOptions m_options;
+    Traits m_traits;
+    QPointer<QLabel> m_label;
+    std::unique_ptr<CursorWatch> m_watch;
+    std::unique_ptr<FieldLookup> m_lookup;
+    std::vector<std::function<void(const Record&)>> m_fills;
+
+    Value m_ownValue;
+    Value m_valueBeforeTyping;
+    Record m_lookupData;
+    std::optional<Record> m_pickedRow; ///< stands in for the silent look-up while the value is the picked one
+    QHash<int, Value> m_refused;       ///< by record number
+    StatusColour m_colour = StatusColour::Settled;
+    bool m_typing = false;
+    bool m_unreadable = false;
+    bool m_unchecked = false;
+    bool m_stale = true;
+    bool m_going2Lookup = false;
+    bool m_leftByKey = false;
+    bool m_processing = false;
+    bool m_cell = false;
+};
+
+/// A widget that is a field. The kinds of field derive from it.
+template <class Widget>
+class FieldWidget : public Widget, public Field {
+protected:
+    FieldWidget(ControlSource source, FieldOptions options, Traits traits)
+        : Field(*this, std::move(source), std::move(options), traits) {}
+
+    bool event(QEvent* event) override { return fieldEvent(event) || Widget::event(event); }
+    bool focusNextPrevChild(bool next) override {
+        leaveByKey();
+        return Widget::focusNextPrevChild(next);
+    }
+};
+
+} // namespace vestar

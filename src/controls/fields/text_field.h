@@ -1,0 +1,30 @@
+#pragma once
+
+#include "controls/fields/field.h"
+
+#include <QLineEdit>
+
+namespace vestar {
+
+/// One line: a text, a number, a date or a moment, by the type of its column.
+class TextField : public FieldWidget<QLineEdit> {
+public:
+    explicit TextField(ControlSource source, FieldOptions options = {});
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void display(const Value& value) override;
+    QString displayedText() const override { return text(); }
+    std::optional<Value> enteredValue() const override;
+    void lock(bool locked) override { setReadOnly(locked); }
+    void formatChanged() override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int characters() const;
+};
+
+} // namespace vestar

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "controls/grid/grid_column.h"
+#include "framework/tree/node.h"
+
+#include <QTableView>
+
+#include <memory>
+
+namespace vestar {
+
+class CellEntry;
+class ColumnWidths;
+class GridModel;
+class HeaderOrdering;
+class Layout;
+
+struct GridOptions {
+    QString caption; ///< shown by the layout that holds the grid
+    QString name = "grddata";
+    int rows = 0; ///< a height of so many rows; 0 takes the spare height
+    bool localNavigation = false;
+    bool allowAddNew = false; ///< moving down from the last row adds one, and so does entering an empty grid
+    bool tabStop = true;
+    bool highlightRow = true;
+    bool wrap = false; ///< long texts take several lines; for short lists
+};
+
+/// Shows a cursor, whose current row is the grid's. It follows every change of the cursor by itself.
+///
+///     Grid packages{gditempackages, {.caption = "Pakiranja", .rows = 3, .localNavigation = true}};
+///     packages.setColumns({kind, GridColumn::editable(gditempackages.packagesnum), gditempackages.complinf});
+///
+/// The operator's moves send RowChange and ColChange; a row cannot be left while its data source forbids it. A header
+/// click sends the task "ORDERSET" with `alias`, `ordermode`, `orderfld` and `orderdir`, or sorts the cursor where
+/// there is no controller.
+///
+/// In a list, Tab leaves the grid. In a grid with cell controls, typing goes straight into the cell, Tab and Enter go
+/// from cell to cell and leave the grid from an empty row or the last cell, and Ctrl+Tab leaves it at once.
+class Grid : public QTableView, public Node {
+public:
+    explicit Grid(GridOptions options = {});
+    explicit Grid(const Layout& recordSource, GridOptions options = {});
+    ~Grid() override;
+
+    /// Replaces every column.
+    void configure(GridConfiguration configuration);
+    void setColumns(std::vector<GridColumn> columns);
+    const GridConfiguration& configData() const;
+    /// Shows this cursor, whatever its alias, instead of one found through the parents.
+    void bind(Cursor& cursor);
+    /// Null while it is not open.
+    Cursor* boundCursor() const;
+    /// The cell control of a column. Throws Error when it has none.
+    Field& cellField(const ColumnSpec& column) const;
+
+    const GridOptions& options() const { return m_options; }
+    void setRowStyle(RowStyle style);
+    /// False makes every cell read-only.
+    void setEditable(bool editable);
+    /// False refuses every move of the active cell.
+    void setCanReconstruct(bool can) { m_canReconstruct = can; }
+
+    /// The grid is about to be entered.
+    std::function<void()> onEnter;
+    /// After the operator's move, and after its notes.
+    std::function<void()> afterRowColChange;
+    /// A double click on a row, or an Enter that no controller has taken.
+    std::function<void()> onActivated;
+
+    /// Moves as the operator would, with the notes. False when that is refused.
+    bool moveToCell(int row, int column);
+    /// `alias`, `activecolumn` (its display position from 1, or 0), `controlsource` ("alias.field"; "" for a computed
+    /// column), `Caption` and `Value`: the data of ColChange.
+    Record activeColumn();
+    /// From a display position to a position among the configured columns, both from 1; 0 for 0.
+    int columnIndex(int displayPosition) const;
+
+    /// Catches up with the cursor now; otherwise that happens when the program is next idle.
+    void refreshNode() override;
+    QString boundAlias() const override;
+    void bindControls() override;
+    bool claimsKey(QKeyCombination key) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyboardSearch(const QString&) override {}
+
+private:
+    friend class CellEntry;
+    class Selection;
+
+    void followCursor();
+    void showCurrent(int row, int column);
+    void announceMove(bool rowChanged, bool columnChanged);
+    bool mayLeaveRow() const;
+    bool appendRow();
+    int neighbourColumn(int column, int step, bool withCellOnly) const;
+    int heightOfRows(int rows) const;
+    void restoreColumnOrder();
+    void storeColumnSettings() const;
+
+    GridOptions m_options;
+    GridModel* m_model;
+    Selection* m_selection;
+    std::unique_ptr<CellEntry> m_entry;
+    std::unique_ptr<ColumnWidths> m_widths;
+    std::unique_ptr<HeaderOrdering> m_ordering;
+    int m_column = -1;
+    bool m_canReconstruct = true;
+    bool m_moving = false;
+};
+
+} // namespace vestar

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "controls/fields/field_options.h"
+
+#include <QColor>
+
+#include <functional>
+
+namespace vestar {
+
+class Field;
+
+/// Invalid colours leave the grid's own.
+struct CellStyle {
+    QColor foreground;
+    QColor background;
+    bool bold = false;
+};
+
+using RowStyle = std::function<CellStyle(const Record& row)>;
+
+/// One column of a grid. A column of the cursor is read-only; a field is the column's live cell control.
+///
+///     grid.setColumns({GridColumn::recordNumber(), code, GridColumn(itinerary.ctyname).titled("Naziv").skipped()});
+struct GridColumn {
+    GridColumn(const DeclaredColumn& column);
+    /// A column by name. One that the cursor lacks is left out.
+    explicit GridColumn(const QString& field);
+    /// Edited with this field, a member of the view, which brings its caption, rules, look-up and hooks.
+    GridColumn(Field& cell);
+
+    /// Edited with a text box or check box of the grid's own: see Grid::cellField().
+    static GridColumn editable(const DeclaredColumn& column, FieldOptions options = {});
+    static GridColumn computed(const QString& name, const QString& caption,
+                               std::function<Value(const Record&)> compute);
+    static GridColumn recordNumber();
+
+    // Each gives a changed copy.
+    [[nodiscard]] GridColumn titled(const QString& text) const;
+    /// In characters.
+    [[nodiscard]] GridColumn wide(int characters) const;
+    [[nodiscard]] GridColumn masked(const QString& mask, const QString& format = {}) const;
+    [[nodiscard]] GridColumn styled(RowStyle style) const;
+    [[nodiscard]] GridColumn hidden() const;
+    /// Its cells cannot be entered.
+    [[nodiscard]] GridColumn skipped() const;
+
+    QString name;                   ///< the cursor's column, unless it is computed
+    std::optional<QString> caption; ///< else the declaration's, else the dictionary's, else the name
+    int width = 0;                  ///< in characters; 0 goes by the content
+    QString mask;                   ///< see EntryFormat
+    QString format;
+    bool visible = true;
+    bool enterable = true;
+    bool showsRecno = false;
+    std::function<Value(const Record&)> compute; ///< shown in place of a column; asks for no ordering
+    RowStyle style;
+    const DeclaredColumn* declared = nullptr;
+    Field* cell = nullptr;
+    std::optional<FieldOptions> ownCell;
+};
+
+/// What a grid shows.
+struct GridConfiguration {
+    QString recordSource;                ///< a cursor's alias
+    std::vector<GridColumn> columns;     ///< none: every column of the cursor but the record keys
+    std::optional<bool> localNavigation; ///< rows may be left while the data source is being edited
+};
+
+} // namespace vestar
