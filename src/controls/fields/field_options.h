@@ -64,7 +64,7 @@ struct ControlSource {
     /// A column that is known only by name; its shape is read from the cursor.
     ControlSource(QString alias, const QString& field);
     /// Unbound: `ColumnSpec{"pin", ColumnType::Text, 8}`.
-    ControlSource(ColumnSpec shape);
+    ControlSource(const ColumnSpec& shape);
 
     QString alias;
     ColumnSpec shape;
