@@ -12,6 +12,8 @@ struct SourceRef {
     SourceRef(const QString& alias) : alias(alias.trimmed()) {}
     SourceRef(const char* alias) : SourceRef(QString(alias)) {}
 
+    bool is(const SourceRef& other) const { return alias.compare(other.alias, Qt::CaseInsensitive) == 0; }
+
     QString alias;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/values/record.h"
 
 #include <memory>
+#include <source_location>
 
 namespace vestar {
 
@@ -31,5 +32,12 @@ struct ComponentRef {
 /// building throws.
 Component doCompFactory(const QString& component, const QString& factoryClass, const QString& module,
                         const Record& parameters = {});
+
+/// Shows a form that is registered under its own name. Null for an empty name, and for an unknown one, which is
+/// logged.
+Component doForm(const QString& name, const Record& parameters = {});
+
+/// The name of the calling source file, without folder and extension.
+QString getModuleName(std::source_location caller = std::source_location::current());
 
 } // namespace vestar

@@ -21,13 +21,15 @@ struct Note {
         Callback,           ///< from a field that was called back; see `callback`
         // Down, from the controller.
         ReloadStart,
-        ReloadDone
+        ReloadDone,
+        Other ///< a module's own, or a model's; see `name`
     };
 
     Kind kind;
     Node* sender = nullptr;
     Record data;
     const TaskCallback* callback = nullptr;
+    QString name;
 };
 
 } // namespace vestar

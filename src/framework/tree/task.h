@@ -13,8 +13,8 @@ class Controller;
 /// One thing asked of a controller.
 struct Task {
     QString name;     ///< upper case and trimmed by the time a controller dispatches it
-    Record parameter; ///< a key object, `forcefill`, `scope`, a document hand-over, `Alias`
-    std::any detail;  ///< what has a fixed shape: a search, order or status parameter, print data
+    Record parameter; ///< a key, a search, order or status parameter, a document hand-over, `scope`, `Alias`
+    std::any detail;  ///< what no Record can hold, such as PrintData
 
     /// The parameter's `Alias`, or "".
     QString alias() const { return parameter.value("Alias").text(); }
@@ -36,6 +36,9 @@ struct TaskCallback {
 };
 
 using CallbackHandler = std::function<void(const TaskCallback&)>;
+
+/// The boundary around anything that the operator starts: an exception is logged, told, and answers false.
+bool runGuarded(const std::function<void()>& step);
 
 /// Answers whether the task succeeded.
 using TaskHandler = std::function<bool(const Task&)>;

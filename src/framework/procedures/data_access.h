@@ -1,0 +1,61 @@
+#pragma once
+
+#include "framework/component/component.h"
+
+#include <optional>
+
+namespace vestar {
+
+// Another module's data, through a new data component of that module. A source path is "imenik" or
+// "ics.gdarrfactory". A key holds fields of the module's main table and the values that they must equal. A module that
+// is not installed shows no message: a read answers "not found" and a write false. A read that fails throws.
+
+/// The first matching row. When there is none every field is empty, so test `uq_id`: see isFound().
+Record dbGetDataByFieldValue(const QString& sourcePath, const QString& field, const Value& value);
+Record dbGetDataByObjId(const QString& sourcePath, const Record& key);
+bool isFound(const Record& row);
+
+/// The component, filtered by the key and standing on the first match; its cursor is empty when there is none. Null
+/// when the module is not installed.
+Component dbGetObjByFieldValue(const QString& sourcePath, const QString& field, const Value& value);
+Component dbGetObjByObjId(const QString& sourcePath, const Record& key);
+
+struct PutResult {
+    Component component; ///< stands on the row; its lastError() says why a save failed
+    bool saved = false;
+};
+
+/// Writes the members of `data`, but not `uq_id`, into the matching row and saves it; with an empty key, into a new
+/// row. Nothing is written when the key matches no row.
+PutResult dbPutObjByFieldValue(const QString& sourcePath, const QString& field, const Value& value, const Record& data);
+PutResult dbPutObjByObjId(const QString& sourcePath, const Record& key, const Record& data);
+
+bool dbLockDocumentById(const QString& module, const QString& field, const Value& value);
+
+/// The parameter of the tasks "SETSTATUS" and "GETSTATUS".
+struct StatusParam {
+    enum class Scope {
+        Document, ///< the document of `key`
+        Head,     ///< its header and all its items
+        Item      ///< its item of `itemKey`
+    };
+
+    QString name;                 ///< "CUSTSTAT", "FINSTAT", "LOGSTAT", "MOVREFNUM" or "REGREFNUM"
+    std::optional<QString> value; ///< none for "GETSTATUS"
+    Record key;
+    Scope scope = Scope::Document;
+    Record itemKey;
+
+    /// With the members `statusname`, `statusvalue`, `scopelevel`, `scopetype` and `scopedata`.
+    Record toRecord() const;
+    /// The name comes in upper case.
+    static StatusParam fromRecord(const Record& parameter);
+};
+
+/// False, with nothing written, when the key is empty or matches no document.
+bool dbSetStatus(const QString& sourcePath, const StatusParam& status);
+bool dbSetStatusByObjId(const QString& sourcePath, const Record& key, const QString& name, const QString& value);
+bool dbGetStatus(const QString& sourcePath, const StatusParam& status);
+bool dbGetStatusByObjId(const QString& sourcePath, const Record& key, const QString& name);
+
+} // namespace vestar
