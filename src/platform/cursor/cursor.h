@@ -159,15 +159,19 @@ public:
     /// The observer is called after each change for as long as the returned token is kept.
     using Subscription = std::shared_ptr<void>;
     [[nodiscard]] Subscription observe(std::function<void(const CursorEvent&)> observer);
+    /// Expires when the cursor is destroyed.
+    std::weak_ptr<void> lifetime() const { return m_alive; }
 
 private:
     struct Content;
+    void requireRow(int position) const;
     void announce(const CursorEvent& event);
 
     QString m_alias;
     std::unique_ptr<Content> m_content;
     quint64 m_revision = 0;
-    std::vector<std::weak_ptr<std::function<void(const CursorEvent&)>>> m_observers;
+    std::shared_ptr<void> m_alive = std::make_shared<char>();
+    QList<std::weak_ptr<std::function<void(const CursorEvent&)>>> m_observers;
 };
 
 } // namespace vestar

@@ -12,8 +12,8 @@ namespace vestar {
 class Error : public std::runtime_error {
 public:
     static constexpr int general = 2071;
-    static constexpr int database = 1526;
-    static constexpr int outsideComponent = 1429;
+    static constexpr int database = 1526;         ///< details: the driver's text, SQL state, native number
+    static constexpr int outsideComponent = 1429; ///< details: the component's text, its name
 
     explicit Error(const QString& message, int number = general, QStringList details = {},
                    std::source_location where = std::source_location::current());

@@ -34,6 +34,7 @@ private:
     QString m_name;
     QString m_alias;
     std::vector<const DeclaredColumn*> m_columns;
+    mutable Record m_blankRow; // made on first use, and then shared by every row of this layout
 };
 
 /// A table of the work area's database. Every table starts with the four record keys.

@@ -1,0 +1,39 @@
+#include "platform/files/files.h"
+
+#include "platform/diagnostics/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace vestar {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    QByteArray content;
+    if (file.open(QIODevice::ReadOnly))
+        content = file.readAll();
+    if (!file.isOpen() || file.error() != QFile::NoError)
+        throw Error(QString("Datoteka %1 ne može se pročitati.").arg(path), Error::general, {file.errorString()});
+    return content;
+}
+
+void writeFile(const QString& path, QByteArrayView content) {
+    // Flushed before the commit, which would rename a file whose last block did not reach a full disk.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), content.size()) != content.size() ||
+        !file.flush() || !file.commit())
+        throw Error(QString("Datoteka %1 ne može se zapisati.").arg(path), Error::general, {file.errorString()});
+}
+
+void makeFolder(const QString& path) {
+    if (!QDir().mkpath(path))
+        throw Error(QString("Mapa %1 ne može se napraviti.").arg(path));
+}
+
+bool isPlainFileName(const QString& name) {
+    const auto isForbidden = [](QChar c) { return c == '/' || c == '\\' || c == ':' || c < ' '; };
+    return !name.isEmpty() && name != "." && name != ".." && std::none_of(name.begin(), name.end(), isForbidden);
+}
+
+} // namespace vestar

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vestar {
+
+/// The whole file. Throws Error when it cannot be read.
+QByteArray readFile(const QString& path);
+
+/// Replaces the file atomically: after a failure, which throws Error, it is as it was. Makes no folders.
+void writeFile(const QString& path, QByteArrayView content);
+
+/// Makes the folder and its parents, or throws Error.
+void makeFolder(const QString& path);
+
+/// False for a name that could leave its folder: an empty one, "." or "..", or one with a separator or a drive.
+bool isPlainFileName(const QString& name);
+
+} // namespace vestar

@@ -1,0 +1,56 @@
+#include "support/scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace vestar {
+
+void ScriptedPrompts::answer(const QString& text, const QString& button) {
+    m_answers.append({text, button.trimmed()});
+}
+
+void ScriptedPrompts::finish() {
+    for (const Answer& answer : std::as_const(m_answers))
+        ADD_FAILURE() << "Never asked: " << qUtf8Printable(answer.text);
+    EXPECT_TRUE(m_texts.isEmpty()) << "An expected input box never opened";
+    EXPECT_TRUE(m_paths.isEmpty()) << "An expected file dialog never opened";
+    *this = {};
+}
+
+int ScriptedPrompts::ask(const Question& question) {
+    asked.append(question);
+    if (m_answers.isEmpty() || !question.text.contains(m_answers.first().text)) {
+        ADD_FAILURE() << "Unexpected question: " << qUtf8Printable(question.text);
+        return -1;
+    }
+
+    const QString wanted = m_answers.takeFirst().button;
+    if (wanted.isEmpty())
+        return question.defaultButton;
+    for (int i = 0; i < question.buttons.size(); ++i) {
+        if (question.buttons[i].trimmed().remove('&') == wanted)
+            return i;
+    }
+    ADD_FAILURE() << "No button " << qUtf8Printable(wanted) << " among " << qUtf8Printable(question.buttons.join('|'));
+    return -1;
+}
+
+std::optional<QString> ScriptedPrompts::askText(const TextRequest& request) {
+    if (!m_texts.isEmpty())
+        return m_texts.takeFirst();
+    ADD_FAILURE() << "Unexpected input box: " << qUtf8Printable(request.prompt);
+    return std::nullopt;
+}
+
+bool ScriptedPrompts::openUrl(const QUrl& url) {
+    openedUrls.append(url);
+    return true;
+}
+
+QString ScriptedPrompts::nextPath(const FileRequest& request) {
+    if (!m_paths.isEmpty())
+        return m_paths.takeFirst();
+    ADD_FAILURE() << "Unexpected file dialog: " << qUtf8Printable(request.title);
+    return {};
+}
+
+} // namespace vestar

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/environment/prompts.h"
+
+#include <QList>
+
+namespace vestar {
+
+/// Answers the program's questions from a script. A question that the script does not expect fails the test, and so
+/// does an expected one that was never asked.
+class ScriptedPrompts : public Prompts {
+public:
+    /// The next question holds `text`; press the button with this caption (blanks around it do not count).
+    void answer(const QString& text, const QString& button);
+    /// The next question holds `text`; press its default button.
+    void expectMessage(const QString& text) { answer(text, {}); }
+    /// For the next input box; nothing cancels it.
+    void type(std::optional<QString> text) { m_texts.append(std::move(text)); }
+    /// For the next file or folder dialog; "" cancels it.
+    void chooseFile(const QString& path) { m_paths.append(path); }
+
+    QList<Question> asked;
+    QStringList notices;
+    QList<QUrl> openedUrls;
+
+    bool noticed(const QString& text) const { return !notices.filter(text).isEmpty(); }
+    /// Fails the test for what is left of the script, and starts afresh.
+    void finish();
+
+    int ask(const Question& question) override;
+    std::optional<QString> askText(const TextRequest& request) override;
+    void notify(const QString& text, std::chrono::milliseconds) override { notices.append(text); }
+    void clearNotice() override {}
+    QString chooseFileToOpen(const FileRequest& request) override { return nextPath(request); }
+    QString chooseFileToSave(const FileRequest& request) override { return nextPath(request); }
+    QString chooseFolder(const FileRequest& request) override { return nextPath(request); }
+    bool openUrl(const QUrl& url) override;
+
+private:
+    struct Answer {
+        QString text;
+        QString button;
+    };
+
+    QString nextPath(const FileRequest& request);
+
+    QList<Answer> m_answers;
+    QList<std::optional<QString>> m_texts;
+    QStringList m_paths;
+};
+
+} // namespace vestar
