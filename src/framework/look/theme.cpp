@@ -1,0 +1,124 @@
+#include "framework/look/theme.h"
+
+#include "framework/look/icons.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QToolTip>
+
+namespace vestar {
+namespace {
+
+constexpr QColor accent{0x1f, 0x6f, 0xb2};
+constexpr QColor windowColour{0xf4, 0xf6, 0xf8};
+constexpr QColor lineColour{0xcf, 0xd6, 0xde};
+constexpr QColor headerColour{0xe9, 0xed, 0xf2};
+constexpr QColor mutedText{0x78, 0x82, 0x8e};
+
+/// Fusion with flat buttons, headers and tabs. A style rather than a style sheet, which would override the palettes
+/// that fields colour themselves with, and make every widget slower to create.
+class FlatStyle : public QProxyStyle {
+public:
+    FlatStyle() : QProxyStyle("Fusion") {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+        case PM_ButtonIconSize: return 18;
+        case PM_ToolBarIconSize: return 20;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        switch (element) {
+        case PE_PanelButtonCommand: return drawButton(*option, *painter);
+        case PE_FrameTabWidget: return drawPanel(option->rect, windowColour, lineColour, *painter);
+        default: return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        switch (element) {
+        case CE_HeaderSection: return drawHeader(option->rect, *painter);
+        case CE_HeaderEmptyArea: return drawHeader(option->rect.adjusted(0, 0, 1, 0), *painter);
+        case CE_TabBarTabShape: return drawTab(*option, *painter);
+        case CE_ToolBar: return painter->fillRect(option->rect, windowColour);
+        default: return QProxyStyle::drawControl(element, option, painter, widget);
+        }
+    }
+
+private:
+    static void drawPanel(const QRect& rect, const QColor& fill, const QColor& border, QPainter& painter) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(border);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        painter.restore();
+    }
+
+    static void drawButton(const QStyleOption& option, QPainter& painter) {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+        const bool stressed = option.state & State_HasFocus || (button && button->features & button->DefaultButton);
+        if (!(option.state & State_Enabled))
+            return drawPanel(option.rect, windowColour, lineColour, painter);
+        const QColor fill = option.state & (State_Sunken | State_On) ? QColor(0xd3, 0xe4, 0xf5)
+                            : option.state & State_MouseOver         ? QColor(0xe9, 0xf2, 0xfb)
+                                                                     : QColor(Qt::white);
+        drawPanel(option.rect, fill, stressed ? accent : lineColour.darker(115), painter);
+    }
+
+    static void drawHeader(const QRect& rect, QPainter& painter) {
+        painter.fillRect(rect, lineColour);
+        painter.fillRect(rect.adjusted(0, 0, -1, -1), headerColour);
+    }
+
+    static void drawTab(const QStyleOption& option, QPainter& painter) {
+        const QRect rect = option.rect;
+        const bool selected = option.state & State_Selected;
+        painter.fillRect(rect, lineColour);
+        painter.fillRect(rect.adjusted(1, 1, 0, selected ? 0 : -1), selected ? windowColour : headerColour.darker(103));
+        painter.fillRect(rect.right(), rect.top(), 1, rect.height(), lineColour);
+        if (selected)
+            painter.fillRect(rect.left(), rect.top(), rect.width(), 2, accent);
+    }
+};
+
+QPalette lightPalette() {
+    QPalette palette(Qt::white, windowColour);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, Qt::black);
+        palette.setColor(QPalette::Disabled, role, mutedText);
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, windowColour);
+    palette.setColor(QPalette::AlternateBase, QColor(0xf7, 0xf9, 0xfb));
+    palette.setColor(QPalette::Mid, lineColour);
+    palette.setColor(QPalette::Highlight, accent);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, accent);
+    palette.setColor(QPalette::PlaceholderText, mutedText);
+    palette.setColor(QPalette::ToolTipBase, Qt::white);
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    return palette;
+}
+
+} // namespace
+
+void applyTheme() {
+    QApplication::setStyle(new FlatStyle);
+    QApplication::setPalette(lightPalette());
+    QToolTip::setPalette(lightPalette());
+
+    // The two have the same measures, so that a form fits the screen alike everywhere.
+    QFont font(QStringList{"Liberation Sans", "Arial"});
+    font.setPointSizeF(9);
+    QApplication::setFont(font);
+    QApplication::setWindowIcon(icon("vestar"));
+}
+
+} // namespace vestar
