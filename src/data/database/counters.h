@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/schema/table.h"
+#include "platform/sql/dialect.h"
 
 namespace vestar {
 
@@ -22,5 +23,8 @@ QString dbDocRefNumGetNextValue(const QString& documentType);
 /// The 22 characters of a declaration's local reference number; "" without a tax number or when no number could
 /// be drawn. `prefix` is the company's transit prefix for module "NCTS", and the work area's for the others.
 QString dbLrnGetNextValue(const QString& module, const QString& prefix, const QString& companyOib);
+
+/// The one statement that makes or raises a counter and answers its value.
+Sql counterIncrement(Dialect dialect, const QString& counterId);
 
 } // namespace vestar

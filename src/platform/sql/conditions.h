@@ -13,6 +13,7 @@ public:
     Term(Sql expression, ColumnSpec result);
     /// For a name that is data: "naziv" or "imenik.naziv". The engine tells its type.
     static Term named(const QString& name);
+    static Term untyped(Sql expression, const QString& name);
 
     /// The same under another name in the result.
     Term as(const QString& name) const;

@@ -5,8 +5,6 @@
 #include "platform/schema/schema.h"
 #include "platform/sql/dialect.h"
 
-#include <QHash>
-
 namespace vestar {
 
 /// What an engine refused. The statement is kept without its values, which may be secrets.
@@ -72,12 +70,13 @@ public:
 
     // The catalogue. Names are in lower case.
 
-    virtual QStringList tableNames() = 0;
+    QStringList tableNames();
     bool hasTable(const QString& table);
     /// The declared columns of a table of the schema, else those that the database has.
     std::vector<ColumnSpec> tableColumns(const QString& table);
+    std::vector<ColumnSpec> storedColumns(const QString& table);
     /// By name, without the primary key.
-    virtual QList<IndexInfo> tableIndexes(const QString& table) = 0;
+    QList<IndexInfo> tableIndexes(const QString& table);
 
     /// The declarations of this database's tables; empty until it is set.
     const Schema& schema() const { return m_schema; }

@@ -19,6 +19,14 @@ Sql insertStatement(Dialect dialect, const QString& table, const Record& values,
 Sql updateStatement(const QString& table, const Record& values, const Sql& condition);
 Sql deleteStatement(const QString& table, const Sql& condition);
 
+enum class TransactionStep { Begin, Commit, Rollback };
+/// Level 1 is the transaction itself, and deeper levels are savepoints. Empty where there is nothing to send.
+Sql transactionStatement(Dialect dialect, TransactionStep step, int level);
+
+Sql tableNamesQuery(Dialect dialect);
+/// A row for each column of each index but the primary key: index name, whether it is unique, column name.
+Sql indexColumnsQuery(Dialect dialect, const QString& table);
+
 /// What stands in a database for the empty date, on every engine: 1 January 1900.
 QDate storedEmptyDate();
 /// The text of a date or date-time as the engines compare it: "2026-12-31", "2026-12-31 14:05:00".

@@ -1,0 +1,42 @@
+# A throwaway PostgreSQL on loopback; sourced, never run.
+
+# The server refuses to run as root.
+as_postgres_owner() {
+    if ((EUID == 0)); then
+        (cd / && runuser -u postgres -- "$@")
+    else
+        "$@"
+    fi
+}
+
+stop_postgres() {
+    as_postgres_owner "$postgres_bin/pg_ctl" -D "$postgres_home/data" -m immediate stop &>/dev/null || true
+    rm -rf "$postgres_home"
+}
+
+# Starts the server, names it in VESTAR_TEST_POSTGRES, and stops it when the script ends.
+start_postgres() {
+    local password port
+    postgres_bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -1)
+    postgres_home=$(mktemp -d /tmp/vestar-postgres.XXXXXX)
+    trap stop_postgres EXIT
+    password=$(openssl rand -hex 16)
+    echo "$password" >"$postgres_home/password"
+    ((EUID != 0)) || chown -R postgres "$postgres_home"
+
+    as_postgres_owner "$postgres_bin/initdb" -D "$postgres_home/data" -U vestar --pwfile "$postgres_home/password" \
+        -A md5 -E UTF8 --locale=C.UTF-8 --no-sync >/dev/null
+
+    # The bind itself is the test of whether a port is free.
+    for _ in {1..10}; do
+        port=$((20000 + RANDOM % 10000))
+        as_postgres_owner "$postgres_bin/pg_ctl" -D "$postgres_home/data" -l "$postgres_home/log" -w start \
+            -o "-h 127.0.0.1 -p $port -k '' -c fsync=off -c full_page_writes=off -c autovacuum=off" \
+            -o "-c max_locks_per_transaction=1024" &>/dev/null || continue
+        export VESTAR_TEST_POSTGRES="DRIVER={PostgreSQL Unicode};SERVER=127.0.0.1;PORT=$port;DATABASE=postgres"
+        VESTAR_TEST_POSTGRES+=";CommLog=0;UID=vestar;PWD=$password"
+        return
+    done
+    cat "$postgres_home/log" >&2
+    fail "PostgreSQL did not start"
+}

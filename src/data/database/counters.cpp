@@ -1,0 +1,67 @@
+#include "data/database/counters.h"
+
+#include "data/database/db.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/environment/clock.h"
+#include "platform/values/guid.h"
+
+namespace vestar {
+
+const DbCounters dbcounters;
+
+namespace {
+
+// A longer number would be cut to its field's width, and so repeat an earlier one.
+QString drawDigits(const QString& counterId, int digits) {
+    const qint64 value = dbCounterGetNextValue(counterId);
+    const QString number = QString::number(value).rightJustified(digits, u'0');
+    if (number.size() > digits)
+        logError(QString("Brojač %1 prešao je %2 znamenki.").arg(counterId).arg(digits));
+    return value > 0 && number.size() == digits ? number : QString();
+}
+
+} // namespace
+
+Sql counterIncrement(Dialect dialect, const QString& counterId) {
+    const QList<Value> values{dbcounters.counterid.fit(counterId), getGuid()};
+    if (dialect == Dialect::SqlServer)
+        return {"MERGE dbcounters WITH (HOLDLOCK) AS c USING (SELECT ? AS counterid, ? AS cguid) AS n "
+                "ON c.counterid = n.counterid WHEN MATCHED THEN UPDATE SET value = c.value + 1 "
+                "WHEN NOT MATCHED THEN INSERT (counterid, cguid, value) VALUES (n.counterid, n.cguid, 1) "
+                "OUTPUT INSERTED.value;",
+                values};
+    return {"INSERT INTO dbcounters (counterid, cguid, value) VALUES (?, ?, 1) "
+            "ON CONFLICT (counterid) DO UPDATE SET value = dbcounters.value + 1 RETURNING value",
+            values};
+}
+
+qint64 dbCounterGetNextValue(const QString& counterId) {
+    qint64 value = 0;
+    attempt([&] { value = db().queryLasting(counterIncrement(db().dialect(), counterId)).rows.value(0).value(0).integer(); });
+    return value;
+}
+
+QString dbDocRefNumGetNextValue(const QString& documentType) {
+    return drawDigits(documentType, 7);
+}
+
+QString dbLrnGetNextValue(const QString& module, const QString& prefix, const QString& companyOib) {
+    const QString oib = companyOib.trimmed();
+    if (oib.isEmpty())
+        return {};
+    const QString kind = module.trimmed().toUpper();
+    const QString oib11 = oib.rightJustified(11, u'0');
+    const QString series = prefix.trimmed().rightJustified(2, u'0');
+    const int year = today().year();
+    const QString yy = QString::number(year).right(2);
+
+    QString counterId = kind + "LRN" + (year >= 2014 ? yy + series + oib11 : oib11 + series + yy);
+    if (kind == "NCTS")
+        counterId = year == 2011 ? QString("LRN") : "LRN" + oib11 + yy;
+    const QString arrival = kind == "ICSARRP" || kind == "ICSARRN" ? kind.right(1) : QString();
+
+    const QString number = drawDigits(counterId, 7 - int(arrival.size()));
+    return number.isEmpty() ? QString() : oib + yy + arrival + series + number;
+}
+
+} // namespace vestar

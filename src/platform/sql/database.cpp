@@ -1,0 +1,121 @@
+#include "platform/sql/database.h"
+
+#include "platform/diagnostics/error_log.h"
+#include "platform/sql/result_types.h"
+
+namespace vestar {
+
+DatabaseError::DatabaseError(const QString& engineMessage, const QString& engineCode, const QString& statement,
+                             std::source_location where)
+    : Error("Greška baze podataka: " + engineMessage, database, {engineCode, statement}, where),
+      m_engineMessage(engineMessage), m_engineCode(engineCode), m_statement(statement) {}
+
+QList<Record> QueryResult::records() const {
+    Record shape;
+    for (const ColumnSpec& column : columns)
+        shape.set(column.name, {});
+    QList<Record> all;
+    all.reserve(rows.size());
+    for (const QList<Value>& row : rows)
+        all.append(shape.withValues(row));
+    return all;
+}
+
+Cursor QueryResult::toCursor(const QString& alias) const {
+    Cursor cursor(alias, columns);
+    cursor.load(rows);
+    return cursor;
+}
+
+Database::Database() = default;
+Database::~Database() = default;
+
+QueryResult Database::query(const Sql& statement, const std::vector<ColumnSpec>& expected) {
+    QueryResult result = fetch(statement);
+    settleTypes(result, expected);
+    return result;
+}
+
+Value Database::value(const Sql& statement) {
+    return query(statement).rows.value(0).value(0);
+}
+
+int Database::execute(const Sql& statement) {
+    return change(statement);
+}
+
+qint64 Database::insert(const QString& table, const Record& values, const QString& keyColumn) {
+    const Sql statement = insertStatement(dialect(), table, values, keyColumn);
+    const Value key = value(statement);
+    if (!key.isNumeric())
+        throw DatabaseError(QString("tablica %1 nije vratila ključ novog retka").arg(table), {}, statement.text());
+    return key.integer();
+}
+
+void Database::begin() {
+    beginLevel(m_depth + 1);
+    ++m_depth;
+}
+
+void Database::commit() {
+    if (m_depth == 0)
+        throw Error("Nema otvorene transakcije.");
+    commitLevel(m_depth);
+    --m_depth;
+}
+
+void Database::rollback() {
+    if (m_depth == 0)
+        throw Error("Nema otvorene transakcije.");
+    const auto leave = qScopeGuard([this] { --m_depth; });
+    rollbackLevel(m_depth);
+}
+
+bool Database::hasTable(const QString& table) {
+    return tableNames().contains(table.trimmed(), Qt::CaseInsensitive);
+}
+
+std::vector<ColumnSpec> Database::tableColumns(const QString& table) {
+    const Table* declared = m_schema.find(table.trimmed());
+    return declared ? declared->columnSpecs() : storedColumns(table);
+}
+
+std::vector<ColumnSpec> Database::storedColumns(const QString& table) {
+    return query("SELECT * FROM " + sqlName(table) + " WHERE " + noRows()).columns;
+}
+
+QStringList Database::tableNames() {
+    QStringList names;
+    for (const QList<Value>& row : query(tableNamesQuery(dialect())).rows)
+        names.append(row[0].text().toLower());
+    return names;
+}
+
+QList<IndexInfo> Database::tableIndexes(const QString& table) {
+    QList<IndexInfo> indexes;
+    for (const QList<Value>& row : query(indexColumnsQuery(dialect(), table.trimmed().toLower())).rows) {
+        const QString name = row[0].text().toLower();
+        if (indexes.isEmpty() || indexes.last().name != name)
+            indexes.append({.name = name, .unique = !isEmpty(row[1])});
+        indexes.last().columns.append(row[2].text().toLower());
+    }
+    return indexes;
+}
+
+Transaction::Transaction(Database& database) : m_database(database), m_level(database.transactionDepth() + 1) {
+    database.begin();
+}
+
+Transaction::~Transaction() {
+    while (!m_committed && m_database.transactionDepth() >= m_level)
+        attempt([this] { m_database.rollback(); });
+}
+
+void Transaction::commit() {
+    if (m_committed || m_database.transactionDepth() != m_level)
+        throw Error("Transakcije nisu završene redom kojim su otvorene.");
+    m_database.commit();
+    m_committed = true;
+}
+
+} // namespace vestar

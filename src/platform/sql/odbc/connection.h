@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/sql/database.h"
+
+#include <QSqlDatabase>
+
+class QSqlQuery;
+
+namespace vestar::odbc {
+
+/// The connection text with `<<cUID>>` and `<<cPWD>>` replaced, each quoted where ODBC needs that.
+QString withCredentials(const QString& connectionText, const QString& user, const QString& password);
+
+/// One open link to a server. Failures throw DatabaseError.
+class Connection {
+public:
+    explicit Connection(const QString& connectionText);
+    ~Connection();
+    Q_DISABLE_COPY_MOVE(Connection)
+
+    Dialect dialect() const { return m_dialect; }
+    QueryResult fetch(const Sql& statement, const Schema& schema);
+    int change(const Sql& statement);
+    /// Whether the server still answers and, if one is expected, still holds the transaction.
+    bool isSound(bool inTransaction);
+
+private:
+    QSqlQuery run(const Sql& statement);
+    void release();
+
+    QSqlDatabase m_link;
+    Dialect m_dialect = Dialect::SqlServer;
+};
+
+} // namespace vestar::odbc

@@ -1,0 +1,78 @@
+#include "platform/sql/sql.h"
+
+#include "platform/diagnostics/error.h"
+
+namespace vestar {
+namespace {
+
+Sql combined(QList<Sql> conditions, const QString& word) {
+    conditions.removeIf([](const Sql& condition) { return condition.isEmpty(); });
+    if (conditions.size() < 2)
+        return conditions.value(0);
+    return "(" + Sql::join(conditions, ") " + word + " (") + ")";
+}
+
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && std::ranges::all_of(name, [](QChar c) { return c.isLetterOrNumber() || c == u'_'; });
+}
+
+} // namespace
+
+Sql::Sql(const char* text, QList<Value> values) : Sql(QString::fromUtf8(text), std::move(values)) {}
+
+Sql::Sql(QString text, QList<Value> values) : m_text(std::move(text)), m_values(std::move(values)) {}
+
+Sql Sql::bound(Value value) {
+    Sql sql("?");
+    sql.m_values.append(std::move(value));
+    return sql;
+}
+
+Sql Sql::join(const QList<Sql>& pieces, const QString& separator) {
+    Sql joined;
+    for (const Sql& piece : pieces) {
+        if (!piece.isEmpty() && !joined.isEmpty())
+            joined.m_text += separator;
+        joined += piece;
+    }
+    return joined;
+}
+
+Sql& Sql::operator+=(const Sql& other) {
+    m_text += other.m_text;
+    m_values += other.m_values;
+    return *this;
+}
+
+Sql operator&&(const Sql& a, const Sql& b) {
+    return allOf({a, b});
+}
+
+Sql operator||(const Sql& a, const Sql& b) {
+    return anyOf({a, b});
+}
+
+Sql operator!(const Sql& condition) {
+    return condition.isEmpty() ? noRows() : "NOT (" + condition + ")";
+}
+
+Sql allOf(const QList<Sql>& conditions) {
+    return combined(conditions, "AND");
+}
+
+Sql anyOf(const QList<Sql>& conditions) {
+    return combined(conditions, "OR");
+}
+
+Sql noRows() {
+    return "1 = 0";
+}
+
+Sql sqlName(const QString& name) {
+    const QStringList parts = name.trimmed().toLower().split(u'.');
+    if (!std::ranges::all_of(parts, isPlainName))
+        throw Error(QString("\"%1\" nije ispravan naziv tablice ili polja.").arg(name));
+    return Sql(u'"' + parts.join("\".\"") + u'"');
+}
+
+} // namespace vestar

@@ -1,0 +1,186 @@
+#include "platform/sql/sqlite/statement.h"
+
+#include "platform/sql/result_types.h"
+#include "platform/sql/sqlite/extensions.h"
+
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+namespace vestar::sqlite {
+namespace {
+
+using ColumnReads = QList<std::pair<QByteArray, QByteArray>>;
+thread_local ColumnReads* columnReads = nullptr;
+
+const QString decimalCall = "decimal_value(";
+
+ColumnSpec declaredAs(const QString& name, const char* declaration) {
+    static const QHash<QByteArray, ColumnType> types{
+        {"VARCHAR", ColumnType::Text},    {"TEXT", ColumnType::Memo},         {"DECIMAL_TEXT", ColumnType::Number},
+        {"INTEGER", ColumnType::Integer}, {"BIGINT", ColumnType::Integer},    {"BOOLEAN", ColumnType::Logical},
+        {"DATE", ColumnType::Date},       {"DATETIME", ColumnType::DateTime}, {"BLOB", ColumnType::Blob}};
+
+    const QList<QByteArray> words = QByteArray(declaration).toUpper().replace('(', ',').replace(')', ',').split(',');
+    const auto type = types.find(words.first());
+    if (type == types.end())
+        return unknownColumn(name);
+    return {name, *type, words.value(1).toInt(), words.value(2).toInt()};
+}
+
+bool isStoredAsText(ColumnType type) {
+    return type == ColumnType::Number || type == ColumnType::Date || type == ColumnType::DateTime;
+}
+
+} // namespace
+
+DatabaseError lastError(sqlite3* connection, const QString& statement) {
+    return DatabaseError(QString::fromUtf8(sqlite3_errmsg(connection)),
+                         QString::number(sqlite3_extended_errcode(connection)), statement);
+}
+
+void watchColumnReads(sqlite3* connection) {
+    const auto note = [](void*, int action, const char* table, const char* column, const char*, const char*) {
+        if (action == SQLITE_READ && columnReads)
+            columnReads->emplace_back(table, column);
+        return SQLITE_OK;
+    };
+    sqlite3_set_authorizer(connection, note, nullptr);
+}
+
+Statement::Statement(sqlite3* connection, const QString& text)
+    : m_connection(connection), m_text(text), m_handle(nullptr, sqlite3_finalize) {
+    ColumnReads reads;
+    {
+        columnReads = &reads;
+        const auto stop = qScopeGuard([] { columnReads = nullptr; });
+        prepare(text);
+    }
+    for (const auto& [table, column] : std::as_const(reads)) {
+        const char* declaration = nullptr;
+        sqlite3_table_column_metadata(connection, nullptr, table, column, &declaration, nullptr, nullptr, nullptr,
+                                      nullptr);
+        if (const ColumnSpec shape = declaredAs(column.toLower(), declaration); shape.width >= 0)
+            m_typesRead.insert(shape.name, shape.type);
+    }
+    if (const QString exact = withExactTerms(); exact != text)
+        prepare(exact);
+}
+
+void Statement::prepare(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_stmt* handle = nullptr;
+    const char* rest = nullptr;
+    const int outcome = sqlite3_prepare_v3(m_connection, utf8, -1, SQLITE_PREPARE_PERSISTENT, &handle, &rest);
+    m_handle.reset(handle);
+    if (outcome != SQLITE_OK)
+        throw lastError(m_connection, m_text);
+    if (!handle || !QByteArray(rest).trimmed().isEmpty())
+        throw DatabaseError("očekuje se točno jedna naredba", {}, m_text);
+}
+
+// A function's result has neither its column's type nor its collation. So the extremes of a decimal column are
+// turned into numbers, and a text in another case gets its alphabet back.
+QString Statement::withExactTerms() {
+    static const QRegularExpression call(R"re('[^']*'|\b(MIN|MAX|SUM|UPPER|LOWER)\s*\(\s*(?:"?\w+"?\.)?"?(\w+)"?\s*\))re"
+                                         R"re((?!\s*(?:OVER|FILTER)\b)(?=\s*(?:AS\s+)?"?(\w*)))re",
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString exact;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : call.globalMatch(m_text)) {
+        const QString function = match.captured(1).toLower();
+        const auto type = m_typesRead.constFind(match.captured(2).toLower());
+        if (type == m_typesRead.constEnd())
+            continue;
+
+        QString term = match.captured();
+        if (function == "upper" || function == "lower") {
+            term += " COLLATE croatian";
+        } else if (function != "sum" || *type == ColumnType::Number) {
+            m_aggregates.insert(term.toLower(), *type);
+            m_aggregates.insert(match.captured(3).toLower(), *type);
+            if (function != "sum" && *type == ColumnType::Number)
+                term = decimalCall + term + u')';
+        }
+        exact += m_text.mid(copied, match.capturedStart() - copied) + term;
+        copied = match.capturedEnd();
+    }
+    return exact + m_text.mid(copied);
+}
+
+void Statement::bind(int place, const Value& value) {
+    sqlite3_stmt* const handle = m_handle.get();
+    const auto bindText = [&](const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_bind_text(handle, place, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    };
+    const auto outcome = [&] {
+        switch (value.type()) {
+        case Value::Type::Null:
+            return sqlite3_bind_null(handle, place);
+        case Value::Type::Integer:
+            return sqlite3_bind_int64(handle, place, value.integer());
+        case Value::Type::Logical:
+            return sqlite3_bind_int(handle, place, value.logical());
+        case Value::Type::Number:
+            if (const auto real = asExactReal(value.number()))
+                return sqlite3_bind_double(handle, place, *real);
+            return bindText(value.number().toString());
+        case Value::Type::Date:
+        case Value::Type::DateTime:
+            return bindText(storedMoment(value));
+        case Value::Type::Bytes: {
+            const QByteArray bytes = value.bytes();
+            return sqlite3_bind_blob(handle, place, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        }
+        default:
+            return bindText(value.text());
+        }
+    }();
+    if (outcome != SQLITE_OK)
+        throw lastError(m_connection, m_text);
+}
+
+std::vector<ColumnSpec> Statement::resultColumns() const {
+    std::vector<ColumnSpec> columns;
+    for (int i = 0; i < sqlite3_column_count(m_handle.get()); ++i) {
+        QString name = QString::fromUtf8(sqlite3_column_name(m_handle.get(), i)).toLower();
+        if (name.startsWith(decimalCall))
+            name = name.mid(decimalCall.size()).chopped(1);
+
+        if (const char* declaration = sqlite3_column_decltype(m_handle.get(), i))
+            columns.push_back(declaredAs(name, declaration));
+        else if (m_aggregates.contains(name))
+            columns.push_back(unknownColumn(name, m_aggregates[name]));
+        else if (isStoredAsText(m_typesRead.value(name, ColumnType::Text)))
+            columns.push_back(unknownColumn(name, m_typesRead[name]));
+        else
+            columns.push_back(unknownColumn(name));
+    }
+    return columns;
+}
+
+QueryResult Statement::run(const QList<Value>& values) {
+    sqlite3_stmt* const handle = m_handle.get();
+    if (values.size() != sqlite3_bind_parameter_count(handle))
+        throw DatabaseError("broj vrijednosti ne odgovara broju parametara", {}, m_text);
+    const auto release = qScopeGuard([handle] {
+        sqlite3_reset(handle);
+        sqlite3_clear_bindings(handle);
+    });
+    for (int i = 0; i < values.size(); ++i)
+        bind(i + 1, values[i]);
+
+    QueryResult result;
+    for (int outcome; (outcome = sqlite3_step(handle)) != SQLITE_DONE;) {
+        if (outcome != SQLITE_ROW)
+            throw lastError(m_connection, m_text);
+        QList<Value>& row = result.rows.emplace_back(sqlite3_data_count(handle));
+        for (int i = 0; i < row.size(); ++i)
+            row[i] = readValue(sqlite3_column_value(handle, i));
+    }
+    result.columns = resultColumns();
+    return result;
+}
+
+} // namespace vestar::sqlite

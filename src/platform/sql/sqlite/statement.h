@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/sql/database.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vestar::sqlite {
+
+/// The connection's last error.
+DatabaseError lastError(sqlite3* connection, const QString& statement);
+
+/// Lets statements learn which columns they read. Call it once, before any is prepared.
+void watchColumnReads(sqlite3* connection);
+
+/// A prepared statement that can be run any number of times.
+class Statement {
+public:
+    Statement(sqlite3* connection, const QString& text);
+
+    QueryResult run(const QList<Value>& values);
+
+private:
+    void prepare(const QString& text);
+    QString withExactTerms();
+    void bind(int place, const Value& value);
+    std::vector<ColumnSpec> resultColumns() const;
+
+    sqlite3* m_connection;
+    QString m_text;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_handle;
+    QHash<QString, ColumnType> m_typesRead;  ///< of the table columns that it reads, by name
+    QHash<QString, ColumnType> m_aggregates; ///< of its MIN, MAX and SUM results, by name
+};
+
+} // namespace vestar::sqlite
