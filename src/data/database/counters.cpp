@@ -37,7 +37,9 @@ Sql counterIncrement(Dialect dialect, const QString& counterId) {
 
 qint64 dbCounterGetNextValue(const QString& counterId) {
     qint64 value = 0;
-    attempt([&] { value = db().queryLasting(counterIncrement(db().dialect(), counterId)).rows.value(0).value(0).integer(); });
+    attempt([&] {
+        value = db().queryLasting(counterIncrement(db().dialect(), counterId)).rows.value(0).value(0).integer();
+    });
     return value;
 }
 

@@ -42,18 +42,12 @@ QString columnType(Dialect dialect, const ColumnSpec& column) {
     static const QString noDate = " DEFAULT '" + storedMoment(QDate()) + "'";
     switch (column.type) {
     case ColumnType::Text:
-    case ColumnType::Memo:
-        return textType(dialect, column);
-    case ColumnType::Number:
-        return numberType(dialect, column);
-    case ColumnType::Integer:
-        return "BIGINT DEFAULT 0";
-    case ColumnType::Logical:
-        return ByDialect{"BOOLEAN", "SMALLINT", "BIT"}[dialect] + " DEFAULT 0";
-    case ColumnType::Date:
-        return "DATE" + noDate;
-    case ColumnType::DateTime:
-        return ByDialect{"DATETIME", "TIMESTAMP(0)", "DATETIME2(0)"}[dialect] + noDate;
+    case ColumnType::Memo: return textType(dialect, column);
+    case ColumnType::Number: return numberType(dialect, column);
+    case ColumnType::Integer: return "BIGINT DEFAULT 0";
+    case ColumnType::Logical: return ByDialect{"BOOLEAN", "SMALLINT", "BIT"}[dialect] + " DEFAULT 0";
+    case ColumnType::Date: return "DATE" + noDate;
+    case ColumnType::DateTime: return ByDialect{"DATETIME", "TIMESTAMP(0)", "DATETIME2(0)"}[dialect] + noDate;
     case ColumnType::Blob:
         return ByDialect{"BLOB DEFAULT x''", "BYTEA DEFAULT ''", "VARBINARY(MAX) DEFAULT 0x"}[dialect];
     }

@@ -48,19 +48,14 @@ std::optional<Value> converted(const Value& raw, ColumnType type) {
     if (raw.isNull())
         return raw;
     switch (type) {
-    case ColumnType::Text:
-        return trimmedRight(raw.isText() ? raw.text() : toNeutral(raw));
-    case ColumnType::Memo:
-        return raw.isText() ? raw.text() : toNeutral(raw);
-    case ColumnType::Blob:
-        return raw.is(Value::Type::Bytes) ? raw.bytes() : toNeutral(raw).toUtf8();
+    case ColumnType::Text: return trimmedRight(raw.isText() ? raw.text() : toNeutral(raw));
+    case ColumnType::Memo: return raw.isText() ? raw.text() : toNeutral(raw);
+    case ColumnType::Blob: return raw.is(Value::Type::Bytes) ? raw.bytes() : toNeutral(raw).toUtf8();
     case ColumnType::Date:
-    case ColumnType::DateTime:
-        return momentFrom(raw, type);
+    case ColumnType::DateTime: return momentFrom(raw, type);
     case ColumnType::Number:
     case ColumnType::Integer:
-    case ColumnType::Logical:
-        break;
+    case ColumnType::Logical: break;
     }
     if (type == ColumnType::Integer && raw.is(Value::Type::Integer))
         return raw;

@@ -28,23 +28,17 @@ DatabaseError errorOf(const QSqlError& error, const QString& statement) {
 // Qt binds a text or bytes without data as null.
 QVariant toVariant(const Value& value) {
     switch (value.type()) {
-    case Value::Type::Null:
-        return QVariant(QMetaType::fromType<QString>());
-    case Value::Type::Integer:
-        return value.integer();
-    case Value::Type::Logical:
-        return int(value.logical());
-    case Value::Type::Number:
-        return value.number().toString();
+    case Value::Type::Null: return QVariant(QMetaType::fromType<QString>());
+    case Value::Type::Integer: return value.integer();
+    case Value::Type::Logical: return int(value.logical());
+    case Value::Type::Number: return value.number().toString();
     case Value::Type::Date:
     case Value::Type::DateTime:
         if (isEmpty(value))
             return storedEmptyDate();
         return value.is(Value::Type::Date) ? QVariant(value.date()) : QVariant(value.dateTime());
-    case Value::Type::Bytes:
-        return value.bytes().isEmpty() ? QByteArray("") : value.bytes();
-    default:
-        return value.text().isEmpty() ? QString("") : value.text();
+    case Value::Type::Bytes: return value.bytes().isEmpty() ? QByteArray("") : value.bytes();
+    default: return value.text().isEmpty() ? QString("") : value.text();
     }
 }
 
@@ -52,16 +46,11 @@ Value fromVariant(const QVariant& value) {
     if (value.isNull())
         return {};
     switch (value.typeId()) {
-    case QMetaType::QDate:
-        return value.toDate();
-    case QMetaType::QDateTime:
-        return value.toDateTime();
-    case QMetaType::QByteArray:
-        return value.toByteArray();
-    case QMetaType::Bool:
-        return value.toBool();
-    default:
-        return value.toString();
+    case QMetaType::QDate: return value.toDate();
+    case QMetaType::QDateTime: return value.toDateTime();
+    case QMetaType::QByteArray: return value.toByteArray();
+    case QMetaType::Bool: return value.toBool();
+    default: return value.toString();
     }
 }
 
@@ -72,20 +61,13 @@ ColumnType typeOf(const QSqlField& field, Dialect dialect) {
     if (code == LongText || code == LongWideText)
         return ColumnType::Memo;
     switch (field.metaType().id()) {
-    case QMetaType::QString:
-        return ColumnType::Text;
-    case QMetaType::Double:
-        return ColumnType::Number;
-    case QMetaType::QDate:
-        return ColumnType::Date;
-    case QMetaType::QDateTime:
-        return ColumnType::DateTime;
-    case QMetaType::QByteArray:
-        return ColumnType::Blob;
-    case QMetaType::QTime:
-        return ColumnType::Text;
-    default:
-        return ColumnType::Integer;
+    case QMetaType::QString: return ColumnType::Text;
+    case QMetaType::Double: return ColumnType::Number;
+    case QMetaType::QDate: return ColumnType::Date;
+    case QMetaType::QDateTime: return ColumnType::DateTime;
+    case QMetaType::QByteArray: return ColumnType::Blob;
+    case QMetaType::QTime: return ColumnType::Text;
+    default: return ColumnType::Integer;
     }
 }
 
@@ -140,7 +122,8 @@ Connection::Connection(const QString& connectionText) {
         QString message = refusal.engineMessage();
         if (!password.isEmpty())
             message.replace(quoted(password), "***").replace(password, "***");
-        throw DatabaseError(QString("spajanje na poslužitelj nije uspjelo (%1)").arg(message), refusal.engineCode(), {});
+        throw DatabaseError(QString("spajanje na poslužitelj nije uspjelo (%1)").arg(message), refusal.engineCode(),
+                            {});
     }
     if (m_link.driver()->dbmsType() == QSqlDriver::PostgreSQL)
         m_dialect = Dialect::PostgreSql;

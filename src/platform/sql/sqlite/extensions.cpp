@@ -158,8 +158,7 @@ void addExtensions(sqlite3* connection) {
 
 Value readValue(sqlite3_value* value) {
     switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER:
-        return sqlite3_value_int64(value);
+    case SQLITE_INTEGER: return sqlite3_value_int64(value);
     case SQLITE_FLOAT:
         if (const auto number = Decimal::parse(QString::number(sqlite3_value_double(value), 'g', realDigits)))
             return *number;
@@ -172,8 +171,7 @@ Value readValue(sqlite3_value* value) {
         const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
         return QByteArray(bytes, sqlite3_value_bytes(value));
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -82,9 +82,10 @@ void Statement::prepare(const QString& text) {
 // A function's result has neither its column's type nor its collation. So the extremes of a decimal column are
 // turned into numbers, and a text in another case gets its alphabet back.
 QString Statement::withExactTerms() {
-    static const QRegularExpression call(R"re('[^']*'|\b(MIN|MAX|SUM|UPPER|LOWER)\s*\(\s*(?:"?\w+"?\.)?"?(\w+)"?\s*\))re"
-                                         R"re((?!\s*(?:OVER|FILTER)\b)(?=\s*(?:AS\s+)?"?(\w*)))re",
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression call(
+        R"re('[^']*'|\b(MIN|MAX|SUM|UPPER|LOWER)\s*\(\s*(?:"?\w+"?\.)?"?(\w+)"?\s*\))re"
+        R"re((?!\s*(?:OVER|FILTER)\b)(?=\s*(?:AS\s+)?"?(\w*)))re",
+        QRegularExpression::CaseInsensitiveOption);
     QString exact;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch& match : call.globalMatch(m_text)) {
@@ -116,25 +117,20 @@ void Statement::bind(int place, const Value& value) {
     };
     const auto outcome = [&] {
         switch (value.type()) {
-        case Value::Type::Null:
-            return sqlite3_bind_null(handle, place);
-        case Value::Type::Integer:
-            return sqlite3_bind_int64(handle, place, value.integer());
-        case Value::Type::Logical:
-            return sqlite3_bind_int(handle, place, value.logical());
+        case Value::Type::Null: return sqlite3_bind_null(handle, place);
+        case Value::Type::Integer: return sqlite3_bind_int64(handle, place, value.integer());
+        case Value::Type::Logical: return sqlite3_bind_int(handle, place, value.logical());
         case Value::Type::Number:
             if (const auto real = asExactReal(value.number()))
                 return sqlite3_bind_double(handle, place, *real);
             return bindText(value.number().toString());
         case Value::Type::Date:
-        case Value::Type::DateTime:
-            return bindText(storedMoment(value));
+        case Value::Type::DateTime: return bindText(storedMoment(value));
         case Value::Type::Bytes: {
             const QByteArray bytes = value.bytes();
             return sqlite3_bind_blob(handle, place, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
         }
-        default:
-            return bindText(value.text());
+        default: return bindText(value.text());
         }
     }();
     if (outcome != SQLITE_OK)
