@@ -10,7 +10,7 @@ namespace vestar {
 /// colours it, and never holds back a save.
 class CheckField : public FieldWidget<QCheckBox> {
 public:
-    explicit CheckField(ControlSource source, FieldOptions options = {});
+    explicit CheckField(FieldSource source, FieldOptions options = {});
 
 protected:
     void display(const Value& value) override;

@@ -19,7 +19,7 @@ struct Choice {
 /// not among the choices is shown as it is, and kept.
 class ComboField : public FieldWidget<QComboBox> {
 public:
-    explicit ComboField(ControlSource source, QList<Choice> choices = {}, FieldOptions options = {});
+    explicit ComboField(FieldSource source, QList<Choice> choices = {}, FieldOptions options = {});
 
     void setItems(QList<Choice> choices);
     const QList<Choice>& items() const { return m_choices; }

@@ -10,7 +10,7 @@ namespace vestar {
 /// are stored as carriage return and line feed.
 class EditField : public FieldWidget<QPlainTextEdit> {
 public:
-    explicit EditField(ControlSource source, FieldOptions options = {});
+    explicit EditField(FieldSource source, FieldOptions options = {});
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

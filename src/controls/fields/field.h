@@ -86,7 +86,7 @@ public:
     void fills(const ColumnSpec& target, const QString& lookupField);
 
     QWidget& widget() const { return m_widget; }
-    const ControlSource& source() const { return m_source; }
+    const FieldSource& source() const { return m_source; }
     const FieldOptions& options() const { return m_options; }
     /// Follows this cursor, whatever its alias, instead of one found through the parents.
     void bind(Cursor& cursor);
@@ -131,7 +131,7 @@ protected:
         bool advisory = false;         ///< a failed check only colours: no notice, and the save goes on
     };
 
-    Field(QWidget& widget, ControlSource source, FieldOptions options, Traits traits);
+    Field(QWidget& widget, FieldSource source, FieldOptions options, Traits traits);
 
     virtual void display(const Value& value) = 0;
     virtual QString displayedText() const = 0;
@@ -172,7 +172,7 @@ private:
     void refreshStatus();
 
     QWidget& m_widget;
-    ControlSource m_source;
+    FieldSource m_source;
     FieldOptions m_options;
     Traits m_traits;
     QPointer<QLabel> m_label;
@@ -200,7 +200,7 @@ private:
 template <class Widget>
 class FieldWidget : public Widget, public Field {
 protected:
-    FieldWidget(ControlSource source, FieldOptions options, Traits traits)
+    FieldWidget(FieldSource source, FieldOptions options, Traits traits)
         : Field(*this, std::move(source), std::move(options), traits) {}
 
     bool event(QEvent* event) override { return fieldEvent(event) || Widget::event(event); }

@@ -56,15 +56,15 @@ struct FieldOptions {
 };
 
 /// What a field shows: a column of a cursor, or a value of its own.
-struct ControlSource {
+struct FieldSource {
     /// Follows the cursor of the column's layout. Where no such cursor is open, the field keeps the value itself.
-    ControlSource(const DeclaredColumn& column);
+    FieldSource(const DeclaredColumn& column);
     /// The same column in a cursor of another alias.
-    ControlSource(QString alias, const DeclaredColumn& column);
+    FieldSource(QString alias, const DeclaredColumn& column);
     /// A column that is known only by name; its shape is read from the cursor.
-    ControlSource(QString alias, const QString& field);
+    FieldSource(QString alias, const QString& field);
     /// Unbound: `ColumnSpec{"pin", ColumnType::Text, 8}`.
-    ControlSource(const ColumnSpec& shape);
+    FieldSource(const ColumnSpec& shape);
 
     QString alias;
     ColumnSpec shape;

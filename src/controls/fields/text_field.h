@@ -9,7 +9,7 @@ namespace vestar {
 /// One line: a text, a number, a date or a moment, by the type of its column.
 class TextField : public FieldWidget<QLineEdit> {
 public:
-    explicit TextField(ControlSource source, FieldOptions options = {});
+    explicit TextField(FieldSource source, FieldOptions options = {});
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
