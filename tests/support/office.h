@@ -1,12 +1,14 @@
 #pragma once
 
 #include "support/screen.h"
+#include "support/test_support.h"
 
 #include <functional>
 #include <memory>
 
 namespace vestar {
 
+class Program;
 class Registry;
 
 enum class Rows {
@@ -14,13 +16,12 @@ enum class Rows {
     Sample   ///< and the whole sample office
 };
 
-enum class Engine { Sqlite, PostgreSql };
-
 struct OfficeOptions {
     Rows rows = Rows::Starter;
     /// Installs a module of the test's own after the program's; its tables are created with the others.
     std::function<void(Registry&)> module = {};
-    Engine engine = Engine::Sqlite;
+    /// An empty database to use in place of a new SQLite file: `location()` of a BothEngines test.
+    QString location = {};
     QString edition = "VESTAR";
     /// Who is logged in: "1" is the administrator Ana Horvat of unit "01", "2" Marko Kovačević of the same unit,
     /// "3" Ivana Babić of unit "02".
@@ -78,11 +79,16 @@ public:
     /// Ends the program and starts it again over the same work area, as `options` then say.
     void restart();
 
+    Program& program() const { return *m_program; }
+
     OfficeOptions options;
 
 private:
-    struct Running;
-    std::unique_ptr<Running> m_running;
+    void start();
+    QWidgetList openWindows() const;
+    Screen act(const std::function<void()>& action);
+
+    std::unique_ptr<Program> m_program;
 };
 
 } // namespace vestar

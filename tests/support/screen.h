@@ -7,7 +7,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <stdexcept>
+
+class QTableView;
+class QTabWidget;
 
 namespace vestar {
 
@@ -110,9 +114,23 @@ public:
 
 private:
     QWidget& find(const ControlName& name) const;
+    QWidget& reach(QWidget& control, const QString& name) const;
+    QWidget& enter(const ControlName& name) const;
+    void takeKeys() const;
+    Screen act(const std::function<void()>& action) const;
+    QTabWidget& pageFrame() const;
+    QTableView& table() const;
+    QTableView& enterTable() const;
+    int columnOf(const QString& header) const;
+    int existing(int row) const;
     [[noreturn]] void fail(const QString& problem) const;
 
     QPointer<QWidget> m_widget;
 };
+
+/// As Office::onDialog(), for a test that runs no Office.
+void onDialog(std::function<void(Screen)> steps);
+/// Runs code that may open modal windows, and throws what went wrong in them.
+void withDialogs(const std::function<void()>& code);
 
 } // namespace vestar

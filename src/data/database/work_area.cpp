@@ -68,10 +68,11 @@ void createWorkArea(Database& database, const Schema& schema, WorkAreaRows rows)
     transaction.commit();
 }
 
-void loadRows(Database& database, const QString& folder) {
+void loadRows(Database& database, const QString& folder, const QString& onlyModule) {
     const QDir root(folder);
     Transaction transaction(database);
-    for (const QString& module : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QString& module :
+         root.entryList({onlyModule.isEmpty() ? "*" : onlyModule}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         for (const QFileInfo& file : QDir(root.filePath(module)).entryInfoList({"*.csv"}, QDir::Files, QDir::Name)) {
             if (const Table* table = database.schema().find(file.baseName()))
                 loadFile(database, *table, file.filePath(), root.dirName() + u'/' + module + u'/' + file.fileName());

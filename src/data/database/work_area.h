@@ -15,6 +15,6 @@ void createWorkArea(Database& database, const Schema& schema, WorkAreaRows rows 
 /// A file is UTF-8, comma-separated, with a header line of column names and values in their neutral form
 /// ("12.5", "2026-12-31", "true"). A row is known again by its `cguid`, which is derived from its first field
 /// unless the file gives one, or by a unique index of its table.
-void loadRows(Database& database, const QString& folder);
+void loadRows(Database& database, const QString& folder, const QString& onlyModule = {});
 
 } // namespace vestar

@@ -87,6 +87,7 @@ struct LocalCacheOptions {
 struct AppContext {
     QString edition = "VESTAR"; ///< VESTAR, MIRDAN or DORVALENA
     QString machineId;          ///< the workstation's name
+    QString permLevel;          ///< one that begins with "ADMIN" gets the developer's error box
 
     QString workAreaName;
     bool testMode = false;

@@ -1,0 +1,127 @@
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "master/office/office.h"
+#include "master/office/tables.h"
+#include "platform/crypto/passwords.h"
+#include "platform/cursor/cursor_xml.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/settings/settings.h"
+
+namespace vestar {
+namespace {
+
+/// The oldest row that meets the condition. Columns are asked for as the database has them, and those that it lacks
+/// read blank, as does every column when there is no such row or the read fails.
+Record firstRow(const Table& table, const Sql& condition = {}) {
+    Record row = table.blankRow();
+    attempt([&] {
+        const auto stored = Select(table.layoutName()).where(condition).orderBy(table.uq_id).first(db());
+        for (const QString& name : stored ? stored->names() : QStringList())
+            if (const DeclaredColumn* column = table.findColumn(name); column && !stored->at(name).isNull())
+                row.set(name, column->fit(stored->at(name)));
+    });
+    return row;
+}
+
+Record rowWithId(const Table& table, const Text& id, const QString& value) {
+    return value.trimmed().isEmpty() ? table.blankRow() : firstRow(table, equals(id, value.trimmed()));
+}
+
+bool isConfiguredAdministrator(const Record& row) {
+    bool matches = false;
+    if (settingMatches("admin.login", row[operateri.loginname].trimmed()))
+        attempt([&] {
+            const QString password = secret("admin.password").trimmed();
+            matches = !password.isEmpty() && verifyPassword(password, row[operateri.sifra]);
+        });
+    return matches;
+}
+
+UserContext loadUser(const QString& operatorId) {
+    Record row = rowWithId(operateri, operateri.oper_id, operatorId);
+    const bool isAdmin = row[operateri.isadmin] || isConfiguredAdministrator(row);
+    row.remove(operateri.sifra.name);
+    return {.oper_id = row[operateri.oper_id],
+            .loginname = row[operateri.loginname],
+            .ime = row[operateri.ime],
+            .prezime = row[operateri.prezime],
+            .posl_id = row[operateri.posl_id],
+            .grupe = row[operateri.grupe],
+            .oib = row[operateri.oib],
+            .fiscode = row[operateri.fiscode],
+            .certstortype = row[operateri.certstortype],
+            .isAdmin = isAdmin,
+            .row = row};
+}
+
+UnitContext loadUnit(const QString& unitId) {
+    const Record row = rowWithId(poslovnice, poslovnice.posl_id, unitId);
+    return {.posl_id = row[poslovnice.posl_id],
+            .naziv = row[poslovnice.naziv],
+            .mjesto = row[poslovnice.mjesto],
+            .tel1 = row[poslovnice.tel1],
+            .fax1 = row[poslovnice.fax1],
+            .accntcode = row[poslovnice.accntcode],
+            .declcustoffrefnum = row[poslovnice.declcustoffrefnum],
+            .declcustoffname = row[poslovnice.declcustoffname],
+            .row = row};
+}
+
+CompanyContext::Ncts readNctsData(const QString& xml) {
+    CompanyContext::Ncts ncts;
+    attempt([&] {
+        const QList<Record> rows = rowsFromXml(xml, {{"lrnpref", ColumnType::Text, 2}}, "company.nctsdata");
+        if (!rows.isEmpty() && !isEmpty(rows.first().at("lrnpref")))
+            ncts.lrnPref = rows.first().at("lrnpref").text();
+    });
+    return ncts;
+}
+
+CompanyContext loadCompany() {
+    const Record row = firstRow(company);
+    return {.oib = row[company.oib],
+            .naziv = row[company.naziv],
+            .por_br = row[company.por_br],
+            .sjedadr = row[company.sjedadr],
+            .sjedpb = row[company.sjedpb],
+            .sjedmje = row[company.sjedmje],
+            .sif_drzave = row[company.sif_drzave],
+            .drzava = row[company.drzava],
+            .tel_1 = row[company.tel_1],
+            .fax_1 = row[company.fax_1],
+            .guarefnum = row[company.guarefnum],
+            .guarefnumsg = row[company.guarefnumsg],
+            .infisregime = row[company.infisregime],
+            .infisfrom = row[company.infisfrom],
+            .gsitestmode = row[company.gsitestmode],
+            .gsiusr = row[company.gsiusr],
+            .einvtestmode = row[company.einvtestmode],
+            .einvusr = row[company.einvusr],
+            .ncts = readNctsData(row[company.nctsdata]),
+            .row = row};
+}
+
+DeviceContext loadDevice(const QString& machine, const QString& unitId) {
+    attempt([&] {
+        if (!machine.isEmpty() && !select(devices).where(equals(devices.device_id, machine)).exists(db()))
+            insertRow(db(), devices, {{devices.device_id, machine}, {devices.ou_id, unitId}});
+    });
+    const Record row = rowWithId(devices, devices.device_id, machine);
+    return {.device_id = row[devices.device_id],
+            .ou_id = row[devices.ou_id],
+            .fisdevcode = row[devices.fisdevcode],
+            .row = row};
+}
+
+} // namespace
+
+void loadSessionContext(const QString& operatorId) {
+    AppContext& context = app();
+    context.user = loadUser(operatorId);
+    context.ou = loadUnit(context.user.posl_id);
+    context.company = loadCompany();
+    context.device = loadDevice(context.machineId.trimmed(), context.ou.posl_id);
+    context.profile.profileId = rowWithId(profiles, profiles.owner_id, context.user.oper_id)[profiles.profile_id];
+}
+
+} // namespace vestar

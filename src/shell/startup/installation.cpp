@@ -1,0 +1,46 @@
+#include "shell/startup/installation.h"
+
+#include "data/database/db.h"
+#include "data/database/work_area.h"
+#include "framework/component/registry.h"
+#include "master/office/office.h"
+#include "master/office/tables.h"
+#include "platform/environment/resources.h"
+#include "platform/files/files.h"
+#include "platform/sql/engines.h"
+#include "shell/startup/program.h"
+
+#include <QTemporaryDir>
+
+namespace vestar {
+namespace {
+
+/// Answers whether the sample rows went in.
+bool fillDatabase(const QString& location, Contents contents) {
+    if (!isOdbcConnectionText(location))
+        makeFolder(QFileInfo(location).absolutePath());
+    const std::unique_ptr<Database> database = openDatabase(location, OpenMode::CreateIfMissing);
+    createWorkArea(*database, installedSchema());
+    if (contents == Contents::Starter || select(company).exists(*database))
+        return false;
+    loadRows(*database, resourcePath("sample"), contents == Contents::SampleFirm ? "office" : "");
+    return true;
+}
+
+} // namespace
+
+void installWorkArea(Program& program, const QString& location, Contents contents) {
+    const bool sampleIsNew = fillDatabase(nativeLocation(location), contents);
+    const QTemporaryDir cache;
+    program.openWorkArea({.location = location, .testMode = true, .localCache = {cache.path()}});
+    addFirstOfficeRows();
+    addInitialAdministrator();
+    if (!sampleIsNew || contents != Contents::Sample)
+        return;
+
+    program.beginSession("1");
+    for (const auto& make : registry().sampleMakers())
+        make();
+}
+
+} // namespace vestar

@@ -1,0 +1,203 @@
+#include "shell/startup/program.h"
+
+#include "data/database/db.h"
+#include "framework/component/registry.h"
+#include "framework/controller/form_controller.h"
+#include "framework/look/theme.h"
+#include "framework/lookup/lookup_cache.h"
+#include "framework/messages/messages.h"
+#include "master/office/office.h"
+#include "master/office/tables.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/environment/clock.h"
+#include "platform/environment/prompts.h"
+#include "platform/settings/settings.h"
+#include "platform/sql/engines.h"
+#include "shell/dashboard/dashboard.h"
+#include "shell/modules.h"
+#include "shell/startup/g2b_inbox.h"
+#include "shell/window/desktop_prompts.h"
+#include "shell/window/error_window.h"
+#include "shell/window/main_window.h"
+
+#include <QSysInfo>
+
+namespace vestar {
+namespace {
+
+const QDate intrastatBegan(2013, 7, 1);
+const QDate g2bClientRequired(2016, 5, 24);
+
+/// A failure is logged, and start-up goes on.
+void optionalStep(const QString& name, const std::function<void()>& step) {
+    const Operation operation(name);
+    attempt(step);
+}
+
+/// A step that a module supplies, when it is installed.
+void moduleStep(const QString& procedure) {
+    if (const Registry::Procedure step = registry().procedure(procedure))
+        optionalStep(procedure, [&] { step({}); });
+}
+
+QString workstationName() {
+    const QString name = QSysInfo::machineHostName().trimmed();
+    return name.isEmpty() ? "LOCAL" : name;
+}
+
+bool serverAnswers(const QString& connectionText) {
+    try {
+        openOdbc(connectionText);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+/// The id of the operator; "" when nobody logged in.
+QString logIn() {
+    const Operation operation("login");
+    if (const Registry::Procedure login = registry().procedure("login")) {
+        login({});
+        return app().user.oper_id.trimmed();
+    }
+    if (!app().testMode)
+        throw Error("Modul za prijavu nije instaliran. Bez njega se može otvoriti samo testno područje rada.");
+    return select(operateri).columns({operateri.oper_id}).orderBy(operateri.uq_id).limit(1).value(db()).text();
+}
+
+bool forcesTestMode() {
+    return settingMatches("office.testcompany", app().company.oib) ||
+           (app().edition == "MIRDAN" && today() < intrastatBegan);
+}
+
+bool needsG2bClient() {
+    return !settingMatches("g2b.probeexemption", app().company.oib) &&
+           (app().testMode || today() >= g2bClientRequired || app().edition == "MIRDAN");
+}
+
+bool izlaz(const MainWindow& window) {
+    return window.openWindows().isEmpty() ||
+           dialog(" Sigurni ste da želite izaći iz aplikacije ! ", "Pazite", {" Ne ", " Da "}) == 2;
+}
+
+} // namespace
+
+Schema installedSchema() {
+    Schema schema;
+    for (const Table* table : registry().tables())
+        schema.add(*table);
+    return schema;
+}
+
+Program::Program(const QString& edition, const std::function<void(Registry&)>& extraModule) {
+    app() = {.edition = edition, .machineId = workstationName()};
+    useCroatian();
+    applyTheme();
+
+    registry() = {};
+    installModules(registry());
+    if (extraModule)
+        extraModule(registry());
+
+    m_window = std::make_unique<MainWindow>();
+    setWindowHost(m_window.get());
+    showCaption();
+}
+
+Program::~Program() {
+    setErrorHandler(ErrorHandler::LogOnly);
+    m_window->hide();
+    optionalStep("f_CloseSessions", [] {
+        for (int open = isConnected() ? db().transactionDepth() : 0; open > 0; --open)
+            db().rollback();
+    });
+    optionalStep("f_CloseForms", FormController::releaseAll);
+    removeG2bChecker();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    setWindowHost(nullptr);
+    m_window.reset();
+    registry() = {};
+    dbLookup() = {};
+    disconnectDatabase();
+    app() = {};
+}
+
+bool Program::start() {
+    errorLog::start(QFileInfo(QApplication::applicationFilePath()).completeBaseName() + "_err.log");
+    try {
+        const std::optional<WorkArea> area = askForWorkArea();
+        if (!area)
+            return false;
+        openWorkArea(*area);
+        const QString operatorId = logIn();
+        if (operatorId.isEmpty())
+            return false;
+        beginSession(operatorId);
+        m_window->showMaximized();
+        startG2b();
+        loadDashboard();
+        return true;
+    } catch (const std::exception& error) {
+        logError(error);
+        tell(QString::fromUtf8(error.what()), Question::Icon::Stop, "Program se ne može pokrenuti");
+        return false;
+    }
+}
+
+std::optional<WorkArea> Program::askForWorkArea() {
+    const Operation operation("choosesect");
+    const QList<WorkArea> offered = offeredWorkAreas();
+    if (offered.isEmpty())
+        throw Error("Datoteka sectordata.xml ne nudi nijedno područje rada.");
+    const std::optional<WorkArea> chosen = chooseWorkArea(offered, m_window.get());
+    if (!chosen)
+        tell("Područje rada nije odabrano. Program završava s radom.", Question::Icon::Information, "Vestar");
+    return chosen;
+}
+
+void Program::openWorkArea(const WorkArea& area) {
+    const Operation operation("opensect");
+    AppContext& context = app();
+    context.workAreaName = area.name;
+    context.testMode = area.testMode;
+    context.lrnPref = area.lrnPref;
+    context.localCache = area.localCache;
+
+    const QString source = withFallBackServer(nativeLocation(area.location), serverAnswers);
+    connectDatabase({isOdbcConnectionText(source) ? "ODBC" : "BSK", source}, installedSchema());
+    dbLookup().loadData();
+}
+
+void Program::beginSession(const QString& operatorId) {
+    loadSessionContext(operatorId);
+    moduleStep("startTaric");
+    app().testMode = app().testMode || forcesTestMode();
+    moduleStep("loadConfig");
+    setErrorHandler(app().permLevel.startsWith("ADMIN") ? ErrorHandler::Developer : ErrorHandler::Operator);
+    showCaption();
+    m_window->showContext();
+}
+
+void Program::startG2b() {
+    if (needsG2bClient())
+        moduleStep("probeG2bClient");
+    if (registry().hasModule(g2bModule))
+        optionalStep("f_chkg2bmsg", chkG2bMsg);
+}
+
+void Program::loadDashboard() {
+    const Operation operation("dashboard");
+    m_window->mayClose = [this] { return izlaz(*m_window); };
+    m_dashboard = std::make_unique<Dashboard>(*m_window, loadDashboardFile(app().edition));
+}
+
+void Program::showCaption() {
+    QString caption = "Vestar Verzija: " VESTAR_VERSION;
+    if (!app().user.oper_id.isEmpty())
+        caption += " Trenutni korisnik: " + app().user.fullName() + (app().testMode ? " Test način rada" : "");
+    m_window->setWindowTitle(caption);
+}
+
+} // namespace vestar

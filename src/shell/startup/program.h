@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/startup/work_areas.h"
+
+#include <functional>
+#include <memory>
+
+namespace vestar {
+
+class Dashboard;
+class MainWindow;
+class Registry;
+class Schema;
+
+/// One run of the program. Making it installs the modules and the main window; ending it rolls back what is open,
+/// releases every form and closes the work area. There is one at a time.
+class Program {
+public:
+    /// `extraModule` is installed after the program's own.
+    explicit Program(const QString& edition, const std::function<void(Registry&)>& extraModule = {});
+    ~Program();
+    Q_DISABLE_COPY_MOVE(Program)
+
+    /// Every step below, with the operator choosing the work area and logging in. False when the program is to end;
+    /// the operator has then been told why, or has cancelled.
+    bool start();
+
+    // The steps, in their order. Those that can end the program throw.
+
+    void openWorkArea(const WorkArea& area);
+    /// Loads the context of the operator who logged in, and what the modules need before their first use.
+    void beginSession(const QString& operatorId);
+    /// Fixes the G2B settings and reads what the desktop client holds.
+    void startG2b();
+    void loadDashboard();
+
+    MainWindow& window() const { return *m_window; }
+    /// After loadDashboard().
+    Dashboard& dashboard() const { return *m_dashboard; }
+
+private:
+    std::optional<WorkArea> askForWorkArea();
+    void showCaption();
+
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<Dashboard> m_dashboard;
+};
+
+/// The tables of the installed modules.
+Schema installedSchema();
+
+} // namespace vestar

@@ -1,0 +1,148 @@
+#include "shell/window/desktop_prompts.h"
+
+#include "shell/window/message_dialog.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLibraryInfo>
+#include <QMainWindow>
+#include <QTranslator>
+
+namespace vestar {
+namespace {
+
+QWidget* shownMainWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && dynamic_cast<QMainWindow*>(window))
+            return window;
+    return nullptr;
+}
+
+QWidget* frontWindow() {
+    for (QWidget* window : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (window && window->isVisible())
+            return window;
+    return shownMainWindow();
+}
+
+QString chooseFile(const FileRequest& request, QFileDialog::AcceptMode purpose, QFileDialog::FileMode kind) {
+    QFileDialog chooser(frontWindow(), request.title, request.suggestion);
+    chooser.setAcceptMode(purpose);
+    chooser.setFileMode(kind);
+    chooser.setOption(QFileDialog::ShowDirsOnly, kind == QFileDialog::Directory);
+    if (!request.extension.isEmpty()) {
+        const QString lower = request.extension.toLower(), upper = request.extension.toUpper();
+        chooser.setNameFilters({QString("Datoteke %2 (*.%1 *.%2)").arg(lower, upper), "Sve datoteke (*)"});
+        chooser.setDefaultSuffix(request.extension);
+    }
+    return chooser.exec() ? chooser.selectedFiles().value(0) : QString();
+}
+
+/// Lies over the foot of the main window and takes no input. Over a dialog it is a window of its own.
+QLabel* showNotice(QString text) {
+    QWidget* host = frontWindow();
+    const bool embedded = host && host == shownMainWindow();
+    auto* notice = new QLabel(embedded ? host : nullptr, embedded ? Qt::Widget : Qt::ToolTip);
+    notice->setObjectName("notice");
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->setTextFormat(Qt::PlainText);
+    notice->setText(text.replace("\r\n", "\n").replace('\r', '\n').trimmed());
+    notice->setStyleSheet("background: #26313f; color: white; border-radius: 6px; padding: 10px 16px");
+    if (constexpr int widest = 720; notice->sizeHint().width() > widest) {
+        notice->setWordWrap(true);
+        notice->setFixedWidth(widest);
+    }
+    notice->adjustSize();
+    if (host) {
+        const QPoint place((host->width() - notice->width()) / 2, host->height() - notice->height() - 48);
+        notice->move(embedded ? place : host->mapToGlobal(place));
+    }
+    notice->show();
+    notice->raise();
+    // Long work gives its notices without going back to the event loop.
+    notice->repaint();
+    return notice;
+}
+
+} // namespace
+
+DesktopPrompts::DesktopPrompts() : m_previous(&prompts()) {
+    setPrompts(this);
+    m_noticeTimer.setSingleShot(true);
+    connect(&m_noticeTimer, &QTimer::timeout, this, [this] { clearNotice(); });
+}
+
+DesktopPrompts::~DesktopPrompts() {
+    delete m_notice;
+    setPrompts(m_previous);
+}
+
+int DesktopPrompts::ask(const Question& question) {
+    MessageDialog window(question, frontWindow());
+    window.exec();
+    return window.answer();
+}
+
+std::optional<QString> DesktopPrompts::askText(const TextRequest& request) {
+    QInputDialog window(frontWindow());
+    window.setWindowTitle(request.title);
+    window.setLabelText(request.prompt);
+    window.setTextValue(request.initial);
+    window.setTextEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);
+    window.setOkButtonText("Ok");
+    window.setCancelButtonText("Odustajem");
+    return window.exec() ? std::optional(window.textValue()) : std::nullopt;
+}
+
+void DesktopPrompts::notify(const QString& text, std::chrono::milliseconds duration) {
+    clearNotice();
+    m_notice = showNotice(text);
+    if (duration.count() > 0)
+        m_noticeTimer.start(duration);
+    else
+        qApp->installEventFilter(this);
+}
+
+void DesktopPrompts::clearNotice() {
+    m_noticeTimer.stop();
+    qApp->removeEventFilter(this);
+    delete m_notice;
+}
+
+bool DesktopPrompts::eventFilter(QObject*, QEvent* event) {
+    // Not the copies that travel on to a widget's parents: the first may just have caused the notice.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) && event->spontaneous())
+        clearNotice();
+    return false;
+}
+
+QString DesktopPrompts::chooseFileToOpen(const FileRequest& request) {
+    return chooseFile(request, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+}
+
+QString DesktopPrompts::chooseFileToSave(const FileRequest& request) {
+    return chooseFile(request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+}
+
+QString DesktopPrompts::chooseFolder(const FileRequest& request) {
+    return chooseFile({request.title, request.suggestion}, QFileDialog::AcceptOpen, QFileDialog::Directory);
+}
+
+bool DesktopPrompts::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+void useCroatian() {
+    const QLocale croatian(QLocale::Croatian, QLocale::Croatia);
+    QLocale::setDefault(croatian);
+    static const QTranslator* installed = [&] {
+        auto* texts = new QTranslator(qApp);
+        if (texts->load(croatian, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(texts);
+        return texts;
+    }();
+    Q_UNUSED(installed)
+}
+
+} // namespace vestar
