@@ -218,6 +218,7 @@ private:
     QString m_selectedAlias;
     QString m_currentTaskName;
     QString m_lastError;
+    bool m_failureTold = false;
     bool m_inTask = false;
     bool m_committing = false;
     bool m_endsAfterTask = false;

@@ -130,7 +130,7 @@ private:
     void followDelete(const TaskCallback& callback);
 
     QPointer<ControllerWindow> m_window;
-    std::map<int, std::function<void()>> m_keys;
+    std::map<int, std::function<bool()>> m_keys; ///< each answers whether it took the key
     QString m_caption;
     std::optional<Placement> m_placement;
     bool m_shown = false;

@@ -1,0 +1,74 @@
+// The key table of a form.
+
+#include "framework/controller/form_controller.h"
+#include "platform/environment/prompts.h"
+#include "platform/values/text.h"
+
+namespace vestar {
+
+void FormController::addStandardKeys() {
+    onKey(Qt::CTRL | Qt::Key_N, "NEW");
+    onKey(Qt::CTRL | Qt::Key_I, "EDIT");
+    onKey(Qt::CTRL | Qt::Key_B, [this] {
+        const Cursor* rows = findCursor({});
+        if ((!rows || rows->hasRow()) && confirmDelete())
+            execTask("DELETE");
+    });
+    onKey(Qt::CTRL | Qt::Key_S, "SAVE");
+    onKey(Qt::CTRL | Qt::Key_R, "REVERT");
+    onKey(Qt::Key_F8, "FINDNEXT");
+
+    const std::pair<QKeyCombination, const char*> notices[] = {
+        {Qt::Key_F2, "Ispis nije implementiran"},
+        {Qt::CTRL | Qt::Key_P, "Ispis nije implementiran"},
+        {Qt::Key_F3, "Info nije implementiran"},
+        {Qt::Key_F4, "Učitavanje predloška nije implementirano"},
+        {Qt::SHIFT | Qt::Key_F4, "Snimanje predloška nije implementirano"},
+        {Qt::Key_F7, "Traženje nije implementirano"}};
+    for (const auto& notice : notices)
+        onKey(notice.first, [text = notice.second] { notify(text, std::chrono::seconds(1)); });
+
+    m_keys[Qt::Key_Return] = [this] {
+        if (!isPickList())
+            return false;
+        execTask("SELECTIONDONE");
+        return true;
+    };
+    m_keys[Qt::Key_Escape] = [this] {
+        const QWidget* focused = window().focusWidget();
+        if (focused && equalsIgnoringCase(focused->objectName(), u"searchbox"))
+            return false;
+        execTask("EXIT");
+        return true;
+    };
+}
+
+void FormController::onKey(QKeyCombination key, const QString& task) {
+    onKey(key, [this, task] { execTask(task); });
+}
+
+void FormController::onKey(QKeyCombination key, std::function<void()> action) {
+    m_keys[key.toCombined()] = [action = std::move(action)] {
+        action();
+        return true;
+    };
+}
+
+void FormController::ignoreKey(QKeyCombination key) {
+    onKey(key, [] {});
+}
+
+void FormController::removeKey(QKeyCombination key) {
+    m_keys.erase(key.toCombined());
+}
+
+bool FormController::keyPress(QKeyCombination key) {
+    const auto found = m_keys.find(key.toCombined());
+    if (found == m_keys.end())
+        return false;
+    // A copy, because the action may change the table.
+    const auto action = found->second;
+    return action();
+}
+
+} // namespace vestar

@@ -1,0 +1,33 @@
+#include "framework/controller/window_host.h"
+
+#include <QWidget>
+
+namespace vestar {
+
+namespace {
+
+class TopLevelHost : public WindowHost {
+public:
+    void present(QWidget& window, Placement placement) override {
+        window.setWindowModality(placement == Placement::Modal ? Qt::ApplicationModal : Qt::NonModal);
+        window.show();
+        window.raise();
+        window.activateWindow();
+    }
+    void withdraw(QWidget&) override {}
+};
+
+WindowHost* installedHost = nullptr;
+
+} // namespace
+
+void setWindowHost(WindowHost* host) {
+    installedHost = host;
+}
+
+WindowHost& windowHost() {
+    static TopLevelHost fallback;
+    return installedHost ? *installedHost : fallback;
+}
+
+} // namespace vestar

@@ -1,0 +1,8 @@
+#include "framework/lookup/tables.h"
+
+namespace vestar {
+
+const LookupTable lookupTable;
+const LookTmpl looktmpl;
+
+} // namespace vestar

@@ -1,0 +1,118 @@
+#include "framework/procedures/data_access.h"
+
+#include "framework/controller/controller.h"
+#include "platform/values/format.h"
+
+namespace vestar {
+
+namespace {
+
+Component dataComponent(const QString& sourcePath) {
+    const ComponentRef ref = ComponentRef::fromSourcePath(sourcePath);
+    return ref.isInstalled() ? ref.create() : nullptr;
+}
+
+/// What a module that is not installed answers: the record keys and the searched fields, all empty.
+Record missingRow(const Record& key) {
+    Record row{{"uq_id", 0}, {"cguid", ""}, {"puq_id", 0}, {"pcguid", ""}};
+    for (const QString& name : key.names())
+        row.set(name, emptyValue(key.at(name).type()));
+    return row;
+}
+
+bool runStatusTask(const QString& task, const QString& sourcePath, const StatusParam& status) {
+    const Component data = dbGetObjByObjId(sourcePath, status.key);
+    return data && data->cursor().hasRow() && data->execTask(task, status.toRecord());
+}
+
+} // namespace
+
+Record dbGetDataByFieldValue(const QString& sourcePath, const QString& field, const Value& value) {
+    return dbGetDataByObjId(sourcePath, {{field, value}});
+}
+
+Record dbGetDataByObjId(const QString& sourcePath, const Record& key) {
+    const Component data = dbGetObjByObjId(sourcePath, key);
+    return data ? data->getData({.mode = DataRequest::Mode::Row}) : missingRow(key);
+}
+
+bool isFound(const Record& row) {
+    return row.value("uq_id").integer() != 0;
+}
+
+Component dbGetObjByFieldValue(const QString& sourcePath, const QString& field, const Value& value) {
+    return dbGetObjByObjId(sourcePath, {{field, value}});
+}
+
+Component dbGetObjByObjId(const QString& sourcePath, const Record& key) {
+    Component data = dataComponent(sourcePath);
+    // An empty key would be no filter, and the table's first row would pass for the match.
+    if (data && !key.isEmpty()) {
+        data->filterData(SearchParam::byKey(key));
+        data->reloadForm(data->defaultAlias());
+    }
+    return data;
+}
+
+PutResult dbPutObjByFieldValue(const QString& sourcePath, const QString& field, const Value& value,
+                               const Record& data) {
+    return dbPutObjByObjId(sourcePath, {{field, value}}, data);
+}
+
+PutResult dbPutObjByObjId(const QString& sourcePath, const Record& key, const Record& data) {
+    const Component target = dbGetObjByObjId(sourcePath, key);
+    if (!target)
+        return {};
+    const SourceRef source = target->defaultAlias();
+    if (key.isEmpty() ? !target->addForm(source) : !target->cursor().hasRow())
+        return {target};
+    target->putData({.mode = DataRequest::Mode::Object}, data);
+    return {target, target->saveForm(source)};
+}
+
+bool dbLockDocumentById(const QString& module, const QString& field, const Value& value) {
+    const Component data = dataComponent(module);
+    return data && data->execTask("DATALOCK", {{field, value}});
+}
+
+Record StatusParam::toRecord() const {
+    Record parameter{{"statusname", name}};
+    if (value)
+        parameter.set("statusvalue", *value);
+    parameter.set("scopelevel", scope == Scope::Head ? "HEAD" : scope == Scope::Item ? "ITEM" : "");
+    parameter.set("scopetype", "ObjId");
+    parameter.set("scopedata", scope == Scope::Document ? key : Record{{"HEAD", key}, {"ITEM", itemKey}});
+    return parameter;
+}
+
+StatusParam StatusParam::fromRecord(const Record& parameter) {
+    StatusParam status{parameter.value("statusname").text().trimmed().toUpper()};
+    if (parameter.has("statusvalue"))
+        status.value = parameter.at("statusvalue").text();
+    const QString level = parameter.value("scopelevel").text().trimmed().toUpper();
+    status.scope = level == "HEAD" ? Scope::Head : level == "ITEM" ? Scope::Item : Scope::Document;
+    status.key = parameter.value("scopedata", Record()).record();
+    if (status.scope != Scope::Document) {
+        status.itemKey = status.key.value("ITEM", Record()).record();
+        status.key = status.key.value("HEAD", Record()).record();
+    }
+    return status;
+}
+
+bool dbSetStatus(const QString& sourcePath, const StatusParam& status) {
+    return runStatusTask("SETSTATUS", sourcePath, status);
+}
+
+bool dbSetStatusByObjId(const QString& sourcePath, const Record& key, const QString& name, const QString& value) {
+    return dbSetStatus(sourcePath, {name, value, key});
+}
+
+bool dbGetStatus(const QString& sourcePath, const StatusParam& status) {
+    return runStatusTask("GETSTATUS", sourcePath, status);
+}
+
+bool dbGetStatusByObjId(const QString& sourcePath, const Record& key, const QString& name) {
+    return dbGetStatus(sourcePath, {name, std::nullopt, key});
+}
+
+} // namespace vestar
