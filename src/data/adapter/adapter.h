@@ -53,7 +53,7 @@ public:
     void setOrder(OrderKeys order);
     /// 0 removes the limit.
     void setLimit(int rows);
-    const SqlObject& sqlObject() const;
+    const SqlObject& sqlObject() const { return query(); }
 
     /// Replaces the cursor's rows, pending changes included. A failure leaves the cursor as it was, copies the
     /// statement to the clipboard and throws Error.
@@ -78,17 +78,16 @@ public:
     /// Each member names a field and holds its direction: "", "ASC" or "DESC".
     OrderKeys objToOrder(const Record& directions) const;
 
-    /// Throws Error when the adapter is read-only, has no key, or its cursor lacks the key.
+    /// Throws Error when the adapter is read-only or has no key.
     WriteTarget writeTarget() const;
 
 private:
     SqlObject& query() const;
-    Sql keysWhere(const Sql& selectList, const Sql& condition) const;
+    Sql selectFromTable(const Sql& selectList, const Sql& condition) const;
 
     Cursor& m_cursor;
     AdapterConfig m_config;
     mutable std::optional<SqlObject> m_query; ///< made on first use: most adapters never run a query
-    bool m_filled = false;
 };
 
 } // namespace vestar

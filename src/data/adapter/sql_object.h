@@ -40,6 +40,8 @@ class NamedConditions {
 public:
     /// Adds or replaces. An empty condition removes the name.
     void set(const QString& name, const Sql& condition);
+    /// Empty when there is none.
+    Sql value(const QString& name) const;
     Sql combined() const;
 
 private:

@@ -43,13 +43,14 @@ public:
 
 private:
     struct Written {
+        Cursor* cursor;
         int recno;
         Record row;
     };
 
     Database& m_database;
     Transaction m_transaction;
-    QList<std::pair<Cursor*, QList<Written>>> m_written;
+    QList<Written> m_written;
 };
 
 /// The change of the current row alone, if it has one.

@@ -49,7 +49,8 @@ public:
     void movePrev(const SourceRef& source = {}) { move(source, MoveTo::Previous); }
     void moveNext(const SourceRef& source = {}) { move(source, MoveTo::Next); }
     void moveLast(const SourceRef& source = {}) { move(source, MoveTo::Last); }
-    /// For whoever moved the cursor itself. Dependents that are read again lose their unsaved changes.
+    /// For whoever moved the cursor itself. Edits of embedded tables go into the row that was left; the unsaved rows of
+    /// a dependent table are lost when another master row has become current.
     void moveInChildren(const SourceRef& source = {}, MoveTo where = MoveTo::First);
 
     // Reading
@@ -72,8 +73,8 @@ public:
 
     /// Goes to the first matching row of the cursor, or past the end. The dependents do not follow.
     bool findData(const SearchParam& search);
-    /// Goes to the next matching row, or to the last row. A text matches every field that begins with it, and in
-    /// mode Part it is read as the field's type.
+    /// Goes to the next matching row, or to the last row, and the dependents follow. A text matches every field that
+    /// begins with it.
     bool findNextData(const SearchParam& search);
     /// No stored row meets the search; by field, the current row does not count. A failure is logged and is false.
     bool chkIsUnique(const SearchParam& search);
@@ -157,6 +158,7 @@ private:
     void read(DataSource& source, const Sql& filter, bool allDependents);
     void readDependents(DataSource& source, bool all);
     bool add(DataSource& source);
+    void appendRow(DataSource& source);
     void revert(DataSource& source, RowScope rows);
     /// Runs a write. An exception is logged, kept for lastError() and answers false.
     bool guarded(const std::function<bool()>& write);

@@ -1,0 +1,203 @@
+#include "data/adapter/write_back.h"
+
+#include "platform/sql/conditions.h"
+#include "platform/values/format.h"
+
+namespace vestar {
+namespace {
+
+bool isGenerated(const WriteTarget& target, const ColumnSpec& column) {
+    return target.generatedKey && target.keyFields.value(0).compare(column.name, Qt::CaseInsensitive) == 0;
+}
+
+/// Sends the statements for single rows of one table.
+class RowWriter {
+public:
+    RowWriter(Database& database, const WriteTarget& target) : m_database(database), m_target(target) {
+        if (target.keyFields.isEmpty())
+            throw Error(QString("Tablica '%1' nema ključa pa se promjene ne mogu spremiti.").arg(target.table));
+    }
+
+    /// Gives the row its generated key.
+    void insert(Record& row) {
+        Record values;
+        for (const ColumnSpec& column : m_target.columns) {
+            if (row.has(column) && !isGenerated(m_target, column))
+                values.set(column.name, row.at(column.name));
+        }
+        const QString keyColumn = m_target.generatedKey ? m_target.keyFields.first() : QString();
+        const Sql statement = insertStatement(m_database.dialect(), m_target.table, values, keyColumn);
+        traced(RowState::New, statement, [&] {
+            if (keyColumn.isEmpty())
+                m_database.execute(statement);
+            else
+                row.set(keyColumn, checkedKey(m_database.value(statement)));
+        });
+    }
+
+    void update(const Record& oldRow, const Record& values) {
+        const Sql statement = updateStatement(m_target.table, values, keyCondition(oldRow));
+        traced(RowState::Changed, statement, [&] {
+            if (m_database.execute(statement) == 0)
+                throw gone();
+        });
+    }
+
+    void remove(const Record& oldRow) {
+        const Sql statement = deleteStatement(m_target.table, keyCondition(oldRow));
+        traced(RowState::Deleted, statement, [&] { m_database.execute(statement); });
+    }
+
+    /// Compares in memory, where memos, nulls and padded texts behave alike for every engine.
+    void refuseIfChanged(const Cursor& cursor, const Record& oldRow) {
+        std::vector<ColumnSpec> columns;
+        for (const ColumnSpec& column : m_target.columns) {
+            if (cursor.has(column.name) && !m_target.keyFields.contains(column.name, Qt::CaseInsensitive))
+                columns.push_back(cursor.column(column.name));
+        }
+        if (columns.empty())
+            return;
+
+        lock(oldRow, columns.front());
+        const Record stored = read(oldRow, columns);
+        for (const ColumnSpec& column : columns) {
+            const Value& known = oldRow.at(column.name);
+            if (stored.at(column.name) != known && toNeutral(stored.at(column.name)) != toNeutral(known))
+                throw Error("Zapis je u međuvremenu promijenio drugi korisnik. Učitajte ga ponovno i ponovite izmjenu.",
+                            Error::general, {m_target.table + u'.' + column.name});
+        }
+    }
+
+    void readServerSideFields(const Cursor& cursor, Record& row) {
+        std::vector<ColumnSpec> columns;
+        for (const QString& name : m_target.serverSideFields)
+            columns.push_back(cursor.column(name));
+        if (!columns.empty())
+            row.merge(read(row, columns));
+    }
+
+private:
+    Sql keyCondition(const Record& row) const {
+        Record key;
+        for (const QString& name : m_target.keyFields)
+            key.set(name, row.at(name));
+        return matches(key);
+    }
+
+    /// An update that changes nothing holds the row until the transaction ends, on every engine.
+    void lock(const Record& row, const ColumnSpec& column) {
+        const Sql name = sqlName(column.name);
+        m_database.execute("UPDATE " + sqlName(m_target.table) + " SET " + name + " = " + name + " WHERE " +
+                           keyCondition(row));
+    }
+
+    Record read(const Record& row, const std::vector<ColumnSpec>& columns) {
+        QList<Sql> names;
+        for (const ColumnSpec& column : columns)
+            names.append(sqlName(column.name));
+        const Sql statement =
+            "SELECT " + Sql::join(names, ", ") + " FROM " + sqlName(m_target.table) + " WHERE " + keyCondition(row);
+        const QList<Record> found = m_database.query(statement, columns).records();
+        if (found.isEmpty())
+            throw gone();
+        return found.first();
+    }
+
+    qint64 checkedKey(const Value& key) const {
+        if (!key.isNumeric() || key.integer() <= 0)
+            throw Error(QString("Baza nije vratila ključ novog zapisa tablice '%1'.").arg(m_target.table));
+        return key.integer();
+    }
+
+    Error gone() const {
+        return Error("Zapis je u međuvremenu obrisao drugi korisnik.", Error::general, {m_target.table});
+    }
+
+    void traced(RowState kind, const Sql& statement, const std::function<void()>& run) const {
+        if (!m_target.trace)
+            return run();
+        m_target.trace(kind, statement, std::nullopt);
+        try {
+            run();
+        } catch (...) {
+            m_target.trace(kind, statement, false);
+            throw;
+        }
+        m_target.trace(kind, statement, true);
+    }
+
+    Database& m_database;
+    const WriteTarget& m_target;
+};
+
+Record send(RowWriter writer, const Cursor& cursor, const WriteTarget& target, const PendingChange& change) {
+    Record row = change.row;
+    if (change.state == RowState::New) {
+        writer.insert(row);
+        writer.readServerSideFields(cursor, row);
+        return row;
+    }
+
+    const bool deleted = change.state == RowState::Deleted;
+    const Record values = deleted ? Record() : changedColumns(target, change);
+    if (!deleted && values.isEmpty())
+        return row;
+    if (!target.keyOnly)
+        writer.refuseIfChanged(cursor, change.oldRow);
+    if (deleted) {
+        writer.remove(change.oldRow);
+    } else {
+        writer.update(change.oldRow, values);
+        writer.readServerSideFields(cursor, row);
+    }
+    return row;
+}
+
+} // namespace
+
+WriteBatch::WriteBatch(Database& database) : m_database(database), m_transaction(database) {}
+
+Record WriteBatch::write(Cursor& cursor, const WriteTarget& target, const PendingChange& change) {
+    Record row = send(RowWriter(m_database, target), cursor, target, change);
+    m_written.append({&cursor, change.recno, row});
+    return row;
+}
+
+void WriteBatch::writeAll(Cursor& cursor, const WriteTarget& target) {
+    for (const PendingChange& change : changesInWriteOrder(cursor))
+        write(cursor, target, change);
+}
+
+void WriteBatch::remove(const WriteTarget& target, const Record& row) {
+    RowWriter(m_database, target).remove(row);
+}
+
+void WriteBatch::commit() {
+    m_transaction.commit();
+    for (const Written& written : std::exchange(m_written, {}))
+        written.cursor->accept(written.recno, written.row);
+}
+
+std::optional<PendingChange> currentChange(const Cursor& cursor) {
+    if (cursor.state() == RowState::Unchanged)
+        return std::nullopt;
+    return PendingChange{cursor.recno(), cursor.state(), cursor.row(), cursor.oldRow()};
+}
+
+std::vector<PendingChange> changesInWriteOrder(const Cursor& cursor) {
+    std::vector<PendingChange> changes = cursor.pendingChanges();
+    std::ranges::stable_partition(changes, [](const PendingChange& change) { return change.state == RowState::Deleted; });
+    return changes;
+}
+
+Record changedColumns(const WriteTarget& target, const PendingChange& change) {
+    Record changed;
+    for (const ColumnSpec& column : target.columns) {
+        if (change.row.has(column) && !isGenerated(target, column) &&
+            change.row.at(column.name) != change.oldRow.at(column.name))
+            changed.set(column.name, change.row.at(column.name));
+    }
+    return changed;
+}
+
+} // namespace vestar

@@ -1,0 +1,97 @@
+#include "data/dictionary/dictionary.h"
+
+#include "data/dictionary/control_source.h"
+
+namespace vestar {
+namespace {
+
+const char fieldType[] = "FIELD";
+
+QString tablePath(const QString& table, const QString& dbc = {}) {
+    return ((dbc.trimmed().isEmpty() ? "DATA" : dbc.trimmed()) + u'!' + table.trimmed()).toUpper();
+}
+
+QString objectKey(const QString& path, const QString& name, const QString& type) {
+    return (path + u'\n' + name + u'\n' + type).toUpper();
+}
+
+bool isExtra(const QString& property) {
+    static const QStringList extras = {"comment",       "statusbartext", "lookup_id",   "lookup_template",
+                                       "lookup_retfld", "ninsertpoint",  "lcanbeempty", "lmustbeinlookup",
+                                       "mustbeunique",  "lautocomplete"};
+    return extras.contains(property, Qt::CaseInsensitive);
+}
+
+Record declaredProperties(const ColumnOptions& options) {
+    const Record::Member given[] = {{"CAPTION", options.caption},
+                                    {"statusbartext", options.statusText},
+                                    {"lookup_id", options.lookup.id},
+                                    {"lookup_template", options.lookup.templateName},
+                                    {"lookup_retfld", options.lookup.returnField},
+                                    {"lmustbeinlookup", options.mustBeInLookup},
+                                    {"mustbeunique", options.mustBeUnique},
+                                    {"lautocomplete", options.autoComplete}};
+    Record properties;
+    for (const auto& [name, value] : given) {
+        if (!isEmpty(value))
+            properties.set(name, value);
+    }
+    if (options.required)
+        properties.set("lcanbeempty", false);
+    return properties;
+}
+
+} // namespace
+
+void Dictionary::add(const Layout& layout) {
+    m_layouts.insert(tablePath(layout.layoutName()), &layout);
+    m_layouts.insert(tablePath(layout.cursorAlias()), &layout);
+}
+
+void Dictionary::setObjProp(const QString& path, const QString& name, const QString& type, const QString& property,
+                            Value value) {
+    m_properties[objectKey(path, name, type)].set(property, std::move(value));
+}
+
+const DeclaredColumn* Dictionary::findColumn(const QString& controlSource) const {
+    const ControlSource parts = dbStr2Dtf(controlSource);
+    const Layout* layout = m_layouts.value(tablePath(parts.table, parts.dbc));
+    return layout ? layout->findColumn(parts.field.trimmed()) : nullptr;
+}
+
+Value Dictionary::getFldProp(const QString& controlSource, const QString& property) const {
+    return getFldPropColl(controlSource).value(property);
+}
+
+Record Dictionary::getFldPropColl(const QString& controlSource, Properties which) const {
+    const ControlSource parts = dbStr2Dtf(controlSource);
+    const DeclaredColumn* column = findColumn(controlSource);
+    const QString path = tablePath(column ? column->layout().layoutName() : parts.table, parts.dbc);
+    return getObjPropColl(path, parts.field.trimmed(), fieldType, which);
+}
+
+Value Dictionary::getObjProp(const QString& path, const QString& name, const QString& type,
+                             const QString& property) const {
+    return getObjPropColl(path, name, type).value(property);
+}
+
+Record Dictionary::getObjPropColl(const QString& path, const QString& name, const QString& type,
+                                  Properties which) const {
+    const DeclaredColumn* column = type.toUpper() == fieldType ? findColumn(path + u'.' + name) : nullptr;
+    Record properties = column ? declaredProperties(column->options()) : Record();
+    properties.merge(m_properties.value(objectKey(path, name, type)));
+    if (which == Properties::Extra) {
+        for (const QString& property : QStringList(properties.names())) {
+            if (!isExtra(property))
+                properties.remove(property);
+        }
+    }
+    return properties;
+}
+
+Dictionary& dictionary() {
+    static Dictionary instance;
+    return instance;
+}
+
+} // namespace vestar

@@ -1,0 +1,50 @@
+#include "data/model/data_source.h"
+
+#include "data/model/embedded_table.h"
+#include "platform/cursor/data_session.h"
+#include "platform/values/text.h"
+
+namespace vestar {
+namespace {
+
+Cursor& openCursor(DataSession& session, const Source& source) {
+    if (source.adapter && !source.adapter->columns.isEmpty())
+        return session.create(source.alias, source.adapter->cursorColumns());
+    if (source.alias != source.layout->cursorAlias())
+        return session.create(source.alias, source.layout->columnSpecs());
+    return session.create(*source.layout);
+}
+
+} // namespace
+
+DataSource::DataSource(DataSession& session, Source description, DataSource* master)
+    : m_description(std::move(description)), m_cursor(openCursor(session, m_description)), m_master(master) {
+    if (m_description.adapter)
+        m_adapter = std::make_unique<Adapter>(m_cursor, *m_description.adapter);
+    if (m_description.embedded)
+        m_embedded = std::make_unique<EmbeddedTable>(m_cursor, master->cursor(), *m_description.embedded);
+    if (master)
+        master->m_slaves.push_back(this);
+}
+
+DataSource::~DataSource() = default;
+
+bool DataSource::is(const Layout& layout) const {
+    return is(layout.cursorAlias());
+}
+
+bool DataSource::is(const QString& otherAlias) const {
+    return equalsIgnoringCase(alias(), otherAlias);
+}
+
+Sql DataSource::ruleCondition(const Record& masterRow) const {
+    const RefIntRule& rule = m_description.rule;
+    if (rule.filter)
+        return rule.filter(masterRow);
+    if (!m_master || !m_adapter)
+        return {};
+    return m_adapter->idToFilter(
+        {{rule.masterGuidField, masterRow.at("cguid")}, {rule.masterIdField, masterRow.at("uq_id")}});
+}
+
+} // namespace vestar

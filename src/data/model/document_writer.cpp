@@ -1,0 +1,98 @@
+#include "data/model/document_writer.h"
+
+#include "data/database/database.h"
+#include "platform/values/guid.h"
+
+namespace vestar {
+namespace {
+
+class DocumentSave {
+public:
+    void write(DataSource& source, const std::vector<PendingChange>& changes) {
+        if (source.master())
+            rememberKeys(source.master()->cursor().row());
+        if (!changes.empty()) {
+            const WriteTarget target = source.adapter()->writeTarget();
+            for (PendingChange change : changes) {
+                if (change.state != RowState::Deleted)
+                    completeKeys(source, change);
+                rememberKeys(m_batch.write(source.cursor(), target, change));
+            }
+        }
+        for (DataSource* slave : source.slaves()) {
+            if (slave->adapter() && slave->follows().update)
+                write(*slave, changesInWriteOrder(slave->cursor()));
+        }
+    }
+
+    void commit() { m_batch.commit(); }
+
+private:
+    void rememberKeys(const Record& row) {
+        const QString guid = row.value("cguid").text();
+        if (const qint64 id = row.value("uq_id").integer(); id > 0 && !guid.isEmpty())
+            m_idByGuid.insert(guid, id);
+    }
+
+    void completeKeys(const DataSource& source, PendingChange& change) const {
+        Record& row = change.row;
+        if (change.state == RowState::New && row.has("cguid") && isEmpty(row.at("cguid")))
+            row.set("cguid", getGuid());
+
+        const RefIntRule& rule = source.description().rule;
+        const auto masterId = m_idByGuid.find(row.value(rule.masterGuidField).text());
+        if (source.master() && masterId != m_idByGuid.end() && row.has(rule.masterIdField))
+            row.set(rule.masterIdField, *masterId);
+    }
+
+    WriteBatch m_batch{db()};
+    QHash<QString, qint64> m_idByGuid;
+};
+
+/// The dependents of a new row were filtered by a key that it did not have yet.
+void refilterDependents(const DataSource& source) {
+    for (const DataSource* slave : source.slaves()) {
+        if (!slave->adapter() || !source.cursor().hasRow())
+            continue;
+        slave->adapter()->setFilter(slave->ruleCondition(source.cursor().row()));
+        refilterDependents(*slave);
+    }
+}
+
+void deleteRows(WriteBatch& batch, const DataSource& source, const Sql& condition) {
+    if (condition.isEmpty())
+        throw Error(QString("Nije zadano koje zapise treba obrisati iz '%1'.").arg(source.alias()));
+    const WriteTarget target = source.adapter()->writeTarget();
+    for (const Record& row : source.adapter()->storedRows(condition)) {
+        for (const DataSource* slave : source.slaves()) {
+            if (slave->adapter() && slave->follows().remove)
+                deleteRows(batch, *slave, slave->ruleCondition(row));
+        }
+        batch.remove(target, row);
+    }
+}
+
+} // namespace
+
+void saveDocument(DataSource& source, RowScope rows) {
+    const bool wasNew = source.cursor().state() == RowState::New;
+    std::vector<PendingChange> changes;
+    if (rows == RowScope::All)
+        changes = changesInWriteOrder(source.cursor());
+    else if (const auto change = currentChange(source.cursor()))
+        changes.push_back(*change);
+
+    DocumentSave save;
+    save.write(source, changes);
+    save.commit();
+    if (wasNew)
+        refilterDependents(source);
+}
+
+void deleteDocuments(DataSource& source, const Sql& condition) {
+    WriteBatch batch(db());
+    deleteRows(batch, source, condition);
+    batch.commit();
+}
+
+} // namespace vestar

@@ -1,0 +1,198 @@
+#include "data/model/model.h"
+
+#include "data/model/embedded_table.h"
+
+namespace vestar {
+namespace {
+
+void moveWithinRows(Cursor& cursor, MoveTo where) {
+    const int last = cursor.count() - 1;
+    switch (where) {
+    case MoveTo::First: cursor.first(); break;
+    case MoveTo::Previous: cursor.moveTo(std::max(cursor.position() - 1, 0)); break;
+    case MoveTo::Next: cursor.moveTo(std::min(cursor.position() + 1, last)); break;
+    case MoveTo::Last: cursor.last(); break;
+    }
+}
+
+/// Reading such a dependent again would only throw the operator's work away.
+bool holdsEditsForCurrentMaster(const DataSource& slave) {
+    return slave.adapter() && slave.cursor().hasPendingChanges() &&
+           slave.adapter()->sqlObject().where.value(rootFilter) == slave.ruleCondition(slave.master()->cursor().row());
+}
+
+/// Without a query: there is no master row, or it is unwritten and so no stored row carries its keys.
+bool isKnownToBeEmpty(const DataSource& source) {
+    if (!source.master())
+        return false;
+    const Cursor& master = source.master()->cursor();
+    return !master.hasRow() || (master.state() == RowState::New && !source.description().rule.filter);
+}
+
+void fill(DataSource& source, const Sql& filter) {
+    const Cursor* master = source.master() ? &source.master()->cursor() : nullptr;
+    Adapter& adapter = *source.adapter();
+    if (master && !master->hasRow())
+        adapter.setFilter(noRows());
+    else
+        adapter.setFilter(source.ruleCondition(master ? master->row() : Record()) && filter);
+
+    if (isKnownToBeEmpty(source))
+        source.cursor().clear();
+    else
+        adapter.requery();
+}
+
+/// Tells `after` the outcome also when `work` throws.
+void runAndReport(const std::function<void()>& work, const std::function<void(bool)>& after) {
+    try {
+        work();
+    } catch (...) {
+        after(false);
+        throw;
+    }
+    after(true);
+}
+
+} // namespace
+
+Model::Model(DataSession& session, const Sources& sources) : m_session(session) {
+    for (const Source& source : sources)
+        addDataSource(source);
+}
+
+Model::~Model() = default;
+
+DataSource* Model::findDataSource(const SourceRef& source) const {
+    const auto found = std::ranges::find_if(
+        m_sources, [&](const auto& candidate) { return source.alias.isEmpty() || candidate->is(source.alias); });
+    return found == m_sources.end() ? nullptr : found->get();
+}
+
+DataSource& Model::dataSource(const SourceRef& source) const {
+    if (DataSource* found = findDataSource(source))
+        return *found;
+    throw Error(QString("Izvor podataka '%1' ne postoji.").arg(source.alias));
+}
+
+DataSource& Model::addDataSource(const Source& description) {
+    if (DataSource* existing = findDataSource(description.alias))
+        return *existing;
+    DataSource* master = description.rule.master.isEmpty() ? nullptr : &dataSource(description.rule.master);
+    return *m_sources.emplace_back(std::make_unique<DataSource>(m_session, description, master));
+}
+
+QString Model::defaultAlias() const {
+    return m_sources.empty() ? QString() : m_sources.front()->alias();
+}
+
+Record Model::getObjId(const SourceRef& source) const {
+    Record key;
+    if (const DataSource* found = findDataSource(source); found && found->adapter()) {
+        for (const QString& field : found->adapter()->config().keyFields)
+            key.set(field, found->cursor().value(field));
+    }
+    return key;
+}
+
+bool Model::canNavigate(const SourceRef& source) const {
+    const DataSource& parent = dataSource(source);
+    return parent.canNavigate && std::ranges::all_of(m_sources, [&](const auto& other) {
+               return !parent.is(other->parentAlias) || canNavigate(other->alias());
+           });
+}
+
+void Model::move(const SourceRef& source, MoveTo where, bool onlyDependents) {
+    if (!canNavigate(source))
+        return;
+    if (!onlyDependents)
+        moveWithinRows(cursor(source), where);
+    moveInChildren(source);
+}
+
+void Model::moveInChildren(const SourceRef& source, MoveTo where) {
+    for (DataSource* slave : dataSource(source).slaves()) {
+        if (!slave->follows().move)
+            continue;
+        if (slave->embedded() && slave->follows().update)
+            slave->embedded()->store();
+        if (!slave->follows().read)
+            move(slave->alias(), where);
+        else if (!holdsEditsForCurrentMaster(*slave))
+            read(*slave, {}, false);
+    }
+}
+
+void Model::read(DataSource& source, const Sql& filter, bool allDependents) {
+    if (source.embedded())
+        source.embedded()->rebuild();
+    else if (source.adapter())
+        fill(source, filter);
+    readDependents(source, allDependents);
+}
+
+void Model::readDependents(DataSource& source, bool all) {
+    for (DataSource* slave : source.slaves()) {
+        if (all || slave->follows().read)
+            read(*slave, {}, true);
+        else
+            moveFirst(slave->alias());
+    }
+}
+
+bool Model::dataRead(const SourceRef& source, const Record& key) {
+    DataSource& target = dataSource(source);
+    if (!beforeRead(target))
+        return false;
+    runAndReport([&] { read(target, target.adapter() ? target.adapter()->idToFilter(key) : Sql(), false); },
+                 [&](bool succeeded) { afterRead(target, succeeded); });
+    return true;
+}
+
+bool Model::dataReload(const SourceRef& source) {
+    DataSource& target = dataSource(source);
+    if (!beforeReload(target))
+        return false;
+    const auto reload = [&] {
+        if (!target.adapter())
+            return read(target, {}, false);
+        target.adapter()->requery();
+        readDependents(target, false);
+    };
+    runAndReport(reload, [&](bool succeeded) { afterReload(target, succeeded); });
+    return true;
+}
+
+void Model::resetCursor() {
+    for (const auto& source : m_sources) {
+        if (source->adapter())
+            source->adapter()->requery();
+    }
+}
+
+void Model::setUpdatedStatus(bool updated) {
+    m_updated = updated;
+    if (updated && onUpdated)
+        onUpdated();
+}
+
+void Model::notifyParent(const QString& note, const Record& parameter) {
+    if (onNote)
+        onNote(note, parameter);
+}
+
+void Model::notifyChildren(const QString&, const Record&) {}
+
+bool Model::beforeRead(DataSource&) {
+    return true;
+}
+
+void Model::afterRead(DataSource&, bool) {}
+
+bool Model::beforeReload(DataSource&) {
+    return true;
+}
+
+void Model::afterReload(DataSource&, bool) {}
+
+} // namespace vestar

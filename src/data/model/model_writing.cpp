@@ -1,0 +1,213 @@
+#include "data/model/document_writer.h"
+#include "data/model/embedded_table.h"
+#include "data/model/model.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/values/guid.h"
+
+namespace vestar {
+namespace {
+
+bool waitsForMaster(const DataSource& source) {
+    return source.master() && source.master()->cursor().state() == RowState::New;
+}
+
+Record masterKeys(const DataSource& source) {
+    if (!source.master() || !source.adapter())
+        return {};
+    const RefIntRule& rule = source.description().rule;
+    const Record& master = source.master()->cursor().row();
+    return {{rule.masterGuidField, master.value("cguid", "")}, {rule.masterIdField, master.value("uq_id", 0)}};
+}
+
+/// Empties the cursors of a deleted document.
+void forget(DataSource& source) {
+    if (source.embedded())
+        source.embedded()->rebuild();
+    else if (source.adapter())
+        source.cursor().clear();
+    for (DataSource* slave : source.slaves())
+        forget(*slave);
+}
+
+} // namespace
+
+bool Model::guarded(const std::function<bool()>& write) {
+    m_lastError.clear();
+    try {
+        return write();
+    } catch (const std::exception& error) {
+        logError(error);
+        m_lastError = QString::fromUtf8(error.what());
+        return false;
+    }
+}
+
+bool Model::dataAdd(const SourceRef& source) {
+    DataSource& target = dataSource(source);
+    if (!beforeAdd(target))
+        return false;
+    for (DataSource* slave : target.slaves()) {
+        if (slave->embedded() && slave->follows().update)
+            slave->embedded()->store();
+    }
+    const bool added = add(target);
+    afterAdd(target, added);
+    return added;
+}
+
+bool Model::add(DataSource& source) {
+    appendRow(source);
+    if (!addValid(source))
+        return false;
+    for (DataSource* slave : source.slaves()) {
+        if (slave->follows().read)
+            read(*slave, {}, true);
+        if (slave->follows().add)
+            add(*slave);
+        else
+            moveFirst(slave->alias());
+        if (slave->embedded())
+            slave->cursor().first();
+    }
+    return true;
+}
+
+void Model::appendRow(DataSource& source) {
+    Cursor& cursor = source.cursor();
+    cursor.append(cursor.has("cguid") ? Record{{"cguid", getGuid()}} : Record());
+    const int recno = cursor.recno();
+    try {
+        Record row = cursor.row();
+        addDataPrepare(source, row);
+        cursor.goTo(recno);
+        cursor.assign(row.merge(masterKeys(source)));
+    } catch (...) {
+        if (cursor.goTo(recno))
+            cursor.remove();
+        throw;
+    }
+}
+
+void Model::storeEmbedded(const SourceRef& source) {
+    const DataSource& target = dataSource(source);
+    for (const DataSource* slave : target.slaves()) {
+        if (slave->follows().update)
+            storeEmbedded(slave->alias());
+    }
+    if (target.embedded())
+        target.embedded()->settle();
+}
+
+bool Model::dataSave(const SourceRef& source, RowScope rows) {
+    DataSource& target = dataSource(source);
+    const bool saved = guarded([&] {
+        if (!beforeSave(target))
+            return false;
+        storeEmbedded(source);
+        if (target.adapter() && !waitsForMaster(target))
+            saveDocument(target, rows);
+        return true;
+    });
+    if (saved)
+        setUpdatedStatus(false);
+    afterSave(target, saved);
+    return saved;
+}
+
+bool Model::dataRevert(const SourceRef& source, RowScope rows) {
+    DataSource& target = dataSource(source);
+    m_lastError.clear();
+    if (!beforeRevert(target))
+        return false;
+    const bool reverted = guarded([&] {
+        revert(target, rows);
+        return true;
+    });
+    afterRevert(target, reverted);
+    if (reverted)
+        setUpdatedStatus(false);
+    return reverted;
+}
+
+void Model::revert(DataSource& source, RowScope rows) {
+    Cursor& cursor = source.cursor();
+    const int recno = cursor.recno();
+    if (source.embedded())
+        source.embedded()->rebuild();
+    else if (rows == RowScope::All)
+        cursor.revertAll();
+    else
+        cursor.revertRow();
+
+    if (cursor.recno() != recno) {
+        if (!cursor.hasRow())
+            cursor.last();
+        return readDependents(source, false);
+    }
+    for (DataSource* slave : source.slaves()) {
+        if (slave->follows().read)
+            revert(*slave, RowScope::All);
+    }
+}
+
+bool Model::dataDelete(const SourceRef& source, const Record& key) {
+    DataSource& target = dataSource(source);
+    m_lastError.clear();
+    if (!beforeDelete(target))
+        return false;
+    const bool deleted = guarded([&] {
+        Adapter* adapter = target.adapter();
+        if (!adapter)
+            throw Error(QString("Iz '%1' se ne može brisati po ključu.").arg(target.alias()));
+        const Sql condition = adapter->idToFilter(key);
+        deleteDocuments(target, condition);
+        adapter->setFilter(condition);
+        forget(target);
+        return true;
+    });
+    afterDelete(target, deleted);
+    return deleted;
+}
+
+bool Model::dataLock(const SourceRef& source, const Record& key) {
+    Cursor& document = cursor(source);
+    const bool marked = guarded([&] {
+        if (key.isEmpty() || !dataRead(source, key) || !document.hasRow())
+            return false;
+        document.set("docislocked", true);
+        return true;
+    });
+    return marked && dataSave(source);
+}
+
+void Model::addDataPrepare(DataSource&, Record&) {}
+
+bool Model::addValid(DataSource&) {
+    return true;
+}
+
+bool Model::beforeAdd(DataSource&) {
+    return true;
+}
+
+void Model::afterAdd(DataSource&, bool) {}
+
+bool Model::beforeSave(DataSource&) {
+    return true;
+}
+
+void Model::afterSave(DataSource&, bool) {}
+
+bool Model::beforeRevert(DataSource&) {
+    return true;
+}
+
+void Model::afterRevert(DataSource&, bool) {}
+
+bool Model::beforeDelete(DataSource&) {
+    return true;
+}
+
+void Model::afterDelete(DataSource&, bool) {}
+
+} // namespace vestar
