@@ -1,7 +1,7 @@
 #include "data/adapter/adapter.h"
 
 #include "data/adapter/adapter_trace.h"
-#include "data/database/database.h"
+#include "data/database/db.h"
 #include "platform/values/format.h"
 #include "platform/values/text.h"
 

@@ -11,8 +11,9 @@ Sql piece(const SqlTokens& tokens) {
 }
 
 bool isJoinMode(const SqlToken& token) {
-    return std::ranges::any_of(std::initializer_list<QStringView>{u"LEFT", u"RIGHT", u"FULL", u"INNER", u"OUTER", u"CROSS"},
-                               [&](QStringView mode) { return token.is(mode); });
+    return std::ranges::any_of(
+        std::initializer_list<QStringView>{u"LEFT", u"RIGHT", u"FULL", u"INNER", u"OUTER", u"CROSS"},
+        [&](QStringView mode) { return token.is(mode); });
 }
 
 /// The size of the list when the outer statement does not have the word from `start` on.

@@ -186,7 +186,8 @@ std::optional<PendingChange> currentChange(const Cursor& cursor) {
 
 std::vector<PendingChange> changesInWriteOrder(const Cursor& cursor) {
     std::vector<PendingChange> changes = cursor.pendingChanges();
-    std::ranges::stable_partition(changes, [](const PendingChange& change) { return change.state == RowState::Deleted; });
+    std::ranges::stable_partition(changes,
+                                  [](const PendingChange& change) { return change.state == RowState::Deleted; });
     return changes;
 }
 

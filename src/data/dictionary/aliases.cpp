@@ -1,6 +1,6 @@
 #include "data/dictionary/aliases.h"
 
-#include "data/database/database.h"
+#include "data/database/db.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/values/text.h"
 

@@ -1,6 +1,6 @@
 #include "data/model/document_writer.h"
 
-#include "data/database/database.h"
+#include "data/database/db.h"
 #include "platform/values/guid.h"
 
 namespace vestar {

@@ -33,8 +33,9 @@ Sql queryCondition(const Adapter& adapter, const SearchParam& search) {
 
 RowTest keyTest(const Record& key) {
     return [key](const Record& row) {
-        return !key.isEmpty() &&
-               std::ranges::all_of(key.names(), [&](const QString& name) { return row.at(name) == trimmed(key.at(name)); });
+        return !key.isEmpty() && std::ranges::all_of(key.names(), [&](const QString& name) {
+            return row.at(name) == trimmed(key.at(name));
+        });
     };
 }
 
