@@ -66,7 +66,9 @@ public:
 private:
     friend class XmlDocument;
     struct Tree;
+    enum class Reach { Children, Descendants, Document };
     XmlElement(std::shared_ptr<Tree> tree, _xmlNode* node);
+    QList<XmlElement> search(const QString& path, Reach reach, bool firstOnly) const;
 
     std::shared_ptr<Tree> m_tree;
     _xmlNode* m_node = nullptr;
@@ -101,7 +103,7 @@ public:
     _xmlDoc* native() const;
 
 private:
-    explicit XmlDocument(XmlElement root);
+    XmlDocument(_xmlDoc* owned, const QString& source);
 
     XmlElement m_root;
 };

@@ -1,0 +1,143 @@
+#include "platform/diagnostics/error.h"
+#include "platform/files/delimited.h"
+#include "platform/files/files.h"
+#include "platform/values/text.h"
+#include "platform/xml/xml_tree.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
+
+namespace vestar {
+namespace {
+
+/// Searches, copies and canonical forms recurse.
+constexpr int maxDepth = 200;
+
+/// One run of the parser. It takes over libxml2's error handler, since faults of encoding reach no other.
+class Reading {
+public:
+    explicit Reading(QString source) : m_source(std::move(source)) {
+        xmlSetStructuredErrorFunc(this, [](void* self, auto error) { static_cast<Reading*>(self)->onError(*error); });
+        m_context->_private = this;
+        m_context->sax->entityDecl = [](void* context, auto...) { refuse(context, "Entiteti nisu dopušteni"); };
+        m_context->sax->startElementNs = [](void* context, auto... element) {
+            if (static_cast<xmlParserCtxt*>(context)->nodeNr >= maxDepth)
+                refuse(context, "Elementi su preduboko ugniježđeni");
+            else
+                xmlSAX2StartElementNs(context, element...);
+        };
+    }
+    ~Reading() {
+        xmlSetStructuredErrorFunc(nullptr, nullptr);
+        xmlFreeParserCtxt(m_context);
+    }
+    Q_DISABLE_COPY_MOVE(Reading)
+
+    xmlDoc* run(const QByteArray& bytes, const char* encoding, int options = 0) {
+        if (bytes.isEmpty())
+            throw ParseError("Dokument je prazan", m_source, 1);
+        xmlDoc* document = xmlCtxtReadMemory(m_context, bytes.constData(), int(bytes.size()), nullptr, encoding,
+                                             options | XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_BIG_LINES);
+        if (document && m_problem.isEmpty())
+            return document;
+        xmlFreeDoc(document);
+        throw ParseError(m_problem.isEmpty() ? "Neispravan XML" : m_problem, m_source, m_line, m_column);
+    }
+
+private:
+    static void refuse(void* context, const QString& problem) {
+        auto* parser = static_cast<xmlParserCtxt*>(context);
+        static_cast<Reading*>(parser->_private)->note(problem, xmlSAX2GetLineNumber(parser), 0);
+        xmlStopParser(parser);
+    }
+
+    void onError(const xmlError& error) {
+        // An undeclared prefix does no harm to reading by the name as written.
+        if (error.level >= XML_ERR_ERROR && error.domain != XML_FROM_NAMESPACE)
+            note(QString("Neispravan XML (%1)").arg(QString::fromUtf8(error.message).simplified()), error.line,
+                 error.int2);
+    }
+
+    void note(const QString& problem, int line, int column) {
+        if (m_problem.isEmpty())
+            m_problem = problem;
+        if (m_line == 0) {
+            m_line = line;
+            m_column = column;
+        }
+    }
+
+    xmlParserCtxt* m_context = xmlNewParserCtxt();
+    QString m_source;
+    QString m_problem;
+    int m_line = 0;
+    int m_column = 0;
+};
+
+QByteArray dump(xmlDoc* document, bool indented) {
+    xmlChar* text = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(document, &text, &size, "UTF-8", indented);
+    const QByteArray bytes(reinterpret_cast<const char*>(text), size);
+    xmlFree(text);
+    return bytes;
+}
+
+} // namespace
+
+XmlDocument::XmlDocument(xmlDoc* owned, const QString& source)
+    : m_root(std::make_shared<XmlElement::Tree>(XmlElement::Tree{{owned, xmlFreeDoc}, source}),
+             xmlDocGetRootElement(owned)) {}
+
+XmlDocument XmlDocument::fromBytes(const QByteArray& bytes, const QString& source) {
+    return {Reading(source).run(bytes, nullptr), source};
+}
+
+XmlDocument XmlDocument::fromText(const QString& text, const QString& source) {
+    QStringView content = text;
+    if (content.startsWith(QChar::ByteOrderMark))
+        content = content.mid(1);
+    if (content.trimmed().startsWith(u"<?xml"))
+        content = content.trimmed();
+    return {Reading(source).run(content.toUtf8(), "UTF-8", XML_PARSE_IGNORE_ENC), source};
+}
+
+XmlDocument XmlDocument::fromFile(const QString& path) {
+    return fromBytes(readFile(path), path);
+}
+
+XmlElement XmlDocument::find(const QString& path) const {
+    return m_root.search(path, XmlElement::Reach::Document, true).value(0);
+}
+
+QList<XmlElement> XmlDocument::findAll(const QString& path) const {
+    return m_root.search(path, XmlElement::Reach::Document, false);
+}
+
+QByteArray XmlDocument::toBytes() const {
+    return dump(native(), false);
+}
+
+QString XmlDocument::toIndentedText() const {
+    const XmlDocument compact(Reading("XML").run(toBytes(), nullptr, XML_PARSE_NOBLANKS), "XML");
+    return QString::fromUtf8(dump(compact.native(), true));
+}
+
+xmlDoc* XmlDocument::native() const {
+    return m_root.m_tree->document.get();
+}
+
+QString decodeXml(const QByteArray& bytes) {
+    static const QRegularExpression declaration(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([\w-]+))");
+    const QString encoding = declaration.match(QString::fromLatin1(bytes.left(200))).captured(1).toLower();
+    if (encoding == "windows-1250")
+        return fromCp1250(bytes);
+    if (QStringDecoder decoder(qPrintable(encoding)); encoding.startsWith("iso") && decoder.isValid())
+        return decoder(bytes);
+    return decodeText(bytes);
+}
+
+} // namespace vestar

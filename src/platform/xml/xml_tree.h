@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/xml/xml_document.h"
+
+#include <libxml/tree.h>
+
+namespace vestar {
+
+/// What the handles on one document share. Only for the XML classes themselves.
+struct XmlElement::Tree {
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document;
+    QString source;
+};
+
+inline QString fromXmlChars(const xmlChar* text) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+}
+
+/// For a text that libxml2 allocated for the caller.
+inline QString takeXmlChars(xmlChar* text) {
+    const QString taken = fromXmlChars(text);
+    xmlFree(text);
+    return taken;
+}
+
+} // namespace vestar
