@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace vestar {
+
+// Each shows what it is doing, logs a failure, and replaces a file only by a complete one.
+
+/// 0 on success, else the network's error code, which the operator is shown. The windows keep painting meanwhile.
+int downloadFile(const QString& address, const QString& target);
+
+bool copyFile(const QString& source, const QString& target);
+/// The whole tree, over what the target already holds.
+bool copyDirectory(const QString& source, const QString& target);
+
+} // namespace vestar

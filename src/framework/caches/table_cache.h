@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/cursor/cursor.h"
+#include "platform/sql/sql.h"
+
+#include <QHash>
+
+#include <optional>
+
+namespace vestar {
+
+/// Answers repeated look-ups in large tables of the work area from memory. The database is read once for each table
+/// and filter, and nothing is refreshed for as long as the cache lives.
+///
+///     cache.addTable("taric_nom");
+///     auto row = cache.getRecord("taric_nom", equals(taric_nom.gdnomecode, code), {{"validfrom", true}});
+class TableCache {
+public:
+    /// Rows with equal key fields are one row, which holds what was read last. Adding a table again does nothing.
+    void addTable(const QString& table, const QStringList& keyFields = {"uq_id"});
+    /// Forgets the table and what was read from it.
+    void removeTable(const QString& table);
+
+    /// The rows that meet the filter, in this order and then by key. Nothing when the table was not added or the read
+    /// failed; that is logged, and the next call tries again.
+    std::optional<QList<Record>> getRecordColl(const QString& table, const Sql& filter,
+                                               const std::vector<SortKey>& order = {});
+    /// The first of those rows, if any.
+    std::optional<Record> getRecord(const QString& table, const Sql& filter, const std::vector<SortKey>& order = {});
+
+    /// Grows with each failed look-up. A calculation that saw it grow took a failure for "no row" and must not stand.
+    int failureCount() const { return m_failures; }
+    /// The distinct rows held for a table.
+    int rowCount(const QString& table) const;
+
+private:
+    using Key = QList<Value>;
+    struct Entry {
+        QStringList keyFields;
+        QHash<Key, Record> rows;
+        QHash<std::pair<QString, QList<Value>>, QList<Key>> keysByFilter;
+    };
+
+    QList<Record> fillCache(const QString& table, const Sql& filter);
+
+    QHash<QString, Entry> m_tables;
+    int m_failures = 0;
+};
+
+} // namespace vestar
