@@ -57,11 +57,11 @@ QString croatianWords(int number, const CroatianGroup& group) {
 }
 
 QString englishBelowHundred(int number) {
-    constexpr const char* tens[] = {"", "", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
-    constexpr const char* units[] = {"",        "One",     "Two",       "Three",    "Four",
-                                     "Five",    "Six",     "Seven",     "Eight",    "Nine",
-                                     "Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
-                                     "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
+    constexpr const char* tens[] = {"",      "",      "Twenty",  "Thirty", "Forty",
+                                    "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
+    constexpr const char* units[] = {"",         "One",     "Two",     "Three",     "Four",     "Five",    "Six",
+                                     "Seven",    "Eight",   "Nine",    "Ten",       "Eleven",   "Twelve",  "Thirteen",
+                                     "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
     return (QString(tens[number / 10]) + u' ' + units[number < 20 ? number : number % 10]).trimmed();
 }
 

@@ -63,8 +63,7 @@ QString calcDdMmYy(const QString& first, const QString& second) {
 }
 
 QString hrDan(QDate date) {
-    constexpr const char* names[] = {"",         "Ponedjeljak", "Utorak", "Srijeda",
-                                     "Četvrtak", "Petak",       "Subota", "Nedjelja"};
+    constexpr const char* names[] = {"", "Ponedjeljak", "Utorak", "Srijeda", "Četvrtak", "Petak", "Subota", "Nedjelja"};
     return names[date.dayOfWeek()];
 }
 

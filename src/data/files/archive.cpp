@@ -71,10 +71,11 @@ QByteArray contentOf(zip_t* archive, zip_uint64_t index, const QString& path) {
 
 bool staysInside(const QString& folder, const QString& name) {
     QString reached = folder;
-    return !name.startsWith(u'/') && std::ranges::all_of(name.split(u'/', Qt::SkipEmptyParts), [&](const QString& step) {
-        reached += u'/' + step;
-        return step == "." || (isPlainFileName(step) && !QFileInfo(reached).isSymLink());
-    });
+    return !name.startsWith(u'/') &&
+           std::ranges::all_of(name.split(u'/', Qt::SkipEmptyParts), [&](const QString& step) {
+               reached += u'/' + step;
+               return step == "." || (isPlainFileName(step) && !QFileInfo(reached).isSymLink());
+           });
 }
 
 void unpack(const QString& path, const QString& folder, const QString& mask) {

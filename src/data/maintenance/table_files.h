@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace vestar {
 
@@ -8,6 +8,10 @@ class Database;
 
 /// The SQLite file in which a folder keeps one local table. Throws Error for a name that is no plain file name.
 QString tableFile(const QString& folder, const QString& table);
+
+/// The columns by which two databases know the same row: those of the first unique index that is not on the table's
+/// own identity, its name followed by "id". None when there is no such index.
+QStringList businessKey(Database& database, const QString& table);
 
 enum class CopyMode { AddMissing, AddAndOverwrite, ReplaceAll };
 

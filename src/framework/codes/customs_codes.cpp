@@ -40,7 +40,8 @@ constexpr std::pair<const char*, const char*> duties[] = {
 } // namespace
 
 bool isEuCty(const QString& country) {
-    return isAmong(country, "AT BE BG CY CZ DE DK EE ES FI FR HR HU IE IT LT LU LV MT NL PL PT RO SE SI SK EL GR GB UK");
+    return isAmong(country,
+                   "AT BE BG CY CZ DE DK EE ES FI FR HR HU IE IT LT LU LV MT NL PL PT RO SE SI SK EL GR GB UK");
 }
 
 bool isEftaCty(const QString& country) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/caches/cached_table.h"
 #include "framework/component/component.h"
 
 #include <functional>
@@ -29,6 +30,10 @@ public:
     const std::vector<const Layout*>& layouts() const { return m_layouts; }
     /// Null when there is none.
     const Table* findTable(const QString& name) const;
+
+    /// Tables that start-up copies to the workstation, in the order in which they were added.
+    void addCachedTable(CachedTable table) { m_cachedTables.push_back(std::move(table)); }
+    const std::vector<CachedTable>& cachedTables() const { return m_cachedTables; }
 
     /// `addFactory<PartnerFactory>("imenik")`, `addFactory<ArrivalFactory>("ncts.gdarrfactory")`. The arguments are
     /// kept and given to each new factory.
@@ -68,6 +73,7 @@ public:
 private:
     std::vector<const Table*> m_tables;
     std::vector<const Layout*> m_layouts;
+    std::vector<CachedTable> m_cachedTables;
     std::map<QString, std::map<QString, FactoryMaker>> m_factories;
     std::map<QString, FormMaker> m_forms;
     std::map<QString, Procedure> m_procedures;

@@ -12,9 +12,9 @@ const char* const rootName = "BSKData";
 const char* const schemaNamespace = "http://www.w3.org/2001/XMLSchema";
 
 constexpr std::pair<ColumnType, const char*> schemaTypes[] = {
-    {ColumnType::Text, "string"},       {ColumnType::Memo, "string"},       {ColumnType::Number, "decimal"},
-    {ColumnType::Number, "double"},     {ColumnType::Integer, "long"},      {ColumnType::Integer, "int"},
-    {ColumnType::Logical, "boolean"},   {ColumnType::Date, "date"},         {ColumnType::DateTime, "dateTime"},
+    {ColumnType::Text, "string"},       {ColumnType::Memo, "string"},  {ColumnType::Number, "decimal"},
+    {ColumnType::Number, "double"},     {ColumnType::Integer, "long"}, {ColumnType::Integer, "int"},
+    {ColumnType::Logical, "boolean"},   {ColumnType::Date, "date"},    {ColumnType::DateTime, "dateTime"},
     {ColumnType::Blob, "base64Binary"},
 };
 

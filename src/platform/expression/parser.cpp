@@ -18,14 +18,22 @@ struct Infix {
 };
 
 constexpr Infix infixes[] = {
-    {"or", Operator::Or, Disjunction},        {"and", Operator::And, Conjunction},
-    {"=", Operator::Equal, Comparison},       {"==", Operator::Equal, Comparison},
-    {"!=", Operator::NotEqual, Comparison},   {"<>", Operator::NotEqual, Comparison},
-    {"#", Operator::NotEqual, Comparison},    {"$", Operator::ContainedIn, Comparison},
-    {"<", Operator::Less, Comparison},        {"<=", Operator::LessOrEqual, Comparison},
-    {">", Operator::Greater, Comparison},     {">=", Operator::GreaterOrEqual, Comparison},
-    {"+", Operator::Add, Sum},                {"-", Operator::Subtract, Sum},
-    {"*", Operator::Multiply, Product},       {"/", Operator::Divide, Product},
+    {"or", Operator::Or, Disjunction},
+    {"and", Operator::And, Conjunction},
+    {"=", Operator::Equal, Comparison},
+    {"==", Operator::Equal, Comparison},
+    {"!=", Operator::NotEqual, Comparison},
+    {"<>", Operator::NotEqual, Comparison},
+    {"#", Operator::NotEqual, Comparison},
+    {"$", Operator::ContainedIn, Comparison},
+    {"<", Operator::Less, Comparison},
+    {"<=", Operator::LessOrEqual, Comparison},
+    {">", Operator::Greater, Comparison},
+    {">=", Operator::GreaterOrEqual, Comparison},
+    {"+", Operator::Add, Sum},
+    {"-", Operator::Subtract, Sum},
+    {"*", Operator::Multiply, Product},
+    {"/", Operator::Divide, Product},
     {"%", Operator::Remainder, Product},
 };
 

@@ -124,8 +124,8 @@ private:
             return literal(false);
         if (take(".null."))
             return literal({});
-        for (const char* sign : {".and.", ".or.", ".not.", "==", "!=", "<>", "<=", ">=", "=", "#", "<", ">", "$", "!",
-                                 "+", "-", "*", "/", "%", "(", ")", ","})
+        for (const char* sign : {".and.", ".or.", ".not.", "==", "!=", "<>", "<=", ">=", "=", "#", "<",
+                                 ">",     "$",    "!",     "+",  "-",  "*",  "/",  "%",  "(", ")", ","})
             if (take(sign))
                 return symbol(QString(sign).remove(u'.'));
         m_source.fail(QString("Neočekivani znak \"%1\"").arg(peek()), m_at);

@@ -33,7 +33,8 @@ QString maskedNumber(Decimal number, const QString& mask, bool zeros) {
     QString fraction = mask.section(u'.', 1);
     const int places = int(std::ranges::count_if(fraction, isDigitPlace));
     const QString digits = number.abs().toString(places);
-    const auto whole = wholePart(mask.section(u'.', 0, 0), digits.section(u'.', 0, 0), number.rounded(places) < 0, zeros);
+    const auto whole =
+        wholePart(mask.section(u'.', 0, 0), digits.section(u'.', 0, 0), number.rounded(places) < 0, zeros);
     if (!whole)
         return displayNumber(number, places, mask.contains(u',') ? Grouping::Thousands : Grouping::None);
     qsizetype next = digits.size() - places;

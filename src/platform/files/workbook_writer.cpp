@@ -61,7 +61,8 @@ QByteArray beginning(u16 kind) {
 }
 
 QByteArray font(u16 weight) {
-    const QByteArray tenPoints = littleEndian(u16(200), u16(0), u16(0x7FFF), weight, u16(0), u8(0), u8(0), u8(238), u8(0));
+    const QByteArray tenPoints =
+        littleEndian(u16(200), u16(0), u16(0x7FFF), weight, u16(0), u8(0), u8(0), u8(238), u8(0));
     return record(Biff::Font, tenPoints + counted<u8>("Arial"));
 }
 
