@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/crypto/identity.h"
+#include "platform/net/http_message.h"
+
+#include <QUrl>
+
+#include <chrono>
+
+namespace vestar {
+
+struct HttpsRequest {
+    QUrl url;
+    QByteArray body;
+    QMap<QByteArray, QByteArray> headers = {{"content-type", "text/xml; charset=utf-8"}};
+    /// The client's certificate, for a server that asks for one.
+    std::optional<Identity> identity;
+    /// A PEM file of the authorities that may vouch for the server; empty means those of the system.
+    QString authoritiesFile;
+    std::chrono::milliseconds timeLimit = std::chrono::seconds(60);
+};
+
+/// Posts over TLS to a verified server and gives its response, whatever the status. It is sent once and never
+/// repeated, since a declaration must not arrive twice. Windows keep painting meanwhile, but take no input.
+/// Throws Error when no whole response came within the time limit.
+HttpMessage httpsPost(const HttpsRequest& request);
+
+} // namespace vestar
