@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+class QRectF;
+
+namespace vestar {
+
+constexpr double millimetresPerInch = 25.4;
+constexpr double millimetresPerPoint = millimetresPerInch / 72;
+
+/// A finished document, as the preview, a printer and a PDF file all take it.
+class Pages {
+public:
+    virtual ~Pages() = default;
+
+    virtual int pageCount() const = 0;
+    /// In millimetres. Pages count from 0.
+    virtual QSizeF pageSize(int page) const = 0;
+    /// Draws the whole sheet into `target`, which has the sheet's proportions. The paper itself is not painted.
+    virtual void paint(QPainter& painter, int page, const QRectF& target) const = 0;
+
+    virtual QString title() const { return {}; }
+    /// A QPrinter::PaperSource; -1 leaves the tray to the printer.
+    virtual int paperSource() const { return -1; }
+    /// True when the sheets were laid out for their paper and must not be scaled to a printer's margins.
+    virtual bool isTrueToSize() const { return false; }
+};
+
+/// Replaces the file atomically. Throws Error.
+void writePdf(const Pages& pages, const QString& path);
+
+} // namespace vestar
