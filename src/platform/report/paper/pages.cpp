@@ -18,27 +18,31 @@ QPageLayout sheetLayout(QSizeF size) {
 
 } // namespace
 
-void writePdf(const Pages& pages, const QString& path) {
+QByteArray Pages::toPdf() const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setTitle(pages.title());
+    writer.setTitle(title());
     writer.setCreator("Vestar");
-    writer.setPageLayout(sheetLayout(pages.pageSize(0)));
+    writer.setPageLayout(sheetLayout(pageSize(0)));
 
     QPainter painter;
     if (!painter.begin(&writer))
-        throw Error(QString("PDF datoteku %1 nije moguće izraditi.").arg(path));
-    for (int page = 0; page < pages.pageCount(); ++page) {
-        const QSizeF size = pages.pageSize(page);
+        throw Error("PDF dokument nije moguće izraditi.");
+    for (int page = 0; page < pageCount(); ++page) {
+        const QSizeF size = pageSize(page);
         if (page > 0) {
             writer.setPageLayout(sheetLayout(size));
             writer.newPage();
         }
-        pages.paint(painter, page, QRectF({}, size * writer.resolution() / millimetresPerInch));
+        paint(painter, page, QRectF({}, size * writer.resolution() / millimetresPerInch));
     }
     painter.end();
-    writeFile(path, buffer.data());
+    return buffer.data();
+}
+
+void writePdf(const Pages& pages, const QString& path) {
+    writeFile(path, pages.toPdf());
 }
 
 } // namespace vestar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSizeF>
 #include <QString>
 
@@ -21,6 +22,9 @@ public:
     virtual QSizeF pageSize(int page) const = 0;
     /// Draws the whole sheet into `target`, which has the sheet's proportions. The paper itself is not painted.
     virtual void paint(QPainter& painter, int page, const QRectF& target) const = 0;
+
+    /// With real text and embedded fonts. Throws Error.
+    virtual QByteArray toPdf() const;
 
     virtual QString title() const { return {}; }
     /// A QPrinter::PaperSource; -1 leaves the tray to the printer.

@@ -20,6 +20,8 @@ public:
     int pageCount() const override;
     QSizeF pageSize(int page) const override;
     void paint(QPainter& painter, int page, const QRectF& target) const override;
+    /// The bytes as they came, so that a signature in them stays valid.
+    QByteArray toPdf() const override { return m_bytes.data(); }
     QString title() const override;
 
 private:
