@@ -135,7 +135,7 @@ TEST_F(Reports, PiecesConditionsLinkedCursorsAndFunctions) {
     names.define("f_kind", {0, 0, [&](const Arguments&) { return Value("vrsta " + items[item.kind]); }});
     writeFile("piece.xml", R"x(<piece what="" unit="kn"><text>{$(what)} $(unit)</text></piece>)x");
 
-    EXPECT_THAT(printed(R"(<text>{firm.name} {{x}</text>
+    EXPECT_THAT(printed(R"x(<text>{firm.name} {{x}</text>
         <detail where="country = 'DE'">
           <text>
             {goods}, {f_kind()}
@@ -146,7 +146,7 @@ TEST_F(Reports, PiecesConditionsLinkedCursorsAndFunctions) {
             <detail><text>porez {due} na {goods}</text></detail>
             <include file="piece.xml" what="sum(due)" if="rowcount > 1"/>
           </section>
-        </detail>)"),
+        </detail>)x"),
                 Holds("Špedicija {x}\nČavli, vrsta A\n981\nporez 7,00 na Čavli\n"
                       "Žica, vrsta A\ndruga\nporez 5,00 na Žica\nporez 6,00 na Žica\n11,00 kn\nĐon, vrsta B\n-17\n"));
 }
