@@ -1,6 +1,7 @@
 #include "platform/report/report.h"
 
 #include "platform/cursor/data_session.h"
+#include "platform/environment/resources.h"
 #include "platform/files/files.h"
 #include "platform/report/paper/pdf_pages.h"
 #include "support/test_printers.h"
@@ -246,6 +247,30 @@ TEST_F(Reports, PrintsOnTheNamedPrinterOrElseTheDefaultOne) {
     EXPECT_EQ(used, QStringList({"Skladište", "Skladište", "Ured"}));
     workstation.installed.clear();
     EXPECT_THAT(errorOf([&] { print(*pages, ""); }), Holds("nijedan pisač"));
+}
+
+TEST_F(Reports, ExamplesAndSharedPiecesPrint) {
+    for (int row = 0; row < 60; ++row)
+        add(row < 14 ? "DE" : "IT", "CT", QString("Dijelovi za poljoprivredne strojeve, ").repeated(1 + row % 5 / 4 * 2),
+            Decimal(row * row) * 13.37_d);
+    const Record head{{"mrn", "26HR03000000000017"}, {"consignorname", "Đuro Đaković d.d."},
+                      {"consignortin", "HR123"},     {"consignorstrandnum", "Šenoina 1"},
+                      {"consignorpostcode", "35000"}, {"consignorcity", "Slavonski Brod"},
+                      {"consignorctycode", "HR"},    {"consignorctyname", "Hrvatska"}};
+    const Record company{{"naziv", "Špedicija Čačić d.o.o."}, {"sjedadr", "Žitnjak 5"}, {"sjedpb", "10000"},
+                         {"sjedmje", "Zagreb"}, {"oib", "12345678901"}, {"tel_1", "01 234 567"}, {"fax_1", ""}};
+    names.set("head", head);
+    names.set("oapp", Record{{"company", company}, {"user", Record{{"ime", "Ana"}, {"prezime", "Horvat"}}}});
+
+    for (const QString example : {"list", "form"}) {
+        run.templatePath = resourcePath("reports/examples/" + example + ".xml");
+        writePdf(*layOutReport(run, session, names), example + ".pdf");
+        QFile::remove("/tmp/r/" + example + ".pdf"); QFile::copy(example + ".pdf", "/tmp/r/" + example + ".pdf"); //TMP
+    }
+
+    EXPECT_THAT(pdfText("list.pdf"), AllOf(Holds("Špedicija Čačić d.o.o."), Not(Holds("Faks")), Holds("Stranica 2 od 2")));
+    EXPECT_THAT(pdfText("form.pdf"), AllOf(Holds("Đuro Đaković d.d. Br. HR123"), Holds("Stranica 1 od 1")));
+    EXPECT_EQ(pdfBarcodes("form.pdf"), QStringList{"26HR03000000000017"});
 }
 
 TEST_F(Reports, WorkGrowsLinearlyWithTheRows) {
