@@ -97,13 +97,23 @@ TEST_F(Reports, LongListRepeatsItsHeadsAndNumbersItsPages) {
     EXPECT_THAT(pages[0], Not(Holds("Nastavak")));
     for (int page = 0; page < pages.size(); ++page) {
         EXPECT_THAT(pages[page], Holds(QString("\n%1/%2 svega 90,00").arg(page + 1).arg(pages.size())));
-        const auto top = QRegularExpression(R"((?:Nastavak od (\d+)\n)?Roba\nZemlja (..)\nroba(\d+))").match(pages[page]);
+        const auto top =
+            QRegularExpression(R"((?:Nastavak od (\d+)\n)?Roba\nZemlja (..)\nroba(\d+))").match(pages[page]);
         ASSERT_TRUE(top.hasMatch()) << pages[page].toStdString();
         EXPECT_EQ(top.captured(2), top.captured(3).toInt() <= 50 ? "DE" : "IT");
         EXPECT_EQ(top.captured(1), page == 0 ? "" : top.captured(3));
     }
     for (int row = 1; row <= 90; ++row)
         EXPECT_EQ(pages.join("").count(QString("roba%1.").arg(row)), 1) << row;
+}
+
+TEST_F(Reports, PageHeaderDoesNotSeeTheCursorThatFillsThePage) {
+    add("DE", "A", "glavna", 1);
+    session.create("other", {{"goods", ColumnType::Text}}).load({{"prva"}, {"druga"}});
+    EXPECT_EQ(printed(R"(<page-header><text>{goods} {rowcount}</text></page-header>
+                         <detail over="other" new-page="true"><text>{goods}</text></detail>)")
+                  .simplified(),
+              "glavna 1 prva glavna 1 druga");
 }
 
 TEST_F(Reports, GroupHeadNeverEndsAPage) {
@@ -157,10 +167,10 @@ TEST_F(Reports, RunChoosesRowsPagesAndPaper) {
     const struct {
         QString forWhile, scope, numbers;
     } cases[] = {
-        {"", "", "1 2 3 4"},          {"FOR kind = 'B'", "", "3 4"},
-        {"amount > 100", "", "1 4"},  {"WHILE country = 'DE'", "", "2 3"},
-        {"", "rest", "2 3 4"},        {"for goods <> 'for ' while no < 3", "ALL", "1 2"},
-        {"", "NEXT 2", "2 3"},        {"", "RECORD 4", "4"},
+        {"", "", "1 2 3 4"},         {"FOR kind = 'B'", "", "3 4"},
+        {"amount > 100", "", "1 4"}, {"WHILE country = 'DE'", "", "2 3"},
+        {"", "rest", "2 3 4"},       {"for goods <> 'for ' while no < 3", "ALL", "1 2"},
+        {"", "NEXT 2", "2 3"},       {"", "RECORD 4", "4"},
     };
     for (const auto& each : cases) {
         items.moveTo(1);
@@ -251,24 +261,30 @@ TEST_F(Reports, PrintsOnTheNamedPrinterOrElseTheDefaultOne) {
 
 TEST_F(Reports, ExamplesAndSharedPiecesPrint) {
     for (int row = 0; row < 60; ++row)
-        add(row < 14 ? "DE" : "IT", "CT", QString("Dijelovi za poljoprivredne strojeve, ").repeated(1 + row % 5 / 4 * 2),
+        add(row < 14 ? "DE" : "IT", "CT",
+            QString("Dijelovi za poljoprivredne strojeve, ").repeated(1 + row % 5 / 4 * 2),
             Decimal(row * row) * 13.37_d);
-    const Record head{{"mrn", "26HR03000000000017"}, {"consignorname", "Đuro Đaković d.d."},
-                      {"consignortin", "HR123"},     {"consignorstrandnum", "Šenoina 1"},
+    const Record head{{"mrn", "26HR03000000000017"},  {"consignorname", "Đuro Đaković d.d."},
+                      {"consignortin", "HR123"},      {"consignorstrandnum", "Šenoina 1"},
                       {"consignorpostcode", "35000"}, {"consignorcity", "Slavonski Brod"},
-                      {"consignorctycode", "HR"},    {"consignorctyname", "Hrvatska"}};
-    const Record company{{"naziv", "Špedicija Čačić d.o.o."}, {"sjedadr", "Žitnjak 5"}, {"sjedpb", "10000"},
-                         {"sjedmje", "Zagreb"}, {"oib", "12345678901"}, {"tel_1", "01 234 567"}, {"fax_1", ""}};
+                      {"consignorctycode", "HR"},     {"consignorctyname", "Hrvatska"}};
+    const Record company{{"naziv", "Špedicija Čačić d.o.o."},
+                         {"sjedadr", "Žitnjak 5"},
+                         {"sjedpb", "10000"},
+                         {"sjedmje", "Zagreb"},
+                         {"oib", "12345678901"},
+                         {"tel_1", "01 234 567"},
+                         {"fax_1", ""}};
     names.set("head", head);
     names.set("oapp", Record{{"company", company}, {"user", Record{{"ime", "Ana"}, {"prezime", "Horvat"}}}});
 
     for (const QString example : {"list", "form"}) {
         run.templatePath = resourcePath("reports/examples/" + example + ".xml");
         writePdf(*layOutReport(run, session, names), example + ".pdf");
-        QFile::remove("/tmp/r/" + example + ".pdf"); QFile::copy(example + ".pdf", "/tmp/r/" + example + ".pdf"); //TMP
     }
 
-    EXPECT_THAT(pdfText("list.pdf"), AllOf(Holds("Špedicija Čačić d.o.o."), Not(Holds("Faks")), Holds("Stranica 2 od 2")));
+    EXPECT_THAT(pdfText("list.pdf"),
+                AllOf(Holds("Špedicija Čačić d.o.o."), Not(Holds("Faks")), Holds("Stranica 2 od 2")));
     EXPECT_THAT(pdfText("form.pdf"), AllOf(Holds("Đuro Đaković d.d. Br. HR123"), Holds("Stranica 1 od 1")));
     EXPECT_EQ(pdfBarcodes("form.pdf"), QStringList{"26HR03000000000017"});
 }

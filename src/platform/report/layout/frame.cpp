@@ -14,7 +14,7 @@ std::vector<Frame*> growingChildren(Frame& column) {
         if (child.style->grows)
             growing.push_back(&child);
     }
-    if (growing.empty() && !column.children.empty() && column.style->verticalAlign == Qt::AlignTop)
+    if (growing.empty() && !column.children.empty() && !column.isList && column.style->verticalAlign == Qt::AlignTop)
         growing.push_back(&column.children.back());
     return growing;
 }

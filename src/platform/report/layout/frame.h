@@ -14,6 +14,7 @@ struct Frame {
     double contentHeight = 0;
     double height = 0; ///< padding included, the space before and after not
     bool isRow = false;
+    bool isList = false; ///< its last row is not made taller than the others
     std::vector<Frame> children;
     Marks marks; ///< inside its own padding
 

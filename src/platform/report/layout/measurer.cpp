@@ -35,7 +35,8 @@ bool Measurer::isShown(const Element& element) {
 }
 
 Frame Measurer::measure(const Element& element, double width) {
-    Frame frame{.style = &element.box, .width = width, .spaceBefore = element.box.spaceBefore};
+    Frame frame{
+        .style = &element.box, .width = width, .spaceBefore = element.box.spaceBefore, .isList = element.walksRows()};
     const double inner = std::max(0.0, width - horizontalPadding(element));
     element.place.blame([&] {
         if (element.kind == Element::Row)
@@ -148,7 +149,8 @@ Marks Measurer::marksOf(const Element& element, double width) {
         if (text.isEmpty())
             return {};
         const Bars bars = code128(text);
-        return {{aligned({std::min(width, double(bars.modules.size()) * barcodeModule), pictureHeight(element)}), bars}};
+        return {
+            {aligned({std::min(width, double(bars.modules.size()) * barcodeModule), pictureHeight(element)}), bars}};
     }
     if (element.lines.empty())
         return {};

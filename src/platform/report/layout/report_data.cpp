@@ -2,8 +2,8 @@
 
 #include "platform/values/format.h"
 
-#include <QScopedValueRollback>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include <numeric>
 
@@ -47,7 +47,7 @@ std::optional<Value> ReportData::findName(const QString& name) const {
     if (name == "rownum")
         return m_rowNumber;
     if (name == "rowcount")
-        return (m_wholeReport ? m_levels.front() : m_levels.back()).range.positions.size();
+        return m_levels.back().range.positions.size();
     return m_outer.findName(name);
 }
 
@@ -80,12 +80,8 @@ Record ReportData::sumsOf(const Formula& formula) {
     return values;
 }
 
-ReportData::Level& ReportData::summedLevel() {
-    return m_wholeReport ? m_levels.front() : m_levels.back();
-}
-
 Decimal ReportData::sum(const Formula::Sum& sum) {
-    Level& level = summedLevel();
+    Level& level = m_levels.back();
     if (!level.sums.contains(&sum)) {
         const auto restore = keepingPosition(level.range.cursor);
         Decimal total;
@@ -116,7 +112,7 @@ QString ReportData::format(const Placeholder& placeholder) {
     if (value.isNull() || (placeholder.blankWhenZero && isEmpty(value)))
         return {};
     if (!value.isNumeric())
-        return value.isText() ? value.text() : isEmpty(value) && !value.is(Value::Type::Logical) ? "" : display(value);
+        return display(value);
     if (placeholder.decimals)
         return displayNumber(value.number(), *placeholder.decimals);
     // A number without decimals is as often a year or an ordinal as a quantity, so it is not grouped unasked.
@@ -142,9 +138,9 @@ QString ReportData::merge(const std::vector<TextPattern>& lines) {
 // Rows
 
 void ReportData::within(RowRange range, const std::function<void()>& body) {
-    // After a group or a detail over the rows around it, their last row stays current for the totals below.
-    const bool alreadyOpen = !m_levels.empty() && m_levels.back().range.cursor == range.cursor;
-    const auto restore = keepingPosition(alreadyOpen ? nullptr : range.cursor);
+    const auto restore = keepingPosition(range.cursor);
+    if (m_levels.empty())
+        m_outermostOnly = {{range}};
     if (range.cursor)
         range.cursor->moveTo(range.positions.empty() ? -1 : range.positions.front());
     m_levels.push_back({std::move(range)});
@@ -153,7 +149,8 @@ void ReportData::within(RowRange range, const std::function<void()>& body) {
 }
 
 void ReportData::forWholeReport(const std::function<void()>& body) {
-    const QScopedValueRollback whole(m_wholeReport, true);
+    m_levels.swap(m_outermostOnly);
+    const auto swapBack = qScopeGuard([this] { m_levels.swap(m_outermostOnly); });
     body();
 }
 
@@ -169,25 +166,21 @@ void ReportData::walk(const Element& element, const std::function<void()>& body)
     const RowSource& source = element.rows;
     if (source.over.isEmpty() && !source.where && !source.linkValue)
         return repeat();
-    RowRange range = element.place.blame([&] { return rowsOf(element); });
-    const auto restore = keepingPosition(range.cursor);
-    const QScopedValueRollback ownRows(m_wholeReport, false);
-    within(std::move(range), repeat);
+    within(element.place.blame([&] { return rowsOf(element); }), repeat);
 }
 
 RowRange ReportData::rowsOf(const Element& element) {
     const RowSource& source = element.rows;
-    RowRange range{source.over.isEmpty() ? summedLevel().range.cursor : &m_session[source.over]};
+    RowRange range{source.over.isEmpty() ? m_levels.back().range.cursor : &m_session[source.over]};
     if (source.linkValue) {
         range.positions = linkedRows(element, *range.cursor);
     } else if (source.over.isEmpty()) {
-        range.positions = summedLevel().range.positions;
+        range.positions = m_levels.back().range.positions;
     } else {
         range.positions.resize(range.cursor->count());
         std::iota(range.positions.begin(), range.positions.end(), 0);
     }
     if (source.where) {
-        const auto restore = keepingPosition(range.cursor);
         within(range, [&] {
             std::erase_if(range.positions, [&](int position) {
                 range.cursor->moveTo(position);
@@ -206,7 +199,8 @@ const std::vector<int>& ReportData::linkedRows(const Element& element, Cursor& c
 }
 
 std::vector<RowRange> ReportData::runsOf(const Formula& key) {
-    const RowRange& range = summedLevel().range;
+    const RowRange& range = m_levels.back().range;
+    const auto restore = keepingPosition(range.cursor);
     std::vector<RowRange> runs;
     Value previous;
     for (int position : range.positions) {
@@ -221,9 +215,7 @@ std::vector<RowRange> ReportData::runsOf(const Formula& key) {
 }
 
 void ReportData::walkGroups(const Element& element, const std::function<void()>& body) {
-    const auto restore = keepingPosition(m_wholeReport ? summedLevel().range.cursor : nullptr);
     std::vector<RowRange> runs = element.place.blame([&] { return runsOf(*element.groupKey); });
-    const QScopedValueRollback ownRows(m_wholeReport, false);
     const QScopedValueRollback numbering(m_rowNumber, 0);
     for (RowRange& run : runs) {
         ++m_rowNumber;
@@ -232,8 +224,8 @@ void ReportData::walkGroups(const Element& element, const std::function<void()>&
 }
 
 void ReportData::walkDetails(const std::function<void()>& body) {
-    const RowRange& range = summedLevel().range;
-    const auto restore = keepingPosition(m_wholeReport ? range.cursor : nullptr);
+    const RowRange& range = m_levels.back().range;
+    const auto restore = keepingPosition(range.cursor);
     const QScopedValueRollback numbering(m_rowNumber, 0);
     for (int position : range.positions) {
         range.cursor->moveTo(position);

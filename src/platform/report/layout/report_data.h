@@ -30,12 +30,11 @@ public:
     /// The lines with their placeholders filled in. A line whose placeholders leave it blank is dropped.
     QString merge(const std::vector<TextPattern>& lines);
 
-    /// Runs `body` with the range open and its first row current. A cursor that was not open before is put back
-    /// where it was.
+    /// Runs `body` with the range open and its first row current. Like walk(), it puts the cursor back.
     void within(RowRange range, const std::function<void()>& body);
     /// Runs `body` once for a section, for each run of equal keys of a group, and for each row of a detail.
     void walk(const Element& element, const std::function<void()>& body);
-    /// Runs `body` with sums and counts that cover the whole report, and the rows that are current now.
+    /// Runs `body` with only the outermost range open, on the rows that are current now.
     void forWholeReport(const std::function<void()>& body);
 
     /// Throws TemplateError for the first unknown cursor, field or function, in whatever branch it stands.
@@ -51,7 +50,6 @@ private:
         QHash<const Formula::Sum*, Decimal> sums;
     };
 
-    Level& summedLevel();
     Decimal sum(const Formula::Sum& sum);
     Record sumsOf(const Formula& formula);
     const ColumnSpec* columnOf(const QString& field) const;
@@ -68,8 +66,8 @@ private:
     const DataSession& m_session;
     const Scope& m_outer;
     std::deque<Level> m_levels;
+    std::deque<Level> m_outermostOnly; // takes the place of m_levels for a page's header and footer
     std::map<const Element*, QHash<Value, std::vector<int>>> m_links;
-    bool m_wholeReport = false;
     int m_rowNumber = 1;
     int m_page = 1;
     int m_pages = 1;

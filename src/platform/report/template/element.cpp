@@ -124,7 +124,8 @@ private:
         const bool holdsText =
             result.kind == Element::Text || result.kind == Element::Barcode || result.kind == Element::Image;
         if (holdsText ? !source.children.empty() : !source.text.isEmpty())
-            source.place.fail(QString("Element <%1> ne može sadržavati %2.").arg(name, holdsText ? "elemente" : "tekst"));
+            source.place.fail(
+                QString("Element <%1> ne može sadržavati %2.").arg(name, holdsText ? "elemente" : "tekst"));
         if (!source.text.isEmpty()) {
             for (const QString& line : source.text.split('\n'))
                 source.place.blame([&] { result.lines.emplace_back(line); });
