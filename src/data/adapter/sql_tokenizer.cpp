@@ -135,7 +135,7 @@ bool SqlToken::is(QStringView wordOrSymbol) const {
     return (kind == Kind::Word || kind == Kind::Symbol) && wordOrSymbol.compare(text, Qt::CaseInsensitive) == 0;
 }
 
-SqlTokens tokenizeSql(QStringView text) {
+SqlTokens tokenizeSql(const QString& text) {
     return Scanner(text).tokens();
 }
 

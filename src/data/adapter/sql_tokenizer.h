@@ -28,7 +28,7 @@ using SqlTokens = QList<SqlToken>;
 
 /// Cuts SQL text into tokens and drops white space and comments. Whatever rewrites SQL text does so on tokens,
 /// which is what keeps the inside of a literal as its author wrote it. Never throws.
-SqlTokens tokenizeSql(QStringView text);
+SqlTokens tokenizeSql(const QString& text);
 
 /// The tokens on one line, with one blank wherever there was white space.
 QString sqlText(const SqlTokens& tokens);

@@ -1,0 +1,261 @@
+#include "data/model/documents.h"
+#include "platform/cursor/cursor_xml.h"
+
+#include <QFile>
+
+namespace vestar::documents {
+namespace {
+
+struct ModelWriting : DocumentTest {};
+ON_BOTH_ENGINES(ModelWriting);
+
+TEST_P(ModelWriting, OneSaveStoresTheWholeDocument) {
+    compose("L1", {"A"});
+    model[head].assign({{head.naziv, "Čađa & <žig>"}, {head.mass, 12.5_d}, {head.docdate, QDate(2026, 3, 1)}});
+    EXPECT_EQ(model[route].count(), 4);
+    model[route].assign({{route.country, "HR"}, {route.remark, "prvi\r\ndrugi \"red\" šć"}});
+    model[packages].assign({{packages.kind, "CT"}, {packages.pieces, 7}});
+    model.dataAdd(line);
+    model[line].set(line.code, "B");
+    model[packages].set(packages.kind, "PX");
+    model.dataAdd(part);
+    ASSERT_TRUE(model.dataSave(line));
+    EXPECT_EQ(stored(line, line.code), "") << "an item waits for its new header";
+
+    ASSERT_TRUE(model.dataSave());
+    EXPECT_FALSE(model[line].hasPendingChanges());
+    ASSERT_TRUE(other.dataRead(head, model.getObjId()));
+    EXPECT_EQ(other[head].rows(), model[head].rows());
+    EXPECT_EQ(other[line].rows(), model[line].rows());
+    EXPECT_GT(other[head][head.uq_id], 0);
+    EXPECT_EQ(other[line].at(1)[line.puq_id], other[head][head.uq_id]);
+    EXPECT_EQ(other[head][head.route].count("<row"), 1);
+    EXPECT_EQ(listed(other[route], route.country), "HR,,");
+    EXPECT_EQ(other[route][route.remark], "prvi\r\ndrugi \"red\" šć");
+    EXPECT_EQ(other[packages][packages.pieces], 7);
+    other.moveNext(line);
+    EXPECT_EQ(listed(other[packages], packages.kind), "PX,");
+    EXPECT_EQ(other[part].count(), 1);
+
+    model.dataReload(line);
+    EXPECT_EQ(listed(model[line], line.code), "A,B") << "the items' filter has the header's new key";
+}
+
+TEST_P(ModelWriting, RefusedItemStoresNothingAndKeepsEveryEdit) {
+    save("L0", {"TAKEN"});
+    compose("L1", {"A", "TAKEN"});
+    model[route].set(route.country, "SI");
+    model.setUpdatedStatus(true);
+
+    expectLoggedError("Greška baze podataka");
+    EXPECT_FALSE(model.dataSave());
+    EXPECT_THAT(model.lastError(), Holds("Greška baze podataka"));
+    EXPECT_TRUE(model.isUpdated());
+    EXPECT_EQ(stored(head, head.lrn), "L0");
+    EXPECT_EQ(model[head].state(), RowState::New);
+    EXPECT_EQ(model[head][head.uq_id], 0);
+    EXPECT_EQ(model[line].at(0)[line.puq_id], 0);
+
+    model[line].set(line.code, "B");
+    ASSERT_TRUE(model.dataSave());
+    EXPECT_FALSE(model.isUpdated());
+    EXPECT_EQ(stored(head, head.lrn), "L0,L1");
+    other.dataRead(head, model.getObjId());
+    EXPECT_EQ(listed(other[line], line.code), "A,B");
+    EXPECT_EQ(other[route][route.country], "SI");
+}
+
+TEST_P(ModelWriting, RowChangedMeanwhileIsRefusedUnlessUpdatedByKeyAlone) {
+    const Record key = save("L1", {"A"});
+    DataSession thirdSession;
+    Model byKey(thirdSession, {tableSource(head).keyOnly()});
+    byKey.dataRead(head, key);
+    updateRows(*open(), head, {{head.mrn, "26HR1"}}, matches(key));
+
+    model[head].set(head.naziv, "refused");
+    expectLoggedError("promijenio drugi korisnik");
+    EXPECT_FALSE(model.dataSave());
+
+    byKey[head].set(head.naziv, "kept");
+    EXPECT_TRUE(byKey.dataSave());
+    EXPECT_EQ(stored(head, head.naziv), "kept");
+    EXPECT_EQ(stored(head, head.mrn), "26HR1");
+
+    deleteRows(db(), head, matches(key));
+    byKey[head].set(head.naziv, "lost");
+    expectLoggedError("obrisao drugi korisnik");
+    EXPECT_FALSE(byKey.dataSave());
+}
+
+TEST_P(ModelWriting, OwnSavesAreNoConflictAndARemovedItemFreesItsUniqueValue) {
+    save("L1", {"A", "B"});
+    model[head].set(head.mass, 1.2345_d);
+    ASSERT_TRUE(model.dataSave());
+    model[head].set(head.naziv, "again");
+    model[line].remove();
+    model[line].first();
+    model[line].set(line.code, "B");
+    ASSERT_TRUE(model.dataSave());
+    EXPECT_EQ(stored(line, line.code), "B");
+}
+
+TEST_P(ModelWriting, RevertRestoresHeaderItemsAndEmbeddedRows) {
+    compose("L1", {"A"});
+    model[route].set(route.country, "HR");
+    model[packages].set(packages.kind, "CT");
+    ASSERT_TRUE(model.dataSave());
+    const auto expectAsSaved = [&] {
+        EXPECT_EQ(listed(model[head], head.lrn), "L1");
+        EXPECT_EQ(listed(model[line], line.code), "A");
+        EXPECT_EQ(listed(model[route], route.country), "HR,,");
+        EXPECT_EQ(listed(model[packages], packages.kind), "CT,");
+    };
+
+    model[head].set(head.lrn, "X");
+    model[route].set(route.country, "XX");
+    model[packages].set(packages.kind, "XX");
+    model.dataAdd(line);
+    EXPECT_TRUE(model.dataRevert());
+    expectAsSaved();
+
+    compose("L2", {"B"});
+    EXPECT_TRUE(model.dataRevert());
+    expectAsSaved();
+}
+
+TEST_P(ModelWriting, DeleteRemovesOneDocumentWhollyOrNotAtAll) {
+    save("L1", {"A"});
+    compose("L2", {"B", "C"});
+    model.dataAdd(part);
+    ASSERT_TRUE(model.dataSave());
+    const Record key = model.getObjId();
+    insertRow(db(), message, {{message.lrn, "L2"}});
+
+    expectLoggedError("Nije zadano");
+    EXPECT_FALSE(other.dataDelete(head, {}));
+
+    db().execute("ALTER TABLE part RENAME TO hidden");
+    expectLoggedError("Greška baze podataka");
+    EXPECT_FALSE(other.dataDelete(head, key));
+    db().execute("ALTER TABLE hidden RENAME TO part");
+
+    DataSession halfwaySession;
+    Model halfway(halfwaySession, {tableSource(head), itemSource(line, head), itemSource(message, head).readOnly()});
+    expectLoggedError("samo za čitanje");
+    EXPECT_FALSE(halfway.dataDelete(head, key));
+    EXPECT_EQ(stored(line, line.code), "A,B,C");
+
+    model.limitData(line, 1);
+    EXPECT_TRUE(model.dataDelete(head, key));
+    EXPECT_EQ(stored(head, head.lrn), "L1");
+    EXPECT_EQ(stored(line, line.code), "A");
+    EXPECT_EQ(select(part).count(db()), 0);
+    EXPECT_EQ(stored(message, message.lrn), "L2");
+    EXPECT_TRUE(model[line].isEmpty());
+}
+
+TEST_P(ModelWriting, EmbeddedEditsGoToTheRowTheyWereMadeFor) {
+    save("L1", {"A", "B", "C"});
+    model.moveFirst(line);
+    model[packages].set(packages.kind, "P1");
+    model.moveNext(line);
+    model[packages].set(packages.kind, "P2");
+    model[line].last(); // a scan that does not come back
+    model[route].set(route.country, "XX");
+    model[head].set(head.route, rowsToXml(route.columnSpecs(), {Record{{route.country, "AT"}}}));
+    ASSERT_TRUE(model.dataSave());
+
+    QStringList kinds;
+    for (const Record& row : select(line).orderBy(line.code).rows(db()))
+        kinds.append(listed(rowsFromXml(row[line.packages], packages), packages.kind));
+    EXPECT_EQ(kinds.join(u'|'), "P1|P2|");
+    EXPECT_EQ(listed(model[route], route.country), "AT,,") << "the memo was written after the cursor";
+}
+
+TEST_P(ModelWriting, UnreadableMemoStaysUntilItsCursorIsEdited) {
+    const Record key{{head.uq_id, insertRow(db(), head, {{head.route, "<BSKData><row"}})}};
+    expectLoggedError("head.route");
+    model.dataRead(head, key);
+    EXPECT_EQ(model[route].count(), 3);
+
+    model[route].setOrder({{"country"}});
+    model[head].set(head.lrn, "L1");
+    ASSERT_TRUE(model.dataSave());
+    EXPECT_EQ(select(head).first(db()).value()[head.route], "<BSKData><row");
+
+    model[route].set(route.country, "HR");
+    model[route].setFilter([](const Record&) { return false; });
+    ASSERT_TRUE(model.dataSave());
+    other.dataRead(head, key);
+    EXPECT_EQ(listed(other[route], route.country), "HR,,");
+}
+
+TEST_P(ModelWriting, LocksOnlyTheDocumentThatTheKeyFinds) {
+    save("L1", {"A"});
+    const Record key = save("L2", {"B"});
+    EXPECT_FALSE(other.dataLock(head, {}));
+    EXPECT_FALSE(other.dataLock(head, {{head.uq_id, 999}}));
+    EXPECT_TRUE(other.dataLock(head, key));
+    EXPECT_EQ(listed(select(head).where(equals(head.docislocked, true)).rows(db()), head.lrn), "L2");
+}
+
+class Numbering : public Model {
+public:
+    using Model::Model;
+    bool allowSave = false;
+    QStringList calls;
+
+private:
+    void addDataPrepare(DataSource& source, Record& row) override {
+        if (source.is(line))
+            row.set(line.itemnum, source.cursor().count());
+    }
+    bool beforeSave(DataSource&) override { return allowSave; }
+    void afterSave(DataSource&, bool succeeded) override { calls.append(succeeded ? "saved" : "unsaved"); }
+};
+
+TEST_P(ModelWriting, HooksGiveDefaultsAndMayRefuse) {
+    DataSession ownSession;
+    Numbering numbering(ownSession, documentSources());
+    numbering.dataAdd();
+    numbering.dataAdd(line);
+    EXPECT_EQ(numbering[line][line.itemnum], 2);
+
+    EXPECT_FALSE(numbering.dataSave());
+    EXPECT_EQ(select(head).count(db()), 0);
+    numbering.allowSave = true;
+    numbering[line].set(line.code, "B");
+    EXPECT_TRUE(numbering.dataSave());
+    EXPECT_EQ(numbering.calls, QStringList({"unsaved", "saved"}));
+}
+
+TEST_P(ModelWriting, LargestDocumentTakesOneStatementForEachRow) {
+    QFile trace("ca_.log");
+    ASSERT_TRUE(trace.open(QIODevice::ReadWrite));
+    DataSession ownSession;
+    Model large(ownSession, {tableSource(head), itemSource(line, head).withoutAdd(),
+                             embeddedSource(packages, line.packages, 10, filled(packages.kind))});
+    large.dataAdd();
+    for (int number = 1; number <= 999; ++number) {
+        large.dataAdd(line);
+        large[line].set(line.code, QString::number(number));
+        large[packages].set(packages.kind, "CT");
+    }
+    int events = 0;
+    const auto watching = large[line].observe([&](const CursorEvent&) { ++events; });
+
+    ASSERT_TRUE(large.dataSave());
+    const Record key = large.getObjId();
+    large.dataRead(head, key);
+    EXPECT_EQ(large[line].at(998)[line.code], "999");
+    ASSERT_TRUE(large.dataDelete(head, key));
+
+    const QByteArray log = trace.readAll();
+    EXPECT_EQ(log.count("AfterInsert"), 1000);
+    EXPECT_EQ(log.count("BeforeCursorFill"), 2);
+    EXPECT_EQ(log.count("AfterDelete"), 1000);
+    EXPECT_LT(events, 1010);
+}
+
+} // namespace
+} // namespace vestar::documents
