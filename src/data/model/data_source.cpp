@@ -47,4 +47,19 @@ Sql DataSource::ruleCondition(const Record& masterRow) const {
         {{rule.masterGuidField, masterRow.at("cguid")}, {rule.masterIdField, masterRow.at("uq_id")}});
 }
 
+void DataSource::keepWaitingRows(const QList<Record>& rows) {
+    for (const Record& row : rows) {
+        if (const Value guid = row.value("cguid", ""); !isEmpty(guid))
+            m_waitingRows.insert(guid, row);
+    }
+}
+
+void DataSource::revertRow() {
+    const auto saved = m_waitingRows.constFind(m_cursor.row().value("cguid"));
+    if (m_cursor.state() == RowState::New && saved != m_waitingRows.constEnd())
+        m_cursor.assign(*saved);
+    else
+        m_cursor.revertRow();
+}
+
 } // namespace vestar

@@ -34,6 +34,11 @@ public:
     /// The rule's condition for one row of the master; empty for a top-level source without a rule filter.
     Sql ruleCondition(const Record& masterRow) const;
 
+    /// Remembers new rows that were saved but wait for their new master.
+    void keepWaitingRows(const QList<Record>& rows);
+    /// Discards the current row's change. A waiting row returns to what was saved; any other new row is removed.
+    void revertRow();
+
     // Kept for the controllers, which set them as their tasks begin and end.
 
     bool canNavigate = true; ///< see Model::canNavigate()
@@ -49,6 +54,7 @@ private:
     std::vector<DataSource*> m_slaves;
     std::unique_ptr<Adapter> m_adapter;
     std::unique_ptr<EmbeddedTable> m_embedded;
+    QHash<Value, Record> m_waitingRows; ///< by `cguid`
 };
 
 } // namespace vestar

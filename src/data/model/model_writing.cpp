@@ -104,7 +104,9 @@ bool Model::dataSave(const SourceRef& source, RowScope rows) {
         if (!beforeSave(target))
             return false;
         storeEmbedded(source);
-        if (target.adapter() && !waitsForMaster(target))
+        if (target.adapter() && waitsForMaster(target))
+            target.keepWaitingRows(rows == RowScope::All ? target.cursor().rows() : QList{target.cursor().row()});
+        else if (target.adapter())
             saveDocument(target, rows);
         return true;
     });
@@ -137,7 +139,7 @@ void Model::revert(DataSource& source, RowScope rows) {
     else if (rows == RowScope::All)
         cursor.revertAll();
     else
-        cursor.revertRow();
+        source.revertRow();
 
     if (cursor.recno() != recno) {
         if (!cursor.hasRow())

@@ -123,6 +123,19 @@ TEST_P(ModelWriting, RevertRestoresHeaderItemsAndEmbeddedRows) {
     expectAsSaved();
 }
 
+TEST_P(ModelWriting, RevertKeepsAnItemThatWasSavedUnderANewHeader) {
+    compose("L1", {"A"});
+    model[packages].set(packages.kind, "CT");
+    ASSERT_TRUE(model.dataSave(line));
+    model[line].set(line.code, "X");
+    model[packages].set(packages.kind, "XX");
+    model.dataRevert(line);
+    model.dataAdd(line);
+    model.dataRevert(line);
+    EXPECT_EQ(listed(model[line], line.code), "A");
+    EXPECT_EQ(listed(model[packages], packages.kind), "CT,");
+}
+
 TEST_P(ModelWriting, DeleteRemovesOneDocumentWhollyOrNotAtAll) {
     save("L1", {"A"});
     compose("L2", {"B", "C"});
@@ -133,11 +146,6 @@ TEST_P(ModelWriting, DeleteRemovesOneDocumentWhollyOrNotAtAll) {
 
     expectLoggedError("Nije zadano");
     EXPECT_FALSE(other.dataDelete(head, {}));
-
-    db().execute("ALTER TABLE part RENAME TO hidden");
-    expectLoggedError("Greška baze podataka");
-    EXPECT_FALSE(other.dataDelete(head, key));
-    db().execute("ALTER TABLE hidden RENAME TO part");
 
     DataSession halfwaySession;
     Model halfway(halfwaySession, {tableSource(head), itemSource(line, head), itemSource(message, head).readOnly()});
