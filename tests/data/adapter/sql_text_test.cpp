@@ -7,9 +7,9 @@ namespace vestar::documents {
 namespace {
 
 TEST(SqlTokenizer, LeavesLiteralsAsTheyWereWritten) {
-    const SelectClauses clauses = splitSelect(tokenizeSql(
-        "select a.x, sum(b.y) /* from */ into z from a;where k = 'x (y), ''z'';\r\n-- from' -- order\n"
-        "and [group]=?p.q group by a.x order by a.x top 10"));
+    const SelectClauses clauses = splitSelect(
+        tokenizeSql("select a.x, sum(b.y) /* from */ into z from a;where k = 'x (y), ''z'';\r\n-- from' -- order\n"
+                    "and [group]=?p.q group by a.x order by a.x top 10"));
     EXPECT_EQ(sqlText(clauses.fields), "a.x, sum(b.y)");
     EXPECT_EQ(sqlText(clauses.from), "a");
     EXPECT_EQ(sqlText(clauses.where), "k = 'x (y), ''z'';\r\n-- from' and [group]=?p.q");

@@ -18,8 +18,9 @@ TEST(Dictionary, GivesTypedRulesOfDeclaredColumns) {
     rules.setObjProp("DATA!PARTNER", "COUNTRY", "FIELD", "ninsertpoint", -1);
 
     EXPECT_EQ(rules.getFldProp("data!PARTNER.Country", "CAPTION"), "Država");
-    EXPECT_EQ(rules.getFldPropColl("ca__partner.country", Dictionary::Properties::Extra),
-              (Record{{"lookup_id", "DRZAVE_ID"}, {"lookup_retfld", "isoa2"}, {"lcanbeempty", false}, {"ninsertpoint", -1}}));
+    EXPECT_EQ(
+        rules.getFldPropColl("ca__partner.country", Dictionary::Properties::Extra),
+        (Record{{"lookup_id", "DRZAVE_ID"}, {"lookup_retfld", "isoa2"}, {"lcanbeempty", false}, {"ninsertpoint", -1}}));
     for (const char* unknown : {"partner.uq_id", "partner.nosuch", "country", "other!partner.country"})
         EXPECT_TRUE(rules.getFldProp(unknown, "CAPTION").isNull()) << unknown;
 }

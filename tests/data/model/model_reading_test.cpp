@@ -1,7 +1,7 @@
 #include "data/model/documents.h"
 #include "platform/cursor/cursor_xml.h"
-#include "platform/files/workbook.h"
 #include "platform/files/files.h"
+#include "platform/files/workbook.h"
 #include "platform/values/text.h"
 
 #include <QClipboard>
@@ -63,19 +63,18 @@ TEST_P(ModelReading, FiltersOrderAndLimitApplyAtTheReload) {
 TEST_P(ModelReading, SearchValuesStayValues) {
     SearchParam heavier = SearchParam::byField("mass", 6);
     heavier.comparison = ">=";
-    const std::pair<SearchParam, const char*> cases[] = {
-        {SearchParam::containing("naziv", "%"), "L2"},
-        {SearchParam::containing("naziv", "_"), ""},
-        {SearchParam::beginningWith("naziv", "Ča"), "L4"},
-        {SearchParam::byField("naziv", "x' OR 1=1 --"), ""},
-        {SearchParam::byField("naziv", Value()), ""},
-        {SearchParam::byField("docdate", QDate()), "L5"},
-        {SearchParam::containing("docdate", "2.1.2026"), "L2"},
-        {SearchParam::containing("mass", "4,5").ignoringCase(), "L3"},
-        {SearchParam::containing("mass", "abc"), ""},
-        {SearchParam::byKey({{"LRN", "L4"}, {"mass", 6}}), "L4"},
-        {SearchParam::where(equals(head.naziv, "Zagreb")), "L3"},
-        {heavier, "L4,L5"}};
+    const std::pair<SearchParam, const char*> cases[] = {{SearchParam::containing("naziv", "%"), "L2"},
+                                                         {SearchParam::containing("naziv", "_"), ""},
+                                                         {SearchParam::beginningWith("naziv", "Ča"), "L4"},
+                                                         {SearchParam::byField("naziv", "x' OR 1=1 --"), ""},
+                                                         {SearchParam::byField("naziv", Value()), ""},
+                                                         {SearchParam::byField("docdate", QDate()), "L5"},
+                                                         {SearchParam::containing("docdate", "2.1.2026"), "L2"},
+                                                         {SearchParam::containing("mass", "4,5").ignoringCase(), "L3"},
+                                                         {SearchParam::containing("mass", "abc"), ""},
+                                                         {SearchParam::byKey({{"LRN", "L4"}, {"mass", 6}}), "L4"},
+                                                         {SearchParam::where(equals(head.naziv, "Zagreb")), "L3"},
+                                                         {heavier, "L4,L5"}};
     for (const auto& [search, expected] : cases) {
         model.filterData(SearchParam::fromRecord(search.toRecord()));
         EXPECT_EQ(reloaded(model), expected) << testing::PrintToString(search.toRecord());
@@ -134,7 +133,8 @@ TEST_P(ModelReading, FindsInTheCursorWithoutAQuery) {
     EXPECT_EQ(found(list.findData(SearchParam::byField(head.naziv, "Zagreb  "))), "L3");
     EXPECT_EQ(found(list.findNextData(SearchParam::beginningWith("docdate", "4.1.2026"))), "L4");
     EXPECT_EQ(found(list.findData(SearchParam::byKey({{"UQ_ID", list[head].at(1)[head.uq_id]}}))), "L2");
-    EXPECT_EQ(found(list.findData({.mode = SearchParam::Mode::Exp, .expression = "ca__head.mass > 3 AND mass < 5"})), "L3");
+    EXPECT_EQ(found(list.findData({.mode = SearchParam::Mode::Exp, .expression = "ca__head.mass > 3 AND mass < 5"})),
+              "L3");
 }
 
 TEST_P(ModelReading, UniquenessIgnoresTheEditedRowAndFailsSafe) {
