@@ -1,1 +1,70 @@
-int main() {}
+#include "platform/diagnostics/error_log.h"
+#include "shell/startup/installation.h"
+#include "shell/startup/program.h"
+#include "shell/window/desktop_prompts.h"
+#include "shell/window/error_window.h"
+
+#include <QApplication>
+
+#include <iostream>
+
+using namespace vestar;
+
+namespace {
+
+const char usage[] = "usage: vestar [VESTAR|MIRDAN|DORVALENA]\n"
+                     "       vestar --create-work-area FILE|CONNECTION [--sample]\n";
+
+/// The last net under every event handler: work goes on after an error that nothing else has caught.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            handleError(error);
+            return true;
+        }
+    }
+};
+
+int createWorkArea(const QStringList& arguments) {
+    const bool sample = arguments.value(1) == "--sample";
+    if (arguments.size() != (sample ? 2 : 1) || arguments[0].startsWith("--")) {
+        std::cerr << usage;
+        return 2;
+    }
+    bool failed = false;
+    errorLog::setObserver([&](const QString&) { failed = true; });
+    attempt([&] {
+        Program program("VESTAR");
+        installWorkArea(program, arguments[0], sample ? Contents::Sample : Contents::Starter);
+    });
+    errorLog::setObserver({});
+    return failed ? 1 : 0;
+}
+
+int work(const QString& edition) {
+    DesktopPrompts windows;
+    Program program(edition);
+    return program.start() ? QApplication::exec() : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    const bool creates = first == "--create-work-area";
+    if (!creates && (first.starts_with('-') || argc > 2)) {
+        std::cerr << usage;
+        return first == "--help" ? 0 : 2;
+    }
+    if (creates)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    const Application application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    return creates ? createWorkArea(arguments.mid(2)) : work(arguments.value(1, "VESTAR"));
+}

@@ -14,6 +14,7 @@
 #include "platform/settings/settings.h"
 #include "platform/sql/engines.h"
 #include "shell/dashboard/dashboard.h"
+#include "shell/g2b_settings.h"
 #include "shell/modules.h"
 #include "shell/startup/g2b_inbox.h"
 #include "shell/window/desktop_prompts.h"
@@ -174,6 +175,7 @@ void Program::beginSession(const QString& operatorId) {
     loadSessionContext(operatorId);
     moduleStep("startTaric");
     app().testMode = app().testMode || forcesTestMode();
+    addG2bKeys();
     moduleStep("loadConfig");
     setErrorHandler(app().permLevel.startsWith("ADMIN") ? ErrorHandler::Developer : ErrorHandler::Operator);
     showCaption();
@@ -183,6 +185,7 @@ void Program::beginSession(const QString& operatorId) {
 void Program::startG2b() {
     if (needsG2bClient())
         moduleStep("probeG2bClient");
+    optionalStep("f_setg2b", setG2b);
     if (registry().hasModule(g2bModule))
         optionalStep("f_chkg2bmsg", chkG2bMsg);
 }

@@ -120,6 +120,8 @@ void Desktop::answer(QWidget& window, bool blocks) {
         return;
     const QPointer<QWidget> alive = &window;
     try {
+        if (m_expected.empty() && m_usual)
+            m_expected.push_back(m_usual);
         if (m_expected.empty())
             throw DriverError("Nothing was queued with onDialog() for this window:\n" + Screen(&window).describe());
         const auto steps = std::move(m_expected.front());

@@ -23,6 +23,8 @@ public:
     void perform(const std::function<void()>& action);
 
     void expectDialog(std::function<void(Screen)> steps) { m_expected.push_back(std::move(steps)); }
+    /// For every modal window that nothing is queued for; an empty function makes those a failure again.
+    void answerAll(std::function<void(Screen)> steps) { m_usual = std::move(steps); }
     /// Forgets the steps that no window asked for, and answers how many there were.
     int dropExpectations();
 
@@ -35,6 +37,7 @@ private:
 
     QList<QPointer<QWidget>> m_order;
     std::deque<std::function<void(Screen)>> m_expected;
+    std::function<void(Screen)> m_usual;
     std::exception_ptr m_failure;
 };
 

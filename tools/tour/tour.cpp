@@ -1,0 +1,102 @@
+#include "tour.h"
+
+#include "platform/files/files.h"
+#include "support/driver/controls.h"
+#include "support/driver/desktop.h"
+
+#include <QPainter>
+#include <QTabWidget>
+
+namespace vestar {
+namespace {
+
+constexpr QSize screenSize(1366, 768);
+
+QString fileNameOf(const QString& text) {
+    static const QRegularExpression marks(R"(\p{M}|&)"), others("[^a-z0-9]+"), edges("^-|-$");
+    QString plain = text.toLower().replace("đ", "d").normalized(QString::NormalizationForm_D);
+    return plain.remove(marks).replace(others, "-").remove(edges);
+}
+
+/// The page frames in sight that lie in no other frame of the container.
+QList<QTabWidget*> framesIn(QWidget& container) {
+    QList<QTabWidget*> frames;
+    for (QWidget* part : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!part->isVisible() || part->isWindow())
+            continue;
+        if (auto* frame = dynamic_cast<QTabWidget*>(part))
+            frames << frame;
+        else
+            frames << framesIn(*part);
+    }
+    return frames;
+}
+
+void drawOver(QImage& background, const QImage& window, const QString& title) {
+    constexpr int titleHeight = 28;
+    QRect frame(QPoint(), window.size() + QSize(2, titleHeight + 1));
+    frame.moveCenter(background.rect().center());
+
+    QPainter painter(&background);
+    painter.fillRect(background.rect(), QColor(0, 0, 0, 50));
+    painter.fillRect(frame, QColor(0x33, 0x44, 0x5a));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(frame.topLeft(), QSize(frame.width(), titleHeight)), Qt::AlignCenter, title);
+    painter.drawImage(frame.topLeft() + QPoint(1, titleHeight), window);
+}
+
+} // namespace
+
+Tour::Tour(const QString& edition) : office({.rows = Rows::Sample, .edition = edition}) {
+    office.mainWindow().widget().resize(screenSize);
+}
+
+QString Tour::outputFolder(const QString& name) {
+    const QString folder = QDir(qEnvironmentVariable("VESTAR_TOUR_DIR", ".")).absoluteFilePath(name);
+    makeFolder(folder);
+    return folder;
+}
+
+void Tour::visit(const Screen& screen, const QString& name) {
+    if (framesIn(screen.widget()).isEmpty())
+        save(screen, name);
+    else
+        visitPages(screen, screen.widget(), name);
+}
+
+void Tour::visitPages(const Screen& screen, QWidget& container, const QString& name) {
+    for (QTabWidget* frame : framesIn(container)) {
+        const int first = frame->currentIndex();
+        for (int i = 0; i < frame->count(); ++i) {
+            if (!frame->isTabVisible(i) || !frame->isTabEnabled(i))
+                continue;
+            QWidget& page = *frame->widget(i);
+            const QString pageName = QString("%1-%2-%3").arg(name).arg(i + 1).arg(frame->tabText(i));
+            driver::Desktop::instance().bringForward(page);
+            if (framesIn(page).isEmpty())
+                save(screen, pageName);
+            else
+                visitPages(screen, page, pageName);
+        }
+        frame->setCurrentIndex(first);
+    }
+}
+
+void Tour::save(const Screen& screen, const QString& name) {
+    QImage picture = screen.grab();
+    const QWidget& shown = screen.widget();
+    QWidget& main = office.mainWindow().widget();
+    const QSize room = shown.isWindow() ? screenSize : shown.size();
+    const QSize needed = shown.isWindow() ? shown.size() : shown.minimumSizeHint();
+    EXPECT_TRUE(needed.boundedTo(room) == needed || !needed.isValid())
+        << qUtf8Printable(name) << " needs " << needed.width() << " x " << needed.height() << " and does not scroll";
+
+    if (shown.window() != &main) {
+        const QImage window = std::exchange(picture, main.grab().toImage());
+        drawOver(picture, window, screen.caption());
+    }
+    const QString path = outputFolder("screens") + '/' + fileNameOf(office.options.edition + '-' + name) + ".png";
+    EXPECT_TRUE(picture.save(path)) << qUtf8Printable(path);
+}
+
+} // namespace vestar

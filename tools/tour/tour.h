@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/office.h"
+
+namespace vestar {
+
+/// A walk through the sample office that saves what it sees. Each walk is a test, so an entry in the error log
+/// fails it. A module adds the screens that no dashboard entry leads to in a file of its own in this folder:
+///
+///     TEST_F(Tour, TransitMessages) { visit(office.open("NCTS").press("cmdmessages"), "ncts-poruke"); }
+class Tour : public testing::Test {
+protected:
+    explicit Tour(const QString& edition = "VESTAR");
+
+    /// Saves the screen, and each of its pages, as `screens/<edition>-<name>[-<page>...].png`.
+    void visit(const Screen& screen, const QString& name);
+    /// A folder of the tour's output: "screens", "forms".
+    static QString outputFolder(const QString& name);
+
+    Office office;
+
+private:
+    void visitPages(const Screen& screen, QWidget& container, const QString& name);
+    void save(const Screen& screen, const QString& name);
+};
+
+} // namespace vestar
