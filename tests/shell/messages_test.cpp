@@ -1,0 +1,84 @@
+#include "framework/messages/messages.h"
+#include "shell/window/desktop_prompts.h"
+#include "support/office.h"
+
+#include <QDialogButtonBox>
+
+namespace vestar {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Messages : testing::Test {
+    template <class Call>
+    auto answering(const std::function<void(Screen)>& steps, Call call) {
+        decltype(call()) result{};
+        onDialog(steps);
+        withDialogs([&] { result = call(); });
+        return result;
+    }
+
+    DesktopPrompts windows;
+};
+
+TEST_F(Messages, MessageBoxTypeChoosesButtonsIconAndDefault) {
+    struct Case {
+        int type;
+        const char* keys;
+        Pressed result;
+        bool hasIcon;
+    };
+    for (const Case& given : {Case{0, "Return", Pressed::Ok, false},
+                              {4 + 16 + 256, "Esc, Return", Pressed::No, true},
+                              {4 + 32, "Return", Pressed::Yes, true},
+                              {1 + 48, "Esc", Pressed::Cancel, true},
+                              {2 + 64 + 512, "Return", Pressed::Ignore, true},
+                              {2 + 80, "Alt+P", Pressed::Retry, false},
+                              {3 + 768, "Return, Alt+N", Pressed::No, false},
+                              {7, "Alt+N", Pressed::No, false}}) {
+        const auto steps = [&](Screen box) {
+            EXPECT_EQ(box.shows("slika"), given.hasIcon);
+            EXPECT_EQ(box.text("poruka"), QString(254, u'ž'));
+            box.key(given.keys);
+        };
+        EXPECT_EQ(answering(steps, [&] { return messageBox2(QString(300, u'ž'), given.type); }), given.result)
+            << given.type;
+    }
+}
+
+TEST_F(Messages, DialogMustBeAnsweredAndShowsMarkupAsText) {
+    const auto steps = [](Screen box) {
+        EXPECT_EQ(box.caption(), "Pazite");
+        EXPECT_EQ(box.control<QLabel>("poruka").textFormat(), Qt::PlainText);
+        EXPECT_TRUE(box.close().isOpen());
+        box.press("Da");
+    };
+    EXPECT_EQ(answering(steps, [] { return myDialog("<b>Brisati?</b>", "Pazite", " Ne , Da "); }), 2);
+    EXPECT_EQ(answering([](Screen box) { box.press("U redu"); }, [] { return dialog("Gotovo"); }), 1);
+    EXPECT_EQ(answering([](Screen box) { box.key("Return"); }, [] { return dialog1("Dalje?", "", {"Da", "Daj"}, 9); }), 2);
+}
+
+TEST_F(Messages, InputBoxAsksUntilItCanReadTheValue) {
+    const auto ask = [] { return rbInputBox("Datum", "Unos", QDate(2026, 1, 1)); };
+    onDialog([](Screen box) { box.type("32.13.").press("Ok"); });
+    EXPECT_EQ(answering([](Screen box) { box.type("1.7.2013").press("Ok"); }, ask), Value(QDate(2013, 7, 1)));
+    EXPECT_EQ(answering([](Screen box) { box.press("Odustajem"); }, ask), Value(QDate()));
+}
+
+TEST_F(Messages, NoticeNeverBlocksAndGoesWithAKeyOrInTime) {
+    Office office;
+    const Screen main = office.mainWindow();
+    uObradi(3, 20);
+    EXPECT_EQ(main.text("notice"), "U obradi 3 od 20 ...");
+    main.key("F12");
+    EXPECT_FALSE(main.shows("notice"));
+
+    notify("Kratko", 300ms);
+    EXPECT_TRUE(main.shows("notice"));
+    office.waitUntil([&] { return !main.shows("notice"); });
+
+    EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).buttons()[0]->text().remove('&'), "Odustani");
+}
+
+} // namespace
+} // namespace vestar

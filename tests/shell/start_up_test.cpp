@@ -1,0 +1,210 @@
+#include "data/database/db.h"
+#include "master/office/tables.h"
+#include "platform/crypto/passwords.h"
+#include "platform/settings/settings.h"
+#include "probe_module.h"
+#include "shell/dashboard/dashboard.h"
+#include "shell/startup/installation.h"
+#include "shell/startup/program.h"
+#include "shell/window/main_window.h"
+#include "support/both_engines.h"
+#include "support/office.h"
+
+namespace vestar {
+namespace {
+
+using testing::ElementsAre;
+
+void writeWorkAreas(const QStringList& areas) {
+    writeFile("sectordata.xml",
+              ("<BSKData><sectordata>" + areas.join("</sectordata><sectordata>") + "</sectordata></BSKData>").toUtf8());
+}
+
+struct StartUp : testing::Test {
+    static void install(const QString& location = "TestData/data.sqlite") {
+        Program installer("VESTAR");
+        installWorkArea(installer, location, Contents::SampleFirm);
+    }
+
+    /// With a login form that answers `operatorId`.
+    bool start(const QString& operatorId = "2", const QString& edition = "VESTAR") {
+        program.reset();
+        program.emplace(edition, [=](Registry& registry) {
+            registry.addProcedure("login", [=] { app().user.oper_id = operatorId; });
+        });
+        bool started = false;
+        withDialogs([&] { started = program->start(); });
+        return started;
+    }
+
+    static void confirmFirstWorkArea() {
+        onDialog([](Screen form) { form.key("Return"); });
+    }
+
+    const QString logFile = "shell_tests_err.log";
+    std::optional<Program> program;
+};
+
+TEST_F(StartUp, FirstStartOffersTheTestWorkArea) {
+    install();
+    writeFile(logFile, "from the last run");
+    onDialog([](Screen form) {
+        EXPECT_EQ(form.caption(), "Odaberite područje rada");
+        EXPECT_THAT(form.entries("sector"), ElementsAre("Test podaci"));
+        form.press("OK");
+    });
+    ASSERT_TRUE(start());
+
+    EXPECT_FALSE(QFile::exists(logFile));
+    EXPECT_EQ(runTool("xmllint", {"--xpath", "string(/BSKData/sectordata/opis)", "sectordata.xml"}).trimmed(), "Test podaci");
+    EXPECT_EQ(program->window().windowTitle(), "Vestar Verzija: 1.0.0 Trenutni korisnik: Marko Kovačević Test način rada");
+    EXPECT_EQ(app().lrnPref, "00");
+    EXPECT_EQ(app().localCache.path, QDir::tempPath());
+    EXPECT_EQ(app().config.text("g2b.TraderId"), "47182059363");
+}
+
+TEST_F(StartUp, OnlyVisibleAndValidWorkAreasAreOffered) {
+    setNow({{2026, 3, 10}, {9, 0}});
+    install("pravi/2026.sqlite");
+    writeWorkAreas({"<opis>Skriven</opis><dvisible>2</dvisible>",
+                    "<opis>Sutra</opis><dvisible>1</dvisible><validfrom>2026-03-11</validfrom>",
+                    "<opis>Istekao</opis><dvisible>1</dvisible><validuntil>2020-01-01</validuntil>",
+                    R"(<opis>Danas  </opis><drajver>.\pravi\2026.sqlite  </drajver><dvisible>1</dvisible>)"
+                    "<validfrom>2026-03-10</validfrom><lrnpref>05</lrnpref><localcachepath>pravi</localcachepath>"});
+    onDialog([](Screen form) {
+        EXPECT_THAT(form.entries("sector"), ElementsAre("Istekao", "Danas"));
+        form.choose("sector", "Danas").press("OK");
+    });
+    ASSERT_TRUE(start());
+    EXPECT_EQ(app().lrnPref, "05");
+    EXPECT_THAT(program->window().windowTitle().toStdString(), testing::EndsWith("Kovačević"));
+    EXPECT_EQ(app().config.text("g2b.testindicator"), "0");
+}
+
+TEST_F(StartUp, WhatPreventsTheStartIsSaid) {
+    const auto failsWith = [&](const QString& message) {
+        script().expectMessage(message);
+        expectLoggedError(message);
+        EXPECT_FALSE(start()) << message.toStdString();
+    };
+    writeFile("sectordata.xml", "<BSKData>");
+    failsWith("sectordata.xml");
+    writeWorkAreas({"<opis>Skriven</opis>"});
+    failsWith("ne nudi");
+
+    QFile::remove("sectordata.xml");
+    confirmFirstWorkArea();
+    failsWith("data.sqlite");
+    EXPECT_FALSE(QFile::exists("TestData/data.sqlite"));
+
+    program.reset();
+    install();
+    writeFile("VEST_DASH.xml", "<Dashboard><Menu></Dashboard>");
+    confirmFirstWorkArea();
+    failsWith("VEST_DASH.xml");
+}
+
+TEST_F(StartUp, CancellingEndsTheProgram) {
+    install();
+    onDialog([](Screen form) { form.key("Esc"); });
+    script().expectMessage("nije odabrano");
+    EXPECT_FALSE(start());
+
+    confirmFirstWorkArea();
+    EXPECT_FALSE(start(""));
+    EXPECT_FALSE(select(devices).exists(db()));
+    EXPECT_FALSE(program->window().isVisible());
+}
+
+TEST_F(StartUp, EditionChoosesTheDashboard) {
+    install();
+    for (const QString name : {"VEST_DASH", "MIRD_DASH", "DORV_DASH", "dashboard"})
+        writeFile(name + ".xml",
+                  ("<Dashboard class='genclass.dashboard'><Menu><Pad name='" + name + "'/></Menu></Dashboard>").toUtf8());
+    for (const auto& [edition, name] : {std::pair{"MIRDAN", "MIRD_DASH"}, {"DORVALENA", "DORV_DASH"}, {"vestar", "dashboard"}}) {
+        confirmFirstWorkArea();
+        ASSERT_TRUE(start("2", edition));
+        EXPECT_EQ(program->dashboard().file().menus.value(0).name, name);
+    }
+}
+
+TEST(FallBackServer, ReplacesThePrimaryOneWhenItAnswers) {
+    const QString text = "Driver={ODBC Driver 18};Server=GLAVNI;UID=<<cUID>>";
+    const auto answers = [](const QString& tried) { return tried.contains("rezerva"); };
+    EXPECT_EQ(withFallBackServer(text, answers), text);
+
+    setSetting("database.primaryserver", "glavni");
+    setSetting("database.fallbackserver", "rezerva");
+    EXPECT_EQ(withFallBackServer(text, answers), "Driver={ODBC Driver 18};Server=rezerva;UID=<<cUID>>");
+    EXPECT_EQ(withFallBackServer(text, [](const QString&) { return false; }), text);
+    EXPECT_EQ(withFallBackServer("glavni/data.sqlite", answers), "glavni/data.sqlite");
+}
+
+TEST(TestMode, IsForcedForTheTestCompanyAndForEarlyIntrastat) {
+    setNow({{2013, 6, 30}, {12, 0}});
+    Office office{{.edition = "MIRDAN", .testMode = false}};
+    EXPECT_TRUE(app().testMode);
+
+    setNow({{2013, 7, 1}, {12, 0}});
+    office.restart();
+    EXPECT_FALSE(app().testMode);
+
+    setSetting("office.testcompany", "47182059363");
+    office.restart();
+    EXPECT_TRUE(app().testMode);
+}
+
+TEST(G2bInbox, IsReadAtStartUpAndByTheDashboardsProcedures) {
+    Office office{{.module = [](Registry& registry) {
+        probedTasks.clear();
+        registry.addFactory<ProbeFactory>("g2bmsg");
+    }}};
+    EXPECT_THAT(std::exchange(probedTasks, {}), ElementsAre("G2BTODB"));
+    office.open("Učitaj i arhiviraj poruke");
+    office.open("Preuzmi poruke s G2B servisa");
+    EXPECT_THAT(std::exchange(probedTasks, {}), ElementsAre("G2BTODB", "RETIREMSG", "G2BTODB_MANUAL"));
+
+    office.open("Uključi automatsku provjeru");
+    const QPointer timer = qApp->findChild<QTimer*>("g2bchecker");
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->interval(), 300000);
+    timer->start(1);
+    office.waitUntil([] { return probedTasks.contains("G2BTODB"); });
+    office.open("Isključi automatsku provjeru");
+    EXPECT_FALSE(timer);
+}
+
+struct WorkAreas : BothEngines {};
+ON_BOTH_ENGINES(WorkAreas);
+
+TEST_P(WorkAreas, KeepTheirWorkstationAndLoseAnOpenTransaction) {
+    Office office{{.location = location(), .operatorId = "3"}};
+    db().begin();
+    db().begin();
+    insertRow(db(), poslovnice, {{poslovnice.posl_id, "99"}});
+
+    office.options.operatorId = "1";
+    office.restart();
+    EXPECT_EQ(select(poslovnice).count(db()), 2);
+    EXPECT_EQ(select(devices).count(db()), 1);
+    EXPECT_EQ(app().device.device_id, QSysInfo::machineHostName());
+    EXPECT_EQ(app().device.ou_id, "02");
+}
+
+TEST(CreateWorkArea, AddsTheAdministratorOnceAndKeepsWhatIsThere) {
+    setSetting("admin.login", "gazda");
+    setSecret("admin.password", "Lozinka 1");
+    const QString vestar = QApplication::applicationDirPath() + "/vestar";
+    const auto query = [](const QString& sql) { return runTool("sqlite3", {"novo/ured.sqlite", sql}).trimmed(); };
+
+    runTool(vestar, {"--create-work-area", "novo/ured.sqlite"});
+    setSecret("admin.password", "Druga");
+    runTool(vestar, {"--create-work-area", "novo/ured.sqlite", "--sample"});
+
+    EXPECT_EQ(query("select oper_id, loginname, posl_id, isadmin from operateri"), "1|gazda|01|1");
+    EXPECT_TRUE(verifyPassword("Lozinka 1", query("select sifra from operateri")));
+    EXPECT_EQ(query("select count(*), max(naziv) from company"), "1|");
+}
+
+} // namespace
+} // namespace vestar
