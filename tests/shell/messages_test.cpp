@@ -55,7 +55,11 @@ TEST_F(Messages, DialogMustBeAnsweredAndShowsMarkupAsText) {
     };
     EXPECT_EQ(answering(steps, [] { return myDialog("<b>Brisati?</b>", "Pazite", " Ne , Da "); }), 2);
     EXPECT_EQ(answering([](Screen box) { box.press("U redu"); }, [] { return dialog("Gotovo"); }), 1);
-    EXPECT_EQ(answering([](Screen box) { box.key("Return"); }, [] { return dialog1("Dalje?", "", {"Da", "Daj"}, 9); }), 2);
+    EXPECT_EQ(answering([](Screen box) { box.key("Return"); },
+                        [] {
+                            return dialog1("Dalje?", "", {"Da", "Daj"}, 9);
+                        }),
+              2);
 }
 
 TEST_F(Messages, InputBoxAsksUntilItCanReadTheValue) {

@@ -56,8 +56,10 @@ TEST_F(StartUp, FirstStartOffersTheTestWorkArea) {
     ASSERT_TRUE(start());
 
     EXPECT_FALSE(QFile::exists(logFile));
-    EXPECT_EQ(runTool("xmllint", {"--xpath", "string(/BSKData/sectordata/opis)", "sectordata.xml"}).trimmed(), "Test podaci");
-    EXPECT_EQ(program->window().windowTitle(), "Vestar Verzija: 1.0.0 Trenutni korisnik: Marko Kovačević Test način rada");
+    EXPECT_EQ(runTool("xmllint", {"--xpath", "string(/BSKData/sectordata/opis)", "sectordata.xml"}).trimmed(),
+              "Test podaci");
+    EXPECT_EQ(program->window().windowTitle(),
+              "Vestar Verzija: 1.0.0 Trenutni korisnik: Marko Kovačević Test način rada");
     EXPECT_EQ(app().lrnPref, "00");
     EXPECT_EQ(app().localCache.path, QDir::tempPath());
     EXPECT_EQ(app().config.text("g2b.TraderId"), "47182059363");
@@ -119,9 +121,11 @@ TEST_F(StartUp, CancellingEndsTheProgram) {
 TEST_F(StartUp, EditionChoosesTheDashboard) {
     install();
     for (const QString name : {"VEST_DASH", "MIRD_DASH", "DORV_DASH", "dashboard"})
-        writeFile(name + ".xml",
-                  ("<Dashboard class='genclass.dashboard'><Menu><Pad name='" + name + "'/></Menu></Dashboard>").toUtf8());
-    for (const auto& [edition, name] : {std::pair{"MIRDAN", "MIRD_DASH"}, {"DORVALENA", "DORV_DASH"}, {"vestar", "dashboard"}}) {
+        writeFile(
+            name + ".xml",
+            ("<Dashboard class='genclass.dashboard'><Menu><Pad name='" + name + "'/></Menu></Dashboard>").toUtf8());
+    for (const auto& [edition, name] :
+         {std::pair{"MIRDAN", "MIRD_DASH"}, {"DORVALENA", "DORV_DASH"}, {"vestar", "dashboard"}}) {
         confirmFirstWorkArea();
         ASSERT_TRUE(start("2", edition));
         EXPECT_EQ(program->dashboard().file().menus.value(0).name, name);
@@ -203,7 +207,7 @@ TEST(CreateWorkArea, AddsTheAdministratorOnceAndKeepsWhatIsThere) {
 
     EXPECT_EQ(query("select oper_id, loginname, posl_id, isadmin from operateri"), "1|gazda|01|1");
     EXPECT_TRUE(verifyPassword("Lozinka 1", query("select sifra from operateri")));
-    EXPECT_EQ(query("select count(*), max(naziv) from company"), "1|");
+    EXPECT_EQ(query("select sif_drzave, naziv from company"), "HR|");
 }
 
 } // namespace

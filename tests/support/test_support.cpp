@@ -9,6 +9,9 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <iostream>
 
 QT_BEGIN_NAMESPACE
 
@@ -128,7 +131,16 @@ void PrintTo(const Record& record, std::ostream* out) {
 } // namespace vestar
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile screens;
+    if (screens.open()) {
+        screens.write(R"({"screens": [{"name": "desk", "width": 1366, "height": 768, "logicalDpi": 96}]})");
+        screens.close();
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (!message.startsWith("This plugin does not support") && !message.contains("XDG_RUNTIME_DIR"))
+            std::cerr << qUtf8Printable(message) << std::endl;
+    });
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     testing::InitGoogleMock(&argc, argv);

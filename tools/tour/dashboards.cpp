@@ -20,7 +20,8 @@ struct Bystander : ScriptedPrompts {
 
 /// Leaving the program and exchanging messages show nothing.
 bool opensSomething(const QString& command) {
-    static const QRegularExpression acts(R"(^(izlaz|execTask|f_\w*g2b\w*)\()", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression acts(R"(^(izlaz|execTask|f_\w*g2b\w*)\()",
+                                         QRegularExpression::CaseInsensitiveOption);
     return !command.isEmpty() && !acts.match(command).hasMatch();
 }
 

@@ -37,6 +37,16 @@ QString textOfKey(QKeyCombination key) {
     return modifiers & Qt::ShiftModifier ? letter : letter.toLower();
 }
 
+/// A button that is pressed by its access key stays down for a moment before it acts.
+void awaitAccessKey() {
+    const auto isDown = [](const QWidget* widget) {
+        const auto* button = dynamic_cast<const QAbstractButton*>(widget);
+        return button && button->isVisible() && button->isDown();
+    };
+    for (int waited = 0; waited < 100 && std::ranges::any_of(QApplication::allWidgets(), isDown); ++waited)
+        QTest::qWait(10);
+}
+
 } // namespace
 
 void pressKeys(const QString& keys) {
@@ -46,6 +56,8 @@ void pressKeys(const QString& keys) {
             throw DriverError(QString("\"%1\" is no key").arg(name));
         sendKey(sequence[0].key(), textOfKey(sequence[0]), sequence[0].keyboardModifiers());
         QApplication::processEvents();
+        if (sequence[0].keyboardModifiers() & Qt::AltModifier)
+            awaitAccessKey();
     }
 }
 
