@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/values/record.h"
+
+#include <optional>
+
+namespace vestar {
+
+/// What a button looks like and the task that it sends. A name converts to the standard command of that name (see
+/// standard_commands.cpp), and "|" to a gap:
+///
+///     Commands{"cmdnew", "cmdedit", "|", Command("cmdvalidateall").inTestModeOnly(),
+///              Command::captioned("cmdnewinv", "RAČUN").sending("NEWDOC", {{"doctype", "INV"}})}
+struct Command {
+    /// When a bar that follows its form's state enables the button.
+    enum class Enabled { Always, WhenSaved, WhenChanged };
+
+    struct RightClick {
+        QString notice; ///< shown for a second
+        QString task;
+        Record parameter;
+    };
+
+    /// Throws Error for a name that is no standard command.
+    Command(const char* standardName);
+    /// A button of a module's own. Its name decides `enabled`: "cmdnew...", "cmdedit...", "cmddelete...",
+    /// "cmdprint...", "cmdview..." and the moves need saved data, "cmdsave..." and "cmdrevert..." a change.
+    static Command captioned(const QString& name, const QString& caption, const QString& toolTip = {});
+    static Command pictured(const QString& name, const QString& picture, const QString& toolTip);
+
+    // Each gives a changed copy.
+    [[nodiscard]] Command named(const QString& otherName) const;
+    [[nodiscard]] Command titled(const QString& text) const;
+    [[nodiscard]] Command withToolTip(const QString& text) const;
+    [[nodiscard]] Command sending(const QString& taskName, const Record& taskParameter = {}) const;
+    [[nodiscard]] Command asking(const QString& text) const;
+    [[nodiscard]] Command onRightClick(RightClick action) const;
+    [[nodiscard]] Command whenSaved() const;
+    [[nodiscard]] Command inTestModeOnly() const;
+
+    bool isGap() const { return name.isEmpty(); }
+
+    QString name; ///< the button's objectName
+    QString caption;
+    QString picture; ///< see icon()
+    QString toolTip;
+    QString task; ///< empty: whoever places the button gives it its `onClick`
+    Record parameter;
+    QString question; ///< the task is sent only after " Da "
+    std::optional<RightClick> rightClick;
+    Enabled enabled = Enabled::Always;
+    bool testModeOnly = false;
+    bool disabledWhileRunning = false;
+
+private:
+    Command() = default;
+};
+
+using Commands = QList<Command>;
+
+/// Null when there is none.
+const Command* findStandardCommand(const QString& name);
+
+} // namespace vestar

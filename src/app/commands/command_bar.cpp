@@ -1,0 +1,129 @@
+#include "app/commands/command_bar.h"
+
+#include "framework/context/app.h"
+#include "framework/look/icons.h"
+#include "framework/messages/messages.h"
+#include "platform/environment/prompts.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPointer>
+
+using namespace std::chrono_literals;
+
+namespace vestar {
+namespace {
+
+/// A button of either look that carries a command out.
+template <class Look>
+class CommandButton : public Look {
+public:
+    CommandButton(const Command& command, std::function<void()> before)
+        : Look(command.name, command.caption), m_command(command), m_before(std::move(before)) {
+        this->setToolTip(command.toolTip);
+        if (!command.picture.isEmpty())
+            this->setIcon(icon(command.picture));
+        if (!command.task.isEmpty())
+            this->onClick = [this] { send(); };
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::RightButton)
+            Look::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::RightButton)
+            Look::mouseReleaseEvent(event);
+        else if (m_command.rightClick && this->hitButton(event->pos()))
+            sendRightClick(*m_command.rightClick);
+    }
+
+private:
+    void send() {
+        if (m_before)
+            m_before();
+        if (!m_command.question.isEmpty() && dialog(m_command.question, "Pazite", {" Ne ", " Da "}) != 2)
+            return;
+        // The task may end the window, and this button with it.
+        const QPointer<QWidget> lockedButton = m_command.disabledWhileRunning ? this : nullptr;
+        if (lockedButton)
+            lockedButton->setEnabled(false);
+        this->execTask(m_command.task, m_command.parameter);
+        if (lockedButton)
+            lockedButton->setEnabled(true);
+    }
+
+    void sendRightClick(const Command::RightClick& click) {
+        if (m_before)
+            m_before();
+        if (!click.notice.isEmpty())
+            notify(click.notice, 1s);
+        this->execTask(click.task, click.parameter);
+    }
+
+    Command m_command;
+    std::function<void()> m_before;
+};
+
+QWidget* newGap() {
+    auto* line = new QFrame;
+    line->setFrameStyle(QFrame::VLine | QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
+    line->setFixedSize(9, 20);
+    return line;
+}
+
+} // namespace
+
+Button* commandButton(const Command& command) {
+    return new CommandButton<Button>(command, {});
+}
+
+CommandBar::CommandBar(const Commands& commands) : m_layout(new QHBoxLayout(this)) {
+    setObjectName("cmdbar");
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(1);
+    m_layout->setAlignment(Qt::AlignLeft);
+    add(commands);
+}
+
+void CommandBar::add(const Commands& commands) {
+    const auto before = [this] {
+        if (beforeCommand)
+            beforeCommand();
+    };
+    bool gapIsDue = false;
+    for (const Command& command : commands) {
+        if (command.isGap()) {
+            gapIsDue = !m_buttons.empty();
+        } else if (!command.testModeOnly || app().testMode) {
+            if (std::exchange(gapIsDue, false))
+                m_layout->addWidget(newGap());
+            auto* added = new CommandButton<BarButton>(command, before);
+            added->setEnabled(command.enabled != Command::Enabled::WhenChanged);
+            m_layout->addWidget(added);
+            m_buttons.emplace_back(added, command.enabled);
+        }
+    }
+}
+
+Button* CommandBar::button(const QString& name) const {
+    for (const auto& [candidate, enabled] : m_buttons) {
+        if (candidate->objectName() == name)
+            return candidate;
+    }
+    return nullptr;
+}
+
+void CommandBar::follow(bool saved, bool changed) {
+    for (const auto& [each, enabled] : m_buttons) {
+        if (enabled != Command::Enabled::Always)
+            each->setEnabled(enabled == Command::Enabled::WhenSaved ? saved : changed);
+    }
+}
+
+} // namespace vestar

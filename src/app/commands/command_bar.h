@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/commands/command.h"
+#include "controls/commands/button.h"
+
+#include <QWidget>
+
+class QBoxLayout;
+
+namespace vestar {
+
+/// A push button for a form or a dialog: `Row{Stretch{}, commandButton("cmdcancel")}`. Its container owns it.
+Button* commandButton(const Command& command);
+
+/// A row of buttons that send their tasks up the tree.
+class CommandBar : public QWidget, public Node {
+public:
+    explicit CommandBar(const Commands& commands = {});
+
+    /// At the right end.
+    void add(const Commands& commands);
+    /// Null when the bar has none of that name.
+    Button* button(const QString& name) const;
+    /// Enables each button as its Command::Enabled says. A new row that nobody has typed into is neither.
+    void follow(bool saved, bool changed);
+
+    /// Runs at each click, before any question and the task.
+    std::function<void()> beforeCommand;
+
+private:
+    QBoxLayout* m_layout;
+    std::vector<std::pair<Button*, Command::Enabled>> m_buttons;
+};
+
+} // namespace vestar

@@ -1,0 +1,141 @@
+#include "app/commands/command.h"
+
+#include <algorithm>
+
+namespace vestar {
+namespace {
+
+Command pictured(const char* name, const char* picture, const char* toolTip, const char* task = "") {
+    return Command::pictured(name, picture, toolTip).sending(task);
+}
+
+/// Those that work on a record. Each has a twin for items: "cmdnew" sends "NEW", "cmditemnew" sends "ITEM_NEW".
+Commands recordCommands() {
+    const Commands forDocuments{
+        pictured("cmdnew", "new", "Unos ( Ctrl + N )", "NEW"),
+        pictured("cmdedit", "edit", "Ispravak ( Ctrl + I )", "EDIT"),
+        pictured("cmddelete", "delete", "Brisanje", "DELETE").asking(" Sigurni ste da želite obrisati dokument ! "),
+        pictured("cmdsave", "save", "Snimi (Ctrl + S )", "SAVE"),
+        pictured("cmdrevert", "revert", "Odbaci", "REVERT"),
+        pictured("cmdreload", "reload", "Obnovi prikaz", "RELOAD"),
+        pictured("cmdfirst", "first", "Prvi zapis", "MOVEFIRST"),
+        pictured("cmdprev", "previous", "Prethodni zapis", "MOVEPREV"),
+        pictured("cmdnext", "next", "Sljedeći zapis", "MOVENEXT"),
+        pictured("cmdlast", "last", "Posljednji zapis", "MOVELAST"),
+    };
+    Commands all = forDocuments;
+    for (const Command& command : forDocuments) {
+        const Command twin = command.named("cmditem" + command.name.mid(3)).sending("ITEM_" + command.task);
+        all += twin.question.isEmpty() ? twin : twin.asking(" Sigurni ste da želite obrisati stavku ! ");
+    }
+    return all;
+}
+
+Commands barCommands() {
+    Command rebuild = pictured("cmdrebuild", "run", "Ažuriraj podatke / obnovi dokument", "REBUILD");
+    rebuild.disabledWhileRunning = true;
+    return {
+        pictured("cmdfind", "search", "Traži ( Ctrl + F )", "SEARCH"),
+        pictured("cmdprint", "print", "Ispis ( Ctrl + P )", "PRINT"),
+        pictured("cmdclone", "copy", "Kopiraj (Ctrl+U)", "CLONE"),
+        pictured("cmdsetstatus", "status", "Promjena statusa", "SETSTATUS"),
+        pictured("cmdexport", "export", "Izvoz podataka u datoteku.", "EXPORT"),
+        pictured("cmdexpxml", "export", "Izvezi u xml datoteku.", "EXPORT").titled("-> XML"),
+        pictured("cmdimport", "import", "Uvoz podataka iz datoteke", "IMPORT"),
+        pictured("cmdinfo", "information", "Dodatne informacije", "INFO"),
+        pictured("cmdreloadg2b", "reload", "Obnovi prikaz", "RELOADG2B"),
+        pictured("cmdg2bmsgtree", "tree", "Vidi G2B poruke", "G2BMSGTREE").titled("G2B"),
+        pictured("cmdg2bmsgview", "preview", "Vidi opis G2B poruke", "G2BMSGSHOW").titled("G2B"),
+        pictured("cmdwizard", "settings", "Čarobnjak"),
+        pictured("cmdcbartask", "", ""),
+        rebuild,
+    };
+}
+
+Commands textCommands() {
+    const auto validate = [](const char* name, const Record& parameter) {
+        return Command::pictured(name, "validate", {}).titled("Provjeri").sending("VALIDATE", parameter);
+    };
+    return {
+        Command::captioned("cmdstorno", "STORNO").sending("STORNO"),
+        Command::captioned("cmdcancel", "ODUSTANI").sending("CANCEL"),
+        Command::captioned("cmddo", "RADI"),
+        Command::captioned("cmdtxt", ""),
+        validate("cmdvalidate", {}),
+        validate("cmdvalidateitem", {{"scope", "ITEM"}}),
+        validate("cmdvalidateheader", {{"scope", "HEADER"}}),
+        validate("cmdvalidateall", {{"scope", "__ALL__"}}),
+    };
+}
+
+/// A button that sends a document to customs. Its right click asks for a draft file instead.
+struct G2bButton {
+    const char* name;
+    const char* scheme; ///< "" leaves the choice to the receiver
+    const char* toolTip =
+        "Pošalji Podatke o deklaraciji (IE015) ili Zahtjev za izmjenom (IE013) u G2B Carinski klijent";
+    const char* caption = "-> G2B";
+    const char* task = "SENDG2B";
+    /// Given, the right click exports this button's scheme after this notice, and not the amended guarantee.
+    const char* exportNotice = nullptr;
+};
+
+constexpr G2bButton g2bButtons[] = {
+    {"cmdexpg2b", ""},
+    {"cmdexpg2b_cc015", "CC015B",
+     "Pošalji Podatke o deklaraciji (IE015) ili Zahtjev za izmjenom (IE013) u G2B Carinski klijent "},
+    {"cmdexpg2b_ie014", "CC014A", "Pošalji Zahtjev za poništenjem (IE014)  u G2B Carinski klijent", "X -> G2B"},
+    {"cmdexpg2b_ie007", "CC007A", "Pošalji Obavijest o dolasku (IE007) u G2B Carinski klijent"},
+    {"cmdexpg2b_ie044", "CC044A", "Pošalji Bilješke o istovaru (IE044) u G2B Carinski klijent"},
+    {"cmdexpg2b_ie141", "CC141A", "Pošalji Informacije o nepristigloj pošiljci (IE141) u G2B Carinski klijent"},
+    {.name = "cmdexpg2b_cc415",
+     .scheme = "CC415A",
+     .toolTip = "Pošalji Podatke o deklaraciji (IE415) ili Zahtjev za izmjenom (IE413) u G2B Carinski klijent",
+     .exportNotice = ""},
+    {"cmdexpg2b_cc414", "CC414A", "Pošalji zahtjev za poništenjem (IE414)", "X -> G2B"},
+    {"cmdexpg2b_cc407", "CC407A", "Pošalji poruku Roba podnešena (IE407)", "Roba. pod."},
+    {.name = "cmdexpg2b_cc423",
+     .scheme = "",
+     .toolTip = "Pošalji Podatke za ispunjenje uvjeta za puštanje robe (IE423) ",
+     .task = "SEND_G2B"},
+    {"cmdexpg2b_ir001", "IR001A", "Pošalji Intrastat obrazac (IR001)"},
+    {.name = "cmdexpg2bsan", .scheme = "GDSAN", .task = "GSI_SUBMIT"},
+    {"cmdexpg2b_cc315", "CC315A",
+     "Pošalji Podatke o deklaraciji (IE315) ili Zahtjev za izmjenom (IE313) u G2B Carinski klijent"},
+    {.name = "cmdexpg2b_cc515",
+     .scheme = "CC515A",
+     .toolTip = "Pošalji Podatke o deklaraciji (IE515) ili Zahtjev za izmjenom (IE513) u G2B Carinski klijent",
+     .exportNotice = "Izvoz datoteke"},
+    {"cmdexpg2b_cc514", "CC514A", "Pošalji zahtjev za poništenjem (IE514)", "X -> G2B"},
+    {"cmdexpg2b_cc507", "CC507A", "Pošalji Obavijest o dolasku (IE507) u G2B Carinski klijent"},
+    {"cmdexpg2b_cc547", "CC547A"},
+    {.name = "cmdexpg2b_cc583", .scheme = "CC583A", .task = "SEND_G2B"},
+    {"cmdexpg2b_cc347", "CC347A"},
+    {"cmdexpg2b_cc615", "",
+     "Pošalji Podatke o deklaraciji (IE615) ili Zahtjev za izmjenom (IE613) u G2B Carinski klijent"},
+};
+
+Command toCommand(const G2bButton& button) {
+    const Record message = *button.scheme ? Record{{"dataformat", "G2B"}, {"scheme", button.scheme}} : Record{};
+    const Command send = Command::captioned(button.name, button.caption, button.toolTip).sending(button.task, message);
+    if (button.exportNotice)
+        return send.onRightClick({button.exportNotice, "EXPORT_G2B", message});
+    return send.onRightClick({"Izmjena jamstva", "EXPORT_G2B", {{"AmendmentTypeFlag", "1"}}});
+}
+
+Commands standardCommands() {
+    Commands all = recordCommands() + barCommands() + textCommands();
+    for (const G2bButton& button : g2bButtons)
+        all += toCommand(button);
+    return all;
+}
+
+} // namespace
+
+const Command* findStandardCommand(const QString& name) {
+    static const Commands all = standardCommands();
+    const auto found = std::ranges::find(all, name.toLower(), &Command::name);
+    return found == all.end() ? nullptr : &*found;
+}
+
+} // namespace vestar

@@ -1,0 +1,276 @@
+#include "app/editor/document_controller.h"
+
+#include "framework/messages/messages.h"
+
+namespace vestar {
+namespace {
+
+void collectFrames(const Node& node, std::vector<ItemFrame*>& frames) {
+    for (Node* child : node.childNodes()) {
+        if (auto* frame = dynamic_cast<ItemFrame*>(child))
+            frames.push_back(frame);
+        collectFrames(*child, frames);
+    }
+}
+
+/// "SAVE" for "ITEM_SAVE" and "SAVE_ITEM"; "" for a task that is not an item's.
+QString itemAction(const QString& task) {
+    return task.startsWith("ITEM_") ? task.mid(5) : task.endsWith("_ITEM") ? task.chopped(5) : QString();
+}
+
+void browse(DataSource& source) {
+    source.dataManMode = DataManMode::Browse;
+    source.canNavigate = true;
+    for (DataSource* slave : source.slaves())
+        browse(*slave);
+}
+
+} // namespace
+
+void DocumentController::postInit() {
+    EditorController::postInit();
+    collectFrames(*this, m_frames);
+}
+
+ItemFrame* DocumentController::itemFrame(const SourceRef& source) const {
+    const auto found = std::ranges::find_if(m_frames, [&](const ItemFrame* frame) {
+        return frame->boundAlias().compare(source.alias, Qt::CaseInsensitive) == 0;
+    });
+    return found == m_frames.end() ? nullptr : *found;
+}
+
+// Tasks and keys
+
+bool DocumentController::standardTask(const Task& task) {
+    if (const QString action = itemAction(task.name); !action.isEmpty()) {
+        const bool namesNoItems = isDefault(task.alias()) && !m_frames.empty();
+        return itemTask(action, namesNoItems ? m_frames.front()->boundAlias() : task.alias());
+    }
+    // Reading the items again in another order would drop those that are not stored yet.
+    if (task.name == "ORDERSET" && !isDefault(task.alias())) {
+        const OrderParam order = OrderParam::fromRecord(task.parameter);
+        return isSaved() && canNavigate(task.alias()) && orderData(order) && reloadForm(task.alias());
+    }
+    return EditorController::standardTask(task);
+}
+
+bool DocumentController::itemTask(const QString& action, const SourceRef& source) {
+    static const QHash<QString, MoveTo> moves{{"MOVEFIRST", MoveTo::First},
+                                              {"MOVEPREV", MoveTo::Previous},
+                                              {"MOVENEXT", MoveTo::Next},
+                                              {"MOVELAST", MoveTo::Last}};
+    if (action == "NEW")
+        return addForm(source);
+    if (action == "EDIT")
+        return editForm(source);
+    if (action == "DELETE")
+        return deleteForm(source);
+    if (action == "SAVE")
+        return saveForm(source);
+    if (action == "REVERT")
+        return revertForm(source) && refreshForm();
+    if (action == "RELOAD")
+        return reloadDocument();
+    if (moves.contains(action))
+        move(source, moves[action]);
+    return true;
+}
+
+ItemFrame* DocumentController::focusedFrame() const {
+    for (Node* node = activeNode(); node; node = node->parentNode()) {
+        if (auto* frame = dynamic_cast<ItemFrame*>(node))
+            return frame;
+    }
+    return nullptr;
+}
+
+bool DocumentController::keyPress(QKeyCombination key) {
+    const ItemFrame* frame = focusedFrame();
+    const auto send = [this](const char* task, const QString& alias) {
+        execTask(task, {{"Alias", alias}});
+        return true;
+    };
+    if (key == (Qt::CTRL | Qt::Key_N)) {
+        const DataSource* active = model().findDataSource(activeAlias());
+        if (active && active->embedded())
+            return send("ITEM_NEW", active->alias());
+        return !frame || send("ITEM_NEW", frame->boundAlias());
+    }
+    if (frame && key == (Qt::CTRL | Qt::Key_I))
+        return send("ITEM_EDIT", frame->boundAlias());
+    if (frame && key == (Qt::CTRL | Qt::Key_R))
+        return send("ITEM_REVERT", frame->boundAlias());
+    // With nothing to save in the item, the key saves the document.
+    if (frame && key == (Qt::CTRL | Qt::Key_S) && !frame->isIdle())
+        return send("ITEM_SAVE", frame->boundAlias());
+    return EditorController::keyPress(key);
+}
+
+void DocumentController::adjustCmdBar() {
+    EditorController::adjustCmdBar();
+    for (ItemFrame* frame : m_frames)
+        frame->adjustCmdBar();
+}
+
+// The document
+
+bool DocumentController::addForm(const SourceRef& source) {
+    if (ItemFrame* frame = itemFrame(source))
+        return addItem(*frame);
+    if (model().dataSource(source).embedded())
+        return dataAdd(source);
+    if (isDefault(source) && !isUpdated())
+        startOver();
+    return EditorController::addForm(source);
+}
+
+bool DocumentController::editForm(const SourceRef& source, const Record& key) {
+    if (ItemFrame* frame = itemFrame(source))
+        return editItem(*frame);
+    if (isDefault(source) && !isUpdated())
+        startOver();
+    return EditorController::editForm(source, key);
+}
+
+bool DocumentController::deleteForm(const SourceRef& source, const Record& key) {
+    if (ItemFrame* frame = itemFrame(source))
+        return deleteItem(*frame);
+    return model().dataSource(source).embedded() || EditorController::deleteForm(source, key);
+}
+
+bool DocumentController::saveForm(const SourceRef& source) {
+    if (ItemFrame* frame = itemFrame(source))
+        return saveItem(*frame);
+    if (!isDefault(source))
+        return EditorController::saveForm(source);
+    if (!saveItemsForDocument() || !EditorController::saveForm(source))
+        return false;
+    browse(model().dataSource());
+    return true;
+}
+
+bool DocumentController::saveItemsForDocument() {
+    for (ItemFrame* frame : m_frames) {
+        const bool isUnwritten = cursor(frame->boundAlias()).state() == RowState::New;
+        if (isUnwritten && !saveForm(frame->boundAlias()) && frame->isIdle())
+            return false;
+        if (!frame->isIdle()) {
+            messageBox2(frame->options().saveItemFirst, mb::stop);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DocumentController::revertForm(const SourceRef& source) {
+    if (ItemFrame* frame = itemFrame(source))
+        return revertItem(*frame);
+    if (!EditorController::revertForm(source))
+        return false;
+    for (ItemFrame* frame : m_frames)
+        settle(*frame);
+    return true;
+}
+
+bool DocumentController::reloadDocument() {
+    if (cursor().state() == RowState::New || (isUpdated() && !(confirmDiscard() && revertForm())))
+        return false;
+    return editForm({}, getObjId());
+}
+
+void DocumentController::startOver() {
+    for (ItemFrame* frame : m_frames) {
+        settle(*frame);
+        frame->showList();
+    }
+}
+
+// Its items
+
+bool DocumentController::addItem(ItemFrame& frame) {
+    const SourceRef items = frame.boundAlias();
+    if (!frame.isIdle())
+        return false;
+    const bool added = beforeAdd(items) && dataAdd(items);
+    afterAdd(items, added);
+    if (!added)
+        return false;
+    setDataManMode(items, DataManMode::Append);
+    frame.page("pgedit").setUpdatedStatus(true, &frame);
+    frame.showForm();
+    adjustControls("ADD", items);
+    return true;
+}
+
+bool DocumentController::editItem(ItemFrame& frame) {
+    const SourceRef items = frame.boundAlias();
+    if (!frame.isIdle() || !cursor(items).hasRow())
+        return false;
+    const bool allowed = beforeEdit(items);
+    afterEdit(items, allowed);
+    if (!allowed)
+        return false;
+    frame.showForm();
+    adjustControls("EDIT", items);
+    return true;
+}
+
+bool DocumentController::deleteItem(ItemFrame& frame) {
+    const SourceRef items = frame.boundAlias();
+    Cursor& rows = cursor(items);
+    if (!frame.isIdle() || !rows.hasRow())
+        return false;
+    const bool allowed = beforeDelete(items);
+    if (allowed) {
+        const int position = rows.position();
+        rows.remove();
+        rows.moveTo(std::max(position - 1, 0));
+        moveInChildren(items);
+        setUpdatedStatus(true, this);
+        itemsChanged(items);
+    }
+    afterDelete(items, allowed);
+    if (!allowed)
+        return false;
+    settle(frame);
+    adjustControls("DELETE", items);
+    return true;
+}
+
+bool DocumentController::saveItem(ItemFrame& frame) {
+    const SourceRef items = frame.boundAlias();
+    if (!cursor(items).hasRow())
+        return false;
+    const bool saved = beforeSave(items) && frame.procDataEntry() && frame.valueIsValid() && dataSave(items);
+    if (saved)
+        itemsChanged(items);
+    afterSave(items, saved);
+    if (!saved)
+        return false;
+    settle(frame);
+    adjustControls("SAVE", items);
+    return true;
+}
+
+bool DocumentController::revertItem(ItemFrame& frame) {
+    const SourceRef items = frame.boundAlias();
+    if (frame.isIdle())
+        return true;
+    const bool reverted = beforeRevert(items) && dataRevert(items);
+    // The item's number went with its other changes.
+    if (reverted)
+        itemsChanged(items);
+    if (!afterRevert(items, reverted) || !reverted)
+        return false;
+    settle(frame);
+    adjustControls("REVERT", items);
+    return true;
+}
+
+void DocumentController::settle(ItemFrame& frame) {
+    browse(model().dataSource(frame.boundAlias()));
+    frame.resetStatus();
+    frame.clearMark();
+}
+
+} // namespace vestar

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/editor/editor_controller.h"
+#include "app/editor/item_frame.h"
+
+namespace vestar {
+
+/// The editor of a header with items. It drives every ItemFrame of its view through the tasks "ITEM_NEW", "ITEM_EDIT",
+/// "ITEM_DELETE", "ITEM_SAVE", "ITEM_REVERT", "ITEM_RELOAD" and "ITEM_MOVEFIRST" to "ITEM_MOVELAST" (also written
+/// "NEW_ITEM" and so on), whose `Alias` names the items. The usual hooks run for an item too, with its source.
+///
+/// An item that is saved reaches the database at once when its document is stored, else with the document. One that
+/// is deleted leaves the database when the document is saved.
+class DocumentController : public EditorController {
+public:
+    void postInit() override;
+
+    bool addForm(const SourceRef& source = {}) override;
+    bool editForm(const SourceRef& source = {}, const Record& key = {}) override;
+    bool deleteForm(const SourceRef& source = {}, const Record& key = {}) override;
+    /// The document's save takes a new item along, and is refused while a stored one has unsaved changes.
+    bool saveForm(const SourceRef& source = {}) override;
+    bool revertForm(const SourceRef& source = {}) override;
+
+protected:
+    /// An item was saved, reverted or deleted: the place to number the items and to add up the header's totals.
+    virtual void itemsChanged(const SourceRef& /*items*/) {}
+    /// Null when no frame shows that source.
+    ItemFrame* itemFrame(const SourceRef& source) const;
+
+    bool standardTask(const Task& task) override;
+    bool keyPress(QKeyCombination key) override;
+    void adjustCmdBar() override;
+
+private:
+    bool itemTask(const QString& action, const SourceRef& source);
+    bool addItem(ItemFrame& frame);
+    bool editItem(ItemFrame& frame);
+    bool deleteItem(ItemFrame& frame);
+    bool saveItem(ItemFrame& frame);
+    bool revertItem(ItemFrame& frame);
+    bool saveItemsForDocument();
+    bool reloadDocument();
+    /// Back to browsing, with no unsaved mark on the item.
+    void settle(ItemFrame& frame);
+    void startOver();
+    ItemFrame* focusedFrame() const;
+
+    std::vector<ItemFrame*> m_frames;
+};
+
+} // namespace vestar

@@ -1,0 +1,55 @@
+#include "app/editor/editor_controller.h"
+
+namespace vestar {
+
+EditorController::EditorController() {
+    ignoreKey(Qt::CTRL | Qt::Key_B);
+    ignoreKey(Qt::CTRL | Qt::Key_I);
+}
+
+bool EditorController::addForm(const SourceRef& source) {
+    const bool startsOver = isDefault(source) && !isUpdated();
+    const bool added = StandardForm::addForm(source);
+    if (added && startsOver)
+        focusFirstField(*this);
+    return added;
+}
+
+bool EditorController::editForm(const SourceRef& source, const Record& key) {
+    const bool startsOver = isDefault(source) && !isUpdated();
+    const bool read = StandardForm::editForm(source, key);
+    if (read && startsOver)
+        focusFirstField(*this);
+    return read;
+}
+
+bool EditorController::revertForm(const SourceRef& source) {
+    const bool dropsRecord = isDefault(source) && cursor().state() == RowState::New;
+    return StandardForm::revertForm(source) && (!dropsRecord || addForm(source));
+}
+
+bool EditorController::exitForm() {
+    return (!isUpdated() || confirmDiscard()) && StandardForm::exitForm();
+}
+
+bool EditorController::importExtData() {
+    if (const Component wizard = links().obtain("import")) {
+        wizard->parseParam({{"autogenmode", "EDIT"}});
+        showLinked(*wizard);
+    }
+    return true;
+}
+
+bool EditorController::isSaved() const {
+    return !isUpdated() && !(hasModel() && cursor().state() == RowState::New);
+}
+
+void EditorController::adjustCmdBar() {
+    cmdBar().follow(isSaved(), isUpdated());
+}
+
+bool EditorController::isDefault(const SourceRef& source) const {
+    return hasModel() && model().dataSource().is(resolved(source).alias);
+}
+
+} // namespace vestar

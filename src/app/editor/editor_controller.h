@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/editor/editor_view.h"
+#include "app/forms/standard_form.h"
+
+namespace vestar {
+
+/// The form on which one record is entered or corrected. Its creator sends it "NEW" or "EDIT" and shows it. A module
+/// derives from it for tasks and hooks of its own; a document with items derives from DocumentController.
+class EditorController : public StandardForm {
+public:
+    EditorController();
+
+    bool addForm(const SourceRef& source = {}) override;
+    bool editForm(const SourceRef& source = {}, const Record& key = {}) override;
+    /// Discarding a record that was never saved leaves a blank one in its place.
+    bool revertForm(const SourceRef& source = {}) override;
+    /// Asks first when there are unsaved changes.
+    bool exitForm() override;
+
+    /// Shows the component linked under "import", with its property `autogenmode` set to "EDIT".
+    virtual bool importExtData();
+    /// The record is in the database as it is shown.
+    bool isSaved() const;
+
+protected:
+    void adjustCmdBar() override;
+    bool isDefault(const SourceRef& source) const;
+};
+
+} // namespace vestar

@@ -1,0 +1,69 @@
+#include "app/editor/item_frame.h"
+
+#include "app/editor/editor_view.h"
+#include "framework/controller/controller.h"
+
+namespace vestar {
+
+ItemFrame::ItemFrame(const Layout& items, ItemFrameOptions options)
+    : PageFrame(options.name), grid1(items, {.name = "grid1"}), listBar(options.listCommands),
+      editBar(options.editCommands), m_alias(items.cursorAlias()), m_options(std::move(options)) {
+    grid1.onActivated = [this] { execTask("ITEM_EDIT"); };
+}
+
+void ItemFrame::setPages(std::vector<GridColumn> columns, const Item& form) {
+    grid1.setColumns(std::move(columns));
+    m_form.setScrollingContent(form);
+    addPages({Page{"pgview", "Pregled", listBar, grid1}, Page{"pgedit", m_options.editCaption, editBar, m_form}});
+}
+
+void ItemFrame::showList() {
+    activate("pgview");
+}
+
+void ItemFrame::showForm() {
+    activate("pgedit");
+    focusFirstField(m_form);
+}
+
+bool ItemFrame::isIdle() const {
+    return !isUpdated() && (!controller() || controller()->dataManMode(m_alias) == DataManMode::Browse);
+}
+
+void ItemFrame::adjustCmdBar() {
+    const bool idle = isIdle();
+    const Cursor* items = findCursor(m_alias);
+    listBar.follow(idle, !idle);
+    editBar.follow(idle, !idle);
+    m_form.setEnabled(items && items->hasRow());
+    if (!idle)
+        activate("pgedit");
+    setPageEnabled("pgview", idle);
+}
+
+void ItemFrame::clearMark() {
+    auto* hostPage = dynamic_cast<PagePane*>(parentNode());
+    Node& top = hostPage && hostPage->childNodes().size() == 1 ? static_cast<Node&>(*hostPage) : *this;
+    top.setUpdatedStatus(false, this);
+}
+
+bool ItemFrame::passTask(Task task) {
+    static const QStringList recordTasks{"NEW", "EDIT", "DELETE", "SAVE", "REVERT"};
+    task.name = task.name.trimmed().toUpper();
+    if (recordTasks.contains(task.name))
+        task.name.prepend("ITEM_");
+    // The page has put in the alias of the active control, which may be a grid inside the item.
+    if (task.parameter.isEmpty() || task.name.startsWith("ITEM_"))
+        task.parameter.set("Alias", m_alias);
+    return PageFrame::passTask(std::move(task));
+}
+
+void ItemFrame::setUpdatedStatus(bool updated, Node* sender) {
+    PageFrame::setUpdatedStatus(updated, sender);
+    // A change in one of the item's own grids is a change of the item too: it must not be left.
+    if (updated && controller() && controller()->dataManMode(m_alias) == DataManMode::Browse)
+        controller()->setDataManMode(m_alias, DataManMode::Edit);
+    adjustCmdBar();
+}
+
+} // namespace vestar

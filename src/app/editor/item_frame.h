@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/commands/command_bar.h"
+#include "controls/containers/page_frame.h"
+#include "controls/grid/grid.h"
+
+namespace vestar {
+
+struct ItemFrameOptions {
+    QString name = "items";
+    QString editCaption = "Unos/Ispravak";
+    /// What a save of the document says while an item has unsaved changes.
+    QString saveItemFirst = "Snimite imenovanje !";
+    Commands listCommands = {"cmditemnew", "cmditemedit", "|", "cmditemdelete"};
+    Commands editCommands = {"cmditemnew",   "|",           "cmditemsave", "cmditemrevert", "|",
+                             "cmditemfirst", "cmditemprev", "cmditemnext", "cmditemlast"};
+};
+
+/// The items of a document inside its editor: their list on the page "pgview" and the form of the current one on
+/// "pgedit", each under its own bar. The DocumentController finds it in its view and does the work.
+///
+///     ItemFrame items{gditem};
+///     ...
+///     items.setPages({gditem.itemnum, gditem.goodsdesc}, Form{commodityCode, description, packages});
+///     items.editBar.add({"|", "cmdvalidateitem"});
+///     setContent(Tabs{Page{"pghead", "Osnovni podaci", ...}, Page{"pgitem", "Imenovanja", items}});
+class ItemFrame : public PageFrame {
+public:
+    explicit ItemFrame(const Layout& items, ItemFrameOptions options = {});
+
+    /// Call it once. No columns means all of them.
+    void setPages(std::vector<GridColumn> columns, const Item& form);
+    const ItemFrameOptions& options() const { return m_options; }
+
+    void showList();
+    /// With the focus in its first field.
+    void showForm();
+    /// Enables the buttons and pages as the state of the current item asks.
+    void adjustCmdBar();
+    /// No item is being added or changed.
+    bool isIdle() const;
+
+    Grid grid1;
+    CommandBar listBar;
+    CommandBar editBar;
+
+    /// Clears the unsaved mark here, and on the editor's page when the frame is all that it holds.
+    void clearMark();
+
+    QString boundAlias() const override { return m_alias; }
+    /// A task without a parameter gets the items' alias, and "NEW", "EDIT", "DELETE", "SAVE" and "REVERT" get "ITEM_".
+    bool passTask(Task task) override;
+    void setUpdatedStatus(bool updated, Node* sender) override;
+
+private:
+    QString m_alias;
+    ItemFrameOptions m_options;
+    Container m_form{"view"};
+};
+
+} // namespace vestar

@@ -1,0 +1,222 @@
+#include "app/list/browser_controller.h"
+
+#include "app/data/drafts.h"
+#include "app/list/search_box.h"
+#include "data/dictionary/dictionary.h"
+#include "platform/environment/prompts.h"
+
+#include <QCheckBox>
+#include <QScopeGuard>
+
+using namespace std::chrono_literals;
+
+namespace vestar {
+namespace {
+
+/// The tasks that go to the linked component of the same name.
+bool isHandedOver(const QString& task) {
+    return task == "NEW" || task == "EDIT" || task == "DELETE";
+}
+
+QString captionOf(const Grid& grid, const QString& field) {
+    for (const GridColumn& column : grid.configData().columns) {
+        if (column.caption && column.name.compare(field, Qt::CaseInsensitive) == 0)
+            return *column.caption;
+    }
+    const QString declared = dictionary().getFldProp(grid.boundAlias() + '.' + field, "CAPTION").text();
+    return declared.isEmpty() ? field : declared;
+}
+
+} // namespace
+
+BrowserController::BrowserController() : m_searchBox(new SearchBox) {
+    addBarWidget(m_searchBox);
+    m_searchBox->onLeft = [this] { applySearch(); };
+    m_searchBox->onDone = [this] { leaveSearchBox(); };
+    // The operator is to see which row is current before a button works on it.
+    cmdBar().beforeCommand = [this] { leaveSearchBox(); };
+
+    onKey(Qt::Key_F7, "SEARCH");
+    onKey(Qt::CTRL | Qt::Key_F, "SEARCH");
+    onKey(Qt::Key_F2, "PRINT");
+    onKey(Qt::CTRL | Qt::Key_P, "PRINT");
+    onKey(Qt::Key_F8, "SEARCHNEXT");
+}
+
+void BrowserController::arrangeList(const ListLook& look) {
+    viewAs<BrowserView>().arrangeList(defaultAlias(), look);
+    if (const Adapter* adapter = model().dataSource().adapter(); adapter && look.allRowsBox)
+        addAllRowsBox(adapter->config().limit);
+
+    QObject::connect(&grid(), &Grid::doubleClicked, &grid(), [this] {
+        if (isPickList())
+            choose();
+        else
+            execTask("EDIT");
+    });
+}
+
+void BrowserController::addAllRowsBox(int limit) {
+    auto* box = new QCheckBox("Svi zapisi");
+    box->setObjectName("chkviewallrec1");
+    box->setToolTip("Prikaz svih zapisa. Nakon promjene opcije odaberite Obnovi prikaz");
+    box->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(box, &QCheckBox::toggled, box, [this, limit](bool all) {
+        limitData({}, all ? 0 : limit);
+        execTask("RELOAD");
+    });
+    addBarWidget(box);
+}
+
+void BrowserController::show() {
+    StandardForm::show();
+    grid().setFocus();
+}
+
+bool BrowserController::taskDispatch(const Task& task) {
+    static const QStringList onTheGrid{"NEW", "EDIT", "PRINT", "DELETE", "CLONE", "RELOAD", "ORDERSET", "STORNO"};
+    if (onTheGrid.contains(task.name))
+        leaveSearchBox();
+    return StandardForm::taskDispatch(task);
+}
+
+bool BrowserController::standardTask(const Task& task) {
+    if (isHandedOver(task.name) && !links().external(task.name))
+        return false;
+    if (task.name == "ORDERSET")
+        return StandardForm::standardTask(task) && reloadFromTop();
+    if (task.name == "RELOAD" && m_searchIsUnread)
+        return reloadFromTop();
+    if (task.name == "NEWDOC")
+        return newDoc(defaultAlias(), task.parameter);
+    if (task.name == "STORNO") {
+        const bool cancelled = stornoForm(defaultAlias(), task.parameter);
+        return reloadWithNotes() && cancelled;
+    }
+    if (task.name == "SEARCH")
+        m_searchBox->setFocus(Qt::ShortcutFocusReason);
+    else if (task.name == "SEARCHNEXT")
+        grid().refreshNode();
+    return StandardForm::standardTask(task);
+}
+
+bool BrowserController::keyPress(QKeyCombination key) {
+    if (key == (Qt::CTRL | Qt::Key_B) && !links().external("delete"))
+        return true;
+    if (key != QKeyCombination(Qt::Key_Return) || !isPickList())
+        return StandardForm::keyPress(key);
+    choose();
+    return true;
+}
+
+void BrowserController::choose() {
+    const Component self = keepAlive();
+    if (cursor().hasRow() && execTask("SELECTIONDONE"))
+        releaseLinkedObject();
+}
+
+void BrowserController::callback(const TaskCallback& callback) {
+    StandardForm::callback(callback);
+    const bool saved = callback.task == "SAVE" && callback.succeeded && isHandedOver(callback.key.toUpper());
+    if (saved && isPickList()) {
+        callback.id.hide();
+        show();
+    }
+}
+
+bool BrowserController::reloadForm(const SourceRef& source) {
+    const Record key = getObjId(source);
+    const bool hadRow = cursor(source).hasRow();
+    if (!StandardForm::reloadForm(source))
+        return false;
+    m_searchIsUnread = false;
+    if (hadRow && !key.isEmpty() && key != getObjId(source))
+        standOn(source, key);
+    return true;
+}
+
+bool BrowserController::reloadFromTop() {
+    // Without a current row, the reload has none to return to.
+    cursor().moveTo(cursor().count());
+    const auto backOnARow = qScopeGuard([this] {
+        if (!cursor().hasRow())
+            cursor().first();
+    });
+    return reloadWithNotes();
+}
+
+bool BrowserController::findData(const SearchParam& search) {
+    const bool found = StandardForm::findData(search);
+    if (resolved(search.source).alias.compare(defaultAlias(), Qt::CaseInsensitive) == 0 && cursor().has(search.field)) {
+        searchIn(search.field);
+        m_searchBox->showValue(search.value);
+    }
+    return found;
+}
+
+void BrowserController::notifyParent(Note& note) {
+    if (note.kind == Note::ColChange || (note.kind == Note::When && m_searchBox->fieldName().isEmpty()))
+        followColumn(note);
+    StandardForm::notifyParent(note);
+}
+
+void BrowserController::followColumn(const Note& note) {
+    const QString field = note.data.value("controlsource").text().section('.', -1);
+    if (note.sender != &grid() || !cursor().has(field))
+        return;
+    searchIn(field);
+    if (cursor().filter())
+        cursor().setFilter({});
+}
+
+void BrowserController::searchIn(const QString& field) {
+    m_searchBox->setField(cursor().column(field), captionOf(grid(), field));
+}
+
+void BrowserController::leaveSearchBox() {
+    if (window().focusWidget() != m_searchBox)
+        return;
+    grid().setFocus();
+    // A window that is not the active one gets no focus events.
+    applySearch();
+}
+
+void BrowserController::storeSearch() {
+    const std::optional<SearchParam> search = m_searchBox->search();
+    if (!search) {
+        notify("  Unešena vrijednost nije ispravna !!!  ", 2s);
+        m_searchBox->clear();
+        return storeSearch();
+    }
+    const bool isNone = search->mode == SearchParam::Mode::None;
+    const Record wanted = isNone ? Record{} : Record{{search->field, search->value}};
+    if (wanted == m_storedSearch)
+        return;
+    if (isNone ? removeFilter(*search) : addFilter(*search)) {
+        m_storedSearch = wanted;
+        m_searchIsUnread = true;
+    }
+}
+
+void BrowserController::applySearch() {
+    if (isReleased() || m_searchBox->fieldName().isEmpty())
+        return;
+    storeSearch();
+    // Inside a task the rows stay as they are, because it is about to work on the current one.
+    if (m_searchIsUnread && !inTask())
+        execTask("RELOAD");
+}
+
+bool BrowserController::exportG2b(const SourceRef& source) {
+    const Component exporter = links().obtain("export");
+    if (!exporter || !cursor(source).hasRow() || !exporter->dataRead(resolved(source), getObjId(source)))
+        return false;
+    const Record message = exporter->getData({.format = "XML"});
+    const QString name = message.value("msgname").text().trimmed();
+    if (name.isEmpty())
+        return false;
+    writeG2bDraft(name, message.at("data"));
+    return true;
+}
+
+} // namespace vestar

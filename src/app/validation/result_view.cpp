@@ -1,0 +1,52 @@
+#include "app/validation/result_view.h"
+
+#include "controls/containers/dialog_form.h"
+#include "controls/grid/grid.h"
+
+namespace vestar {
+namespace {
+
+struct ResultLayout : Layout {
+    ResultLayout() : Layout("checkresult") {}
+    Integer severity{this, "severity"};
+    Text errorcode{this, "errorcode", 0, {.caption = "Kod"}};
+    Memo errordesc{this, "errordesc", {.caption = "Opis greške/upozorenja/obavijesti"}};
+    Text errorpointercode{this, "errorpointercode", 0, {.caption = "Kod mjesta greške"}};
+    Text errorpointerdesc{this, "errorpointerdesc", 0, {.caption = "Mjesto greške"}};
+};
+const ResultLayout result;
+
+CellStyle severityStyle(const Record& row) {
+    switch (static_cast<Severity>(row[result.severity])) {
+    case Severity::Information: return {QColor(0, 0, 128), Qt::white};
+    case Severity::Warning: return {Qt::black, QColor(255, 255, 128), true};
+    case Severity::Error: break;
+    }
+    return {QColor(255, 0, 0), Qt::white, true};
+}
+
+} // namespace
+
+void showResult(const Findings& findings) {
+    DialogForm dialog("Rezultat provjere");
+    Cursor& rows = dialog.session().create(result);
+    for (const Finding& finding : findings.entries()) {
+        rows.append({{result.severity, static_cast<qint64>(finding.severity)},
+                     {result.errorcode, finding.errorCode},
+                     {result.errordesc, finding.errorDesc.trimmed()},
+                     {result.errorpointercode, finding.place.code},
+                     {result.errorpointerdesc, finding.place.description}});
+    }
+    rows.first();
+
+    Grid grid{result, {.name = "grid1", .highlightRow = false, .wrap = true}};
+    grid.setColumns({GridColumn::recordNumber(), GridColumn(result.errorcode).wide(8),
+                     GridColumn(result.errordesc).wide(60).styled(severityStyle),
+                     GridColumn(result.errorpointercode).wide(10), GridColumn(result.errorpointerdesc).wide(20)});
+    dialog.setContent(grid);
+    dialog.addCancelButton("Zatvori");
+    dialog.resize(960, 480);
+    dialog.run();
+}
+
+} // namespace vestar
