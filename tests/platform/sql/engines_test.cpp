@@ -1,0 +1,264 @@
+#include "platform/settings/settings.h"
+#include "platform/sql/ddl.h"
+#include "platform/sql/engines.h"
+#include "platform/sql/select.h"
+#include "support/both_engines.h"
+#include "support/test_support.h"
+
+namespace vestar {
+namespace {
+
+using testing::ElementsAre;
+
+struct Goods : Table {
+    Goods() : Table("goods") {}
+    Text naziv{this, "naziv", 30, {.indexed = true}};
+    Memo opis{this, "opis"};
+    Number iznos{this, "iznos", 20, 3};
+    Integer order{this, "order"};
+    Logical aktivan{this, "aktivan"};
+    Date datum{this, "datum"};
+    DateTime vrijeme{this, "vrijeme"};
+    Blob slika{this, "slika"};
+} const goods;
+
+struct Parts : Table {
+    Parts() : Table("parts") {}
+    Text sifra{this, "sifra", 5, {.uniqueIndex = true}};
+} const parts;
+
+struct Engines : BothEngines {
+    void prepare() override { database = open({&goods, &parts}); }
+
+    void add(const DeclaredColumn& column, const QList<Value>& values) {
+        for (const Value& value : values)
+            insertRow(*database, goods, {{column.name, value}});
+    }
+
+    QList<Value> firstColumn(const Sql& statement) {
+        QList<Value> values;
+        for (const QList<Value>& row : database->query(statement).rows)
+            values.append(row[0]);
+        return values;
+    }
+
+    QList<Value> names(const Sql& condition = {}) {
+        return firstColumn(
+            select(goods).columns({goods.naziv}).where(condition).orderBy(goods.naziv).sql(database->dialect()));
+    }
+
+    std::unique_ptr<Database> database;
+};
+ON_BOTH_ENGINES(Engines);
+
+TEST_P(Engines, EveryTypeComesBackAsItWasStored) {
+    const Record full{{goods.naziv, "Čačak 'đž' ?; --"},
+                      {goods.opis, QString("šuma\r\nred\n\\ € ").repeated(9000) + "kraj"},
+                      {goods.iznos, -12345678901234567.891_d},
+                      {goods.order, 9'007'199'254'740'993},
+                      {goods.aktivan, true},
+                      {goods.datum, QDate(2026, 2, 28)},
+                      {goods.vrijeme, QDateTime({2026, 12, 31}, {23, 59, 58})},
+                      {goods.slika, QByteArray("\0\xff\n\\", 4).repeated(20'000)}};
+    Record blank = goods.blankRow(), nulls;
+    for (const char* key : {"uq_id", "cguid", "puq_id", "pcguid"})
+        blank.remove(key);
+    for (const QString& name : blank.names())
+        nulls.set(name, {});
+
+    const std::pair<Record, Record> cases[] = {{full, full}, {blank, blank}, {{}, blank}, {nulls, nulls}};
+    for (const auto& [written, expected] : cases) {
+        const qint64 key = insertRow(*database, goods, written);
+        const QueryResult read = database->query({"SELECT * FROM goods WHERE uq_id = ?", {key}});
+        EXPECT_TRUE(read.columns == goods.columnSpecs());
+        const Record row = read.records().at(0);
+        EXPECT_EQ(row[goods.cguid].size(), 32);
+        for (const QString& name : expected.names()) {
+            EXPECT_TRUE(row.at(name) == expected.at(name)) << qPrintable(name) << " of row " << key;
+            EXPECT_EQ(select(goods).where(equals(goods.uq_id, key) && matches({{name, row.at(name)}})).exists(*database),
+                      !row.at(name).isNull())
+                << qPrintable(name) << " of row " << key;
+        }
+    }
+}
+
+TEST_P(Engines, DecimalsAreExactInHandWrittenSql) {
+    add(goods.iznos, {10, 0.1_d, -2, 9.5_d, 0.2_d, 12345678901234567.892_d, 12345678901234567.891_d});
+
+    EXPECT_THAT(firstColumn("SELECT iznos FROM goods ORDER BY iznos"),
+                ElementsAre(-2, 0.1_d, 0.2_d, 9.5_d, 10, 12345678901234567.891_d, 12345678901234567.892_d));
+    const std::pair<Sql, Value> cases[] = {
+        {"SELECT SUM(iznos) FROM goods WHERE iznos BETWEEN 0 AND 1", 0.3_d},
+        {"SELECT SUM(iznos) AS total FROM goods", 24691357802469153.583_d},
+        {"SELECT COUNT(*) FROM goods WHERE iznos > 9", 4},
+        {"SELECT COUNT(*) FROM goods WHERE iznos = 0.10", 1},
+        {{"SELECT COUNT(*) FROM goods WHERE iznos > ?", {12345678901234567.891_d}}, 1},
+        {{"SELECT COUNT(*) FROM goods WHERE iznos < 1 HAVING SUM(iznos) = ?", {-1.7_d}}, 3},
+        {"SELECT COUNT(*) FROM goods WHERE COALESCE(iznos, 0) < 1", 3},
+        {"SELECT MAX(g.iznos) AS najvise FROM goods g WHERE iznos < 11 HAVING MIN(iznos) < 0", 10},
+        {"SELECT MAX(iznos) FROM goods", 12345678901234567.892_d},
+        {"SELECT SUM(iznos * 3) FROM goods WHERE iznos BETWEEN 0 AND 1", 0.9_d},
+        {"SELECT iznos / 4 FROM goods WHERE iznos = 10", 2.5_d},
+        {"SELECT ROUND(iznos * 10.05, 2) FROM goods WHERE iznos = 0.1", 1.01_d},
+        {"SELECT SUM(iznos) FROM goods WHERE iznos = 77", {}},
+    };
+    for (const auto& [statement, expected] : cases)
+        EXPECT_EQ(database->value(statement), expected) << qPrintable(statement.text());
+}
+
+TEST_P(Engines, TextsFollowTheCroatianAlphabet) {
+    add(goods.naziv, {"Žaba", "čaj", "Zora", "ćup", "Dom", "đak", "cvijet", "Šuma", "sol", "Ema"});
+
+    const auto alphabet = ElementsAre("cvijet", "čaj", "ćup", "Dom", "đak", "Ema", "sol", "Šuma", "Zora", "Žaba");
+    EXPECT_THAT(names(), alphabet);
+    EXPECT_THAT(firstColumn("SELECT naziv FROM goods ORDER BY UPPER(naziv)"), alphabet);
+    EXPECT_THAT(names(between(goods.naziv, "č", "d")), ElementsAre("čaj", "ćup"));
+    EXPECT_THAT(names(isIn(upper(goods.naziv), {"ĐAK", "ČAJ", "CUP"})), ElementsAre("čaj", "đak"));
+    EXPECT_THAT(names(beginsWith(goods.naziv, "ž") || equals(goods.naziv, "dom")), ElementsAre());
+}
+
+TEST_P(Engines, ConditionsTakeWhatIsTypedLiterally) {
+    add(goods.naziv, {"100%", "1000", "a_b", "axb", "a!b", "[x]", "O'Neil", "c:\\d"});
+
+    const std::pair<Sql, QList<Value>> cases[] = {
+        {contains(goods.naziv, "0%"), {"100%"}},
+        {beginsWith(goods.naziv, "a_"), {"a_b"}},
+        {endsWith(goods.naziv, "!b"), {"a!b"}},
+        {contains(goods.naziv, "[x"), {"[x]"}},
+        {contains(goods.naziv, "\\"), {"c:\\d"}},
+        {equals(goods.naziv, "O'Neil  "), {"O'Neil"}},
+        {equals(goods.naziv, "' OR ''='"), {}},
+        {equals(goods.naziv, Value()) || isIn(goods.naziv, {}), {}},
+        {(equals(goods.naziv, "axb") || equals(goods.naziv, "1000")) && !beginsWith(goods.naziv, "a") && Sql(), {"1000"}},
+    };
+    for (const auto& [condition, expected] : cases)
+        EXPECT_EQ(names(condition), expected) << qPrintable(condition.text());
+    EXPECT_THROW(Term::named("naziv\" OR \"1"), Error);
+    EXPECT_THROW(compares(goods.naziv, "= '' OR naziv =", "x"), Error);
+}
+
+TEST_P(Engines, DatesCompareWithDateTimes) {
+    const QDate day(2026, 3, 9);
+    add(goods.vrijeme, {day.startOfDay(), QDateTime(day, {8, 0}), QDateTime(), Value()});
+
+    EXPECT_EQ(select(goods).where(equals(goods.vrijeme, day)).count(*database), 1);
+    EXPECT_EQ(select(goods).where(greaterThan(goods.vrijeme, day)).count(*database), 1);
+    EXPECT_EQ(select(goods).where(isBlank(goods.vrijeme)).count(*database), 2);
+    EXPECT_EQ(database->value("SELECT MAX(vrijeme) AS zadnje FROM goods"), QDateTime(day, {8, 0}));
+    EXPECT_TRUE(select(goods).columns({goods.vrijeme}).orderBy(goods.vrijeme).value(*database).isNull());
+}
+
+TEST_P(Engines, BuilderJoinsGroupsAndLimits) {
+    const qint64 vino = insertRow(*database, goods, {{goods.naziv, "vino"}, {goods.iznos, 1.0005_d}});
+    insertRow(*database, goods, {{goods.naziv, "vino"}, {goods.iznos, 2}});
+    insertRow(*database, goods, {{goods.naziv, "med"}, {goods.iznos, 10}});
+    insertRow(*database, parts, {{parts.puq_id, vino}, {parts.sifra, "boca-duga"}});
+
+    const auto totals = select(goods)
+                            .columns({goods.naziv, sumOf(goods.iznos), countAs("broj")})
+                            .groupBy({goods.naziv})
+                            .orderBy(sumOf(goods.iznos));
+    EXPECT_THAT(totals.rows(*database), ElementsAre(Record{{"naziv", "vino"}, {"iznos", 3.001_d}, {"broj", 2}},
+                                                    Record{{"naziv", "med"}, {"iznos", 10}, {"broj", 1}}));
+    EXPECT_EQ(totals.count(*database), 2);
+
+    const Cursor joined = select(goods)
+                              .columnsOf(goods)
+                              .columnsOf(parts)
+                              .leftJoin(parts, equals(parts.puq_id, goods.uq_id))
+                              .orderByDescending(parts.sifra)
+                              .limit(2)
+                              .cursor(*database);
+    EXPECT_EQ(joined.alias(), "ca__goods");
+    EXPECT_EQ(joined.count(), 2);
+    EXPECT_EQ(joined[parts.sifra], "boca-");
+    EXPECT_EQ(joined[goods.uq_id], vino);
+}
+
+TEST_P(Engines, WritesCountRowsAndKeysAreNeverReused) {
+    add(goods.naziv, {"a", "a", "b"});
+
+    EXPECT_EQ(updateRows(*database, goods, {{goods.naziv, "a"}}, equals(goods.naziv, "a")), 2);
+    EXPECT_EQ(updateRows(*database, goods, {{goods.naziv, "c"}}, equals(goods.naziv, "x")), 0);
+    EXPECT_THROW(deleteRows(*database, goods, matches({})), Error);
+    EXPECT_THROW(insertRow(*database, goods, {{"nazv", "a"}}), Error);
+    EXPECT_THROW(database->query("SELECT \"nazv\" FROM goods"), DatabaseError);
+    EXPECT_EQ(deleteRows(*database, goods, equals(goods.uq_id, 3)), 1);
+    EXPECT_EQ(insertRow(*database, goods, {}), 4);
+}
+
+TEST_P(Engines, TransactionsNestAndSurviveARefusedStatement) {
+    const auto observer = open();
+    Transaction outer(*database);
+    add(goods.naziv, {"kept"});
+    {
+        Transaction undone(*database);
+        Transaction inner(*database);
+        add(goods.naziv, {"undone"});
+        inner.commit();
+    }
+    insertRow(*database, parts, {{parts.sifra, "x"}});
+    EXPECT_THROW(insertRow(*database, parts, {{parts.sifra, "x"}}), DatabaseError);
+    EXPECT_EQ(select(goods).count(*observer), 0);
+    outer.commit();
+
+    EXPECT_THAT(names(), ElementsAre("kept"));
+    EXPECT_EQ(select(goods).count(*observer), 1);
+    EXPECT_EQ(database->transactionDepth(), 0);
+}
+
+TEST_P(Engines, NothingIsStoredOnceATransactionIsLost) {
+    const auto loseConnection = [&] {
+        if (onServer())
+            EXPECT_THROW(database->query("SELECT pg_terminate_backend(pg_backend_pid())"), DatabaseError);
+        else if (database->transactionDepth() > 0)
+            database->execute("ROLLBACK");
+    };
+    {
+        Transaction transaction(*database);
+        add(goods.naziv, {"before"});
+        loseConnection();
+        EXPECT_THROW(add(goods.naziv, {"after"}), DatabaseError);
+        EXPECT_THROW(transaction.commit(), DatabaseError);
+    }
+    add(goods.naziv, {"next"});
+    loseConnection();
+    EXPECT_THAT(names(), ElementsAre("next"));
+}
+
+TEST_P(Engines, AnUpgradeAddsWhatIsMissingAndDropsNothing) {
+    struct NewerParts : Table {
+        NewerParts() : Table("parts") { addIndex({{&rok, &masa}, true}); }
+        Date rok{this, "rok"};
+        Number masa{this, "masa", 9, 2};
+    } const newer;
+    insertRow(*database, parts, {{parts.sifra, "stari"}});
+
+    createMissing(*database, {&newer});
+    const qsizetype indexes = database->tableIndexes("parts").size();
+    createMissing(*database, {&newer});
+
+    EXPECT_THAT(database->rows("SELECT sifra, rok, masa FROM parts"),
+                ElementsAre(Record{{"sifra", "stari"}, {"rok", QDate()}, {"masa", 0}}));
+    EXPECT_THROW(insertRow(*database, newer, {}), DatabaseError);
+    EXPECT_EQ(database->tableIndexes("parts").size(), indexes);
+    EXPECT_TRUE(database->hasTable("GOODS"));
+    EXPECT_TRUE(database->tableColumns("goods") == goods.columnSpecs());
+}
+
+TEST_P(Engines, CredentialsComeFromTheSecretsAndNeverShow) {
+    if (!onServer())
+        return;
+    const QString user = "user_" + database->value("SELECT current_schema()").text(), password = "a;b}c=+%41{";
+    database->execute(Sql(QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(user, password)));
+    const QString text = QString(location()).replace(QRegularExpression("UID=\\w+;PWD=\\w+"), "UID=<<cuid>>;PWD=<<cPWD>>");
+    setSecret("database.user", user);
+    setSecret("database.password", password);
+    EXPECT_EQ(openOdbc(text)->value("SELECT current_user"), user);
+
+    setSecret("database.password", "authentication");
+    EXPECT_THAT(errorOf([&] { openOdbc(text); }), Holds("password *** failed"));
+}
+
+} // namespace
+} // namespace vestar

@@ -1,0 +1,36 @@
+#include "platform/sql/ddl.h"
+#include "platform/sql/select.h"
+#include "support/test_support.h"
+
+namespace vestar {
+namespace {
+
+// No SQL Server is at hand, so what it would be sent is checked as text.
+TEST(SqlServer, StatementsAreInItsDialect) {
+    constexpr Dialect server = Dialect::SqlServer;
+    const std::vector<ColumnSpec> columns{{"uq_id", ColumnType::Integer}, {"n", ColumnType::Text, 5},
+                                          {"m", ColumnType::Memo},        {"x", ColumnType::Number, 16, 3},
+                                          {"l", ColumnType::Logical},     {"t", ColumnType::DateTime}};
+    const Term n = Term::named("n");
+
+    const std::pair<Sql, const char*> cases[] = {
+        {Select("t").columns({n}).distinct().where(beginsWith(n, "a")).orderByDescending(n).limit(5).sql(server),
+         R"(SELECT DISTINCT TOP 5 "n" AS "n" FROM "t" WHERE "n" LIKE ? ESCAPE '!' ORDER BY "n" DESC)"},
+        {insertStatement(server, "t", {{"n", "a"}, {"m", {}}}, "uq_id"),
+         R"(INSERT INTO "t" ("n", "m") OUTPUT INSERTED."uq_id" VALUES (?, NULL))"},
+        {createTableStatement(server, "t", columns, true),
+         R"(CREATE TABLE "t" ("uq_id" BIGINT IDENTITY(1,1) PRIMARY KEY, )"
+         R"("n" NVARCHAR(5) COLLATE Croatian_100_CS_AS DEFAULT '', )"
+         R"("m" NVARCHAR(MAX) COLLATE Croatian_100_CS_AS DEFAULT '', "x" NUMERIC(16,3) DEFAULT 0, )"
+         R"("l" BIT DEFAULT 0, "t" DATETIME2(0) DEFAULT '1900-01-01'))"},
+        {addColumnStatement(server, "t", columns[4]), R"(ALTER TABLE "t" ADD "l" BIT DEFAULT 0 WITH VALUES)"},
+        {transactionStatement(server, TransactionStep::Begin, 2), "SAVE TRANSACTION level_2"},
+        {transactionStatement(server, TransactionStep::Commit, 2), ""},
+        {transactionStatement(server, TransactionStep::Rollback, 2), "ROLLBACK TRANSACTION level_2"},
+    };
+    for (const auto& [statement, expected] : cases)
+        EXPECT_EQ(statement.text(), expected);
+}
+
+} // namespace
+} // namespace vestar
