@@ -26,6 +26,12 @@ void writeFile(const QString& path, QByteArrayView content) {
         throw Error(QString("Datoteka %1 ne može se zapisati.").arg(path), Error::general, {file.errorString()});
 }
 
+void appendToFile(const QString& path, QByteArrayView content) {
+    QFile file(path);
+    if (!file.open(QIODevice::Append) || file.write(content.data(), content.size()) != content.size() || !file.flush())
+        throw Error(QString("Datoteka %1 se ne može dopuniti: %2").arg(path, file.errorString()));
+}
+
 void makeFolder(const QString& path) {
     if (!QDir().mkpath(path))
         throw Error(QString("Mapa %1 ne može se napraviti.").arg(path));

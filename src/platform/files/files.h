@@ -11,6 +11,9 @@ QByteArray readFile(const QString& path);
 /// Replaces the file atomically: after a failure, which throws Error, it is as it was. Makes no folders.
 void writeFile(const QString& path, QByteArrayView content);
 
+/// For logs: adds to the end of the file, which is made when missing. Throws Error.
+void appendToFile(const QString& path, QByteArrayView content);
+
 /// Makes the folder and its parents, or throws Error.
 void makeFolder(const QString& path);
 

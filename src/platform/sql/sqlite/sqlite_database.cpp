@@ -51,7 +51,7 @@ protected:
     int change(const Sql& statement) override {
         const qint64 before = sqlite3_total_changes64(m_connection.get());
         fetch(statement);
-        return int(sqlite3_total_changes64(m_connection.get()) - before);
+        return sqlite3_total_changes64(m_connection.get()) == before ? 0 : sqlite3_changes(m_connection.get());
     }
 
     // Taking the write lock at once makes a second writer wait its turn instead of failing halfway.
