@@ -138,12 +138,13 @@ Cursor& DataCursor::fillDetached(const QString& statement) {
 QueryResult DataCursor::read(const QString& statement, const Record& moreParameters) const {
     const QString command = removeBskDatabase(removeChr13(statement, db().dialect()));
     Variables names(Record(parameters).merge(moreParameters));
-    names.setSession(&m_session).set("oappset", Record{{"ckorisnik", appSet().korisnik},
-                                                       {"cusername", appSet().userName},
-                                                       {"cprogramname", appSet().programName},
-                                                       {"nprigrupa", appSet().primaryGroup},
-                                                       {"nsecgrupa", appSet().secondaryGroups},
-                                                       {"nadmin", int(appSet().admin)}});
+    names.setSession(&m_session)
+        .set("oappset", Record{{"ckorisnik", appSet().korisnik},
+                               {"cusername", appSet().userName},
+                               {"cprogramname", appSet().programName},
+                               {"nprigrupa", appSet().primaryGroup},
+                               {"nsecgrupa", appSet().secondaryGroups},
+                               {"nadmin", int(appSet().admin)}});
     try {
         return db().query(bindMarkers(command, names));
     } catch (const Error& error) {

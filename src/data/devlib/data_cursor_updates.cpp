@@ -4,9 +4,10 @@
 #include "data/database/db.h"
 #include "data/devlib/sql_text.h"
 #include "platform/environment/clock.h"
-#include "platform/environment/workstation.h"
 #include "platform/expression/expression.h"
 #include "platform/values/guid.h"
+
+#include <QSysInfo>
 
 namespace vestar {
 namespace {
@@ -16,6 +17,10 @@ const QString clientKey = "cguid";
 
 bool isMissing(const Value& value) {
     return value.isNull() || isEmpty(value);
+}
+
+QString machineAndUser() {
+    return QSysInfo::machineHostName() + " # " + qEnvironmentVariable("USERNAME", qEnvironmentVariable("USER"));
 }
 
 } // namespace
@@ -81,7 +86,8 @@ void DataCursor::replaceDefaultValue() {
     names.setSession(&m_session);
     for (const SqlTokens& tokens : splitAtCommas(tokenizeSql(defaultValue))) {
         const QString entry = sqlText(tokens);
-        cursor().set(entry.section(u'=', 0, 0).trimmed(), evaluate(entry.section(u'=', 1), names.setRow(cursor().row())));
+        cursor().set(entry.section(u'=', 0, 0).trimmed(),
+                     evaluate(entry.section(u'=', 1), names.setRow(cursor().row())));
     }
 }
 
@@ -124,7 +130,7 @@ void DataCursor::sendToArh(const PendingChange& change, const QString& archive) 
         changed += column + u';';
     copy.set("fildchange", changed);
     if (change.state == RowState::Deleted) {
-        const QString user = appSet().korisnik.isEmpty() ? workstationId() : appSet().korisnik;
+        const QString user = appSet().korisnik.isEmpty() ? machineAndUser() : appSet().korisnik;
         copy.merge({{"tip_upd", "B"}, {"datum_upd", now()}, {"korisnik", user}});
     }
 

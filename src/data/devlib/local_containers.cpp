@@ -21,7 +21,8 @@ QString containerPath(const QString& name, const QString& folder) {
 bool lacks(Database& local, const QString& table, const QString& field) {
     if (local.dialect() != Dialect::Sqlite)
         throw Error("Polje se na ovaj način može dodati samo u lokalnu bazu.");
-    return std::ranges::none_of(local.storedColumns(table), [&](auto& column) { return column.name == field.toLower(); });
+    return std::ranges::none_of(local.storedColumns(table),
+                                [&](auto& column) { return column.name == field.toLower(); });
 }
 
 // SQLite adds no column whose default is computed.

@@ -30,8 +30,9 @@ void requeryCa(DataSession& session, const QString& alias, bool forceFill) {
 }
 
 Value getMaxVal(const QString& field, const QString& table, Decimal add, const Sql& condition) {
-    const QueryResult result = db().query(
-        Select(table).columns({maxOf(Term::named(field))}).where(condition).sql(db().dialect()), db().tableColumns(table));
+    const QueryResult result =
+        db().query(Select(table).columns({maxOf(Term::named(field))}).where(condition).sql(db().dialect()),
+                   db().tableColumns(table));
     const ColumnSpec& column = result.columns.front();
     const Value greatest = result.rows.first().first();
     if (column.valueType() != Value::Type::Text)

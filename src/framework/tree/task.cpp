@@ -1,6 +1,7 @@
 #include "framework/tree/task.h"
 
 #include "platform/diagnostics/error_log.h"
+#include "platform/diagnostics/shown_error.h"
 #include "platform/environment/prompts.h"
 
 namespace vestar {
@@ -10,6 +11,9 @@ bool runGuarded(const std::function<void()>& step) {
     try {
         step();
         return true;
+    } catch (const ShownError& error) {
+        logError(error);
+        return false;
     } catch (const Error& error) {
         logError(error);
         message = error.message();

@@ -98,7 +98,8 @@ TEST_P(Counters, ProcessesNeverDrawTheSameValue) {
     for (qint64 value; read(channel[0], &value, sizeof value) == sizeof value;)
         drawn.insert(value);
     close(channel[0]);
-    while (wait(nullptr) > 0) {}
+    while (wait(nullptr) > 0) {
+    }
     ASSERT_EQ(drawn.size(), processes * draws);
     EXPECT_EQ(*drawn.begin(), 1);
 }

@@ -133,8 +133,8 @@ TEST_P(SqlCursors, ClausesNarrowALiveAdapter) {
 }
 
 TEST_P(SqlCursors, ANewRowGetsItsDefaultsAndIsReadAgain) {
-    const auto adapter = creCursorRw(session, "select uq_id, naziv, UPPER(naziv) as veliko from oznal", "uq_id", "oznal",
-                                     "rw", {{"grad", "čakovec"}});
+    const auto adapter = creCursorRw(session, "select uq_id, naziv, UPPER(naziv) as veliko from oznal", "uq_id",
+                                     "oznal", "rw", {{"grad", "čakovec"}});
     adapter->defaultValue = "naziv = LEFT(grad, 3) + ',', veliko = naziv";
     adapter->autoRefresh = true;
     adapter->cursor().append();
@@ -160,9 +160,10 @@ TEST_P(SqlCursors, PendingChangesAreArchived) {
     rows.assign({{oznal.naziv, "novi"}, {oznal.sifra, "10"}});
     adapter->sendToArh();
 
-    EXPECT_THAT(db().rows("SELECT naziv, fildchange, tip_upd, korisnik FROM _oznal ORDER BY uq_id"),
-                ElementsAre(Record{{"naziv", "a;b"}, {"fildchange", ""}, {"tip_upd", "B"}, {"korisnik", "ana"}},
-                            Record{{"naziv", "novi"}, {"fildchange", "sifra;naziv;"}, {"tip_upd", "U"}, {"korisnik", ""}}));
+    EXPECT_THAT(
+        db().rows("SELECT naziv, fildchange, tip_upd, korisnik FROM _oznal ORDER BY uq_id"),
+        ElementsAre(Record{{"naziv", "a;b"}, {"fildchange", ""}, {"tip_upd", "B"}, {"korisnik", "ana"}},
+                    Record{{"naziv", "novi"}, {"fildchange", "sifra;naziv;"}, {"tip_upd", "U"}, {"korisnik", ""}}));
 }
 
 TEST_P(SqlCursors, FindTheGreatestValueAndARowByItsKey) {

@@ -75,8 +75,9 @@ TEST_P(Engines, EveryTypeComesBackAsItWasStored) {
         EXPECT_EQ(row[goods.cguid].size(), 32);
         for (const QString& name : expected.names()) {
             EXPECT_TRUE(row.at(name) == expected.at(name)) << qPrintable(name) << " of row " << key;
-            EXPECT_EQ(select(goods).where(equals(goods.uq_id, key) && matches({{name, row.at(name)}})).exists(*database),
-                      !row.at(name).isNull())
+            EXPECT_EQ(
+                select(goods).where(equals(goods.uq_id, key) && matches({{name, row.at(name)}})).exists(*database),
+                !row.at(name).isNull())
                 << qPrintable(name) << " of row " << key;
         }
     }
@@ -129,7 +130,8 @@ TEST_P(Engines, ConditionsTakeWhatIsTypedLiterally) {
         {equals(goods.naziv, "O'Neil  "), {"O'Neil"}},
         {equals(goods.naziv, "' OR ''='"), {}},
         {equals(goods.naziv, Value()) || isIn(goods.naziv, {}), {}},
-        {(equals(goods.naziv, "axb") || equals(goods.naziv, "1000")) && !beginsWith(goods.naziv, "a") && Sql(), {"1000"}},
+        {(equals(goods.naziv, "axb") || equals(goods.naziv, "1000")) && !beginsWith(goods.naziv, "a") && Sql(),
+         {"1000"}},
     };
     for (const auto& [condition, expected] : cases)
         EXPECT_EQ(names(condition), expected) << qPrintable(condition.text());
@@ -251,7 +253,8 @@ TEST_P(Engines, CredentialsComeFromTheSecretsAndNeverShow) {
         return;
     const QString user = "user_" + database->value("SELECT current_schema()").text(), password = "a;b}c=+%41{";
     database->execute(Sql(QString("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(user, password)));
-    const QString text = QString(location()).replace(QRegularExpression("UID=\\w+;PWD=\\w+"), "UID=<<cuid>>;PWD=<<cPWD>>");
+    const QString text =
+        QString(location()).replace(QRegularExpression("UID=\\w+;PWD=\\w+"), "UID=<<cuid>>;PWD=<<cPWD>>");
     setSecret("database.user", user);
     setSecret("database.password", password);
     EXPECT_EQ(openOdbc(text)->value("SELECT current_user"), user);
