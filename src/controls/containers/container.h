@@ -72,8 +72,6 @@ public:
     QString title() const { return accessibleName(); }
     void setTitle(const QString& title);
 
-    QSize minimumSizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void updatedStatusChanged() override;

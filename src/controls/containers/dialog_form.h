@@ -48,6 +48,7 @@ public:
     bool run(Record& retValObject);
 
     void accept() override;
+    void done(int result) override;
     Cursor* findCursor(const QString& alias) const override { return m_session.find(alias); }
     bool canNavigate(const QString&) const override { return true; }
     void notifyParent(Note& note) override;

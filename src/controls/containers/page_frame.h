@@ -23,6 +23,7 @@ protected:
 class PageFrame : public QTabWidget, public Node {
 public:
     explicit PageFrame(const QString& name = "pgframe1");
+    ~PageFrame() override;
 
     /// `page` is a Page.
     PagePane& addPage(const Item& page);

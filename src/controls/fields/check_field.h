@@ -17,6 +17,7 @@ protected:
     QString displayedText() const override;
     std::optional<Value> enteredValue() const override;
     void lock(bool locked) override { m_locked = locked; }
+    void captionChanged() override;
     void nextCheckState() override;
 
 private:

@@ -39,11 +39,13 @@ protected:
     QString displayedText() const override;
     std::optional<Value> enteredValue() const override;
     void lock(bool locked) override;
+    void initStyleOption(QStyleOptionComboBox* option) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     QList<Choice> m_choices;
+    QString m_unlisted;
     bool m_locked = false;
 };
 

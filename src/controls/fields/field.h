@@ -12,6 +12,7 @@
 #include <memory>
 
 class QEvent;
+class QKeyEvent;
 class QLabel;
 
 namespace vestar {
@@ -47,6 +48,8 @@ public:
     /// Drops what was typed and has not been taken over yet.
     void discardTyping();
     bool isTyping() const { return m_typing; }
+    /// What was typed is no value of the column, so the cursor still holds the old one.
+    bool isUnreadable() const { return m_unreadable; }
 
     /// Read from their source on first use. May be changed at any time, the look-up included.
     FieldRules& rules();
@@ -59,7 +62,7 @@ public:
     /// The look-up row of the last validation; empty when there was none.
     const Record& lookupData() const { return m_lookupData; }
     /// Whether a pick list is open.
-    bool going2Lookup() const { return m_going2Lookup; }
+    bool going2Lookup() const;
 
     // Hooks, in the order in which they run. `row` is the look-up's row, and empty when none was found.
 
@@ -108,6 +111,7 @@ public:
     void setLabel(QLabel* label);
     /// Makes it the one control that serves all rows of a grid's column.
     void serveAsCell();
+    bool isCell() const { return m_cell; }
     /// Whether the row still holds a value that was refused.
     bool isRefusedAt(int position) const;
 
@@ -120,6 +124,7 @@ public:
     void releaseLinkedObject() override;
     void bindControls() override;
     void setUpdatedStatus(bool updated, Node* sender) override;
+    bool claimsKey(QKeyCombination key) const override;
 
 protected:
     /// Where the kinds of field differ.
@@ -140,41 +145,48 @@ protected:
     virtual void lock(bool locked) = 0;
     /// The column's shape or the mask has changed.
     virtual void formatChanged() {}
+    virtual void captionChanged() {}
 
     /// The operator changed what the widget shows.
     void edited();
+    /// The same for a change that is complete, a tick or a choice: it reaches the cursor at once.
+    void chosen();
     /// For the widget's event(): true when the event was used up.
     bool fieldEvent(QEvent* event);
     /// Commits before Tab picks the next field, since the hooks may enable or disable it.
     void leaveByKey();
     void redisplay();
-    bool isCell() const { return m_cell; }
-    const ColumnSpec& shape() const;
+    const ColumnSpec& shape() const { return m_source.shape; }
 
 private:
     void cursorChanged(const CursorEvent& event);
     Value storedValue() const;
     void store(const Value& value);
     int currentRecno() const;
+    bool isChangedInThisRow() const;
+    void markChanged();
+    void beginEdit();
     bool takeTyped();
+    bool keyPressed(const QKeyEvent& key);
+    void entered();
+    void applyEditable();
+    void refreshStatus();
+
     void process();
-    bool validate();
     bool passesRules(Record& row);
-    void complete();
     bool isUnique();
-    void runHooksOfValid(const Record& row);
+    void keepOthersInStep(const Record& row);
     void recordOutcome(bool valid);
     Value searchValue() const;
     FieldLookup& lookup();
+    std::optional<Record> lookupRow();
     void picked(const Record& row);
-    bool keyPressed(QEvent* event);
-    void applyEditable();
-    void refreshStatus();
 
     QWidget& m_widget;
     FieldSource m_source;
     FieldOptions m_options;
     Traits m_traits;
+    FieldRules m_rules;
     QPointer<QLabel> m_label;
     std::unique_ptr<CursorWatch> m_watch;
     std::unique_ptr<FieldLookup> m_lookup;
@@ -185,15 +197,16 @@ private:
     Record m_lookupData;
     std::optional<Record> m_pickedRow; ///< stands in for the silent look-up while the value is the picked one
     QHash<int, Value> m_refused;       ///< by record number
+    int m_changedRecno = 0;
     StatusColour m_colour = StatusColour::Settled;
     bool m_typing = false;
     bool m_unreadable = false;
     bool m_unchecked = false;
     bool m_stale = true;
-    bool m_going2Lookup = false;
     bool m_leftByKey = false;
     bool m_processing = false;
     bool m_cell = false;
+    bool m_rulesRead = false;
 };
 
 /// A widget that is a field. The kinds of field derive from it.

@@ -21,10 +21,16 @@ protected:
     void lock(bool locked) override { setReadOnly(locked); }
     void formatChanged() override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    class Admission;
+
+    void ungroupDigits();
     int characters() const;
+
+    bool m_displaying = false;
 };
 
 } // namespace vestar

@@ -4,6 +4,7 @@
 #include "framework/tree/node.h"
 
 #include <QTableView>
+#include <QTimer>
 
 #include <memory>
 
@@ -100,6 +101,8 @@ private:
     class Selection;
 
     void followCursor();
+    void columnsChanged();
+    void enter(Qt::FocusReason reason);
     void showCurrent(int row, int column);
     void announceMove(bool rowChanged, bool columnChanged);
     bool mayLeaveRow() const;
@@ -118,6 +121,7 @@ private:
     int m_column = -1;
     bool m_canReconstruct = true;
     bool m_moving = false;
+    QTimer m_catchUp;
 };
 
 } // namespace vestar

@@ -1,0 +1,70 @@
+#include "controls/commands/button.h"
+
+#include "framework/lookup/lookup_cache.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/environment/prompts.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionButton>
+
+namespace vestar {
+
+Button::Button(const QString& name, const QString& caption, std::function<void()> action)
+    : QPushButton(caption), onClick(std::move(action)) {
+    setObjectName(name);
+    setAutoDefault(false);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(this, &QPushButton::clicked, this, [this] {
+        try {
+            // A copy, since the action may end the button.
+            if (const auto action = onClick)
+                action();
+        } catch (const std::exception& error) {
+            logError(error);
+            tell(QString::fromUtf8(error.what()), Question::Icon::Stop);
+        }
+    });
+}
+
+void Button::parseParam(const Record& parameters) {
+    const Record given = withTemplateApplied(parameters);
+    m_parameters.merge(given);
+    if (given.has("Caption"))
+        setText(given.at("Caption").text());
+    if (given.has("ToolTipText"))
+        setToolTip(given.at("ToolTipText").text());
+    if (given.has("Enabled"))
+        setEnabled(given.at("Enabled").logical());
+    if (given.has("Visible") && (parentWidget() || !given.at("Visible").logical()))
+        setVisible(given.at("Visible").logical());
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        click();
+    else
+        QPushButton::keyPressEvent(event);
+}
+
+BarButton::BarButton(const QString& name, const QString& caption, std::function<void()> action)
+    : Button(name, caption, std::move(action)) {
+    setFocusPolicy(Qt::NoFocus);
+    setToolTip("Ovo je command button");
+    setIconSize({18, 18});
+    setAttribute(Qt::WA_Hover);
+}
+
+QSize BarButton::sizeHint() const {
+    constexpr int padding = 6;
+    const int picture = icon().isNull() ? 0 : iconSize().width() + padding;
+    const int caption = text().isEmpty() ? 0 : fontMetrics().size(Qt::TextShowMnemonic, text()).width() + padding;
+    const int arrow = menu() ? 2 * padding : 0;
+    return {picture + caption + arrow + padding, std::max(iconSize().height(), fontMetrics().height()) + 10};
+}
+
+void BarButton::initStyleOption(QStyleOptionButton* option) const {
+    Button::initStyleOption(option);
+    option->features.setFlag(QStyleOptionButton::Flat, !(isEnabled() && underMouse()));
+}
+
+} // namespace vestar

@@ -1,0 +1,149 @@
+#include "controls/containers/container.h"
+
+#include "controls/containers/layout_builder.h"
+#include "controls/fields/field.h"
+
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vestar {
+namespace {
+
+constexpr int pageMargin = 6;
+constexpr int groupMargin = 7;
+
+/// Asks for the room that its content wants, so that a window opens large enough.
+class ScrollingArea : public QScrollArea {
+public:
+    explicit ScrollingArea(QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(NoFrame);
+        setWidgetResizable(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
+
+std::vector<Field*> directFields(const Node& node) {
+    std::vector<Field*> fields;
+    for (Node* child : node.childNodes()) {
+        if (auto* field = dynamic_cast<Field*>(child))
+            fields.push_back(field);
+    }
+    return fields;
+}
+
+QFont titleFont(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+BorrowedWidgets::~BorrowedWidgets() {
+    for (const auto& widget : m_widgets) {
+        if (widget)
+            widget->setParent(nullptr);
+    }
+}
+
+Container::Container(const QString& name) {
+    setObjectName(name);
+}
+
+void Container::arrange(QWidget& surface, const Item& content, const QMargins& margins) {
+    buildLayout(surface, content, m_borrowed)->setContentsMargins(margins);
+}
+
+void Container::setContent(const Item& content) {
+    arrange(*this, content, {});
+}
+
+void Container::setScrollingContent(const Item& content) {
+    auto* area = new ScrollingArea(this);
+    auto* surface = new QWidget;
+    arrange(*surface, content, {pageMargin, pageMargin, pageMargin, pageMargin});
+    area->setWidget(surface);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins({});
+    box->addWidget(area);
+}
+
+Record Container::value() const {
+    Record values;
+    for (const Field* field : directFields(*this))
+        values.set(field->widget().objectName(), field->value());
+    return values;
+}
+
+void Container::setValue(const Record& values) {
+    for (Field* field : directFields(*this)) {
+        if (const QString name = field->widget().objectName(); values.has(name))
+            field->setValue(values.at(name));
+    }
+}
+
+void Container::setEditable(bool editable) {
+    for (Field* field : fieldsIn(*this))
+        field->setEditable(editable);
+}
+
+QColor Container::textColour() const {
+    return toColor(isUpdated() ? StatusColour::Changed : StatusColour::Settled);
+}
+
+bool Container::passTask(Task task) {
+    if (task.parameter.isEmpty() && !task.detail.has_value())
+        task.parameter.set("Alias", activeAlias());
+    return Node::passTask(std::move(task));
+}
+
+void Container::notifyParent(Note& note) {
+    if (onNote)
+        onNote(note);
+    Node::notifyParent(note);
+}
+
+Group::Group(const QString& title, const QString& name) : Container(name) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setTitle(title);
+}
+
+void Group::setTitle(const QString& title) {
+    setAccessibleName(title);
+    const int titleHeight = title.isEmpty() ? 0 : fontMetrics().height();
+    setContentsMargins(groupMargin, groupMargin + titleHeight, groupMargin, groupMargin - 1);
+    update();
+}
+
+void Group::updatedStatusChanged() {
+    update();
+}
+
+void Group::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor frame = palette().color(QPalette::WindowText);
+    frame.setAlpha(48);
+    painter.setPen(frame);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+
+    painter.setFont(titleFont(font()));
+    painter.setPen(isEnabled() ? textColour() : palette().color(QPalette::Disabled, QPalette::WindowText));
+    const QRect line(groupMargin, groupMargin / 2, width() - 2 * groupMargin, fontMetrics().height());
+    painter.drawText(line, Qt::AlignVCenter, painter.fontMetrics().elidedText(title(), Qt::ElideRight, line.width()));
+}
+
+std::vector<Field*> fieldsIn(const Node& node) {
+    std::vector<Field*> fields;
+    for (Node* child : node.childNodes()) {
+        if (auto* field = dynamic_cast<Field*>(child))
+            fields.push_back(field);
+        else
+            std::ranges::copy(fieldsIn(*child), std::back_inserter(fields));
+    }
+    return fields;
+}
+
+} // namespace vestar

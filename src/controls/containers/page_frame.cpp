@@ -1,0 +1,67 @@
+#include "controls/containers/page_frame.h"
+
+#include "platform/diagnostics/error_log.h"
+
+#include <QTabBar>
+
+namespace vestar {
+
+PagePane::PagePane(const Item& page) : Container(page.name) {
+    setScrollingContent(Column(page.parts));
+}
+
+void PagePane::updatedStatusChanged() {
+    if (auto* frame = dynamic_cast<PageFrame*>(parentNode()))
+        frame->tabBar()->setTabTextColor(frame->indexOf(this), isUpdated() ? textColour() : QColor());
+}
+
+PageFrame::PageFrame(const QString& name) {
+    setObjectName(name);
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+        if (auto* front = dynamic_cast<PagePane*>(widget(index)); front && front->onActivate)
+            attempt(front->onActivate);
+    });
+}
+
+// Pages that go would bring others to the front, whose hooks belong to a view that is gone.
+PageFrame::~PageFrame() {
+    blockSignals(true);
+}
+
+PagePane& PageFrame::addPage(const Item& page) {
+    auto* pane = new PagePane(page);
+    addTab(pane, page.text);
+    return *pane;
+}
+
+PageFrame& PageFrame::addPages(std::initializer_list<Page> pages) {
+    for (const Page& page : pages)
+        addPage(page);
+    return *this;
+}
+
+PagePane& PageFrame::page(const QString& name) const {
+    for (int index = 0; index < count(); ++index) {
+        if (widget(index)->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return dynamic_cast<PagePane&>(*widget(index));
+    }
+    throw Error(QString("Stranica \"%1\" ne postoji.").arg(name));
+}
+
+void PageFrame::activate(const QString& name) {
+    setCurrentWidget(&page(name));
+}
+
+QString PageFrame::activePage() const {
+    return currentWidget() ? currentWidget()->objectName() : QString();
+}
+
+void PageFrame::setPageEnabled(const QString& name, bool enabled) {
+    setTabEnabled(indexOf(&page(name)), enabled);
+}
+
+void PageFrame::setPageVisible(const QString& name, bool visible) {
+    setTabVisible(indexOf(&page(name)), visible);
+}
+
+} // namespace vestar

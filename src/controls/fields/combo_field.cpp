@@ -1,0 +1,115 @@
+#include "controls/fields/combo_field.h"
+
+#include "controls/metrics.h"
+#include "platform/values/text.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace vestar {
+namespace {
+
+constexpr int arrowWidth = 24;
+constexpr int widestList = 42;
+constexpr int shrunkList = 14;
+
+bool isSameCode(const Value& code, const Value& stored) {
+    return code.isText() && stored.isText() ? trimmedRight(code.text()) == stored.text() : code == stored;
+}
+
+} // namespace
+
+ComboField::ComboField(FieldSource source, QList<Choice> choices, FieldOptions options)
+    : FieldWidget(std::move(source), std::move(options),
+                  {.sendsRuledNote = false, .settlesWhenValid = true, .checksOnPick = false}) {
+    setMaxVisibleItems(10);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    setItems(std::move(choices));
+    connect(this, &QComboBox::activated, this, [this] { chosen(); });
+}
+
+void ComboField::setItems(QList<Choice> choices) {
+    m_choices = std::move(choices);
+    clear();
+    for (const Choice& choice : std::as_const(m_choices))
+        addItem(choice.text);
+    setCurrentIndex(-1);
+    updateGeometry();
+    refreshNode();
+}
+
+void ComboField::allowTyping() {
+    QComboBox::setEditable(true);
+    setInsertPolicy(NoInsert);
+    setCompleter(nullptr);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { edited(); });
+    refreshNode();
+}
+
+void ComboField::display(const Value& value) {
+    const auto choice = std::ranges::find_if(m_choices, [&](const Choice& c) { return isSameCode(c.code, value); });
+    const bool listed = choice != m_choices.end();
+    const QString unlisted = listed ? QString() : entryFormat().show(value, {});
+    setCurrentIndex(listed ? int(choice - m_choices.begin()) : -1);
+    if (lineEdit())
+        setEditText(listed ? choice->text : unlisted);
+    m_unlisted = unlisted;
+    update();
+}
+
+QString ComboField::displayedText() const {
+    return currentIndex() < 0 && !lineEdit() ? m_unlisted : currentText();
+}
+
+std::optional<Value> ComboField::enteredValue() const {
+    const bool fromList = currentIndex() >= 0 && itemText(currentIndex()) == currentText();
+    const int index = fromList ? currentIndex() : findText(currentText());
+    if (index >= 0)
+        return m_choices[index].code;
+    const auto admitted = entryFormat().admit(currentText());
+    return admitted ? entryFormat().read(*admitted) : std::nullopt;
+}
+
+void ComboField::initStyleOption(QStyleOptionComboBox* option) const {
+    QComboBox::initStyleOption(option);
+    option->currentText = displayedText();
+}
+
+void ComboField::lock(bool locked) {
+    m_locked = locked;
+    if (lineEdit())
+        lineEdit()->setReadOnly(locked);
+}
+
+void ComboField::showPopup() {
+    if (!m_locked)
+        QComboBox::showPopup();
+}
+
+void ComboField::keyPressEvent(QKeyEvent* event) {
+    if (m_locked)
+        event->ignore();
+    else
+        QComboBox::keyPressEvent(event);
+}
+
+// Scrolling a page must not change the lists that pass under the pointer.
+void ComboField::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+QSize ComboField::sizeHint() const {
+    int width = textWidth(*this, options().width > 0 ? options().width : m_choices.isEmpty() ? shrunkList : 2);
+    if (options().width == 0) {
+        for (const Choice& choice : m_choices)
+            width = std::max(width, fontMetrics().horizontalAdvance(choice.text));
+        width = std::min(width, textWidth(*this, widestList));
+    }
+    return {width + fieldPadding + arrowWidth, lineHeight(*this)};
+}
+
+QSize ComboField::minimumSizeHint() const {
+    return sizeHint().boundedTo({textWidth(*this, shrunkList) + fieldPadding + arrowWidth, lineHeight(*this)});
+}
+
+} // namespace vestar

@@ -1,0 +1,67 @@
+#include "controls/fields/edit_field.h"
+
+#include "controls/metrics.h"
+
+#include <QScopedValueRollback>
+
+namespace vestar {
+namespace {
+
+constexpr int usualLines = 3;
+constexpr int usualCharacters = 36;
+constexpr int fewestCharacters = 14;
+
+QString withPlainBreaks(QString text) {
+    return text.replace("\r\n", "\n").replace('\r', '\n');
+}
+
+} // namespace
+
+EditField::EditField(FieldSource source, FieldOptions options)
+    : FieldWidget(std::move(source), std::move(options), {}) {
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(2);
+    setSizePolicy(this->options().width > 0 ? QSizePolicy::Maximum : QSizePolicy::Expanding,
+                  this->options().lines > 0 ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { textEdited(); });
+}
+
+void EditField::display(const Value& value) {
+    const QString shown = withPlainBreaks(entryFormat().show(value, {}));
+    if (shown == toPlainText())
+        return;
+    const QScopedValueRollback rewriting(m_rewriting, true);
+    setPlainText(shown);
+}
+
+void EditField::textEdited() {
+    if (m_rewriting)
+        return;
+    const int limit = entryFormat().maxLength();
+    const QScopedValueRollback rewriting(m_rewriting, true);
+    QTextCursor caret = textCursor();
+    const QString text = toPlainText();
+    // What was just put in stands before the caret. A line break is stored as two characters.
+    for (auto excess = limit > 0 ? text.size() + text.count('\n') - limit : 0; excess > 0 && !caret.atStart();) {
+        excess -= text[caret.position() - 1] == '\n' ? 2 : 1;
+        caret.deletePreviousChar();
+    }
+    edited();
+}
+
+std::optional<Value> EditField::enteredValue() const {
+    const QString text = toPlainText().replace('\n', "\r\n");
+    return entryFormat().read(options().format.contains('!') ? text.toUpper() : text);
+}
+
+QSize EditField::sizeHint() const {
+    const int lines = options().lines > 0 ? options().lines : usualLines;
+    return {textWidth(*this, options().width > 0 ? options().width : usualCharacters) + fieldPadding,
+            lineHeight(*this) + (lines - 1) * fontMetrics().lineSpacing()};
+}
+
+QSize EditField::minimumSizeHint() const {
+    return {std::min(sizeHint().width(), textWidth(*this, fewestCharacters)), sizeHint().height()};
+}
+
+} // namespace vestar

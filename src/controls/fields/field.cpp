@@ -1,0 +1,396 @@
+// Binding, typing and colours. Validation and look-ups are in field_validation.cpp, the rules' sources in
+// field_settings.cpp.
+
+#include "controls/fields/field.h"
+
+#include "controls/cursor_watch.h"
+#include "controls/fields/field_lookup.h"
+#include "platform/diagnostics/error_log.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vestar {
+namespace {
+
+/// The operator is still in the field while a menu or another window has the keyboard.
+bool isTemporary(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+}
+
+} // namespace
+
+Field::Field(QWidget& widget, FieldSource source, FieldOptions options, Traits traits)
+    : m_widget(widget), m_source(std::move(source)), m_options(std::move(options)), m_traits(traits),
+      m_watch(std::make_unique<CursorWatch>(*this, [this](const CursorEvent& event) { cursorChanged(event); })),
+      m_ownValue(m_source.shape.blank()) {
+    m_watch->follow(m_source.alias);
+    m_widget.setObjectName(m_options.name.isEmpty() ? m_source.shape.name : m_options.name);
+    if (!m_options.toolTip.isEmpty())
+        m_widget.setToolTip(m_options.toolTip);
+    if (m_source.declared && *m_source.declared->options().statusText)
+        m_widget.setStatusTip(m_source.declared->options().statusText);
+    applyEditable();
+}
+
+Field::~Field() = default;
+
+void Field::bind(Cursor& cursor) {
+    m_source.alias = cursor.alias();
+    m_watch->follow(cursor);
+}
+
+Cursor* Field::boundCursor() const {
+    return m_watch->cursor();
+}
+
+QString Field::boundAlias() const {
+    return boundCursor() ? m_source.alias : QString();
+}
+
+void Field::bindControls() {
+    boundCursor();
+}
+
+int Field::currentRecno() const {
+    const Cursor* cursor = boundCursor();
+    return cursor ? cursor->recno() : 0;
+}
+
+Value Field::storedValue() const {
+    const Cursor* cursor = boundCursor();
+    return cursor ? cursor->row().value(shape().name, m_ownValue) : m_ownValue;
+}
+
+Value Field::value() const {
+    const auto typed = m_typing ? enteredValue() : std::nullopt;
+    return typed ? *typed : storedValue();
+}
+
+void Field::store(const Value& value) {
+    if (Cursor* cursor = boundCursor())
+        cursor->set(shape().name, value);
+    else
+        m_ownValue = shape().fit(value);
+    m_typing = m_unreadable = false;
+    m_stale = true;
+    if (m_widget.isVisible())
+        redisplay();
+}
+
+void Field::assign(const Value& value) {
+    store(value);
+    m_unchecked = false;
+    refreshStatus();
+}
+
+bool Field::setValue(const Value& value) {
+    const Value before = storedValue();
+    const bool wasPending = m_typing || m_unchecked;
+    if (!attempt([&] { store(value); }))
+        return false;
+    if (wasPending || storedValue() != before) {
+        markChanged();
+        process();
+    }
+    return true;
+}
+
+void Field::cursorChanged(const CursorEvent& event) {
+    const Cursor& cursor = *boundCursor();
+    if (event.kind == CursorEvent::Reset && !m_source.declared && cursor.has(shape().name) &&
+        cursor.column(shape().name) != shape()) {
+        m_source.shape = cursor.column(shape().name);
+        m_ownValue = shape().blank();
+        formatChanged();
+    }
+    if (m_typing || m_unchecked) {
+        if (cursor.recno() != m_changedRecno)
+            m_typing = m_unreadable = m_unchecked = false;
+        else if (m_typing && storedValue() == m_valueBeforeTyping)
+            return;
+        else
+            m_typing = m_unreadable = false;
+    } else if (event.kind == CursorEvent::Edited && event.column >= 0 &&
+               (m_stale || event.column != cursor.columnIndex(shape().name))) {
+        return;
+    }
+    m_stale = true;
+    if (m_widget.isVisible())
+        redisplay();
+}
+
+void Field::redisplay() {
+    const Cursor* cursor = boundCursor();
+    m_stale = false;
+    if (!m_typing)
+        display(storedValue());
+    lock(m_options.readOnly || (cursor && !cursor->hasRow()));
+    refreshStatus();
+}
+
+void Field::refreshNode() {
+    m_stale = true;
+    if (m_widget.isVisible())
+        redisplay();
+}
+
+QString Field::shownText() {
+    boundCursor();
+    if (m_stale)
+        redisplay();
+    return displayedText();
+}
+
+void Field::beginEdit() {
+    if (!m_typing)
+        m_valueBeforeTyping = storedValue();
+    m_typing = m_unchecked = true;
+    m_unreadable = m_leftByKey = false;
+    m_pickedRow.reset();
+    attempt([this] { markChanged(); });
+}
+
+void Field::edited() {
+    beginEdit();
+    if (onEdited)
+        attempt(onEdited);
+}
+
+void Field::chosen() {
+    beginEdit();
+    if (takeTyped() && onEdited)
+        attempt(onEdited);
+}
+
+bool Field::takeTyped() {
+    const auto typed = enteredValue();
+    m_unreadable = !typed || !attempt([&] { store(*typed); });
+    return !m_unreadable;
+}
+
+void Field::commit() {
+    if (m_processing)
+        return;
+    if (m_typing && !takeTyped())
+        recordOutcome(false);
+    else if (m_unchecked || isChangedInThisRow())
+        process();
+}
+
+bool Field::procDataEntry() {
+    if (m_typing || m_unchecked)
+        commit();
+    return valueIsValid();
+}
+
+void Field::discardTyping() {
+    m_typing = m_unreadable = m_unchecked = false;
+    refreshNode();
+    refreshStatus();
+}
+
+void Field::resetStatus() {
+    m_refused.clear();
+    m_pickedRow.reset();
+    discardTyping();
+}
+
+// One field serves every item of a document. Passing through it on another item must not run its hooks, which would
+// overwrite what was entered there by hand.
+bool Field::isChangedInThisRow() const {
+    return isUpdated() && currentRecno() == m_changedRecno;
+}
+
+void Field::markChanged() {
+    if (currentRecno() != m_changedRecno)
+        m_pickedRow.reset();
+    m_changedRecno = currentRecno();
+    setUpdatedStatus(true, this);
+}
+
+void Field::setUpdatedStatus(bool updated, Node* sender) {
+    Node::setUpdatedStatus(updated, sender);
+    if (!updated && !m_processing)
+        resetStatus();
+    refreshStatus();
+}
+
+bool Field::isRefusedAt(int position) const {
+    const Cursor* cursor = m_refused.isEmpty() ? nullptr : boundCursor();
+    if (!cursor || position >= cursor->count())
+        return false;
+    const auto refused = m_refused.find(cursor->recnoAt(position));
+    return refused != m_refused.end() && *refused == cursor->at(position).value(shape().name);
+}
+
+bool Field::valueIsValid() const {
+    if (m_traits.advisory)
+        return true;
+    const Cursor* cursor = m_cell && !m_refused.isEmpty() ? boundCursor() : nullptr;
+    for (int position = 0; cursor && position < cursor->count(); ++position) {
+        if (isRefusedAt(position))
+            return false;
+    }
+    return statusColour() != StatusColour::Invalid;
+}
+
+StatusColour Field::statusColour() const {
+    if (m_unreadable)
+        return StatusColour::Invalid;
+    if (m_unchecked)
+        return m_traits.advisory ? StatusColour::Changed : StatusColour::Unchecked;
+    if (!m_refused.isEmpty()) {
+        const auto refused = m_refused.find(currentRecno());
+        if (refused != m_refused.end() && *refused == storedValue())
+            return StatusColour::Invalid;
+    }
+    return isChangedInThisRow() ? StatusColour::Changed : StatusColour::Settled;
+}
+
+void Field::refreshStatus() {
+    const StatusColour colour = statusColour();
+    if (std::exchange(m_colour, colour) == colour)
+        return;
+    QPalette palette = m_widget.palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(group, role, toColor(colour));
+    }
+    m_widget.setPalette(palette);
+
+    // An empty field has no text to turn red.
+    if (m_label) {
+        QPalette ofLabel;
+        if (colour == StatusColour::Invalid)
+            ofLabel.setColor(QPalette::WindowText, toColor(colour));
+        m_label->setPalette(ofLabel);
+    }
+}
+
+bool Field::fieldEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+        attempt([this] { rules(); }); // their source may also set a mask
+        shownText();
+        break;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        if (m_label)
+            m_label->setVisible(event->type() == QEvent::ShowToParent);
+        break;
+    case QEvent::EnabledChange:
+        if (m_label)
+            m_label->setEnabled(m_widget.isEnabled());
+        break;
+    case QEvent::FocusIn:
+        if (!isTemporary(static_cast<QFocusEvent*>(event)->reason()))
+            entered();
+        break;
+    case QEvent::FocusOut:
+        if (!isTemporary(static_cast<QFocusEvent*>(event)->reason()) && !std::exchange(m_leftByKey, false))
+            commit();
+        break;
+    case QEvent::KeyPress: return keyPressed(*static_cast<QKeyEvent*>(event));
+    default: break;
+    }
+    return false;
+}
+
+void Field::entered() {
+    m_leftByKey = false;
+    if (onEnter)
+        attempt(onEnter);
+}
+
+void Field::leaveByKey() {
+    if (!std::exchange(m_leftByKey, true))
+        commit();
+}
+
+bool Field::keyPressed(const QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier))
+        return false;
+    if (key.key() == Qt::Key_F5) {
+        callLookup();
+        return true;
+    }
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (!enter || m_widget.inherits("QPlainTextEdit"))
+        return false;
+
+    // Enter moves on as Tab does, and from a dialog's last field it presses the default button.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_widget, &tab);
+    auto* button = qobject_cast<QPushButton*>(m_widget.window()->focusWidget());
+    if (button && button->isDefault())
+        button->click();
+    return true;
+}
+
+bool Field::claimsKey(QKeyCombination key) const {
+    if (key.key() == Qt::Key_Escape)
+        return m_cell && m_typing;
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+           !(key.keyboardModifiers() & Qt::ControlModifier);
+}
+
+QString Field::caption() const {
+    if (m_options.caption)
+        return *m_options.caption;
+    return m_source.declared ? QString(m_source.declared->options().caption) : QString();
+}
+
+void Field::setCaption(const QString& caption) {
+    m_options.caption = caption;
+    if (m_label)
+        m_label->setText(caption);
+    captionChanged();
+}
+
+void Field::setLabel(QLabel* label) {
+    m_label = label;
+    label->setBuddy(&m_widget);
+    label->setToolTip(m_widget.toolTip());
+    label->setEnabled(!m_widget.testAttribute(Qt::WA_ForceDisabled));
+    if (m_widget.isHidden() && m_widget.testAttribute(Qt::WA_WState_ExplicitShowHide))
+        label->hide();
+}
+
+void Field::setEditable(bool editable) {
+    if (editable == isEditable())
+        return;
+    m_options.readOnly = !editable;
+    applyEditable();
+    redisplay();
+}
+
+void Field::applyEditable() {
+    const bool tabStop = m_options.tabStop && isEditable() && !m_cell;
+    m_widget.setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (isEditable() && !m_widget.testAttribute(Qt::WA_SetPalette))
+        return;
+    QPalette palette = m_widget.palette();
+    palette.setColor(QPalette::Base, QPalette().color(isEditable() ? QPalette::Base : QPalette::Window));
+    m_widget.setPalette(palette);
+}
+
+void Field::setEntryMask(const QString& mask, const QString& format) {
+    m_options.mask = mask;
+    m_options.format = format;
+    formatChanged();
+    refreshNode();
+}
+
+EntryFormat Field::entryFormat() const {
+    return EntryFormat(shape(), m_options.mask, m_options.format, m_options.maxLength);
+}
+
+void Field::serveAsCell() {
+    m_cell = true;
+    applyEditable();
+    captionChanged();
+}
+
+} // namespace vestar
