@@ -32,7 +32,7 @@ public:
     bool isPicking() const;
 
 private:
-    Component component(const QString& key);
+    Component component(const QString& key, bool readsRows = false);
     Record parameters(bool forPickList) const;
     void calledBack(const TaskCallback& callback);
 

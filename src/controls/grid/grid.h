@@ -77,6 +77,9 @@ public:
     /// From a display position to a position among the configured columns, both from 1; 0 for 0.
     int columnIndex(int displayPosition) const;
 
+    /// Whether its window's keyboard input goes to it or to one of its cells.
+    bool holdsFocus() const;
+
     /// Catches up with the cursor now; otherwise that happens when the program is next idle.
     void refreshNode() override;
     QString boundAlias() const override;
@@ -86,9 +89,11 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void updateGeometries() override;
@@ -100,17 +105,23 @@ private:
     friend class CellEntry;
     class Selection;
 
+    void setUpHeaders();
     void followCursor();
     void columnsChanged();
-    void enter(Qt::FocusReason reason);
     void showCurrent(int row, int column);
-    void announceMove(bool rowChanged, bool columnChanged);
-    bool mayLeaveRow() const;
-    bool appendRow();
-    int neighbourColumn(int column, int step, bool withCellOnly) const;
-    int heightOfRows(int rows) const;
+    QString profilePath(int column) const;
     void restoreColumnOrder();
     void storeColumnSettings() const;
+    int heightOfRows(int rows) const;
+
+    bool canEnter(int column) const;
+    /// The next column in display order; from -1, the first or last. -1 when there is none.
+    int neighbourColumn(int column, int step, bool withCellOnly) const;
+    bool mayLeaveRow() const;
+    bool moveByKey(const QKeyEvent& key);
+    void announceMove(bool rowChanged, bool columnChanged);
+    bool appendRow();
+    void enter(Qt::FocusReason reason);
 
     GridOptions m_options;
     GridModel* m_model;
@@ -120,7 +131,8 @@ private:
     std::unique_ptr<HeaderOrdering> m_ordering;
     int m_column = -1;
     bool m_canReconstruct = true;
-    bool m_moving = false;
+    bool m_following = false;
+    QString m_profilePath;
     QTimer m_catchUp;
 };
 

@@ -1,0 +1,71 @@
+#include "controls/grid/cell_painter.h"
+
+#include "controls/grid/grid.h"
+#include "controls/metrics.h"
+
+#include <QPainter>
+
+namespace vestar {
+namespace {
+
+constexpr int textMargin = 4;
+constexpr int longestLine = 300;
+
+} // namespace
+
+CellPainter::CellPainter(Grid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+
+QRect CellPainter::checkBoxRect(const QWidget& grid, const QRect& cell) {
+    const QSize box(grid.style()->pixelMetric(QStyle::PM_IndicatorWidth),
+                    grid.style()->pixelMetric(QStyle::PM_IndicatorHeight));
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box, cell);
+}
+
+void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const bool focused = m_grid.holdsFocus();
+    const QColor highlight = cell.palette.color(QPalette::Active, QPalette::Highlight);
+
+    painter->save();
+    painter->fillRect(cell.rect, cell.backgroundBrush);
+    if (m_grid.options().highlightRow && index.row() == m_grid.currentIndex().row()) {
+        QColor tint = highlight;
+        tint.setAlpha(focused ? 72 : 40);
+        painter->fillRect(cell.rect, tint);
+    }
+    paintContent(*painter, cell);
+    if (focused && index == m_grid.currentIndex()) {
+        painter->setPen(highlight);
+        painter->drawRect(cell.rect.adjusted(0, 0, -1, -1));
+    }
+    painter->restore();
+}
+
+void CellPainter::paintContent(QPainter& painter, const QStyleOptionViewItem& cell) const {
+    if (cell.features & QStyleOptionViewItem::HasCheckIndicator) {
+        QStyleOptionViewItem box = cell;
+        box.rect = checkBoxRect(m_grid, cell.rect);
+        box.state = (cell.state & QStyle::State_Enabled) |
+                    (cell.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+        return m_grid.style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, &painter, &m_grid);
+    }
+    const QRect room = cell.rect.adjusted(textMargin, 0, -textMargin, 0);
+    const QString text = cell.index.data().toString();
+    painter.setFont(cell.font);
+    painter.setPen(cell.palette.color(QPalette::Text));
+    if (m_grid.options().wrap)
+        painter.drawText(room, cell.displayAlignment | Qt::TextWordWrap, text);
+    else
+        painter.drawText(room, cell.displayAlignment,
+                         cell.fontMetrics.elidedText(text.left(longestLine).simplified(), Qt::ElideRight, room.width()));
+}
+
+QSize CellPainter::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const int width = m_grid.columnWidth(index.column());
+    const QRect room(0, 0, std::max(width - 2 * textMargin - 1, 1), 0);
+    const int height = option.fontMetrics.boundingRect(room, Qt::TextWordWrap, index.data().toString()).height();
+    return {width, std::max(lineHeight(m_grid), height + 2 * textMargin) - 1};
+}
+
+} // namespace vestar

@@ -1,0 +1,106 @@
+#include "controls/grid/column_widths.h"
+
+#include "controls/grid/grid_model.h"
+#include "controls/metrics.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScopedValueRollback>
+#include <QTableView>
+
+namespace vestar {
+namespace {
+
+constexpr int sampleRows = 80;
+constexpr int widestText = 48;
+constexpr int widestCell = 28;
+constexpr int widestEmpty = 12;
+constexpr int narrowestLongText = 16;
+constexpr int longestCode = 22;
+constexpr int sortArrowRoom = 6;
+
+} // namespace
+
+ColumnWidths::ColumnWidths(QTableView& view, const GridModel& model) : m_view(view), m_model(model) {
+    QObject::connect(view.horizontalHeader(), &QHeaderView::sectionResized, &view, [this] {
+        m_draggedByOperator |= !m_fitting && m_view.horizontalHeader()->underMouse() &&
+                               QGuiApplication::mouseButtons() == Qt::LeftButton;
+    });
+}
+
+void ColumnWidths::reset() {
+    m_widths.clear();
+    m_draggedByOperator = false;
+}
+
+int ColumnWidths::contentWidth(int column) const {
+    const QFontMetrics metrics = m_view.fontMetrics();
+    const int rows = m_model.rowCount();
+    const int sampled = std::min(rows, sampleRows);
+    int width = 0;
+    for (int sample = 0; sample < sampled; ++sample) {
+        // The first screenful, and rows spread over the rest up to the last.
+        const int row = sample < sampleRows / 2 ? sample : int(qint64(rows - 1) * sample / (sampled - 1));
+        width = std::max(width, metrics.horizontalAdvance(m_model.textAt(row, column).left(2 * widestText)));
+    }
+    return std::min(width, textWidth(m_view, widestText));
+}
+
+ColumnWidths::Width ColumnWidths::measured(int column) const {
+    const GridModel::Shown& shown = m_model.column(column);
+    const bool letters = shown.shape.valueType() == Value::Type::Text;
+    const int declared = shown.entryFormat ? shown.entryFormat->characters() : 0;
+    const auto roomFor = [&](int count) { return letters ? textWidth(m_view, count) : digitsWidth(m_view, count); };
+
+    int content = shown.width > 0 ? roomFor(shown.width) : contentWidth(column);
+    if (shown.width == 0 && (shown.cell || m_model.rowCount() == 0)) {
+        const int most = shown.cell && letters ? widestCell : widestEmpty;
+        content = std::max(content, roomFor(declared > 0 ? std::min(declared, most) : most));
+    }
+    QFont bold = m_view.font();
+    bold.setBold(true);
+    const int header = QFontMetrics(bold).horizontalAdvance(shown.header) + sortArrowRoom;
+    const int wanted = std::max(content, header) + fieldPadding;
+    const bool elastic = letters && (declared > longestCode || (declared == 0 && (!shown.compute || wanted > roomFor(longestCode))));
+    return {wanted, elastic ? std::min(wanted, std::max(header, roomFor(narrowestLongText))) : wanted, elastic};
+}
+
+void ColumnWidths::measure() {
+    m_widths.resize(m_model.columnCount());
+    for (int column = 0; column < m_widths.size(); ++column) {
+        if (!m_model.column(column).visible)
+            continue;
+        if (const Width now = measured(column); now.wanted > m_widths[column].wanted)
+            m_widths[column] = now;
+    }
+    fit();
+}
+
+int ColumnWidths::wantedWidth() const {
+    return std::accumulate(m_widths.begin(), m_widths.end(), 0, [](int sum, Width width) { return sum + width.wanted; });
+}
+
+void ColumnWidths::fit() {
+    if (m_draggedByOperator || m_fitting || m_widths.size() != m_model.columnCount())
+        return;
+    const QScopedValueRollback fitting(m_fitting, true);
+    const int spare = m_view.viewport()->width() - wantedWidth();
+    const auto weight = [&](const Width& width) {
+        return !width.elastic ? 0 : spare >= 0 ? width.wanted : width.wanted - width.least;
+    };
+    int weights = 0;
+    for (const Width& width : std::as_const(m_widths))
+        weights += weight(width);
+
+    int left = spare;
+    for (int column = 0; column < m_widths.size(); ++column) {
+        const Width& width = m_widths[column];
+        const int share = weights > 0 ? int(qint64(left) * weight(width) / weights) : 0;
+        left -= share;
+        weights -= weight(width);
+        if (width.wanted > 0)
+            m_view.setColumnWidth(column, std::max(width.wanted + share, width.least));
+    }
+}
+
+} // namespace vestar

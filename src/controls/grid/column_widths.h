@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+
+class QTableView;
+
+namespace vestar {
+
+class GridModel;
+
+/// Makes a grid's columns as wide as their content, and shares the spare or missing room out among the long texts.
+/// Once the operator has dragged a column's edge, the widths are the operator's.
+class ColumnWidths {
+public:
+    ColumnWidths(QTableView& view, const GridModel& model);
+
+    /// For new columns.
+    void reset();
+    /// Looks at a sample of the rows. Columns only grow, so that they do not jump with every search.
+    void measure();
+    void fit();
+    int wantedWidth() const;
+
+private:
+    struct Width {
+        int wanted = 0;
+        int least = 0;
+        bool elastic = false;
+    };
+
+    Width measured(int column) const;
+    int contentWidth(int column) const;
+
+    QTableView& m_view;
+    const GridModel& m_model;
+    QList<Width> m_widths;
+    bool m_fitting = false;
+    bool m_draggedByOperator = false;
+};
+
+} // namespace vestar

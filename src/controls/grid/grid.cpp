@@ -1,0 +1,264 @@
+// Set-up, and following the cursor. The operator's moves are in grid_moves.cpp.
+
+#include "controls/grid/grid.h"
+
+#include "controls/fields/field.h"
+#include "controls/grid/cell_entry.h"
+#include "controls/grid/cell_painter.h"
+#include "controls/grid/column_widths.h"
+#include "controls/grid/grid_model.h"
+#include "controls/grid/header_ordering.h"
+#include "controls/metrics.h"
+#include "framework/context/app.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/values/text.h"
+
+#include <QHeaderView>
+#include <QScopedValueRollback>
+
+namespace vestar {
+namespace {
+
+constexpr int usualRows = 10;
+constexpr int fewestRows = 2;
+constexpr int fewestCharacters = 24;
+constexpr int mostWantedWidth = 900;
+
+} // namespace
+
+/// Qt's views move by themselves. This one hands every such move to the grid, which may refuse it.
+class Grid::Selection : public QItemSelectionModel {
+public:
+    explicit Selection(Grid& grid) : QItemSelectionModel(grid.m_model, &grid), m_grid(grid) {}
+
+    void setCurrentIndex(const QModelIndex& index, SelectionFlags) override {
+        if (index.isValid() && !m_grid.m_following)
+            m_grid.moveToCell(index.row(), index.column());
+    }
+    void show(const QModelIndex& index) { QItemSelectionModel::setCurrentIndex(index, NoUpdate); }
+
+private:
+    Grid& m_grid;
+};
+
+Grid::Grid(GridOptions options)
+    : m_options(std::move(options)), m_model(new GridModel(
+                                         *this, [this] { m_catchUp.start(); }, this)),
+      m_selection(new Selection(*this)), m_entry(std::make_unique<CellEntry>(*this)),
+      m_widths(std::make_unique<ColumnWidths>(*this, *m_model)),
+      m_ordering(std::make_unique<HeaderOrdering>(*this, *m_model)) {
+    setObjectName(m_options.name);
+    setLocalNavigation(m_options.localNavigation);
+    setModel(m_model);
+    setSelectionModel(m_selection);
+    setItemDelegate(new CellPainter(*this));
+    setSelectionMode(NoSelection);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setFocusPolicy(m_options.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    setSizePolicy(QSizePolicy::Expanding, m_options.rows > 0 ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    setUpHeaders();
+
+    m_catchUp.setSingleShot(true);
+    connect(&m_catchUp, &QTimer::timeout, this, [this] { followCursor(); });
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (onActivated && index.row() == currentIndex().row())
+            attempt(onActivated);
+    });
+}
+
+Grid::Grid(const Layout& recordSource, GridOptions options) : Grid(std::move(options)) {
+    m_model->configure({recordSource.cursorAlias()});
+}
+
+Grid::~Grid() {
+    storeColumnSettings();
+    m_following = true;
+    m_entry.reset();
+    horizontalHeader()->disconnect(this);
+}
+
+void Grid::setUpHeaders() {
+    QHeaderView& rows = *verticalHeader();
+    rows.hide();
+    rows.setMinimumSectionSize(1);
+    rows.setDefaultSectionSize(lineHeight(*this));
+    if (m_options.wrap) {
+        rows.setSectionResizeMode(QHeaderView::ResizeToContents);
+        setVerticalScrollMode(ScrollPerPixel);
+    }
+    QHeaderView& columns = *horizontalHeader();
+    columns.setSectionsMovable(true);
+    columns.setHighlightSections(false);
+    columns.setMinimumSectionSize(fieldPadding);
+    columns.setTextElideMode(Qt::ElideRight);
+    columns.setFixedHeight(lineHeight(*this));
+    // A click on a header orders; Qt would also move to the column's first row.
+    disconnect(&columns, SIGNAL(sectionPressed(int)), this, nullptr);
+    disconnect(&columns, SIGNAL(sectionEntered(int)), this, nullptr);
+}
+
+void Grid::configure(GridConfiguration configuration) {
+    storeColumnSettings();
+    releaseLinkedObject();
+    if (configuration.localNavigation)
+        setLocalNavigation(*configuration.localNavigation);
+    m_entry->adopt(configuration);
+    m_model->configure(std::move(configuration));
+    if (isVisible())
+        followCursor();
+}
+
+void Grid::setColumns(std::vector<GridColumn> columns) {
+    configure({boundAlias(), std::move(columns)});
+}
+
+const GridConfiguration& Grid::configData() const {
+    return m_model->configuration();
+}
+
+void Grid::bind(Cursor& cursor) {
+    m_model->bind(cursor);
+    followCursor();
+}
+
+Cursor* Grid::boundCursor() const {
+    return m_model->cursor();
+}
+
+QString Grid::boundAlias() const {
+    return configData().recordSource;
+}
+
+void Grid::bindControls() {
+    followCursor();
+}
+
+void Grid::refreshNode() {
+    followCursor();
+    viewport()->update();
+}
+
+Field& Grid::cellField(const ColumnSpec& column) const {
+    for (const GridColumn& configured : configData().columns) {
+        if (configured.cell && equalsIgnoringCase(configured.name, column.name))
+            return *configured.cell;
+    }
+    throw Error(QString("Stupac \"%1\" nije za unos.").arg(column.name));
+}
+
+void Grid::setRowStyle(RowStyle style) {
+    m_model->setRowStyle(std::move(style));
+    viewport()->update();
+}
+
+void Grid::setEditable(bool editable) {
+    m_entry->setEditable(editable);
+}
+
+void Grid::followCursor() {
+    using Change = GridModel::Change;
+    if (m_following)
+        return;
+    const QScopedValueRollback following(m_following, true);
+    const Change change = m_model->catchUp();
+    if (change == Change::None)
+        return;
+
+    Cursor* cursor = boundCursor();
+    if (change == Change::Columns)
+        columnsChanged();
+    if (change >= Change::Rows && cursor)
+        m_entry->bind(*cursor);
+    if (change >= Change::Values)
+        m_widths->measure();
+    if (change == Change::Columns)
+        updateGeometry();
+    showCurrent(cursor && cursor->hasRow() ? cursor->position() : -1, m_column);
+    m_entry->follow();
+    if (m_options.wrap && change >= Change::Values)
+        resizeRowsToContents();
+}
+
+void Grid::columnsChanged() {
+    QHeaderView& header = *horizontalHeader();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        header.moveSection(header.visualIndex(column), column);
+        setColumnHidden(column, !m_model->column(column).visible);
+    }
+    restoreColumnOrder();
+    m_widths->reset();
+    m_ordering->showIndicator();
+    if (!canEnter(m_column))
+        m_column = neighbourColumn(-1, 1, m_entry->takesInput());
+}
+
+void Grid::showCurrent(int row, int column) {
+    m_column = column;
+    m_selection->show(m_model->index(row, column));
+    viewport()->update();
+}
+
+QString Grid::profilePath(int column) const {
+    return m_profilePath + ".column_" + m_model->column(column).name.toLower();
+}
+
+void Grid::restoreColumnOrder() {
+    m_profilePath = UserProfile::pathOf(*this);
+    std::map<qint64, int> columnByPlace;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const Value place = app().profile.getSettings(profilePath(column)).value("ColumnOrder");
+        if (place.isNumeric() && place.integer() >= 1 && place.integer() <= m_model->columnCount())
+            columnByPlace[place.integer() - 1] = column;
+    }
+    for (const auto& [place, column] : columnByPlace)
+        horizontalHeader()->moveSection(horizontalHeader()->visualIndex(column), int(place));
+}
+
+void Grid::storeColumnSettings() const {
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        app().profile.putSettings(profilePath(column), {{"Width", columnWidth(column)},
+                                                        {"ColumnOrder", horizontalHeader()->visualIndex(column) + 1}});
+    }
+}
+
+int Grid::heightOfRows(int rows) const {
+    return (rows + 1) * lineHeight(*this) + 2 * frameWidth();
+}
+
+QSize Grid::sizeHint() const {
+    const int columns = m_widths->wantedWidth() + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return {std::clamp(columns, minimumSizeHint().width(), mostWantedWidth),
+            heightOfRows(m_options.rows > 0 ? m_options.rows : usualRows)};
+}
+
+QSize Grid::minimumSizeHint() const {
+    return {textWidth(*this, fewestCharacters), heightOfRows(m_options.rows > 0 ? m_options.rows : fewestRows)};
+}
+
+void Grid::showEvent(QShowEvent* event) {
+    followCursor();
+    QTableView::showEvent(event);
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
+}
+
+void Grid::resizeEvent(QResizeEvent* event) {
+    m_widths->fit();
+    QTableView::resizeEvent(event);
+}
+
+void Grid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (m_entry)
+        m_entry->follow();
+}
+
+void Grid::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    if (m_entry)
+        m_entry->follow();
+}
+
+} // namespace vestar

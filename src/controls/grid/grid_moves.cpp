@@ -1,0 +1,213 @@
+#include "controls/grid/grid.h"
+
+#include "controls/fields/check_field.h"
+#include "controls/grid/cell_entry.h"
+#include "controls/grid/grid_model.h"
+#include "framework/controller/controller.h"
+#include "platform/diagnostics/error_log.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace vestar {
+
+bool Grid::canEnter(int column) const {
+    return column >= 0 && column < m_model->columnCount() && m_model->column(column).visible &&
+           m_model->column(column).enterable;
+}
+
+int Grid::neighbourColumn(int column, int step, bool withCellOnly) const {
+    const QHeaderView& header = *horizontalHeader();
+    const int count = m_model->columnCount();
+    const int from = column >= 0 ? header.visualIndex(column) : step > 0 ? -1 : count;
+    for (int place = from + step; place >= 0 && place < count; place += step) {
+        const int candidate = header.logicalIndex(place);
+        if (withCellOnly ? m_entry->fieldAt(candidate) != nullptr : canEnter(candidate))
+            return candidate;
+    }
+    return -1;
+}
+
+int Grid::columnIndex(int displayPosition) const {
+    return displayPosition > 0 ? horizontalHeader()->logicalIndex(displayPosition - 1) + 1 : 0;
+}
+
+bool Grid::mayLeaveRow() const {
+    return localNavigation() || canNavigate(boundAlias());
+}
+
+bool Grid::holdsFocus() const {
+    return isAncestorOf(window()->focusWidget());
+}
+
+bool Grid::moveToCell(int row, int column) {
+    if (!m_canReconstruct || !m_entry->close())
+        return false;
+    followCursor();
+    Cursor* cursor = boundCursor();
+    if (!canEnter(column))
+        column = m_column;
+    const bool rowChanged = cursor && row != cursor->position();
+    const bool allowed = cursor && row >= 0 && row < cursor->count() && (!rowChanged || mayLeaveRow());
+    if (allowed) {
+        const bool columnChanged = std::exchange(m_column, column) != column;
+        cursor->moveTo(row);
+        followCursor();
+        showCurrent(row, column);
+        announceMove(rowChanged, columnChanged);
+    }
+    if (holdsFocus())
+        m_entry->open();
+    return allowed;
+}
+
+void Grid::announceMove(bool rowChanged, bool columnChanged) {
+    attempt([&] {
+        if (rowChanged) {
+            Note note{Note::RowChange, this, {{"alias", boundAlias()}}};
+            notifyParent(note);
+            if (Controller* owner = controller())
+                owner->move(boundAlias(), MoveTo::First, true);
+        }
+        if (columnChanged) {
+            Note note{Note::ColChange, this, activeColumn()};
+            notifyParent(note);
+        }
+        if (afterRowColChange && (rowChanged || columnChanged))
+            afterRowColChange();
+    });
+    followCursor();
+}
+
+Record Grid::activeColumn() {
+    followCursor();
+    Record active{{"alias", boundAlias()}, {"activecolumn", 0}, {"controlsource", ""}, {"Caption", ""}, {"Value", ""}};
+    if (!canEnter(m_column))
+        return active;
+    const GridModel::Shown& shown = m_model->column(m_column);
+    active.set("activecolumn", horizontalHeader()->visualIndex(m_column) + 1).set("Caption", shown.header);
+    if (shown.index >= 0)
+        active.set("controlsource", boundAlias() + '.' + shown.shape.name).set("Value", shown.shape.blank());
+    if (const Value value = m_model->valueAt(currentIndex().row(), m_column); !value.isNull())
+        active.set("Value", value);
+    return active;
+}
+
+bool Grid::appendRow() {
+    Cursor* cursor = boundCursor();
+    if (!m_options.allowAddNew || !cursor || !m_canReconstruct || !m_entry->takesInput() || !mayLeaveRow() ||
+        !m_entry->close()) {
+        return false;
+    }
+    const int first = neighbourColumn(-1, 1, true);
+    const bool columnChanged = std::exchange(m_column, first) != first;
+    cursor->append();
+    followCursor();
+    announceMove(true, columnChanged);
+    if (holdsFocus())
+        m_entry->open();
+    return true;
+}
+
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex active = currentIndex();
+    if (!active.isValid())
+        return m_model->index(0, m_column);
+    const auto inRow = [&](int column) { return column >= 0 ? active.siblingAtColumn(column) : active; };
+    const bool toEdgeRow = modifiers & Qt::ControlModifier;
+    switch (action) {
+    case MoveLeft: return inRow(neighbourColumn(active.column(), -1, false));
+    case MoveRight: return inRow(neighbourColumn(active.column(), 1, false));
+    case MoveHome: return toEdgeRow ? active.siblingAtRow(0) : inRow(neighbourColumn(-1, 1, false));
+    case MoveEnd: return toEdgeRow ? active.siblingAtRow(m_model->rowCount() - 1) : inRow(neighbourColumn(-1, -1, false));
+    default: return QTableView::moveCursor(action, modifiers);
+    }
+}
+
+bool Grid::moveByKey(const QKeyEvent& key) {
+    static const std::map<int, CursorAction> actions = {
+        {Qt::Key_Left, MoveLeft},     {Qt::Key_Right, MoveRight},       {Qt::Key_Up, MoveUp},     {Qt::Key_Down, MoveDown},
+        {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown}, {Qt::Key_Home, MoveHome}, {Qt::Key_End, MoveEnd}};
+    const auto action = actions.find(key.key());
+    if (action == actions.end())
+        return false;
+    if (action->second == MoveDown && currentIndex().row() == m_model->rowCount() - 1 && appendRow())
+        return true;
+    if (const QModelIndex target = moveCursor(action->second, key.modifiers()); target.isValid())
+        moveToCell(target.row(), target.column());
+    return true;
+}
+
+bool Grid::claimsKey(QKeyCombination key) const {
+    return key == QKeyCombination(Qt::Key_Return) && m_entry->takesInput() && !onActivated;
+}
+
+bool Grid::event(QEvent* event) {
+    // Tab never reaches keyPressEvent().
+    if (event->type() == QEvent::KeyPress && window()->focusWidget() == this && m_entry->takesInput()) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || claimsKey(key.keyCombination())) &&
+            m_entry->keyPressed(key)) {
+            return true;
+        }
+    }
+    return QTableView::event(event);
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    followCursor();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && onActivated && currentIndex().isValid())
+        attempt(onActivated);
+    else if (holdsFocus() && window()->focusWidget() != this)
+        event->ignore(); // a key that the open field had no use for
+    else if (!moveByKey(*event))
+        QTableView::keyPressEvent(event);
+}
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+    followCursor();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    // The view remembers the press, which it needs to report a click or a double click.
+    QTableView::mousePressEvent(event);
+    if (!index.isValid()) {
+        if (m_entry->close() && m_model->rowCount() == 0)
+            appendRow();
+        return m_entry->open();
+    }
+    auto* box = index == currentIndex() ? dynamic_cast<CheckField*>(m_entry->fieldAt(index.column())) : nullptr;
+    if (box && event->button() == Qt::LeftButton) {
+        box->click();
+        box->commit();
+    }
+}
+
+void Grid::focusInEvent(QFocusEvent* event) {
+    // Not the view's own handler, which would move to the first cell.
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+    const auto reason = event->reason();
+    if (m_entry && !m_entry->takeInnerFocusMove() && reason != Qt::PopupFocusReason)
+        enter(reason);
+}
+
+void Grid::enter(Qt::FocusReason reason) {
+    if (onEnter)
+        attempt(onEnter);
+    followCursor();
+    if (!m_entry->takesInput() || reason == Qt::MouseFocusReason)
+        return;
+    if (m_model->rowCount() == 0)
+        appendRow();
+    else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        moveToCell(std::max(currentIndex().row(), 0), neighbourColumn(-1, 1, true));
+    else
+        m_entry->open();
+}
+
+void Grid::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
+} // namespace vestar
