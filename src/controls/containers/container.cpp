@@ -43,8 +43,14 @@ QFont titleFont(QFont font) {
 
 BorrowedWidgets::~BorrowedWidgets() {
     for (const auto& widget : m_widgets) {
-        if (widget)
-            widget->setParent(nullptr);
+        if (!widget)
+            continue;
+        // Losing the focus must run no hooks: their view is half gone.
+        if (auto* node = dynamic_cast<Node*>(widget.get()))
+            node->setUpdatedStatus(false, node);
+        if (QWidget* focused = widget->focusWidget())
+            focused->clearFocus();
+        widget->setParent(nullptr);
     }
 }
 

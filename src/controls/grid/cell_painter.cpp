@@ -57,8 +57,9 @@ void CellPainter::paintContent(QPainter& painter, const QStyleOptionViewItem& ce
     if (m_grid.options().wrap)
         painter.drawText(room, cell.displayAlignment | Qt::TextWordWrap, text);
     else
-        painter.drawText(room, cell.displayAlignment,
-                         cell.fontMetrics.elidedText(text.left(longestLine).simplified(), Qt::ElideRight, room.width()));
+        painter.drawText(
+            room, cell.displayAlignment,
+            cell.fontMetrics.elidedText(text.left(longestLine).simplified(), Qt::ElideRight, room.width()));
 }
 
 QSize CellPainter::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -23,8 +23,8 @@ constexpr int sortArrowRoom = 6;
 
 ColumnWidths::ColumnWidths(QTableView& view, const GridModel& model) : m_view(view), m_model(model) {
     QObject::connect(view.horizontalHeader(), &QHeaderView::sectionResized, &view, [this] {
-        m_draggedByOperator |= !m_fitting && m_view.horizontalHeader()->underMouse() &&
-                               QGuiApplication::mouseButtons() == Qt::LeftButton;
+        m_draggedByOperator |=
+            !m_fitting && m_view.horizontalHeader()->underMouse() && QGuiApplication::mouseButtons() == Qt::LeftButton;
     });
 }
 
@@ -61,7 +61,8 @@ ColumnWidths::Width ColumnWidths::measured(int column) const {
     bold.setBold(true);
     const int header = QFontMetrics(bold).horizontalAdvance(shown.header) + sortArrowRoom;
     const int wanted = std::max(content, header) + fieldPadding;
-    const bool elastic = letters && (declared > longestCode || (declared == 0 && (!shown.compute || wanted > roomFor(longestCode))));
+    const bool elastic =
+        letters && (declared > longestCode || (declared == 0 && (!shown.compute || wanted > roomFor(longestCode))));
     return {wanted, elastic ? std::min(wanted, std::max(header, roomFor(narrowestLongText))) : wanted, elastic};
 }
 
@@ -77,7 +78,8 @@ void ColumnWidths::measure() {
 }
 
 int ColumnWidths::wantedWidth() const {
-    return std::accumulate(m_widths.begin(), m_widths.end(), 0, [](int sum, Width width) { return sum + width.wanted; });
+    return std::accumulate(m_widths.begin(), m_widths.end(), 0,
+                           [](int sum, Width width) { return sum + width.wanted; });
 }
 
 void ColumnWidths::fit() {

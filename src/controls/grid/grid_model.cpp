@@ -162,7 +162,7 @@ CellStyle GridModel::styleAt(int row, int column) const {
     if (!rows || row >= rows->count())
         return style;
     for (const RowStyle* styleOf : {&m_rowStyle, &shown.style}) {
-        if (!*styleOf || m_failed.contains({}))
+        if (!*styleOf || m_failed.contains(QString()))
             continue;
         CellStyle given;
         if (!attempt([&] { given = (*styleOf)(rows->at(row)); }))

@@ -119,15 +119,17 @@ QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifier
     case MoveLeft: return inRow(neighbourColumn(active.column(), -1, false));
     case MoveRight: return inRow(neighbourColumn(active.column(), 1, false));
     case MoveHome: return toEdgeRow ? active.siblingAtRow(0) : inRow(neighbourColumn(-1, 1, false));
-    case MoveEnd: return toEdgeRow ? active.siblingAtRow(m_model->rowCount() - 1) : inRow(neighbourColumn(-1, -1, false));
+    case MoveEnd:
+        return toEdgeRow ? active.siblingAtRow(m_model->rowCount() - 1) : inRow(neighbourColumn(-1, -1, false));
     default: return QTableView::moveCursor(action, modifiers);
     }
 }
 
 bool Grid::moveByKey(const QKeyEvent& key) {
-    static const std::map<int, CursorAction> actions = {
-        {Qt::Key_Left, MoveLeft},     {Qt::Key_Right, MoveRight},       {Qt::Key_Up, MoveUp},     {Qt::Key_Down, MoveDown},
-        {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown}, {Qt::Key_Home, MoveHome}, {Qt::Key_End, MoveEnd}};
+    static const std::map<int, CursorAction> actions = {{Qt::Key_Left, MoveLeft},     {Qt::Key_Right, MoveRight},
+                                                        {Qt::Key_Up, MoveUp},         {Qt::Key_Down, MoveDown},
+                                                        {Qt::Key_PageUp, MovePageUp}, {Qt::Key_PageDown, MovePageDown},
+                                                        {Qt::Key_Home, MoveHome},     {Qt::Key_End, MoveEnd}};
     const auto action = actions.find(key.key());
     if (action == actions.end())
         return false;
