@@ -7,7 +7,7 @@
 #include "platform/environment/prompts.h"
 #include "platform/values/text.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QScopeGuard>
 
@@ -128,18 +128,15 @@ bool FormController::isPickList() const {
 }
 
 Placement FormController::placement() const {
-    const Placement wanted = m_placement.value_or(isPickList() ? Placement::Window : Placement::Panel);
-    // Under a modal window nothing else could take input.
-    return QApplication::activeModalWidget() && !m_shown ? Placement::Modal : wanted;
+    return m_placement.value_or(isPickList() ? Placement::Window : Placement::Panel);
 }
 
 void FormController::show() {
     if (isReleased())
         return;
-    m_placement = placement();
     m_selfWhileShown = keepAlive();
     m_shown = true;
-    windowHost().present(window(), *m_placement);
+    windowHost().present(window(), placement());
     m_window->restoreFocus();
 }
 

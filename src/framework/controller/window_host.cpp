@@ -1,5 +1,6 @@
 #include "framework/controller/window_host.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace vestar {
@@ -9,7 +10,8 @@ namespace {
 class TopLevelHost : public WindowHost {
 public:
     void present(QWidget& window, Placement placement) override {
-        window.setWindowModality(placement == Placement::Modal ? Qt::ApplicationModal : Qt::NonModal);
+        const bool modal = placement == Placement::Modal || QApplication::activeModalWidget();
+        window.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
         window.show();
         window.raise();
         window.activateWindow();

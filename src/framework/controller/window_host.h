@@ -19,7 +19,8 @@ class WindowHost {
 public:
     virtual ~WindowHost() = default;
 
-    /// Shows the window, or brings it to the front when it is shown already. Never blocks.
+    /// Shows the window, or brings it to the front when it is shown already. Never blocks. Under a modal
+    /// window every placement is modal.
     virtual void present(QWidget& window, Placement placement) = 0;
     /// The window is being hidden or has ended: forget it.
     virtual void withdraw(QWidget& window) = 0;
