@@ -1,0 +1,81 @@
+#include "g2b/exchange/message_store.h"
+
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "platform/environment/clock.h"
+
+#include <QCryptographicHash>
+
+namespace vestar {
+namespace {
+
+Record columnsOf(const Record& row) {
+    Record values;
+    for (const DeclaredColumn* column : g2bmsg.declaredColumns()) {
+        if (row.has(*column) && !isRecordKey(column->name))
+            values.set(column->name, column->fit(row.at(column->name)));
+    }
+    return values;
+}
+
+QString textOf(const Record& values, const Text& column) {
+    return values.value(column.name).text();
+}
+
+std::optional<Record> findStored(const Record& values, const Text& id) {
+    return select(g2bmsg)
+        .columns({g2bmsg.uq_id, g2bmsg.corid, g2bmsg.docuuid})
+        .where(equals(id, textOf(values, id)) && equals(g2bmsg.doctype, textOf(values, g2bmsg.doctype)))
+        .orderByDescending(g2bmsg.uq_id)
+        .first(db());
+}
+
+void update(const Record& stored, const Record& values) {
+    updateRows(db(), g2bmsg, values, equals(g2bmsg.uq_id, stored[g2bmsg.uq_id]));
+}
+
+/// The same on every workstation.
+QString guidOf(const Record& values, const Text& id) {
+    const QString identity = id.name + '/' + textOf(values, g2bmsg.doctype) + '/' + textOf(values, id);
+    return QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).left(16).toHex().toUpper();
+}
+
+} // namespace
+
+Stored write2Db(const Record& row) {
+    Record values = columnsOf(row);
+    const Text& id = textOf(values, g2bmsg.tradermsgid).isEmpty() ? g2bmsg.docuuid : g2bmsg.tradermsgid;
+    if (textOf(values, id).isEmpty())
+        return Stored::No;
+
+    if (const std::optional<Record> stored = findStored(values, id)) {
+        const QString corId = textOf(values, g2bmsg.corid);
+        if ((*stored)[g2bmsg.corid].isEmpty() && !corId.isEmpty())
+            update(*stored, {{g2bmsg.corid, corId}});
+        return Stored::Before;
+    }
+
+    values.set(g2bmsg.cguid, guidOf(values, id))
+        .set(g2bmsg.crusr, app().user.oper_id)
+        .set(g2bmsg.crou, app().ou.posl_id)
+        .set(g2bmsg.crdevice, app().machineId + " # " + app().user.loginname)
+        .set(g2bmsg.crtstamp, now());
+    insertRow(db(), g2bmsg, values);
+    return Stored::Now;
+}
+
+Stored writeResp2Db(const Record& row) {
+    const Record values = columnsOf(row);
+    if (textOf(values, g2bmsg.tradermsgid).isEmpty())
+        return Stored::No;
+
+    const std::optional<Record> stored = findStored(values, g2bmsg.tradermsgid);
+    if (!stored)
+        return Stored::No;
+    if ((*stored)[g2bmsg.docuuid] == textOf(values, g2bmsg.docuuid))
+        return Stored::Before;
+    update(*stored, values);
+    return Stored::Now;
+}
+
+} // namespace vestar

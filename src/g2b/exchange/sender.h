@@ -1,0 +1,61 @@
+#pragma once
+
+// What a list or an editor needs to talk to customs:
+//
+//     const auto message = composeMessage(*this, {transitApplication, "CC007A", "c0007a_", row[gdarr.movrefnum]});
+//     sendG2b(message);                              // task SENDG2B
+//     writeG2bDraft(message, Drafts::OnePerDocument); // task EXPORT_G2B
+
+#include "data/model/source.h"
+#include "g2b/writing/envelope.h"
+
+namespace vestar {
+
+class Controller;
+
+/// Which message to make of a document.
+struct MessageChoice {
+    CustomsApplication application;
+    QString scheme;    ///< "CC015B"
+    QString prefix;    ///< "c0015b_": starts the description and the draft's name
+    QString reference; ///< the LRN or MRN that follows it
+    Record further;    ///< more options for the model: `AmendmentTypeFlag`, `cancellreason`
+};
+
+/// An unsigned B2G document, and the office's document that it was made of.
+struct OutgoingMessage {
+    MessageChoice choice;
+    QString document;
+    QString docGuid; ///< its `cguid`; the correlation id under which the message is stored
+    Record docObjId; ///< its key
+
+    QString description() const { return choice.prefix + choice.reference.trimmed(); }
+};
+
+/// Has the component linked under "export" read the source's current document, as it is stored, and write the
+/// message. That component's model gets a DataRequest of format "G2B" (see Envelope::fromRequest) and answers the
+/// member `data`. Throws Error when there is no current document or no message comes of it.
+OutgoingMessage composeMessage(Controller& owner, const MessageChoice& choice, const SourceRef& source = {});
+
+enum class SendOutcome { NotSigned, NotSent, Refused, Accepted };
+
+/// Signs with the operator's card, sends, and stores the document with the reply. The operator has been told
+/// whatever went wrong.
+SendOutcome sendG2b(const OutgoingMessage& message);
+
+enum class Drafts {
+    OnePerKind,    ///< "c0015b_<LRN>__<eight digits>.g2b"; the earlier drafts of that prefix are deleted
+    OnePerDocument ///< "c0007a_<MRN>.g2b"; replaces only itself
+};
+
+/// Leaves the unsigned document for the desktop client and gives the file's path. Throws Error when the drafts
+/// folder cannot be written.
+QString writeG2bDraft(const OutgoingMessage& message, Drafts drafts);
+
+/// Task RELOADG2B: reads the desktop client's folders and the application's inbox at the service.
+bool fetchG2bMessages(const CustomsApplication& application);
+/// Task G2BMSGTREE: fetches every reply to these sent messages (`g2bmsg.docuuid`), also the acknowledged ones. Blank
+/// ids are passed over, and the first failure ends it. `appId` may be "".
+bool fetchG2bReplies(const QStringList& docUuids, const QString& appId);
+
+} // namespace vestar

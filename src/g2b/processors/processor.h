@@ -1,0 +1,48 @@
+#pragma once
+
+#include "g2b/exchange/message_store.h"
+
+#include <memory>
+
+namespace vestar {
+
+/// A document that this program handed to the service, and what came of it.
+struct SentDocument {
+    QString reqMsg;  ///< as signed
+    QString respMsg; ///< a B2G document, a SOAP fault, any other text, or "" when no reply came
+    QString corId;   ///< the `cguid` of the office's document
+    Record docObjId; ///< its key
+    QString appId;
+    bool isSigned = false;
+    bool sent = false;
+    bool accepted = false;
+};
+
+/// Stores the documents of one customs application in `g2bmsg` and keeps the declarations that they concern.
+///
+/// The exchange runs each call in one transaction. A processor throws when something fails: all that it did is then
+/// rolled back and the document is offered again later. Documents are decoded text; see XmlDocument::fromText().
+class MessageProcessor {
+public:
+    virtual ~MessageProcessor() = default;
+
+    /// A document that the desktop client has sent.
+    virtual Stored procG2bSentMsg(const QString& document) = 0;
+    /// The service's response to one of those.
+    virtual Stored procG2bRespMsg(const QString& document) = 0;
+    /// A document from customs. `corId` is the one that the service lists with it; "" for a file.
+    virtual Stored procG2bRecvMsg(const QString& document, const QString& corId) = 0;
+    /// Called before the document leaves, as not sent, and again with the outcome once that first row is deleted.
+    /// So it must change nothing but `g2bmsg` unless the document was accepted.
+    virtual Stored procG2bSentDocument(const SentDocument& sent) = 0;
+};
+
+/// Null for an application that has no processor. Ignores case.
+std::unique_ptr<MessageProcessor> makeMsgProcessor(const QString& appId);
+
+/// Task SETG2BSTAT: works out a transit declaration's status anew from its stored messages.
+void setG2bStat(const QString& lrn, const QString& mrn);
+/// Task SETSTATUS: `locrefnum`, `movrefnum`, and either `custstatcode` or `doctype` with an optional `resetstatus`.
+void writeTransitStatus(const Record& status);
+
+} // namespace vestar
