@@ -1,4 +1,6 @@
 #include "probe_module.h"
+#include "shell/dashboard/dashboard.h"
+#include "shell/startup/program.h"
 #include "support/office.h"
 
 #include <QMenuBar>
@@ -93,6 +95,13 @@ TEST_F(DashboardTest, ToolBarDrivesThePanelInFront) {
     probedTasks.clear();
     main.press("cmdlast");
     EXPECT_THAT(probedTasks, ElementsAre("MOVELAST"));
+
+    Dashboard& dashboard = office.program().dashboard();
+    dashboard.showAppToolBar();
+    withDialogs([&] { dashboard.removeAppToolBar(); });
+    EXPECT_TRUE(main.shows("navigation"));
+    withDialogs([&] { dashboard.removeAppToolBar(); });
+    EXPECT_FALSE(main.shows("navigation"));
 }
 
 TEST_F(DashboardTest, UnhandledErrorShowsItsWindowAndWorkGoesOn) {

@@ -1,4 +1,5 @@
 #include "data/database/db.h"
+#include "framework/caches/local_tables.h"
 #include "master/office/tables.h"
 #include "platform/crypto/passwords.h"
 #include "platform/settings/settings.h"
@@ -156,6 +157,11 @@ TEST(TestMode, IsForcedForTheTestCompanyAndForEarlyIntrastat) {
     setSetting("office.testcompany", "47182059363");
     office.restart();
     EXPECT_TRUE(app().testMode);
+}
+
+TEST(LocalCopies, AreMadeAtStartUp) {
+    Office office{{.module = [](Registry& registry) { registry.addCachedTable({"poslovnice"}); }}};
+    EXPECT_EQ(select(poslovnice).count(*openLocalTable("poslovnice")), 2);
 }
 
 TEST(G2bInbox, IsReadAtStartUpAndByTheDashboardsProcedures) {

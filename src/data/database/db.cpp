@@ -40,6 +40,11 @@ void connectDatabase(std::unique_ptr<Database> database) {
     openDatabaseSlot() = std::move(database);
 }
 
+void rollBackOpenTransactions() {
+    for (int open = isConnected() ? db().transactionDepth() : 0; open > 0; --open)
+        db().rollback();
+}
+
 void disconnectDatabase() {
     openDatabaseSlot().reset();
 }

@@ -21,6 +21,8 @@ void connectDatabase(const DatabaseLocation& location, const Schema& schema);
 /// The same for a database that is open already.
 void connectDatabase(std::unique_ptr<Database> database);
 void disconnectDatabase();
+/// Every level, when a work area is open.
+void rollBackOpenTransactions();
 
 /// What the SQL procedures and the older forms know of the connection and its user. Made anew at every connect.
 struct AppSet {

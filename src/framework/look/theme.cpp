@@ -27,6 +27,7 @@ public:
         switch (metric) {
         case PM_ButtonIconSize: return 18;
         case PM_ToolBarIconSize: return 20;
+        case PM_DockWidgetSeparatorExtent: return 0;
         default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
@@ -35,6 +36,8 @@ public:
                        const QWidget* widget) const override {
         switch (element) {
         case PE_PanelButtonCommand: return drawButton(*option, *painter);
+        case PE_IndicatorTabClose: return drawTabCross(*option, *painter);
+        case PE_PanelStatusBar: return painter->fillRect(QRect(0, 0, option->rect.width(), 1), lineColour);
         case PE_FrameTabWidget: return drawPanel(option->rect, windowColour, lineColour, *painter);
         default: return QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
@@ -70,6 +73,18 @@ private:
                             : option.state & State_MouseOver         ? QColor(0xe9, 0xf2, 0xfb)
                                                                      : QColor(Qt::white);
         drawPanel(option.rect, fill, stressed ? accent : lineColour.darker(115), painter);
+    }
+
+    static void drawTabCross(const QStyleOption& option, QPainter& painter) {
+        if (option.state & State_Raised)
+            drawPanel(option.rect.adjusted(1, 1, -1, -1), lineColour, lineColour, painter);
+        const QPointF centre = QRectF(option.rect).center();
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(mutedText.darker(130), 1.4, Qt::SolidLine, Qt::RoundCap));
+        for (const QPointF arm : {QPointF(3.5, 3.5), QPointF(3.5, -3.5)})
+            painter.drawLine(centre - arm, centre + arm);
+        painter.restore();
     }
 
     static void drawHeader(const QRect& rect, QPainter& painter) {

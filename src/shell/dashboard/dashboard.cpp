@@ -2,13 +2,12 @@
 
 #include "framework/controller/form_controller.h"
 #include "framework/look/icons.h"
+#include "platform/diagnostics/error.h"
+#include "platform/expression/expression.h"
 #include "shell/dashboard/command_scope.h"
 #include "shell/dashboard/navigator.h"
 #include "shell/window/error_window.h"
 #include "shell/window/main_window.h"
-
-#include "platform/diagnostics/error.h"
-#include "platform/expression/expression.h"
 
 #include <QDockWidget>
 #include <QMenuBar>
@@ -69,7 +68,7 @@ Dashboard::Dashboard(MainWindow& window, DashboardFile file) : m_window(window),
     if (m_file.folders)
         addNavigator(*m_file.folders);
     if (m_file.hasNavigationToolBar)
-        addNavigationToolBar();
+        showAppToolBar();
     for (const QString& problem : m_file.problems)
         window.printLine(problem);
 }
@@ -101,7 +100,17 @@ void Dashboard::addNavigator(const QList<DashboardEntry>& folders) {
     m_window.addDockWidget(Qt::LeftDockWidgetArea, dock);
 }
 
-void Dashboard::addNavigationToolBar() {
+void Dashboard::showAppToolBar() {
+    if (m_toolBarUsers++ == 0)
+        m_toolBar = addNavigationToolBar();
+}
+
+void Dashboard::removeAppToolBar() {
+    if (m_toolBarUsers > 0 && --m_toolBarUsers == 0)
+        std::exchange(m_toolBar, nullptr)->deleteLater();
+}
+
+QToolBar* Dashboard::addNavigationToolBar() {
     QToolBar* bar = m_window.addToolBar("Navigation");
     bar->setObjectName("navigation");
     bar->setMovable(false);
@@ -117,6 +126,7 @@ void Dashboard::addNavigationToolBar() {
         });
         bar->widgetForAction(action)->setObjectName(button.name);
     }
+    return bar;
 }
 
 void Dashboard::runChosen(const QString& command) {

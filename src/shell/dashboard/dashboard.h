@@ -4,6 +4,7 @@
 #include "shell/dashboard/dashboard_file.h"
 
 class QMenu;
+class QToolBar;
 
 namespace vestar {
 
@@ -25,15 +26,21 @@ public:
     /// Gives the one that is shown.
     Component doDashboardPanel(const Component& component, const QString& options = {});
 
+    /// The navigation toolbar is there from the first call of the one until as many calls of the other.
+    void showAppToolBar();
+    void removeAppToolBar();
+
 private:
     void addItems(QMenu& menu, const QList<DashboardEntry>& entries);
     void addNavigator(const QList<DashboardEntry>& folders);
-    void addNavigationToolBar();
+    QToolBar* addNavigationToolBar();
     void runChosen(const QString& command);
 
     MainWindow& m_window;
     DashboardFile m_file;
     std::map<QString, std::weak_ptr<Controller>> m_namedPanels;
+    QToolBar* m_toolBar = nullptr;
+    int m_toolBarUsers = 0;
 };
 
 } // namespace vestar

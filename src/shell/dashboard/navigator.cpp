@@ -8,10 +8,10 @@ namespace {
 constexpr int commandRole = Qt::UserRole;
 
 constexpr char look[] = R"(
-    QTreeWidget { background: palette(window); border: 0; border-right: 1px solid palette(midlight); outline: 0; }
+    QTreeWidget { background: #e9edf2; border: 0; border-right: 1px solid palette(mid); outline: 0; }
     QTreeWidget::item { height: 26px; padding-left: 8px; margin: 0 6px; border: 0; border-radius: 4px; }
     QTreeWidget::item:has-children { height: 24px; margin-top: 8px; }
-    QTreeWidget::item:hover, QTreeWidget::item:focus { background: palette(midlight); color: palette(text); }
+    QTreeWidget::item:hover, QTreeWidget::item:focus { background: #d3e4f5; color: palette(text); }
 )";
 
 } // namespace
@@ -49,7 +49,7 @@ void Navigator::addFolder(const DashboardEntry& folder) {
 
     auto* header = new QTreeWidgetItem(this, {folder.prompt});
     header->setFont(0, heading);
-    header->setForeground(0, QColor(0x6b, 0x78, 0x89));
+    header->setForeground(0, QColor(0x55, 0x63, 0x75));
     for (const DashboardEntry& entry : folder.children) {
         auto* item = new QTreeWidgetItem(header, {entry.prompt});
         item->setIcon(0, iconOf(entry));

@@ -1,6 +1,7 @@
 #include "shell/startup/program.h"
 
 #include "data/database/db.h"
+#include "framework/caches/local_tables.h"
 #include "framework/component/registry.h"
 #include "framework/controller/form_controller.h"
 #include "framework/look/theme.h"
@@ -109,10 +110,7 @@ Program::Program(const QString& edition, const std::function<void(Registry&)>& e
 Program::~Program() {
     setErrorHandler(ErrorHandler::LogOnly);
     m_window->hide();
-    optionalStep("f_CloseSessions", [] {
-        for (int open = isConnected() ? db().transactionDepth() : 0; open > 0; --open)
-            db().rollback();
-    });
+    optionalStep("f_CloseSessions", rollBackOpenTransactions);
     optionalStep("f_CloseForms", FormController::releaseAll);
     removeG2bChecker();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -174,6 +172,7 @@ void Program::openWorkArea(const WorkArea& area) {
 void Program::beginSession(const QString& operatorId) {
     loadSessionContext(operatorId);
     moduleStep("startTaric");
+    refreshLocalTables();
     app().testMode = app().testMode || forcesTestMode();
     addG2bKeys();
     moduleStep("loadConfig");

@@ -79,7 +79,8 @@ std::optional<WorkArea> chooseWorkArea(const QList<WorkArea>& offered, QWidget* 
     auto* list = new QListWidget;
     list->setObjectName("sector");
     list->setIconSize({22, 22});
-    list->setStyleSheet("QListWidget::item { padding: 6px; }");
+    list->setStyleSheet("QListWidget { outline: 0; } QListWidget::item { padding: 6px; }"
+                        "QListWidget::item:selected { background: #d3e4f5; color: palette(text); }");
     for (const WorkArea& area : offered)
         new QListWidgetItem(icon("database"), area.name, list);
     list->setCurrentRow(0);

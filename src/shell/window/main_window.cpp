@@ -23,7 +23,11 @@ MainWindow::MainWindow() : m_centre(new QStackedWidget), m_startPage(new StartPa
     m_panels->setMovable(true);
     m_panels->tabBar()->setObjectName("paneltabs");
     m_panels->tabBar()->setFocusPolicy(Qt::NoFocus);
-    connect(m_panels, &QTabWidget::tabCloseRequested, this, [this](int index) { m_panels->widget(index)->close(); });
+    connect(m_panels, &QTabWidget::tabCloseRequested, this, [this](int index) {
+        // A panel that refuses comes forward, to show what is unsaved.
+        if (const QPointer panel = m_panels->widget(index); !panel->close() && panel)
+            m_panels->setCurrentWidget(panel);
+    });
     connect(m_panels, &QTabWidget::currentChanged, this, [this] {
         m_history.removeAll(currentPanel());
         m_history << currentPanel();
@@ -35,7 +39,9 @@ MainWindow::MainWindow() : m_centre(new QStackedWidget), m_startPage(new StartPa
     m_centre->addWidget(m_startPage);
     m_centre->addWidget(m_panels);
     setCentralWidget(m_centre);
+    statusBar()->setSizeGripEnabled(false);
     addStatusFields();
+    m_startPage->setFocus();
 }
 
 MainWindow::~MainWindow() {
@@ -150,6 +156,8 @@ void MainWindow::showTitle(QWidget& panel) {
 
 void MainWindow::showPanelsOrStartPage() {
     m_centre->setCurrentWidget(m_panels->count() > 0 ? static_cast<QWidget*>(m_panels) : m_startPage);
+    if (m_panels->count() == 0)
+        m_startPage->setFocus();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
