@@ -35,6 +35,11 @@ bool Factory::hasComponent(const QString& componentId) const {
     return m_components.contains(componentId.trimmed().toLower());
 }
 
+QStringList Factory::componentIds() const {
+    const auto ids = std::views::keys(m_components);
+    return {ids.begin(), ids.end()};
+}
+
 Sources Factory::sources(const QString& componentId) {
     return m_components.at(componentId).sources;
 }

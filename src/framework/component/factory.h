@@ -59,6 +59,8 @@ public:
     /// The recipe of that id, to be filled or changed; it is added when there is none.
     Recipe& addComponent(const QString& componentId);
     bool hasComponent(const QString& componentId) const;
+    /// In lower case.
+    QStringList componentIds() const;
 
     /// A new list reads its rows at once. The parameter `lBindControls` sets it too.
     bool bindControls = true;

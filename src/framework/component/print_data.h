@@ -6,17 +6,25 @@
 
 namespace vestar {
 
+inline constexpr char standardVariant[] = "ETALON1";
+
 /// One print form that is offered for a document.
 struct PrintOffer {
     QString formId;
     Record objId;         ///< the document's key
-    ComponentRef factory; ///< the module's "printer" component, with the parameters `IdObl` and `IdObr`
-    bool recSel = false;  ///< preselected
-    QString idObl;        ///< the form's variant: "ETALON1"
+    ComponentRef factory; ///< the module's "printer" component
+    bool recSel = true;   ///< ticked at first
+    QString idObl = standardVariant;
     int copies = 1;
+    Record reportPara; ///< periods and filters, for a report that is no single document
 };
 
 /// The detail of the print manager's task "CHOOSE".
 using PrintData = std::vector<PrintOffer>;
+
+/// The forms, each for this document and for the "printer" component of "ncts" or "ncts.gdarrfactory".
+///
+///     offerForms("ncts", getObjId(), {{"IE015OSNPOD"}, {.formId = "DISPPROV", .recSel = false}})
+PrintData offerForms(const QString& sourcePath, const Record& objId, PrintData forms);
 
 } // namespace vestar

@@ -101,8 +101,8 @@ Registry::Procedure Registry::procedure(const QString& name) const {
     return valueOrEmpty(m_procedures, name);
 }
 
-void Registry::addPrintFunction(const QString& name, Function function) {
-    m_printFunctions[keyOf(name)] = std::move(function);
+void Registry::addPrintFunction(const QString& name, int arguments, PrintFunction::Call call) {
+    m_printFunctions[keyOf(name)] = {arguments, std::move(call)};
 }
 
 void Registry::addSampleMaker(std::function<void()> maker) {

@@ -9,6 +9,7 @@
 
 namespace vestar {
 
+class DataSession;
 class Factory;
 class Layout;
 class Table;
@@ -20,7 +21,11 @@ public:
     using FactoryMaker = std::function<std::unique_ptr<Factory>()>;
     using FormMaker = std::function<Component(const Record& parameters)>;
     using Procedure = std::function<void(const QList<Value>& arguments)>;
-    using Function = std::function<Value(const QList<Value>& arguments)>;
+    struct PrintFunction {
+        using Call = std::function<Value(const QList<Value>& arguments, const DataSession& reportCursors)>;
+        int arguments;
+        Call call;
+    };
 
     /// Tables of the database. The declarations must outlive the registry, as globals do.
     void addTables(std::initializer_list<const Table*> tables);
@@ -60,10 +65,10 @@ public:
     /// Empty when there is none.
     Procedure procedure(const QString& name) const;
 
-    /// What print templates can call.
-    void addPrintFunction(const QString& name, Function function);
+    /// What print templates can call, with exactly so many arguments.
+    void addPrintFunction(const QString& name, int arguments, PrintFunction::Call call);
     /// By lower-case name.
-    const std::map<QString, Function>& printFunctions() const { return m_printFunctions; }
+    const std::map<QString, PrintFunction>& printFunctions() const { return m_printFunctions; }
 
     /// Code that fills the sample office with documents. Makers run in the order in which they were added, after
     /// the starter and sample rows are loaded and an operator is logged in.
@@ -77,7 +82,7 @@ private:
     std::map<QString, std::map<QString, FactoryMaker>> m_factories;
     std::map<QString, FormMaker> m_forms;
     std::map<QString, Procedure> m_procedures;
-    std::map<QString, Function> m_printFunctions;
+    std::map<QString, PrintFunction> m_printFunctions;
     std::vector<std::function<void()>> m_sampleMakers;
 };
 

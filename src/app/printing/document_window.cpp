@@ -1,0 +1,38 @@
+#include "app/printing/document_window.h"
+
+#include "app/printing/document_view.h"
+#include "framework/tree/task.h"
+#include "platform/environment/prompts.h"
+#include "platform/report/paper/printers.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QShortcut>
+
+namespace vestar {
+
+void showDocument(std::shared_ptr<const Pages> pages, const QString& caption, const QString& printerName) {
+    QDialog window(QApplication::activeWindow(), Qt::Window | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    window.setWindowTitle(caption);
+    window.setWindowState(Qt::WindowMaximized);
+
+    auto* view = new DocumentView;
+    view->printerName = printerName;
+    view->setPages(std::move(pages));
+    view->addButton("cmdclose", "Zatvori", "close", [&] { window.reject(); });
+    new QShortcut(Qt::CTRL | Qt::Key_P, view, [view] { runGuarded([view] { view->askAndPrint(); }); });
+
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins({});
+    layout->addWidget(view);
+    view->setFocus();
+    window.exec();
+}
+
+void printAll(const Pages& pages, const QString& printerName, int copies) {
+    print(pages, printerName, copies);
+    notify("Ispis u toku ...", std::chrono::seconds(5));
+}
+
+} // namespace vestar

@@ -1,0 +1,278 @@
+#include "app/printing/print_manager.h"
+
+#include "app/printing/document_view.h"
+#include "app/printing/print_controller.h"
+#include "app/printing/tables.h"
+#include "controls/controls.h"
+#include "data/database/db.h"
+#include "framework/component/factory.h"
+#include "framework/component/registry.h"
+#include "platform/files/files.h"
+#include "support/every_form.h"
+#include "support/office.h"
+#include "support/test_printers.h"
+#include "support/test_support.h"
+
+namespace vestar {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+
+// A module that prints: waybills with their items, and a PDF document that came with one.
+
+struct Waybill : Table {
+    Waybill() : Table("waybill") {}
+    Text no{this, "no", 10, {.caption = "Broj"}};
+    Blob attachment{this, "attachment"};
+} const waybill;
+
+struct WaybillItem : Table {
+    WaybillItem() : Table("waybillitem") {}
+    Text goods{this, "goods", 40};
+} const waybillitem;
+
+QStringList hooksRun;
+
+struct WaybillPrinter : PrintController {
+    void beforePrint(PrintJob& job) override {
+        hooksRun << "before " + job.idObr;
+        PrintController::beforePrint(job);
+        if (job.idObr == "ITEMS")
+            job.startSelect = waybillitem.cursorAlias();
+        if (job.idObr == "ATTACHED")
+            job.pdfData = cursor(waybill)[waybill.attachment];
+    }
+    void afterPrint(const PrintJob& job) override { hooksRun << "after " + job.idObr; }
+};
+
+struct WaybillList : FormController {
+    void postInit() override {
+        setCaption("Tovarni listovi");
+        links().addExternal("printman", {"printman", "chooser"});
+        onKey(Qt::CTRL | Qt::Key_P, "PRINT");
+        auto* grid = new Grid(waybill);
+        grid->setColumns({waybill.no});
+        setView(grid);
+        execTask("RELOAD");
+    }
+    PrintData setPrintConfiguration(const SourceRef&) override {
+        return offerForms("waybills", getObjId(), {{"WAYBILL"}, {.formId = "ITEMS", .copies = 2}, {"LABEL"}});
+    }
+};
+
+struct WaybillFactory : Factory {
+    WaybillFactory() {
+        addComponent("viewer").controlledBy<WaybillList>().sources = {tableSource(waybill).orderBy({waybill.no})};
+        addComponent("printer").controlledBy<WaybillPrinter>().sources = {tableSource(waybill).keyOnly(),
+                                                                          itemSource(waybillitem, waybill).keyOnly()};
+    }
+};
+
+void installWaybills(Registry& registry) {
+    registry.addTables({&waybill, &waybillitem});
+    registry.addFactory<WaybillFactory>("waybills");
+    registry.addPrintFunction("f_prn_items", 1, [](const Arguments& arguments, const DataSession& cursors) {
+        return QString("%1 %2").arg(cursors[waybillitem].count()).arg(arguments[0].text());
+    });
+}
+
+struct Printing : testing::Test {
+    Office office{{.module = installWaybills}};
+    TestPrinters workstation;
+    Record second;
+
+    Printing() {
+        hooksRun.clear();
+        deleteRows(db(), obrasci, Sql("1 = 1"));
+        addForm("WAYBILL", "Tovarni list", "<text>List {no}, {f_prn_items('kom.')}</text><page-break/><text>Poleđina</text>");
+        addForm("ITEMS", "Popis robe", "<detail><text>{ca__waybill.no}: {goods}</text></detail>");
+        addForm("LABEL", "Naljepnica", "<include file='shared/letterhead.xml'/><include file='shared/page_footer.xml'/>");
+        addWaybill("T-1", {"Čavli"});
+        second = addWaybill("T-2", {"Žica", "Đon"});
+    }
+
+    static void addVariant(const QString& form, const QString& variant, const QString& content) {
+        const QString path = QDir::current().filePath(form + variant + QString(80, 'x') + ".xml");
+        writeFile(path, ("<report>" + content + "</report>").toUtf8());
+        insertRow(db(), obl_obr,
+                  {{obl_obr.id_obr, form},
+                   {obl_obr.id_obl, variant},
+                   {obl_obr.tip, content.isEmpty() ? "PDFPRINT" : "GREPORT"},
+                   {obl_obr.rptfile, path}});
+    }
+
+    static void addForm(const QString& form, const QString& name, const QString& content) {
+        insertRow(db(), obrasci, {{obrasci.id_obr, form}, {obrasci.naziv, name}});
+        addVariant(form, "ETALON1", content);
+    }
+
+    static void choose(const QString& owner, const QString& type, const QString& form, const QString& variant,
+                       const QString& printer) {
+        insertRow(db(), prn_path,
+                  {{prn_path.owner_id, owner},
+                   {prn_path.owner_type, type},
+                   {prn_path.id_obr, form},
+                   {prn_path.id_obl, variant},
+                   {prn_path.id_prn, printer}});
+    }
+
+    static Record addWaybill(const QString& no, const QStringList& goods) {
+        const qint64 id = insertRow(db(), waybill, {{waybill.cguid, no}, {waybill.no, no}});
+        for (const QString& each : goods)
+            insertRow(db(), waybillitem, {{waybillitem.puq_id, id}, {waybillitem.pcguid, no}, {waybillitem.goods, each}});
+        return {{waybill.uq_id, id}};
+    }
+
+    /// Gives the second waybill its own first form as the attachment.
+    void attachPdf() {
+        addForm("ATTACHED", "Prilog", "");
+        ASSERT_TRUE(printToFile(offer("WAYBILL"), "attached.pdf"));
+        updateRows(db(), waybill, {{waybill.attachment, readFile("attached.pdf")}}, equals(waybill.no, "T-2"));
+    }
+
+    PrintOffer offer(const QString& form) const { return offerForms("waybills", second, {{form}}).front(); }
+    Screen openChooser() { return office.openComponent("viewer", "waybills").select(1).key("Ctrl+P"); }
+
+    QStringList printed() const {
+        QStringList jobs;
+        for (const auto& job : workstation.jobs)
+            jobs << job.printer + ": " + job.text().simplified();
+        return jobs;
+    }
+};
+
+TEST_F(Printing, TickedFormsGoToTheOperatorsPrintersInTheOperatorsVariants) {
+    const QString longName = "Skladište " + QString(90, 'x');
+    workstation.installed.prepend(longName);
+    addVariant("WAYBILL", "ETALON2", "<text>Kratki {no}</text>");
+    choose("2", "", "ITEMS", "ETALON2", "Skladište");
+    choose("1", "M", "ITEMS", "ETALON2", "Skladište");
+    choose("1", "", "WAYBILL", "ETALON2", longName);
+
+    const Screen chooser = openChooser();
+    chooser.grab().save("/tmp/r/chooser.png"); //TMP
+    EXPECT_EQ(chooser.caption(), "Ispis dokumenta");
+    EXPECT_THAT(chooser.column("Naziv dokumenta"), ElementsAre("Tovarni list", "Popis robe", "Naljepnica"));
+    EXPECT_THAT(chooser.column("Prim."), ElementsAre("1", "2", "1"));
+    chooser.select(2).fillCell("", false).select(0).fillCell("Prim.", 0).select(1).fillCell("Prim.", 3).press("Ispis");
+
+    const QString items = "Ured: T-2: Žica T-2: Đon";
+    EXPECT_THAT(printed(), ElementsAre(longName + ": Kratki T-2", items, items, items));
+    EXPECT_TRUE(chooser.isOpen());
+    chooser.close();
+    EXPECT_FALSE(chooser.isOpen());
+}
+
+TEST_F(Printing, PreviewShowsEachTickedFormOnceAndPrintsNothing) {
+    const Screen chooser = openChooser().select(2).fillCell("", false);
+    office.onDialog([](Screen preview) {
+        preview.grab().save("/tmp/r/preview.png"); //TMP
+        EXPECT_EQ(preview.caption(), "Pregled dokumenta");
+        EXPECT_EQ(preview.text("lblpage"), "Stranica 1 od 2");
+        preview.press("cmdnextpage").press("cmdzoomin");
+        EXPECT_EQ(preview.text("lblpage"), "Stranica 2 od 2");
+        EXPECT_EQ(preview.text("cbozoom"), "125 %");
+        EXPECT_FALSE(preview.enabled("cmdnextpage"));
+        script().chooseFile("saved.pdf");
+        preview.press("Spremi PDF").key("Esc");
+    });
+    office.onDialog([](Screen preview) {
+        EXPECT_EQ(preview.text("lblpage"), "Stranica 1 od 1");
+        preview.press("Zatvori");
+    });
+    chooser.press("Pregled");
+
+    EXPECT_THAT(printed(), ElementsAre());
+    EXPECT_EQ(pdfText("saved.pdf").simplified(), "List T-2, 2 kom. Poleđina");
+}
+
+TEST_F(Printing, PrintingAgainOffersTheCurrentDocumentAfresh) {
+    choose("1", "", "WAYBILL", "", "Nema ga");
+    openChooser().select(0).fillCell("", false);
+
+    office.window("Tovarni listovi").select(0).key("Ctrl+P").key("Ctrl+P");
+
+    EXPECT_THAT(printed(), ElementsAre("Ured: List T-1, 1 kom. Poleđina", "Ured: T-1: Čavli", "Ured: T-1: Čavli",
+                                       AllOf(Holds("Ana Horvat"), Holds("OIB"))));
+}
+
+TEST_F(Printing, FormThatCannotBePrintedIsNamedAndDoesNotStopTheOthers) {
+    choose("1", "", "WAYBILL", "ETALON9", "");
+    updateRows(db(), obl_obr, {{obl_obr.rptfile, "nema.xml"}}, equals(obl_obr.id_obr, "ITEMS"));
+    for (const char* problem : {"Tovarni list", "nema.xml"}) {
+        script().expectMessage(problem);
+        expectLoggedError(problem);
+    }
+
+    openChooser().press("Ispis");
+
+    EXPECT_THAT(printed(), ElementsAre(Holds("Stranica 1 od 1")));
+    EXPECT_EQ(hooksRun.join(", "), "before WAYBILL, after WAYBILL, before ITEMS, after ITEMS, before LABEL, after LABEL");
+}
+
+TEST_F(Printing, ModuleGetsAFormAsAFileOrLearnsThatItWasNotWritten) {
+    EXPECT_TRUE(printToFile(offer("ITEMS"), "items.pdf"));
+    EXPECT_EQ(pdfText("items.pdf").simplified(), "T-2: Žica T-2: Đon");
+
+    addForm("BROKEN", "Pokvareni", "<text>{nema}</text>");
+    addForm("ATTACHED", "Prilog", "");
+    updateRows(db(), obl_obr, {{obl_obr.tip, "WORD"}}, equals(obl_obr.id_obr, "LABEL"));
+    const std::tuple<QString, QString, QString> failures[] = {{"BROKEN", "out.pdf", "nema"},
+                                                              {"ATTACHED", "out.pdf", "ne sadrži PDF"},
+                                                              {"LABEL", "out.pdf", "WORD"},
+                                                              {"UNKNOWN", "out.pdf", "UNKNOWN"},
+                                                              {"ITEMS", "items.pdf/out.pdf", "out.pdf"}};
+    for (const auto& [form, path, problem] : failures) {
+        script().expectMessage(problem);
+        expectLoggedError(problem);
+        EXPECT_FALSE(printToFile(offer(form), path));
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    EXPECT_THAT(printed(), ElementsAre());
+}
+
+TEST_F(Printing, HeldPdfIsShownAndPrinted) {
+    attachPdf();
+    PrintJob job{.objId = second, .idObr = "ATTACHED", .idPrn = "Skladište", .tip = "PDFPRINT", .copies = 2};
+    const Component printer = doCompFactory("printer", "factory", "waybills");
+
+    EXPECT_TRUE(printer->execTask("PRINT", {}, job));
+    ASSERT_THAT(printed(), ElementsAre(Holds("Skladište"), Holds("Skladište")));
+    EXPECT_THAT(runTool("pdfinfo", {workstation.jobs[1].file}).simplified(), Holds("Pages: 2"));
+    EXPECT_TRUE(script().noticed("Ispis u toku ..."));
+
+    job.preview = true;
+    job.destFile = "unwanted.pdf";
+    office.onDialog([](Screen viewer) {
+        viewer.grab().save("/tmp/r/pdfview.png"); //TMP
+        EXPECT_EQ(viewer.caption(), "Pregled i ispis dokumenata u PDF formatu");
+        EXPECT_EQ(viewer.text("lblpage"), "Stranica 1 od 2");
+        viewer.close();
+    });
+    withDialogs([&] { printer->execTask("PRINT", {}, job); });
+    EXPECT_FALSE(QFile::exists("unwanted.pdf"));
+}
+
+TEST_F(Printing, EmbeddedViewDropsItsDocumentForOneThatIsNoPdf) {
+    attachPdf();
+    DocumentView view;
+    view.loadFile("attached.pdf");
+    EXPECT_EQ(view.pageCount(), 2);
+    EXPECT_THAT(errorOf([&] { view.loadPdf(readFile("attached.pdf").left(300)); }), Holds("nije moguće pročitati"));
+    EXPECT_EQ(view.pageCount(), 0);
+}
+
+TEST_F(Printing, TourPrintsEveryFormOrSaysWhyNot) {
+    attachPdf();
+    addForm("ORPHAN", "Ničiji", "<text>{nema_takvog_polja}</text>");
+
+    EXPECT_THAT(printEveryForm(".").filter(QRegularExpression("^(WAYBILL|ITEMS|LABEL|ATTACHED|ORPHAN:)")),
+                ElementsAre(Holds("ORPHAN")));
+
+    EXPECT_THAT(pdfText("ITEMS.pdf"), Holds("T-2: Đon"));
+    EXPECT_EQ(readFile("ATTACHED.pdf"), readFile("attached.pdf"));
+}
+
+} // namespace
+} // namespace vestar
