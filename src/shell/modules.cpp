@@ -1,6 +1,5 @@
 #include "shell/modules.h"
 
-#include "app/printing/print_manager.h"
 #include "framework/component/registry.h"
 #include "master/module.h"
 #include "shell/startup/g2b_inbox.h"
@@ -9,7 +8,6 @@ namespace vestar {
 
 void installModules(Registry& registry) {
     installFramework(registry);
-    installPrinting(registry);
     installMaster(registry);
     installG2bInbox(registry);
 }

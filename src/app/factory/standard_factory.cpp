@@ -4,6 +4,7 @@
 #include "app/editor/editor_controller.h"
 #include "app/list/browser_controller.h"
 #include "app/parameters/parameter_form.h"
+#include "app/printing/print_controller.h"
 
 namespace vestar {
 
@@ -17,6 +18,14 @@ StandardFactory::StandardFactory(const Table& table, const QString& caption, con
 
 ComponentPlan& StandardFactory::plan(const QString& componentId) {
     return m_plans.try_emplace(componentId.toLower(), addComponent(componentId)).first->second;
+}
+
+ComponentPlan& StandardFactory::printer() {
+    if (!hasComponent("printer")) {
+        const Recipe document = hasComponent("data") ? addComponent("data") : Recipe();
+        (addComponent("printer") = document).controlledBy<PrintController>();
+    }
+    return plan("printer");
 }
 
 ComponentPlan& StandardFactory::addList(const QString& componentId, Sources sources) {

@@ -30,7 +30,9 @@ public:
     ComponentPlan& viewer() { return plan("viewer"); }
     ComponentPlan& editor() { return plan("editor"); }
     ComponentPlan& data() { return plan("data"); }
-    /// The plan of any component, "printer" for one. A new one starts as a controller without a window.
+    /// Planned by its first use: a PrintController over the model that the data component has by then.
+    ComponentPlan& printer();
+    /// The plan of any component. A new one starts as a controller without a window.
     ComponentPlan& plan(const QString& componentId);
 
     /// Gives the editor, the data component and, when it is planned by now, the printer one model.

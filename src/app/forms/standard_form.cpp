@@ -43,9 +43,7 @@ void StandardForm::updatedStatusChanged() {
 }
 
 PrintOffer StandardForm::printOffer(const PrintForm& form) const {
-    PrintOffer offer{form.formId, getObjId(), m_printer, form.recSel, form.idObl};
-    offer.factory.parameters.set("IdObl", form.idObl).set("IdObr", form.formId);
-    return offer;
+    return {form.formId, getObjId(), m_printer, form.recSel, form.idObl, form.copies};
 }
 
 PrintData StandardForm::setPrintConfiguration(const SourceRef&) {

@@ -10,7 +10,8 @@ namespace vestar {
 struct PrintForm {
     QString formId;
     bool recSel = true; ///< preselected
-    QString idObl = "ETALON1";
+    QString idObl = standardVariant;
+    int copies = 1;
     RowTest offeredFor = {}; ///< of the current row; without one, always
 };
 

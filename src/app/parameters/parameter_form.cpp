@@ -78,9 +78,7 @@ bool ParameterController::reloadForm(const SourceRef&) {
 }
 
 PrintData ParameterController::setPrintConfiguration(const SourceRef&) {
-    PrintOffer offer{.formId = m_formId, .factory = m_printer, .recSel = true, .idObl = "ETALON1"};
-    offer.factory.parameters.merge({{"IdObl", offer.idObl}, {"IdObr", m_formId}, {"ReportPara", m_data}});
-    return {offer};
+    return {{.formId = m_formId, .factory = m_printer, .reportPara = m_data}};
 }
 
 bool ParameterController::exportForm(const SourceRef&, const Record&) {

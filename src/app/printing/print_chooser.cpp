@@ -27,8 +27,6 @@ struct ChooserView : Container {
 } // namespace
 
 PrintChooser::PrintChooser() {
-    session().create(printman_obr);
-    setView(new ChooserView);
     setCaption("Ispis dokumenta");
     setPlacement(Placement::Window);
 
@@ -41,6 +39,11 @@ PrintChooser::PrintChooser() {
     clearKeys();
     onKey(Qt::CTRL | Qt::Key_P, "PRINT");
     onKey(Qt::Key_Escape, "EXIT");
+}
+
+void PrintChooser::postInit() {
+    setView(new ChooserView);
+    FormController::postInit();
 }
 
 bool PrintChooser::standardTask(const Task& task) {

@@ -10,6 +10,7 @@ class PrintChooser : public FormController {
 public:
     PrintChooser();
 
+    void postInit() override;
     /// Ticks and copies are no data, so there is never anything to save.
     void setUpdatedStatus(bool, Node*) override {}
 

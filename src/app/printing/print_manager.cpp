@@ -31,7 +31,7 @@ public:
 
 protected:
     Sources sources(const QString&) override {
-        return {tableSource(obrasci).readOnly(), tableSource(obl_obr).readOnly(), tableSource(prn_path).readOnly()};
+        return {tableSource(obrasci).readOnly(), tableSource(obl_obr).readOnly(), tableSource(prn_path).readOnly(), localSource(printman_obr)};
     }
 };
 

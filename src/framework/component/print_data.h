@@ -22,9 +22,4 @@ struct PrintOffer {
 /// The detail of the print manager's task "CHOOSE".
 using PrintData = std::vector<PrintOffer>;
 
-/// The forms, each for this document and for the "printer" component of "ncts" or "ncts.gdarrfactory".
-///
-///     offerForms("ncts", getObjId(), {{"IE015OSNPOD"}, {.formId = "DISPPROV", .recSel = false}})
-PrintData offerForms(const QString& sourcePath, const Record& objId, PrintData forms);
-
 } // namespace vestar

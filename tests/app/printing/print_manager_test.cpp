@@ -1,11 +1,11 @@
 #include "app/printing/print_manager.h"
 
+#include "app/parameters/parameter_form.h"
 #include "app/printing/document_view.h"
 #include "app/printing/print_controller.h"
 #include "app/printing/tables.h"
-#include "controls/controls.h"
+#include "app/screens.h"
 #include "data/database/db.h"
-#include "framework/component/factory.h"
 #include "framework/component/registry.h"
 #include "platform/files/files.h"
 #include "support/every_form.h"
@@ -46,26 +46,16 @@ struct WaybillPrinter : PrintController {
     void afterPrint(const PrintJob& job) override { hooksRun << "after " + job.idObr; }
 };
 
-struct WaybillList : FormController {
-    void postInit() override {
-        setCaption("Tovarni listovi");
-        links().addExternal("printman", {"printman", "chooser"});
-        onKey(Qt::CTRL | Qt::Key_P, "PRINT");
-        auto* grid = new Grid(waybill);
-        grid->setColumns({waybill.no});
-        setView(grid);
-        execTask("RELOAD");
-    }
-    PrintData setPrintConfiguration(const SourceRef&) override {
-        return offerForms("waybills", getObjId(), {{"WAYBILL"}, {.formId = "ITEMS", .copies = 2}, {"LABEL"}});
-    }
+struct PeriodView : ParameterView {
+    PeriodView() { setFields(Form{period()}); }
 };
 
-struct WaybillFactory : Factory {
-    WaybillFactory() {
-        addComponent("viewer").controlledBy<WaybillList>().sources = {tableSource(waybill).orderBy({waybill.no})};
-        addComponent("printer").controlledBy<WaybillPrinter>().sources = {tableSource(waybill).keyOnly(),
-                                                                          itemSource(waybillitem, waybill).keyOnly()};
+struct WaybillFactory : StandardFactory {
+    WaybillFactory() : StandardFactory(waybill, "Tovarni listovi", {waybill.no}) {
+        setDocument({tableSource(waybill).keyOnly(), itemSource(waybillitem, waybill).keyOnly()});
+        viewer().columns({waybill.no}).prints({{"WAYBILL"}, {.formId = "ITEMS", .copies = 2}, {"LABEL"}});
+        addParameterForm("spec", "Specifikacija", "SPEC").shownIn<PeriodView>();
+        printer().controlledBy<WaybillPrinter>();
     }
 };
 
@@ -88,6 +78,7 @@ struct Printing : testing::Test {
         addForm("WAYBILL", "Tovarni list", "<text>List {no}, {f_prn_items('kom.')}</text><page-break/><text>Poleđina</text>");
         addForm("ITEMS", "Popis robe", "<detail><text>{ca__waybill.no}: {goods}</text></detail>");
         addForm("LABEL", "Naljepnica", "<include file='shared/letterhead.xml'/><include file='shared/page_footer.xml'/>");
+        addForm("SPEC", "Specifikacija", "<text>od {reportpara.startdate}</text>");
         addWaybill("T-1", {"Čavli"});
         second = addWaybill("T-2", {"Žica", "Đon"});
     }
@@ -131,7 +122,7 @@ struct Printing : testing::Test {
         updateRows(db(), waybill, {{waybill.attachment, readFile("attached.pdf")}}, equals(waybill.no, "T-2"));
     }
 
-    PrintOffer offer(const QString& form) const { return offerForms("waybills", second, {{form}}).front(); }
+    PrintOffer offer(const QString& form) const { return {form, second, {"waybills", "printer"}}; }
     Screen openChooser() { return office.openComponent("viewer", "waybills").select(1).key("Ctrl+P"); }
 
     QStringList printed() const {
@@ -195,6 +186,11 @@ TEST_F(Printing, PrintingAgainOffersTheCurrentDocumentAfresh) {
 
     EXPECT_THAT(printed(), ElementsAre("Ured: List T-1, 1 kom. Poleđina", "Ured: T-1: Čavli", "Ured: T-1: Čavli",
                                        AllOf(Holds("Ana Horvat"), Holds("OIB"))));
+}
+
+TEST_F(Printing, ReportGetsTheValuesOfItsParameterForm) {
+    office.openComponent("spec", "waybills").fill("startdate", QDate(2026, 3, 1)).press("Radi").press("Ispis");
+    EXPECT_THAT(printed(), ElementsAre("Ured: od 01.03.2026"));
 }
 
 TEST_F(Printing, FormThatCannotBePrintedIsNamedAndDoesNotStopTheOthers) {
@@ -267,7 +263,7 @@ TEST_F(Printing, TourPrintsEveryFormOrSaysWhyNot) {
     attachPdf();
     addForm("ORPHAN", "Ničiji", "<text>{nema_takvog_polja}</text>");
 
-    EXPECT_THAT(printEveryForm(".").filter(QRegularExpression("^(WAYBILL|ITEMS|LABEL|ATTACHED|ORPHAN:)")),
+    EXPECT_THAT(printEveryForm(".").filter(QRegularExpression("^(WAYBILL|ITEMS|LABEL|SPEC|ATTACHED|ORPHAN:)")),
                 ElementsAre(Holds("ORPHAN")));
 
     EXPECT_THAT(pdfText("ITEMS.pdf"), Holds("T-2: Đon"));
