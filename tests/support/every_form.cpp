@@ -17,13 +17,15 @@ class FormPrinter {
 public:
     explicit FormPrinter(const QString& folder) : m_folder(folder) {}
 
-    QStringList run() {
+    QStringList run(const QRegularExpression& wanted) {
         for (const ComponentRef& component : componentsOfPrintingModules())
             collectFrom(component);
-        for (const Record& form : manager()[obrasci].rows())
-            printForm(form[obrasci.id_obr]);
+        for (const Record& form : manager()[obrasci].rows()) {
+            if (form[obrasci.id_obr].contains(wanted))
+                printForm(form[obrasci.id_obr]);
+        }
         for (const PrintOffer& offer : m_offers) {
-            if (!manager()[obrasci].seek(obrasci.id_obr, offer.formId))
+            if (offer.formId.contains(wanted) && !manager()[obrasci].seek(obrasci.id_obr, offer.formId))
                 m_problems << offer.formId + ": offered, but not in the table obrasci";
         }
         m_problems.removeDuplicates();
@@ -115,8 +117,8 @@ private:
 
 } // namespace
 
-QStringList printEveryForm(const QString& folder) {
-    return FormPrinter(folder).run();
+QStringList printEveryForm(const QString& folder, const QString& pattern) {
+    return FormPrinter(folder).run(QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption));
 }
 
 } // namespace vestar

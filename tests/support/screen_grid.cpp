@@ -21,7 +21,7 @@ QPoint centreOf(QTableView& table, int row, int column) {
 int plainColumn(const QTableView& table, int row) {
     const QList<int> columns = shownColumns(table);
     const auto found = std::ranges::find_if(
-        columns, [&](int column) { return !(table.model()->index(row, column).flags() & Qt::ItemIsUserCheckable); });
+        columns, [&](int column) { return !table.model()->index(row, column).data(Qt::CheckStateRole).isValid(); });
     return found == columns.end() ? columns.value(0) : *found;
 }
 
@@ -36,7 +36,7 @@ QTableView& Screen::table() const {
 
 int Screen::columnOf(const QString& header) const {
     for (int column : shownColumns(table()))
-        if (sameCaption(headerOf(table(), column), header))
+        if (headerOf(table(), column) == header || sameCaption(headerOf(table(), column), header))
             return column;
     fail(QString("The grid has no column \"%1\"").arg(header));
 }
@@ -119,7 +119,7 @@ Screen Screen::fillCell(const QString& header, const Value& value) const {
     const QModelIndex target = grid.model()->index(existing(currentRow()), index);
     return act([&] {
         grid.setCurrentIndex(target);
-        if (target.flags() & Qt::ItemIsUserCheckable) {
+        if (target.data(Qt::CheckStateRole).isValid()) {
             if ((target.data(Qt::CheckStateRole).toInt() == Qt::Checked) != value.logical())
                 pressKeys("Space");
             return;

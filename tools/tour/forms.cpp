@@ -7,7 +7,7 @@ namespace vestar {
 namespace {
 
 TEST_F(Tour, EveryPrintForm) {
-    EXPECT_EQ(printEveryForm(outputFolder("forms")).join('\n'), "");
+    EXPECT_EQ(printEveryForm(outputFolder("forms"), qEnvironmentVariable("VESTAR_TOUR_ONLY")).join('\n'), "");
 }
 
 } // namespace

@@ -20,7 +20,8 @@ struct ChooserView : Container {
                           GridColumn::editable(printman_obr.copies).titled("Prim. ")});
         print.setIcon(icon("print"));
         preview.setIcon(icon("preview"));
-        setScrollingContent(Column{forms, Row{Stretch{}, print, preview}});
+        forms.setMinimumWidth(480);
+        arrange(*this, Column{forms, Row{Stretch{}, print, preview}}, {10, 10, 10, 10});
     }
 };
 

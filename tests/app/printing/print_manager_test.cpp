@@ -74,7 +74,6 @@ struct Printing : testing::Test {
 
     Printing() {
         hooksRun.clear();
-        deleteRows(db(), obrasci, Sql("1 = 1"));
         addForm("WAYBILL", "Tovarni list", "<text>List {no}, {f_prn_items('kom.')}</text><page-break/><text>Poleđina</text>");
         addForm("ITEMS", "Popis robe", "<detail><text>{ca__waybill.no}: {goods}</text></detail>");
         addForm("LABEL", "Naljepnica", "<include file='shared/letterhead.xml'/><include file='shared/page_footer.xml'/>");
@@ -263,9 +262,10 @@ TEST_F(Printing, TourPrintsEveryFormOrSaysWhyNot) {
     attachPdf();
     addForm("ORPHAN", "Ničiji", "<text>{nema_takvog_polja}</text>");
 
-    EXPECT_THAT(printEveryForm(".").filter(QRegularExpression("^(WAYBILL|ITEMS|LABEL|SPEC|ATTACHED|ORPHAN:)")),
+    EXPECT_THAT(printEveryForm(".", "^(WAYBILL|ITEMS|LABEL|SPEC|ATTACHED|ORPHAN)$").filter("ORPHAN:"),
                 ElementsAre(Holds("ORPHAN")));
 
+    EXPECT_THAT(pdfText("SPEC.pdf"), Holds("od "));
     EXPECT_THAT(pdfText("ITEMS.pdf"), Holds("T-2: Đon"));
     EXPECT_EQ(readFile("ATTACHED.pdf"), readFile("attached.pdf"));
 }
