@@ -1,5 +1,6 @@
 #include "shell/modules.h"
 
+#include "app/module.h"
 #include "framework/component/registry.h"
 #include "master/module.h"
 #include "shell/startup/g2b_inbox.h"
@@ -8,6 +9,7 @@ namespace vestar {
 
 void installModules(Registry& registry) {
     installFramework(registry);
+    installApp(registry);
     installMaster(registry);
     installG2bInbox(registry);
 }

@@ -31,7 +31,8 @@ public:
 
 protected:
     Sources sources(const QString&) override {
-        return {tableSource(obrasci).readOnly(), tableSource(obl_obr).readOnly(), tableSource(prn_path).readOnly(), localSource(printman_obr)};
+        return {tableSource(obrasci).readOnly(), tableSource(obl_obr).readOnly(), tableSource(prn_path).readOnly(),
+                localSource(printman_obr)};
     }
 };
 
@@ -50,9 +51,8 @@ void PrintManagerModel::afterReload(DataSource& source, bool) {
 
 PrintJob PrintManagerModel::getPrnEnv(const QString& idObr, const QString& idObl, const QString& ownerId) const {
     PrintJob job{.idObr = idObr.trimmed()};
-    job.naziv = firstRow((*this)[obrasci], [&](const Record& row) {
-        return row[obrasci.id_obr] == job.idObr;
-    })[obrasci.naziv];
+    job.naziv =
+        firstRow((*this)[obrasci], [&](const Record& row) { return row[obrasci.id_obr] == job.idObr; })[obrasci.naziv];
 
     const Record choice = firstRow((*this)[prn_path], [&](const Record& row) {
         return row[prn_path.id_obr] == job.idObr && row[prn_path.owner_id] == ownerId.trimmed() &&

@@ -74,9 +74,11 @@ struct Printing : testing::Test {
 
     Printing() {
         hooksRun.clear();
-        addForm("WAYBILL", "Tovarni list", "<text>List {no}, {f_prn_items('kom.')}</text><page-break/><text>Poleđina</text>");
+        addForm("WAYBILL", "Tovarni list",
+                "<text>List {no}, {f_prn_items('kom.')}</text><page-break/><text>Poleđina</text>");
         addForm("ITEMS", "Popis robe", "<detail><text>{ca__waybill.no}: {goods}</text></detail>");
-        addForm("LABEL", "Naljepnica", "<include file='shared/letterhead.xml'/><include file='shared/page_footer.xml'/>");
+        addForm("LABEL", "Naljepnica",
+                "<include file='shared/letterhead.xml'/><include file='shared/page_footer.xml'/>");
         addForm("SPEC", "Specifikacija", "<text>od {reportpara.startdate}</text>");
         addWaybill("T-1", {"Čavli"});
         second = addWaybill("T-2", {"Žica", "Đon"});
@@ -110,7 +112,8 @@ struct Printing : testing::Test {
     static Record addWaybill(const QString& no, const QStringList& goods) {
         const qint64 id = insertRow(db(), waybill, {{waybill.cguid, no}, {waybill.no, no}});
         for (const QString& each : goods)
-            insertRow(db(), waybillitem, {{waybillitem.puq_id, id}, {waybillitem.pcguid, no}, {waybillitem.goods, each}});
+            insertRow(db(), waybillitem,
+                      {{waybillitem.puq_id, id}, {waybillitem.pcguid, no}, {waybillitem.goods, each}});
         return {{waybill.uq_id, id}};
     }
 
@@ -141,7 +144,6 @@ TEST_F(Printing, TickedFormsGoToTheOperatorsPrintersInTheOperatorsVariants) {
     choose("1", "", "WAYBILL", "ETALON2", longName);
 
     const Screen chooser = openChooser();
-    chooser.grab().save("/tmp/r/chooser.png"); //TMP
     EXPECT_EQ(chooser.caption(), "Ispis dokumenta");
     EXPECT_THAT(chooser.column("Naziv dokumenta"), ElementsAre("Tovarni list", "Popis robe", "Naljepnica"));
     EXPECT_THAT(chooser.column("Prim."), ElementsAre("1", "2", "1"));
@@ -157,7 +159,6 @@ TEST_F(Printing, TickedFormsGoToTheOperatorsPrintersInTheOperatorsVariants) {
 TEST_F(Printing, PreviewShowsEachTickedFormOnceAndPrintsNothing) {
     const Screen chooser = openChooser().select(2).fillCell("", false);
     office.onDialog([](Screen preview) {
-        preview.grab().save("/tmp/r/preview.png"); //TMP
         EXPECT_EQ(preview.caption(), "Pregled dokumenta");
         EXPECT_EQ(preview.text("lblpage"), "Stranica 1 od 2");
         preview.press("cmdnextpage").press("cmdzoomin");
@@ -203,7 +204,8 @@ TEST_F(Printing, FormThatCannotBePrintedIsNamedAndDoesNotStopTheOthers) {
     openChooser().press("Ispis");
 
     EXPECT_THAT(printed(), ElementsAre(Holds("Stranica 1 od 1")));
-    EXPECT_EQ(hooksRun.join(", "), "before WAYBILL, after WAYBILL, before ITEMS, after ITEMS, before LABEL, after LABEL");
+    EXPECT_EQ(hooksRun.join(", "),
+              "before WAYBILL, after WAYBILL, before ITEMS, after ITEMS, before LABEL, after LABEL");
 }
 
 TEST_F(Printing, ModuleGetsAFormAsAFileOrLearnsThatItWasNotWritten) {
@@ -240,7 +242,6 @@ TEST_F(Printing, HeldPdfIsShownAndPrinted) {
     job.preview = true;
     job.destFile = "unwanted.pdf";
     office.onDialog([](Screen viewer) {
-        viewer.grab().save("/tmp/r/pdfview.png"); //TMP
         EXPECT_EQ(viewer.caption(), "Pregled i ispis dokumenata u PDF formatu");
         EXPECT_EQ(viewer.text("lblpage"), "Stranica 1 od 2");
         viewer.close();
