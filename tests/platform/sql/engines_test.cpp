@@ -97,6 +97,8 @@ TEST_P(Engines, DecimalsAreExactInHandWrittenSql) {
         {{"SELECT COUNT(*) FROM goods WHERE iznos < 1 HAVING SUM(iznos) = ?", {-1.7_d}}, 3},
         {"SELECT COUNT(*) FROM goods WHERE COALESCE(iznos, 0) < 1", 3},
         {"SELECT MAX(g.iznos) AS najvise FROM goods g WHERE iznos < 11 HAVING MIN(iznos) < 0", 10},
+        {"SELECT COUNT(*) FROM goods g WHERE CASE WHEN aktivan = 0 THEN g.iznos ELSE 0 END < 1", 3},
+        {"SELECT 'MAX(iznos)' FROM goods WHERE iznos = 10", "MAX(iznos)"},
         {"SELECT MAX(iznos) FROM goods", 12345678901234567.892_d},
         {"SELECT SUM(iznos * 3) FROM goods WHERE iznos BETWEEN 0 AND 1", 0.9_d},
         {"SELECT iznos / 4 FROM goods WHERE iznos = 10", 2.5_d},

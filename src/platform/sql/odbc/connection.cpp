@@ -1,6 +1,7 @@
 #include "platform/sql/odbc/connection.h"
 
 #include "platform/settings/settings.h"
+#include "platform/values/replace_matches.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -93,14 +94,9 @@ ColumnSpec shapeOf(const QSqlField& field, Dialect dialect, const Schema& schema
 QString withCredentials(const QString& connectionText, const QString& user, const QString& password) {
     static const QRegularExpression placeholder(R"(\{<<c(UID|PWD)>>\}|<<c(UID|PWD)>>)",
                                                 QRegularExpression::CaseInsensitiveOption);
-    QString merged;
-    qsizetype copied = 0;
-    for (const QRegularExpressionMatch& match : placeholder.globalMatch(connectionText)) {
-        merged += connectionText.mid(copied, match.capturedStart() - copied);
-        merged += quoted(match.captured().contains("UID", Qt::CaseInsensitive) ? user : password);
-        copied = match.capturedEnd();
-    }
-    return merged + connectionText.mid(copied);
+    return replaceMatches(connectionText, placeholder, [&](const QRegularExpressionMatch& match) {
+        return quoted(match.captured().contains("UID", Qt::CaseInsensitive) ? user : password);
+    });
 }
 
 Connection::Connection(const QString& connectionText) {

@@ -2,6 +2,7 @@
 
 #include "platform/sql/result_types.h"
 #include "platform/sql/sqlite/extensions.h"
+#include "platform/values/replace_matches.h"
 
 #include <QRegularExpression>
 
@@ -14,6 +15,11 @@ using ColumnReads = QList<std::pair<QByteArray, QByteArray>>;
 thread_local ColumnReads* columnReads = nullptr;
 
 const QString decimalCall = "decimal_value(";
+const QString columnPattern = R"re((?:"?\w+"?\.)?"?(\w+)"?)re";
+
+QRegularExpression outsideLiterals(const QString& pattern) {
+    return QRegularExpression("'[^']*'(*SKIP)(*FAIL)|" + pattern, QRegularExpression::CaseInsensitiveOption);
+}
 
 ColumnSpec declaredAs(const QString& name, const char* declaration) {
     static const QHash<QByteArray, ColumnType> types{
@@ -28,7 +34,7 @@ ColumnSpec declaredAs(const QString& name, const char* declaration) {
     return {name, *type, words.value(1).toInt(), words.value(2).toInt()};
 }
 
-bool isStoredAsText(ColumnType type) {
+bool isStoredAsText(std::optional<ColumnType> type) {
     return type == ColumnType::Number || type == ColumnType::Date || type == ColumnType::DateTime;
 }
 
@@ -60,10 +66,11 @@ Statement::Statement(sqlite3* connection, const QString& text)
         const char* declaration = nullptr;
         sqlite3_table_column_metadata(connection, nullptr, table, column, &declaration, nullptr, nullptr, nullptr,
                                       nullptr);
-        if (const ColumnSpec shape = declaredAs(column.toLower(), declaration); shape.width >= 0)
-            m_typesRead.insert(shape.name, shape.type);
+        const ColumnSpec shape = declaredAs(column.toLower(), declaration);
+        const bool isPlain = shape.width >= 0 && m_typesRead.value(shape.name, shape.type) == shape.type;
+        m_typesRead.insert(shape.name, isPlain ? std::optional(shape.type) : std::nullopt);
     }
-    if (const QString exact = withExactTerms(); exact != text)
+    if (const QString exact = withExactBranches(withExactCalls(text)); exact != text)
         prepare(exact);
 }
 
@@ -79,34 +86,34 @@ void Statement::prepare(const QString& text) {
         throw DatabaseError("očekuje se točno jedna naredba", {}, m_text);
 }
 
-// A function's result has neither its column's type nor its collation. So the extremes of a decimal column are
+// A computed result has neither its column's type nor its collation. So the extremes of a decimal column are
 // turned into numbers, and a text in another case gets its alphabet back.
-QString Statement::withExactTerms() {
-    static const QRegularExpression call(
-        R"re('[^']*'|\b(MIN|MAX|SUM|UPPER|LOWER)\s*\(\s*(?:"?\w+"?\.)?"?(\w+)"?\s*\))re"
-        R"re((?!\s*(?:OVER|FILTER)\b)(?=\s*(?:AS\s+)?"?(\w*)))re",
-        QRegularExpression::CaseInsensitiveOption);
-    QString exact;
-    qsizetype copied = 0;
-    for (const QRegularExpressionMatch& match : call.globalMatch(m_text)) {
-        const QString function = match.captured(1).toLower();
-        const auto type = m_typesRead.constFind(match.captured(2).toLower());
-        if (type == m_typesRead.constEnd())
-            continue;
+QString Statement::withExactCalls(const QString& text) {
+    static const QRegularExpression call =
+        outsideLiterals(R"re(\b(MIN|MAX|SUM|UPPER|LOWER)\s*\(\s*)re" + columnPattern +
+                        R"re(\s*\)(?!\s*(?:OVER|FILTER)\b)(?=\s*(?:AS\s+)?"?(\w*)))re");
+    return replaceMatches(text, call, [this](const QRegularExpressionMatch& match) {
+        const QString term = match.captured(), function = match.captured(1).toLower();
+        const std::optional<ColumnType> type = m_typesRead.value(match.captured(2).toLower());
+        if (!type || (function == "sum" && type != ColumnType::Number))
+            return term;
+        if (function == "upper" || function == "lower")
+            return QString(term + " COLLATE croatian");
+        m_aggregates.insert(term.toLower(), *type);
+        m_aggregates.insert(match.captured(3).toLower(), *type);
+        return function != "sum" && type == ColumnType::Number ? QString(decimalCall + term + u')') : term;
+    });
+}
 
-        QString term = match.captured();
-        if (function == "upper" || function == "lower") {
-            term += " COLLATE croatian";
-        } else if (function != "sum" || *type == ColumnType::Number) {
-            m_aggregates.insert(term.toLower(), *type);
-            m_aggregates.insert(match.captured(3).toLower(), *type);
-            if (function != "sum" && *type == ColumnType::Number)
-                term = decimalCall + term + u')';
-        }
-        exact += m_text.mid(copied, match.capturedStart() - copied) + term;
-        copied = match.capturedEnd();
-    }
-    return exact + m_text.mid(copied);
+// The same for a decimal column that is a whole branch of a CASE.
+QString Statement::withExactBranches(const QString& text) const {
+    static const QRegularExpression branch =
+        outsideLiterals(R"(\b(THEN|ELSE)\s+()" + columnPattern + R"()(?=\s+(?:WHEN|ELSE|END)\b))");
+    return replaceMatches(text, branch, [this](const QRegularExpressionMatch& match) {
+        if (m_typesRead.value(match.captured(3).toLower()) != ColumnType::Number)
+            return match.captured();
+        return QString(match.captured(1) + u' ' + decimalCall + match.captured(2) + u')');
+    });
 }
 
 void Statement::bind(int place, const Value& value) {
@@ -148,7 +155,7 @@ std::vector<ColumnSpec> Statement::resultColumns() const {
             columns.push_back(declaredAs(name, declaration));
         else if (m_aggregates.contains(name))
             columns.push_back(unknownColumn(name, m_aggregates[name]));
-        else if (isStoredAsText(m_typesRead.value(name, ColumnType::Text)))
+        else if (isStoredAsText(m_typesRead.value(name)))
             columns.push_back(unknownColumn(name, m_typesRead[name]));
         else
             columns.push_back(unknownColumn(name));

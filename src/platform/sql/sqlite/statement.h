@@ -22,14 +22,16 @@ public:
 
 private:
     void prepare(const QString& text);
-    QString withExactTerms();
+    QString withExactCalls(const QString& text);
+    QString withExactBranches(const QString& text) const;
     void bind(int place, const Value& value);
     std::vector<ColumnSpec> resultColumns() const;
 
     sqlite3* m_connection;
     QString m_text;
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_handle;
-    QHash<QString, ColumnType> m_typesRead;  ///< of the table columns that it reads, by name
+    /// Of the table columns that it reads, by name; nothing where two of one name differ.
+    QHash<QString, std::optional<ColumnType>> m_typesRead;
     QHash<QString, ColumnType> m_aggregates; ///< of its MIN, MAX and SUM results, by name
 };
 
