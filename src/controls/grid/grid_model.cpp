@@ -1,6 +1,6 @@
 #include "controls/grid/grid_model.h"
 
-#include "controls/fields/field.h"
+#include "controls/fields/check_field.h"
 #include "data/dictionary/dictionary.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/values/format.h"
@@ -206,6 +206,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     }
     default: return {};
     }
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    const bool ticked = index.isValid() && dynamic_cast<CheckField*>(m_shown[index.column()].cell);
+    return QAbstractTableModel::flags(index).setFlag(Qt::ItemIsUserCheckable, ticked);
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -1,0 +1,231 @@
+#include "controls/voyages.h"
+#include "data/database/db.h"
+
+#include <QTabBar>
+
+namespace vestar::voyages {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Fields = VoyageEditor;
+
+TEST_F(Fields, TypedCodeIsCheckedOnLeavingAndFillsItsName) {
+    editor.type("port", "hrspu");
+    EXPECT_EQ(editor.colour("port"), green);
+    EXPECT_EQ(head()[voyage.port], "");
+
+    editor.key("Return");
+    EXPECT_EQ(editor.colour("port"), blue);
+    EXPECT_EQ(editor.text("portname"), "Split");
+    EXPECT_EQ(editor.focused(), "home");
+    EXPECT_THAT(view.notes, ElementsAre("callback port", "ruled portname", "changed portname", "ruled port", "changed port"));
+
+    editor.fill("port", "");
+    EXPECT_EQ(head()[voyage.portname], "");
+}
+
+TEST_F(Fields, UnknownCodeHoldsBackTheSaveUntilItIsCorrected) {
+    editor.fill("port", "XXXXX");
+    EXPECT_EQ(editor.colour("port"), red);
+    EXPECT_THAT(script().notices, ElementsAre(invalidNotice));
+    EXPECT_NE(editor.focused(), "port");
+    editor.key("Ctrl+S");
+    EXPECT_EQ(stored()[voyage.port], "");
+
+    // Saved from inside the field: what is pending is checked first.
+    editor.type("port", "YYYYY").key("Ctrl+S");
+    EXPECT_EQ(stored()[voyage.port], "");
+    editor.type("port", "ITTRS").key("Ctrl+S");
+    EXPECT_EQ(stored()[voyage.portname], "Trst");
+    EXPECT_EQ(editor.colour("port"), black);
+    EXPECT_EQ(editor.colour("portname"), black);
+}
+
+TEST_F(Fields, FailedLookupDoesNotPassTheValue) {
+    db().execute(Sql("DROP TABLE ports"));
+    expectLoggedError("ports");
+    script().expectMessage("");
+    editor.fill("home", "Split");
+    EXPECT_FALSE(view.valueIsValid());
+}
+
+TEST_F(Fields, UniqueAndRequiredValues) {
+    for (const auto& [typed, valid] : {std::pair{"V2", false}, {"V1", true}, {"", false}, {"V3", true}}) {
+        editor.fill("number", typed);
+        EXPECT_EQ(view.valueIsValid(), valid) << typed;
+    }
+}
+
+TEST_F(Fields, RulesComeFromOneSourceOnly) {
+    TextField declared{voyage.port};
+    TextField commented{voyage.port, {.comment = "LCANBEEMPTY=.F.\nINPUTMASK=\"99\""}};
+    TextField given{voyage.port, {.rules = FieldRules{.mustBeUnique = true}, .comment = "LCANBEEMPTY=.F."}};
+    TextField borrowed{voyage.port, {.dbPropKey = "VOYAGE.NUMBER"}};
+
+    EXPECT_EQ(declared.rules().lookup.id, "PORTS");
+    EXPECT_TRUE(declared.rules().mustBeInLookup);
+    EXPECT_FALSE(commented.rules().canBeEmpty || commented.rules().mustBeInLookup);
+    EXPECT_EQ(commented.entryFormat().maxLength(), 2);
+    EXPECT_TRUE(given.rules().canBeEmpty && given.rules().mustBeUnique && given.rules().lookup.id.isEmpty());
+    EXPECT_TRUE(borrowed.rules().mustBeUnique && !borrowed.rules().mustBeInLookup);
+}
+
+TEST_F(Fields, PickListOpensOnTheTypedBeginningAndReturnsTheCode) {
+    auto picker = editor.type("port", "hrs").key("F5");
+    EXPECT_EQ(picker.cell("Naziv"), "Split");
+    picker.close();
+    EXPECT_EQ(editor.text("port"), "HRS");
+    EXPECT_THAT(script().notices, IsEmpty());
+    editor.key("Tab");
+    EXPECT_THAT(script().notices, ElementsAre(invalidNotice));
+
+    for (const char* name : {"Trst", "Rijeka"}) {
+        view.notes.clear();
+        editor.focus("port").key("F5").select("Naziv", name).key("Return");
+        EXPECT_EQ(head()[voyage.portname], name);
+        EXPECT_EQ(editor.colour("port"), blue);
+        EXPECT_EQ(editor.focused(), "port");
+        EXPECT_TRUE(view.notes.contains("changed port"));
+    }
+}
+
+TEST_F(Fields, ChosenRowReachesTheHooksWhenTwoRowsShareAName) {
+    for (const char* code : {"ESCAR", "COCTG"}) {
+        editor.focus("home").key("F5").select("Šifra", code).key("Return");
+        editor.key("Tab");
+        EXPECT_EQ(head()[voyage.home], "Cartagena");
+        EXPECT_EQ(head()[voyage.homecode], code);
+    }
+}
+
+TEST_F(Fields, FilteredPickListReadsOnlyTheMatchingRows) {
+    auto* code = new TextField(voyage.port, {.name = "filtered", .pickMode = PickMode::Filtered});
+    view.layout()->addWidget(code);
+    code->show();
+    EXPECT_THAT(editor.type("filtered", "hr").key("F5").column("Šifra"), ElementsAre("HRRJK", "HRSPU"));
+}
+
+TEST_F(Fields, ComboAndEditBoxHavePickListsToo) {
+    editor.focus("remark").key("F5").select("Naziv", "Trst").key("Return");
+    EXPECT_EQ(head()[voyage.remark], "Trst");
+
+    editor.focus("kind").key("F5").select("Naziv", "Split").key("Return");
+    EXPECT_EQ(view.kind.shownText(), "HRSPU");
+    EXPECT_FALSE(view.notes.contains("changed kind"));
+    editor.key("Tab");
+    EXPECT_TRUE(view.notes.contains("changed kind"));
+}
+
+TEST_F(Fields, EachKindStoresItsOwnType) {
+    EXPECT_EQ(editor.page("Ostalo").text("kind"), "Domaća");
+    editor.fill({{"departure", "5.3.26"}, {"mass", "12,5"}, {"kind", "Strana"}, {"urgent", true}});
+    editor.type("remark", "prvi").key("Return").type("drugi").key("Ctrl+S");
+
+    const Record row = stored();
+    EXPECT_EQ(row[voyage.departure], QDate(2026, 3, 5));
+    EXPECT_EQ(row[voyage.mass], 12.5_d);
+    EXPECT_EQ(row[voyage.kind], "ST");
+    EXPECT_TRUE(row[voyage.urgent]);
+    EXPECT_EQ(row[voyage.remark], "prvi\r\ndrugi");
+    EXPECT_EQ(view.departure.shownText(), "05.03.2026");
+    EXPECT_EQ(view.mass.shownText(), "12,500");
+    head().set("port", Value());
+    EXPECT_EQ(view.port.shownText(), "---");
+}
+
+TEST_F(Fields, UnreadableEntryStaysOnTheScreenAndOutOfTheRow) {
+    editor.fill("departure", "31.2.2026").fill("mass", "1234567");
+    EXPECT_EQ(view.departure.shownText(), "31.2.2026");
+    EXPECT_EQ(editor.colour("mass"), red);
+    EXPECT_EQ(head()[voyage.mass], 1234.5_d);
+    EXPECT_FALSE(view.valueIsValid());
+}
+
+TEST_F(Fields, EditingInsideAGroupedNumberKeepsItsMagnitude) {
+    editor.focus("mass").key("End, Backspace, Backspace, Backspace, Backspace").type("5").key("Tab");
+    EXPECT_EQ(head()[voyage.mass], 12345);
+}
+
+TEST_F(Fields, ChangeOnAHiddenPageMarksItsContainersAndRevertRestoresAll) {
+    EXPECT_TRUE(view.mass.setValue(5));
+    EXPECT_TRUE(view.cargo.isUpdated() && view.frame.isUpdated() && form->isUpdated());
+    EXPECT_EQ(view.frame.tabBar()->tabTextColor(1), blue);
+    EXPECT_FALSE(view.frame.page("pghead").isUpdated());
+
+    editor.fill("port", "XXXXX").type("number", "V9");
+    form->execTask("REVERT");
+    EXPECT_EQ(editor.text("number"), "V1");
+    EXPECT_EQ(editor.text("port"), "");
+    EXPECT_EQ(editor.colour("port"), black);
+    EXPECT_EQ(editor.page("Ostalo").text("mass"), "1.234,500");
+    EXPECT_TRUE(view.valueIsValid() && !view.cargo.isUpdated());
+}
+
+TEST_F(Fields, SettingTheSameValueOrAnUnfitOneChangesNothing) {
+    EXPECT_TRUE(view.mass.setValue(1234.5_d));
+    expectLoggedError("mass");
+    EXPECT_FALSE(view.mass.setValue(123456789));
+    EXPECT_THAT(view.notes, IsEmpty());
+    EXPECT_FALSE(form->isUpdated());
+}
+
+TEST_F(Fields, GroupSetsOnlyTheMembersNamed) {
+    view.cargo.setValue(view.cargo.value());
+    EXPECT_THAT(view.notes, IsEmpty());
+    view.cargo.setValue({{"URGENT", true}, {"number", "V7"}});
+    EXPECT_EQ(view.cargo.value(), (Record{{"mass", 1234.5_d}, {"kind", "DO"}, {"urgent", true}}));
+    EXPECT_THAT(view.notes, ElementsAre("changed urgent"));
+}
+
+TEST_F(Fields, RedCheckBoxDoesNotHoldBackTheSave) {
+    view.urgent.rules().canBeEmpty = false;
+    editor.fill("urgent", true).fill("urgent", false);
+    EXPECT_EQ(editor.colour("urgent"), red);
+    EXPECT_TRUE(view.valueIsValid());
+    EXPECT_THAT(script().notices, IsEmpty());
+}
+
+TEST_F(Fields, TabGoesToAFieldThatTheOneLeftHasEnabled) {
+    view.homeCode.setEnabled(false);
+    view.home.onValueChanged = [&] { view.homeCode.setEnabled(true); };
+    EXPECT_EQ(editor.type("home", "Split").key("Tab").focused(), "homecode");
+}
+
+TEST_F(Fields, PassingThroughOnAnotherRowRunsNoHooks) {
+    editor.fill("home", "Split");
+    head().append({{voyage.home, "Trst"}, {voyage.homecode, "RUČNO"}});
+    editor.focus("home").key("Tab");
+    EXPECT_EQ(head()[voyage.homecode], "RUČNO");
+}
+
+TEST_F(Fields, InvalidValueIsRememberedWhileCodeWalksTheCursor) {
+    editor.fill("port", "XXXXX");
+    head().next();
+    head().first();
+    EXPECT_FALSE(view.valueIsValid());
+}
+
+TEST(EntryFormats, AdmitOnlyWhatTheMaskAllows) {
+    const ColumnSpec text{"t", ColumnType::Text, 8}, amount{"n", ColumnType::Number, 9, 2};
+    const struct {
+        EntryFormat format;
+        QString typed;
+        std::optional<QString> admitted;
+    } cases[] = {{EntryFormat(text, "NNN", "!"), "č1", "Č1"}, {EntryFormat(text, "NNN"), "a-", {}},
+                 {EntryFormat(text, "XX"), "abc", {}},        {EntryFormat(text, "99:99"), "123", "12:3"},
+                 {EntryFormat(text, "99:99"), "12:", "12:"},  {EntryFormat(text, "999"), "1a", {}},
+                 {EntryFormat(text, "", "", 3), "abcd", {}},  {EntryFormat(amount), "-1.234,56", "-1.234,56"},
+                 {EntryFormat(amount), "1,234", {}},          {EntryFormat(amount), "1e3", {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.format.admit(c.typed), c.admitted) << c.typed.toStdString();
+
+    EXPECT_EQ(EntryFormat(amount, "999.99").read("1000"), std::nullopt);
+    EXPECT_EQ(EntryFormat({"i", ColumnType::Integer}).read("1.5"), std::nullopt);
+    EXPECT_EQ(EntryFormat(amount, "999").show(1.25_d), "1,25");
+    EXPECT_EQ(EntryFormat(amount, "", "Z").show(0), "");
+}
+
+} // namespace
+} // namespace vestar::voyages

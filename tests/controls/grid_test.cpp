@@ -1,0 +1,126 @@
+#include "controls/containers/dialog_form.h"
+#include "controls/voyages.h"
+#include "framework/context/app.h"
+
+#include <QHeaderView>
+
+namespace vestar::voyages {
+namespace {
+
+using testing::ElementsAre;
+
+struct Grids : VoyageEditor {
+    Cursor& route() const { return form->cursor(stops); }
+};
+
+TEST_F(Grids, RowsAreTypedWithoutTheMouse) {
+    editor.focus("homecode").key("Tab").type("hrspu").key("Return").type("2").key("Return, Space, Return");
+    editor.type("ittrs").key("Tab, Tab, Tab");
+    EXPECT_EQ(route().at(0), (Record{{"stop", "HRSPU"}, {"stopname", "Split"}, {"days", 2}, {"loads", true}}));
+    EXPECT_THAT(editor.column("Naziv"), ElementsAre("Split", "Trst", ""));
+    EXPECT_EQ(view.notes.count("changed stop"), 2);
+    EXPECT_EQ(view.notes.count("row grddata"), 2);
+
+    EXPECT_EQ(editor.key("Return").focused(), "departure") << "an empty row ends the entry";
+    editor.key("Shift+Tab, Up").type("x").key("Esc, Up").type("hrrjk").key("Ctrl+S");
+    EXPECT_THAT(stored()[voyage.stops], testing::AllOf(Holds("Rijeka"), Holds("ITTRS")));
+}
+
+TEST_F(Grids, RefusedCellStaysRedAndHoldsBackTheSaveFromAnyRow) {
+    editor.fillCell("Luka", "XXXXX").select(1).fillCell("Luka", "ITTRS");
+    EXPECT_EQ(view.route.model()->index(0, 0).data(Qt::ForegroundRole), red);
+    EXPECT_FALSE(form->execTask("SAVE"));
+
+    editor.select(0).fillCell("Luka", "");
+    EXPECT_TRUE(form->execTask("SAVE"));
+}
+
+TEST_F(Grids, UnreadableCellIsNotLeftUntilItIsMendedOrDropped) {
+    editor.fillCell("Dana", "1000").key("Down");
+    EXPECT_EQ(editor.focused(), "days");
+    EXPECT_EQ(editor.currentRow(), 0);
+    EXPECT_EQ(editor.key("Esc, Down").currentRow(), 1);
+    EXPECT_TRUE(view.valueIsValid());
+}
+
+TEST_F(Grids, CellHasAPickList) {
+    for (const auto& [row, name] : {std::pair{1, "Trst"}, {2, "Split"}})
+        editor.select(row).key("F5").select("Naziv", name).key("Return");
+    EXPECT_THAT(editor.column("Luka"), ElementsAre("", "ITTRS", "HRSPU"));
+    EXPECT_EQ(editor.focused(), "stop");
+}
+
+TEST_F(Grids, RowIsNotLeftWhileItsSourceIsEditedUnlessNavigationIsLocal) {
+    view.route.setLocalNavigation(false);
+    EXPECT_EQ(editor.fillCell("Luka", "HRSPU").key("Down").select(2).currentRow(), 0);
+    EXPECT_EQ(route().position(), 0);
+    view.route.setLocalNavigation(true);
+    EXPECT_EQ(editor.key("Down").currentRow(), 1);
+    view.route.setCanReconstruct(false);
+    EXPECT_EQ(editor.key("Down").currentRow(), 1);
+}
+
+TEST_F(Grids, HeaderOrdersOneWayThenTheOtherAndComputedColumnsDoNot) {
+    EXPECT_THAT(list.headers(), ElementsAre("Rb", "Broj", "Masa"));
+    list.clickHeader("Rb").clickHeader("Masa");
+    office.waitUntil([&] { return list.column("Masa") == QStringList{"7,000", "1.234,500"}; });
+    list.clickHeader("Masa");
+    office.waitUntil([&] { return list.column("Broj") == QStringList{"V1", "V2"}; });
+}
+
+TEST_F(Grids, ColumnOrderIsKeptInTheProfile) {
+    app().profile.noSettings = false;
+    view.route.horizontalHeader()->moveSection(2, 0);
+    view.route.configure(view.route.configData());
+    EXPECT_EQ(view.route.columnIndex(1), 3);
+    view.route.moveToCell(0, 2);
+    EXPECT_EQ(view.route.activeColumn(), (Record{{"alias", "ca__stops"},
+                                                 {"activecolumn", 1},
+                                                 {"controlsource", "ca__stops.days"},
+                                                 {"Caption", "Dana"},
+                                                 {"Value", 0}}));
+}
+
+struct GridInADialog : testing::Test {
+    Screen show() {
+        dialog.setContent(Column{before, grid});
+        dialog.show();
+        return Screen(&dialog).focus("before");
+    }
+
+    DialogForm dialog{"Luke"};
+    Cursor& rows = dialog.session().create(stops);
+    TextField before{ColumnSpec{"before", ColumnType::Text, 5}};
+    Grid grid{stops, {.allowAddNew = true}};
+};
+
+TEST_F(GridInADialog, EnteringAndMovingDownAddRows) {
+    grid.setColumns({GridColumn::editable(stops.stopname), GridColumn::editable(stops.days)});
+    const Screen screen = show().key("Tab").type("Pula").key("Down").type("Zadar").key("Tab, Tab");
+    EXPECT_THAT(screen.column("Naziv"), ElementsAre("Pula", "Zadar", ""));
+}
+
+TEST_F(GridInADialog, FollowsAHundredThousandRowsAndSurvivesTheirCursor) {
+    int computed = 0;
+    grid.setColumns({stops.days, GridColumn("missing"), GridColumn::computed("twice", "Dvostruko", [&](const Record& row) {
+                         ++computed;
+                         return row[stops.days] * 2;
+                     })});
+    grid.setRowStyle([](const Record& row) { return CellStyle{.foreground = row[stops.days] == 999 ? red : QColor()}; });
+    const Screen screen = show();
+    for (int row = 0; row < 100'000; ++row)
+        rows.append({{stops.days, row % 1000}});
+
+    EXPECT_EQ(screen.key("Tab, Ctrl+Home, Down").cell("Dvostruko"), "2");
+    EXPECT_EQ(screen.key("Ctrl+End").currentRow(), 99'999);
+    EXPECT_EQ(grid.currentIndex().data(Qt::ForegroundRole), red);
+    EXPECT_THAT(screen.headers(), ElementsAre("Dana", "Dvostruko"));
+    EXPECT_LT(computed, 5000);
+
+    dialog.session().close(stops.cursorAlias());
+    grid.refreshNode();
+    EXPECT_EQ(screen.rows(), 0);
+}
+
+} // namespace
+} // namespace vestar::voyages
