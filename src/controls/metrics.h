@@ -14,7 +14,7 @@ inline int digitsWidth(const QWidget& widget, int digits) {
 /// Short texts are codes, which may be all wide capitals; long ones average out.
 inline int textWidth(const QWidget& widget, int characters) {
     const int wide = std::min(characters, 3);
-    return wide * widget.fontMetrics().horizontalAdvance(u'M') + digitsWidth(widget, characters - wide);
+    return wide * widget.fontMetrics().horizontalAdvance(u'M') + digitsWidth(widget, characters - wide) * 21 / 20;
 }
 
 /// The height of a one-line field and of a grid's row.

@@ -41,6 +41,15 @@ TEST_F(Containers, HiddenFieldTakesItsLabelAlong) {
     EXPECT_TRUE(label->isVisible());
 }
 
+TEST_F(Containers, LockingReachesCellsAndUnlockingKeepsReadOnlyFields) {
+    view.setEditable(false);
+    editor.focus("port").key("F5").type("X").select(0).type("X");
+    EXPECT_FALSE(form->isUpdated());
+    view.setEditable(true);
+    EXPECT_TRUE(editor.enabled("port"));
+    EXPECT_FALSE(editor.enabled("portname"));
+}
+
 TEST(DialogForms, ResultComesBackInTheCallersRecordOnceEveryFieldIsValid) {
     DialogForm dialog("Poništenje");
     TextField reason{ColumnSpec{"cancelreason", ColumnType::Text, 40}};

@@ -179,6 +179,18 @@ TEST_F(Fields, GroupSetsOnlyTheMembersNamed) {
     EXPECT_THAT(view.notes, ElementsAre("changed urgent"));
 }
 
+TEST_F(Fields, ComboBoxSettlesOnceItsChoiceHasPassed) {
+    EXPECT_EQ(editor.focus("kind").key("Down").colour("kind"), green);
+    EXPECT_EQ(editor.key("Tab").colour("kind"), black);
+    editor.focus("kind").key("Tab");
+    EXPECT_THAT(view.notes, ElementsAre("changed kind"));
+    EXPECT_TRUE(form->isUpdated());
+
+    view.kind.allowTyping();
+    editor.focus("kind").key("Ctrl+A").type("XY").key("Tab");
+    EXPECT_EQ(head()[voyage.kind], "XY");
+}
+
 TEST_F(Fields, RedCheckBoxDoesNotHoldBackTheSave) {
     view.urgent.rules().canBeEmpty = false;
     editor.fill("urgent", true).fill("urgent", false);

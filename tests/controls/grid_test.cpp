@@ -3,6 +3,7 @@
 #include "framework/context/app.h"
 
 #include <QHeaderView>
+#include <QTest>
 
 namespace vestar::voyages {
 namespace {
@@ -58,6 +59,20 @@ TEST_F(Grids, RowIsNotLeftWhileItsSourceIsEditedUnlessNavigationIsLocal) {
     EXPECT_EQ(editor.key("Down").currentRow(), 1);
     view.route.setCanReconstruct(false);
     EXPECT_EQ(editor.key("Down").currentRow(), 1);
+}
+
+TEST_F(Grids, DependentsFollowTheRow) {
+    EXPECT_EQ(list.within("gridport").rows(), 0);
+    EXPECT_THAT(list.select(0).key("Down").within("gridport").column("Naziv"), ElementsAre("Trst"));
+}
+
+TEST_F(Grids, ClickTicksACellAndTabEntersFromTheKeyboardAgain) {
+    const QPoint box = view.route.visualRect(view.route.model()->index(1, 3)).center();
+    editor.focus("number");
+    QTest::mouseClick(view.route.viewport(), Qt::LeftButton, {}, box);
+    EXPECT_TRUE(route().at(1)[stops.loads]);
+    EXPECT_EQ(editor.key("Ctrl+Tab").focused(), "departure");
+    EXPECT_EQ(editor.key("Shift+Tab").focused(), "stop");
 }
 
 TEST_F(Grids, HeaderOrdersOneWayThenTheOtherAndComputedColumnsDoNot) {

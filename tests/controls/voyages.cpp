@@ -17,6 +17,9 @@ namespace {
 struct VoyageFactory : StandardFactory {
     VoyageFactory() : StandardFactory(voyage, "Putovanja", {voyage.number}) {
         viewer().columns({GridColumn::recordNumber().titled("Rb"), voyage.number, voyage.mass});
+        const auto itsPort = [](const Record& row) { return equals(ports.code, row[voyage.port]); };
+        viewer().from({tableSource(voyage).orderBy({voyage.number}), followerSource(ports, voyage, itsPort)});
+        viewer().detailGrid(ports, "gridport", {ports.name});
         setDocument({tableSource(voyage).keyOnly(), embeddedSource(stops, voyage.stops, 3, filled(stops.stop))});
         editor().shownIn<VoyageView>();
     }
@@ -28,7 +31,7 @@ Screen openList(Office& office) {
         db().insert("ports", {{ports.code, code}, {ports.name, name}});
     }
     db().insert("voyage", {{voyage.cguid, "1"}, {voyage.number, "V1"}, {voyage.mass, 1234.5_d}, {voyage.kind, "DO"}});
-    db().insert("voyage", {{voyage.cguid, "2"}, {voyage.number, "V2"}, {voyage.mass, 7}});
+    db().insert("voyage", {{voyage.cguid, "2"}, {voyage.number, "V2"}, {voyage.mass, 7}, {voyage.port, "ITTRS"}});
     db().insert("lookup",
                 {{"lookup_id", "PORTS"}, {"component", "viewer"}, {"factoryclass", "factory"}, {"module", "ports"}});
     dbLookup().loadData();

@@ -92,7 +92,7 @@ void Container::setValue(const Record& values) {
 
 void Container::setEditable(bool editable) {
     for (Field* field : fieldsIn(*this))
-        field->setEditable(editable);
+        field->setLocked(!editable);
 }
 
 QColor Container::textColour() const {

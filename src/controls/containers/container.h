@@ -46,7 +46,7 @@ public:
     Record value() const;
     /// Gives each of those fields that is named its value, by Field::setValue().
     void setValue(const Record& values);
-    /// Of every field in it, at any depth.
+    /// Locks or unlocks every field and cell in it, at any depth; see Field::setLocked().
     void setEditable(bool editable);
 
     /// Blue while something in it is changed.

@@ -25,7 +25,10 @@ ComboField::ComboField(FieldSource source, QList<Choice> choices, FieldOptions o
     setMaxVisibleItems(10);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setItems(std::move(choices));
-    connect(this, &QComboBox::activated, this, [this] { chosen(); });
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (isTyping() || !isSameCode(m_choices[index].code, value()))
+            chosen();
+    });
 }
 
 void ComboField::setItems(QList<Choice> choices) {

@@ -126,7 +126,7 @@ void Field::redisplay() {
     m_stale = false;
     if (!m_typing)
         display(storedValue());
-    lock(m_options.readOnly || (cursor && !cursor->hasRow()));
+    lock(!isEditable() || (cursor && !cursor->hasRow()));
     refreshStatus();
 }
 
@@ -359,11 +359,17 @@ void Field::setLabel(QLabel* label) {
 }
 
 void Field::setEditable(bool editable) {
-    if (editable == isEditable())
+    if (std::exchange(m_options.readOnly, !editable) == !editable)
         return;
-    m_options.readOnly = !editable;
     applyEditable();
-    redisplay();
+    refreshNode();
+}
+
+void Field::setLocked(bool locked) {
+    if (std::exchange(m_lockedFromOutside, locked) == locked)
+        return;
+    applyEditable();
+    refreshNode();
 }
 
 void Field::applyEditable() {

@@ -100,7 +100,9 @@ public:
     void setCaption(const QString& caption);
     /// Read-only fields are passed over by Tab.
     void setEditable(bool editable);
-    bool isEditable() const { return !m_options.readOnly; }
+    /// Makes it read-only for a while, as in a locked document. Unlocking leaves a read-only field read-only.
+    void setLocked(bool locked);
+    bool isEditable() const { return !m_options.readOnly && !m_lockedFromOutside; }
     void setEntryMask(const QString& mask, const QString& format = {});
     EntryFormat entryFormat() const;
     StatusColour statusColour() const;
@@ -206,6 +208,7 @@ private:
     bool m_leftByKey = false;
     bool m_processing = false;
     bool m_cell = false;
+    bool m_lockedFromOutside = false;
     bool m_rulesRead = false;
 };
 

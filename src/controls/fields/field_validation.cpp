@@ -152,7 +152,8 @@ void Field::callLookup() {
 
 void Field::picked(const Record& row) {
     m_widget.activateWindow();
-    m_widget.setFocus(Qt::ActiveWindowFocusReason);
+    if (m_widget.isVisible())
+        m_widget.setFocus(Qt::ActiveWindowFocusReason);
     attempt([&] {
         if (onPicked)
             return onPicked(row);

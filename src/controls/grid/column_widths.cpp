@@ -17,7 +17,7 @@ constexpr int widestCell = 28;
 constexpr int widestEmpty = 12;
 constexpr int narrowestLongText = 16;
 constexpr int longestCode = 22;
-constexpr int sortArrowRoom = 6;
+constexpr int sortArrowRoom = 8;
 
 } // namespace
 
@@ -30,7 +30,7 @@ ColumnWidths::ColumnWidths(QTableView& view, const GridModel& model) : m_view(vi
 
 void ColumnWidths::reset() {
     m_widths.clear();
-    m_draggedByOperator = false;
+    m_sawRows = m_draggedByOperator = false;
 }
 
 int ColumnWidths::contentWidth(int column) const {
@@ -61,12 +61,18 @@ ColumnWidths::Width ColumnWidths::measured(int column) const {
     bold.setBold(true);
     const int header = QFontMetrics(bold).horizontalAdvance(shown.header) + sortArrowRoom;
     const int wanted = std::max(content, header) + fieldPadding;
-    const bool elastic =
-        letters && (declared > longestCode || (declared == 0 && (!shown.compute || wanted > roomFor(longestCode))));
-    return {wanted, elastic ? std::min(wanted, std::max(header, roomFor(narrowestLongText))) : wanted, elastic};
+    const bool longText = letters && (shown.compute ? wanted > roomFor(longestCode) : declared == 0 || declared > longestCode);
+    if (!longText)
+        return {wanted, wanted, wanted};
+    // Room for the longest value in capitals is all that a text can use.
+    const int most = declared > 0 ? roomFor(declared) * 5 / 4 : QWIDGETSIZE_MAX;
+    return {wanted, std::min(wanted, std::max(header, roomFor(narrowestLongText))), std::max(wanted, most)};
 }
 
 void ColumnWidths::measure() {
+    // What was guessed without rows gives way to what the rows need.
+    if (m_model.rowCount() > 0 && !std::exchange(m_sawRows, true))
+        m_widths.clear();
     m_widths.resize(m_model.columnCount());
     for (int column = 0; column < m_widths.size(); ++column) {
         if (!m_model.column(column).visible)
@@ -88,7 +94,7 @@ void ColumnWidths::fit() {
     const QScopedValueRollback fitting(m_fitting, true);
     const int spare = m_view.viewport()->width() - wantedWidth();
     const auto weight = [&](const Width& width) {
-        return !width.elastic ? 0 : spare >= 0 ? width.wanted : width.wanted - width.least;
+        return width.least == width.most ? 0 : spare >= 0 ? width.wanted : width.wanted - width.least;
     };
     int weights = 0;
     for (const Width& width : std::as_const(m_widths))
@@ -101,7 +107,7 @@ void ColumnWidths::fit() {
         left -= share;
         weights -= weight(width);
         if (width.wanted > 0)
-            m_view.setColumnWidth(column, std::max(width.wanted + share, width.least));
+            m_view.setColumnWidth(column, std::clamp(width.wanted + share, width.least, width.most));
     }
 }
 

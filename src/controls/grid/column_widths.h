@@ -25,7 +25,7 @@ private:
     struct Width {
         int wanted = 0;
         int least = 0;
-        bool elastic = false;
+        int most = 0;
     };
 
     Width measured(int column) const;
@@ -34,6 +34,7 @@ private:
     QTableView& m_view;
     const GridModel& m_model;
     QList<Width> m_widths;
+    bool m_sawRows = false;
     bool m_fitting = false;
     bool m_draggedByOperator = false;
 };

@@ -222,6 +222,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     case Qt::ToolTipRole:
         return shown.cell && !shown.cell->options().toolTip.isEmpty() ? shown.cell->options().toolTip : shown.header;
     case Qt::TextAlignmentRole:
+        if (shown.shape.type == ColumnType::Logical)
+            return Qt::AlignCenter;
         return int(Qt::AlignVCenter | (isRightAligned(0, section) ? Qt::AlignRight : Qt::AlignLeft));
     default: return {};
     }
