@@ -20,7 +20,8 @@ TEST_F(Fields, TypedCodeIsCheckedOnLeavingAndFillsItsName) {
     EXPECT_EQ(editor.colour("port"), blue);
     EXPECT_EQ(editor.text("portname"), "Split");
     EXPECT_EQ(editor.focused(), "home");
-    EXPECT_THAT(view.notes, ElementsAre("callback port", "ruled portname", "changed portname", "ruled port", "changed port"));
+    EXPECT_THAT(view.notes,
+                ElementsAre("callback port", "ruled portname", "changed portname", "ruled port", "changed port"));
 
     editor.fill("port", "");
     EXPECT_EQ(head()[voyage.portname], "");

@@ -62,8 +62,8 @@ TEST_F(Grids, RowIsNotLeftWhileItsSourceIsEditedUnlessNavigationIsLocal) {
 }
 
 TEST_F(Grids, DependentsFollowTheRow) {
-    EXPECT_EQ(list.within("gridport").rows(), 0);
-    EXPECT_THAT(list.select(0).key("Down").within("gridport").column("Naziv"), ElementsAre("Trst"));
+    EXPECT_EQ(list.select(0).within("gridport").rows(), 0);
+    EXPECT_THAT(list.key("Down").within("gridport").column("Naziv"), ElementsAre("Trst"));
 }
 
 TEST_F(Grids, ClickTicksACellAndTabEntersFromTheKeyboardAgain) {
@@ -117,11 +117,13 @@ TEST_F(GridInADialog, EnteringAndMovingDownAddRows) {
 
 TEST_F(GridInADialog, FollowsAHundredThousandRowsAndSurvivesTheirCursor) {
     int computed = 0;
-    grid.setColumns({stops.days, GridColumn("missing"), GridColumn::computed("twice", "Dvostruko", [&](const Record& row) {
-                         ++computed;
-                         return row[stops.days] * 2;
-                     })});
-    grid.setRowStyle([](const Record& row) { return CellStyle{.foreground = row[stops.days] == 999 ? red : QColor()}; });
+    grid.setColumns(
+        {stops.days, GridColumn("missing"), GridColumn::computed("twice", "Dvostruko", [&](const Record& row) {
+             ++computed;
+             return row[stops.days] * 2;
+         })});
+    grid.setRowStyle(
+        [](const Record& row) { return CellStyle{.foreground = row[stops.days] == 999 ? red : QColor()}; });
     const Screen screen = show();
     for (int row = 0; row < 100'000; ++row)
         rows.append({{stops.days, row % 1000}});

@@ -26,8 +26,11 @@ struct VoyageFactory : StandardFactory {
 };
 
 Screen openList(Office& office) {
-    for (const auto& [code, name] : {std::pair{"HRRJK", "Rijeka"}, {"HRSPU", "Split"}, {"ITTRS", "Trst"},
-                                     {"ESCAR", "Cartagena"}, {"COCTG", "Cartagena"}}) {
+    for (const auto& [code, name] : {std::pair{"HRRJK", "Rijeka"},
+                                     {"HRSPU", "Split"},
+                                     {"ITTRS", "Trst"},
+                                     {"ESCAR", "Cartagena"},
+                                     {"COCTG", "Cartagena"}}) {
         db().insert("ports", {{ports.code, code}, {ports.name, name}});
     }
     db().insert("voyage", {{voyage.cguid, "1"}, {voyage.number, "V1"}, {voyage.mass, 1234.5_d}, {voyage.kind, "DO"}});
@@ -47,10 +50,10 @@ VoyageView::VoyageView() : Container("view") {
     route.setColumns({stop, GridColumn(stops.stopname).skipped(), GridColumn::editable(stops.days),
                       GridColumn::editable(stops.loads)});
     cargo.setContent(Form{mass, kind, urgent});
-    setContent(frame.addPages({Page{"pghead", "Osnovno",
-                                    Row{Column{number, Labelled{"Luka", port, portName}}, Form{Row{home, homeCode}}},
-                                    route, departure},
-                               Page{"pgother", "Ostalo", cargo, remark}}));
+    setContent(frame.addPages(
+        {Page{"pghead", "Osnovno", Row{Column{number, Labelled{"Luka", port, portName}}, Form{Row{home, homeCode}}},
+              route, departure},
+         Page{"pgother", "Ostalo", cargo, remark}}));
     onNote = [this](const Note& note) {
         static const QStringList kinds{"row", "column", "when", "changed", "ruled", "lookup", "callback"};
         notes << kinds[note.kind] + ' ' + note.sender->nodeWidget()->objectName();
@@ -59,7 +62,8 @@ VoyageView::VoyageView() : Container("view") {
 
 void install(Registry& registry) {
     registry.addTables({&ports, &voyage});
-    registry.addFactory("ports", [] { return std::make_unique<StandardFactory>(ports, "Luke", OrderKeys{ports.code}); });
+    registry.addFactory("ports",
+                        [] { return std::make_unique<StandardFactory>(ports, "Luke", OrderKeys{ports.code}); });
     registry.addFactory<VoyageFactory>("voyages");
 }
 

@@ -20,6 +20,7 @@ Splitter::Splitter(Qt::Orientation orientation, std::initializer_list<Item> part
         // Sizes beyond any screen are scaled down in proportion.
         sizes << shares.value(count(), 1) * 10'000;
         addWidget(pane);
+        pane->raise(); // QSplitter lowers it, which would reverse the order of the nodes
     }
     setSizes(sizes);
 }

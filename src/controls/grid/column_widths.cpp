@@ -61,7 +61,8 @@ ColumnWidths::Width ColumnWidths::measured(int column) const {
     bold.setBold(true);
     const int header = QFontMetrics(bold).horizontalAdvance(shown.header) + sortArrowRoom;
     const int wanted = std::max(content, header) + fieldPadding;
-    const bool longText = letters && (shown.compute ? wanted > roomFor(longestCode) : declared == 0 || declared > longestCode);
+    const bool longText =
+        letters && (shown.compute ? wanted > roomFor(longestCode) : declared == 0 || declared > longestCode);
     if (!longText)
         return {wanted, wanted, wanted};
     // Room for the longest value in capitals is all that a text can use.

@@ -27,6 +27,7 @@ public:
         switch (metric) {
         case PM_ButtonIconSize: return 18;
         case PM_ToolBarIconSize: return 20;
+        case PM_HeaderMargin: return 4;
         case PM_DockWidgetSeparatorExtent: return 0;
         default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
