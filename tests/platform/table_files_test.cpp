@@ -1,0 +1,78 @@
+#include "platform/files/delimited.h"
+#include "platform/files/files.h"
+#include "platform/files/workbook.h"
+#include "platform/values/text.h"
+#include "support/test_support.h"
+
+namespace vestar {
+namespace {
+
+TEST(Delimited, ReadsWhatItWrites) {
+    const QStringList fields = {"a;b", " \"č\" ", "", "two\r\nlines"};
+    const QString text = delimitedLine(fields, u';') + "\n5\" disk;\r" + delimitedLine({""});
+    for (const QByteArray& bytes : {toCp1250(text), text.toUtf8(), QByteArray("\xEF\xBB\xBF" + text.toUtf8())}) {
+        const auto lines = parseDelimited(decodeText(bytes), u';');
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[0].fields, fields);
+        EXPECT_EQ(lines[1].fields, (QStringList{"5\" disk", ""}));
+        EXPECT_EQ(lines[1].line, 4);
+    }
+    EXPECT_EQ(decodeText(toCp1250(u"kolač")), "kolač");
+}
+
+TEST(Delimited, TypesRowsAndNamesTheBadLine) {
+    const std::vector<ColumnSpec> columns = {{"code", ColumnType::Text, 2}, {"rate", ColumnType::Number, 6, 2}};
+    const QList<Record> rows = {{{"code", "H,"}, {"rate", 7.5_d}}};
+    EXPECT_EQ(rowsFromDelimited(rowsToDelimited(columns, rows), columns), rows);
+    const std::pair<const char*, int> cases[] = {{"code,rat\n", 1},         {"code,code\n", 1},  {"code\nHR\nHRV", 3},
+                                                 {"RATE\n1\nx", 3},         {"code,rate\nHR", 2}, {"code\n\"HR\nDE\n", 2}};
+    for (const auto& [text, line] : cases) {
+        try {
+            rowsFromDelimited(text, columns);
+            ADD_FAILURE() << text;
+        } catch (const ParseError& error) {
+            EXPECT_EQ(error.line(), line) << text;
+        }
+    }
+}
+
+QString readByXlrd(const Sheet& sheet, const QString& program) {
+    writeFile("book.xls", toWorkbook(sheet));
+    const QString opening = "import xlrd; book = xlrd.open_workbook('book.xls', formatting_info=True)\n";
+    return runTool("/usr/bin/python3", {"-X", "utf8", "-c", opening + program}).trimmed();
+}
+
+const Sheet goods{"Roba: žito",
+                  {{"naziv", "iznos", "datum", "vrijeme", "prazno", "plaćeno"},
+                   {"čćđšž ČĆĐŠŽ", -1234.56_d, QDate(2026, 12, 31), QDateTime({2026, 2, 1}, {14, 5, 9}), QDate(), true}}};
+
+TEST(Workbook, IsReadByAnotherProgram) {
+    EXPECT_EQ(readByXlrd(goods, R"(s = book.sheet_by_index(0)
+print(book.biff_version, s.name, [xlrd.xldate_as_tuple(c.value, 0) if c.ctype == 3 else c.value for c in s.row(1)]))"),
+              "50 Roba  žito ['čćđšž ČĆĐŠŽ', -1234.56, (2026, 12, 31, 0, 0, 0), (2026, 2, 1, 14, 5, 9), '', 1]");
+}
+
+TEST(Workbook, GoesOnToFurtherSheetsInsteadOfLosingRows) {
+    Sheet many{"Stavke", {{"rbr", "opis"}}};
+    for (int number = 1; number <= 33'000; ++number)
+        many.rows.append({number, QString(250, u'x')}); // Large enough for a second-level allocation table.
+    EXPECT_EQ(readByXlrd(many, "print([(s.name, s.cell_value(0, 0), s.cell_value(-1, 0)) for s in book.sheets()])"),
+              "[('Stavke', 'rbr', 16383.0), ('Stavke (2)', 'rbr', 32766.0), ('Stavke (3)', 'rbr', 33000.0)]");
+}
+
+TEST(Workbook, ReadsCellsAndRefusesDamagedFiles) {
+    const QByteArray bytes = toWorkbook(goods);
+    writeFile("book.xls", bytes);
+    const Sheet read = readWorkbook("book.xls").value(0);
+    EXPECT_EQ(read.rows.value(0), goods.rows[0]);
+    EXPECT_EQ(read.rows.value(1).mid(0, 4), goods.rows[1].mid(0, 4));
+    EXPECT_TRUE(read.cell(1, 4).isNull());
+
+    for (const QByteArray& damaged : {QByteArray(), QByteArray("a;b\n").repeated(500), bytes.left(2000)}) {
+        writeFile("bad.xls", damaged);
+        EXPECT_THAT(errorOf([] { readWorkbook("bad.xls"); }), Holds("bad.xls"));
+    }
+}
+
+} // namespace
+} // namespace vestar
