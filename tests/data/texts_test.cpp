@@ -108,7 +108,7 @@ TEST(BarcodeTexts, CarryTheirCheckDigits) {
         {strTo128A("PJJ123C"), "ËPJJ123CVÎ"},
         {strTo128A("a"), ""},
         {strTo128B("a"), "ÌabÎ"},
-        {strTo128C("199"), "Í!Ç\u00C5Î"},
+        {strTo128C("199"), "Í!ÇÆÎ"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text, expected);

@@ -2,6 +2,7 @@
 
 #include "data/database/db.h"
 #include "platform/diagnostics/error_log.h"
+#include "platform/environment/prompts.h"
 #include "platform/values/text.h"
 
 namespace vestar {
@@ -47,6 +48,13 @@ bool dbCloseAlias(DataSession& session, const QString& alias) {
 void dbGoRecord(int recno, Cursor& cursor) {
     if (!cursor.goTo(recno))
         cursor.first();
+}
+
+bool goSafe(int recno, Cursor& cursor, bool showError) {
+    const bool moved = cursor.goTo(recno);
+    if (!moved && showError)
+        tell(QString("Zapis broj %1 ne postoji.").arg(recno), Question::Icon::Stop, "Command Failed");
+    return moved;
 }
 
 bool dbCopy2Cursor(DataSession& session, const QString& newAlias, const QString& sourceAlias, bool copyRows) {

@@ -13,6 +13,8 @@ bool dbCloseAlias(DataSession& session, const QString& alias);
 
 /// Returns to a record number that was kept before a scan, or to the first row when no row has it.
 void dbGoRecord(int recno, Cursor& cursor);
+/// Moves to a record number. When no visible row has it, stays, answers false and on request tells the operator.
+bool goSafe(int recno, Cursor& cursor, bool showError = false);
 
 /// Opens a cursor with the columns of another, and on request with its visible rows. False, with nothing done, when
 /// the new alias is empty or in use or the other is not open.
