@@ -7,7 +7,9 @@
 #include "data/texts/memo_table.h"
 #include "data/texts/named_values.h"
 #include "data/texts/party_text.h"
+#include "data/texts/report_fields.h"
 #include "data/texts/select_lists.h"
+#include "platform/files/files.h"
 #include "data/texts/typed_text.h"
 #include "platform/values/guid.h"
 #include "support/test_support.h"
@@ -125,6 +127,16 @@ TEST(SelectLists, BuildGroupedQueries) {
     EXPECT_EQ(sqlFildInFunc("1.5 * x"), "");
     EXPECT_EQ(removeAlias(" a.x , y"), "x,y");
     EXPECT_EQ(listaPolja({{"sifra"}, {"sif"}, {"naziv"}}, "SIFRA"), "sif;naziv");
+}
+
+TEST(ReportFields, ComeFromExpressionsOnly) {
+    makeFolder("PRIVATE");
+    writeFile("list.xml", "<report><text>{shared}</text></report>");
+    writeFile("PRIVATE/list.xml", "<report><text>Ukupno {ROUND(item.mass * 2)} {sum(amount)}</text></report>");
+    EXPECT_EQ(getReportFilds("list"), "ROUND;item;mass;2;amount;");
+    EXPECT_EQ(getReportFilds("list.xml"), "shared;");
+    EXPECT_EQ(getReportFilds("other"), "");
+    EXPECT_TRUE(script().noticed("datoteka other xml ne postoji !"));
 }
 
 TEST(SmallTexts, KeepTheirShapes) {

@@ -1,3 +1,4 @@
+#include "platform/files/compound_file.h"
 #include "platform/files/delimited.h"
 #include "platform/files/files.h"
 #include "platform/files/workbook.h"
@@ -58,6 +59,19 @@ TEST(Workbook, GoesOnToFurtherSheetsInsteadOfLosingRows) {
         many.rows.append({number, QString(250, u'x')}); // Large enough for a second-level allocation table.
     EXPECT_EQ(readByXlrd(many, "print([(s.name, s.cell_value(0, 0), s.cell_value(-1, 0)) for s in book.sheets()])"),
               "[('Stavke', 'rbr', 16383.0), ('Stavke (2)', 'rbr', 32766.0), ('Stavke (3)', 'rbr', 33000.0)]");
+}
+
+TEST(Workbook, ReadsTheResultsOfFormulas) {
+    const auto formula = [](quint16 column, quint64 result) {
+        return littleEndian(quint16(6), quint16(25), quint16(0), column, quint16(15), result) +
+               QByteArray::fromHex("000000000000 0300 1E0100");
+    };
+    const QByteArray cells = formula(0, std::bit_cast<quint64>(42.5)) + formula(1, 0xFFFF000000000000) +
+                             QByteArray::fromHex("0702 0500 0300") + toCp1250(u"čaj");
+    QByteArray stream = compoundStream(toWorkbook({"List", {{"marker", {}, 7}}}), "Book");
+    stream.replace(stream.indexOf("marker") - 12, 18, cells);
+    writeFile("book.xls", toCompoundFile("Book", stream));
+    EXPECT_EQ(readWorkbook("book.xls").value(0).rows.value(0), (QList<Value>{42.5_d, "čaj", 7}));
 }
 
 TEST(Workbook, ReadsCellsAndRefusesDamagedFiles) {

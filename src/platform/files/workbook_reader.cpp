@@ -1,8 +1,10 @@
 #include "platform/files/workbook.h"
 
 #include "platform/diagnostics/error.h"
+#include "platform/files/compound_file.h"
+#include "platform/files/files.h"
 
-#include <QFile>
+#include <QTemporaryDir>
 
 #include <freexl.h>
 
@@ -10,6 +12,57 @@
 
 namespace vestar {
 namespace {
+
+constexpr quint16 formulaRecord = 0x0006;
+constexpr quint16 numberRecord = 0x0203;
+constexpr quint16 labelRecord = 0x0204;
+constexpr quint16 booleanRecord = 0x0205;
+constexpr quint16 formulaTextRecord = 0x0207;
+
+QByteArray record(quint16 type, const QByteArray& content) {
+    return littleEndian(type, quint16(content.size())) + content;
+}
+
+/// FreeXL passes over formulas, so a calculated amount would read as an empty cell. This turns the result that each
+/// formula was saved with into a plain cell. Shortened formula records fill the gaps, so that no offset moves.
+QByteArray withFormulaResults(const QByteArray& stream) {
+    constexpr qsizetype placeSize = 6; // row, column and format
+    QByteArray rewritten;
+    QByteArray awaitingText;
+    for (qsizetype at = 0; at + 4 <= stream.size();) {
+        const auto type = qFromLittleEndian<quint16>(stream.constData() + at);
+        const QByteArray content = stream.mid(at + 4, qFromLittleEndian<quint16>(stream.constData() + at + 2));
+        const QByteArray place = content.left(placeSize);
+        const QByteArray result = content.mid(placeSize, 8);
+        const bool isFormula = type == formulaRecord && content.size() >= 20;
+        const auto replaceBy = [&](const QByteArray& cell) {
+            rewritten += cell + record(formulaRecord, content.mid(cell.size()));
+        };
+        if (isFormula && !result.endsWith("\xFF\xFF")) {
+            replaceBy(record(numberRecord, place + result));
+        } else if (isFormula && result[0] == 1) {
+            replaceBy(record(booleanRecord, place + result[2] + '\0'));
+        } else if (isFormula && result[0] == 0) {
+            awaitingText = place;
+            rewritten += record(formulaRecord, content.mid(placeSize));
+        } else if (type == formulaTextRecord && !awaitingText.isEmpty()) {
+            rewritten += record(labelRecord, std::exchange(awaitingText, {}) + content);
+        } else {
+            rewritten += stream.mid(at, 4) + content;
+        }
+        at += 4 + content.size();
+    }
+    return rewritten;
+}
+
+QByteArray readableBook(const QByteArray& file) {
+    for (const char* name : {"Workbook", "Book"}) {
+        const QByteArray stream = compoundStream(file, name);
+        if (const QByteArray rewritten = withFormulaResults(stream); !stream.startsWith(rewritten))
+            return toCompoundFile(name, rewritten);
+    }
+    return file;
+}
 
 Value valueOf(const FreeXL_CellValue& cell) {
     const auto text = [&] { return QString::fromUtf8(cell.value.text_value); };
@@ -36,7 +89,11 @@ public:
     Q_DISABLE_COPY_MOVE(Reader)
 
     QList<Sheet> run() {
-        check(freexl_open(QFile::encodeName(m_path).constData(), &m_book));
+        if (!m_scratch.isValid())
+            throw Error("Nije moguće napraviti privremenu mapu: " + m_scratch.errorString());
+        const QString copy = m_scratch.filePath("book.xls");
+        writeFile(copy, readableBook(readFile(m_path)));
+        check(freexl_open(QFile::encodeName(copy).constData(), &m_book));
         if (info(FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED)
             throw ParseError("Tablica je zaštićena lozinkom", m_path, 0);
         QList<Sheet> sheets;
@@ -49,8 +106,6 @@ public:
 
 private:
     void check(int result, int row = 0, int column = 0) const {
-        if (result == FREEXL_FILE_NOT_FOUND)
-            throw ParseError("Datoteku nije moguće otvoriti", m_path, 0);
         if (result != FREEXL_OK)
             throw ParseError(QString("Datoteka nije ispravna Excel tablica (.xls), greška %1").arg(result), m_path, row,
                              column);
@@ -83,6 +138,7 @@ private:
     }
 
     QString m_path;
+    QTemporaryDir m_scratch;
     const void* m_book = nullptr;
 };
 

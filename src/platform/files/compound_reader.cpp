@@ -1,0 +1,71 @@
+#include "platform/files/compound_file.h"
+
+namespace vestar {
+
+namespace {
+
+constexpr quint32 lastSector = 0xFFFFFFF9;
+
+/// 0xFFFFFFFF, which ends every chain, outside the bytes.
+quint32 numberAt(const QByteArray& bytes, qsizetype at) {
+    return at + 4 <= bytes.size() ? qFromLittleEndian<quint32>(bytes.constData() + at) : 0xFFFFFFFF;
+}
+
+/// Equal sectors and the table that links them into chains.
+struct Sectors {
+    QByteArray content;
+    qsizetype size;
+    QByteArray table;
+
+    QByteArray at(quint32 sector) const { return content.mid(sector * size, size); }
+
+    /// A chain that loops ends when it is as long as all the sectors.
+    QByteArray chain(quint32 sector) const {
+        QByteArray bytes;
+        for (; sector <= lastSector && sector * size < content.size() && bytes.size() < content.size();
+             sector = numberAt(table, qsizetype(sector) * 4))
+            bytes += at(sector);
+        return bytes;
+    }
+};
+
+Sectors sectorsOf(const QByteArray& file) {
+    const qsizetype size = file[30] == 12 ? 4096 : 512;
+    Sectors sectors{file.mid(size), size};
+    QByteArray index = file.mid(76, 436);
+    for (quint32 next = numberAt(file, 68); next <= lastSector && index.size() < file.size();) {
+        const QByteArray sector = sectors.at(next);
+        index += sector.left(size - 4);
+        next = numberAt(sector, size - 4);
+    }
+    for (qsizetype at = 0; at < index.size() && sectors.table.size() < file.size(); at += 4)
+        sectors.table += sectors.at(numberAt(index, at));
+    return sectors;
+}
+
+} // namespace
+
+QByteArray compoundStream(const QByteArray& file, const QString& streamName) {
+    constexpr qsizetype entrySize = 128;
+    if (file.size() < 512 || !file.startsWith("\xD0\xCF\x11\xE0"))
+        return {};
+    QByteArray name;
+    for (const QChar character : streamName + QChar())
+        name += littleEndian(quint16(character.unicode()));
+
+    const Sectors sectors = sectorsOf(file);
+    const QByteArray directory = sectors.chain(numberAt(file, 48));
+    for (qsizetype entry = 0; entry < directory.size(); entry += entrySize) {
+        if (directory.mid(entry, name.size()) != name)
+            continue;
+        const quint32 first = numberAt(directory, entry + 116);
+        const quint32 size = numberAt(directory, entry + 120);
+        if (size >= numberAt(file, 56))
+            return sectors.chain(first).left(size);
+        const Sectors small{sectors.chain(numberAt(directory, 116)), 64, sectors.chain(numberAt(file, 60))};
+        return small.chain(first).left(size);
+    }
+    return {};
+}
+
+} // namespace vestar
