@@ -3,11 +3,10 @@
 #include "data/adapter/sql_tokenizer.h"
 #include "data/database/db.h"
 #include "data/devlib/sql_text.h"
-#include "platform/environment/clock.h"
+#include "data/maintenance/change_archive.h"
+#include "data/maintenance/table_files.h"
 #include "platform/expression/expression.h"
 #include "platform/values/guid.h"
-
-#include <QSysInfo>
 
 namespace vestar {
 namespace {
@@ -17,10 +16,6 @@ const QString clientKey = "cguid";
 
 bool isMissing(const Value& value) {
     return value.isNull() || isEmpty(value);
-}
-
-QString machineAndUser() {
-    return QSysInfo::machineHostName() + " # " + qEnvironmentVariable("USERNAME", qEnvironmentVariable("USER"));
 }
 
 } // namespace
@@ -101,15 +96,10 @@ QString DataCursor::sqlNameList() const {
 QString DataCursor::getImpKey() const {
     if (updateTable.isEmpty())
         return "<NULL>";
-    const bool local = db().dialect() == Dialect::Sqlite;
-    for (IndexInfo& index : db().tableIndexes(updateTable)) {
-        if (!index.unique || (local && index.columns.first().startsWith(updateTable + "id", Qt::CaseInsensitive)))
-            continue;
-        if (local && index.columns.size() == 1)
-            return index.columns.first();
-        return "TRANSFORM(" + index.columns.join(")+TRANSFORM(") + ")";
-    }
-    return {};
+    const QStringList key = businessKey(db(), updateTable);
+    if (key.isEmpty() || (key.size() == 1 && db().dialect() == Dialect::Sqlite))
+        return key.value(0);
+    return "TRANSFORM(" + key.join(")+TRANSFORM(") + ")";
 }
 
 void DataCursor::sendToArh(const QString& archive) const {
@@ -120,26 +110,10 @@ void DataCursor::sendToArh(const QString& archive) const {
 void DataCursor::sendToArh(const PendingChange& change, const QString& archive) const {
     if (m_target.keyFields.isEmpty())
         return;
-    Record copy;
-    for (const ColumnSpec& column : m_target.columns) {
-        if (change.row.has(column))
-            copy.set(column.name, change.row.at(column.name));
-    }
-    QString changed;
-    for (const Record values = changedColumns(m_target, change); const QString& column : values.names())
-        changed += column + u';';
-    copy.set("fildchange", changed);
-    if (change.state == RowState::Deleted) {
-        const QString user = appSet().korisnik.isEmpty() ? machineAndUser() : appSet().korisnik;
-        copy.merge({{"tip_upd", "B"}, {"datum_upd", now()}, {"korisnik", user}});
-    }
-
-    const QString table = archive.isEmpty() ? u'_' + m_target.table : archive;
-    for (const ColumnSpec& column : db().tableColumns(table)) {
-        if (copy.has(column))
-            copy.set(column.name, column.fit(copy.at(column.name)));
-    }
-    db().execute(insertStatement(db().dialect(), table, copy));
+    QStringList columns;
+    for (const ColumnSpec& column : m_target.columns)
+        columns << column.name;
+    archiveChange(archive.isEmpty() ? u'_' + m_target.table : archive, change, columns);
 }
 
 } // namespace vestar

@@ -31,8 +31,9 @@ void archiveChange(const QString& archiveTable, const PendingChange& change, con
     if (change.state == RowState::Deleted)
         values.merge({{"tip_upd", "B"}, {"datum_upd", now()}, {"korisnik", userStamp()}});
 
-    // One row is archived many times, so the archive gives its own keys.
-    values.remove("uq_id");
+    // A declared table gives its own keys, and one row is archived many times.
+    if (db().schema().find(archiveTable))
+        values.remove("uq_id");
     Record row;
     for (const ColumnSpec& column : db().tableColumns(archiveTable))
         if (values.has(column.name))
