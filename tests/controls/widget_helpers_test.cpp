@@ -18,7 +18,7 @@ TEST(WidgetHelpers, RestoreTheStatesOfTheFirstCall) {
     EXPECT_TRUE(open->isEnabled());
     EXPECT_FALSE(locked->isEnabled());
 
-    QWidget::setTabOrder(locked, open);
+    open->setFocusPolicy(Qt::ClickFocus);
     EXPECT_EQ(getFrstTabIndex(form), locked);
 }
 

@@ -9,8 +9,8 @@
 #include "data/texts/party_text.h"
 #include "data/texts/report_fields.h"
 #include "data/texts/select_lists.h"
-#include "platform/files/files.h"
 #include "data/texts/typed_text.h"
+#include "platform/files/files.h"
 #include "platform/values/guid.h"
 #include "support/test_support.h"
 
@@ -33,8 +33,12 @@ TEST(IniText, ReadsTypedEntriesOfASection) {
 }
 
 TEST(IniText, WritesWhatReadsBack) {
-    const Record values{{"text", "it's \"č\"\r\nx"}, {"quoted", "\"a\""},         {"amount", -1.5_d},
-                        {"none", QDate()},           {"day", QDate(2026, 2, 1)}, {"flag", false},
+    const Record values{{"text", "it's \"č\"\r\nx"},
+                        {"quoted", "\"a\""},
+                        {"amount", -1.5_d},
+                        {"none", QDate()},
+                        {"day", QDate(2026, 2, 1)},
+                        {"flag", false},
                         {"moment", QDateTime({2026, 2, 1}, {9, 5, 7})}};
     EXPECT_THAT(objToIni(values), Holds("AMOUNT=-1.5\rDAY="));
     EXPECT_EQ(iniToRecord(objToIni(values)), values);
@@ -79,7 +83,10 @@ TEST(MemoTable, RoundTripsInBothForms) {
 TEST(CodeTables, MoveOnlyTheTenLetters) {
     // 208 and 230 are letters in both tables, so a letter must not be converted twice.
     EXPECT_EQ(cpConvert("\xAC\xD1\xD0\x86\xE6 A", codeTable("852"), codeTable("1250")), "\xC8\xD0\xF0\xE6\x8A A");
-    EXPECT_EQ(conCp(CodeTable::Cp1250, CodeTable::SevenBit, "\xE8" "aj \x9E"), "^AJ @");
+    EXPECT_EQ(conCp(CodeTable::Cp1250, CodeTable::SevenBit,
+                    "\xE8"
+                    "aj \x9E"),
+              "^AJ @");
     EXPECT_THROW(codeTable("1252"), Error);
 
     Cursor cursor("old", {{"name", ColumnType::Text, 20}});
@@ -90,12 +97,13 @@ TEST(CodeTables, MoveOnlyTheTenLetters) {
 
 TEST(TypedText, ReadsByLetter) {
     const std::tuple<const char*, const char*, Value> cases[] = {
-        {"42", "i", 42},      {"12,5", "N", 12.5_d},  {"12,5", "I", false}, {" \"a b\" ", "C", "a b"},
-        {".t.", "L", true},   {"da", "L", false},     {"1", "X", false},    {"01.02.2024", "D", QDate(2024, 2, 1)},
+        {"42", "i", 42},    {"12,5", "N", 12.5_d}, {"12,5", "I", false}, {" \"a b\" ", "C", "a b"},
+        {".t.", "L", true}, {"da", "L", false},    {"1", "X", false},    {"01.02.2024", "D", QDate(2024, 2, 1)},
     };
     for (const auto& [text, letter, expected] : cases)
         EXPECT_EQ(str2Exp(text, letter), expected) << text;
-    EXPECT_EQ(exp2Str(-12.5_d) + exp2Str(QDate(2024, 2, 1)) + exp2Str(" a ") + exp2Str(true), R"(-12,5"01.02.2024""a".T.)");
+    EXPECT_EQ(exp2Str(-12.5_d) + exp2Str(QDate(2024, 2, 1)) + exp2Str(" a ") + exp2Str(true),
+              R"(-12,5"01.02.2024""a".T.)");
 }
 
 TEST(BarcodeTexts, CarryTheirCheckDigits) {

@@ -5,8 +5,8 @@
 #include "platform/files/files.h"
 #include "platform/sql/engines.h"
 #include "support/both_engines.h"
-#include "tariff/tariff_copies.h"
 #include "support/test_support.h"
+#include "tariff/tariff_copies.h"
 
 #include <QDir>
 
@@ -124,7 +124,8 @@ TEST(CustomsCodes, AnswerForPaddedLowerCaseCodes) {
     const auto groups = [](const char* code) { return isEuCty(code) + isEftaCty(code) + isNctsCty(code); };
     EXPECT_EQ((QList{groups(" hr "), groups("ch"), groups("TR"), groups("US"), groups("HRV"), groups("")}),
               (QList{3, 2, 1, 0, 0, 0}));
-    EXPECT_EQ((QStringList{taric2CnMea("kgm "), cn2TaricMea(" 37"), cn2TaricDuty("48 "), cn2TaricDuty("19"), taric2CnMea("")}),
+    EXPECT_EQ((QStringList{taric2CnMea("kgm "), cn2TaricMea(" 37"), cn2TaricDuty("48 "), cn2TaricDuty("19"),
+                           taric2CnMea("")}),
               (QStringList{"22", "LPA", "B00", "", ""}));
     EXPECT_EQ((QList{numOfForms(2, 1, 3), numOfForms(4, 1, 3), numOfForms(5, 1, 3)}), (QList{1, 1, 2}));
 }

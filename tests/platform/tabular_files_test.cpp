@@ -25,8 +25,8 @@ TEST(Delimited, TypesRowsAndNamesTheBadLine) {
     const std::vector<ColumnSpec> columns = {{"code", ColumnType::Text, 2}, {"rate", ColumnType::Number, 6, 2}};
     const QList<Record> rows = {{{"code", "H,"}, {"rate", 7.5_d}}};
     EXPECT_EQ(rowsFromDelimited(rowsToDelimited(columns, rows), columns), rows);
-    const std::pair<const char*, int> cases[] = {{"code,rat\n", 1},         {"code,code\n", 1},  {"code\nHR\nHRV", 3},
-                                                 {"RATE\n1\nx", 3},         {"code,rate\nHR", 2}, {"code\n\"HR\nDE\n", 2}};
+    const std::pair<const char*, int> cases[] = {{"code,rat\n", 1}, {"code,code\n", 1},   {"code\nHR\nHRV", 3},
+                                                 {"RATE\n1\nx", 3}, {"code,rate\nHR", 2}, {"code\n\"HR\nDE\n", 2}};
     for (const auto& [text, line] : cases) {
         try {
             rowsFromDelimited(text, columns);
@@ -43,9 +43,10 @@ QString readByXlrd(const Sheet& sheet, const QString& program) {
     return runTool("/usr/bin/python3", {"-X", "utf8", "-c", opening + program}).trimmed();
 }
 
-const Sheet goods{"Roba: žito",
-                  {{"naziv", "iznos", "datum", "vrijeme", "prazno", "plaćeno"},
-                   {"čćđšž ČĆĐŠŽ", -1234.56_d, QDate(2026, 12, 31), QDateTime({2026, 2, 1}, {14, 5, 9}), QDate(), true}}};
+const Sheet goods{
+    "Roba: žito",
+    {{"naziv", "iznos", "datum", "vrijeme", "prazno", "plaćeno"},
+     {"čćđšž ČĆĐŠŽ", -1234.56_d, QDate(2026, 12, 31), QDateTime({2026, 2, 1}, {14, 5, 9}), QDate(), true}}};
 
 TEST(Workbook, IsReadByAnotherProgram) {
     EXPECT_EQ(readByXlrd(goods, R"(s = book.sheet_by_index(0)

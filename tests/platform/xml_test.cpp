@@ -60,7 +60,8 @@ TEST(XmlDocument, RefusesMalformedAndDangerousInput) {
 TEST(XmlWriter, WritesMessagesOnOneLine) {
     XmlWriter xml;
     xml.group("m:A ", {{"xmlns:m", "urn:m"}, {"b", "\"1\"\n"}}, [&] {
-        for (const Value& value : QList<Value>{" č &lt; '\x01' ", 1250.500_d, true, QDateTime({1900, 1, 1}, {0, 0}), {}})
+        for (const Value& value :
+             QList<Value>{" č &lt; '\x01' ", 1250.500_d, true, QDateTime({1900, 1, 1}, {0, 0}), {}})
             xml.addNotEmptyTag("v", value);
         for (const Value& value : QList<Value>{" \t\r\n", 0, false, QDate(), QDate(1900, 1, 1)})
             xml.addNotEmptyTag("never", value);

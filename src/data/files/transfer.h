@@ -13,4 +13,9 @@ bool copyFile(const QString& source, const QString& target);
 /// The whole tree, over what the target already holds.
 bool copyDirectory(const QString& source, const QString& target);
 
+/// 1 when downloading and copying are available. They are built in, so there is never anything to install.
+constexpr int chkTolva() {
+    return 1;
+}
+
 } // namespace vestar
