@@ -1,0 +1,146 @@
+#include "app/orders_module.h"
+#include "data/database/db.h"
+
+#include <QTableView>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace vestar {
+namespace {
+
+struct Document : OrdersOffice {
+    Screen editStored(const QStringList& goods) {
+        addOrder("A-1", goods);
+        return openList().press("cmdedit").page("Imenovanja");
+    }
+
+    static QStringList listed(const Screen& editor) { return editor.page("Pregled").within("pgview").column("Roba"); }
+};
+
+TEST_F(Document, ItemsOfANewDocumentAreTypedFromTheKeyboardAndStoredWithIt) {
+    const auto list = openList();
+    const auto editor = list.key("Ctrl+N").type("N-1");
+    editor.page("Imenovanja").focus("pgview/grid1").key("Return").type("Vijci").key("Tab, Tab").type("1,5");
+    editor.key("Ctrl+S, Ctrl+N").type("Matice").key("Tab, Tab").type("2").key("Ctrl+S");
+    EXPECT_THAT(storedGoods(), IsEmpty());
+    EXPECT_EQ(editor.text("total"), "3,50");
+
+    editor.key("Ctrl+S");
+    EXPECT_THAT(storedGoods(), ElementsAre("1 Vijci", "2 Matice"));
+    EXPECT_EQ(editor.caption(), "Nalozi");
+    EXPECT_EQ(list.cell("Ukupno"), "3,50");
+}
+
+TEST_F(Document, SavingTheDocumentTakesANewItemAlongButNotAChangedOne) {
+    const auto editor = editStored({"Vijci"});
+    editor.press("pgview/cmditemnew").type("Matice").press("cmdsave");
+    EXPECT_THAT(storedGoods(), ElementsAre("1 Vijci", "2 Matice"));
+
+    script().expectMessage("Snimite imenovanje !");
+    editor.fill("goods", "Podloške").press("cmdsave");
+    EXPECT_THAT(storedGoods(), ElementsAre("1 Vijci", "2 Matice"));
+    editor.press("cmditemsave");
+    EXPECT_THAT(storedGoods(), ElementsAre("1 Vijci", "2 Podloške"));
+}
+
+TEST_F(Document, AChangedItemCannotBeLeftUntilItIsSavedOrReverted) {
+    const auto editor = editStored({"Vijci", "Matice"}).press("cmditemedit");
+    EXPECT_FALSE(editor.enabled("cmditemsave"));
+
+    editor.within("marks").fillCell("Oznaka", "K-7");
+    EXPECT_FALSE(editor.enabled("cmditemnext"));
+    EXPECT_FALSE(editor.enabled("Pregled"));
+    EXPECT_EQ(editor.colour("Imenovanja"), QColor(0, 0, 255));
+
+    editor.press("cmditemsave").press("cmditemnext");
+    EXPECT_NE(editor.colour("Imenovanja"), QColor(0, 0, 255));
+    EXPECT_THAT(editor.within("marks").column("Oznaka"), ElementsAre("", ""));
+
+    editor.press("cmditemfirst").fill("goods", "X").within("marks").fillCell("Oznaka", "K-8");
+    editor.press("cmditemrevert");
+    EXPECT_EQ(editor.text("goods"), "Vijci");
+    EXPECT_THAT(editor.within("marks").column("Oznaka"), ElementsAre("K-7", ""));
+}
+
+TEST_F(Document, AnInvalidFieldHoldsBackTheItem) {
+    const auto editor = editStored({"Vijci"}).press("cmditemedit");
+    editor.fill("goods", "Matice").type("origin", "QQ").key("Ctrl+S");
+    EXPECT_THAT(storedGoods(), ElementsAre("1 Vijci"));
+
+    editor.key("Ctrl+R");
+    EXPECT_EQ(editor.text("goods"), "Vijci");
+    editor.fill("goods", "Cijevi").press("cmditemsave");
+    EXPECT_THAT(storedGoods(), ElementsAre("1 Cijevi"));
+}
+
+TEST_F(Document, RevertDropsAnAddedItemButKeepsOneThatWaitsForItsDocument) {
+    const auto editor = openList().press("cmdnew").page("Imenovanja");
+    editor.press("cmditemedit").fill("goods", "Vijci").press("cmditemsave");
+    editor.press("pgedit/cmditemnew").type("Matice").press("cmditemrevert");
+    EXPECT_EQ(editor.text("goods"), "Vijci");
+
+    editor.fill("goods", "X").press("cmditemrevert").press("cmdsave");
+    EXPECT_THAT(storedGoods(), ElementsAre("1 Vijci"));
+}
+
+TEST_F(Document, ADeletedItemLeavesTheDatabaseWithTheDocumentsSave) {
+    const auto editor = editStored({"Vijci", "Matice", "Cijevi"});
+    const auto deleteSecond = [&] {
+        script().answer("obrisati stavku", "Da");
+        editor.within("pgview").select(1).press("cmditemdelete");
+    };
+    deleteSecond();
+    EXPECT_EQ(editor.within("pgview").cell("Roba"), "Vijci");
+    EXPECT_EQ(editor.text("total"), "20,00");
+    EXPECT_EQ(storedGoods().size(), 3);
+    EXPECT_THAT(listed(editor.press("cmdrevert")), ElementsAre("Vijci", "Matice", "Cijevi"));
+
+    deleteSecond();
+    editor.press("cmdsave");
+    EXPECT_THAT(storedGoods(), ElementsAre("1 Vijci", "2 Cijevi"));
+}
+
+TEST_F(Document, ReloadingAsksBeforeItDropsChanges) {
+    const auto editor = editStored({"Vijci"}).fill("number", "B-2");
+    updateRows(db(), orderlines, {{orderlines.goods, "Matice"}}, Sql("1 = 1"));
+    script().answer("Promjene neće biti snimljene!", "Odustani");
+    EXPECT_EQ(editor.press("cmditemreload").text("number"), "B-2");
+
+    script().answer("Promjene neće biti snimljene!", "U redu");
+    EXPECT_THAT(listed(editor.press("cmditemreload")), ElementsAre("Matice"));
+    EXPECT_EQ(editor.text("number"), "A-1");
+}
+
+TEST_F(Document, CtrlNAddsARowToAGridOfTheItemAndNothingInTheHeader) {
+    const auto editor = editStored({"Vijci"}).press("cmditemedit");
+    EXPECT_EQ(editor.focus("marks").key("Ctrl+N").within("marks").rows(), 3);
+    EXPECT_EQ(editor.focus("number").key("Ctrl+N").text("number"), "A-1");
+    EXPECT_THAT(listed(editor), ElementsAre("Vijci"));
+}
+
+TEST_F(Document, CheckListsItsFindingsInOrderAndInTheirColours) {
+    const auto editor = editStored({"Vijci", "Matice"});
+    office.onDialog([](Screen result) {
+        EXPECT_EQ(result.caption(), "Rezultat provjere");
+        EXPECT_THAT(result.column("Kod"), ElementsAre("H1", "H3", "L1", "L1"));
+        EXPECT_THAT(result.column("Mjesto greške"), ElementsAre("GLAVA", "GLAVA", "Vijci", "Matice"));
+        const auto& grid = result.control<QTableView>("grid1");
+        const auto colour = [&](int row, int role) { return grid.model()->index(row, 2).data(role).value<QColor>(); };
+        EXPECT_EQ(colour(0, Qt::BackgroundRole), QColor(255, 255, 128));
+        EXPECT_EQ(colour(1, Qt::ForegroundRole), QColor(0, 0, 128));
+        EXPECT_EQ(colour(2, Qt::ForegroundRole), QColor(255, 0, 0));
+        EXPECT_GT(grid.rowHeight(1), 2 * grid.rowHeight(0));
+        result.key("Esc");
+    });
+    editor.press("cmdvalidateall");
+
+    office.onDialog([](Screen result) {
+        EXPECT_THAT(result.column("Mjesto greške"), ElementsAre("Matice"));
+        result.press("Zatvori");
+    });
+    editor.press("cmditemlast").press("cmdvalidateitem");
+}
+
+} // namespace
+} // namespace vestar
