@@ -34,8 +34,9 @@ struct OrderView : EditorView {
 
     OrderView() {
         markGrid.setColumns({GridColumn::editable(marks.mark)});
-        items.setPages({orderlines.itemnum, orderlines.goods, orderlines.amount},
-                       Column{Form{field(orderlines.goods), field(orderlines.origin), field(orderlines.amount)}, markGrid});
+        items.setPages(
+            {orderlines.itemnum, orderlines.goods, orderlines.amount},
+            Column{Form{field(orderlines.goods), field(orderlines.origin), field(orderlines.amount)}, markGrid});
         items.listBar.add({"|", "cmditemreload"});
         items.editBar.add({"|", "cmdvalidateitem"});
         setContent(Tabs{Page{"pghead", "Osnovni podaci", Form{field(orders.number), field(orders.day), country, total}},
@@ -46,7 +47,8 @@ struct OrderView : EditorView {
 const Rule<Record> headerRules[] = {
     {"H1", [](auto& order) { return isEmpty(order[orders.day]); }, "Datum nije upisan.", Severity::Warning},
     {"H2", [](auto& order) { return isEmpty(order[orders.number]); }, "Broj je obavezan."},
-    {"H3", [](auto&) { return true; }, [](auto& order) { return "  Nalog " + order[orders.number] + QString(" je provjeren").repeated(20); },
+    {"H3", [](auto&) { return true; },
+     [](auto& order) { return "  Nalog " + order[orders.number] + QString(" je provjeren").repeated(20); },
      Severity::Information},
 };
 
@@ -140,8 +142,11 @@ void OrdersOffice::addOrder(const QString& number, const QStringList& goods, con
     qint64 itemNumber = 0;
     for (const QString& name : goods) {
         insertRow(db(), orderlines,
-                  {{orderlines.puq_id, id}, {orderlines.pcguid, guid}, {orderlines.itemnum, ++itemNumber},
-                   {orderlines.goods, name}, {orderlines.amount, 10}});
+                  {{orderlines.puq_id, id},
+                   {orderlines.pcguid, guid},
+                   {orderlines.itemnum, ++itemNumber},
+                   {orderlines.goods, name},
+                   {orderlines.amount, 10}});
     }
 }
 

@@ -22,16 +22,17 @@ struct CodeLists : testing::Test {
 
 TEST_F(CodeLists, EveryListStoresWhatIsTypedIntoItsFirstField) {
     const char* const modules[] = {
-        "gdpackageskind", "gdctrlrescodes", "gddoctype", "gdguatype", "gdtransmean", "gdtransmode", "gdprevdoctype",
-        "specment", "specmentgua", "specmentoth", "specmentpip", "specmentval", "undangoods", "geoinfo", "ctyreg",
-        "custproc", "comnatproc", "pref", "taric_add_cod", "taric_cer_cod", "taric_mea_unt", "gdsanpoisons",
-        "sensgoods", "custtariffquote", "ntarules", "valuta", "tecaji", "paritet", "taxtariff", "taxtypes", "jedmje",
-        "usertarifftext", "goodstariffnames", "teclist", "unloccode", "lookup"};
+        "gdpackageskind", "gdctrlrescodes", "gddoctype",        "gdguatype",    "gdtransmean", "gdtransmode",
+        "gdprevdoctype",  "specment",       "specmentgua",      "specmentoth",  "specmentpip", "specmentval",
+        "undangoods",     "geoinfo",        "ctyreg",           "custproc",     "comnatproc",  "pref",
+        "taric_add_cod",  "taric_cer_cod",  "taric_mea_unt",    "gdsanpoisons", "sensgoods",   "custtariffquote",
+        "ntarules",       "valuta",         "tecaji",           "paritet",      "taxtariff",   "taxtypes",
+        "jedmje",         "usertarifftext", "goodstariffnames", "teclist",      "unloccode",   "lookup"};
     for (const QString module : modules) {
         SCOPED_TRACE(module.toStdString());
         const auto list = office.openComponent("viewer", module);
         for (const QString& header : list.headers())
-            EXPECT_NE(header, header.toLower().remove(' ')) << "a column without a caption";
+            EXPECT_FALSE(header.at(0).isLower()) << header.toStdString() << " has no caption";
         const int before = list.rows();
         const auto editor = list.key("Ctrl+N");
         EXPECT_EQ(editor.caption() + " - pregled", list.caption());
@@ -120,7 +121,7 @@ TEST_F(CodeLists, StarterRowsAnswerTheLookUpsOfOtherModules) {
     EXPECT_EQ(dbGetLookupRec("VALUTA", "tekst", "EUR").value()[valuta.sifra], "978");
     EXPECT_EQ(dbGetLookupRec("TRANSMODE", "sifra", "3").value()[gdtransmode.opis], "Cestovni promet");
     EXPECT_FALSE(dbGetLookupRec("DRZAVE_ID", "ison3", "000"));
-    EXPECT_EQ(dbGetDataByFieldValue("TaxTariff", "Sifra", "25").value()[por_tarifa.stopa], 25);
+    EXPECT_EQ(dbGetDataByFieldValue("TaxTariff", "Sifra", "25")[por_tarifa.stopa], 25);
 }
 
 } // namespace

@@ -120,7 +120,7 @@ bool DocumentController::addForm(const SourceRef& source) {
     if (model().dataSource(source).embedded())
         return dataAdd(source);
     if (isDefault(source) && !isUpdated())
-        startOver();
+        settleItems();
     return EditorController::addForm(source);
 }
 
@@ -128,7 +128,7 @@ bool DocumentController::editForm(const SourceRef& source, const Record& key) {
     if (ItemFrame* frame = itemFrame(source))
         return editItem(*frame);
     if (isDefault(source) && !isUpdated())
-        startOver();
+        settleItems();
     return EditorController::editForm(source, key);
 }
 
@@ -167,22 +167,19 @@ bool DocumentController::revertForm(const SourceRef& source) {
         return revertItem(*frame);
     if (!EditorController::revertForm(source))
         return false;
-    for (ItemFrame* frame : m_frames)
-        settle(*frame);
+    settleItems();
     return true;
 }
 
 bool DocumentController::reloadDocument() {
     if (cursor().state() == RowState::New || (isUpdated() && !(confirmDiscard() && revertForm())))
         return false;
-    return editForm({}, getObjId());
+    return StandardForm::editForm({}, getObjId());
 }
 
-void DocumentController::startOver() {
-    for (ItemFrame* frame : m_frames) {
+void DocumentController::settleItems() {
+    for (ItemFrame* frame : m_frames)
         settle(*frame);
-        frame->showList();
-    }
 }
 
 // Its items

@@ -43,7 +43,7 @@ private:
     bool reloadDocument();
     /// Back to browsing, with no unsaved mark on the item.
     void settle(ItemFrame& frame);
-    void startOver();
+    void settleItems();
     ItemFrame* focusedFrame() const;
 
     std::vector<ItemFrame*> m_frames;

@@ -11,7 +11,7 @@ bool EditorController::addForm(const SourceRef& source) {
     const bool startsOver = isDefault(source) && !isUpdated();
     const bool added = StandardForm::addForm(source);
     if (added && startsOver)
-        focusFirstField(*this);
+        goToStart();
     return added;
 }
 
@@ -19,7 +19,7 @@ bool EditorController::editForm(const SourceRef& source, const Record& key) {
     const bool startsOver = isDefault(source) && !isUpdated();
     const bool read = StandardForm::editForm(source, key);
     if (read && startsOver)
-        focusFirstField(*this);
+        goToStart();
     return read;
 }
 
@@ -42,6 +42,12 @@ bool EditorController::importExtData() {
 
 bool EditorController::isSaved() const {
     return !isUpdated() && !(hasModel() && cursor().state() == RowState::New);
+}
+
+void EditorController::goToStart() {
+    for (QTabWidget* pages : window().findChildren<QTabWidget*>())
+        pages->setCurrentIndex(0);
+    focusFirstField(*this);
 }
 
 void EditorController::adjustCmdBar() {

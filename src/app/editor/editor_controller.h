@@ -26,6 +26,10 @@ public:
 protected:
     void adjustCmdBar() override;
     bool isDefault(const SourceRef& source) const;
+
+private:
+    /// The first page and its first field.
+    void goToStart();
 };
 
 } // namespace vestar

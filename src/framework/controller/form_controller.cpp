@@ -136,7 +136,11 @@ void FormController::show() {
         return;
     m_selfWhileShown = keepAlive();
     m_shown = true;
+    // A window that is given a new parent forgets where its focus was put.
+    const QPointer<QWidget> chosen = window().isVisible() ? nullptr : window().focusWidget();
     windowHost().present(window(), placement());
+    if (chosen && chosen->isEnabled() && chosen->isVisibleTo(m_window))
+        chosen->setFocus();
     m_window->restoreFocus();
 }
 

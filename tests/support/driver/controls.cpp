@@ -1,5 +1,7 @@
 #include "support/driver/controls.h"
 
+#include "controls/fields/field.h"
+
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -156,12 +158,16 @@ QTableView* findTable(QWidget& root) {
             continue;
         if (table->hasFocus())
             return table;
-        first = first ? first : table;
+        if (!first || table->mapTo(&root, QPoint()).y() < first->mapTo(&root, QPoint()).y())
+            first = table;
     }
     return first;
 }
 
 QString textOf(const QWidget& input) {
+    // A field on a page that is not in front catches up with its cursor only when it is asked.
+    if (auto* field = dynamic_cast<Field*>(const_cast<QWidget*>(&input)))
+        field->shownText();
     if (const auto* line = dynamic_cast<const QLineEdit*>(&input))
         return line->echoMode() == QLineEdit::Normal ? line->text() : line->displayText();
     if (const auto* view = dynamic_cast<const QAbstractItemView*>(&input))
