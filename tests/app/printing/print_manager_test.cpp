@@ -13,6 +13,9 @@
 #include "support/test_printers.h"
 #include "support/test_support.h"
 
+#include <QPrintDialog>
+#include <QPrinter>
+
 namespace vestar {
 namespace {
 
@@ -176,6 +179,20 @@ TEST_F(Printing, PreviewShowsEachTickedFormOnceAndPrintsNothing) {
 
     EXPECT_THAT(printed(), ElementsAre());
     EXPECT_EQ(pdfText("saved.pdf").simplified(), "List T-2, 2 kom. Poleđina");
+}
+
+TEST_F(Printing, PreviewPrintsThePagesThatTheOperatorPicks) {
+    const Screen chooser = openChooser().select(1).fillCell("", false).select(2).fillCell("", false);
+    office.onDialog([&](Screen preview) {
+        office.onDialog([](Screen asking) {
+            auto& dialog = dynamic_cast<QPrintDialog&>(asking.widget());
+            dialog.printer()->setFromTo(2, 2);
+            dialog.done(QDialog::Accepted);
+        });
+        preview.key("Ctrl+P").close();
+    });
+    chooser.press("Pregled");
+    EXPECT_THAT(printed(), ElementsAre("Ured: Poleđina"));
 }
 
 TEST_F(Printing, PrintingAgainOffersTheCurrentDocumentAfresh) {
