@@ -65,6 +65,11 @@ struct CompanyContext {
     QString gsiusr;
     bool einvtestmode = false;
     QString einvusr;
+    bool guaauthcheck = false;   ///< sending a transit declaration needs the guarantee's authorisation
+    QString dispprovobl;         ///< the variant of the transit disposition's print; "" is the standard one
+    bool gdinvoldeditor = false; ///< an invoice made from a declaration opens in the older editor
+    bool useswfm = false;        ///< declarations are also kept in an outside work-flow service
+    QStringList retiredacccodes; ///< guarantee access codes that are no longer valid
     Ncts ncts;
     Record row;
 };

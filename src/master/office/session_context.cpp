@@ -97,6 +97,11 @@ CompanyContext loadCompany() {
             .gsiusr = row[company.gsiusr],
             .einvtestmode = row[company.einvtestmode],
             .einvusr = row[company.einvusr],
+            .guaauthcheck = row[company.guaauthcheck],
+            .dispprovobl = row[company.dispprovobl],
+            .gdinvoldeditor = row[company.gdinvoldeditor],
+            .useswfm = row[company.useswfm],
+            .retiredacccodes = row[company.retiredacccodes].split(QRegularExpression("[,;\\s]+"), Qt::SkipEmptyParts),
             .ncts = readNctsData(row[company.nctsdata]),
             .row = row};
 }

@@ -54,6 +54,11 @@ struct Company : Table {
     Text einvusr{this, "einvusr", 50, {.caption = "eRačun korisnik"}};
     Text einvpwd{this, "einvpwd", 250, {.caption = "eRačun lozinka", .secret = true}};
 
+    Logical guaauthcheck{this, "guaauthcheck", {.caption = "Autorizacija jamstva"}};
+    Text dispprovobl{this, "dispprovobl", 20, {.caption = "Oblik dispozicije"}};
+    Logical gdinvoldeditor{this, "gdinvoldeditor", {.caption = "Stariji unos računa"}};
+    Logical useswfm{this, "useswfm", {.caption = "Vanjsko praćenje pozicija"}};
+    Text retiredacccodes{this, "retiredacccodes", 100, {.caption = "Povučene pristupne šifre"}};
     Memo nctsdata{this, "nctsdata", {.caption = "NCTS postavke"}}; ///< rows as XML, with the column `lrnpref`
 };
 
