@@ -73,6 +73,9 @@ TEST_F(List, HeaderClicksOrderTheWholeTable) {
     list.clickHeader("Ukupno");
     office.waitUntil([&] { return list.cell(0, "Broj") == "B-čep"; });
     EXPECT_EQ(list.currentRow(), 0);
+
+    list.within("lines").clickHeader("Roba");
+    office.waitUntil([&] { return list.within("lines").cell(0, "Roba") == "Matice"; });
 }
 
 TEST_F(List, DeletesAfterTheQuestionAndStandsOnThePreviousRow) {
@@ -183,6 +186,14 @@ TEST_F(List, FactoryTakesACaptionAndCanLeaveTheListUnread) {
     EXPECT_EQ(list.caption(), "Arhiva - pregled");
     EXPECT_EQ(list.rows(), 0);
     EXPECT_EQ(list.press("cmdreload").rows(), 3);
+}
+
+TEST_F(List, AReadOnlyListIgnoresTheKeysThatChangeRows) {
+    const auto list = office.openComponent("archive", "orders");
+    EXPECT_THAT(list.headers(), ElementsAre("", "Broj"));
+    list.key("Ctrl+N, Ctrl+I, Ctrl+B").doubleClick(1);
+    EXPECT_EQ(office.captions().size(), 1);
+    EXPECT_EQ(list.rows(), 4);
 }
 
 TEST_F(List, DataComponentAddsSavesAndDeletesWithoutAWindow) {

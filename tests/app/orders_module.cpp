@@ -109,6 +109,9 @@ struct OrderFactory : StandardFactory {
             .prints({{"ORDER"}, {.formId = "EXPORTED", .recSel = false, .offeredFor = filled(orders.ctycode)}});
         editor().controlledBy<OrderEditor>().shownIn<OrderView>().addCommands(
             {"|", "cmdprint", Command("cmdvalidateall").inTestModeOnly()});
+        addList("archive", {tableSource(orders)})
+            .readOnly()
+            .columns(gridColumns({"__recno__", "__x", "NUMBER", "nema"}));
         addParameterForm("report", "Specifikacija naloga", "SPECORDERS").shownIn<OrderReport>();
     }
 };

@@ -14,7 +14,7 @@ TEST_F(ParameterForm, PrintsWithWhatWasTypedAndClosesWithoutAQuestion) {
     form.type("1.3.26").type("number", "A-1").press("btnprint");
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_EQ(offered[0].formId, "SPECORDERS");
-    EXPECT_EQ(offered[0].factory.parameters.at("ReportPara").record(),
+    EXPECT_EQ(offered[0].reportPara,
               (Record{{"startdate", QDate(2026, 3, 1)}, {"enddate", QDate(2026, 3, 5)}, {"number", "A-1"}}));
 
     offered.clear();

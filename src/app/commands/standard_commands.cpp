@@ -40,7 +40,7 @@ Commands barCommands() {
         pictured("cmdclone", "copy", "Kopiraj (Ctrl+U)", "CLONE"),
         pictured("cmdsetstatus", "status", "Promjena statusa", "SETSTATUS"),
         pictured("cmdexport", "export", "Izvoz podataka u datoteku.", "EXPORT"),
-        pictured("cmdexpxml", "export", "Izvezi u xml datoteku.", "EXPORT").titled("-> XML"),
+        pictured("cmdexpxml", "xml", "Izvezi u xml datoteku.", "EXPORT").titled("-> XML"),
         pictured("cmdimport", "import", "Uvoz podataka iz datoteke", "IMPORT"),
         pictured("cmdinfo", "information", "Dodatne informacije", "INFO"),
         pictured("cmdreloadg2b", "reload", "Obnovi prikaz", "RELOADG2B"),

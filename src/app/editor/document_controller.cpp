@@ -46,11 +46,9 @@ bool DocumentController::standardTask(const Task& task) {
         const bool namesNoItems = isDefault(task.alias()) && !m_frames.empty();
         return itemTask(action, namesNoItems ? m_frames.front()->boundAlias() : task.alias());
     }
-    // Reading the items again in another order would drop those that are not stored yet.
-    if (task.name == "ORDERSET" && !isDefault(task.alias())) {
-        const OrderParam order = OrderParam::fromRecord(task.parameter);
-        return isSaved() && canNavigate(task.alias()) && orderData(order) && reloadForm(task.alias());
-    }
+    // Items are numbered in the order in which they stand, so a click on a header must not change it.
+    if (task.name == "ORDERSET" && !isDefault(task.alias()))
+        return false;
     return EditorController::standardTask(task);
 }
 

@@ -54,8 +54,4 @@ void EditorController::adjustCmdBar() {
     cmdBar().follow(isSaved(), isUpdated());
 }
 
-bool EditorController::isDefault(const SourceRef& source) const {
-    return hasModel() && model().dataSource().is(resolved(source).alias);
-}
-
 } // namespace vestar

@@ -25,7 +25,6 @@ public:
 
 protected:
     void adjustCmdBar() override;
-    bool isDefault(const SourceRef& source) const;
 
 private:
     /// The first page and its first field.

@@ -35,7 +35,7 @@ public:
     /// The plan of any component. A new one starts as a controller without a window.
     ComponentPlan& plan(const QString& componentId);
 
-    /// Gives the editor, the data component and, when it is planned by now, the printer one model.
+    /// Gives the editor, the data component and the printer one model.
     template <class M = Model>
     void setDocument(const Sources& sources) {
         for (const char* id : {"editor", "data", "printer"}) {

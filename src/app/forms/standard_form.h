@@ -32,6 +32,8 @@ protected:
     virtual void adjustCmdBar() {}
     /// The offer of one form for the current row, for overrides of setPrintConfiguration().
     PrintOffer printOffer(const PrintForm& form) const;
+    /// Whether it is the list's or the editor's own table.
+    bool isDefault(const SourceRef& source) const { return resolved(source).is(defaultAlias()); }
 
     bool taskDispatch(const Task& task) override;
     void updatedStatusChanged() override;

@@ -1,11 +1,14 @@
 #include "app/list/browser_controller.h"
 
-#include "app/data/drafts.h"
 #include "app/list/search_box.h"
 #include "data/dictionary/dictionary.h"
+#include "framework/context/app.h"
+#include "platform/diagnostics/error.h"
 #include "platform/environment/prompts.h"
+#include "platform/files/files.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QScopeGuard>
 
 using namespace std::chrono_literals;
@@ -27,6 +30,18 @@ QString captionOf(const Grid& grid, const QString& field) {
     return declared.isEmpty() ? field : declared;
 }
 
+void writeDraft(const QString& fileName, const Value& message) {
+    if (!isPlainFileName(fileName))
+        throw Error(QString("Naziv poruke \"%1\" nije ispravan naziv datoteke.").arg(fileName));
+    const QString documents = app().config.text("g2b.datapath").trimmed();
+    if (documents.isEmpty())
+        throw Error("Mapa Carinskog G2B klijenta nije zadana.");
+
+    const QDir drafts(QDir(documents).filePath("drafts"));
+    makeFolder(drafts.path());
+    writeFile(drafts.filePath(fileName), message.isText() ? message.text().toUtf8() : message.bytes());
+}
+
 } // namespace
 
 BrowserController::BrowserController() : m_searchBox(new SearchBox) {
@@ -41,6 +56,10 @@ BrowserController::BrowserController() : m_searchBox(new SearchBox) {
     onKey(Qt::Key_F2, "PRINT");
     onKey(Qt::CTRL | Qt::Key_P, "PRINT");
     onKey(Qt::Key_F8, "SEARCHNEXT");
+    onKey(Qt::CTRL | Qt::Key_U, [this] {
+        if (cmdBar().button("cmdclone"))
+            execTask("CLONE");
+    });
 }
 
 void BrowserController::arrangeList(const ListLook& look) {
@@ -69,8 +88,15 @@ void BrowserController::addAllRowsBox(int limit) {
 }
 
 void BrowserController::show() {
+    const bool opensAsWindow = !isShown() && placement() != Placement::Panel;
+    if (opensAsWindow && !window().testAttribute(Qt::WA_Resized))
+        window().resize(960, 560);
     StandardForm::show();
     grid().setFocus();
+    if (opensAsWindow) {
+        grid().refreshNode();
+        grid().scrollTo(grid().currentIndex(), Grid::PositionAtCenter);
+    }
 }
 
 bool BrowserController::taskDispatch(const Task& task) {
@@ -84,7 +110,8 @@ bool BrowserController::standardTask(const Task& task) {
     if (isHandedOver(task.name) && !links().external(task.name))
         return false;
     if (task.name == "ORDERSET")
-        return StandardForm::standardTask(task) && reloadFromTop();
+        return StandardForm::standardTask(task) &&
+               (isDefault(task.alias()) ? reloadFromTop() : reloadForm(task.alias()));
     if (task.name == "RELOAD" && m_searchIsUnread)
         return reloadFromTop();
     if (task.name == "NEWDOC")
@@ -147,7 +174,7 @@ bool BrowserController::reloadFromTop() {
 
 bool BrowserController::findData(const SearchParam& search) {
     const bool found = StandardForm::findData(search);
-    if (resolved(search.source).alias.compare(defaultAlias(), Qt::CaseInsensitive) == 0 && cursor().has(search.field)) {
+    if (isDefault(search.source) && cursor().has(search.field)) {
         searchIn(search.field);
         m_searchBox->showValue(search.value);
     }
@@ -215,7 +242,7 @@ bool BrowserController::exportG2b(const SourceRef& source) {
     const QString name = message.value("msgname").text().trimmed();
     if (name.isEmpty())
         return false;
-    writeG2bDraft(name, message.at("data"));
+    writeDraft(name, message.at("data"));
     return true;
 }
 

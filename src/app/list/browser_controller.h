@@ -28,7 +28,7 @@ public:
     void show() override;
 
     /// Writes the current document as a draft for the customs desktop client. False when the component "export"
-    /// names no message for it; throws as writeG2bDraft() does.
+    /// names no message for it; throws Error for a name with a folder in it and when the file cannot be written.
     bool exportG2b(const SourceRef& source = {});
 
 protected:

@@ -19,7 +19,7 @@ bool isOperatorsMove(const QFocusEvent& event) {
 SearchBox::SearchBox() {
     setObjectName("ctlviewsearch1");
     setFocusPolicy(Qt::ClickFocus);
-    setMinimumWidth(fontMetrics().averageCharWidth() * 20);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 26);
     setMaximumWidth(fontMetrics().averageCharWidth() * 40);
     addAction(icon("search"), LeadingPosition);
 }

@@ -8,6 +8,8 @@
 namespace vestar {
 
 ParameterView::ParameterView() {
+    // Room for the long titles of these windows.
+    setMinimumWidth(fontMetrics().averageCharWidth() * 70);
     startDate.assign(today());
     endDate.assign(today());
 }
