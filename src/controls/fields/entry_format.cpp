@@ -13,14 +13,15 @@ constexpr int momentCharacters = 19;
 constexpr int integerDigits = 9;
 
 bool isPlaceholder(QChar maskCharacter) {
-    return QStringView(u"X9#AN!").contains(maskCharacter);
+    return QStringView(u"X9#AUN!").contains(maskCharacter);
 }
 
 bool fitsPlaceholder(QChar typed, QChar placeholder) {
     switch (placeholder.unicode()) {
     case '9': return typed.isDigit();
     case '#': return typed.isDigit() || QStringView(u" +-").contains(typed);
-    case 'A': return typed.isLetter();
+    case 'A':
+    case 'U': return typed.isLetter();
     case 'N': return typed.isLetterOrNumber();
     default: return true;
     }
@@ -130,7 +131,7 @@ std::optional<QString> EntryFormat::admitText(QString typed) const {
             admitted += wanted();
         if (admitted.size() >= maxLength() || !fitsPlaceholder(character, wanted()))
             return std::nullopt;
-        admitted += wanted() == '!' ? character.toUpper() : character;
+        admitted += wanted() == '!' || wanted() == 'U' ? character.toUpper() : character;
     }
     return admitted;
 }

@@ -9,9 +9,9 @@ namespace vestar {
 /// How the values of one column are shown and typed.
 ///
 /// Mask of a text: "X" any character, "9" a digit, "#" a digit, sign or blank, "A" a letter, "N" a letter or digit,
-/// "!" any character in upper case; anything else stands for itself and is put in while typing. Mask of a number:
-/// "99,999.99" gives the digits on each side of the decimal sign. Format codes: "!" upper case, "T" trimmed,
-/// "Z" blank when zero, "D" a date whatever the column's type.
+/// "U" a letter and "!" any character in upper case; anything else stands for itself and is put in while typing. Mask
+/// of a number: "99,999.99" gives the digits on each side of the decimal sign. Format codes: "!" upper case, "T"
+/// trimmed, "Z" blank when zero, "D" a date whatever the column's type.
 class EntryFormat {
 public:
     explicit EntryFormat(ColumnSpec shape, const QString& mask = {}, const QString& format = {}, int maxLength = 0);

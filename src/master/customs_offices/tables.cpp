@@ -1,0 +1,7 @@
+#include "master/customs_offices/tables.h"
+
+namespace vestar {
+
+const Carine carine;
+
+} // namespace vestar

@@ -1,0 +1,7 @@
+#include "master/partners/tables.h"
+
+namespace vestar {
+
+const Imenik imenik;
+
+} // namespace vestar
