@@ -1,0 +1,41 @@
+#pragma once
+
+#include "guarantees/controls/catalogue.h"
+#include "guarantees/layouts.h"
+
+namespace vestar {
+
+/// The options of a grid whose table starts empty, as on unloading remarks: entering it leads to its last row, or adds
+/// the first, and moving down from there adds another.
+///
+///     PackagesGrid found{gdunlitempackages, growing(ctl::packagesGrid, "ctlunlitempackagesgrid")};
+GridOptions growing(GridOptions options, const QString& name);
+
+/// A kind that is found in its list writes its description into `complinf`.
+struct PackagesGrid : Grid {
+    explicit PackagesGrid(const PackagesLayout& rows = gditempackages, GridOptions options = ctl::packagesGrid);
+};
+
+/// A type that is found in its list writes its description into `complinf`.
+struct ProducedDocumentsGrid : Grid {
+    explicit ProducedDocumentsGrid(const ProducedDocumentsLayout& rows = gditemproddoccert, GridOptions options = ctl::prodDocCert);
+};
+
+struct PreviousDocumentsGrid : Grid {
+    explicit PreviousDocumentsGrid(const PreviousDocumentsLayout& rows = gditemprevadmref, GridOptions options = ctl::prevAdmRef);
+};
+
+struct SpecialMentionsGrid : Grid {
+    explicit SpecialMentionsGrid(const SpecialMentionsLayout& rows = gditemspecment, GridOptions options = ctl::specMent);
+};
+
+/// Countries with their names; by default a declaration's itinerary.
+struct CountriesGrid : Grid {
+    explicit CountriesGrid(const CountriesLayout& rows = gdheaditinerary, GridOptions options = ctl::itinerary);
+};
+
+struct TransitOfficesGrid : Grid {
+    explicit TransitOfficesGrid(const TransitOfficesLayout& rows = gdheadtrcustoff, GridOptions options = ctl::transitCustOff);
+};
+
+} // namespace vestar
