@@ -19,36 +19,49 @@ struct ProducedDocumentsLayout : Layout {
     using Layout::Layout;
     Logical docisprod{this, "docisprod"};  ///< taken over from a message of customs
     Number itemnum{this, "itemnum", 2, 0}; ///< its number in that message
-    Text doctype{this, "doctype", 4, {.caption = "Vrsta", .lookup = {"DOCTYPE", "sifra", "DEFAULT"}, .mustBeInLookup = true}};
+    Text doctype{
+        this, "doctype", 4, {.caption = "Vrsta", .lookup = {"DOCTYPE", "sifra", "DEFAULT"}, .mustBeInLookup = true}};
     Text docref{this, "docref", 35, {.caption = "Broj isprave/potvrde i odobrenja"}};
     Text complinf{this, "complinf", 26}; ///< the type's description
 };
 
 struct PreviousDocumentsLayout : Layout {
     using Layout::Layout;
-    Text doctype{this, "doctype", 5, {.caption = "Vrsta", .lookup = {"PREVDOCTYPE", "doccode", "DEFAULT"}, .mustBeInLookup = true}};
+    Text doctype{this,
+                 "doctype",
+                 5,
+                 {.caption = "Vrsta", .lookup = {"PREVDOCTYPE", "doccode", "DEFAULT"}, .mustBeInLookup = true}};
     Text docref{this, "docref", 35, {.caption = "Broj prethodnog dokumenta"}};
     Text complinf{this, "complinf", 26, {.caption = "Dodatne informacije"}};
 };
 
 struct SpecialMentionsLayout : Layout {
     using Layout::Layout;
-    Text addinfocode{this, "addinfocode", 5, {.caption = "Šifra", .lookup = {"SPECMENT", "spemencode", "DEFAULT"}, .mustBeInLookup = true}};
+    Text addinfocode{this,
+                     "addinfocode",
+                     5,
+                     {.caption = "Šifra", .lookup = {"SPECMENT", "spemencode", "DEFAULT"}, .mustBeInLookup = true}};
     Text addinfotext{this, "addinfotext", 70, {.caption = "Opis"}};
     Logical expfromec{this, "expfromec", {.caption = "Izvoz iz EU"}};
-    Text expfromctycode{this, "expfromctycode", 2, {.caption = "Izvoz iz države", .lookup = {"DRZAVE_ID", "isoa2", "DRZAVE"}, .mustBeInLookup = true}};
+    Text expfromctycode{
+        this,
+        "expfromctycode",
+        2,
+        {.caption = "Izvoz iz države", .lookup = {"DRZAVE_ID", "isoa2", "DRZAVE"}, .mustBeInLookup = true}};
     Text expfromctyname{this, "expfromctyname", 35};
 };
 
 struct CountriesLayout : Layout {
     using Layout::Layout;
-    Text ctycode{this, "ctycode", 2, {.caption = "Šifra", .lookup = {"DRZAVE_ID", "isoa2", "DRZAVE"}, .mustBeInLookup = true}};
+    Text ctycode{
+        this, "ctycode", 2, {.caption = "Šifra", .lookup = {"DRZAVE_ID", "isoa2", "DRZAVE"}, .mustBeInLookup = true}};
     Text ctyname{this, "ctyname", 35, {.caption = "Naziv"}};
 };
 
 struct TransitOfficesLayout : Layout {
     using Layout::Layout;
-    Text custoffrefnum{this, "custoffrefnum", 8, {.caption = "Šifra", .lookup = {"CI", "offcode", "DEFAULT"}, .mustBeInLookup = true}};
+    Text custoffrefnum{
+        this, "custoffrefnum", 8, {.caption = "Šifra", .lookup = {"CI", "offcode", "DEFAULT"}, .mustBeInLookup = true}};
     Text custoffname{this, "custoffname", 35, {.caption = "Naziv"}};
     DateTime arrtime{this, "arrtime", {.caption = "Vrijeme dolaska"}};
 };

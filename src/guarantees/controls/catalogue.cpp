@@ -12,7 +12,8 @@ const QString unlessOnItems = "Ostaviti prazno ako se popunjava na stavkama";
 const QString unlessOnHeader = "Ostaviti prazno ako je popunjeno na zaglavlju";
 
 NamedCodeOptions office(const QString& caption, const QString& toolTip = {}) {
-    return {{.caption = caption, .toolTip = toolTip, .format = "!", .maxLength = 8, .pickMode = PickMode::Filtered}, "tekst"};
+    return {{.caption = caption, .toolTip = toolTip, .format = "!", .maxLength = 8, .pickMode = PickMode::Filtered},
+            "tekst"};
 }
 
 NamedCodeOptions country(const QString& caption, const QString& toolTip = {}) {
@@ -67,11 +68,18 @@ const FieldOptions security{.caption = "Sigurnost"};
 const FieldOptions typeTrmCrossBrd{.caption = "Vr. prijev. sr. pri prel. gr.", .maxLength = 2};
 const FieldOptions placeLoadCode{.caption = "Šifra mjesta utovara", .toolTip = "Obavezan podatak - mjesto utovara"};
 const FieldOptions placeUnloadCode{.caption = "27. Šif. mjesta istov."};
-const FieldOptions authLocGoodsCode{.caption = "Šifra odobrenog mjesta robe", .toolTip = authorisedPlace, .maxLength = 35};
-const FieldOptions authConsigneeTin{.caption = "EORI/TIN povl. prim.", .toolTip = forAuthorised + " - EORI/TIN broj (HR + OIB)"};
-const FieldOptions totalGrossMass{.caption = "Uk. bto.", .toolTip = "Obavezan podatak:\nVrijednost je jednaka zbroju bruto masa po stavkama."};
-const FieldOptions totalNumPackages{.caption = "6. Ukup. pakir.", .toolTip = "Obavezan podatak:\nVrijednost je jednaka zbroju rubrika broj komada + broj paketa + 1 za svaki rasuti teret."};
-const FieldOptions totalNumItems{.caption = "5. Ukup. broj stavki", .toolTip = "Obavezan podatak:\nVrijednost je jednaka broju stavaka."};
+const FieldOptions authLocGoodsCode{
+    .caption = "Šifra odobrenog mjesta robe", .toolTip = authorisedPlace, .maxLength = 35};
+const FieldOptions authConsigneeTin{.caption = "EORI/TIN povl. prim.",
+                                    .toolTip = forAuthorised + " - EORI/TIN broj (HR + OIB)"};
+const FieldOptions totalGrossMass{.caption = "Uk. bto.",
+                                  .toolTip = "Obavezan podatak:\nVrijednost je jednaka zbroju bruto masa po stavkama."};
+const FieldOptions totalNumPackages{
+    .caption = "6. Ukup. pakir.",
+    .toolTip =
+        "Obavezan podatak:\nVrijednost je jednaka zbroju rubrika broj komada + broj paketa + 1 za svaki rasuti teret."};
+const FieldOptions totalNumItems{.caption = "5. Ukup. broj stavki",
+                                 .toolTip = "Obavezan podatak:\nVrijednost je jednaka broju stavaka."};
 const FieldOptions commRefNum{.caption = "Broj komerc. isprave"};
 const FieldOptions conveyanceRefNum{.caption = "Broj prijevoza"};
 
@@ -99,7 +107,8 @@ const FieldOptions agrLocCode{.caption = "Šifra dogovorenog mjesta robe", .maxL
 const FieldOptions arrAgrLocCode{.caption = "Šifra dogovorenog mjesta dolaska robe", .maxLength = 17};
 const FieldOptions agrLocGoods{.caption = "Dogovoreno mjesto robe", .maxLength = 35};
 const FieldOptions arrAgrLocGoods{.caption = "Dogovoreno mjesto dolaska robe", .maxLength = 35};
-const FieldOptions arrAuthLocGoodsCode{.caption = "Šifra odobrenog mjesta dolaska robe", .toolTip = authorisedPlace, .maxLength = 35};
+const FieldOptions arrAuthLocGoodsCode{
+    .caption = "Šifra odobrenog mjesta dolaska robe", .toolTip = authorisedPlace, .maxLength = 35};
 const FieldOptions simProcFlg{.caption = "Pojednostavljena procedura"};
 const FieldOptions alrInNcts{.caption = "Postoji u NCTS-u"};
 
@@ -110,14 +119,18 @@ const FieldOptions docPlace{.caption = "Mjesto"};
 const FieldOptions docRefNum{.caption = "Oznaka dokumenta:"};
 const FieldOptions infoTxt{.caption = ""};
 const FieldOptions infoOnPaper{.caption = "Postoje dostupne informacije na papiru"};
-const FieldOptions tc11Delivered{.caption = "TC11 je potvrđena", .toolTip = "TC11 (Potvrda prelaska granice) potvrđena/ispostavljena od starne carine"};
+const FieldOptions tc11Delivered{.caption = "TC11 je potvrđena",
+                                 .toolTip = "TC11 (Potvrda prelaska granice) potvrđena/ispostavljena od starne carine"};
 const FieldOptions tc11DeliverDate{.caption = "", .toolTip = "Datum izdavanja TC11 Potvrda prelaska granice"};
 const FieldOptions cadCustOffRefNum = office("Nadležna carinarnica na otpremi").code;
 
 // Fixed lists
 
 const FieldOptions typeOfDecl{.caption = "Deklaracija", .toolTip = "Obavezan podatak\nVrsta deklaracije"};
-const FieldOptions itemTypeOfDecl{.caption = "Deklaracija", .toolTip = "Obavezan podatak ako je vrsta deklaracije = T-, u ostalim slučajevima ostaviti prazno\nVrsta deklaracije"};
+const FieldOptions itemTypeOfDecl{
+    .caption = "Deklaracija",
+    .toolTip =
+        "Obavezan podatak ako je vrsta deklaracije = T-, u ostalim slučajevima ostaviti prazno\nVrsta deklaracije"};
 const QList<Choice> declarationTypes{"",
                                      coded("T1", "Vanjski provoz Zajednice"),
                                      coded("T2", "Unutarnji provoz Zajednice"),
@@ -172,12 +185,24 @@ const NamedCodeOptions brdTransMode = transportMode("25. Vrst.prom na gran.");
 
 // Grids
 
-const GridOptions packagesGrid{.caption = "Pakiranja", .name = "ctlitempackagesgrid", .rows = 3, .localNavigation = true};
-const GridOptions prodDocCert{.caption = "Predočene isprave / Potvrde i odobrenja", .name = "ctlitemproddoccert", .rows = 3, .localNavigation = true};
-const GridOptions prevAdmRef{.caption = "Skraćena deklaracija/Prethodna isprava", .name = "ctlitemprevadmref", .rows = 3, .localNavigation = true};
-const GridOptions specMent{.caption = "Posebne napomene", .name = "ctlitemspecment", .rows = 3, .localNavigation = true};
+const GridOptions packagesGrid{
+    .caption = "Pakiranja", .name = "ctlitempackagesgrid", .rows = 3, .localNavigation = true};
+const GridOptions prodDocCert{.caption = "Predočene isprave / Potvrde i odobrenja",
+                              .name = "ctlitemproddoccert",
+                              .rows = 3,
+                              .localNavigation = true};
+const GridOptions prevAdmRef{.caption = "Skraćena deklaracija/Prethodna isprava",
+                             .name = "ctlitemprevadmref",
+                             .rows = 3,
+                             .localNavigation = true};
+const GridOptions specMent{
+    .caption = "Posebne napomene", .name = "ctlitemspecment", .rows = 3, .localNavigation = true};
 const GridOptions itinerary{.caption = "Plan puta (države provoza)", .name = "ctlitinerary", .localNavigation = true};
-const GridOptions transitCustOff{.caption = "Provozna carinarnica", .name = "ctltransitcustoff", .rows = 3, .localNavigation = true, .tabStop = false};
+const GridOptions transitCustOff{.caption = "Provozna carinarnica",
+                                 .name = "ctltransitcustoff",
+                                 .rows = 3,
+                                 .localNavigation = true,
+                                 .tabStop = false};
 const GridOptions enRouteEvents{.caption = "Događaji na putu", .name = "ctlere", .localNavigation = true};
 const GridOptions resOfCtl{.caption = "Rezultati kontrole", .name = "ctlresofctl", .localNavigation = true};
 

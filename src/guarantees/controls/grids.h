@@ -18,15 +18,18 @@ struct PackagesGrid : Grid {
 
 /// A type that is found in its list writes its description into `complinf`.
 struct ProducedDocumentsGrid : Grid {
-    explicit ProducedDocumentsGrid(const ProducedDocumentsLayout& rows = gditemproddoccert, GridOptions options = ctl::prodDocCert);
+    explicit ProducedDocumentsGrid(const ProducedDocumentsLayout& rows = gditemproddoccert,
+                                   GridOptions options = ctl::prodDocCert);
 };
 
 struct PreviousDocumentsGrid : Grid {
-    explicit PreviousDocumentsGrid(const PreviousDocumentsLayout& rows = gditemprevadmref, GridOptions options = ctl::prevAdmRef);
+    explicit PreviousDocumentsGrid(const PreviousDocumentsLayout& rows = gditemprevadmref,
+                                   GridOptions options = ctl::prevAdmRef);
 };
 
 struct SpecialMentionsGrid : Grid {
-    explicit SpecialMentionsGrid(const SpecialMentionsLayout& rows = gditemspecment, GridOptions options = ctl::specMent);
+    explicit SpecialMentionsGrid(const SpecialMentionsLayout& rows = gditemspecment,
+                                 GridOptions options = ctl::specMent);
 };
 
 /// Countries with their names; by default a declaration's itinerary.
@@ -35,7 +38,8 @@ struct CountriesGrid : Grid {
 };
 
 struct TransitOfficesGrid : Grid {
-    explicit TransitOfficesGrid(const TransitOfficesLayout& rows = gdheadtrcustoff, GridOptions options = ctl::transitCustOff);
+    explicit TransitOfficesGrid(const TransitOfficesLayout& rows = gdheadtrcustoff,
+                                GridOptions options = ctl::transitCustOff);
 };
 
 } // namespace vestar

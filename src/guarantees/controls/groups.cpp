@@ -23,7 +23,9 @@ VehicleFields::VehicleFields(const Text& identity, const Text& nationality, QStr
 
 SealsGroup::SealsGroup(const DeclaredColumn& number, const DeclaredColumn& identities)
     : Group("Carinske oznake", "ctlseals"), fldNum(number, {.caption = "broj", .mask = "9999"}),
-      fldId(identities, {.caption = "oznake", .toolTip = "Oznake plombi - kod unosa više oznaka unesite ih razdvojene sa ;", .lines = 2}) {
+      fldId(identities, {.caption = "oznake",
+                         .toolTip = "Oznake plombi - kod unosa više oznaka unesite ih razdvojene sa ;",
+                         .lines = 2}) {
     setContent(Form{Row{fldNum, fldId}});
 }
 
