@@ -1,0 +1,174 @@
+#include "g2b/processors/application.h"
+
+#include "g2b/processors/links.h"
+#include "g2b/writing/envelope.h"
+
+namespace vestar {
+namespace {
+
+using Takes = SentKinds::Takes;
+using MovesStatus = SentKinds::MovesStatus;
+
+const ReceivedKinds xmlError{{"CC917A"}, readRejectedDocument, linkByTraderMsgId};
+
+/// Adds the steps from an enquiry about a movement to its write-off, each of which only a later one replaces.
+Precedence withEnquiry(Precedence own) {
+    own.insert({{"045", ""}, {"035", "045"}, {"019", "045 035"}, {"141", "045 035 019"}, {"140", "045 035 019 141"}});
+    return own;
+}
+
+ApplicationRules transit() {
+    return {
+        .appId = transitApplication.appId,
+        .declarations = "ncts",
+        .cancellationDecision = "CC009",
+        .sent = {{{"CC015B", "CC013B", "CC014A"}, "ncts", Takes::Lrn, readHeaders, MovesStatus::WithMrn},
+                 {{"CC007A"}, "ncts.gdarrfactory", Takes::Lrn, readHeaders, MovesStatus::WithMrn},
+                 {{"CC044A"}, "ncts.gdunlfactory", Takes::Nothing, readHeaders, MovesStatus::WithMrn},
+                 {.kinds = {}, .read = readHeaders, .movesStatus = MovesStatus::WithMrn}},
+        .received = {{.kinds = {"CC028A"}, .allocatesIn = "ncts"},
+                     {.kinds = {"CC045A", "CC055A"}, .link = linkByMrn},
+                     {.kinds = {"CC906A"}, .link = linkToAnsweredMessage, .storedUnlinked = true},
+                     {{"DM101A"}, readAccompanyingDocument},
+                     xmlError,
+                     {}},
+        .precedence = withEnquiry({{"051", ""},
+                                   {"009", ""},
+                                   {"029", "045 035 019 140 141 009"},
+                                   {"055", "045 035 019 140 141 051 029 013 014 009 060 004 005"},
+                                   {"060", "045 035 019 140 141 051 055 029 013 014 009 004 005"},
+                                   {"028", "045 035 019 140 141 051 055 029 013 014 009 060 004 005"},
+                                   {"016", "045 035 019 140 141 051 055 029 028 013 014 009 060 004 005"}}),
+    };
+}
+
+ApplicationRules imports() {
+    return {
+        .appId = importApplication.appId,
+        .declarations = "ais",
+        .cancellationDecision = "CC409",
+        .linkSentFile = linkByTraderMsgId,
+        .sent = {{{"CC415A"}, "ais", Takes::Lrn, readReferences},
+                 {{"CC413A", "CC414A", "CC407A"}, "ais"},
+                 {{"CC423A"}, "ais.gdmrpfactory", Takes::Both, nullptr, MovesStatus::Always, "pcguid"},
+                 {}},
+        .received = {{.kinds = {"CC428A"}, .allocatesIn = "ais"},
+                     {.kinds = {"CC406A"}, .link = linkByOrigMsgId},
+                     {{"DM401A"}, readAccompanyingDocument},
+                     xmlError,
+                     {}},
+        .precedence = withEnquiry({{"451", ""},
+                                   {"409", ""},
+                                   {"429", "045 035 019 140 141 409"},
+                                   {"055", "045 035 019 140 141 451 429 413 414 409 460 404 405"},
+                                   {"460", "045 035 019 140 141 451 055 429 413 414 409 404 405"},
+                                   {"428", "045 035 019 140 141 451 055 429 413 414 409 460 404 405"},
+                                   {"416", "045 035 019 140 141 451 055 429 428 413 414 409 460 404 405"}}),
+    };
+}
+
+ApplicationRules intrastat() {
+    return {
+        .appId = intrastatApplication.appId,
+        .declarations = "inst",
+        .reference = "declrefnum",
+        .allocated = "REGREFNUM",
+        .linkSentFile = linkByReportingData,
+        .sent = {{.kinds = {"IR001A"}, .source = "inst", .movesStatus = MovesStatus::Always}, {}},
+        .received = {{{"IR905A"}, nullptr, linkByReportingData, "inst", true},
+                     {{"IR906A"}, nullptr, linkByReportingData, {}, true},
+                     {{"CC917A"}, readRejectedDocument, linkByTraderMsgId, {}, true},
+                     {.kinds = {}, .read = nullptr, .storedUnlinked = true}},
+        .precedence = {{"905", ""}},
+    };
+}
+
+ApplicationRules exports() {
+    return {
+        .appId = "NECA.HR",
+        .declarations = "aes",
+        .keptElsewhere = {{"CC615A", "ecs"}, {"CC613A", "ecs"}, {"CC628A", "ecs"}},
+        .cancellationDecision = "CC509",
+        .linkSentFile = linkByTraderMsgId,
+        .sent = {{{"CC515A"}, "aes", Takes::Lrn, readHeaders, MovesStatus::WithMrn},
+                 {{"CC615A"}, "ecs", Takes::Lrn, readHeaders, MovesStatus::WithMrn},
+                 {{"CC513A", "CC514A", "CC523A"}, "aes"},
+                 {{"CC613A"}, "ecs"},
+                 {{"CC507A"}, "ecs.gdarrfactory"},
+                 {.kinds = {"CC583A"}, .source = "aes.gdmrpfactory", .takes = Takes::Mrn, .correlation = "pcguid"},
+                 {}},
+        .received = {{.kinds = {"CC528A"}, .allocatesIn = "aes"},
+                     {.kinds = {"CC628A"}, .allocatesIn = "ecs"},
+                     {.kinds = {"CC906A"}, .link = linkToAnsweredMessage},
+                     {{"DM501A"}, readAccompanyingDocument},
+                     {{"CC917A"}, readRejectedDocument, linkByTraderMsgId, {}, true},
+                     {}},
+        .precedence = {{"599", ""},
+                       {"583", "599"},
+                       {"582", "599 583"},
+                       {"551", ""},
+                       {"522", ""},
+                       {"509", ""},
+                       {"529", "599 582 583 509"},
+                       {"525", "599 582 583 509"},
+                       {"560", "599 582 583 551 055 529 513 514 509 504 505"},
+                       {"528", "599 582 583 551 529 513 514 509 560 504 505"},
+                       {"516", "599 582 583 551 055 529 528 513 514 509 560 504 505"}},
+    };
+}
+
+ApplicationRules entrySummary() {
+    return {
+        .appId = "NICA.HR",
+        .declarations = "ics",
+        .sent = {{{"CC315A", "CC313A", "CC314A", "CC307A", "CC323A"}, "ics"},
+                 {{"CC347A", "CC344A"}, "ics.gdarrfactory", Takes::Lrn, readReferences},
+                 {}},
+        .received = {{.kinds = {"CC328A"}, .read = readFlatHeaders, .allocatesIn = "ics"},
+                     {{"CC304A", "CC305A"}, readFlatHeaders, linkByMrn},
+                     {.kinds = {"CC348A", "CC345A"}, .allocatesIn = "ics.gdarrfactory"},
+                     {.kinds = {"CC906B"}, .link = linkByOrigMsgId},
+                     {{"DM401A"}, readAccompanyingDocument},
+                     xmlError,
+                     {}},
+        .precedence = withEnquiry({{"351", ""},
+                                   {"009", ""},
+                                   {"029", "045 035 019 140 141 009"},
+                                   {"055", "045 035 019 140 141 351 029 313 014 009 060 304 305"},
+                                   {"060", "045 035 019 140 141 351 055 029 313 014 009 304 305"},
+                                   {"328", "045 035 019 140 141 351 055 029 313 014 009 060 304 305"},
+                                   {"016", "045 035 019 140 141 351 055 029 328 313 014 009 060 304 305"}}),
+    };
+}
+
+template <class Kinds>
+const Kinds& rowOf(const std::vector<Kinds>& rows, const QString& kind) {
+    const auto found = std::ranges::find_if(rows, [&](const Kinds& row) { return row.kinds.contains(kind); });
+    return found == rows.end() ? rows.back() : *found;
+}
+
+} // namespace
+
+const SentKinds& ApplicationRules::sentKind(const QString& kind) const {
+    return rowOf(sent, kind);
+}
+
+const ReceivedKinds& ApplicationRules::receivedKind(const QString& kind) const {
+    return rowOf(received, kind);
+}
+
+const QString& ApplicationRules::declarationsOf(const QString& kind) const {
+    const auto found = keptElsewhere.find(kind);
+    return found == keptElsewhere.end() ? declarations : found->second;
+}
+
+const ApplicationRules* findApplication(const QString& appId) {
+    static const ApplicationRules applications[] = {transit(), imports(), intrastat(), exports(), entrySummary()};
+    for (const ApplicationRules& application : applications) {
+        if (application.appId.compare(appId, Qt::CaseInsensitive) == 0)
+            return &application;
+    }
+    return nullptr;
+}
+
+} // namespace vestar

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "g2b/processors/message.h"
+
+#include <map>
+#include <vector>
+
+namespace vestar {
+
+using MessageReader = void (*)(B2gMessage&); ///< see message.h
+using MessageLink = bool (*)(B2gMessage&);   ///< see links.h
+
+/// For a customs status, the statuses that may replace it, separated by blanks. One without a row gives way to any.
+using Precedence = std::map<QString, QString>;
+
+/// Kinds of message that the office sends.
+struct SentKinds {
+    enum class Takes { Nothing, Lrn, Mrn, Both };
+    enum class MovesStatus { Never, WithMrn, Always };
+
+    QStringList kinds;
+    QString source = {};                          ///< the data component of the office's document; none: it is not read
+    Takes takes = Takes::Lrn;                     ///< from that document, over what the message says
+    MessageReader read = nullptr;                 ///< besides the identification, which is always read
+    MovesStatus movesStatus = MovesStatus::Never; ///< when the service accepts it
+    const char* correlation = "cguid";            ///< the document's field that becomes `corid`
+};
+
+/// Kinds of message that customs sends.
+struct ReceivedKinds {
+    QStringList kinds;
+    MessageReader read = readHeaders;
+    MessageLink link = nullptr;
+    QString allocatesIn = {};    ///< the data component whose document gets the number that customs has allocated
+    bool storedUnlinked = false; ///< otherwise one without LRN and MRN waits at its source for a later read
+};
+
+/// All that tells one customs application's processor from another's.
+struct ApplicationRules {
+    QString appId;
+    QString declarations;                          ///< the data component that keeps the customs status
+    std::map<QString, QString> keptElsewhere = {}; ///< the kinds that concern another one
+    const char* reference = "locrefnum";           ///< the declaration's field that stands in `g2bmsg.locrefnum`
+    const char* allocated = "MOVREFNUM";           ///< the status that takes an allocated number
+    QString cancellationDecision = {};             ///< the `doctype` of the kind
+    /// For a document that the desktop client has sent, which moves the status only when this finds something.
+    MessageLink linkSentFile = nullptr;
+    // In both, the last row serves every kind that no other names.
+    std::vector<SentKinds> sent;
+    std::vector<ReceivedKinds> received;
+    Precedence precedence;
+
+    const SentKinds& sentKind(const QString& kind) const;
+    const ReceivedKinds& receivedKind(const QString& kind) const;
+    const QString& declarationsOf(const QString& kind) const;
+};
+
+/// Null for an unknown id. Ignores case.
+const ApplicationRules* findApplication(const QString& appId);
+
+} // namespace vestar
