@@ -15,8 +15,7 @@ class Decimal {
 public:
     constexpr Decimal() = default;
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    Decimal(T whole) : Decimal(fromInteger(static_cast<qint64>(whole))) {}
+    requires(!std::same_as<T, bool>) Decimal(T whole) : Decimal(fromInteger(static_cast<qint64>(whole))) {}
     Decimal(std::floating_point auto) = delete;
 
     /// Reads "-1234.5" or "1.5e3": a point and no grouping. For what operators type, see format.h.

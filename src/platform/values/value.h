@@ -24,8 +24,7 @@ public:
     Value(const char* utf8);
     Value(Decimal number);
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    Value(T whole) : Value(Whole{static_cast<qint64>(whole)}) {}
+    requires(!std::same_as<T, bool>) Value(T whole) : Value(Whole{static_cast<qint64>(whole)}) {}
     Value(std::same_as<bool> auto logical) : Value(Truth{logical}) {}
     Value(std::floating_point auto) = delete;
     Value(QDate date);
