@@ -12,11 +12,11 @@ Command pictured(const char* name, const char* picture, const char* toolTip, con
 /// Those that work on a record. Each has a twin for items: "cmdnew" sends "NEW", "cmditemnew" sends "ITEM_NEW".
 Commands recordCommands() {
     const Commands forDocuments{
-        pictured("cmdnew", "new", "Unos ( Ctrl + N )", "NEW"),
-        pictured("cmdedit", "edit", "Ispravak ( Ctrl + I )", "EDIT"),
+        pictured("cmdnew", "new", "Unos ( Ctrl + N )", "NEW").titled("Unos"),
+        pictured("cmdedit", "edit", "Ispravak ( Ctrl + I )", "EDIT").titled("Ispravak"),
         pictured("cmddelete", "delete", "Brisanje", "DELETE").asking(" Sigurni ste da želite obrisati dokument ! "),
-        pictured("cmdsave", "save", "Snimi (Ctrl + S )", "SAVE"),
-        pictured("cmdrevert", "revert", "Odbaci", "REVERT"),
+        pictured("cmdsave", "save", "Snimi (Ctrl + S )", "SAVE").titled("Snimi"),
+        pictured("cmdrevert", "revert", "Odbaci", "REVERT").titled("Odbaci"),
         pictured("cmdreload", "reload", "Obnovi prikaz", "RELOAD"),
         pictured("cmdfirst", "first", "Prvi zapis", "MOVEFIRST"),
         pictured("cmdprev", "previous", "Prethodni zapis", "MOVEPREV"),

@@ -15,6 +15,7 @@
 
 #include <QHeaderView>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 namespace vestar {
 namespace {
@@ -240,8 +241,8 @@ QSize Grid::minimumSizeHint() const {
 void Grid::showEvent(QShowEvent* event) {
     followCursor();
     QTableView::showEvent(event);
-    if (currentIndex().isValid())
-        scrollTo(currentIndex());
+    // The scroll bars take their room only after the first layout.
+    QTimer::singleShot(0, this, [this] { scrollTo(currentIndex()); });
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {

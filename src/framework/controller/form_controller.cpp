@@ -138,6 +138,8 @@ void FormController::show() {
     m_shown = true;
     // A window that is given a new parent forgets where its focus was put.
     const QPointer<QWidget> chosen = window().isVisible() ? nullptr : window().focusWidget();
+    if (isPickList() && !window().testAttribute(Qt::WA_Resized))
+        window().resize(window().sizeHint().expandedTo({900, 540}));
     windowHost().present(window(), placement());
     if (chosen && chosen->isEnabled() && chosen->isVisibleTo(m_window))
         chosen->setFocus();
