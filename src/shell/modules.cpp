@@ -2,6 +2,7 @@
 
 #include "app/module.h"
 #include "framework/component/registry.h"
+#include "guarantees/module.h"
 #include "master/module.h"
 #include "shell/startup/g2b_inbox.h"
 
@@ -11,6 +12,7 @@ void installModules(Registry& registry) {
     installFramework(registry);
     installApp(registry);
     installMaster(registry);
+    installGuarantees(registry);
     installG2bInbox(registry);
 }
 

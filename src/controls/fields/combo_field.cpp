@@ -17,11 +17,16 @@ bool isSameCode(const Value& code, const Value& stored) {
     return code.isText() && stored.isText() ? trimmedRight(code.text()) == stored.text() : code == stored;
 }
 
+FieldOptions checkedOnLeaving(FieldOptions options) {
+    options.checksOnPick = false;
+    return options;
+}
+
 } // namespace
 
 ComboField::ComboField(FieldSource source, QList<Choice> choices, FieldOptions options)
-    : FieldWidget(std::move(source), std::move(options),
-                  {.sendsRuledNote = false, .settlesWhenValid = true, .checksOnPick = false}) {
+    : FieldWidget(std::move(source), checkedOnLeaving(std::move(options)),
+                  {.sendsRuledNote = false, .settlesWhenValid = true}) {
     setMaxVisibleItems(10);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setItems(std::move(choices));

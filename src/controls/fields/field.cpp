@@ -241,7 +241,7 @@ StatusColour Field::statusColour() const {
         return StatusColour::Invalid;
     if (m_unchecked)
         return m_traits.advisory ? StatusColour::Changed : StatusColour::Unchecked;
-    if (!m_refused.isEmpty()) {
+    if (!m_refused.isEmpty() && !(isExempt && isExempt())) {
         const auto refused = m_refused.find(currentRecno());
         if (refused != m_refused.end() && *refused == storedValue())
             return StatusColour::Invalid;

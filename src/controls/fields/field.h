@@ -70,6 +70,8 @@ public:
     std::function<void()> onEnter;
     /// The operator has typed a character, ticked the box or chosen an entry.
     std::function<void()> onEdited;
+    /// While it answers true, any value is valid, also one that was refused before, and nothing is looked up or filled.
+    std::function<bool()> isExempt;
     /// Normalises the value before it is checked.
     std::function<Value(const Value& value)> dataConvert;
     /// What to search the look-up for, in place of the value.
@@ -134,7 +136,6 @@ protected:
         bool sendsRuledNote = true;
         bool sendsCallbackNote = false;
         bool settlesWhenValid = false; ///< a value that passed is no longer marked changed
-        bool checksOnPick = true;      ///< else a picked value is checked when the field is left
         bool advisory = false;         ///< a failed check only colours: no notice, and the save goes on
     };
 

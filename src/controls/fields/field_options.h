@@ -47,6 +47,7 @@ struct FieldOptions {
     bool tabStop = true;
     bool password = false;
     PickMode pickMode = PickMode::Positioned;
+    bool checksOnPick = true; ///< else a picked value is checked when the field is left, as a drop-down list's is
 
     // The rules come from the first of these that is given, else from the column's rows in the data dictionary.
     // The sources never mix.

@@ -20,10 +20,10 @@ void Field::process() {
     m_lookupData = {};
 
     // A check that could not be made must not pass the value.
-    bool valid = false;
+    bool valid = isExempt && isExempt();
     attempt([&] {
         Record row;
-        if (!passesRules(row))
+        if (valid || !passesRules(row))
             return;
         m_lookupData = row.isEmpty() ? row : lookup().result(row);
         if (dataValid && !dataValid(m_lookupData))
@@ -163,7 +163,7 @@ void Field::picked(const Record& row) {
         m_pickedRow = row;
         m_leftByKey = false;
         m_unchecked = true;
-        if (m_traits.checksOnPick)
+        if (m_options.checksOnPick)
             process();
         refreshStatus();
     });

@@ -221,6 +221,8 @@ void CellEntry::advance(int step) {
     const int firstOfRow = m_grid.neighbourColumn(-1, step, true);
     if (!active.isValid() || (step > 0 && active.column() == firstOfRow && isRowBlank()))
         return leaveGrid(step > 0);
+    if (step > 0 && m_grid.endsEntry && m_grid.endsEntry(m_grid.m_model->column(active.column()).name))
+        return leaveGrid(true);
 
     if (const int column = m_grid.neighbourColumn(active.column(), step, true); column >= 0) {
         m_grid.moveToCell(active.row(), column);

@@ -66,6 +66,9 @@ public:
     std::function<void()> onEnter;
     /// After the operator's move, and after its notes.
     std::function<void()> afterRowColChange;
+    /// Whether Tab or Enter from this column's cell leaves the grid: for rows that are never blank, since entering
+    /// them fills a cell.
+    std::function<bool(const QString& column)> endsEntry;
     /// A double click on a row, or an Enter that no controller has taken.
     std::function<void()> onActivated;
 

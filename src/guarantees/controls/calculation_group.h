@@ -16,6 +16,7 @@ struct CalculationGroup : Group {
     TextField fldGoodsValue, fldIznDav, fldSensGoodsQuantity;
 
 private:
+    void offerEuro();
     void sumLines();
 };
 

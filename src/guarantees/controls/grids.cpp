@@ -1,0 +1,78 @@
+#include "guarantees/controls/grids.h"
+
+#include "controls/fields/field.h"
+#include "master/code_lists/tables.h"
+#include "master/customs_offices/tables.h"
+#include "platform/cursor/cursor.h"
+
+namespace vestar {
+namespace {
+
+/// Unlike a name, the description outlives its code.
+void describeInto(Field& code, const Text& description) {
+    code.updateRuledObjects = [&code, &description](const Record& row) {
+        if (row.has("opis"))
+            code.boundCursor()->set(description, row.at("opis").text());
+    };
+}
+
+void enterOnLastRow(Grid& grid) {
+    if (!grid.options().allowAddNew)
+        return;
+    grid.onEnter = [&grid] {
+        if (Cursor* rows = grid.boundCursor(); rows && rows->count() > 0)
+            rows->moveTo(rows->count() - 1);
+    };
+}
+
+GridColumn code(const Text& column, const QString& mask, FieldOptions options = {}) {
+    options.mask = mask;
+    options.format = "!";
+    return GridColumn::editable(column, std::move(options));
+}
+
+} // namespace
+
+GridOptions growing(GridOptions options, const QString& name) {
+    options.name = name;
+    options.allowAddNew = true;
+    options.highlightRow = false;
+    return options;
+}
+
+PackagesGrid::PackagesGrid(const PackagesLayout& rows, GridOptions options) : Grid(rows, std::move(options)) {
+    const QString numberTip = "Broj paketa / komada  - obavezan podatak\nZa rasuto (šifre VQ,VG,VL,VY,VR,VO)upisati 0";
+    setColumns({code(rows.packageskind, "XX", {.toolTip = "Šifra vrsta pakiranja - obavezan podatak"}),
+                GridColumn::editable(rows.packagesnum, {.toolTip = numberTip}).masked("99999", "Z"),
+                GridColumn::editable(rows.packagesmarandnum)});
+    describeInto(cellField(rows.packageskind), rows.complinf);
+    enterOnLastRow(*this);
+}
+
+ProducedDocumentsGrid::ProducedDocumentsGrid(const ProducedDocumentsLayout& rows, GridOptions options) : Grid(rows, std::move(options)) {
+    setColumns({code(rows.doctype, "XXXX"), GridColumn::editable(rows.docref)});
+    describeInto(cellField(rows.doctype), rows.complinf);
+    enterOnLastRow(*this);
+}
+
+PreviousDocumentsGrid::PreviousDocumentsGrid(const PreviousDocumentsLayout& rows, GridOptions options) : Grid(rows, std::move(options)) {
+    setColumns({code(rows.doctype, "NNNNN"), GridColumn::editable(rows.docref), GridColumn::editable(rows.complinf)});
+}
+
+SpecialMentionsGrid::SpecialMentionsGrid(const SpecialMentionsLayout& rows, GridOptions options) : Grid(rows, std::move(options)) {
+    setColumns({code(rows.addinfocode, "XXXXX"), GridColumn::editable(rows.addinfotext), GridColumn::editable(rows.expfromec), code(rows.expfromctycode, "XX")});
+}
+
+CountriesGrid::CountriesGrid(const CountriesLayout& rows, GridOptions options) : Grid(rows, std::move(options)) {
+    setColumns({code(rows.ctycode, "XX"), GridColumn(rows.ctyname).skipped()});
+    cellField(rows.ctycode).fills(rows.ctyname, drzave.naziv.name);
+}
+
+TransitOfficesGrid::TransitOfficesGrid(const TransitOfficesLayout& rows, GridOptions options) : Grid(rows, std::move(options)) {
+    setColumns({code(rows.custoffrefnum, "XXXXXXXX", {.pickMode = PickMode::Filtered}),
+                GridColumn(rows.custoffname).skipped(),
+                GridColumn::editable(rows.arrtime, {.toolTip = "Datum i vrijeme, npr. 31.12.2026 14:30"})});
+    cellField(rows.custoffrefnum).fills(rows.custoffname, carine.tekst.name);
+}
+
+} // namespace vestar

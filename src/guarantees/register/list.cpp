@@ -1,0 +1,26 @@
+#include "guarantees/register/list.h"
+
+#include "guarantees/register/tables.h"
+#include "platform/sql/conditions.h"
+
+namespace vestar {
+
+void GuaranteeList::parseParam(const Record& parameters) {
+    BrowserController::parseParam(parameters);
+    limitToHolders(parameters);
+}
+
+bool GuaranteeList::standardTask(const Task& task) {
+    return (task.name != "FINDDATA" || limitToHolders(task.parameter)) && BrowserController::standardTask(task);
+}
+
+bool GuaranteeList::limitToHolders(const Record& parameters) {
+    if (!parameters.has(gua.owner.tin))
+        return true;
+    const QList<Value> numbers = parameters.at(gua.owner.tin.name).list();
+    if (numbers.isEmpty())
+        return true;
+    return addFilter(SearchParam::where(isIn(gua.owner.tin, numbers)).named("tin")) && reloadForm();
+}
+
+} // namespace vestar
