@@ -9,8 +9,11 @@ namespace {
 
 struct GuaranteeFactory : StandardFactory {
     GuaranteeFactory() : StandardFactory(gua, "Garancije", {gua.refnum}) {
-        setDocument({tableSource(gua).orderBy({gua.refnum}), embeddedSource(guanotvaloth, gua.notvaloth, 10, filled(guanotvaloth.ctycode))});
-        viewer().controlledBy<GuaranteeList>().columns({gua.refnum, gua.type, GridColumn(gua.valforsg).titled("Osjetljiva roba"), gua.notvalec, gua.owner.name, gua.refamt, gua.refamtcurr, gua.opis});
+        setDocument({tableSource(gua).orderBy({gua.refnum}),
+                     embeddedSource(guanotvaloth, gua.notvaloth, 10, filled(guanotvaloth.ctycode))});
+        viewer().controlledBy<GuaranteeList>().columns(
+            {gua.refnum, gua.type, GridColumn(gua.valforsg).titled("Osjetljiva roba"), gua.notvalec, gua.owner.name,
+             gua.refamt, gua.refamtcurr, gua.opis});
         editor().shownIn<GuaranteeView>();
     }
 };

@@ -12,17 +12,23 @@ GridColumn amount(const Number& column) {
 
 } // namespace
 
-CalculationGroup::CalculationGroup(const Number& goodsValue, const Number& debt, const Number& sensitiveQuantity, int rows)
-    : Group("Izračun mogućeg duga", "ctlitemguaamtcalc"), grdData(gditemguaamtcalc, {.rows = rows, .localNavigation = true}),
+CalculationGroup::CalculationGroup(const Number& goodsValue, const Number& debt, const Number& sensitiveQuantity,
+                                   int rows)
+    : Group("Izračun mogućeg duga", "ctlitemguaamtcalc"),
+      grdData(gditemguaamtcalc, {.rows = rows, .localNavigation = true}),
       fldGoodsValue(goodsValue, {.caption = "Vrijednost robe (Kn)", .width = 14}),
       fldIznDav(debt, {.caption = "Mogući dug (Kn)", .width = 14}),
-      fldSensGoodsQuantity(sensitiveQuantity, {.caption = "Količina osj robe", .toolTip = "Količina osjetljive robe koja se prevozi ", .width = 12}) {
+      fldSensGoodsQuantity(
+          sensitiveQuantity,
+          {.caption = "Količina osj robe", .toolTip = "Količina osjetljive robe koja se prevozi ", .width = 12}) {
     const GuaAmtCalc& line = gditemguaamtcalc;
-    grdData.setColumns({GridColumn::editable(line.valuta, {.mask = "XXX"}), amount(line.fakvrival), amount(line.fakvrido),
-                        GridColumn::editable(line.tar_br, {.pickMode = PickMode::Beginning, .checksOnPick = false}).wide(10),
-                        amount(line.izndav), amount(line.izntar), amount(line.iznmin)});
+    grdData.setColumns(
+        {GridColumn::editable(line.valuta, {.mask = "XXX"}), amount(line.fakvrival), amount(line.fakvrido),
+         GridColumn::editable(line.tar_br, {.pickMode = PickMode::Beginning, .checksOnPick = false}).wide(10),
+         amount(line.izndav), amount(line.izntar), amount(line.iznmin)});
 
-    for (const DeclaredColumn* input : std::initializer_list<const DeclaredColumn*>{&line.valuta, &line.fakvrival, &line.fakvrido, &line.tar_br}) {
+    for (const DeclaredColumn* input :
+         std::initializer_list<const DeclaredColumn*>{&line.valuta, &line.fakvrival, &line.fakvrido, &line.tar_br}) {
         grdData.cellField(*input).onValueChanged = [this, input] {
             valProc2(*grdData.boundCursor(), *input);
             sumLines();
@@ -33,7 +39,8 @@ CalculationGroup::CalculationGroup(const Number& goodsValue, const Number& debt,
     grdData.cellField(line.valuta).onEnter = [this] { offerEuro(); };
     grdData.endsEntry = [this](const QString& column) {
         const Record& row = grdData.boundCursor()->row();
-        return column == line.tar_br.name && isEmpty(row[line.tar_br]) && isEmpty(row[line.fakvrival]) && isEmpty(row[line.fakvrido]);
+        return column == line.tar_br.name && isEmpty(row[line.tar_br]) && isEmpty(row[line.fakvrival]) &&
+               isEmpty(row[line.fakvrido]);
     };
 
     setContent(Column{grdData, Row{fldGoodsValue, fldIznDav, fldSensGoodsQuantity}});

@@ -49,18 +49,22 @@ PackagesGrid::PackagesGrid(const PackagesLayout& rows, GridOptions options) : Gr
     enterOnLastRow(*this);
 }
 
-ProducedDocumentsGrid::ProducedDocumentsGrid(const ProducedDocumentsLayout& rows, GridOptions options) : Grid(rows, std::move(options)) {
+ProducedDocumentsGrid::ProducedDocumentsGrid(const ProducedDocumentsLayout& rows, GridOptions options)
+    : Grid(rows, std::move(options)) {
     setColumns({code(rows.doctype, "XXXX"), GridColumn::editable(rows.docref)});
     describeInto(cellField(rows.doctype), rows.complinf);
     enterOnLastRow(*this);
 }
 
-PreviousDocumentsGrid::PreviousDocumentsGrid(const PreviousDocumentsLayout& rows, GridOptions options) : Grid(rows, std::move(options)) {
+PreviousDocumentsGrid::PreviousDocumentsGrid(const PreviousDocumentsLayout& rows, GridOptions options)
+    : Grid(rows, std::move(options)) {
     setColumns({code(rows.doctype, "NNNNN"), GridColumn::editable(rows.docref), GridColumn::editable(rows.complinf)});
 }
 
-SpecialMentionsGrid::SpecialMentionsGrid(const SpecialMentionsLayout& rows, GridOptions options) : Grid(rows, std::move(options)) {
-    setColumns({code(rows.addinfocode, "XXXXX"), GridColumn::editable(rows.addinfotext), GridColumn::editable(rows.expfromec), code(rows.expfromctycode, "XX")});
+SpecialMentionsGrid::SpecialMentionsGrid(const SpecialMentionsLayout& rows, GridOptions options)
+    : Grid(rows, std::move(options)) {
+    setColumns({code(rows.addinfocode, "XXXXX"), GridColumn::editable(rows.addinfotext),
+                GridColumn::editable(rows.expfromec), code(rows.expfromctycode, "XX")});
 }
 
 CountriesGrid::CountriesGrid(const CountriesLayout& rows, GridOptions options) : Grid(rows, std::move(options)) {
@@ -68,7 +72,8 @@ CountriesGrid::CountriesGrid(const CountriesLayout& rows, GridOptions options) :
     cellField(rows.ctycode).fills(rows.ctyname, drzave.naziv.name);
 }
 
-TransitOfficesGrid::TransitOfficesGrid(const TransitOfficesLayout& rows, GridOptions options) : Grid(rows, std::move(options)) {
+TransitOfficesGrid::TransitOfficesGrid(const TransitOfficesLayout& rows, GridOptions options)
+    : Grid(rows, std::move(options)) {
     setColumns({code(rows.custoffrefnum, "XXXXXXXX", {.pickMode = PickMode::Filtered}),
                 GridColumn(rows.custoffname).skipped(),
                 GridColumn::editable(rows.arrtime, {.toolTip = "Datum i vrijeme, npr. 31.12.2026 14:30"})});

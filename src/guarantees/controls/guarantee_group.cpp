@@ -33,26 +33,29 @@ void GuaranteeLine::defaultCurrencyFor(Field& amount) {
     };
 }
 
-GuaranteeGroup::GuaranteeGroup(const DeclaredGuarantee& firstColumns, const DeclaredGuarantee& secondColumns, const Number& totalGoodsValue)
+GuaranteeGroup::GuaranteeGroup(const DeclaredGuarantee& firstColumns, const DeclaredGuarantee& secondColumns,
+                               const Number& totalGoodsValue)
     : Group("Jamstvo", "ctlgua"), first(firstColumns), second(secondColumns),
-      fldTotalGoodsValue(totalGoodsValue, {.caption = "Vrijednost robe (Kn)", .toolTip = " Ukupna vrijednost robe (Kn)", .readOnly = true}) {
+      fldTotalGoodsValue(
+          totalGoodsValue,
+          {.caption = "Vrijednost robe (Kn)", .toolTip = " Ukupna vrijednost robe (Kn)", .readOnly = true}) {
     first.defaultCurrencyFor(fldTotalGoodsValue);
     first.fldRefNum.isExempt = [this] { return first.fldType.value() == Value(tirCarnet); };
     first.fldType.onValueChanged = [this] { first.fldRefNum.refreshNode(); };
 
-    setContent(Column{Row{Column{Labelled{first.fldRefNum.caption(), "1.", first.fldRefNum, first.fldOthRef},
-                                 Labelled{"", "2.", second.fldRefNum, second.fldOthRef}},
-                          Column{first.fldAccCode, Bare{second.fldAccCode}},
-                          Column{first.fldAmtConc, Bare{second.fldAmtConc}},
-                          Column{first.fldCurr, Bare{second.fldCurr}},
-                          Column{first.fldType, Bare{second.fldType}}},
-                      Form{fldTotalGoodsValue}});
+    setContent(
+        Column{Row{Column{Labelled{first.fldRefNum.caption(), "1.", first.fldRefNum, first.fldOthRef},
+                          Labelled{"", "2.", second.fldRefNum, second.fldOthRef}},
+                   Column{first.fldAccCode, Bare{second.fldAccCode}}, Column{first.fldAmtConc, Bare{second.fldAmtConc}},
+                   Column{first.fldCurr, Bare{second.fldCurr}}, Column{first.fldType, Bare{second.fldType}}},
+               Form{fldTotalGoodsValue}});
 
     // The table is laid out by columns, so that they line up, but is filled line by line.
     QWidget* previous = nullptr;
     for (GuaranteeLine* line : {&first, &second}) {
         line->fldOthRef.hide();
-        for (QWidget* field : {&line->fldRefNum, &line->fldAccCode, &line->fldAmtConc, &line->fldCurr, &line->fldType}) {
+        for (QWidget* field :
+             {&line->fldRefNum, &line->fldAccCode, &line->fldAmtConc, &line->fldCurr, &line->fldType}) {
             if (previous)
                 setTabOrder(previous, field);
             previous = field;

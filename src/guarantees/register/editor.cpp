@@ -6,7 +6,11 @@ namespace vestar {
 
 GuaranteeView::GuaranteeView() {
     ctlAuthAmt.setEditable(app().user.isAdmin);
-    setScrollingContent(Row{Column{Form{fldType, fldRefNum, fldAccCode, fldOpis, Labelled{fldRefAmount.caption(), fldRefAmount, fldCurr}, ctlAuthAmt, fldValForSg, ctlNotValEc}, ctlOwner}, ctlNotValOth});
+    setScrollingContent(
+        Row{Column{Form{fldType, fldRefNum, fldAccCode, fldOpis,
+                        Labelled{fldRefAmount.caption(), fldRefAmount, fldCurr}, ctlAuthAmt, fldValForSg, ctlNotValEc},
+                   ctlOwner},
+            ctlNotValOth});
 }
 
 } // namespace vestar

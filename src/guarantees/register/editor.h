@@ -16,11 +16,14 @@ struct GuaranteeView : EditorView {
     TextField fldOpis{gua.opis, {.width = 44}};
     TextField fldRefAmount{gua.refamt};
     TextField fldCurr{gua.refamtcurr, {.mask = "XXX", .format = "!"}};
-    TextField ctlAuthAmt{gua.authamt, {.toolTip = "Od ovog iznosa deklaracija traži autorizacijski kod; 0 ga ne traži"}};
+    TextField ctlAuthAmt{gua.authamt,
+                         {.toolTip = "Od ovog iznosa deklaracija traži autorizacijski kod; 0 ga ne traži"}};
     CheckField fldValForSg{gua.valforsg};
     CheckField ctlNotValEc{gua.notvalec};
     TraderBlock ctlOwner{gua.owner, {"Nositelj osiguranja"}, TinRule::CountryAndOib};
-    CountriesGrid ctlNotValOth{guanotvaloth, {.caption = "Osiguranje ne vrijedi za države ", .name = "ctlnotvaloth", .rows = 10, .localNavigation = true}};
+    CountriesGrid ctlNotValOth{
+        guanotvaloth,
+        {.caption = "Osiguranje ne vrijedi za države ", .name = "ctlnotvaloth", .rows = 10, .localNavigation = true}};
 };
 
 } // namespace vestar
