@@ -5,6 +5,7 @@
 #include "guarantees/module.h"
 #include "master/module.h"
 #include "shell/startup/g2b_inbox.h"
+#include "transit/module.h"
 
 namespace vestar {
 
@@ -13,6 +14,7 @@ void installModules(Registry& registry) {
     installApp(registry);
     installMaster(registry);
     installGuarantees(registry);
+    installTransit(registry);
     installG2bInbox(registry);
 }
 

@@ -1,0 +1,152 @@
+#include "transit/declaration/editor.h"
+
+#include "framework/context/app.h"
+#include "framework/messages/messages.h"
+#include "transit/declaration/copy.h"
+#include "transit/declaration/editor_view.h"
+#include "transit/declaration/field_rules.h"
+#include "transit/declaration/model.h"
+
+namespace vestar {
+namespace {
+
+bool lacksAmounts(const Record& head) {
+    return !head[gdhead.totalgoodsvalue].isZero() && head[gdhead.gua1.amtconc].isZero() &&
+           head[gdhead.gua2.amtconc].isZero();
+}
+
+} // namespace
+
+DeclarationEditor::DeclarationEditor() = default;
+
+DeclarationModel& DeclarationEditor::declaration() const {
+    return modelAs<DeclarationModel>();
+}
+
+DeclarationView& DeclarationEditor::form() const {
+    return viewAs<DeclarationView>();
+}
+
+Cursor& DeclarationEditor::head() const {
+    return cursor(gdhead);
+}
+
+// A new declaration, and a copy
+
+void DeclarationEditor::afterAdd(const SourceRef& source, bool succeeded) {
+    if (!succeeded || !source.is(gdhead))
+        return;
+    form().guarantees.first.fldRefNum.setValue(app().company.guarefnum);
+    // A default is not the operator's work, so there is nothing to lose yet.
+    setUpdatedStatus(false, this);
+}
+
+bool DeclarationEditor::importForm(const SourceRef&, const Record& handOver) {
+    if (handOver.value("type") != declarationHandOver)
+        return refreshForm();
+    if (isUpdated() || head().state() != RowState::New) {
+        messageBox2("Najprije snimite ili odbacite započetu deklaraciju.", mb::stop);
+        return false;
+    }
+
+    const Record& original = handOver.at("data").record();
+    announceCopy(original);
+    head().assign(copiedHeader(original));
+    head().assign(afterPrincipalTinChange(head().row()));
+    QList<Record> items = original.at(itemsMember).records();
+    std::ranges::transform(items, items.begin(), copiedItem);
+    declaration().replaceItems(items);
+    declaration().storeEmbedded(gdhead);
+    adjustTotals();
+    setUpdatedStatus(true, this);
+    return refreshForm();
+}
+
+// Totals
+
+void DeclarationEditor::itemsChanged(const SourceRef&) {
+    declaration().numberItems();
+}
+
+void DeclarationEditor::adjustTotals() {
+    const Record totals = declaration().totals();
+    // Through its field, so that the guarantee's owner becomes the principal.
+    if (totals.has(gdhead.gua1.refnum))
+        form().guarantees.first.fldRefNum.setValue(totals[gdhead.gua1.refnum]);
+    const quint64 before = head().revision();
+    head().assign(totals);
+    if (head().revision() != before)
+        setUpdatedStatus(true, this);
+}
+
+bool DeclarationEditor::beforeSave(const SourceRef& source) {
+    if (!source.is(gdhead) || !lacksAmounts(head().row()))
+        return true;
+    if (messageBox2("Iznos mogućeg duga je 0.\nIzračunati dug ?", mb::yesNo + mb::information) != Pressed::Yes)
+        return true;
+    adjustTotals();
+    return false; // the operator is to see the amounts first
+}
+
+void DeclarationEditor::afterSave(const SourceRef& source, bool succeeded) {
+    if (!succeeded)
+        return;
+    m_headerIsBehind = source.is(gditem) && head().state() != RowState::New;
+    if (source.is(gditem))
+        adjustTotals();
+}
+
+void DeclarationEditor::afterDelete(const SourceRef& source, bool succeeded) {
+    if (succeeded && source.is(gditem))
+        adjustTotals();
+}
+
+// Giving up changes does not take back the items that were saved meanwhile.
+
+bool DeclarationEditor::afterRevert(const SourceRef& source, bool succeeded) {
+    if (succeeded && source.is(gdhead) && catchUpWithStoredItems())
+        return dataRead(gdhead, getObjId());
+    return true;
+}
+
+void DeclarationEditor::onRelease() {
+    runGuarded([this] { catchUpWithStoredItems(); });
+    DocumentController::onRelease();
+}
+
+bool DeclarationEditor::catchUpWithStoredItems() {
+    if (!m_headerIsBehind)
+        return false;
+    recomputeStoredDeclaration(getObjId());
+    m_headerIsBehind = false;
+    return true;
+}
+
+// Field rules
+
+void DeclarationEditor::processNote(Note& note) {
+    if (note.kind != Note::ValueChanged)
+        return;
+    DeclarationView& view = form();
+    if (note.sender == &view.type)
+        head().assign(afterTypeChange(head().row()));
+    else if (note.sender == &view.principal.fldTin)
+        head().assign(afterPrincipalTinChange(head().row()));
+    else if (note.sender == &view.guarantees.first.fldRefNum)
+        takeOwnerAsPrincipal(view.guarantees.first.fldRefNum);
+    else if (note.sender == &view.security)
+        head().set(gdhead.speccircind, roadCircumstances);
+}
+
+void DeclarationEditor::takeOwnerAsPrincipal(Field& reference) {
+    reference.setUpdatedStatus(false, this); // or merely passing through it would undo a principal typed since
+    const Record owner = afterGuaranteeChoice(head().row(), reference.lookupData());
+    if (owner.isEmpty())
+        return;
+    head().assign(owner);
+    messageBox2(
+        QString("Novi glavni obveznik je\n%1\n(%2)").arg(owner[gdhead.principal.name], owner[gdhead.principal.tin]),
+        mb::information);
+}
+
+} // namespace vestar

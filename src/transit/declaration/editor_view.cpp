@@ -1,0 +1,55 @@
+#include "transit/declaration/editor_view.h"
+
+#include "platform/cursor/cursor.h"
+
+namespace vestar {
+namespace {
+
+void repeatIn(Field& source, Field& target) {
+    source.updateRuledObjects = [&source, &target](const Record&) {
+        target.setValue(source.value());
+        source.setUpdatedStatus(false, &source); // or merely passing through it would repeat it again
+    };
+}
+
+} // namespace
+
+DeclarationView::DeclarationView() {
+    setContent(pages.addPages({basicPage(), otherPage(), securityPage(), Page{"pgitem", "Imenovanja", items}}));
+    pages.page("pgitem").onActivate = [this] { itemsPageActivated(); };
+    repeatIn(departureVehicle.fldId, borderVehicle.fldId);
+    repeatIn(departureVehicle.fldNat, borderVehicle.fldNat);
+}
+
+Page DeclarationView::basicPage() {
+    return Page{"pghead",
+                "Osnovni podaci",
+                Row{type, security, lrn, mrn, date, place},
+                Row{consignor, consignee},
+                Row{itemCount, packageCount, grossMass, authorisedConsignee, dispatchCountry, destinationCountry},
+                Row{departureVehicle, containerised, borderVehicle, borderMode, inlandMode},
+                Row{Column{loadingPlace, departureOffice, destinationOffice}, transitOffices},
+                Row{guarantees, seals}};
+}
+
+Page DeclarationView::otherPage() {
+    return Page{"pgostalo", "Ostali podaci",
+                Row{principal, Column{Row{carnetHolder, authorisedLocation}, controlResult}}, Row{carrier, driver},
+                Stretch{}};
+}
+
+Page DeclarationView::securityPage() {
+    return Page{
+        "pgheadsec", "Sigurnosni podaci", Row{securityConsignor, securityConsignee},
+        Row{Form{circumstances, paymentMethod, commercialReference, conveyanceReference, unloadingPlace}, itinerary}};
+}
+
+/// A stored declaration goes straight to its item's form when there is nothing to choose from.
+void DeclarationView::itemsPageActivated() {
+    const Cursor* head = findCursor(gdhead.cursorAlias());
+    const Cursor* rows = findCursor(gditem.cursorAlias());
+    if (head && rows && head->state() != RowState::New && (rows->count() == 1 || rows->state() == RowState::New))
+        items.activate("pgedit");
+}
+
+} // namespace vestar

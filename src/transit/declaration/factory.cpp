@@ -1,0 +1,42 @@
+#include "transit/declaration/factory.h"
+
+#include "app/screens.h"
+#include "g2b/tables.h"
+#include "transit/declaration/list_columns.h"
+#include "transit/declaration/model.h"
+#include "transit/declaration/samples.h"
+#include "transit/declaration/sources.h"
+#include "transit/declaration/tables.h"
+
+namespace vestar {
+namespace {
+
+class DeclarationFactory : public StandardFactory {
+public:
+    DeclarationFactory() : StandardFactory(gdhead, "NCTS") {
+        setDocument<DeclarationModel>(declarationSources());
+        planList();
+        planEditor();
+        printer();
+    }
+
+private:
+    void planList() {
+        viewer()
+            .from(declarationListSources())
+            .columns(declarationColumns())
+            .detailGrid(g2bmsg, "gridg2bmsg", declarationMessageColumns())
+            .allRowsBox();
+    }
+
+    void planEditor() { editor().from(declarationSources(9)); }
+};
+
+} // namespace
+
+void installDeclarations(Registry& registry) {
+    registry.addTables({&gdhead, &gditem});
+    registry.addFactory<DeclarationFactory>("ncts");
+}
+
+} // namespace vestar

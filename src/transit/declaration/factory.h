@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vestar {
+
+class Registry;
+
+/// Module "ncts": the list ("viewer"), "editor", "data" and "printer" of transit declarations.
+void installDeclarations(Registry& registry);
+
+} // namespace vestar

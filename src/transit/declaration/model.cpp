@@ -1,0 +1,173 @@
+#include "transit/declaration/model.h"
+
+#include "data/database/counters.h"
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "framework/procedures/data_access.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/environment/clock.h"
+#include "platform/environment/prompts.h"
+#include "platform/values/guid.h"
+#include "transit/declaration/sources.h"
+#include "transit/declaration/tables.h"
+#include "transit/declaration/totals.h"
+#include "transit/declaration/work_flow.h"
+
+namespace vestar {
+namespace {
+
+/// "" when the code list lacks the code.
+QString nameOf(const QString& code, const Table& list, const Text& codeColumn, const Text& nameColumn) {
+    const auto row = select(list).columns({nameColumn}).where(equals(codeColumn, code)).orderBy(list.uq_id).first(db());
+    return row && !code.isEmpty() ? (*row)[nameColumn] : QString();
+}
+
+Record firmAsPrincipal() {
+    const CompanyContext& firm = app().company;
+    const Trader& principal = gdhead.principal;
+    return {{principal.name, firm.naziv},
+            {principal.strandnum, withoutLineBreaks(firm.sjedadr)},
+            {principal.postcode, firm.sjedpb},
+            {principal.city, firm.sjedmje},
+            {principal.ctycode, firm.sif_drzave},
+            {principal.ctyname, firm.drzava},
+            {principal.type, TraderType::freeEntry},
+            {principal.tin, "HR" + firm.oib}};
+}
+
+Record headerDefaults() {
+    const UnitContext& unit = app().ou;
+    const QString office = unit.declcustoffrefnum.trimmed();
+    const QString byRoad = "3";
+    const QString byRoadName = nameOf(byRoad, gdtransmode, gdtransmode.sifra, gdtransmode.opis);
+    return firmAsPrincipal().merge({
+        {gdhead.representativename, app().user.fullName()},
+        {gdhead.depcustoffrefnum, office},
+        {gdhead.depcustoffname, nameOf(office, carine, carine.offcode, carine.tekst)},
+        {gdhead.decldate, today()},
+        {gdhead.declplace, isEmpty(unit.mjesto) ? app().company.sjedmje : unit.mjesto},
+        {gdhead.typeofdecl, "T1"},
+        {gdhead.brdtransmode, byRoad},
+        {gdhead.brdtransmodedesc, byRoadName},
+        {gdhead.inltransmode, byRoad},
+        {gdhead.inltransmodedesc, byRoadName},
+        {gdhead.placeloadcode, "."},
+        {gdhead.security, true},
+        {gdhead.speccircind, roadCircumstances},
+        {gdhead.consignorsec.type, TraderType::same},
+        {gdhead.consigneesec.type, TraderType::same},
+    });
+}
+
+Record itemDefaults(bool isFirst) {
+    return {{gditem.itemnum, isFirst ? "1" : ""},
+            {gditem.consignorsec.type, TraderType::same},
+            {gditem.consigneesec.type, TraderType::same}};
+}
+
+QString newLrn() {
+    const CompanyContext& firm = app().company;
+    if (isEmpty(firm.oib))
+        throw Error("LRN nije dodijeljen jer u podacima tvrtke nije upisan OIB.");
+    const QString lrn = dbLrnGetNextValue("NCTS", firm.ncts.lrnPref, firm.oib);
+    if (lrn.isEmpty())
+        throw Error("LRN nije dodijeljen jer brojač nije dostupan.");
+    return lrn;
+}
+
+void stampCreator(Cursor& head) {
+    const Record stamps{{gdhead.crusr, app().user.oper_id},
+                        {gdhead.crou, app().ou.posl_id},
+                        {gdhead.crdevice, app().device.device_id},
+                        {gdhead.crtstamp, now()}};
+    for (const QString& name : stamps.names()) {
+        if (isEmpty(head.value(name)))
+            head.set(name, stamps.at(name));
+    }
+}
+
+void warnOfRetiredAccessCode(const Record& head) {
+    const QStringList& retired = app().company.retiredacccodes;
+    const bool usesOne = retired.contains(head[gdhead.gua1.acccode]) || retired.contains(head[gdhead.gua2.acccode]);
+    if (usesOne && today() > accessCodesRetired) {
+        notify("Promijenite pristupnu šifra za garanciju !\rNakon 20.06.2012 godine " + retired.join(" i ") +
+               " nisu važeće šifre");
+    }
+}
+
+const Text* statusColumn(const QString& statusName) {
+    static const QHash<QString, const Text*> columns{
+        {"CUSTSTAT", &gdhead.custstatcode}, {"FINSTAT", &gdhead.finstatcode}, {"MOVREFNUM", &gdhead.movrefnum}};
+    return columns.value(statusName);
+}
+
+} // namespace
+
+void DeclarationModel::addDataPrepare(DataSource& source, Record& row) {
+    if (source.is(gdhead))
+        row.merge(headerDefaults());
+    else if (source.is(gditem))
+        row.merge(itemDefaults(source.cursor().count() == 1));
+}
+
+bool DeclarationModel::beforeSave(DataSource& source) {
+    if (!source.is(gdhead))
+        return true;
+
+    Cursor& head = source.cursor();
+    if (isEmpty(head[gdhead.locrefnum]))
+        head.set(gdhead.locrefnum, newLrn());
+    stampCreator(head);
+    warnOfRetiredAccessCode(head.row());
+    if (app().testMode && app().company.useswfm)
+        attempt([&] { head.set(gdhead.ourrefnum, reportPosition(positionOf(head.row(), cursor(gditem).row()))); });
+    return true;
+}
+
+void DeclarationModel::replaceItems(const QList<Record>& items) {
+    Cursor& rows = cursor(gditem);
+    rows.clear();
+    for (const Record& item : items) {
+        rows.append(Record(item).merge({{gditem.uq_id, 0},
+                                        {gditem.cguid, getGuid()},
+                                        {gditem.puq_id, 0},
+                                        {gditem.pcguid, cursor()[gdhead.cguid]}}));
+    }
+    numberItems();
+    rows.first();
+    moveInChildren(gditem);
+    dataSave(gditem, RowScope::All);
+}
+
+void DeclarationModel::numberItems() {
+    int number = 0;
+    cursor(gditem).updateAll([&](Record& item) { item.set(gditem.itemnum, QString::number(++number)); });
+}
+
+Record DeclarationModel::totals() const {
+    return headerTotals(cursor(gdhead).row(), cursor(gditem).rows(), app().company.guarefnumsg);
+}
+
+bool DeclarationModel::writeStatus(const Record& parameter) {
+    const StatusParam status = StatusParam::fromRecord(parameter);
+    const Text* column = statusColumn(status.name);
+    if (!column || !status.value || status.key.isEmpty() || !dataRead(gdhead, status.key) || !cursor().hasRow())
+        return false;
+
+    // Not a save, which would also give an LRN, warn about access codes and report to the work flow.
+    updateRows(db(), gdhead, Record().set(*column, *status.value), equals(gdhead.uq_id, cursor()[gdhead.uq_id]));
+    return dataRead(gdhead, getObjId());
+}
+
+void recomputeStoredDeclaration(const Record& key) {
+    DataSession session;
+    DeclarationModel stored(session, declarationSources());
+    if (!stored.dataRead(gdhead, key) || !stored.cursor().hasRow())
+        return;
+    stored.numberItems();
+    stored.cursor().assign(stored.totals());
+    if (!stored.dataSave())
+        throw Error("Zbrojevi deklaracije nisu usklađeni sa snimljenim imenovanjima.\n" + stored.lastError());
+}
+
+} // namespace vestar

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/model/model.h"
+
+namespace vestar {
+
+/// A transit declaration over declarationSources(): its defaults, its LRN and stamps, and its statuses.
+class DeclarationModel : public Model {
+public:
+    using Model::Model;
+
+    /// Puts these rows in place of the items of a new declaration. They get keys of their own, count as saved and
+    /// wait for the header's save.
+    void replaceItems(const QList<Record>& items);
+
+    /// Numbers the items from 1 in their order.
+    void numberItems();
+    /// What the header should hold for the items as they are now; see headerTotals().
+    Record totals() const;
+
+    /// "CUSTSTAT", "FINSTAT" and "MOVREFNUM" of a StatusParam go straight into the stored declaration of its key.
+    bool writeStatus(const Record& parameter) override;
+
+protected:
+    void addDataPrepare(DataSource& source, Record& row) override;
+    bool beforeSave(DataSource& source) override;
+};
+
+/// Makes the item numbers, totals and guarantee amounts of a stored declaration those of its stored items. Throws Error
+/// when that cannot be written.
+void recomputeStoredDeclaration(const Record& key);
+
+} // namespace vestar
