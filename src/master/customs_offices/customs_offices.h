@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vestar {
+
+class Registry;
+
+/// The register of the customs offices ("carine").
+void installCustomsOffices(Registry& registry);
+
+} // namespace vestar

@@ -1,0 +1,50 @@
+#include "master/partners/partners.h"
+
+#include "app/factory/standard_factory.h"
+#include "framework/component/registry.h"
+#include "master/partners/code_from_name.h"
+#include "master/partners/partner_view.h"
+
+namespace vestar {
+namespace {
+
+constexpr int listedPartners = 500;
+
+struct PartnerModel : Model {
+    using Model::Model;
+
+    bool beforeSave(DataSource& source) override {
+        giveCodeFromName(source.cursor(), imenik, imenik.skr_naziv, imenik.naziv);
+        return true;
+    }
+};
+
+struct PartnerFactory : StandardFactory {
+    PartnerFactory() : StandardFactory(imenik, "Imenik", {imenik.naziv}) {
+        viewer()
+            .from({tableSource(imenik)
+                       .columns({imenik.naziv, imenik.sjedadr, imenik.sjedpb, imenik.sjedmje, imenik.drzava, imenik.oib,
+                                 imenik.eori, imenik.por_br, imenik.skr_naziv})
+                       .orderBy({imenik.naziv, imenik.drzava})
+                       .limit(listedPartners)
+                       .readOnly()})
+            .columns({GridColumn(imenik.oib).wide(11), GridColumn(imenik.naziv).titled("Naziv poduzeća").wide(30),
+                      GridColumn(imenik.drzava).wide(20), GridColumn(imenik.sjedpb).wide(7),
+                      GridColumn(imenik.sjedmje).wide(20), GridColumn(imenik.sjedadr).wide(20),
+                      GridColumn(imenik.eori).titled("EORI broj").wide(17), GridColumn(imenik.por_br).wide(15)});
+        editor().modelledBy<PartnerModel>().shownIn<PartnerView>();
+    }
+};
+
+} // namespace
+
+void installPartners(Registry& registry) {
+    registry.addTables({&imenik});
+    registry.addFactory<PartnerFactory>("imenik");
+}
+
+Command viewB2bPartnersCommand() {
+    return Command::captioned("cmdviewb2bpartners", "Partneri").sending("VIEWB2BPARTNERS");
+}
+
+} // namespace vestar
