@@ -47,7 +47,7 @@ public:
     /// Gives each of those fields that is named its value, by Field::setValue().
     void setValue(const Record& values);
     /// Locks or unlocks every field and cell in it, at any depth; see Field::setLocked().
-    virtual void setEditable(bool editable);
+    void setEditable(bool editable);
 
     /// Blue while something in it is changed.
     QColor textColour() const;

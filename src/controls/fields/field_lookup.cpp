@@ -168,7 +168,13 @@ void FieldLookup::calledBack(const TaskCallback& callback) {
     const Record row = chosen ? currentRow(callback.id, callback.alias) : Record();
     callback.id.hide();
     if (!row.isEmpty())
-        m_onPicked(row);
+        m_onPicked(wholeRow(row));
+}
+
+// A long list reads only the columns that it shows.
+Record FieldLookup::wholeRow(const Record& listed) {
+    const auto stored = listed.has("uq_id") ? findBy("uq_id", listed.at("uq_id")) : std::nullopt;
+    return stored ? Record(listed).merge(*stored) : listed;
 }
 
 } // namespace vestar

@@ -35,6 +35,7 @@ private:
     Component component(const QString& key, bool readsRows = false);
     Record parameters(bool forPickList) const;
     void calledBack(const TaskCallback& callback);
+    Record wholeRow(const Record& listed);
 
     CallbackHandler m_onCallback;
     std::function<void(const Record&)> m_onPicked;

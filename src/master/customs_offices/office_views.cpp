@@ -16,14 +16,15 @@ void addNodes(QTreeWidgetItem& parent, const std::vector<OfficeInfoNode>& nodes)
 } // namespace
 
 OfficeFields::OfficeFields(bool captionedHeading) {
-    QWidget* code =
-        field(carine.offcode, {.toolTip = "Šifra carinskog ureda u formatu  XXNNNNNN npr. HR041068", .mask = "XXXXXXXX"});
+    QWidget* code = field(carine.offcode,
+                          {.toolTip = "Šifra carinskog ureda u formatu  XXNNNNNN npr. HR041068", .mask = "XXXXXXXX"});
     QWidget* name = field(carine.offname);
-    std::vector<Item> lines = captionedHeading ? std::vector<Item>{code, name} : std::vector<Item>{Bare(Row{code, name})};
-    lines.insert(lines.end(), {field(carine.carinarnic), m_competentOffice, field(carine.strandnum),
-                               Labelled{"Mjesto:", field(carine.postcode), field(carine.city)}, m_country,
-                               field(carine.telnum), field(carine.faxnum),
-                               Row{field(carine.geoinfcode), field(carine.unloccode), field(carine.regcode)}});
+    std::vector<Item> lines =
+        captionedHeading ? std::vector<Item>{code, name} : std::vector<Item>{Bare(Row{code, name})};
+    lines.insert(lines.end(),
+                 {field(carine.carinarnic), m_competentOffice, field(carine.strandnum),
+                  Labelled{"Mjesto:", field(carine.postcode), field(carine.city)}, m_country, field(carine.telnum),
+                  field(carine.faxnum), Row{field(carine.geoinfcode), field(carine.unloccode), field(carine.regcode)}});
     m_country.fldValue.setToolTip({});
     setContent(Form(std::move(lines)));
 }

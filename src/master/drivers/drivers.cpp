@@ -26,12 +26,12 @@ struct DriverView : EditorView {
         country.updateRuledObjects = [this](const Record& row) {
             countryName.setValue(row.value(drzave.naziv.name, ""));
         };
-        setScrollingContent(Column{
-            Form{field(vozac.vozac), field(vozac.adresa),
-                 Labelled{"Mjesto", field(vozac.postcode), field(vozac.mjesto, {.width = 22})},
-                 Labelled{"Država", country, countryName}, field(vozac.oib, {.caption = "Oib"}), field(vozac.tel1)},
-            Box{"Osobna isprava", Form{Row{field(vozac.os_isprava, {.caption = "vrsta"}),
-                                           field(vozac.broj_isprave, {.caption = "broj"})}}}});
+        setScrollingContent(Column{Form{field(vozac.vozac), field(vozac.adresa),
+                                        Labelled{"Mjesto", field(vozac.postcode), field(vozac.mjesto, {.width = 22})},
+                                        Labelled{"Država", country, countryName}, field(vozac.oib, {.caption = "Oib"}),
+                                        field(vozac.tel1)},
+                                   Box{"Osobna isprava", Form{Row{field(vozac.os_isprava, {.caption = "vrsta"}),
+                                                                  field(vozac.broj_isprave, {.caption = "broj"})}}}});
     }
 };
 

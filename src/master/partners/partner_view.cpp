@@ -15,10 +15,8 @@ Item contact(const Text& person, const Text& phone, const Text& fax, const Text&
 }
 
 Item business() {
-    return Form{Row{field(imenik.zirorn), field(imenik.partija)},
-                field(imenik.einvemail),
-                field(imenik.id_otpr, {.maxLength = 40, .pickMode = PickMode::Filtered}),
-                field(imenik.ovlpriodo),
+    return Form{Row{field(imenik.zirorn), field(imenik.partija)}, field(imenik.einvemail),
+                field(imenik.id_otpr, {.maxLength = 40, .pickMode = PickMode::Filtered}), field(imenik.ovlpriodo),
                 Row{field(imenik.lnasaf), field(imenik.lotpremnik), field(imenik.luvoznik), field(imenik.lprev)}};
 }
 
@@ -26,7 +24,8 @@ Item business() {
 
 PartnerView::Address::Address(const Memo& streetColumn, const Text& postcodeColumn, const Text& cityColumn,
                               const Text& regionColumn)
-    : street(streetColumn, {.width = 40, .lines = 2}), postcode(postcodeColumn), city(cityColumn), region(regionColumn) {}
+    : street(streetColumn, {.width = 40, .lines = 2}), postcode(postcodeColumn), city(cityColumn),
+      region(regionColumn) {}
 
 PartnerView::Address::operator Item() {
     return Form{street, Row{postcode, city}, region};
@@ -40,12 +39,11 @@ PartnerView::PartnerView() {
     m_country.fills(m_countryName, drzave.naziv.name);
     m_country.fills(m_countryNumber, drzave.ison3.name);
 
-    setScrollingContent(Column{
-        identity(), Row{Box{"Sjedište", m_seat}, Box{"Poslovna adresa", m_business}},
-        Row{Box{"Kontakti", contact(imenik.osoba_1, imenik.tel_1, imenik.fax_1, imenik.email_1),
-                contact(imenik.osoba_2, imenik.tel_2, imenik.fax_2, imenik.email_2)},
-            Box{"Poslovanje", business()}},
-        field(imenik.notes, {.lines = 3})});
+    setScrollingContent(Column{identity(), Row{Box{"Sjedište", m_seat}, Box{"Poslovna adresa", m_business}},
+                               Row{Box{"Kontakti", contact(imenik.osoba_1, imenik.tel_1, imenik.fax_1, imenik.email_1),
+                                       contact(imenik.osoba_2, imenik.tel_2, imenik.fax_2, imenik.email_2)},
+                                   Box{"Poslovanje", business()}},
+                               field(imenik.notes, {.lines = 3})});
 }
 
 Item PartnerView::identity() {

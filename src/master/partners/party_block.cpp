@@ -88,18 +88,11 @@ void PartyBlock::typeChosen() {
 
 void PartyBlock::followRow() {
     const Freedom free = freedomOf(fldType.value().text());
-    fldType.setEditable(m_editable);
-    fldName.setEditable(m_editable && free.name);
+    fldName.setEditable(free.name);
     for (TextField* field : addressFields())
-        field->setEditable(m_editable && free.address);
-    fldTin.setEditable(m_editable && free.tin);
+        field->setEditable(free.address);
+    fldTin.setEditable(free.tin);
     fldName.rules().mustBeInLookup = !free.unknownName;
-}
-
-void PartyBlock::setEditable(bool editable) {
-    m_editable = editable;
-    Group::setEditable(editable);
-    followRow();
 }
 
 void PartyBlock::bindControls() {

@@ -23,8 +23,6 @@ public:
     TextField fldTin;
     TextField fldId; ///< hidden
 
-    /// True leaves locked what the type locks.
-    void setEditable(bool editable) override;
     void bindControls() override;
     void refreshNode() override;
 
@@ -48,7 +46,6 @@ private:
     void typeChosen();
 
     CursorWatch m_watch;
-    bool m_editable = true;
 };
 
 } // namespace vestar
