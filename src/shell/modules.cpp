@@ -3,6 +3,7 @@
 #include "app/module.h"
 #include "framework/component/registry.h"
 #include "guarantees/module.h"
+#include "g2b/module.h"
 #include "master/module.h"
 #include "shell/startup/g2b_inbox.h"
 #include "transit/module.h"
@@ -15,6 +16,7 @@ void installModules(Registry& registry) {
     installMaster(registry);
     installGuarantees(registry);
     installTransit(registry);
+    installG2b(registry);
     installG2bInbox(registry);
 }
 

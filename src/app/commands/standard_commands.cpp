@@ -42,6 +42,8 @@ Commands barCommands() {
         pictured("cmdexport", "export", "Izvoz podataka u datoteku.", "EXPORT"),
         pictured("cmdexpxml", "xml", "Izvezi u xml datoteku.", "EXPORT").titled("-> XML"),
         pictured("cmdimport", "import", "Uvoz podataka iz datoteke", "IMPORT"),
+        pictured("cmdsndg2b", "export", "Pošalji podatke u G2B servis", "SEND_G2B").titled("-> G2B"),
+        pictured("cmdrcvg2b", "import", "Učitaj poruke sa G2B carinskog servisa", "RECEIVE_G2B").titled("<- G2B"),
         pictured("cmdinfo", "information", "Dodatne informacije", "INFO"),
         pictured("cmdreloadg2b", "reload", "Obnovi prikaz", "RELOADG2B"),
         pictured("cmdg2bmsgtree", "tree", "Vidi G2B poruke", "G2BMSGTREE").titled("G2B"),

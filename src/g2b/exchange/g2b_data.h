@@ -6,22 +6,12 @@ namespace vestar {
 
 class Factory;
 
-/// The detail of the tasks SIGNDOCUMENT and SENDDOCUMENT, as a `G2bSend*`; they fill it in place.
-struct G2bSend {
-    QString document; ///< replaced by the signed one
-    QString appId;
-    QString docGuid;
-    Record docObjId;
-    bool isSigned = false;
-    bool sent = false;
-    bool accepted = false;
-};
-
 /// The component "data" of module `g2bmsg`: the one gateway to the customs service and to the desktop client's
-/// folders. Lists use it through g2b/exchange/sender.h.
+/// folders. Lists use it through g2b/exchange/sender.h. Its model reads `g2bmsg`, newest first.
 ///
-/// Tasks: G2BTODB, G2BTODB_MANUAL, G2BTREE {docuuid}, SETG2BSTAT {locrefnum, movrefnum}, SIGNDOCUMENT, SENDDOCUMENT,
-/// RETIREMSG. The property `chkallsent` set to false limits the reading of sent files to those of the last hours.
+/// Tasks: G2BTODB, G2BTODB_MANUAL, G2BTREE {docuuid}, SETG2BSTAT {locrefnum, movrefnum}, RETIREMSG, and SIGNDOCUMENT
+/// and SENDDOCUMENT, whose detail is a `G2bSend*`. With the property `chkallsent` false, only the sent files of the
+/// last hours are read.
 class G2bData : public Controller {
 public:
     G2bData();
@@ -36,7 +26,7 @@ public:
 private:
     bool readMessages(bool withService);
     bool fetchTree(const QString& docUuid);
-    bool send(G2bSend& send);
+    void readSentFolder() const;
 
     QString m_appScope;
     QString m_lastDocUuid;

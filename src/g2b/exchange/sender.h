@@ -6,7 +6,7 @@
 //     sendG2b(message);                              // task SENDG2B
 //     writeG2bDraft(message, Drafts::OnePerDocument); // task EXPORT_G2B
 
-#include "data/model/source.h"
+#include "data/model/parameters.h"
 #include "g2b/writing/envelope.h"
 
 namespace vestar {

@@ -2,12 +2,16 @@
 
 #include "data/database/counters.h"
 #include "framework/context/app.h"
+#include "platform/crypto/xml_signature.h"
 #include "platform/diagnostics/error.h"
 #include "platform/settings/settings.h"
 #include "platform/values/guid.h"
 
 namespace vestar {
 namespace {
+
+const char* const requestHeaderId = "RequestHeaderId";
+const char* const contentId = "ContentId";
 
 void writeRequestHeader(XmlWriter& xml, const Envelope& envelope) {
     xml.group("b2g:RequestHeader", {{"Id", requestHeaderId}}, [&] {
@@ -64,6 +68,12 @@ QString genG2bMsg(const Envelope& envelope, const MessageBody& message) {
             writeContent(xml, envelope, message);
     });
     return xml.text();
+}
+
+QString signEnvelope(const QString& document, const Identity& signer) {
+    // Nothing uses this prefix, and a document that declares a relative namespace has no canonical form.
+    const QByteArray signable = document.toUtf8().replace(R"( xmlns:ns3="b2g")", "");
+    return QString::fromUtf8(signXml(signable, {requestHeaderId, contentId}, signer));
 }
 
 } // namespace vestar

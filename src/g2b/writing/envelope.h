@@ -7,6 +7,8 @@
 
 namespace vestar {
 
+class Identity;
+
 /// One of the customs authority's applications that the office writes to.
 struct CustomsApplication {
     const char* appId;
@@ -47,8 +49,7 @@ using MessageBody = std::function<void(XmlWriter&)>;
 ///     });
 QString genG2bMsg(const Envelope& envelope, const MessageBody& message);
 
-/// The `Id`s of the envelope's two elements that a signature covers.
-inline constexpr char requestHeaderId[] = "RequestHeaderId";
-inline constexpr char contentId[] = "ContentId";
+/// The document with a signature over its request header and its content. Throws Error when it lacks either.
+QString signEnvelope(const QString& document, const Identity& signer);
 
 } // namespace vestar

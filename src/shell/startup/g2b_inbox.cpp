@@ -29,6 +29,7 @@ void addG2bChecker() {
     const Component messages = g2bData();
     if (!messages)
         return;
+    messages->setProperty("chkallsent", false);
     checker = new QTimer(qApp);
     checker->setObjectName("g2bchecker");
     QObject::connect(checker, &QTimer::timeout, checker, [messages] { messages->execTask("G2BTODB"); });

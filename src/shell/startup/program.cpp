@@ -7,6 +7,7 @@
 #include "framework/look/theme.h"
 #include "framework/lookup/lookup_cache.h"
 #include "framework/messages/messages.h"
+#include "g2b/exchange/card_setup.h"
 #include "master/office/office.h"
 #include "master/office/tables.h"
 #include "platform/diagnostics/error_log.h"
@@ -113,6 +114,7 @@ Program::~Program() {
     optionalStep("f_CloseSessions", rollBackOpenTransactions);
     optionalStep("f_CloseForms", FormController::releaseAll);
     removeG2bChecker();
+    dropCard();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     setWindowHost(nullptr);

@@ -1,0 +1,31 @@
+#include "g2b/exchange/hand_over.h"
+
+#include "data/database/db.h"
+#include "platform/xml/xml_document.h"
+
+namespace vestar {
+
+Stored handOver(const QString& appId, const ProcessorCall& call) {
+    const std::unique_ptr<MessageProcessor> processor = makeMsgProcessor(appId);
+    if (!processor)
+        return Stored::No;
+
+    const auto inTransaction = [&] {
+        Transaction transaction(db());
+        const Stored stored = call(*processor);
+        transaction.commit();
+        return stored;
+    };
+    try {
+        return inTransaction();
+    } catch (const DatabaseError&) {
+        // The unique index refuses the workstation that comes second. Its next try finds the first one's row.
+        return inTransaction();
+    }
+}
+
+QString getAppId(const QString& document, const QString& source) {
+    return XmlDocument::fromText(document, source).find("b2g:B2GDocument/b2g:RequestHeader/b2g:AppId").text();
+}
+
+} // namespace vestar

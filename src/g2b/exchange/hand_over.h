@@ -1,0 +1,19 @@
+#pragma once
+
+#include "g2b/processors/processor.h"
+
+#include <functional>
+
+namespace vestar {
+
+using ProcessorCall = std::function<Stored(MessageProcessor&)>;
+
+/// Makes the call on the application's processor in one transaction, so a message and what it changes are stored
+/// together or not at all. `No` for an application without a processor. Throws what the processor throws.
+Stored handOver(const QString& appId, const ProcessorCall& call);
+
+/// The application that a B2G document names; "" for other XML. Throws ParseError, naming `source`, for what is
+/// not XML.
+QString getAppId(const QString& document, const QString& source);
+
+} // namespace vestar

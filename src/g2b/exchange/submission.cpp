@@ -1,0 +1,145 @@
+#include "g2b/exchange/submission.h"
+
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "g2b/exchange/card_setup.h"
+#include "g2b/exchange/failure.h"
+#include "g2b/exchange/hand_over.h"
+#include "g2b/exchange/service_client.h"
+#include "g2b/exchange/work_files.h"
+#include "g2b/writing/envelope.h"
+#include "platform/environment/clock.h"
+#include "platform/environment/prompts.h"
+#include "platform/xml/xml_document.h"
+
+namespace vestar {
+namespace {
+
+using namespace std::chrono_literals;
+
+const char* const askFirst = "Prije ponovnog slanja učitajte odgovore carine.";
+
+/// Test mode also signs with a certificate that is out of date.
+QString signedText(const QString& document) {
+    const Identity signer = cardIdentity(CardRole::Signer);
+    const QSslCertificate& certificate = signer.certificate();
+    if (!app().testMode && (now() < certificate.effectiveDate() || now() > certificate.expiryDate()))
+        throw Error("Potpisni certifikat na kartici nije važeći.");
+    return signEnvelope(document, signer);
+}
+
+bool fail(const QString& what, const QString& why) {
+    prompts().clearNotice();
+    tell((what + '\n' + why).trimmed(), Question::Icon::Stop, "G2B");
+    return false;
+}
+
+/// One sending of one document.
+class Dispatch {
+public:
+    /// Does all that can fail without the document leaving.
+    explicit Dispatch(G2bSend& send)
+        : m_send(send), m_envelope(signedEnvelope(send)), m_service(cardIdentity(CardRole::Client), send.appId) {
+        store();
+    }
+
+    bool run() {
+        const QString broken = failureOf([&] { post(); });
+        const QString unstored = failureOf([&] {
+            if (store() == Stored::Before && !m_send.docUuid.isEmpty())
+                acknowledge();
+        });
+
+        if (!m_send.sent) {
+            keepTemporaryCopy("Send_resp_.xml", broken);
+            return fail("Dokument nije poslan u G2B sustav ili odgovor nije stigao.", broken + '\n' + askFirst);
+        }
+        if (m_reply.kind == ServiceReply::Kind::Fault)
+            return fail("G2B sustav je odbio dokument.", m_reply.faultText());
+        if (!m_send.accepted)
+            return fail("G2B sustav nije potvrdio primitak dokumenta.", askFirst);
+        if (!unstored.isEmpty())
+            return fail("G2B sustav je zaprimio dokument, ali potvrda nije spremljena. Ne šaljite ga ponovno.",
+                        unstored);
+        notify("Slanje dokumenta u G2B sustav završeno ", 2s);
+        return true;
+    }
+
+private:
+    static XmlElement signedEnvelope(const G2bSend& send) {
+        const XmlElement envelope = XmlDocument::fromText(send.document, "G2B dokument").root();
+        if (!send.isSigned || !envelope.child("Signature"))
+            throw Error("Dokument nije potpisan.");
+        return envelope;
+    }
+
+    void post() {
+        keepTemporaryCopy("Send_req_.xml", m_send.document);
+        const QString raw = m_service.sendDocument(m_send.document);
+        keepTemporaryCopy("Send_resp_.xml", raw);
+        m_send.sent = true;
+        m_reply = ServiceReply::classify(raw);
+        if (m_reply.kind == ServiceReply::Kind::Document) {
+            m_send.docUuid = XmlDocument::fromText(m_reply.text, "Odgovor").root().text("ResponseHeader/DocUuid");
+            m_send.accepted = true;
+        }
+    }
+
+    /// Stores the document as things stand, in place of its earlier row that no confirmation had reached.
+    Stored store() const {
+        return handOver(m_send.appId, [&](MessageProcessor& processor) {
+            if (const QString id = m_envelope.text("RequestHeader/TraderMsgId"); !id.isEmpty())
+                deleteRows(db(), g2bmsg,
+                           equals(g2bmsg.tradermsgid, id) && isBlank(g2bmsg.docuuid) && equals(g2bmsg.accepted, false));
+            return processor.procG2bSentDocument({.reqMsg = m_send.document,
+                                                  .respMsg = m_reply.text,
+                                                  .corId = m_send.docGuid,
+                                                  .docObjId = m_send.docObjId,
+                                                  .appId = m_send.appId,
+                                                  .isSigned = m_send.isSigned,
+                                                  .sent = m_send.sent,
+                                                  .accepted = m_send.accepted});
+        });
+    }
+
+    void acknowledge() const {
+        if (!attempt([&] { m_service.acknowledge(m_send.docUuid); }))
+            dropCard();
+    }
+
+    G2bSend& m_send;
+    XmlElement m_envelope;
+    ServiceClient m_service;
+    ServiceReply m_reply;
+};
+
+} // namespace
+
+bool g2bSignDocument(G2bSend& send) {
+    notify("Potpisujem dokument");
+    keepTemporaryCopy("Sign_req_.xml", send.document);
+    const QString failure = failureOf([&] { send.document = signedText(send.document); });
+    send.isSigned = failure.isEmpty();
+    if (!send.isSigned) {
+        // The card may have been pulled out, and then its session never works again.
+        dropCard();
+        notify("Potpisivanje dokumenta nije uspjelo \n" + failure, 5s);
+        return false;
+    }
+    keepTemporaryCopy("Sign_resp_.xml", send.document);
+    notify("Potpisivanje dokumenta završeno ", 1s);
+    return true;
+}
+
+bool g2bSendDocument(G2bSend& send) {
+    notify(QString("Slanje dokumenta u G2B sustav u toku") +
+           (app().testMode ? " (Test okolina) " : "(Produkcijska okolina)"));
+    send.sent = send.accepted = false;
+    send.docUuid.clear();
+
+    std::optional<Dispatch> dispatch;
+    const QString failure = failureOf([&] { dispatch.emplace(send); });
+    return dispatch ? dispatch->run() : fail("Dokument nije poslan u G2B sustav.", failure);
+}
+
+} // namespace vestar

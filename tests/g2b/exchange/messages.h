@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "g2b/exchange/sender.h"
+#include "g2b/tables.h"
+#include "sandbox/customs/documents.h"
+#include "support/customs.h"
+
+namespace vestar {
+
+inline constexpr char testLrn[] = "4718205936326000000042";
+
+inline QString declarationText(const Envelope& envelope, const QString& lrn) {
+    return genG2bMsg(envelope, [&](XmlWriter& xml) {
+        xml.openTag("ns4:CC015B", {{"xmlns", "urn:m"}, {"xmlns:ct", "urn:t"}, {"xmlns:ns4", "urn:m"}});
+        xml.group("TechnicalHeader", [&] { xml.addTag("ct:MessageIdentification", getNewIcr()); });
+        xml.group("BusinessHeader", [&] { xml.addTag("ReferenceNumber", lrn).addTag("Place", "Čakovec & Đakovo"); });
+        xml.closeTag();
+    });
+}
+
+inline OutgoingMessage declaration(const QString& lrn = testLrn) {
+    return {{transitApplication, "CC015B", "c0015b_", lrn},
+            declarationText({transitApplication, "CC015B", newTraderMsgId(), "c0015b_" + lrn}, lrn),
+            "0123456789ABCDEF0123456789ABCDEF",
+            {{"uq_id", 1}}};
+}
+
+/// A movement of this office, and a message that customs may send about it.
+inline sandbox::Submission movement(const QString& lrn = testLrn) {
+    return {.traderId = app().company.oib, .lrn = lrn, .mrn = sandbox::mrnFor(lrn)};
+}
+inline const sandbox::Answer& acceptance() {
+    return sandbox::conversation().at("CC015B").front();
+}
+
+inline QList<Record> storedMessages() {
+    return select(g2bmsg).orderBy(g2bmsg.uq_id).rows(db());
+}
+
+inline QStringList storedKinds() {
+    QStringList kinds;
+    for (const Record& row : storedMessages())
+        kinds << row[g2bmsg.doctype];
+    return kinds;
+}
+
+} // namespace vestar

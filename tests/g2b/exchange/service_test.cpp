@@ -1,0 +1,203 @@
+#include "framework/component/component.h"
+#include "g2b/exchange/card_setup.h"
+#include "g2b/exchange/g2b_data.h"
+#include "g2b/exchange/submission.h"
+#include "messages.h"
+#include "platform/files/files.h"
+#include "platform/settings/settings.h"
+
+namespace vestar {
+namespace {
+
+using sandbox::Reply;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Service : testing::Test {
+    static bool refresh() { return fetchG2bMessages(transitApplication); }
+
+    Office office;
+    Customs customs{office};
+};
+
+TEST_F(Service, ADeclarationIsSignedSentAndStoredWithItsReceipt) {
+    ASSERT_EQ(sendG2b(declaration()), SendOutcome::Accepted);
+
+    ASSERT_THAT(storedKinds(), ElementsAre("CC015"));
+    const Record row = storedMessages().first();
+    EXPECT_TRUE(row[g2bmsg.accepted]);
+    EXPECT_EQ(row[g2bmsg.docuuid], customs.lastMessage().docUuid);
+    EXPECT_EQ(row[g2bmsg.g2bdata].toUtf8(), customs.lastMessage().document);
+    EXPECT_THAT(row[g2bmsg.respdata], Holds("ReceiveTimestamp"));
+    EXPECT_EQ(customs.lastMessage().message.text("BusinessHeader/Place"), "Čakovec & Đakovo");
+    EXPECT_EQ(script().notices.last(), "Slanje dokumenta u G2B sustav završeno ");
+}
+
+TEST_F(Service, ASendThatFailsIsToldAndStoredAsNotAccepted) {
+    const struct {
+        Reply reply;
+        SendOutcome outcome;
+        const char* told;
+        const char* kept;
+    } cases[] = {
+        {Customs::fault("Nepoznat trgovac"), SendOutcome::Refused, "odbio dokument.\nNepoznat trgovac", "<env:Fault>"},
+        {{"odgovor <b2g:B2GDocument><b2g:Res"}, SendOutcome::Refused, "nije potvrdio", "odgovor <b2g:B2GDocument>"},
+        {{.manner = Reply::Manner::Drop}, SendOutcome::NotSent, "nije poslan", ""},
+        {{.manner = Reply::Manner::Stall}, SendOutcome::NotSent, "na vrijeme", ""},
+    };
+    expectLoggedError("127.0.0.1");
+    for (const auto& [reply, outcome, told, kept] : cases) {
+        setSetting("g2b.timelimit", reply.manner == Reply::Manner::Stall ? "2" : "60");
+        customs.spoilNext("sendDocument", reply);
+        script().expectMessage(told);
+        EXPECT_EQ(sendG2b(declaration()), outcome) << told;
+        EXPECT_FALSE(storedMessages().last()[g2bmsg.accepted]) << told;
+        EXPECT_THAT(storedMessages().last()[g2bmsg.respdata], Holds(kept));
+    }
+    EXPECT_EQ(storedKinds().size(), 4);
+    EXPECT_FALSE(script().noticed("sustav završeno"));
+}
+
+TEST_F(Service, NothingLeavesUnsignedOrUnrecorded) {
+    const Component gateway = doCompFactory("data", "factory", "g2bmsg");
+    G2bSend send{.document = declaration().document, .appId = "NTA.HR", .isSigned = true};
+    expectLoggedError("nije potpisan");
+    script().expectMessage("nije potpisan");
+    EXPECT_FALSE(gateway->execTask("SENDDOCUMENT", {}, &send));
+
+    db().execute(Sql("DROP TABLE g2bmsg"));
+    expectLoggedError("g2bmsg");
+    script().expectMessage("nije poslan");
+    EXPECT_EQ(sendG2b(declaration()), SendOutcome::NotSent);
+    EXPECT_THAT(customs.calls, IsEmpty());
+}
+
+TEST_F(Service, AChangedDocumentIsRefusedAndARepeatedOneKeepsItsOneRow) {
+    const auto gateway = makeController<G2bData>();
+    G2bSend send{.document = declaration().document, .appId = "NTA.HR"};
+    ASSERT_TRUE(gateway->execTask("SIGNDOCUMENT", {}, &send));
+    G2bSend changed = send;
+    changed.document.replace("Čakovec", "Varaždin");
+    script().expectMessage("Potpis dokumenta nije ispravan");
+    EXPECT_FALSE(gateway->execTask("SENDDOCUMENT", {}, &changed));
+
+    EXPECT_TRUE(gateway->execTask("SENDDOCUMENT", {}, &send));
+    EXPECT_TRUE(gateway->execTask("SENDDOCUMENT", {}, &send));
+    ASSERT_THAT(storedKinds(), ElementsAre("CC015"));
+    EXPECT_TRUE(storedMessages().first()[g2bmsg.accepted]);
+    EXPECT_EQ(gateway->getLastTraderMsgDocUuid(), customs.lastMessage().docUuid);
+    EXPECT_EQ(customs.calls.last(), "acknowledge");
+}
+
+TEST_F(Service, RepliesAreStoredByOneRefreshAndAcknowledgedByTheNext) {
+    sendG2b(declaration());
+    sandbox::Submission stranger = movement("9999999999926000000001");
+    stranger.traderId = "99999999999";
+    customs.answer(stranger, acceptance());
+
+    EXPECT_TRUE(refresh());
+    EXPECT_THAT(storedKinds(), ElementsAre("CC015", "CC028", "CC029"));
+    EXPECT_EQ(storedMessages().last()[g2bmsg.corid], customs.lastMessage().docUuid);
+    EXPECT_EQ(customs.unacknowledged(), 3);
+
+    EXPECT_TRUE(refresh());
+    EXPECT_EQ(storedKinds().size(), 3);
+    EXPECT_EQ(customs.unacknowledged(), 1);
+}
+
+TEST_F(Service, TheTreeRestoresAnAcknowledgedReplyOfItsOwnSubmissionOnly) {
+    sendG2b(declaration("4718205936326000000001"));
+    sendG2b(declaration());
+    refresh();
+    refresh();
+    deleteRows(db(), g2bmsg, equals(g2bmsg.doctype, "CC028"));
+
+    EXPECT_TRUE(fetchG2bReplies({"", customs.lastMessage().docUuid}, "NTA.HR"));
+    EXPECT_THAT(storedKinds(), ElementsAre("CC015", "CC015", "CC029", "CC029", "CC028"));
+    EXPECT_EQ(storedMessages().last()[g2bmsg.locrefnum], testLrn);
+}
+
+TEST_F(Service, AFailedReadIsToldOnceAndLosesNothing) {
+    for (const char* lrn : {"1", "2", "3"})
+        customs.answer(movement(lrn), acceptance());
+    const auto failing = [&](const char* operation, const Reply& reply) {
+        customs.spoilNext(operation, reply);
+        script().expectMessage("nisu mogli biti učitani");
+        EXPECT_FALSE(refresh()) << operation;
+        return storedKinds().size();
+    };
+    expectLoggedError("Održavanje");
+    expectLoggedError("127.0.0.1");
+
+    EXPECT_EQ(failing("listMsgBox", Customs::fault("Održavanje")), 0);
+    customs.spoilNext("getDocument", Customs::fault("Održavanje"));
+    EXPECT_EQ(failing("getDocument", {.manner = Reply::Manner::Drop}), 1);
+    EXPECT_EQ(failing("acknowledge", {.manner = Reply::Manner::Drop}), 3);
+    EXPECT_EQ(customs.unacknowledged(), 3);
+    EXPECT_FALSE(script().noticed("Učitavanje poruka završeno"));
+
+    EXPECT_TRUE(refresh());
+    EXPECT_EQ(customs.unacknowledged(), 0);
+}
+
+struct Card : testing::Test {
+    static SendOutcome send() {
+        SendOutcome outcome{};
+        withDialogs([&] { outcome = sendG2b(declaration()); });
+        return outcome;
+    }
+
+    Office office;
+    Customs customs{office, Customs::Pin::ToBeAsked};
+};
+
+TEST_F(Card, ThePinIsAskedUntilItIsRightAndThenOnlyAfterTheConnectionFailed) {
+    expectLoggedError("PIN");
+    office.onDialog([](Screen dialog) { dialog.fill("pin", "1234").press("Odustani"); });
+    EXPECT_EQ(send(), SendOutcome::NotSigned);
+    Customs::enterPin("97531");
+    EXPECT_EQ(send(), SendOutcome::NotSigned);
+    EXPECT_EQ(script().notices.last(), "Potpisivanje dokumenta nije uspjelo \nKartica nije prihvatila PIN.");
+    EXPECT_THAT(customs.calls, IsEmpty());
+    EXPECT_THAT(storedKinds(), IsEmpty());
+
+    Customs::enterPin(" 1234 ");
+    EXPECT_EQ(send(), SendOutcome::Accepted);
+    EXPECT_EQ(send(), SendOutcome::Accepted);
+
+    expectLoggedError("127.0.0.1");
+    script().expectMessage("nisu mogli");
+    customs.spoilNext("listMsgBox", {.manner = Reply::Manner::Drop});
+    fetchG2bMessages(transitApplication);
+    Customs::enterPin();
+    EXPECT_EQ(send(), SendOutcome::Accepted);
+}
+
+TEST_F(Card, WithoutOneTheFoldersAreStillReadAndNothingIsSent) {
+    app().config.setValue("g2b.service.PKCS11Dll", "");
+    writeFile("G2B documents/sent/a.g2b", declaration().document.toUtf8());
+    expectLoggedError("Ne mogu otvoriti PKCS11Storage");
+
+    EXPECT_EQ(send(), SendOutcome::NotSigned);
+    EXPECT_FALSE(fetchG2bMessages(transitApplication));
+    EXPECT_EQ(script().notices.last(), "Ne mogu otvoriti PKCS11Storage");
+    EXPECT_THAT(storedKinds(), ElementsAre("CC015"));
+    EXPECT_THAT(customs.calls, IsEmpty());
+}
+
+TEST(Readers, TheOperatorChoosesOnlyWhenItIsNotClear) {
+    const CardSlot empty{"Prazan"}, full{"Pun", true};
+    EXPECT_EQ(chooseSlot({empty, full, empty}, CardRole::Client), 1);
+    EXPECT_EQ(errorOf([] { chooseSlot({}, CardRole::Client); }), "Umetnite čitač");
+    EXPECT_THAT(errorOf([&] { chooseSlot({empty}, CardRole::Signer); }), Holds("Umetnite karticu"));
+
+    onDialog([](Screen dialog) { dialog.choose("reader", "Treći (token present)").press("Odaberi"); });
+    withDialogs([&] { EXPECT_EQ(chooseSlot({full, empty, {"Treći", true}}, CardRole::Client), 2); });
+    onDialog([](Screen dialog) { dialog.press("Odustani"); });
+    withDialogs([&] {
+        EXPECT_THAT(errorOf([&] { chooseSlot({full, full}, CardRole::Client); }), Holds("nije moguće odabrati"));
+    });
+}
+
+} // namespace
+} // namespace vestar

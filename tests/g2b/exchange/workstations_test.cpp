@@ -1,0 +1,105 @@
+#include "g2b/exchange/hand_over.h"
+#include "messages.h"
+#include "platform/files/files.h"
+#include "platform/values/guid.h"
+#include "support/both_engines.h"
+
+#include <QProcess>
+
+#include <array>
+#include <filesystem>
+
+namespace vestar {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int patience = 180'000;
+
+struct Workstations : BothEngines {
+    void prepare() override {
+        office.emplace(OfficeOptions{.location = location()});
+        customs.emplace(*office);
+    }
+
+    /// With a card of its own.
+    void start(QProcess& workstation, const QStringList& arguments = {}) const {
+        const QString folder = getGuid();
+        std::filesystem::copy("sandbox", folder.toStdString(), std::filesystem::copy_options::recursive);
+        sandbox::Credentials(folder).insertCard();
+        workstation.setReadChannel(QProcess::StandardError);
+        workstation.start(QCoreApplication::applicationDirPath() + "/workstation",
+                          QStringList{location(), sandbox::Credentials::cardPin} + arguments);
+    }
+
+    /// Kills it while it waits for the reply to this operation.
+    void crashDuring(const QString& operation, const QStringList& arguments = {}) {
+        customs->spoilNext(operation, {.manner = sandbox::Reply::Manner::Stall});
+        customs->calls.clear();
+        QProcess workstation;
+        start(workstation, arguments);
+        office->waitUntil(
+            [&] { return customs->calls.contains(operation) || workstation.state() == QProcess::NotRunning; },
+            patience);
+        EXPECT_EQ(workstation.state(), QProcess::Running) << workstation.readAll().toStdString();
+        workstation.kill();
+        workstation.waitForFinished();
+    }
+
+    std::optional<Office> office;
+    std::optional<Customs> customs;
+};
+ON_BOTH_ENGINES(Workstations);
+
+TEST_P(Workstations, SixteenReadOneInboxAndEachMessageIsStoredOnce) {
+    for (int i = 0; i < 12; ++i)
+        customs->answer(movement(QString::number(i + 1)), acceptance());
+
+    // The service answers nobody until all of them have asked for the list.
+    std::array<QProcess, 16> workstations;
+    for (QProcess& workstation : workstations)
+        start(workstation);
+    for (QProcess& workstation : workstations) {
+        while (!workstation.peek(4096).contains("listu") && workstation.state() != QProcess::NotRunning)
+            workstation.waitForReadyRead();
+    }
+
+    for (QProcess& workstation : workstations) {
+        office->waitUntil([&] { return workstation.state() == QProcess::NotRunning; }, patience);
+        EXPECT_EQ(workstation.exitCode(), 0) << workstation.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(storedKinds().size(), 12);
+    EXPECT_EQ(customs->unacknowledged(), 0);
+}
+
+TEST_P(Workstations, ACrashLeavesARecordOfWhatLeftAndLosesNoReply) {
+    writeFile("declaration.xml", declaration().document.toUtf8());
+    crashDuring("sendDocument", {"declaration.xml"});
+    ASSERT_THAT(storedKinds(), ElementsAre("CC015"));
+    EXPECT_FALSE(storedMessages().first()[g2bmsg.accepted]);
+
+    customs->answer(movement(), acceptance());
+    crashDuring("getDocument");
+    fetchG2bMessages(transitApplication);
+    crashDuring("acknowledge");
+    fetchG2bMessages(transitApplication);
+    EXPECT_THAT(storedKinds(), ElementsAre("CC015", "CC028"));
+    EXPECT_EQ(customs->unacknowledged(), 0);
+}
+
+TEST_P(Workstations, AFailureTakesTheMessageBackAndTheIndexRefusesACopy) {
+    const Record message{{g2bmsg.docuuid, "u-1"}, {g2bmsg.doctype, "CC028A-MSG.NCTS"}};
+    const auto storeThenFail = [&](MessageProcessor&) -> Stored {
+        write2Db(message);
+        throw Error("status");
+    };
+    EXPECT_THROW(handOver("nta.hr", storeThenFail), Error);
+    EXPECT_EQ(write2Db(message), Stored::Now);
+
+    // Hidden from the look-up, as another workstation's row is until it commits.
+    updateRows(db(), g2bmsg, {{g2bmsg.docuuid, "hidden"}}, equals(g2bmsg.docuuid, "u-1"));
+    EXPECT_THROW(write2Db(message), DatabaseError);
+}
+
+} // namespace
+} // namespace vestar

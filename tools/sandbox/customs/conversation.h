@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/xml/xml_document.h"
+#include "platform/xml/xml_writer.h"
+
+#include <functional>
+
+namespace vestar::sandbox {
+
+/// A document that the service has accepted, or the movement of which customs writes unasked.
+struct Submission {
+    QString appId = "NTA.HR";
+    QString traderId;
+    QString lrn;
+    QString mrn;  ///< the message's own, or the one that customs allocates for its LRN
+    QString kind; ///< "CC015B"
+    QString docUuid;
+    QByteArray document;    ///< as signed
+    XmlElement message;     ///< the root of the customs message in it
+    XmlElement declaration; ///< the message for which the MRN was allocated; null when this service did not do it
+};
+
+/// One message from customs.
+struct Answer {
+    QString kind; ///< "CC028A"
+    /// Writes what follows the technical header. Unprefixed names and the prefix "ct" are declared.
+    std::function<void(XmlWriter&, const Submission&)> body;
+};
+
+/// What customs answers to each kind of message, in order. A kind without a row is accepted and never answered.
+const std::map<QString, std::vector<Answer>>& conversation();
+
+} // namespace vestar::sandbox

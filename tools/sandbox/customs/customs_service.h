@@ -1,0 +1,58 @@
+#pragma once
+
+#include "sandbox/customs/conversation.h"
+#include "sandbox/https_server.h"
+
+namespace vestar::sandbox {
+
+/// A stand-in for the customs G2B service. It demands a client certificate, refuses a document whose signature does
+/// not hold, answers as conversation() says, and keeps an inbox with acknowledgements for as long as it lives.
+class CustomsService {
+public:
+    struct InboxItem {
+        QString docUuid;
+        QString corId;
+        QString appId;
+        QString document;
+        bool acknowledged = false;
+    };
+
+    explicit CustomsService(const Credentials& credentials);
+
+    /// Writes the settings of the working folder that lead the program's test mode to this service and to the card.
+    void writeSettings(const QString& cardLibrary) const;
+
+    /// Puts a message into the inbox, as a reply when `to` was submitted. Gives its id.
+    QString answer(const Submission& to, const Answer& answer);
+    /// The same for a whole B2G document, which keeps the `DocUuid` of its request header when it has one.
+    QString post(const QString& document, const QString& corId = {});
+
+    /// What the next call of "sendDocument", "listMsgBox", "getDocument" or "acknowledge" gets in place of being
+    /// served: `fault("...")`, `{.manner = Reply::Manner::Drop}`, any text. Several calls queue up.
+    void spoilNext(const QString& operation, Reply reply) { m_spoiled[operation].append(std::move(reply)); }
+    static Reply fault(const QString& reason);
+
+    /// Throws Error when nothing was accepted yet.
+    const Submission& lastMessage() const;
+    int unacknowledged() const { return int(std::ranges::count(inbox, false, &InboxItem::acknowledged)); }
+
+    bool answersByItself = true; ///< false leaves all answers to answer() and post()
+    QList<Submission> accepted;
+    QList<InboxItem> inbox;
+    QStringList calls; ///< the operation of every request
+
+private:
+    Reply serve(const HttpMessage& request);
+    void sendDocument(const XmlElement& call, XmlWriter& xml);
+    void listMsgBox(const XmlElement& call, XmlWriter& xml);
+    void getDocument(const XmlElement& call, XmlWriter& xml);
+    void acknowledge(const XmlElement& call, XmlWriter& xml);
+    Submission read(const QByteArray& document) const;
+    InboxItem& itemOf(const XmlElement& call);
+
+    Credentials m_credentials;
+    QMap<QString, QList<Reply>> m_spoiled;
+    HttpsServer m_server;
+};
+
+} // namespace vestar::sandbox
