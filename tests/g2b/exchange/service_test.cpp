@@ -98,6 +98,7 @@ TEST_F(Service, RepliesAreStoredByOneRefreshAndAcknowledgedByTheNext) {
     EXPECT_TRUE(refresh());
     EXPECT_THAT(storedKinds(), ElementsAre("CC015", "CC028", "CC029"));
     EXPECT_EQ(storedMessages().last()[g2bmsg.corid], customs.lastMessage().docUuid);
+    EXPECT_EQ(storedMessages().value(1)[g2bmsg.msgname], "Dodijeljen MRN");
     EXPECT_EQ(customs.unacknowledged(), 3);
 
     EXPECT_TRUE(refresh());
