@@ -2,8 +2,8 @@
 
 #include "app/module.h"
 #include "framework/component/registry.h"
-#include "guarantees/module.h"
 #include "g2b/module.h"
+#include "guarantees/module.h"
 #include "master/module.h"
 #include "shell/startup/g2b_inbox.h"
 #include "transit/module.h"

@@ -96,9 +96,15 @@ TEST_P(Workstations, AFailureTakesTheMessageBackAndTheIndexRefusesACopy) {
     EXPECT_THROW(handOver("nta.hr", storeThenFail), Error);
     EXPECT_EQ(write2Db(message), Stored::Now);
 
-    // Hidden from the look-up, as another workstation's row is until it commits.
-    updateRows(db(), g2bmsg, {{g2bmsg.docuuid, "hidden"}}, equals(g2bmsg.docuuid, "u-1"));
-    EXPECT_THROW(write2Db(message), DatabaseError);
+    // The first try cannot see the row, as if another workstation had yet to commit it.
+    int tries = 0;
+    const auto storeAgain = [&](MessageProcessor&) {
+        if (++tries == 1)
+            updateRows(db(), g2bmsg, {{g2bmsg.docuuid, "hidden"}}, equals(g2bmsg.docuuid, "u-1"));
+        return write2Db(message);
+    };
+    EXPECT_EQ(handOver("NTA.HR", storeAgain), Stored::Before);
+    EXPECT_EQ(storedKinds().size(), 1);
 }
 
 } // namespace
