@@ -15,8 +15,8 @@ void installModules(Registry& registry) {
     installApp(registry);
     installMaster(registry);
     installGuarantees(registry);
-    installTransit(registry);
     installG2b(registry);
+    installTransit(registry);
     installG2bInbox(registry);
 }
 
