@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
+#include "transit/declaration/tables.h"
 
 namespace vestar {
 namespace {
@@ -104,6 +105,22 @@ TEST_F(Service, RepliesAreStoredByOneRefreshAndAcknowledgedByTheNext) {
     EXPECT_TRUE(refresh());
     EXPECT_EQ(storedKinds().size(), 3);
     EXPECT_EQ(customs.unacknowledged(), 1);
+}
+
+TEST_F(Service, TheDeclarationGetsItsMrnAndStatusWhichARefreshRebuilds) {
+    OutgoingMessage message = declaration();
+    const qint64 id = insertRow(db(), gdhead, {{gdhead.locrefnum, testLrn}});
+    message.docObjId = {{gdhead.uq_id, id}};
+    const auto head = [&] { return select(gdhead).first(db()).value(); };
+    sendG2b(message);
+    refresh();
+    EXPECT_EQ(storedMessages().first()[g2bmsg.corid], head()[gdhead.cguid]);
+    EXPECT_EQ(head()[gdhead.movrefnum], customs.lastMessage().mrn);
+    EXPECT_EQ(head()[gdhead.custstatcode], "029");
+
+    deleteRows(db(), g2bmsg, equals(g2bmsg.doctype, "CC029"));
+    EXPECT_TRUE(doCompFactory("data", "factory", "g2bmsg")->execTask("SETG2BSTAT", head()));
+    EXPECT_EQ(head()[gdhead.custstatcode], "028");
 }
 
 TEST_F(Service, TheTreeRestoresAnAcknowledgedReplyOfItsOwnSubmissionOnly) {
