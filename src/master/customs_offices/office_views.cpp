@@ -23,7 +23,7 @@ OfficeFields::OfficeFields(bool captionedHeading) {
         captionedHeading ? std::vector<Item>{code, name} : std::vector<Item>{Bare(Row{code, name})};
     lines.insert(lines.end(),
                  {field(carine.carinarnic), m_competentOffice, field(carine.strandnum),
-                  Labelled{"Mjesto:", field(carine.postcode), field(carine.city)}, m_country, field(carine.telnum),
+                  Labelled{"Mjesto", field(carine.postcode), field(carine.city)}, m_country, field(carine.telnum),
                   field(carine.faxnum), Row{field(carine.geoinfcode), field(carine.unloccode), field(carine.regcode)}});
     m_country.fldValue.setToolTip({});
     setContent(Form(std::move(lines)));

@@ -16,7 +16,7 @@ public:
 
 private:
     CustomsOfficeField m_competentOffice{carine.hoffrefnum, carine.hoffname, "Nadležni ured", {}};
-    CountryField m_country{carine.ctycode, carine.ctyname, "Država:"};
+    CountryField m_country{carine.ctycode, carine.ctyname, "Država"};
 };
 
 /// An office that cannot be edited, beside the tree of its opening hours and roles.
