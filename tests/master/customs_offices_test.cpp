@@ -51,8 +51,12 @@ struct CustomsOffices : testing::Test {
 };
 
 TEST_F(CustomsOffices, SavedOfficeIsFoundByTheBeginningOfItsNumber) {
-    list.press("cmdnew").fill({{"offcode", "HR049991"}, {"offname", "Staro"}}).press("cmdsave")
-        .fill("offname", "Bakar").press("cmdsave").close();
+    list.press("cmdnew")
+        .fill({{"offcode", "HR049991"}, {"offname", "Staro"}})
+        .press("cmdsave")
+        .fill("offname", "Bakar")
+        .press("cmdsave")
+        .close();
     EXPECT_EQ(dbGetLookupRec("CI", "offcode", "HR049991").value()[carine.sifra], "49991");
 
     auto editor = list.press("cmdnew");

@@ -51,13 +51,19 @@ TEST_F(Partners, SaveIsRefusedWhenEveryCodeIsTaken) {
 
 TEST_F(Partners, SeatFillsTheEmptyBusinessAddressAndTheCountryItsNumberAndName) {
     auto editor = office.open("Imenik").press("cmdnew");
-    editor.fill({{"naziv", "Alfa"}, {"eori", "hr12x"}, {"dostmje", "Sesvete"}, {"sjedadr", "Ilica 1"},
-                 {"sjedpb", "10000"}, {"sjedmje", "Zagreb"}, {"sjedpokr", "Grad Zagreb"}, {"sif_drza2", "hr"}});
+    editor.fill({{"naziv", "Alfa"},
+                 {"eori", "hr12x"},
+                 {"dostmje", "Sesvete"},
+                 {"sjedadr", "Ilica 1"},
+                 {"sjedpb", "10000"},
+                 {"sjedmje", "Zagreb"},
+                 {"sjedpokr", "Grad Zagreb"},
+                 {"sif_drza2", "hr"}});
     editor.fill("sif_drza2", "QQ").press("cmdsave");
 
     const Record row = *select(imenik).first(db());
-    const Record expected{{"eori", "HR12x"},           {"dostadr", "Ilica 1"}, {"dostpb", "10000"},
-                          {"dostmje", "Sesvete"},      {"sif_drzave", "191"},  {"drzava", "Hrvatska"},
+    const Record expected{{"eori", "HR12x"},          {"dostadr", "Ilica 1"}, {"dostpb", "10000"},
+                          {"dostmje", "Sesvete"},     {"sif_drzave", "191"},  {"drzava", "Hrvatska"},
                           {"dostpokr", "Grad Zagreb"}};
     for (const QString& column : expected.names())
         EXPECT_EQ(row.at(column), expected.at(column));
@@ -67,7 +73,11 @@ TEST_F(Partners, SeatFillsTheEmptyBusinessAddressAndTheCountryItsNumberAndName) 
 TEST_F(Partners, DriversGetCodesTheSameWayAndLoseTheNameOfAnUnknownCountry) {
     auto list = office.open("Vozači");
     list.press("cmdnew").fill({{"vozac", "Ivo Ivić"}, {"ctycode", "hr"}}).press("cmdsave").close();
-    list.press("cmdnew").fill({{"vozac", "Ivo Ivić"}, {"ctycode", "hr"}}).fill("ctycode", "QQ").press("cmdsave").close();
+    list.press("cmdnew")
+        .fill({{"vozac", "Ivo Ivić"}, {"ctycode", "hr"}})
+        .fill("ctycode", "QQ")
+        .press("cmdsave")
+        .close();
     EXPECT_THAT(stored(vozac, vozac.sifra), ElementsAre("Ivo_Ivić", "Ivo_Ivić_1"));
     EXPECT_THAT(stored(vozac, vozac.zemlja), ElementsAre("Hrvatska", ""));
 }

@@ -54,10 +54,21 @@ void installWaybills(Registry& registry) {
 
 struct PartyBlocks : testing::Test {
     PartyBlocks() {
-        addPartner({{"naziv", "Alfa"}, {"skr_naziv", "Alfa"}, {"sjedadr", "Ilica 1,\r\n ulaz B"}, {"sjedpb", "10000"},
-                    {"sjedmje", "Zagreb"}, {"sif_drza2", "HR"}, {"drzava", "HRV"}, {"oib", "47182059363"}});
-        addPartner({{"naziv", "Alfa"}, {"skr_naziv", "Alfa_1"}, {"sjedmje", "Celje"}, {"sif_drza2", "SI"},
-                    {"drzava", "Slovenija"}, {"oib", "123"}, {"eori", "SI55512345"}});
+        addPartner({{"naziv", "Alfa"},
+                    {"skr_naziv", "Alfa"},
+                    {"sjedadr", "Ilica 1,\r\n ulaz B"},
+                    {"sjedpb", "10000"},
+                    {"sjedmje", "Zagreb"},
+                    {"sif_drza2", "HR"},
+                    {"drzava", "HRV"},
+                    {"oib", "47182059363"}});
+        addPartner({{"naziv", "Alfa"},
+                    {"skr_naziv", "Alfa_1"},
+                    {"sjedmje", "Celje"},
+                    {"sif_drza2", "SI"},
+                    {"drzava", "Slovenija"},
+                    {"oib", "123"},
+                    {"eori", "SI55512345"}});
         addPartner({{"naziv", "Beta Alfa"}, {"skr_naziv", "Beta"}, {"sjedmje", "Negdje"}, {"oib", "777"}});
     }
 
@@ -179,8 +190,14 @@ TEST_F(PartyBlocks, PrincipalsTaxNumberIsAnnouncedAndTheRepresentingFirmShowsWhi
 TEST_F(PartyBlocks, DriverIsFilledFromTheDrivers) {
     const TransitDriver& driver = waybill.driver;
     insertRow(db(), vozac,
-              {{"sifra", "Ivo_Ivić"}, {"vozac", "Ivo Ivić"}, {"adresa", "Riva 2"}, {"postcode", "51000"},
-               {"mjesto", "Rijeka"}, {"ctycode", "HR"}, {"oib", "62039184578"}, {"tel1", "091 1"},
+              {{"sifra", "Ivo_Ivić"},
+               {"vozac", "Ivo Ivić"},
+               {"adresa", "Riva 2"},
+               {"postcode", "51000"},
+               {"mjesto", "Rijeka"},
+               {"ctycode", "HR"},
+               {"oib", "62039184578"},
+               {"tel1", "091 1"},
                {"broj_isprave", "114"}});
     insertRow(db(), vozac, {{"vozac", "Janez Kos"}, {"ctycode", "SI"}, {"oib", "555"}, {"tel1", "041 2"}});
 
