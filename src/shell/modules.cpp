@@ -5,6 +5,7 @@
 #include "g2b/module.h"
 #include "guarantees/module.h"
 #include "master/module.h"
+#include "outside/module.h"
 #include "shell/startup/g2b_inbox.h"
 #include "transit/module.h"
 
@@ -13,6 +14,7 @@ namespace vestar {
 void installModules(Registry& registry) {
     installFramework(registry);
     installApp(registry);
+    installOutside(registry);
     installMaster(registry);
     installGuarantees(registry);
     installG2b(registry);

@@ -1,0 +1,50 @@
+#include "outside/customs/stand_ins.h"
+
+#include "app/factory/standard_factory.h"
+#include "framework/component/registry.h"
+#include "framework/procedures/data_access.h"
+#include "outside/customs/tables.h"
+
+namespace vestar {
+namespace {
+
+class StandInModel : public Model {
+public:
+    using Model::Model;
+
+    bool writeStatus(const Record& parameter) override {
+        static const QMap<QString, QString> columns{
+            {"CUSTSTAT", "custstatcode"}, {"MOVREFNUM", "movrefnum"}, {"REGREFNUM", "regrefnum"}};
+        const StatusParam status = StatusParam::fromRecord(parameter);
+        if (!status.value || !columns.contains(status.name) || status.key.isEmpty())
+            return false;
+        if (!dataRead({}, status.key) || !cursor().hasRow())
+            return false;
+        putData({.mode = DataRequest::Mode::Row}, {{columns[status.name], *status.value}});
+        return dataSave();
+    }
+};
+
+struct StandInFactory : StandardFactory {
+    explicit StandInFactory(const Table* table) {
+        data().modelledBy<StandInModel>().from({tableSource(*table).orderBy({descending(table->uq_id)}).keyOnly()});
+    }
+};
+
+} // namespace
+
+void installCustomsStandIns(Registry& registry) {
+    addStandIn(registry, "aes", aesgdhead);
+    addStandIn(registry, "aes.gdmrpfactory", aesgdmrp);
+    addStandIn(registry, "ecs", ecsgdhead);
+    addStandIn(registry, "ecs.gdarrfactory", ecsgdarr);
+    addStandIn(registry, "ics", icsgdhead);
+    addStandIn(registry, "ics.gdarrfactory", icsgdarr);
+}
+
+void addStandIn(Registry& registry, const QString& sourcePath, const Table& table) {
+    registry.addTables({&table});
+    registry.addFactory<StandInFactory>(sourcePath, &table);
+}
+
+} // namespace vestar
