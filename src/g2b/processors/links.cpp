@@ -22,24 +22,24 @@ bool linkToStored(B2gMessage& message, const Text& column, const QString& value,
 
 } // namespace
 
-bool linkByTraderMsgId(B2gMessage& message) {
+bool getRefNumByTraderMsgId(B2gMessage& message) {
     return linkToStored(message, g2bmsg.tradermsgid, message.row[g2bmsg.tradermsgid]);
 }
 
-bool linkByOrigMsgId(B2gMessage& message) {
+bool getRefNumByOrigMsgId(B2gMessage& message) {
     return linkToStored(message, g2bmsg.msgid, message.row[g2bmsg.origmsgid]);
 }
 
-bool linkToAnsweredMessage(B2gMessage& message) {
+bool getRefNumOfAnswered(B2gMessage& message) {
     return message.row[g2bmsg.origmsgid].isEmpty() ? linkToStored(message, g2bmsg.docuuid, message.row[g2bmsg.corid])
-                                                   : linkByOrigMsgId(message);
+                                                   : getRefNumByOrigMsgId(message);
 }
 
-bool linkByMrn(B2gMessage& message) {
+bool getLrnByMrn(B2gMessage& message) {
     return linkToStored(message, g2bmsg.movrefnum, message.mrn(), !isBlank(g2bmsg.locrefnum));
 }
 
-bool linkByReportingData(B2gMessage& message) {
+bool getRefNumByRepoData(B2gMessage& message) {
     // Each of the three kinds keeps these items at another depth.
     const XmlElement header = message.body.find("PSI").parent();
     const QString number = header.text("PSI/PSIId/PSININumber");

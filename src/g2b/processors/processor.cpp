@@ -13,13 +13,13 @@ bool isOwn(const B2gMessage& message) {
     return trader.isEmpty() || trader.contains(app().company.oib.trimmed(), Qt::CaseInsensitive);
 }
 
-QString nameOfKind(const QString& docType) {
+QString readG2bMsgCode(const QString& docType) {
     const QString code = docType.left(5).replace("CC", "IE");
     return select(g2bmsgcodes).columns({g2bmsgcodes.naziv}).where(equals(g2bmsgcodes.sifra, code)).value(db()).text();
 }
 
 Stored store(B2gMessage& message) {
-    return write2Db(message.row.set(g2bmsg.msgname, nameOfKind(message.row[g2bmsg.doctype])));
+    return write2Db(message.row.set(g2bmsg.msgname, readG2bMsgCode(message.row[g2bmsg.doctype])));
 }
 
 void readSent(B2gMessage& message, const SentKinds& kind) {

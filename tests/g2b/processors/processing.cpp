@@ -16,12 +16,11 @@ QString envelope(const Outgoing& message, const QString& responseHeader, const Q
 
 } // namespace
 
-const OutsideDocument transits("leasttransit"), arrivals("leastarrival"), imports("leastimport"),
+const OutsideDocument arrivals("leastarrival"), imports("leastimport"),
     fulfilments("leastfulfilment");
 const LeastIntrastat intrastats;
 
 void installLeastModules(Registry& registry) {
-    addStandIn(registry, "ncts", transits);
     addStandIn(registry, "ncts.gdarrfactory", arrivals);
     addStandIn(registry, "ais", imports);
     addStandIn(registry, "ais.gdmrpfactory", fulfilments);

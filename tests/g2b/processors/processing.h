@@ -21,11 +21,11 @@ struct LeastIntrastat : Table {
 };
 
 // They stand in for the office's own modules.
-extern const OutsideDocument transits, arrivals, imports, fulfilments;
+extern const OutsideDocument arrivals, imports, fulfilments;
 extern const LeastIntrastat intrastats;
 void installLeastModules(Registry& registry);
 
-/// A row of one of the stand-ins' tables.
+/// A document that is put straight into its table.
 struct Declaration {
     Declaration(const Table& table, const Record& values) : table(table), id(insertRow(db(), table, values)) {}
     QString operator[](const QString& column) const;

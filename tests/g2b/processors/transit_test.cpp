@@ -1,4 +1,5 @@
 #include "processing.h"
+#include "transit/declaration/tables.h"
 
 namespace vestar::processing {
 namespace {
@@ -9,8 +10,8 @@ const QString mrn = "26HR07017310009015";
 
 struct TransitProcessor : testing::Test {
     Office office{{.module = installLeastModules}};
-    Declaration other{transits, {{"locrefnum", "4718205936326ZG0000900"}}};
-    Declaration declaration{transits, {{"locrefnum", lrn}}};
+    Declaration other{gdhead, {{"locrefnum", "4718205936326ZG0000900"}}};
+    Declaration declaration{gdhead, {{"locrefnum", lrn}}};
     Outgoing cc015{"NTA.HR", "CC015B", references(lrn)};
 };
 
@@ -162,7 +163,7 @@ TEST_F(TransitProcessor, StatusIsRebuiltFromTheStoredMessages) {
 }
 
 TEST_F(TransitProcessor, DeclarationThatCannotBeWrittenFailsTheMessage) {
-    db().execute(Sql("CREATE TRIGGER refuse BEFORE UPDATE ON leasttransit BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    db().execute(Sql("CREATE TRIGGER refuse BEFORE UPDATE ON gdhead BEGIN SELECT RAISE(ABORT, 'disk'); END"));
     expectLoggedError("disk");
     EXPECT_THAT(errorOf([] { receive("CC028A"); }), Holds("MOVREFNUM"));
 }
