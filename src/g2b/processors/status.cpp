@@ -1,6 +1,7 @@
 #include "g2b/processors/status.h"
 
 #include "data/database/db.h"
+#include "framework/controller/controller.h"
 #include "framework/procedures/data_access.h"
 #include "g2b/processors/processor.h"
 #include "g2b/writing/envelope.h"
@@ -16,9 +17,12 @@ QString numberOf(const QString& docType) {
     return docType.mid(2, 3);
 }
 
+/// Not as a task, whose failure would wait for the operator while the message's transaction is open.
 void write(const QString& source, const Record& document, const QString& status, const QString& value) {
-    if (!dbSetStatusByObjId(source, {{"uq_id", document.at("uq_id")}}, status, value))
-        throw Error(QString("Odgovor carine nije upisan u dokument (%1, %2).").arg(source, status));
+    const Record key{{"uq_id", document.at("uq_id")}};
+    const Component data = dbGetObjByObjId(source, key);
+    if (!data->setStatus(StatusParam{status, value, key}.toRecord()))
+        throw Error("Poruka carine nije upisana u dokument. " + data->lastError());
 }
 
 /// An MRN that finds nothing belongs to someone else's movement, so the LRN is not tried after it.

@@ -165,7 +165,7 @@ TEST_F(TransitProcessor, StatusIsRebuiltFromTheStoredMessages) {
 TEST_F(TransitProcessor, DeclarationThatCannotBeWrittenFailsTheMessage) {
     db().execute(Sql("CREATE TRIGGER refuse BEFORE UPDATE ON gdhead BEGIN SELECT RAISE(ABORT, 'disk'); END"));
     expectLoggedError("disk");
-    EXPECT_THAT(errorOf([] { receive("CC028A"); }), Holds("MOVREFNUM"));
+    EXPECT_THAT(errorOf([] { receive("CC028A"); }), Holds("disk"));
 }
 
 } // namespace
