@@ -21,7 +21,9 @@ QString sampleMessage(const QString& kind, const Replacements& replacements) {
 }
 
 QStringList sampleMessageKinds() {
-    return QDir(resourcePath("sample/messages")).entryList({"*.xml"}, QDir::Files, QDir::Name).replaceInStrings(".xml", "");
+    return QDir(resourcePath("sample/messages"))
+        .entryList({"*.xml"}, QDir::Files, QDir::Name)
+        .replaceInStrings(".xml", "");
 }
 
 } // namespace vestar

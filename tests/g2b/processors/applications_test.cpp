@@ -59,6 +59,13 @@ TEST_F(Processors, EverySampleIsStoredThoughNoDeclarationIsFound) {
     }
 }
 
+TEST_F(Processors, DeclarationThatCannotBeSavedFailsTheMessageWithoutADialog) {
+    const Declaration declaration(aesgdhead, {{"locrefnum", lrn(3)}});
+    db().execute(Sql("CREATE TRIGGER refuse BEFORE UPDATE ON aesgdhead BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    expectLoggedError("disk");
+    EXPECT_THAT(errorOf([] { receive("CC528A"); }), Holds("disk"));
+}
+
 TEST(Precedence, DiffersByApplication) {
     const std::array<const char*, 4> cases[] = {
         {"NTA.HR", "028", "013", "013"},  {"NTA.HR", "029", "013", "029"},  {"NTA.HR", "917", "015", "015"},
@@ -67,7 +74,8 @@ TEST(Precedence, DiffersByApplication) {
         {"NECA.HR", "560", "055", "055"}, {"NECA.HR", "583", "582", "583"}, {"NICA.HR", "328", "906", "328"},
         {"NICA.HR", "351", "304", "351"}, {"ISA.HR", "906", "001", "001"}};
     for (const auto& [appId, current, arriving, result] : cases)
-        EXPECT_EQ(calcStat(findApplication(appId)->precedence, current, arriving), result) << current << '+' << arriving;
+        EXPECT_EQ(calcStat(findApplication(appId)->precedence, current, arriving), result)
+            << current << '+' << arriving;
 }
 
 TEST_F(Processors, ImportSendsLeaveTheStatusExceptTheFulfilment) {
@@ -84,7 +92,8 @@ TEST_F(Processors, ImportSendsLeaveTheStatusExceptTheFulfilment) {
     receive("DM401A");
     EXPECT_EQ(lastStored()[g2bmsg.msgsend] + ' ' + lastStored()[g2bmsg.msgrcp], "NAIA.HR VESTAR");
 
-    const Declaration fulfilment(fulfilments, {{"movrefnum", declaration["movrefnum"]}, {"pcguid", declaration["cguid"]}});
+    const Declaration fulfilment(fulfilments,
+                                 {{"movrefnum", declaration["movrefnum"]}, {"pcguid", declaration["cguid"]}});
     Outgoing{"NAIA.HR", "CC423A"}.send(fulfilment);
     EXPECT_EQ(lastStored()[g2bmsg.corid], declaration["cguid"]);
     EXPECT_EQ(declaration.status(), "423");
@@ -117,10 +126,10 @@ TEST_F(Processors, GrantedCancellationReplacesAFinalStatus) {
 
 TEST_F(Processors, IntrastatIsMatchedByItsReportingData) {
     const Declaration declaration = intrastatOf("2026-0007");
-    const Declaration others[] = {
-        intrastatOf("a", {{"goodsflowdir", "2"}}), intrastatOf("b", {{"psipartytin", "HR47182059363"}}),
-        intrastatOf("c", {{"refperyear", "2025"}}), intrastatOf("d", {{"refpermonth", "03"}}),
-        intrastatOf("e", {{"typeofdecl", "N"}})};
+    const Declaration others[] = {intrastatOf("a", {{"goodsflowdir", "2"}}),
+                                  intrastatOf("b", {{"psipartytin", "HR47182059363"}}),
+                                  intrastatOf("c", {{"refperyear", "2025"}}), intrastatOf("d", {{"refpermonth", "03"}}),
+                                  intrastatOf("e", {{"typeofdecl", "N"}})};
 
     Outgoing{"ISA.HR", "IR001A", reportingData, "file"}.readAsFile();
     EXPECT_EQ(lastStored()[g2bmsg.corid], declaration["cguid"]);

@@ -16,8 +16,7 @@ QString envelope(const Outgoing& message, const QString& responseHeader, const Q
 
 } // namespace
 
-const OutsideDocument arrivals("leastarrival"), imports("leastimport"),
-    fulfilments("leastfulfilment");
+const OutsideDocument arrivals("leastarrival"), imports("leastimport"), fulfilments("leastfulfilment");
 const LeastIntrastat intrastats;
 
 void installLeastModules(Registry& registry) {
@@ -47,8 +46,10 @@ QString Outgoing::receipt() const {
 }
 
 Stored Outgoing::send(const Declaration& of, bool accepted) const {
-    return makeMsgProcessor(appId)->procG2bSentDocument(
-        {.reqMsg = document(), .respMsg = accepted ? receipt() : "<Fault/>", .docObjId = of.key(), .accepted = accepted});
+    return makeMsgProcessor(appId)->procG2bSentDocument({.reqMsg = document(),
+                                                         .respMsg = accepted ? receipt() : "<Fault/>",
+                                                         .docObjId = of.key(),
+                                                         .accepted = accepted});
 }
 
 QString references(const QString& lrn, const QString& mrn) {

@@ -162,11 +162,5 @@ TEST_F(TransitProcessor, StatusIsRebuiltFromTheStoredMessages) {
     EXPECT_EQ(declaration.status(), "028");
 }
 
-TEST_F(TransitProcessor, DeclarationThatCannotBeWrittenFailsTheMessage) {
-    db().execute(Sql("CREATE TRIGGER refuse BEFORE UPDATE ON gdhead BEGIN SELECT RAISE(ABORT, 'disk'); END"));
-    expectLoggedError("disk");
-    EXPECT_THAT(errorOf([] { receive("CC028A"); }), Holds("disk"));
-}
-
 } // namespace
 } // namespace vestar::processing
