@@ -1,26 +1,37 @@
 #include "master/office/office.h"
 
+#include "app/data/data_controller.h"
 #include "data/database/db.h"
 #include "framework/component/registry.h"
+#include "framework/context/app.h"
 #include "framework/context/settings_table.h"
+#include "master/office/factories.h"
+#include "master/office/login_form.h"
 #include "master/office/tables.h"
-#include "platform/crypto/passwords.h"
-#include "platform/settings/settings.h"
 
 namespace vestar {
 namespace {
 
-QString freeOperatorId() {
-    int id = 1;
-    while (select(operateri).where(equals(operateri.oper_id, QString::number(id))).exists(db()))
-        ++id;
-    return QString::number(id);
+/// The keys themselves are in `app().config`, and none is stored.
+struct ConfigFactory : StandardFactory {
+    ConfigFactory() : StandardFactory(configTable, "Konfiguracija") {}
+};
+
+void loadConfig() {
+    dynamic_cast<DataController&>(*doCompFactory("data", "factory", "config")).loadData();
 }
 
 } // namespace
 
 void installOffice(Registry& registry) {
-    registry.addTables({&company, &poslovnice, &operateri, &devices, &profiles, &settingsTable});
+    registry.addTables({&company, &poslovnice, &operateri, &devices, &profiles, &configTable, &settingsTable});
+    registry.addFactory<CompanyFactory>("company");
+    registry.addFactory<UnitFactory>("poslovnice");
+    registry.addFactory<OperatorFactory>("operateri");
+    registry.addFactory<DeviceFactory>("devices");
+    registry.addFactory<ConfigFactory>("config");
+    registry.addProcedure("login", [] { app().user.oper_id = askForOperator(); });
+    registry.addProcedure("loadConfig", [] { loadConfig(); });
 }
 
 void addFirstOfficeRows() {
@@ -28,28 +39,6 @@ void addFirstOfficeRows() {
         insertRow(db(), company, {{company.sif_drzave, "HR"}, {company.drzava, "Hrvatska"}});
     if (!select(poslovnice).exists(db()))
         insertRow(db(), poslovnice, {{poslovnice.posl_id, "01"}, {poslovnice.naziv, "Sjedište"}});
-}
-
-bool addInitialAdministrator() {
-    const QString login = setting("admin.login");
-    const QString password = secret("admin.password").trimmed();
-    if (login.isEmpty() || password.isEmpty())
-        return false;
-
-    const Sql account = equals(operateri.loginname, login);
-    if (select(operateri).where(account).exists(db())) {
-        updateRows(db(), operateri, {{operateri.sifra, hashPassword(password)}}, account && isBlank(operateri.sifra));
-        return true;
-    }
-    const Value unit = select(poslovnice).columns({poslovnice.posl_id}).orderBy(poslovnice.uq_id).limit(1).value(db());
-    insertRow(db(), operateri,
-              {{operateri.oper_id, freeOperatorId()},
-               {operateri.loginname, login},
-               {operateri.sifra, hashPassword(password)},
-               {operateri.ime, "Administrator"},
-               {operateri.posl_id, unit.text()},
-               {operateri.isadmin, true}});
-    return true;
 }
 
 } // namespace vestar

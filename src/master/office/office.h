@@ -15,8 +15,4 @@ void loadSessionContext(const QString& operatorId);
 /// Gives a work area that has none a company row and a business unit, for the administrator to fill in.
 void addFirstOfficeRows();
 
-/// Lets the account of the setting "admin.login" and the secret "admin.password" log in: adds it as an
-/// administrator, or gives it that password when it has none. Answers false while either is unset.
-bool addInitialAdministrator();
-
 } // namespace vestar

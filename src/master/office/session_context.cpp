@@ -1,11 +1,10 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
+#include "master/office/accounts.h"
 #include "master/office/office.h"
 #include "master/office/tables.h"
-#include "platform/crypto/passwords.h"
 #include "platform/cursor/cursor_xml.h"
 #include "platform/diagnostics/error_log.h"
-#include "platform/settings/settings.h"
 
 namespace vestar {
 namespace {
@@ -27,19 +26,9 @@ Record rowWithId(const Table& table, const Text& id, const QString& value) {
     return value.trimmed().isEmpty() ? table.blankRow() : firstRow(table, equals(id, value.trimmed()));
 }
 
-bool isConfiguredAdministrator(const Record& row) {
-    bool matches = false;
-    if (settingMatches("admin.login", row[operateri.loginname].trimmed()))
-        attempt([&] {
-            const QString password = secret("admin.password").trimmed();
-            matches = !password.isEmpty() && verifyPassword(password, row[operateri.sifra]);
-        });
-    return matches;
-}
-
 UserContext loadUser(const QString& operatorId) {
     Record row = rowWithId(operateri, operateri.oper_id, operatorId);
-    const bool isAdmin = row[operateri.isadmin] || isConfiguredAdministrator(row);
+    const bool isAdmin = isAdministrator(row);
     row.remove(operateri.sifra.name);
     return {.oper_id = row[operateri.oper_id],
             .loginname = row[operateri.loginname],

@@ -7,5 +7,6 @@ const Poslovnice poslovnice;
 const Operateri operateri;
 const Devices devices;
 const Profiles profiles;
+const ConfigTable configTable;
 
 } // namespace vestar

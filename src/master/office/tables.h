@@ -91,7 +91,7 @@ struct Operateri : Table {
     Text sifra{this, "sifra", 128, {.caption = "Šifra", .secret = true}}; ///< a salted hash
     Text ime{this, "ime", 30, {.caption = "Ime"}};
     Text prezime{this, "prezime", 40, {.caption = "Prezime"}};
-    Text posl_id{this, "posl_id", 10, {.caption = "Poslovnica", .lookup = unitLookup}};
+    Text posl_id{this, "posl_id", 10, {.caption = "Poslovnica", .lookup = unitLookup, .mustBeInLookup = true}};
     Logical isadmin{this, "isadmin", {.caption = "Administrator"}};
     Text oib{this, "oib", 11, {.caption = "OIB"}};
     Text fiscode{this, "fiscode", 20, {.caption = "Fiskalna oznaka"}};
@@ -109,7 +109,7 @@ struct Devices : Table {
     CodeColumn device_id{this, "device_id", 64};
     Text devicename{this, "devicename", 60, {.caption = "Naziv"}};
     Text location{this, "location", 60, {.caption = "Lokacija"}};
-    Text ou_id{this, "ou_id", 10, {.caption = "Poslovnica", .lookup = unitLookup}};
+    Text ou_id{this, "ou_id", 10, {.caption = "Poslovnica", .lookup = unitLookup, .mustBeInLookup = true}};
     Text fisdevcode{this, "fisdevcode", 20, {.caption = "Oznaka uređaja"}};
     Text fiscertname{this, "fiscertname", 60, {.caption = "Naziv certifikata"}};
 };
@@ -121,10 +121,16 @@ struct Profiles : Table {
     Text profile_id{this, "profile_id", 10, {.caption = "Profil"}};
 };
 
+/// Holds nothing but its keys.
+struct ConfigTable : Table {
+    ConfigTable() : Table("config") {}
+};
+
 extern const Company company;
 extern const Poslovnice poslovnice;
 extern const Operateri operateri;
 extern const Devices devices;
 extern const Profiles profiles;
+extern const ConfigTable configTable;
 
 } // namespace vestar

@@ -3,6 +3,7 @@
 #include "data/database/db.h"
 #include "data/database/work_area.h"
 #include "framework/component/registry.h"
+#include "master/office/accounts.h"
 #include "master/office/office.h"
 #include "master/office/tables.h"
 #include "platform/environment/resources.h"

@@ -9,7 +9,6 @@
 #include "framework/messages/messages.h"
 #include "g2b/exchange/card_setup.h"
 #include "master/office/office.h"
-#include "master/office/tables.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
@@ -60,13 +59,8 @@ bool serverAnswers(const QString& connectionText) {
 /// The id of the operator; "" when nobody logged in.
 QString logIn() {
     const Operation operation("login");
-    if (const Registry::Procedure login = registry().procedure("login")) {
-        login({});
-        return app().user.oper_id.trimmed();
-    }
-    if (!app().testMode)
-        throw Error("Modul za prijavu nije instaliran. Bez njega se može otvoriti samo testno područje rada.");
-    return select(operateri).columns({operateri.oper_id}).orderBy(operateri.uq_id).limit(1).value(db()).text();
+    registry().procedure("login")({});
+    return app().user.oper_id;
 }
 
 bool forcesTestMode() {

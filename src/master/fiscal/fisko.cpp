@@ -1,0 +1,149 @@
+#include "master/fiscal/fisko.h"
+
+#include "framework/context/app.h"
+#include "platform/crypto/xml_signature.h"
+#include "platform/environment/clock.h"
+#include "platform/environment/prompts.h"
+#include "platform/files/files.h"
+#include "platform/net/https.h"
+#include "platform/settings/settings.h"
+#include "platform/values/guid.h"
+#include "platform/xml/xml_document.h"
+
+namespace vestar {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto echoTimeLimit = 5s;
+constexpr auto requestTimeLimit = 30s;
+
+QString newMessageId() {
+    return getGuidString().mid(1, 36).toLower();
+}
+
+HttpMessage post(const QUrl& address, const QByteArray& content, std::chrono::milliseconds timeLimit) {
+    if (address.isEmpty())
+        throw Error("Adresa servisa za fiskalizaciju nije zadana.");
+    return httpsPost({.url = address,
+                      .body = R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                              R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body>)" +
+                              content + "</soap:Body></soap:Envelope>",
+                      .authoritiesFile = setting("fiscal.authorities"),
+                      .timeLimit = timeLimit});
+}
+
+XmlElement soapBody(const HttpMessage& response) {
+    try {
+        return XmlDocument::fromBytes(response.body).root().required("Body");
+    } catch (const ParseError&) {
+        throw Error(QString("Odgovor servisa za fiskalizaciju nije čitljiv (HTTP %1).").arg(response.status()));
+    }
+}
+
+QString refusalIn(const XmlElement& body, int status) {
+    QStringList reasons;
+    for (const XmlElement& error : body.findAll("Greska"))
+        reasons << error.text("SifraGreske") + ": " + error.text("PorukaGreske");
+    if (reasons.isEmpty() && (status != 200 || !body.child("*").localName().endsWith("Odgovor")))
+        reasons << QString("HTTP %1 %2").arg(status).arg(body.text("Fault/faultstring")).trimmed();
+    return reasons.join('\n');
+}
+
+} // namespace
+
+Fisko::Fisko() : certName(setting("fiscal.certname", "AZGVRU 9")) {}
+
+void Fisko::setServerPath(const QUrl& address) {
+    m_serverPath = address;
+    echoTest();
+}
+
+bool Fisko::echoTest() {
+    m_lastError.reset();
+    m_soapEcho.reset();
+    try {
+        const HttpMessage response = post(m_serverPath, fiscal::echoRequest("EchoTest"), echoTimeLimit);
+        m_soapEcho = soapBody(response).required("EchoResponse").text();
+    } catch (const Error& error) {
+        m_lastError = error;
+    }
+    return m_soapEcho.has_value();
+}
+
+Identity Fisko::certificate() const {
+    if (QFileInfo(certFile.trimmed()).isFile())
+        return Identity::fromFile(certFile.trimmed(), certPwd.trimmed());
+    const QString stored = QDir(setting("fiscal.certstore", "certificates")).filePath(certName + ".p12");
+    if (!QFileInfo::exists(stored))
+        throw Error(QString("Fiskalni certifikat \"%1\" nije pronađen (%2).").arg(certName, stored));
+    return Identity::fromFile(stored, secret("fiscal.certpassword"));
+}
+
+QString Fisko::calcZastKod() {
+    try {
+        racun.zastKod = fiscal::securityCode(racun, certificate());
+    } catch (const Error& error) {
+        m_lastError = error;
+    }
+    return racun.zastKod;
+}
+
+QByteArray Fisko::createXml() {
+    zaglavlje.idPoruke = newMessageId();
+    calcZastKod();
+    return keep(fiscal::invoiceRequest(zaglavlje, racun));
+}
+
+QByteArray Fisko::posProst() {
+    zaglavlje.idPoruke = newMessageId();
+    return keep(fiscal::premisesRequest(zaglavlje, racun, poslovniProstor));
+}
+
+QByteArray Fisko::keep(const QByteArray& request) const {
+    if (!outXmlFile.isEmpty())
+        writeFile(outXmlFile, request);
+    return request;
+}
+
+void Fisko::sendXml(const QByteArray& request) {
+    m_lastError.reset();
+    m_soapJir.clear();
+    m_refusal.clear();
+    try {
+        const QByteArray signedRequest = signXml(request, {fiscal::signedId}, certificate(), Digest::Sha1);
+        const HttpMessage response = post(m_serverPath, signedRequest, requestTimeLimit);
+        const XmlElement body = soapBody(response);
+        m_soapResp = decodeXml(response.body);
+        m_refusal = refusalIn(body, response.status());
+        m_soapJir = body.text("RacunOdgovor/Jir");
+    } catch (const Error& error) {
+        m_lastError = error;
+        notify("ERR " + error.message());
+    }
+}
+
+QString Fisko::process() {
+    const bool isInvoice = racun.brRac.brOznRac.has_value();
+    sendXml(isInvoice ? createXml() : posProst());
+    return isInvoice ? m_soapJir : m_soapResp;
+}
+
+bool usesFiscalTestService() {
+    const QDate productionFrom = app().company.infisfrom;
+    return !productionFrom.isValid() || today() < productionFrom;
+}
+
+QUrl fiscalServiceAddress(bool test) {
+    const QString key = test ? "fiscal.testhost" : "fiscal.host";
+    if (setting(key).isEmpty())
+        throw Error(QString("Poslužitelj za fiskalizaciju nije zadan (postavka %1).").arg(key));
+    QUrl address;
+    address.setScheme("https");
+    address.setHost(setting(key));
+    address.setPort(settingNumber("fiscal.port", 8449));
+    address.setPath(test ? "/FiskalizacijaServiceTest" : "/FiskalizacijaService");
+    return address;
+}
+
+} // namespace vestar

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "master/fiscal/requests.h"
+#include "platform/diagnostics/error.h"
+
+#include <QUrl>
+
+namespace vestar {
+
+/// One request to the tax authority's fiscalisation service: fill the model, send, read the outcome.
+///
+///     Fisko fisko;
+///     fisko.setServerPath(fiscalServiceAddress(usesFiscalTestService()));
+///     fisko.zaglavlje.datumVrijeme = now();
+///     fisko.racun = {...};
+///     const QString jir = fisko.process();
+///
+/// A certificate or a service that fails is kept in lastError(); only a request file that cannot be written throws.
+class Fisko {
+public:
+    Fisko();
+
+    /// The certificate is `certFile` when that exists, and otherwise the workstation's one named `certName`.
+    QString certName;
+    QString certFile;
+    QString certPwd;
+    /// When it is set, each request that is built replaces this file.
+    QString outXmlFile;
+
+    fiscal::Zaglavlje zaglavlje; ///< its `idPoruke` is made anew for each request
+    fiscal::Racun racun;
+    fiscal::PoslovniProstor poslovniProstor;
+
+    /// Also runs echoTest(), whose outcome stops nothing.
+    void setServerPath(const QUrl& address);
+    bool echoTest();
+
+    /// Also kept in `racun.zastKod`, which stays as it was when the code cannot be made.
+    QString calcZastKod();
+    /// The invoice request, with its security code.
+    QByteArray createXml();
+    /// The business-premises request.
+    QByteArray posProst();
+    /// Signs and sends. When no answer comes, the operator gets the notice "ERR " and the reason.
+    void sendXml(const QByteArray& request);
+    /// Builds and sends the invoice and gives its JIR; without an invoice number, the premises and their soapResp().
+    QString process();
+
+    /// The last answer as it came.
+    const QString& soapResp() const { return m_soapResp; }
+    const QString& soapJir() const { return m_soapJir; }
+    /// Why the service did not accept the request that it answered; "" when it did.
+    const QString& refusal() const { return m_refusal; }
+    const std::optional<QString>& soapEcho() const { return m_soapEcho; }
+    const std::optional<Error>& lastError() const { return m_lastError; }
+
+private:
+    Identity certificate() const;
+    QByteArray keep(const QByteArray& request) const;
+
+    QUrl m_serverPath;
+    QString m_soapResp;
+    QString m_soapJir;
+    QString m_refusal;
+    std::optional<QString> m_soapEcho;
+    std::optional<Error> m_lastError;
+};
+
+/// Until the company's `infisfrom`, and while it has none.
+bool usesFiscalTestService();
+/// Throws Error when the host's setting is unset.
+QUrl fiscalServiceAddress(bool test);
+
+} // namespace vestar

@@ -1,0 +1,81 @@
+#include "master/office/accounts.h"
+
+#include "data/database/db.h"
+#include "master/office/tables.h"
+#include "platform/crypto/passwords.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/settings/settings.h"
+
+namespace vestar {
+namespace {
+
+QString freeOperatorId() {
+    int id = 1;
+    while (select(operateri).where(equals(operateri.oper_id, QString::number(id))).exists(db()))
+        ++id;
+    return QString::number(id);
+}
+
+bool isConfiguredAdministrator(const Record& row) {
+    bool matches = false;
+    if (settingMatches("admin.login", row[operateri.loginname].trimmed()))
+        attempt([&] {
+            const QString password = secret("admin.password").trimmed();
+            matches = !password.isEmpty() && verifyPassword(password, row[operateri.sifra]);
+        });
+    return matches;
+}
+
+bool acceptsPassword(const Record& row, const QString& password) {
+    const QString stored = row[operateri.sifra].trimmed();
+    if (isPasswordHash(stored))
+        return verifyPassword(password, stored);
+    if (stored.isEmpty() || stored != password)
+        return false;
+    attempt([&] {
+        updateRows(db(), operateri, {{operateri.sifra, hashPassword(password)}},
+                   equals(operateri.uq_id, row[operateri.uq_id]));
+    });
+    return true;
+}
+
+} // namespace
+
+std::optional<Record> authenticate(const QString& loginName, const QString& password) {
+    const QString name = loginName.trimmed().left(operateri.loginname.width).trimmed();
+    for (const Record& row :
+         select(operateri).where(equals(operateri.loginname, name)).orderBy(operateri.uq_id).rows(db())) {
+        // A server's own collation may ignore case.
+        if (row[operateri.loginname] == name && acceptsPassword(row, password.trimmed()))
+            return row;
+    }
+    return std::nullopt;
+}
+
+bool isAdministrator(const Record& operatorRow) {
+    return operatorRow[operateri.isadmin] || isConfiguredAdministrator(operatorRow);
+}
+
+bool addInitialAdministrator() {
+    const QString login = setting("admin.login");
+    const QString password = secret("admin.password").trimmed();
+    if (login.isEmpty() || password.isEmpty())
+        return false;
+
+    const Sql account = equals(operateri.loginname, login);
+    if (select(operateri).where(account).exists(db())) {
+        updateRows(db(), operateri, {{operateri.sifra, hashPassword(password)}}, account && isBlank(operateri.sifra));
+        return true;
+    }
+    const Value unit = select(poslovnice).columns({poslovnice.posl_id}).orderBy(poslovnice.uq_id).limit(1).value(db());
+    insertRow(db(), operateri,
+              {{operateri.oper_id, freeOperatorId()},
+               {operateri.loginname, login},
+               {operateri.sifra, hashPassword(password)},
+               {operateri.ime, "Administrator"},
+               {operateri.posl_id, unit.text()},
+               {operateri.isadmin, true}});
+    return true;
+}
+
+} // namespace vestar

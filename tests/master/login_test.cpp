@@ -1,0 +1,179 @@
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "framework/controller/controller.h"
+#include "master/office/accounts.h"
+#include "master/office/tables.h"
+#include "platform/crypto/passwords.h"
+#include "platform/files/files.h"
+#include "platform/settings/settings.h"
+#include "shell/startup/installation.h"
+#include "shell/startup/program.h"
+#include "support/both_engines.h"
+#include "support/office.h"
+
+namespace vestar {
+namespace {
+
+Record operatorNamed(const QString& login) {
+    return select(operateri).where(equals(operateri.loginname, login)).first(db()).value_or(operateri.blankRow());
+}
+
+void setStoredPassword(const QString& login, const QString& stored) {
+    updateRows(db(), operateri, {{operateri.sifra, stored}}, equals(operateri.loginname, login));
+}
+
+void enter(const Screen& form, const QString& login, const QString& password) {
+    form.type("loginname", login).type("password", password).key("Return");
+}
+
+/// The real start-up over one work area.
+struct Starts {
+    void install(const QString& location, Contents contents) {
+        program.emplace("VESTAR");
+        installWorkArea(*program, location, contents);
+        writeFile("sectordata.xml", ("<BSKData><sectordata><opis>Ured</opis><dvisible>1</dvisible><drajver>" +
+                                     location.toHtmlEscaped() + "</drajver></sectordata></BSKData>")
+                                        .toUtf8());
+    }
+
+    bool start(const std::function<void(Screen)>& atLogin) {
+        program.emplace("VESTAR");
+        onDialog([](Screen workAreas) { workAreas.key("Return"); });
+        onDialog(atLogin);
+        bool started = false;
+        withDialogs([&] { started = program->start(); });
+        return started;
+    }
+
+    std::optional<Program> program;
+};
+
+struct FirstStart : BothEngines, Starts {
+    void TearDown() override {
+        program.reset();
+        BothEngines::TearDown();
+    }
+};
+ON_BOTH_ENGINES(FirstStart);
+
+TEST_P(FirstStart, MakesTheAdministratorFromTheSettings) {
+    install(location(), Contents::Starter);
+    script().expectMessage("admin.login");
+    expectLoggedError("admin.login");
+    EXPECT_FALSE(start([](Screen form) { form.press("OK").press("Cancel"); }));
+
+    setSetting("admin.login", "gazda");
+    setSecret("admin.password", "Tajna čćž");
+    ASSERT_TRUE(start([](Screen form) { form.type("gazda").key("Return").type("Tajna čćž").key("Return"); }));
+    EXPECT_TRUE(script().noticed("gazda"));
+    EXPECT_FALSE(script().noticed("Tajna"));
+    EXPECT_TRUE(verifyPassword("Tajna čćž", operatorNamed("gazda")[operateri.sifra]));
+    EXPECT_EQ(app().user.oper_id, "1");
+    EXPECT_EQ(app().ou.posl_id, "01");
+    EXPECT_TRUE(app().user.isAdmin);
+}
+
+struct Login : testing::Test, Starts {
+    Login() {
+        install("ured.sqlite", Contents::SampleFirm);
+        setStoredPassword("marko", "stara");
+    }
+};
+
+TEST_F(Login, SucceedsAtTheThirdAttemptAndHashesAPlainPassword) {
+    ASSERT_TRUE(start([](Screen form) {
+        script().expectMessage("pogresna sifra");
+        enter(form, "Marko", "stara");
+        EXPECT_EQ(form.text("loginname"), "Marko");
+        EXPECT_EQ(form.text("password"), "");
+        EXPECT_EQ(form.focused(), "password");
+        script().expectMessage("pogresna sifra");
+        enter(form, "marko", "kriva");
+        enter(form, " marko ", "stara ");
+    }));
+    EXPECT_EQ(app().user.fullName(), "Marko Kovačević");
+    EXPECT_TRUE(verifyPassword("stara", operatorNamed("marko")[operateri.sifra]));
+}
+
+TEST_F(Login, ThreeFailuresEndTheProgram) {
+    const QString hash = hashPassword("tajna");
+    setStoredPassword("admin", hash);
+    script().expectMessage("pogresna sifra");
+    script().expectMessage("pogresna sifra");
+    script().expectMessage("Dovidenja");
+    EXPECT_FALSE(start([&](Screen form) {
+        enter(form, "ivana", "");
+        enter(form, "admin", hash);
+        enter(form, "x' OR '1'='1", "stara");
+    }));
+    EXPECT_FALSE(start([](Screen form) { form.key("Esc"); }));
+}
+
+struct Operators : testing::Test {
+    Screen edit(const QString& login) {
+        return office.open("Korisnici").select("Ime za prijavu", login).press("cmdedit");
+    }
+
+    void becomeMarko() {
+        office.options.operatorId = "2";
+        office.restart();
+    }
+
+    Office office;
+};
+
+TEST_F(Operators, ANewOneLogsInAndIsNoAdministrator) {
+    const Screen editor = office.open("Korisnici").press("cmdnew");
+    editor.fill({{"loginname", "petra"}, {"sifra", "prva"}, {"posl_id", "02"}, {"certstortype", "IDPrime/Gemalto"}});
+    editor.press("cmdsave");
+    EXPECT_FALSE(authenticate("petra", "prva")) << "saved without an id";
+    editor.fill("oper_id", "4").press("cmdsave");
+    EXPECT_EQ(editor.text("sifra"), "");
+    EXPECT_TRUE(isPasswordHash(operatorNamed("petra")[operateri.sifra]));
+
+    editor.fill({{"ime", "Petra"}, {"sifra", "x"}}).fill("sifra", "").press("cmdsave");
+    editor.fill("sifra", "odbačena").press("cmdrevert").fill("prezime", "Jurić").press("cmdsave");
+    ASSERT_TRUE(authenticate("petra", "prva"));
+    editor.type("sifra", "druga").key("Ctrl+S");
+    ASSERT_TRUE(authenticate("petra", "druga"));
+
+    office.options.operatorId = "4";
+    office.restart();
+    EXPECT_EQ(app().user.certstortype, "ID");
+    EXPECT_EQ(app().ou.mjesto, "Rijeka");
+    EXPECT_FALSE(edit("petra").shows("Administrator"));
+}
+
+TEST_F(Operators, OnlyAnAdministratorTouchesAnAdministratorsAccount) {
+    edit("ivana").press("Administrator").press("cmdsave");
+    becomeMarko();
+
+    const Screen editor = edit("ivana");
+    for (const char* guarded : {"sifra", "loginname"}) {
+        script().expectMessage("Samo administrator");
+        editor.fill(guarded, "moje").press("cmdsave").press("cmdrevert");
+    }
+    editor.fill("tel1", "555").press("cmdsave").close();
+
+    script().answer("obrisati", "Da");
+    script().expectMessage("Samo administrator");
+    office.window("Korisnici - pregled").select("Ime za prijavu", "ivana").press("cmddelete");
+    EXPECT_EQ(operatorNamed("ivana")[operateri.tel1], "555");
+    EXPECT_EQ(operatorNamed("ivana")[operateri.sifra], "");
+
+    const Component data = doCompFactory("data", "factory", "operateri");
+    data->dataRead({}, {{"oper_id", "2"}});
+    data->cursor().set(operateri.isadmin, true);
+    script().expectMessage("Samo administrator");
+    EXPECT_FALSE(data->saveForm());
+}
+
+TEST_F(Operators, ExportHoldsNoPassword) {
+    setStoredPassword("marko", "stara-lozinka");
+    script().chooseFile("marko.xml");
+    office.open("Korisnici").select("Ime za prijavu", "marko").press("cmdexpxml");
+    EXPECT_THAT(readFile("marko.xml"), testing::AllOf(Holds("marko"), testing::Not(Holds("stara-lozinka"))));
+}
+
+} // namespace
+} // namespace vestar

@@ -1,0 +1,69 @@
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "master/office/tables.h"
+#include "platform/crypto/sealed.h"
+#include "platform/files/files.h"
+#include "support/office.h"
+
+namespace vestar {
+namespace {
+
+using testing::ElementsAre;
+
+struct OwnData : testing::Test {
+    Office office;
+};
+
+TEST_F(OwnData, CompanyIsFilledInOnThreePagesAndUsedAfterARestart) {
+    deleteRows(db(), company, Sql("1 = 1"));
+    const Screen editor = office.open("Podaci o poduzeću");
+    EXPECT_THAT(editor.pages(), ElementsAre("Osnovni podaci", "Ostalo", "Servisi"));
+    editor.fill({{"oib", "69435151530"}, {"sif_drzave", "si"}, {"sjedadr", "Glavna 5"}, {"sjedmje", "Split"}});
+    EXPECT_EQ(editor.text("dostadr"), "Glavna 5");
+    editor.fill({{"sjedmje", "Solin"}, {"guaauthcheck", true}, {"retiredacccodes", "1111, 2222"}}).press("cmdsave");
+    EXPECT_EQ(editor.text("dostmje"), "Split");
+
+    office.restart();
+    EXPECT_EQ(app().company.drzava, "Slovenija");
+    EXPECT_TRUE(app().company.guaauthcheck);
+    EXPECT_THAT(app().company.retiredacccodes, ElementsAre("1111", "2222"));
+    EXPECT_EQ(app().config.text("g2b.TraderId"), "69435151530");
+    EXPECT_EQ(office.open("Podaci o poduzeću").text("sjedmje"), "Solin");
+}
+
+TEST_F(OwnData, ServicePasswordsAreSealedAndStayOutOfListAndExport) {
+    const auto stored = [](const Text& column) { return (*select(company).first(db()))[column]; };
+    const Screen editor = office.open("Podaci o poduzeću");
+    editor.fill({{"gsipwd", "čvrsta"}, {"einvpwd", "druga"}}).press("cmdsave");
+    editor.fill({{"einvpwd", "x"}, {"gsiusr", "jantar"}}).fill("einvpwd", "").press("cmdsave");
+    EXPECT_TRUE(isSealed(stored(company.gsipwd)));
+    EXPECT_EQ(unseal(stored(company.gsipwd)), "čvrsta");
+    EXPECT_EQ(stored(company.einvpwd), "");
+
+    script().chooseFile("firma.xml");
+    const Screen list = office.openComponent("viewer", "company").press("cmdexpxml");
+    EXPECT_THAT(list.headers(), testing::Not(testing::Contains("GSI lozinka")));
+    EXPECT_THAT(readFile("firma.xml"), testing::AllOf(Holds("jantar"), testing::Not(Holds("gsipwd"))));
+}
+
+TEST_F(OwnData, UnitComposesItsAddressAndServesAWorkstation) {
+    const Screen units = office.open("Poslovnice");
+    const Screen unit = units.press("cmdnew");
+    unit.fill({{"posl_id", "03"}, {"street", "Glavna"}, {"housenum", "5"}, {"housenumsuff", "b"}});
+    EXPECT_EQ(unit.text("adresa"), "Glavna 5b");
+    unit.fill("housenumsuff", "").press("cmdsave").close();
+    EXPECT_EQ(units.cell("Adresa"), "Glavna 5");
+    EXPECT_EQ(units.rows(), 3);
+
+    const Screen device = office.open("Uređaji").press("cmdedit");
+    device.fill("fisdevcode", "7").fill("ou_id", "99").press("cmdsave");
+    EXPECT_TRUE(device.enabled("cmdsave")) << "there is no such unit";
+    device.focus("ou_id").key("F5").select("Šifra", "03").key("Return");
+    device.press("cmdsave");
+    office.restart();
+    EXPECT_EQ(app().device.ou_id, "03");
+    EXPECT_EQ(app().device.fisdevcode, "7");
+}
+
+} // namespace
+} // namespace vestar

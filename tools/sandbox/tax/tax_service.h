@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sandbox/https_server.h"
+
+namespace vestar {
+class XmlElement;
+}
+
+namespace vestar::sandbox {
+
+/// Stands in for the tax authority's fiscalisation service. It accepts premises and invoices that are whole and signed
+/// with a certificate of its credentials, and gives each invoice a JIR.
+class TaxService {
+public:
+    struct Request {
+        QByteArray path;
+        QByteArray envelope;
+    };
+
+    /// The credentials must outlive it.
+    explicit TaxService(const Credentials& credentials);
+
+    /// Points the working folder's settings at this service as the test service, and at a fiscal certificate.
+    void writeSettings() const;
+
+    QList<Request> received; ///< without the echoes
+    /// Given, once, in place of the answer to the next request that is no echo.
+    std::optional<Reply> nextReply;
+
+private:
+    Reply serve(const HttpMessage& request);
+    Reply answer(const XmlElement& request, const QByteArray& envelope) const;
+
+    const Credentials& m_credentials;
+    HttpsServer m_server;
+};
+
+} // namespace vestar::sandbox
