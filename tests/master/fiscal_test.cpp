@@ -92,7 +92,9 @@ TEST_F(Fiscalisation, InvoiceGetsItsSecurityCodeAndJir) {
 }
 
 struct Premises : Fiscalisation {
-    static void changeUnit(const Record& values) { updateRows(db(), poslovnice, values, equals(poslovnice.posl_id, "02")); }
+    static void changeUnit(const Record& values) {
+        updateRows(db(), poslovnice, values, equals(poslovnice.posl_id, "02"));
+    }
     static qint64 marked() { return select(poslovnice).where(equals(poslovnice.fisreportdone, true)).count(db()); }
     void pressFis() { list.select("Šifra", "02").press("FIS"); }
 
@@ -106,9 +108,10 @@ TEST_F(Premises, AreRegisteredAndMarked) {
     changeUnit({{poslovnice.street, "Obala <Đure> & sinova"}, {poslovnice.opcina, ""}});
     pressFis();
 
-    const QString expected = "Oib=47182059363 OznPoslProstora=RI1 AdresniPodatak(Adresa(Ulica=Obala <Đure> & sinova "
-                             "KucniBroj=7 KucniBrojDodatak=a BrojPoste=51000 Naselje=Rijeka)) "
-                             "RadnoVrijeme=pon - sub 07:00 - 19:00 DatumPocetkaPrimjene=01.04.2013 SpecNamj=69435151530";
+    const QString expected =
+        "Oib=47182059363 OznPoslProstora=RI1 AdresniPodatak(Adresa(Ulica=Obala <Đure> & sinova "
+        "KucniBroj=7 KucniBrojDodatak=a BrojPoste=51000 Naselje=Rijeka)) "
+        "RadnoVrijeme=pon - sub 07:00 - 19:00 DatumPocetkaPrimjene=01.04.2013 SpecNamj=69435151530";
     ASSERT_EQ(service.received.size(), 1);
     EXPECT_EQ(outline(service.received.last().envelope, "PoslovniProstor"), expected);
     EXPECT_EQ(outline(readFile("FIS_POS_PROS.XML"), "PoslovniProstor"), expected);
@@ -140,7 +143,8 @@ TEST_F(Premises, StayUnmarkedUnlessTheServiceAccepts) {
     service.nextReply = Reply{.manner = Reply::Manner::Drop};
     failsWithNotice("nije uspjela");
 
-    service.nextReply = Reply{"<Envelope><Body><Fault><faultstring>Zauzeto</faultstring></Fault></Body></Envelope>", 500};
+    service.nextReply =
+        Reply{"<Envelope><Body><Fault><faultstring>Zauzeto</faultstring></Fault></Body></Envelope>", 500};
     script().expectMessage("Zauzeto");
     pressFis();
     changeUnit({{poslovnice.fisworktime, ""}});

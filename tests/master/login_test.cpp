@@ -125,9 +125,8 @@ struct Operators : testing::Test {
 TEST_F(Operators, ANewOneLogsInAndIsNoAdministrator) {
     const Screen editor = office.open("Korisnici").press("cmdnew");
     editor.fill({{"loginname", "petra"}, {"sifra", "prva"}, {"posl_id", "02"}, {"certstortype", "IDPrime/Gemalto"}});
-    editor.press("cmdsave");
-    EXPECT_FALSE(authenticate("petra", "prva")) << "saved without an id";
-    editor.fill("oper_id", "4").press("cmdsave");
+    script().expectMessage("ID korisnika");
+    editor.press("cmdsave").fill("oper_id", "4").press("cmdsave");
     EXPECT_EQ(editor.text("sifra"), "");
     EXPECT_TRUE(isPasswordHash(operatorNamed("petra")[operateri.sifra]));
 

@@ -71,14 +71,15 @@ Item guaranteesAndTaxes() {
 }
 
 Item transitSettings() {
-    return Box{"Provoz",
-               Row{Form{labelled("Oblik ispisa dispozicije:", company.dispprovobl),
-                        field(company.retiredacccodes, {.caption = "Povučene pristupne šifre:",
-                                                        .toolTip = "Šifre jamstava koje više ne vrijede, odvojene zarezom",
-                                                        .width = 30})},
-                   Column{labelled("slanje deklaracije traži autorizaciju jamstva", company.guaauthcheck),
-                          labelled("račun iz deklaracije otvara se u starijem obrascu", company.gdinvoldeditor),
-                          labelled("pozicije se vode i u vanjskom sustavu", company.useswfm)}}};
+    return Box{
+        "Provoz",
+        Row{Form{labelled("Oblik ispisa dispozicije:", company.dispprovobl),
+                 field(company.retiredacccodes, {.caption = "Povučene pristupne šifre:",
+                                                 .toolTip = "Šifre jamstava koje više ne vrijede, odvojene zarezom",
+                                                 .width = 30})},
+            Column{labelled("slanje deklaracije traži autorizaciju jamstva", company.guaauthcheck),
+                   labelled("račun iz deklaracije otvara se u starijem obrascu", company.gdinvoldeditor),
+                   labelled("pozicije se vode i u vanjskom sustavu", company.useswfm)}}};
 }
 
 Item freeTexts() {
@@ -105,31 +106,29 @@ struct CompanyView : EditorView {
                     to->setValue(from->value());
             };
         }
-        setContent(Tabs{
-            Page{"pgbasic", "Osnovni podaci", basicData()},
-            Page{"pgother", "Ostalo", guaranteesAndTaxes(), transitSettings(), freeTexts()},
-            Page{"pgservices", "Servisi",
-                 Row{serviceAccount("GSI - slanje obrasca", "šalji u testnu okolinu", company.gsitestmode,
-                                    company.gsiusr, company.gsipwd),
-                     serviceAccount("eRačun ", "rad u testnoj okolini", company.einvtestmode, company.einvusr,
-                                    company.einvpwd)}}});
+        setContent(Tabs{Page{"pgbasic", "Osnovni podaci", basicData()},
+                        Page{"pgother", "Ostalo", guaranteesAndTaxes(), transitSettings(), freeTexts()},
+                        Page{"pgservices", "Servisi",
+                             Row{serviceAccount("GSI - slanje obrasca", "šalji u testnu okolinu", company.gsitestmode,
+                                                company.gsiusr, company.gsipwd),
+                                 serviceAccount("eRačun ", "rad u testnoj okolini", company.einvtestmode,
+                                                company.einvusr, company.einvpwd)}}});
     }
 
     Item basicData() {
         const auto iban = [](const char* caption, const Text& column) {
             return field(column, {.caption = caption, .format = "!", .width = 24});
         };
-        return Column{Box{"Poduzeće", Form{labelled("Naziv:", company.naziv),
-                                           Row{labelled("OIB:", company.oib), labelled("Por. br.:", company.por_br),
-                                               labelled("Šif. CURH:", company.sif_carobv)},
-                                           country,
-                                           Row{labelled("Djelatnost:", company.sifdjel),
-                                               labelled("Povl.stat::", company.ovlpriodo)},
-                                           Row{iban("IBAN (1):", company.zirorn), iban("IBAN (2):", company.zirorn2)}}},
-                      Row{seat.titled("Sjedište"), business.titled("Poslovna adresa")},
-                      Row{Box{"Prva odgovorna osoba", responsiblePerson(company.osoba_1, company.tel_1, company.fax_1)},
-                          Box{"Druga odgovorna osoba",
-                              responsiblePerson(company.osoba_2, company.tel_2, company.fax_2)}}};
+        return Column{
+            Box{"Poduzeće",
+                Form{labelled("Naziv:", company.naziv),
+                     Row{labelled("OIB:", company.oib), labelled("Por. br.:", company.por_br),
+                         labelled("Šif. CURH:", company.sif_carobv)},
+                     country, Row{labelled("Djelatnost:", company.sifdjel), labelled("Povl.stat::", company.ovlpriodo)},
+                     Row{iban("IBAN (1):", company.zirorn), iban("IBAN (2):", company.zirorn2)}}},
+            Row{seat.titled("Sjedište"), business.titled("Poslovna adresa")},
+            Row{Box{"Prva odgovorna osoba", responsiblePerson(company.osoba_1, company.tel_1, company.fax_1)},
+                Box{"Druga odgovorna osoba", responsiblePerson(company.osoba_2, company.tel_2, company.fax_2)}}};
     }
 };
 

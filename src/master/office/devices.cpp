@@ -7,11 +7,12 @@ namespace {
 
 struct DeviceView : EditorView {
     DeviceView() {
-        setContent(Tabs{Page{"pgbasic", "Osnovno",
-                             Form{field(devices.device_id), field(devices.devicename), field(devices.location),
-                                  field(devices.ou_id, {.caption = "Posl :"})}},
-                        Page{"pgfiscal", "Fiskalni podaci",
-                             Form{field(devices.fisdevcode, {.caption = "Onaka uređaja:"}), field(devices.fiscertname)}}});
+        setContent(
+            Tabs{Page{"pgbasic", "Osnovno",
+                      Form{field(devices.device_id), field(devices.devicename), field(devices.location),
+                           field(devices.ou_id, {.caption = "Posl :"})}},
+                 Page{"pgfiscal", "Fiskalni podaci",
+                      Form{field(devices.fisdevcode, {.caption = "Onaka uređaja:"}), field(devices.fiscertname)}}});
     }
 };
 

@@ -24,6 +24,10 @@ struct OperatorModel : Model {
         const Record& before = row.oldRow();
         const auto changed = [&](const auto& column) { return row[column] != before[column]; };
 
+        if (row[operateri.oper_id].isEmpty() || row[operateri.loginname].isEmpty()) {
+            tell("Upišite ID korisnika i ime za prijavu.", Question::Icon::Warning, "Korisnici");
+            return false;
+        }
         if (!app().user.isAdmin) {
             if (changed(operateri.isadmin))
                 return refuse("dati ili oduzeti administratorska prava");

@@ -18,7 +18,8 @@ Cursor* PasswordField::row() const {
 void PasswordField::writePassword() {
     const QString typed = value().text().trimmed();
     if (Cursor* cursor = row())
-        cursor->set(m_column, typed.isEmpty() && m_emptied == Emptied::KeepsPassword ? cursor->oldRow()[m_column] : typed);
+        cursor->set(m_column,
+                    typed.isEmpty() && m_emptied == Emptied::KeepsPassword ? cursor->oldRow()[m_column] : typed);
     hintAtStored();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "master/code_lists/tables.h"
+#include "master/customs_offices/tables.h"
 
 namespace vestar {
 
@@ -76,7 +77,7 @@ struct Poslovnice : Table {
     Text opcina{this, "opcina", 35, {.caption = "Općina"}};
     Text tel1{this, "tel1", 30, {.caption = "Tel."}};
     Text fax1{this, "fax1", 30, {.caption = "Fax."}};
-    Text declcustoffrefnum{this, "declcustoffrefnum", 8, {.caption = "Matična CI", .lookup = {"CI", "sifra"}}};
+    Text declcustoffrefnum{this, "declcustoffrefnum", 8, {.caption = "Matična CI", .lookup = customsOfficeLookup}};
     Text declcustoffname{this, "declcustoffname", 100, {.caption = "Naziv CI"}};
     Text accntcode{this, "accntcode", 10, {.caption = "Šifra u računovodstvu"}};
     Text fisworktime{this, "fisworktime", 250, {.caption = "Radno vrijeme"}};

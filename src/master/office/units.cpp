@@ -2,6 +2,7 @@
 #include "app/editor/editor_view.h"
 #include "app/list/browser_controller.h"
 #include "framework/context/app.h"
+#include "master/customs_offices/office_field.h"
 #include "master/fiscal/fisko.h"
 #include "master/office/factories.h"
 #include "master/office/tables.h"
@@ -86,27 +87,25 @@ struct UnitView : EditorView {
     TextField street{poslovnice.street, {.width = 40}};
     TextField number{poslovnice.housenum, {.toolTip = "Kućni broj"}};
     TextField suffix{poslovnice.housenumsuff, {.toolTip = "Dodatak kućnom broju"}};
-    TextField office{poslovnice.declcustoffrefnum, {.format = "!", .pickMode = PickMode::Filtered}};
-    TextField officeName{poslovnice.declcustoffname, {.width = 48}};
+    CustomsOfficeField office{poslovnice.declcustoffrefnum, poslovnice.declcustoffname,
+                              "Matična CI:", "Matični carinski ured"};
 
     UnitView() {
         for (TextField* part : {&street, &number, &suffix})
             part->updateRuledObjects = [this](const Record&) { composeAddress(); };
-        office.fills(officeName, "tekst");
+        office.fldName.setEditable(true);
 
         const auto& unit = poslovnice;
-        setContent(Tabs{
-            Page{"pgbasic", "Osnovni podaci",
-                 Form{field(unit.posl_id, {.caption = "Šifra:"}), field(unit.naziv, {.caption = "Naziv:"}),
-                      Labelled{"Ulica:", street, "broj", number, "dodatak", suffix}, address,
-                      Labelled{"Mjesto:", field(unit.postbr, {.toolTip = "Poštanski broj", .width = 7}),
-                               field(unit.mjesto)},
-                      field(unit.tel1, {.caption = "Tel.:"}), field(unit.fax1, {.caption = "Fax.:"})}},
-            Page{"pgother", "Ostali podaci",
-                 Form{Labelled{"Matična CI:", office, officeName},
-                      field(unit.accntcode, {.caption = "Šifra u računovodstvu:"}),
-                      field(unit.fisworktime, {.caption = "Radno vrijeme:", .width = 60}),
-                      field(unit.fisvalidfrom, {.caption = "Prijavljen od:"})}}});
+        setContent(Tabs{Page{"pgbasic", "Osnovni podaci",
+                             Form{field(unit.posl_id, {.caption = "Šifra:"}), field(unit.naziv, {.caption = "Naziv:"}),
+                                  Labelled{"Ulica:", street, "broj", number, "dodatak", suffix}, address,
+                                  Labelled{"Mjesto:", field(unit.postbr, {.toolTip = "Poštanski broj", .width = 7}),
+                                           field(unit.mjesto)},
+                                  field(unit.tel1, {.caption = "Tel.:"}), field(unit.fax1, {.caption = "Fax.:"})}},
+                        Page{"pgother", "Ostali podaci",
+                             Form{office, field(unit.accntcode, {.caption = "Šifra u računovodstvu:"}),
+                                  field(unit.fisworktime, {.caption = "Radno vrijeme:", .width = 60}),
+                                  field(unit.fisvalidfrom, {.caption = "Prijavljen od:"})}}});
     }
 
     void composeAddress() {

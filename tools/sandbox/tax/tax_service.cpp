@@ -39,8 +39,8 @@ void addError(XmlWriter& xml, const QString& code, const QString& text) {
 } // namespace
 
 TaxService::TaxService(const Credentials& credentials)
-    : m_credentials(credentials),
-      m_server(credentials, HttpsServer::Clients::Anyone, [this](const HttpMessage& request) { return serve(request); }) {}
+    : m_credentials(credentials), m_server(credentials, HttpsServer::Clients::Anyone,
+                                           [this](const HttpMessage& request) { return serve(request); }) {}
 
 void TaxService::writeSettings() const {
     setSetting("fiscal.testhost", "127.0.0.1");
