@@ -51,6 +51,7 @@ TEST_F(OwnData, UnitComposesItsAddressAndServesAWorkstation) {
     const Screen unit = units.press("cmdnew");
     unit.fill({{"posl_id", "03"}, {"street", "Glavna"}, {"housenum", "5"}, {"housenumsuff", "b"}});
     EXPECT_EQ(unit.text("adresa"), "Glavna 5b");
+    EXPECT_THAT(unit.fill("declcustoffrefnum", "hr040037").text("declcustoffname"), Holds("Rijeka"));
     unit.fill("housenumsuff", "").press("cmdsave").close();
     EXPECT_EQ(units.cell("Adresa"), "Glavna 5");
     EXPECT_EQ(units.rows(), 3);

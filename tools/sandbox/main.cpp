@@ -4,6 +4,7 @@
 
 #include "platform/diagnostics/error.h"
 #include "sandbox/customs/customs_service.h"
+#include "sandbox/tax/tax_service.h"
 
 #include <QProcess>
 
@@ -39,7 +40,10 @@ int main(int argc, char** argv) {
         const Credentials credentials("sandbox");
         CustomsService customs(credentials);
         customs.writeSettings(credentials.insertCard());
-        std::cout << "A stand-in customs service is running. The card's PIN is " << Credentials::cardPin << std::endl;
+        TaxService tax(credentials);
+        tax.writeSettings();
+        std::cout << "Stand-in customs and tax services are running. The card's PIN is " << Credentials::cardPin
+                  << std::endl;
         return runToItsEnd(QCoreApplication::arguments().mid(1));
     } catch (const vestar::Error& error) {
         std::cerr << "vestar-sandbox: " << error.what() << '\n';
