@@ -7,6 +7,7 @@
 #include "master/module.h"
 #include "outside/module.h"
 #include "shell/startup/g2b_inbox.h"
+#include "tariff/module.h"
 #include "transit/module.h"
 
 namespace vestar {
@@ -16,6 +17,7 @@ void installModules(Registry& registry) {
     installApp(registry);
     installOutside(registry);
     installMaster(registry);
+    installTariff(registry);
     installGuarantees(registry);
     installG2b(registry);
     installTransit(registry);

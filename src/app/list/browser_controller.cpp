@@ -174,11 +174,15 @@ bool BrowserController::reloadFromTop() {
 
 bool BrowserController::findData(const SearchParam& search) {
     const bool found = StandardForm::findData(search);
+    showSearch(search);
+    return found;
+}
+
+void BrowserController::showSearch(const SearchParam& search) {
     if (isDefault(search.source) && cursor().has(search.field)) {
         searchIn(search.field);
         m_searchBox->showValue(search.value);
     }
-    return found;
 }
 
 void BrowserController::notifyParent(Note& note) {

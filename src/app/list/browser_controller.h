@@ -43,13 +43,18 @@ protected:
     void notifyParent(Note& note) override;
     bool keyPress(QKeyCombination key) override;
 
+    SearchBox& searchBox() const { return *m_searchBox; }
+    /// Puts the field and the value into the search box, without searching.
+    void showSearch(const SearchParam& search);
+    /// The search box was left: reads the rows that meet its condition.
+    virtual void applySearch();
+
 private:
     void addAllRowsBox(int limit);
     void searchIn(const QString& field);
     void followColumn(const Note& note);
     /// Hands the search box's condition to the model.
     void storeSearch();
-    void applySearch();
     void leaveSearchBox();
     bool reloadFromTop();
     void choose();

@@ -5,7 +5,7 @@
 
 namespace vestar {
 
-BrowserView::BrowserView() : Container("view") {
+BrowserView::BrowserView(GridOptions options) : Container("view"), grid1(std::move(options)) {
     grid1.onEnter = [this] {
         Note note{Note::When, &grid1, grid1.activeColumn()};
         note.data.set("currentrow", grid1.boundCursor() ? grid1.boundCursor()->recno() : 0);

@@ -24,12 +24,12 @@ struct ListLook {
 /// The view of a list. A module that wants more around the grids derives from it and overrides content().
 class BrowserView : public Container {
 public:
-    BrowserView();
+    explicit BrowserView(GridOptions options = {.name = "grid1"});
 
     /// Configures the grids and lays the view out. The factory calls it once.
     void arrangeList(const QString& alias, const ListLook& look);
 
-    Grid grid1{{.name = "grid1"}};
+    Grid grid1;
 
 protected:
     virtual Item content(const Item& grids) { return grids; }

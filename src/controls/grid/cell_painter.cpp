@@ -65,7 +65,9 @@ void CellPainter::paintContent(QPainter& painter, const QStyleOptionViewItem& ce
 QSize CellPainter::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const int width = m_grid.columnWidth(index.column());
     const QRect room(0, 0, std::max(width - 2 * textMargin - 1, 1), 0);
-    const int height = option.fontMetrics.boundingRect(room, Qt::TextWordWrap, index.data().toString()).height();
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const int height = cell.fontMetrics.boundingRect(room, Qt::TextWordWrap, index.data().toString()).height();
     return {width, std::max(lineHeight(m_grid), height + 2 * textMargin) - 1};
 }
 

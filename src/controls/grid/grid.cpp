@@ -22,6 +22,7 @@ namespace {
 
 constexpr int usualRows = 10;
 constexpr int fewestRows = 2;
+constexpr int screenfulOfRows = 60;
 constexpr int fewestCharacters = 24;
 constexpr int mostWantedWidth = 900;
 
@@ -85,10 +86,8 @@ void Grid::setUpHeaders() {
     rows.hide();
     rows.setMinimumSectionSize(1);
     rows.setDefaultSectionSize(lineHeight(*this));
-    if (m_options.wrap) {
-        rows.setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (m_options.wrap)
         setVerticalScrollMode(ScrollPerPixel);
-    }
     QHeaderView& columns = *horizontalHeader();
     columns.setSectionsMovable(true);
     columns.setHighlightSections(false);
@@ -178,8 +177,8 @@ void Grid::followCursor() {
         updateGeometry();
     showCurrent(cursor && cursor->hasRow() ? cursor->position() : -1, m_column);
     m_entry->follow();
-    if (m_options.wrap && change >= Change::Values)
-        resizeRowsToContents();
+    if (change >= Change::Values)
+        fitRowsFrom(rowAt(0));
 }
 
 void Grid::columnsChanged() {
@@ -250,7 +249,26 @@ void Grid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
 }
 
+void Grid::fitRowsFrom(int first) {
+    if (!m_options.wrap || m_fittingRows)
+        return;
+    const QScopedValueRollback fitting(m_fittingRows, true);
+    const int end = std::min(first + screenfulOfRows, m_model->rowCount());
+    for (int row = std::max(first, 0); row < end; ++row)
+        resizeRowToContents(row);
+}
+
+void Grid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (m_options.wrap && index.isValid()) {
+        // Where a row comes to stand depends on the heights of those above it.
+        fitRowsFrom(index.row() + 1 - screenfulOfRows);
+        updateGeometries();
+    }
+    QTableView::scrollTo(index, hint);
+}
+
 void Grid::updateGeometries() {
+    fitRowsFrom(rowAt(0));
     QTableView::updateGeometries();
     if (m_entry)
         m_entry->follow();
@@ -258,6 +276,7 @@ void Grid::updateGeometries() {
 
 void Grid::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
+    fitRowsFrom(rowAt(0));
     if (m_entry)
         m_entry->follow();
 }

@@ -24,7 +24,7 @@ struct GridOptions {
     bool allowAddNew = false; ///< moving down from the last row adds one, and so does entering an empty grid
     bool tabStop = true;
     bool highlightRow = true;
-    bool wrap = false; ///< long texts take several lines; for short lists
+    bool wrap = false; ///< long texts take several lines
 };
 
 /// Shows a cursor, whose current row is the grid's. It follows every change of the cursor by itself.
@@ -88,6 +88,7 @@ public:
     QString boundAlias() const override;
     void bindControls() override;
     bool claimsKey(QKeyCombination key) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -116,6 +117,8 @@ private:
     void restoreColumnOrder();
     void storeColumnSettings() const;
     int heightOfRows(int rows) const;
+    /// Wrapped rows are measured only as they come near the view: a screenful from this one on.
+    void fitRowsFrom(int first);
 
     bool canEnter(int column) const;
     /// The next column in display order; from -1, the first or last. -1 when there is none.
@@ -135,6 +138,7 @@ private:
     int m_column = -1;
     bool m_canReconstruct = true;
     bool m_following = false;
+    bool m_fittingRows = false;
     QString m_profilePath;
     QTimer m_catchUp;
 };

@@ -43,7 +43,7 @@ public:
 
     /// A pick list is a window of its own and any other form a panel, unless it is told otherwise.
     Placement placement() const;
-    void setPlacement(Placement placement) { m_placement = placement; }
+    void setPlacement(std::optional<Placement> placement) { m_placement = placement; }
     /// It was given `CollabMode` "L": Enter runs "SELECTIONDONE".
     bool isPickList() const;
 

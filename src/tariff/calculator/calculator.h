@@ -17,7 +17,7 @@ class Cursor;
 Record recalculated(Record row, const DeclaredColumn& changed, CalculatorDialogs& dialogs);
 
 /// Recalculates the current row of a cursor of `gditemguaamtcalc`, asking the operator in modal windows. A failure
-/// is logged and shown, leaves the row as it was and answers false.
+/// is logged and shown, writes no amount and answers false.
 bool valProc2(Cursor& rows, const DeclaredColumn& changed);
 
 } // namespace vestar

@@ -3,6 +3,7 @@
 namespace vestar {
 
 const CustTariff custtariff;
+const CustTariffNome custtariffnome;
 const TrosGrp trosgrp;
 const CarTecaji cartecaji;
 

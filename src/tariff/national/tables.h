@@ -27,6 +27,16 @@ struct CustTariff : Table {
     Text pdv_stope{this, "pdv_stope", 40, {.caption = "Stope PDV-a"}};
 };
 
+/// The workstation's copy that the list shows, in tariff order. It is no table of the work area.
+struct CustTariffNome : Table {
+    CustTariffNome() : Table("custtariffnome") {}
+    Text tarbr{this, "tarbr", 10, {.caption = "Tar. broj"}};
+    Text tartxt{this, "tartxt", 250, {.caption = "Opis"}};
+    Text jedmje{this, "jedmje", 10, {.caption = "Mjera"}};
+    Text mjera{this, "mjera", 15, {.caption = "Mjera"}};
+    Text wto_stopa{this, "wto_stopa", 200, {.caption = "Stopa (WTO)"}};
+};
+
 /// Excise groups: the kinds of one product that bear different excises.
 struct TrosGrp : Table {
     TrosGrp() : Table("trosgrp") {}
@@ -53,6 +63,7 @@ struct CarTecaji : Table {
 inline constexpr LookupRef tariffLookup{"CUSTTARIFF", "tarbr", "DEFAULT"};
 
 extern const CustTariff custtariff;
+extern const CustTariffNome custtariffnome;
 extern const TrosGrp trosgrp;
 extern const CarTecaji cartecaji;
 

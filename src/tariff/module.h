@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vestar {
+
+class Registry;
+
+void installTariff(Registry& registry);
+
+} // namespace vestar
