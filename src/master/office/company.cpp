@@ -71,15 +71,13 @@ Item guaranteesAndTaxes() {
 }
 
 Item transitSettings() {
-    return Box{
-        "Provoz",
-        Row{Form{labelled("Oblik ispisa dispozicije:", company.dispprovobl),
-                 field(company.retiredacccodes, {.caption = "Povučene pristupne šifre:",
-                                                 .toolTip = "Šifre jamstava koje više ne vrijede, odvojene zarezom",
-                                                 .width = 30})},
-            Column{labelled("slanje deklaracije traži autorizaciju jamstva", company.guaauthcheck),
-                   labelled("račun iz deklaracije otvara se u starijem obrascu", company.gdinvoldeditor),
-                   labelled("pozicije se vode i u vanjskom sustavu", company.useswfm)}}};
+    QWidget* retiredCodes = field(company.retiredacccodes, {.caption = "Povučene pristupne šifre:",
+                                                            .toolTip = "Šifre koje više ne vrijede, odvojene zarezom",
+                                                            .width = 30});
+    return Box{"Provoz", Form{Row{labelled("Oblik ispisa dispozicije:", company.dispprovobl), retiredCodes},
+                              labelled("slanje deklaracije traži autorizaciju jamstva", company.guaauthcheck),
+                              labelled("račun iz deklaracije otvara se u starijem obrascu", company.gdinvoldeditor),
+                              labelled("pozicije se vode i u vanjskom sustavu", company.useswfm)}};
 }
 
 Item freeTexts() {

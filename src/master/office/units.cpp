@@ -120,9 +120,9 @@ UnitFactory::UnitFactory() : OfficeFactory(poslovnice, "Poslovnice") {
     const auto& unit = poslovnice;
     viewer()
         .controlledBy<UnitList>()
-        .columns({unit.posl_id, unit.naziv, unit.adresa, unit.postbr, unit.mjesto, unit.accntcode, unit.fisreportdone,
-                  unit.fisvalidfrom, unit.declcustoffrefnum, unit.declcustoffname, unit.tel1, unit.fax1,
-                  unit.fisworktime, unit.street, unit.housenum, unit.housenumsuff, unit.opcina})
+        .columns({unit.posl_id, unit.naziv, GridColumn(unit.adresa).wide(26), unit.postbr, unit.mjesto, unit.accntcode,
+                  unit.fisreportdone, unit.fisvalidfrom, unit.declcustoffrefnum, unit.declcustoffname, unit.tel1,
+                  unit.fax1, unit.fisworktime, unit.street, unit.housenum, unit.housenumsuff, unit.opcina})
         .addCommands(
             {"|", Command::pictured("cmdfiskal", "send", "Prijavi poslovni prostor").titled("FIS").sending("FISKAL")});
     editor().shownIn<UnitView>();

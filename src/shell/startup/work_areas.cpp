@@ -21,7 +21,7 @@ const char fileName[] = "sectordata.xml";
 struct SectorData : Layout {
     SectorData() : Layout("sectordata") {}
     Text opis{this, "opis", 100};
-    Text drajver{this, "drajver", 200};
+    Text drajver{this, "drajver", 1024}; // a connection text that is cut short may open another database
     Integer dvisible{this, "dvisible"};
     Logical testmode{this, "testmode"};
     Date validfrom{this, "validfrom"};
