@@ -7,7 +7,11 @@ namespace vestar {
 
 DatabaseError::DatabaseError(const QString& engineMessage, const QString& engineCode, const QString& statement,
                              std::source_location where)
-    : Error("Greška baze podataka: " + engineMessage, database, {engineCode, statement}, where),
+    : Error("Greška baze podataka: " + engineMessage, database,
+            {statement.isEmpty() ? engineMessage.simplified() : engineMessage.simplified() + " [" + statement + "]",
+             {},
+             engineCode},
+            where),
       m_engineMessage(engineMessage), m_engineCode(engineCode), m_statement(statement) {}
 
 QList<Record> QueryResult::records() const {
