@@ -1,0 +1,71 @@
+#include "data/database/db.h"
+#include "framework/component/registry.h"
+#include "framework/controller/form_controller.h"
+#include "framework/procedures/data_access.h"
+#include "guarantees/declaration_module.h"
+#include "guarantees/register/tables.h"
+#include "platform/cursor/cursor_xml.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace vestar {
+namespace {
+
+using testing::ElementsAre;
+
+using GuaranteeRegister = DeclarationOffice;
+
+TEST_F(GuaranteeRegister, KeepsAGuaranteeWithItsHolderAndCountries) {
+    insertRow(db(), imenik,
+              {{imenik.naziv, "Bura d.o.o."},
+               {imenik.skr_naziv, "BURA"},
+               {imenik.oib, "19960308249"},
+               {imenik.eori, "HR777"},
+               {imenik.sif_drza2, "HR"}});
+    auto list = office.open("Garancije");
+    auto editor = list.press("cmdnew");
+    editor.fill({{"refnum", "26HR0010000000011"}, {"acccode", "a1B2"}, {"refamt", "150000,50"}, {"refamtcurr", "eur"}});
+    EXPECT_EQ(editor.control<QLineEdit>("acccode").echoMode(), QLineEdit::Password);
+    editor.type("ownername", "bu").key("F5").key("Return");
+    editor.within("ctlnotvaloth").select(0).fillCell("Šifra", "tr").select(2).fillCell("Šifra", "IS");
+    editor.press("cmdsave").close();
+
+    const Record stored = dbGetDataByFieldValue("gua", "refnum", "26HR0010000000011");
+    EXPECT_EQ(stored[gua.acccode], "a1B2");
+    EXPECT_EQ(stored[gua.refamt], 150000.5_d);
+    EXPECT_EQ(stored[gua.refamtcurr], "EUR");
+    EXPECT_EQ(stored[gua.owner.tin], "HR19960308249");
+    EXPECT_EQ(stored[gua.owner.id], "BURA");
+    EXPECT_EQ(rowsFromXml(stored[gua.notvaloth], guanotvaloth).size(), 2);
+
+    auto countries = list.select("GRN", "26HR0010000000011").press("cmdedit").within("ctlnotvaloth");
+    EXPECT_EQ(countries.rows(), 10);
+    EXPECT_THAT(countries.column("Naziv").first(3), ElementsAre("Turska", "Island", ""));
+}
+
+TEST_F(GuaranteeRegister, OnlyAnAdministratorSetsTheThreshold) {
+    EXPECT_TRUE(office.open("Garancije").press("cmdedit").enabled("Autorizacijski prag"));
+    office.options.operatorId = "2";
+    office.restart();
+    EXPECT_FALSE(office.open("Garancije").press("cmdedit").enabled("Autorizacijski prag"));
+}
+
+TEST_F(GuaranteeRegister, ListsTheGuaranteesOfEveryHolderAskedFor) {
+    const Component controller = doCompFactory("viewer", "factory", "gua");
+    controller->show();
+    const Screen list = office.front();
+
+    controller->parseParam({{"ownertin", QList<Value>{"HR1", "HR'2", "HR9"}}});
+    QCoreApplication::processEvents();
+    EXPECT_THAT(list.column("GRN"), ElementsAre("EURO", "KUNA"));
+
+    Record search = SearchParam::byField(gua.refnum, "KUNA").toRecord();
+    controller->execTask("FINDDATA", search.set("ownertin", QList<Value>{"HR3", "HR1"}));
+    QCoreApplication::processEvents();
+    EXPECT_THAT(list.column("GRN"), ElementsAre("DRUGI", "KUNA"));
+    EXPECT_EQ(list.cell("GRN"), "KUNA");
+}
+
+} // namespace
+} // namespace vestar
