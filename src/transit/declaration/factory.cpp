@@ -2,6 +2,8 @@
 
 #include "app/screens.h"
 #include "g2b/tables.h"
+#include "transit/declaration/editor.h"
+#include "transit/declaration/editor_view.h"
 #include "transit/declaration/list_columns.h"
 #include "transit/declaration/model.h"
 #include "transit/declaration/samples.h"
@@ -29,7 +31,15 @@ private:
             .allRowsBox();
     }
 
-    void planEditor() { editor().from(declarationSources(9)); }
+    void planEditor() {
+        editor()
+            .controlledBy<DeclarationEditor>()
+            .from(declarationSources(9))
+            .shownIn<DeclarationView>()
+            .addCommands({"|", Command("cmdexpg2b").whenSaved(), "|", Command("cmdvalidateall").inTestModeOnly()})
+            .linkOwn("export", "data")
+            .link("printman", {"printman", "chooser"});
+    }
 };
 
 } // namespace
@@ -37,6 +47,7 @@ private:
 void installDeclarations(Registry& registry) {
     registry.addTables({&gdhead, &gditem});
     registry.addFactory<DeclarationFactory>("ncts");
+    registry.addSampleMaker(addSampleDeclarations);
 }
 
 } // namespace vestar
