@@ -5,6 +5,8 @@ namespace vestar {
 EditorController::EditorController() {
     ignoreKey(Qt::CTRL | Qt::Key_B);
     ignoreKey(Qt::CTRL | Qt::Key_I);
+    for (int page = 0; page < 9; ++page)
+        onKey(Qt::ALT | Qt::Key(Qt::Key_1 + page), [this, page] { goToPage(page); });
 }
 
 bool EditorController::addForm(const SourceRef& source) {
@@ -48,6 +50,15 @@ void EditorController::goToStart() {
     for (QTabWidget* pages : window().findChildren<QTabWidget*>())
         pages->setCurrentIndex(0);
     focusFirstField(*this);
+}
+
+void EditorController::goToPage(int index) {
+    auto* pages = window().findChild<QTabWidget*>();
+    if (!pages || index >= pages->count() || !pages->isTabEnabled(index) || !pages->isTabVisible(index))
+        return;
+    pages->setCurrentIndex(index);
+    if (const auto* page = dynamic_cast<const Node*>(pages->currentWidget()))
+        focusFirstField(*page);
 }
 
 void EditorController::adjustCmdBar() {

@@ -29,6 +29,8 @@ protected:
 private:
     /// The first page and its first field.
     void goToStart();
+    /// Alt+1, Alt+2 and so on: a page of the outermost page frame, and its first field.
+    void goToPage(int index);
 };
 
 } // namespace vestar

@@ -21,6 +21,12 @@ namespace ctl {
 
 FieldOptions readOnly(FieldOptions options);
 FieldOptions withoutTabStop(FieldOptions options);
+/// Under another caption, in which "&" marks an access key.
+template <class Options>
+Options titled(Options options, const QString& caption) {
+    options.caption = caption;
+    return options;
+}
 /// In characters.
 FieldOptions wide(FieldOptions options, int width);
 /// In lines.

@@ -36,9 +36,11 @@ Cursor& DeclarationEditor::head() const {
 void DeclarationEditor::afterAdd(const SourceRef& source, bool succeeded) {
     if (!succeeded || !source.is(gdhead))
         return;
-    form().guarantees.first.fldRefNum.setValue(app().company.guarefnum);
+    Field& reference = form().guarantees.first.fldRefNum;
+    reference.setValue(app().company.guarefnum);
     // A default is not the operator's work, so there is nothing to lose yet.
-    setUpdatedStatus(false, this);
+    if (reference.valueIsValid())
+        setUpdatedStatus(false, this);
 }
 
 bool DeclarationEditor::importForm(const SourceRef&, const Record& handOver) {

@@ -15,6 +15,7 @@ void repeatIn(Field& source, Field& target) {
 } // namespace
 
 DeclarationView::DeclarationView() {
+    guarantees.setTitle("52. " + guarantees.title());
     setContent(pages.addPages({basicPage(), otherPage(), securityPage(), Page{"pgitem", "Imenovanja", items}}));
     pages.page("pgitem").onActivate = [this] { itemsPageActivated(); };
     repeatIn(departureVehicle.fldId, borderVehicle.fldId);

@@ -11,7 +11,7 @@ struct DeclarationView : EditorView {
     DeclarationView();
 
     // "Osnovni podaci"
-    ComboField type{gdhead.typeofdecl, ctl::declarationTypes, ctl::typeOfDecl};
+    ComboField type{gdhead.typeofdecl, ctl::declarationTypes, ctl::titled(ctl::typeOfDecl, "1. Deklaracija")};
     CheckField security{gdhead.security, ctl::security};
     TextField lrn{gdhead.locrefnum, ctl::locRefNum};
     TextField mrn{gdhead.movrefnum, ctl::movRefNum};
@@ -33,7 +33,7 @@ struct DeclarationView : EditorView {
     TextField loadingPlace{gdhead.placeloadcode, ctl::placeLoadCode};
     NamedCode departureOffice{gdhead.depcustoffrefnum, gdhead.depcustoffname, ctl::depCustOff};
     NamedCode destinationOffice{gdhead.destcustoffrefnum, gdhead.destcustoffname, ctl::destCustOff};
-    TransitOfficesGrid transitOffices;
+    TransitOfficesGrid transitOffices{gdheadtrcustoff, ctl::titled(ctl::transitCustOff, "51. Provozna &carinarnica")};
     GuaranteeGroup guarantees{gdhead.gua1, gdhead.gua2, gdhead.totalgoodsvalue};
     SealsGroup seals{gdhead.sealsnum, gdhead.sealsid};
 

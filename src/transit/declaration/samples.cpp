@@ -118,6 +118,7 @@ struct Goods {
                         {gditem.nettomass, netMass},
                         {gditem.goodsvalue, lines.sum(gditemguaamtcalc.fakvrido)},
                         {gditem.izndav, lines.sum(gditemguaamtcalc.izndav)},
+                        {gditem.sensgoodsquantity, lines.sum(gditemguaamtcalc.kolmin)},
                         {gditem.consignorsec.type, TraderType::same},
                         {gditem.consigneesec.type, TraderType::same}},
                        embedded(gditem.packages, gditempackages, packages),
@@ -241,8 +242,8 @@ void addMixedLoad() {
             {document("380", "418-1-1"), document("730", "CMR 771204")}, {worth(24800), worth(3150.75_d)},
             {previousDocument("T1", "26DE00760100418821"), embedded(gditem.specment, gditemspecment, {exportMention})}},
            {"Šećer, bijeli, u vrećama od 50 kg", 10060, 10000, {package("BG", 200, "LOT 26-114")},
-            {document("380", "419-1-1")}, {worth(6400)},
-            {{{gditem.commodcode, "170199"}, {gditem.sensgoodsquantity, 10000}}, previousDocument("ZZZ", "SKL-2209")}},
+            {document("380", "419-1-1")}, {worth(6400).set(gditemguaamtcalc.kolmin, 10000)},
+            {{{gditem.commodcode, "170199"}}, previousDocument("ZZZ", "SKL-2209")}},
            {"Granulat polipropilena, rasut", 5400, 5400, {package("VR", 0, "")}, {document("380", "420-1-1")},
             {worth(7290)}, {previousDocument("ZZZ", "SKL-2214")}}});
 }
