@@ -1,9 +1,9 @@
 #include "outside/work_flow/client.h"
 
 #include "data/database/db.h"
+#include "data/texts/ini_text.h"
 #include "framework/component/factory.h"
 #include "framework/component/registry.h"
-#include "platform/values/format.h"
 #include "platform/values/guid.h"
 
 namespace vestar {
@@ -13,11 +13,8 @@ const WfmPos wfmpos;
 namespace {
 
 qint64 keepPosition(const Record& position, bool testMode) {
-    QStringList lines;
-    for (const QString& name : position.names())
-        lines << name + '=' + toNeutralText(position.at(name));
     const QString document = position.at("corID").text();
-    Record row{{wfmpos.corid, document}, {wfmpos.testmode, testMode}, {wfmpos.posdata, lines.join('\n')}};
+    Record row{{wfmpos.corid, document}, {wfmpos.testmode, testMode}, {wfmpos.posdata, objToIni(position)}};
 
     const auto earlier = select(wfmpos).where(equals(wfmpos.corid, document)).orderBy(wfmpos.uq_id).first(db());
     if (!earlier)

@@ -11,7 +11,7 @@ struct WfmPos : Table {
     WfmPos() : Table("wfmpos") {}
     Text corid{this, "corid", 32, {.caption = "Dokument", .indexed = true}}; ///< its `cguid`
     Logical testmode{this, "testmode", {.caption = "Test"}};
-    Memo posdata{this, "posdata", {.caption = "Pozicija"}}; ///< a line for each member
+    Memo posdata{this, "posdata", {.caption = "Pozicija"}}; ///< as INI text
 };
 extern const WfmPos wfmpos;
 

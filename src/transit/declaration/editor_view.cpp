@@ -50,7 +50,9 @@ void DeclarationView::itemsPageActivated() {
     const Cursor* head = findCursor(gdhead.cursorAlias());
     const Cursor* rows = findCursor(gditem.cursorAlias());
     if (head && rows && head->state() != RowState::New && (rows->count() == 1 || rows->state() == RowState::New))
-        items.activate("pgedit");
+        items.showForm();
+    else if (items.activePage() == "pgview")
+        items.grid1.setFocus();
 }
 
 } // namespace vestar

@@ -1,0 +1,90 @@
+#include "framework/controller/form_controller.h"
+#include "framework/procedures/data_access.h"
+#include "platform/environment/clock.h"
+#include "transit/declaration/declarations.h"
+
+#include <QElapsedTimer>
+
+namespace vestar {
+namespace {
+
+struct DeclarationCopy : Declarations {
+    static Record document(const QString& reference) {
+        return dbGetObjByFieldValue("ncts", gdhead.commrefnum.name, reference)->model().toObject();
+    }
+
+    bool copy(const Record& original, const QString& type = declarationHandOver) {
+        editor->execTask("NEW");
+        editor->show();
+        return dynamic_cast<FormController&>(*editor).importForm({}, {{"type", type}, {"data", original}});
+    }
+
+    Component editor = doCompFactory("editor", "factory", "ncts");
+};
+
+TEST_F(DeclarationCopy, TakesGoodsAndPartiesButNothingOfTheMovement) {
+    const Record route{{gdheaditinerary.ctycode, "RS"}, {gdheaditinerary.ctyname, "Srbija"}};
+    const Record own{{gdhead.movrefnum, "26HR07017310009999"}, {gdhead.custstatcode, "045"}, {gdhead.finstatcode, "inv"},
+                     {gdhead.ourrefnum, "77"}, {gdhead.principal.name, "Agrovita d.o.o."}, {gdhead.gua1.refnum, agrovitasGrn},
+                     {gdhead.decldate, QDate(2012, 6, 25)}, {gdhead.declplace, "Rijeka"}};
+    const Record original =
+        document("UZ-5").merge(own).set(gdhead.itinerary, rowsToXml(gdheaditinerary.columnSpecs(), {route}));
+    script().expectMessage("Prijava ima 3 imenovanja !");
+    ASSERT_TRUE(copy(original));
+    EXPECT_TRUE(script().noticed("šifre carinarnica") && !script().noticed("pristupnu šifru"));
+
+    const Screen screen = office.front();
+    EXPECT_EQ(screen.within("ctlitinerary").cell(0, "Šifra"), "XS");
+    screen.page("pgitem").press("cmditemedit").fill("grossmass", 1).press("cmditemrevert").press("cmdsave");
+
+    const Record head = newest();
+    for (const QString& name : own.names() + QStringList{"locrefnum", "cguid"})
+        EXPECT_NE(head.at(name), original.at(name)) << name.toStdString();
+    EXPECT_EQ(head[gdhead.consignee.ctycode], "XS");
+    for (const char* name : {"consigneename", "transitcustoff", "totalgrossmass", "totalnumpackages", "guaamtconc", "guaamtconc2"})
+        EXPECT_EQ(head.at(name), original.at(name)) << name;
+
+    const QList<Record> items = itemsOf(head), originals = itemsOf(original);
+    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(originals.size(), 3);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(items[index][gditem.puq_id], head[gdhead.uq_id]);
+        for (const char* name : {"itemnum", "packages", "proddoccert", "prevadmref", "specment", "guaamtcalc"})
+            EXPECT_EQ(items[index].at(name), originals[index].at(name)) << name;
+    }
+}
+
+TEST_F(DeclarationCopy, CarnetKeepsItsHolderAndGuarantee) {
+    script().expectMessage("Prijava ima 2 imenovanja !");
+    copy(document("UZ-4"));
+    office.front().press("cmdsave");
+    EXPECT_NE(newest()[gdhead.locrefnum], sample("UZ-4")[gdhead.locrefnum]);
+    for (const char* name : {"principalname", "principalidhldtir", "guatype", "guarefnum", "representativecompany"})
+        EXPECT_EQ(newest().at(name), sample("UZ-4").at(name)) << name;
+}
+
+TEST_F(DeclarationCopy, NeverReplacesUnsavedWorkNorTakesAnotherKindOfDocument) {
+    copy(document("UZ-1"), "AISGD");
+    EXPECT_EQ(office.front().text("pghead/consignorname"), "");
+
+    office.front().fill("declplace", "Sesvete");
+    script().expectMessage("započetu deklaraciju");
+    EXPECT_FALSE(copy(document("UZ-1")));
+    EXPECT_EQ(office.front().text("pghead/consignorname"), "");
+}
+
+TEST_F(DeclarationCopy, NineHundredNinetyNineItemsAreCopiedAndSavedInOnePass) {
+    Record original = document("UZ-5");
+    original.set(itemsMember, QList<Record>(999, original.at(itemsMember).records().first()));
+    QElapsedTimer clock;
+    clock.start();
+    script().expectMessage("imenovanja !");
+    copy(original);
+    office.front().press("cmdsave");
+    EXPECT_LT(clock.elapsed(), 20'000); // a pass for each item takes minutes
+    EXPECT_EQ(newest()[gdhead.totalnumpackages], 999 * 24);
+    EXPECT_EQ(itemsOf(newest()).last()[gditem.itemnum], "999");
+}
+
+} // namespace
+} // namespace vestar

@@ -1,0 +1,185 @@
+#include "framework/context/app.h"
+#include "transit/declaration/declarations.h"
+
+namespace vestar {
+namespace {
+
+using DeclarationEditing = Declarations;
+
+/// Without a tariff number the debt is 30 % of the value, and the sample's euro is 7,5.
+void fillItem(const Screen& editor, const QString& goods, int mass, int cartons, int euros) {
+    editor.fill({{gditem.goodsdesc, goods}, {gditem.grossmass, mass}});
+    editor.within("ctlitempackagesgrid").select(0).fillCell("Šifra", "CT").fillCell("Kol.", cartons);
+    editor.within("ctlitemproddoccert").select(0).fillCell("Vrsta", "380").fillCell("Broj isprave/potvrde i odobrenja", goods);
+    editor.within("ctlitemguaamtcalc").select(0).fillCell("Valuta", "978").fillCell("Vrijednost(val)", euros);
+}
+
+Screen itemList(const Screen& editor) {
+    return editor.page("pgview").within("grid1");
+}
+
+TEST_F(DeclarationEditing, NewDeclarationStartsWithTheOfficesDefaults) {
+    const Screen editor = office.open("NCTS").press("cmdnew");
+    EXPECT_EQ(editor.pages(), QStringList({"Osnovni podaci", "Ostali podaci", "Sigurnosni podaci", "Imenovanja"}));
+    const std::pair<const char*, QString> shown[] = {
+        {"principalname", "Jantar špedicija d.o.o."}, {"principaltin", "HR47182059363"}, {"representativename", "Ana Horvat"},
+        {"depcustoffname", "Zagreb - Žitnjak"}, {"declplace", "Zagreb"}, {"brdtransmodedesc", "Cestovni promet"},
+        {"guarefnum", regularGrn}, {"guacurr", "HRK"}, {"pgheadsec/consigneesectype", "Isti"}, {"locrefnum", ""}};
+    for (const auto& [field, text] : shown)
+        EXPECT_EQ(editor.text(field), text) << field;
+    EXPECT_FALSE(editor.shows("representativecompany"));
+    EXPECT_FALSE(editor.enabled("cmdexpg2b"));
+    EXPECT_EQ(itemList(editor).column("Br."), QStringList{"1"});
+    editor.key("Escape");
+    EXPECT_FALSE(editor.isOpen());
+}
+
+TEST_F(DeclarationEditing, ThreeItemsLessTheSecondAreNumberedSummedAndKeepTheirOwnRows) {
+    const Screen list = office.open("NCTS");
+    const Screen editor = list.press("cmdnew");
+    editor.fill({{"pghead/consigneename", "Medilek d.o.o."}, {"destcustoffrefnum", "HR030139"}});
+    editor.page("pgitem").press("cmditemedit");
+    fillItem(editor, "Vijci", 100, 4, 1000);
+    editor.press("cmditemsave").key("Ctrl+N");
+    fillItem(editor, "Matice", 20, 5, 50);
+    editor.press("cmditemsave").key("Ctrl+N").fill("commodcode", "170199");
+    fillItem(editor, "Šećer", 3, 6, 200);
+    editor.press("cmditemsave");
+    itemList(editor).select(1);
+    script().answer("obrisati stavku", "Da");
+    editor.press("cmditemdelete").press("cmdsave").close();
+
+    const Record head = newest();
+    EXPECT_EQ(list.cell("LRN"), head[gdhead.locrefnum]);
+    EXPECT_EQ(list.cell("Primatelj"), "Medilek d.o.o.");
+    const Record wanted{{gdhead.totalnumitems, 2}, {gdhead.totalnumpackages, 10}, {gdhead.totalgrossmass, 103},
+                        {gdhead.totalgoodsvalue, 9000}, {gdhead.gua1.amtconc, 2250}, {gdhead.gua2.refnum, sensitiveGrn},
+                        {gdhead.gua2.acccode, "S582"}, {gdhead.gua2.amtconc, 450}};
+    for (const QString& name : wanted.names())
+        EXPECT_EQ(head.at(name), wanted.at(name)) << name.toStdString();
+    EXPECT_EQ(rowsFromXml(itemsOf(head).first()[gditem.packages], gditempackages).size(), 1);
+
+    const Screen again = list.press("cmdedit");
+    EXPECT_EQ(itemList(again).column("Br."), QStringList({"1", "2"}));
+    again.press("cmditemedit");
+    EXPECT_EQ(again.within("ctlitemproddoccert").cell(0, "Broj isprave/potvrde i odobrenja"), "Vijci");
+    again.press("cmditemnext");
+    EXPECT_EQ(again.within("ctlitemproddoccert").cell(0, "Broj isprave/potvrde i odobrenja"), "Šećer");
+    EXPECT_EQ(again.within("ctlitempackagesgrid").cell(0, "Kol."), "6");
+}
+
+TEST_F(DeclarationEditing, WholeDeclarationIsEnteredFromTheKeyboard) {
+    const Screen editor = office.open("NCTS").key("Ctrl+N");
+    const auto tabTo = [&](const QString& field) {
+        for (int presses = 0; editor.focused() != field; ++presses) {
+            if (presses > 80)
+                throw DriverError("Tab does not reach " + field);
+            editor.key("Tab");
+        }
+        return editor;
+    };
+    tabTo("consignorname").type("Agrovita d.o.o.");
+    tabTo("idtrmdep").type("OS123AB");
+    tabTo("destcustoffrefnum").type("RS021016");
+    tabTo("sealsid").type("P1").key("Alt+C").type("HR030139").key("Alt+2");
+    tabTo("drivername").type("Tihana Kralj").key("Alt+3");
+    tabTo("conveyancerefnum").type("V-7").key("Alt+4, Ctrl+I");
+    tabTo("goodsdesc").type("Brašno");
+    tabTo("packageskind").type("BG").key("Tab").type("40");
+    tabTo("grossmass").type("2000");
+    tabTo("fakvrival").type("100").key("Ctrl+S, Ctrl+S");
+
+    const Record head = newest();
+    const Record wanted{{gdhead.consignor.city, "Osijek"}, {gdhead.idtrmcrossbrd, "OS123AB"}, {gdhead.destcustoffname, "Novi Sad"},
+                        {gdhead.driver.tin, "HR89907511632"}, {gdhead.conveyancerefnum, "V-7"}, {gdhead.totalnumpackages, 40},
+                        {gdhead.totalgrossmass, 2000}, {gdhead.gua1.amtconc, 225}};
+    for (const QString& name : wanted.names())
+        EXPECT_EQ(head.at(name), wanted.at(name)) << name.toStdString();
+    EXPECT_THAT(head[gdhead.transitcustoff], Holds("Bajakovo"));
+}
+
+TEST_F(DeclarationEditing, ChangedItemLocksTheListAndHoldsBackTheSave) {
+    const Screen editor = edit("UZ-5");
+    EXPECT_TRUE(editor.enabled("cmdexpg2b"));
+    editor.page("pgitem").press("cmditemedit").fill("grossmass", 1);
+    for (const char* locked : {"cmditemedit", "cmditemnext", "cmdexpg2b"})
+        EXPECT_FALSE(editor.enabled(locked)) << locked;
+    script().expectMessage("Snimite imenovanje !");
+    editor.press("cmdsave").focus("goodsdesc").key("Ctrl+R");
+    EXPECT_EQ(editor.text("grossmass"), "4.260,000");
+    EXPECT_TRUE(editor.press("cmdsave").enabled("cmdexpg2b"));
+    EXPECT_EQ(sample("UZ-5")[gdhead.totalgrossmass], 19720);
+}
+
+TEST_F(DeclarationEditing, SaveOffersToComputeMissingAmounts) {
+    const Screen editor = edit("UZ-3").fill("guarefnum", euroGrn);
+    script().answer("Izračunati dug ?", "Da");
+    editor.press("cmdsave");
+    EXPECT_EQ(editor.text("guaamtconc"), "9.804,00"); // 30 % of 32.680 EUR
+    EXPECT_EQ(sample("UZ-3")[gdhead.gua1.refnum], regularGrn);
+
+    script().answer("Izračunati dug ?", "Ne");
+    editor.fill("guaamtconc", 0).press("cmdsave");
+    EXPECT_EQ(sample("UZ-3")[gdhead.gua1.refnum], euroGrn);
+    EXPECT_EQ(sample("UZ-3")[gdhead.gua1.amtconc], 0);
+}
+
+TEST_F(DeclarationEditing, GivingUpAfterAnItemWasStoredLeavesTheDeclarationConsistent) {
+    const Screen editor = edit("UZ-3").fill("declplace", "Sesvete").page("pgitem");
+    EXPECT_TRUE(editor.shows("cmditemsave") && editor.focused() == "goodsdesc"); // its only item is opened at once
+    editor.key("Ctrl+N");
+    fillItem(editor, "Konac", 80, 8, 100);
+    editor.press("cmditemsave").press("cmdrevert");
+    EXPECT_EQ(editor.text("totalnumitems"), "2");
+    EXPECT_EQ(editor.text("declplace"), "Zagreb");
+    EXPECT_EQ(valuesOf(itemsOf(sample("UZ-3")), gditem.itemnum), QStringList({"1", "2"}));
+    EXPECT_EQ(sample("UZ-3")[gdhead.gua1.amtconc], 73530 + 225);
+
+    editor.page("pgitem").press("cmditemedit").fill("grossmass", 20).press("cmditemsave");
+    script().expectMessage("Promjene neće biti snimljene!");
+    editor.key("Escape");
+    EXPECT_EQ(sample("UZ-3")[gdhead.totalgrossmass], 100);
+}
+
+TEST_F(DeclarationEditing, TirMakesTheCarnetTheGuaranteeAndItsHolderThePrincipal) {
+    const Screen editor = edit("UZ-5").fill("pghead/typeofdecl", "TIR");
+    EXPECT_EQ(editor.text("guatype"), "B");
+    for (const char* emptied : {"guarefnum", "guaacccode", "guarefnum2", "guatype2", "principalname", "principaltin"})
+        EXPECT_EQ(editor.text(emptied), "") << emptied;
+
+    editor.fill({{"guarefnum", "XF100"}, {"principalname", "Hercegtrans d.o.o."}});
+    editor.focus("pghead/typeofdecl").key("Tab").press("cmdsave");
+    EXPECT_EQ(sample("UZ-5")[gdhead.principalidhldtir], "BA473006684");
+    EXPECT_EQ(editor.text("representativecompany"), "Jantar špedicija d.o.o.");
+
+    editor.fill("pghead/typeofdecl", "T1 - Vanjski provoz Zajednice");
+    EXPECT_EQ(editor.text("principalidhldtir"), "");
+    EXPECT_EQ(editor.text("principalname"), "Hercegtrans d.o.o.");
+}
+
+TEST_F(DeclarationEditing, OwnerOfTheFirstGuaranteeBecomesThePrincipal) {
+    const Screen editor = office.open("NCTS").press("cmdnew").fill("guarefnum2", agrovitasGrn);
+    EXPECT_EQ(editor.text("principalcity"), "Zagreb");
+
+    script().expectMessage("Novi glavni obveznik je\nAgrovita d.o.o.\n(HR36018159080)");
+    editor.fill("guarefnum", agrovitasGrn);
+    EXPECT_EQ(editor.text("principalcity"), "Osijek");
+    EXPECT_EQ(editor.text("representativecompany"), "Jantar špedicija d.o.o.");
+
+    editor.fill("principaltin", "HR47182059363").focus("guarefnum").key("Tab");
+    EXPECT_FALSE(editor.shows("representativecompany"));
+}
+
+TEST_F(DeclarationEditing, VehicleIsRepeatedAtTheBorderAndSecurityResetsTheCircumstances) {
+    const Screen editor = office.open("NCTS").press("cmdnew");
+    editor.fill({{"idtrmcrossbrd", "A"}, {"idtrmdep", "B"}, {"nattrmdep", "si"}});
+    EXPECT_EQ(editor.text("idtrmcrossbrd") + editor.text("nattrmcrossbrd"), "BSI");
+    editor.fill("idtrmcrossbrd", "C").focus("idtrmdep").key("Tab");
+    EXPECT_EQ(editor.text("idtrmcrossbrd"), "C");
+
+    editor.fill({{"speccircind", "D - Prijevoz željeznicom"}, {"security", false}});
+    EXPECT_EQ(editor.text("speccircind"), "C - Cestovni prijevoz");
+}
+
+} // namespace
+} // namespace vestar

@@ -1,0 +1,112 @@
+#include "framework/context/app.h"
+#include "framework/controller/controller.h"
+#include "framework/procedures/data_access.h"
+#include "g2b/tables.h"
+#include "outside/work_flow/client.h"
+#include "transit/declaration/declarations.h"
+#include "transit/declaration/model.h"
+#include "transit/declaration/sources.h"
+
+namespace vestar {
+namespace {
+
+struct DeclarationData : Declarations {
+    DataSession session;
+    DeclarationModel model{session, declarationSources()};
+    Cursor& head = model.cursor();
+};
+
+TEST_F(DeclarationData, FirstSaveGivesTheLrnAndStampsAndLaterOnesKeepThem) {
+    const QDateTime first(QDate(2031, 2, 3), QTime(9, 30));
+    setNow(first);
+    model.dataAdd();
+    ASSERT_TRUE(model.dataSave(gditem));
+    EXPECT_EQ(head[gdhead.locrefnum], "");
+    ASSERT_TRUE(model.dataSave());
+
+    setNow(first.addDays(1));
+    app().user.oper_id = "2";
+    head.set(gdhead.declplace, "Sesvete");
+    ASSERT_TRUE(model.dataSave());
+    EXPECT_EQ(newest()[gdhead.locrefnum], "4718205936331000000001");
+    EXPECT_EQ(newest()[gdhead.crusr], "1");
+    EXPECT_EQ(newest()[gdhead.crou], "01");
+    EXPECT_EQ(newest()[gdhead.crtstamp], first);
+}
+
+TEST_F(DeclarationData, CompanyWithoutAnOibCannotSave) {
+    expectLoggedError("OIB");
+    app().company.oib.clear();
+    const Record before = newest();
+    model.dataAdd();
+    EXPECT_FALSE(model.dataSave());
+    EXPECT_THAT(model.lastError(), Holds("LRN nije dodijeljen"));
+    EXPECT_EQ(newest(), before);
+}
+
+TEST_F(DeclarationData, RetiredAccessCodeIsSavedWithAWarningFromTheDayAfter) {
+    model.dataAdd();
+    head.set(gdhead.gua2.acccode, "K815");
+    for (const int day : {20, 21}) {
+        setNow(QDate(2012, 6, day).startOfDay());
+        EXPECT_TRUE(model.dataSave());
+        EXPECT_EQ(script().noticed("K704 i K815 nisu važeće šifre"), day == 21);
+    }
+}
+
+TEST_F(DeclarationData, WorkFlowGivesItsNumberAndItsAbsenceStopsNothing) {
+    model.dataRead(gdhead, {{gdhead.commrefnum, "UZ-5"}});
+    ASSERT_TRUE(model.dataSave());
+    EXPECT_FALSE(select(wfmpos).exists(db()));
+
+    app().company.useswfm = true;
+    ASSERT_TRUE(model.dataSave() && model.dataSave());
+    EXPECT_EQ(sample("UZ-5")[gdhead.ourrefnum], "1");
+    EXPECT_THAT(select(wfmpos).first(db()).value()[wfmpos.posdata], Holds("19720.000"));
+    EXPECT_EQ(office.open("NCTS").cell("Pozicija"), "1");
+
+    expectLoggedError("wfmpos");
+    script().expectMessage("wfmpos");
+    db().execute({"DROP TABLE wfmpos"});
+    head.set(gdhead.declplace, "Sesvete");
+    EXPECT_TRUE(model.dataSave());
+    EXPECT_EQ(sample("UZ-5")[gdhead.ourrefnum], "1");
+}
+
+TEST_F(DeclarationData, StatusesReachTheNamedDeclarationOnly) {
+    const Record key{{gdhead.locrefnum, sample("UZ-5")[gdhead.locrefnum]}};
+    EXPECT_TRUE(dbSetStatusByObjId("ncts", key, "CUSTSTAT", "015"));
+    EXPECT_TRUE(dbSetStatusByObjId("ncts", key, "FINSTAT", "rcp"));
+    EXPECT_FALSE(dbSetStatusByObjId("ncts", key, "LOGSTAT", "x"));
+    EXPECT_FALSE(dbSetStatusByObjId("ncts", {{gdhead.locrefnum, "none"}}, "CUSTSTAT", "016"));
+
+    const Screen list = office.open("NCTS");
+    EXPECT_EQ(list.column("Status"), QStringList({"015", "", "028", "029", "045"}));
+    EXPECT_EQ(list.column("R/P"), QStringList({"P", "", "", "P", "R"}));
+}
+
+TEST_F(DeclarationData, ListShowsTheMessagesOfTheCurrentDeclaration) {
+    const Record accepted = sample("UZ-3");
+    const QString lrn = accepted[gdhead.locrefnum], mrn = accepted[gdhead.movrefnum];
+    db().execute({"DELETE FROM g2bmsg"});
+    const QStringList messages[] = {{"lrn", "NTA.HR", "", lrn, "", ""},
+                                    {"mrn", "", "NTA.HR", "", mrn, ""},
+                                    {"guid", "NAIA.HR", "", "", "", accepted[gdhead.cguid]},
+                                    {"other", "NAIA.HR", "", lrn, mrn, ""},
+                                    {"older", "NTA.HR", "", lrn, "25HR07017310000001", ""},
+                                    {"blank", "NTA.HR", "", "", "", ""}};
+    for (const QStringList& message : messages) {
+        insertRow(db(), g2bmsg,
+                  {{g2bmsg.doctype, message[0]}, {g2bmsg.docuuid, message[0]}, {g2bmsg.msgsend, message[1]},
+                   {g2bmsg.msgrcp, message[2]}, {g2bmsg.locrefnum, message[3]}, {g2bmsg.movrefnum, message[4]},
+                   {g2bmsg.pcguid, message[5]}});
+    }
+
+    const Screen list = office.open("NCTS");
+    EXPECT_EQ(list.within("gridg2bmsg").rows(), 0);
+    list.select("LRN", lrn);
+    EXPECT_EQ(list.within("gridg2bmsg").column("Vrsta"), QStringList({"lrn", "mrn", "guid"}));
+}
+
+} // namespace
+} // namespace vestar
