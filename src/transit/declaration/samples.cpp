@@ -186,8 +186,8 @@ void addDischargedSteel() {
            partner(gdhead.consignor, "Morava metal d.o.o."), partner(gdhead.consignee, "Čelik-mont d.d."),
            route("XS", "HR", "HR030163"), lorry("BG1482-TL", "XS", "Srem logistika d.o.o.", "Milan Jovanović"),
            regularGuarantee()},
-          {{"Čelični profili, toplo valjani", 21480, 21200, {package("BE", 14, "MM 1-14")},
-            {document("380", "MM-2291"), document("730", "CMR 004518")}, {worth(17350)}}});
+          {{"Vijci i svornjaci, čelični", 21480, 21200, {package("CS", 14, "MM 1-14")},
+            {document("380", "MM-2291"), document("730", "CMR 004518")}, {worth(17350, "73181595")}}});
 }
 
 void addReleasedContainers() {
@@ -201,8 +201,8 @@ void addReleasedContainers() {
            partner(gdhead.consignor, "Drvokor d.o.o."), route("HR", "", "CH001651"),
            lorry("RI7714-BT", "HR", "Bura transporti d.o.o.", "Nikola Matijević"), regularGuarantee(),
            itinerary({"HR", "SI", "AT", "DE", "CH"}), transitOffices({"CH001251"})},
-          {{"Hrastov parket, lakiran", 9640, 9280, {package("PX", 12, "DK 1-12")}, {document("380", "114-1-1")},
-            {worth(28400)}, forConsignee("Aare Technik AG", "DRVU4401873")},
+          {{"Hrastova građa, piljena", 9640, 9280, {package("PX", 12, "DK 1-12")}, {document("380", "114-1-1")},
+            {worth(28400, "44079190")}, forConsignee("Aare Technik AG", "DRVU4401873")},
            {"Bukove ploče, lijepljene", 7215.5_d, 7010, {package("PX", 8, "DK 13-20")}, {document("380", "115-1-1")},
             {worth(11925.4_d)}, forConsignee("Aare Technik AG", "DRVU4402061")}});
 }
@@ -238,8 +238,8 @@ void addMixedLoad() {
            partner(gdhead.consignor, "Elektro Vid d.o.o."), partner(gdhead.consignee, "Morava metal d.o.o."),
            route("HR", "XS", "RS021016"), lorry("ZG8841-GČ", "HR", "Panon prijevoz d.o.o.", "Željko Vidović"),
            regularGuarantee(), itinerary({"HR", "XS"}), transitOffices({"HR030139", "RS021091"})},
-          {{"Elektromotori i dijelovi, \"Vid & sin\"", 4260, 3985.5_d, {package("PX", 6, "EV 1-6"), package("CT", 18, "EV 7-24")},
-            {document("380", "418-1-1"), document("730", "CMR 771204")}, {worth(24800), worth(3150.75_d)},
+          {{"Perilice rublja i kutije, \"Vid & sin\"", 4260, 3985.5_d, {package("PX", 6, "EV 1-6"), package("CT", 18, "EV 7-24")},
+            {document("380", "418-1-1"), document("730", "CMR 771204")}, {worth(24800, "84501111"), worth(3150.75_d, "39231090")},
             {previousDocument("T1", "26DE00760100418821"), embedded(gditem.specment, gditemspecment, {exportMention})}},
            {"Šećer, bijeli, u vrećama od 50 kg", 10060, 10000, {package("BG", 200, "LOT 26-114")},
             {document("380", "419-1-1")}, {worth(6400).set(gditemguaamtcalc.kolmin, 10000)},
