@@ -13,7 +13,8 @@ struct DeclarationItems : ItemFrame {
 
     // "Osnovni podaci"
     TextField number{gditem.itemnum, ctl::withoutTabStop(ctl::itemNum)};
-    ComboField type{gditem.typeofdecl, ctl::declarationTypes, ctl::withoutTabStop(ctl::titled(ctl::itemTypeOfDecl, "1. &Deklaracija"))};
+    ComboField type{gditem.typeofdecl, ctl::declarationTypes,
+                    ctl::withoutTabStop(ctl::titled(ctl::itemTypeOfDecl, "1. &Deklaracija"))};
     EditField description{gditem.goodsdesc, ctl::high(ctl::goodsDesc, 2)};
     EditField containers{gditem.containers, ctl::containers};
     PackagesGrid packages{gditempackages, ctl::titled(ctl::packagesGrid, "31. Pakiranja")};
@@ -23,8 +24,10 @@ struct DeclarationItems : ItemFrame {
     TextField netMass{gditem.nettomass, ctl::wide(ctl::nettoMass, 12)};
     NamedCode dispatchCountry{gditem.ctydispexpcode, gditem.ctydispexpname, ctl::itemCtyDispExp, 12};
     NamedCode destinationCountry{gditem.ctydestcode, gditem.ctydestname, ctl::itemCtyDest, 12};
-    PreviousDocumentsGrid previousDocuments{gditemprevadmref, ctl::titled(ctl::prevAdmRef, "40. " + ctl::prevAdmRef.caption)};
-    ProducedDocumentsGrid producedDocuments{gditemproddoccert, ctl::titled(ctl::prodDocCert, "44. " + ctl::prodDocCert.caption)};
+    PreviousDocumentsGrid previousDocuments{gditemprevadmref,
+                                            ctl::titled(ctl::prevAdmRef, "40. " + ctl::prevAdmRef.caption)};
+    ProducedDocumentsGrid producedDocuments{gditemproddoccert,
+                                            ctl::titled(ctl::prodDocCert, "44. " + ctl::prodDocCert.caption)};
     CalculationGroup calculation{gditem.goodsvalue, gditem.izndav, gditem.sensgoodsquantity};
 
     // "Pošiljatelj / primatelj"

@@ -24,9 +24,14 @@ struct DeclarationCopy : Declarations {
 
 TEST_F(DeclarationCopy, TakesGoodsAndPartiesButNothingOfTheMovement) {
     const Record route{{gdheaditinerary.ctycode, "RS"}, {gdheaditinerary.ctyname, "Srbija"}};
-    const Record own{{gdhead.movrefnum, "26HR07017310009999"}, {gdhead.custstatcode, "045"}, {gdhead.finstatcode, "inv"},
-                     {gdhead.ourrefnum, "77"}, {gdhead.principal.name, "Agrovita d.o.o."}, {gdhead.gua1.refnum, agrovitasGrn},
-                     {gdhead.decldate, QDate(2012, 6, 25)}, {gdhead.declplace, "Rijeka"}};
+    const Record own{{gdhead.movrefnum, "26HR07017310009999"},
+                     {gdhead.custstatcode, "045"},
+                     {gdhead.finstatcode, "inv"},
+                     {gdhead.ourrefnum, "77"},
+                     {gdhead.principal.name, "Agrovita d.o.o."},
+                     {gdhead.gua1.refnum, agrovitasGrn},
+                     {gdhead.decldate, QDate(2012, 6, 25)},
+                     {gdhead.declplace, "Rijeka"}};
     const Record original =
         document("UZ-5").merge(own).set(gdhead.itinerary, rowsToXml(gdheaditinerary.columnSpecs(), {route}));
     script().expectMessage("Prijava ima 3 imenovanja !");
@@ -41,7 +46,8 @@ TEST_F(DeclarationCopy, TakesGoodsAndPartiesButNothingOfTheMovement) {
     for (const QString& name : own.names() + QStringList{"locrefnum", "cguid"})
         EXPECT_NE(head.at(name), original.at(name)) << name.toStdString();
     EXPECT_EQ(head[gdhead.consignee.ctycode], "XS");
-    for (const char* name : {"consigneename", "transitcustoff", "totalgrossmass", "totalnumpackages", "guaamtconc", "guaamtconc2"})
+    for (const char* name :
+         {"consigneename", "transitcustoff", "totalgrossmass", "totalnumpackages", "guaamtconc", "guaamtconc2"})
         EXPECT_EQ(head.at(name), original.at(name)) << name;
 
     const QList<Record> items = itemsOf(head), originals = itemsOf(original);

@@ -20,7 +20,7 @@ struct Declarations : testing::Test {
     static Record sample(const QString& reference) {
         return select(gdhead).where(equals(gdhead.commrefnum, reference)).orderBy(gdhead.uq_id).first(db()).value();
     }
-    static Record newest() { return select(gdhead).orderBy(descending(gdhead.uq_id)).first(db()).value(); }
+    static Record newest() { return select(gdhead).orderByDescending(gdhead.uq_id).first(db()).value(); }
     static QList<Record> itemsOf(const Record& head) {
         return select(gditem).where(equals(gditem.pcguid, head[gdhead.cguid])).orderBy(gditem.uq_id).rows(db());
     }

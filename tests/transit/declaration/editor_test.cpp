@@ -10,7 +10,10 @@ using DeclarationEditing = Declarations;
 void fillItem(const Screen& editor, const QString& goods, int mass, int cartons, int euros) {
     editor.fill({{gditem.goodsdesc, goods}, {gditem.grossmass, mass}});
     editor.within("ctlitempackagesgrid").select(0).fillCell("Šifra", "CT").fillCell("Kol.", cartons);
-    editor.within("ctlitemproddoccert").select(0).fillCell("Vrsta", "380").fillCell("Broj isprave/potvrde i odobrenja", goods);
+    editor.within("ctlitemproddoccert")
+        .select(0)
+        .fillCell("Vrsta", "380")
+        .fillCell("Broj isprave/potvrde i odobrenja", goods);
     editor.within("ctlitemguaamtcalc").select(0).fillCell("Valuta", "978").fillCell("Vrijednost(val)", euros);
 }
 
@@ -21,10 +24,16 @@ Screen itemList(const Screen& editor) {
 TEST_F(DeclarationEditing, NewDeclarationStartsWithTheOfficesDefaults) {
     const Screen editor = office.open("NCTS").press("cmdnew");
     EXPECT_EQ(editor.pages(), QStringList({"Osnovni podaci", "Ostali podaci", "Sigurnosni podaci", "Imenovanja"}));
-    const std::pair<const char*, QString> shown[] = {
-        {"principalname", "Jantar špedicija d.o.o."}, {"principaltin", "HR47182059363"}, {"representativename", "Ana Horvat"},
-        {"depcustoffname", "Zagreb - Žitnjak"}, {"declplace", "Zagreb"}, {"brdtransmodedesc", "Cestovni promet"},
-        {"guarefnum", regularGrn}, {"guacurr", "HRK"}, {"pgheadsec/consigneesectype", "Isti"}, {"locrefnum", ""}};
+    const std::pair<const char*, QString> shown[] = {{"principalname", "Jantar špedicija d.o.o."},
+                                                     {"principaltin", "HR47182059363"},
+                                                     {"representativename", "Ana Horvat"},
+                                                     {"depcustoffname", "Zagreb - Žitnjak"},
+                                                     {"declplace", "Zagreb"},
+                                                     {"brdtransmodedesc", "Cestovni promet"},
+                                                     {"guarefnum", regularGrn},
+                                                     {"guacurr", "HRK"},
+                                                     {"pgheadsec/consigneesectype", "Isti"},
+                                                     {"locrefnum", ""}};
     for (const auto& [field, text] : shown)
         EXPECT_EQ(editor.text(field), text) << field;
     EXPECT_FALSE(editor.shows("representativecompany"));
@@ -52,8 +61,9 @@ TEST_F(DeclarationEditing, ThreeItemsLessTheSecondAreNumberedSummedAndKeepTheirO
     const Record head = newest();
     EXPECT_EQ(list.cell("LRN"), head[gdhead.locrefnum]);
     EXPECT_EQ(list.cell("Primatelj"), "Medilek d.o.o.");
-    const Record wanted{{gdhead.totalnumitems, 2}, {gdhead.totalnumpackages, 10}, {gdhead.totalgrossmass, 103},
-                        {gdhead.totalgoodsvalue, 9000}, {gdhead.gua1.amtconc, 2250}, {gdhead.gua2.refnum, sensitiveGrn},
+    const Record wanted{{gdhead.totalnumitems, 2},     {gdhead.totalnumpackages, 10},
+                        {gdhead.totalgrossmass, 103},  {gdhead.totalgoodsvalue, 9000},
+                        {gdhead.gua1.amtconc, 2250},   {gdhead.gua2.refnum, sensitiveGrn},
                         {gdhead.gua2.acccode, "S582"}, {gdhead.gua2.amtconc, 450}};
     for (const QString& name : wanted.names())
         EXPECT_EQ(head.at(name), wanted.at(name)) << name.toStdString();
@@ -90,9 +100,10 @@ TEST_F(DeclarationEditing, WholeDeclarationIsEnteredFromTheKeyboard) {
     tabTo("fakvrival").type("100").key("Ctrl+S, Ctrl+S");
 
     const Record head = newest();
-    const Record wanted{{gdhead.consignor.city, "Osijek"}, {gdhead.idtrmcrossbrd, "OS123AB"}, {gdhead.destcustoffname, "Novi Sad"},
-                        {gdhead.driver.tin, "HR89907511632"}, {gdhead.conveyancerefnum, "V-7"}, {gdhead.totalnumpackages, 40},
-                        {gdhead.totalgrossmass, 2000}, {gdhead.gua1.amtconc, 225}};
+    const Record wanted{{gdhead.consignor.city, "Osijek"},    {gdhead.idtrmcrossbrd, "OS123AB"},
+                        {gdhead.destcustoffname, "Novi Sad"}, {gdhead.driver.tin, "HR89907511632"},
+                        {gdhead.conveyancerefnum, "V-7"},     {gdhead.totalnumpackages, 40},
+                        {gdhead.totalgrossmass, 2000},        {gdhead.gua1.amtconc, 225}};
     for (const QString& name : wanted.names())
         EXPECT_EQ(head.at(name), wanted.at(name)) << name.toStdString();
     EXPECT_THAT(head[gdhead.transitcustoff], Holds("Bajakovo"));

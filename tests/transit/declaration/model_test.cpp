@@ -97,8 +97,12 @@ TEST_F(DeclarationData, ListShowsTheMessagesOfTheCurrentDeclaration) {
                                     {"blank", "NTA.HR", "", "", "", ""}};
     for (const QStringList& message : messages) {
         insertRow(db(), g2bmsg,
-                  {{g2bmsg.doctype, message[0]}, {g2bmsg.docuuid, message[0]}, {g2bmsg.msgsend, message[1]},
-                   {g2bmsg.msgrcp, message[2]}, {g2bmsg.locrefnum, message[3]}, {g2bmsg.movrefnum, message[4]},
+                  {{g2bmsg.doctype, message[0]},
+                   {g2bmsg.docuuid, message[0]},
+                   {g2bmsg.msgsend, message[1]},
+                   {g2bmsg.msgrcp, message[2]},
+                   {g2bmsg.locrefnum, message[3]},
+                   {g2bmsg.movrefnum, message[4]},
                    {g2bmsg.pcguid, message[5]}});
     }
 

@@ -30,8 +30,10 @@ TEST_F(DeclarationTotals, SensitiveGoodsGoOnTheirOwnGuaranteeWhenThereIsAPlaceFo
         {"", "EUR", "", "", sensitiveGrn, sensitiveGrn + " 1050 HRK", "0"},
     };
     for (const auto& given : cases) {
-        Record head = gdhead.blankRow().merge({{gdhead.gua1.refnum, given.first}, {gdhead.gua1.curr, given.firstCurrency},
-                                               {gdhead.gua2.refnum, given.second}, {gdhead.gua2.curr, given.secondCurrency},
+        Record head = gdhead.blankRow().merge({{gdhead.gua1.refnum, given.first},
+                                               {gdhead.gua1.curr, given.firstCurrency},
+                                               {gdhead.gua2.refnum, given.second},
+                                               {gdhead.gua2.curr, given.secondCurrency},
                                                {gdhead.gua2.amtconc, 99}});
         head.merge(headerTotals(head, {item("", 700), item("1701", 300), item("", 50)}, given.forSensitive));
         EXPECT_EQ(guaranteeOf(head, gdhead.gua1), given.wantedFirst);
