@@ -3,6 +3,7 @@
 #include "framework/component/registry.h"
 #include "tariff/calculator/calculation_row.h"
 #include "tariff/national/national_tariff.h"
+#include "tariff/taric/taric.h"
 #include "tariff/tariff_copies.h"
 
 namespace vestar {
@@ -10,10 +11,9 @@ namespace vestar {
 void installTariff(Registry& registry) {
     installNationalTariff(registry);
     registry.addLayouts({&gditemguaamtcalc});
-    for (const CachedTable& copy : tariffCopies()) {
-        if (registry.findTable(copy.derivedFrom.isEmpty() ? copy.name : copy.derivedFrom))
-            registry.addCachedTable(copy);
-    }
+    installTaric(registry);
+    for (const CachedTable& copy : tariffCopies())
+        registry.addCachedTable(copy);
 }
 
 } // namespace vestar

@@ -57,6 +57,8 @@ void SearchBox::focusInEvent(QFocusEvent* event) {
     if (!search())
         clear();
     selectAll();
+    if (onEntered)
+        onEntered();
 }
 
 void SearchBox::focusOutEvent(QFocusEvent* event) {

@@ -22,6 +22,8 @@ public:
     /// mode is None while the box is empty. Nothing when what was typed is no value of the field.
     std::optional<SearchParam> search() const;
 
+    /// The operator has come into the box.
+    std::function<void()> onEntered;
     /// The operator has moved on to another control.
     std::function<void()> onLeft;
     /// Enter or the down arrow.

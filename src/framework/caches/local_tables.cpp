@@ -172,8 +172,12 @@ void LocalTables::saveConfigFile() const {
 }
 
 void refreshLocalTables() {
+    refreshLocalTables(registry().cachedTables());
+}
+
+void refreshLocalTables(const std::vector<CachedTable>& tables) {
     LocalTables cache(cacheFolder());
-    for (const CachedTable& table : registry().cachedTables())
+    for (const CachedTable& table : tables)
         cache.refreshTable(table);
 }
 

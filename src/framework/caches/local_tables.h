@@ -35,6 +35,8 @@ private:
 
 /// Start-up's step: refreshes every table that the modules added to the registry, in the work area's cache folder.
 void refreshLocalTables();
+/// The same for tables that are copied only when they are needed.
+void refreshLocalTables(const std::vector<CachedTable>& tables);
 
 /// A database that holds the workstation's copy as a table of the same name. Throws Error when there is no copy.
 ///
