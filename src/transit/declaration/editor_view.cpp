@@ -23,14 +23,16 @@ DeclarationView::DeclarationView() {
 }
 
 Page DeclarationView::basicPage() {
+    const Box consignment{"Pošiljka", Form{dispatchCountry, destinationCountry, loadingPlace, authorisedConsignee},
+                          Row{itemCount, packageCount, grossMass}};
+    const Box transport{"Prijevoz", Form{departureVehicle, borderVehicle, borderMode, inlandMode}, containerised};
+    const Box offices{"Carinarnice", Form{departureOffice, destinationOffice}};
     return Page{"pghead",
                 "Osnovni podaci",
                 Row{type, security, lrn, mrn, date, place},
                 Row{consignor, consignee},
-                Row{itemCount, packageCount, grossMass, authorisedConsignee, dispatchCountry, destinationCountry},
-                Row{departureVehicle, containerised, borderVehicle, borderMode, inlandMode},
-                Row{Column{loadingPlace, departureOffice, destinationOffice}, transitOffices},
-                Row{guarantees, seals}};
+                Row{consignment, transport},
+                Row{Column{offices, guarantees}, Column{transitOffices, seals}}};
 }
 
 Page DeclarationView::otherPage() {

@@ -23,17 +23,17 @@ struct DeclarationView : EditorView {
     TextField packageCount{gdhead.totalnumpackages, ctl::readOnly(ctl::totalNumPackages)};
     TextField grossMass{gdhead.totalgrossmass, ctl::readOnly(ctl::wide(ctl::totalGrossMass, 12))};
     TextField authorisedConsignee{gdhead.authconsigneetin, ctl::authConsigneeTin};
-    NamedCode dispatchCountry{gdhead.ctydispexpcode, gdhead.ctydispexpname, ctl::ctyDispExp, 16};
-    NamedCode destinationCountry{gdhead.ctydestcode, gdhead.ctydestname, ctl::ctyDest, 16};
+    NamedCode dispatchCountry{gdhead.ctydispexpcode, gdhead.ctydispexpname, ctl::ctyDispExp};
+    NamedCode destinationCountry{gdhead.ctydestcode, gdhead.ctydestname, ctl::ctyDest};
     VehicleFields departureVehicle{gdhead.idtrmdep, gdhead.nattrmdep, ctl::trmDep};
     CheckField containerised{gdhead.containerisedind, ctl::containerisedInd};
     VehicleFields borderVehicle{gdhead.idtrmcrossbrd, gdhead.nattrmcrossbrd, ctl::trmCrossBrd};
-    NamedCode borderMode{gdhead.brdtransmode, gdhead.brdtransmodedesc, ctl::brdTransMode, 14};
-    NamedCode inlandMode{gdhead.inltransmode, gdhead.inltransmodedesc, ctl::inlTransMode, 14};
+    NamedCode borderMode{gdhead.brdtransmode, gdhead.brdtransmodedesc, ctl::brdTransMode};
+    NamedCode inlandMode{gdhead.inltransmode, gdhead.inltransmodedesc, ctl::inlTransMode};
     TextField loadingPlace{gdhead.placeloadcode, ctl::placeLoadCode};
     NamedCode departureOffice{gdhead.depcustoffrefnum, gdhead.depcustoffname, ctl::depCustOff};
     NamedCode destinationOffice{gdhead.destcustoffrefnum, gdhead.destcustoffname, ctl::destCustOff};
-    TransitOfficesGrid transitOffices{gdheadtrcustoff, ctl::titled(ctl::transitCustOff, "51. Provozna &carinarnica")};
+    TransitOfficesGrid transitOffices{gdheadtrcustoff, ctl::high(ctl::titled(ctl::transitCustOff, "51. Provozna &carinarnica"), 4)};
     GuaranteeGroup guarantees{gdhead.gua1, gdhead.gua2, gdhead.totalgoodsvalue};
     SealsGroup seals{gdhead.sealsnum, gdhead.sealsid};
 

@@ -39,7 +39,7 @@ TEST_F(DeclarationCopy, TakesGoodsAndPartiesButNothingOfTheMovement) {
     EXPECT_TRUE(script().noticed("šifre carinarnica") && !script().noticed("pristupnu šifru"));
 
     const Screen screen = office.front();
-    EXPECT_EQ(screen.within("ctlitinerary").cell(0, "Šifra"), "XS");
+    EXPECT_EQ(screen.page("pgheadsec").within("ctlitinerary").cell(0, "Šifra"), "XS");
     screen.page("pgitem").press("cmditemedit").fill("grossmass", 1).press("cmditemrevert").press("cmdsave");
 
     const Record head = newest();

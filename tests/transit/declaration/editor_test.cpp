@@ -49,9 +49,9 @@ TEST_F(DeclarationEditing, ThreeItemsLessTheSecondAreNumberedSummedAndKeepTheirO
     editor.fill({{"pghead/consigneename", "Medilek d.o.o."}, {"destcustoffrefnum", "HR030139"}});
     editor.page("pgitem").press("cmditemedit");
     fillItem(editor, "Vijci", 100, 4, 1000);
-    editor.press("cmditemsave").key("Ctrl+N");
+    editor.press("cmditemsave").press("cmditemnew");
     fillItem(editor, "Matice", 20, 5, 50);
-    editor.press("cmditemsave").key("Ctrl+N").fill("commodcode", "170199");
+    editor.press("cmditemsave").press("cmditemnew").fill("commodcode", "170199");
     fillItem(editor, "Šećer", 3, 6, 200);
     editor.press("cmditemsave");
     itemList(editor).select(1);
@@ -147,7 +147,7 @@ TEST_F(DeclarationEditing, GivingUpAfterAnItemWasStoredLeavesTheDeclarationConsi
     EXPECT_EQ(sample("UZ-3")[gdhead.gua1.amtconc], 73530 + 225);
 
     editor.page("pgitem").press("cmditemedit").fill("grossmass", 20).press("cmditemsave");
-    script().expectMessage("Promjene neće biti snimljene!");
+    script().answer("Promjene neće biti snimljene!", "U redu");
     editor.key("Escape");
     EXPECT_EQ(sample("UZ-3")[gdhead.totalgrossmass], 100);
 }

@@ -54,7 +54,7 @@ TEST_F(DeclarationData, RetiredAccessCodeIsSavedWithAWarningFromTheDayAfter) {
     }
 }
 
-TEST_F(DeclarationData, WorkFlowGivesItsNumberAndItsAbsenceStopsNothing) {
+TEST_F(DeclarationData, WorkFlowGivesItsNumberAndItsFailureStopsNothing) {
     model.dataRead(gdhead, {{gdhead.commrefnum, "UZ-5"}});
     ASSERT_TRUE(model.dataSave());
     EXPECT_FALSE(select(wfmpos).exists(db()));
@@ -66,6 +66,7 @@ TEST_F(DeclarationData, WorkFlowGivesItsNumberAndItsAbsenceStopsNothing) {
     EXPECT_EQ(office.open("NCTS").cell("Pozicija"), "1");
 
     expectLoggedError("wfmpos");
+    expectLoggedError("nije vratio broj pozicije");
     script().expectMessage("wfmpos");
     db().execute({"DROP TABLE wfmpos"});
     head.set(gdhead.declplace, "Sesvete");
