@@ -36,7 +36,8 @@ void installOffice(Registry& registry) {
 
 void addFirstOfficeRows() {
     if (!select(company).exists(db()))
-        insertRow(db(), company, {{company.sif_drzave, "HR"}, {company.drzava, "Hrvatska"}, {company.retiredacccodes, "K704, K815"}});
+        insertRow(db(), company,
+                  {{company.sif_drzave, "HR"}, {company.drzava, "Hrvatska"}, {company.retiredacccodes, "K704, K815"}});
     if (!select(poslovnice).exists(db()))
         insertRow(db(), poslovnice, {{poslovnice.posl_id, "01"}, {poslovnice.naziv, "Sjedište"}});
 }

@@ -33,7 +33,8 @@ struct DeclarationView : EditorView {
     TextField loadingPlace{gdhead.placeloadcode, ctl::placeLoadCode};
     NamedCode departureOffice{gdhead.depcustoffrefnum, gdhead.depcustoffname, ctl::depCustOff};
     NamedCode destinationOffice{gdhead.destcustoffrefnum, gdhead.destcustoffname, ctl::destCustOff};
-    TransitOfficesGrid transitOffices{gdheadtrcustoff, ctl::high(ctl::titled(ctl::transitCustOff, "51. Provozna &carinarnica"), 4)};
+    TransitOfficesGrid transitOffices{gdheadtrcustoff,
+                                      ctl::high(ctl::titled(ctl::transitCustOff, "51. Provozna &carinarnica"), 4)};
     GuaranteeGroup guarantees{gdhead.gua1, gdhead.gua2, gdhead.totalgoodsvalue};
     SealsGroup seals{gdhead.sealsnum, gdhead.sealsid};
 

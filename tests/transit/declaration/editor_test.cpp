@@ -94,7 +94,8 @@ TEST_F(DeclarationEditing, WholeDeclarationIsEnteredFromTheKeyboard) {
     tabTo("sealsid").type("P1").key("Alt+C").type("HR030139").key("Alt+2");
     tabTo("drivername").type("Tihana Kralj").key("Alt+3");
     tabTo("conveyancerefnum").type("V-7").key("Alt+4, Ctrl+I");
-    tabTo("goodsdesc").type("Brašno");
+    tabTo("goodsdesc").type("Brašno").key("Ctrl+Tab, Ctrl+Tab");
+    tabTo("undanggoodscode").type("1203").key("Ctrl+Tab, Alt+D, Down");
     tabTo("packageskind").type("BG").key("Tab").type("40");
     tabTo("grossmass").type("2000");
     tabTo("fakvrival").type("100").key("Ctrl+S, Ctrl+S");
@@ -107,6 +108,8 @@ TEST_F(DeclarationEditing, WholeDeclarationIsEnteredFromTheKeyboard) {
     for (const QString& name : wanted.names())
         EXPECT_EQ(head.at(name), wanted.at(name)) << name.toStdString();
     EXPECT_THAT(head[gdhead.transitcustoff], Holds("Bajakovo"));
+    EXPECT_EQ(itemsOf(head).first()[gditem.undanggoodscode], "1203");
+    EXPECT_EQ(itemsOf(head).first()[gditem.typeofdecl], "T1");
 }
 
 TEST_F(DeclarationEditing, ChangedItemLocksTheListAndHoldsBackTheSave) {
