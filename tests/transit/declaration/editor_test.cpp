@@ -95,8 +95,8 @@ TEST_F(DeclarationEditing, WholeDeclarationIsEnteredFromTheKeyboard) {
     tabTo("drivername").type("Tihana Kralj").key("Alt+3");
     tabTo("conveyancerefnum").type("V-7").key("Alt+4, Ctrl+I");
     tabTo("goodsdesc").type("Brašno").key("Ctrl+Tab, Ctrl+Tab");
-    tabTo("undanggoodscode").type("1203").key("Ctrl+Tab, Alt+D, Down");
-    tabTo("packageskind").type("BG").key("Tab").type("40");
+    tabTo("undanggoodscode").type("1203").key("Ctrl+Tab");
+    tabTo("packageskind").type("BG").key("Tab").type("40").key("Alt+D, Down");
     tabTo("grossmass").type("2000");
     tabTo("fakvrival").type("100").key("Ctrl+S, Ctrl+S");
 
