@@ -1,15 +1,13 @@
 #include "g2b/module.h"
 
 #include "app/screens.h"
-#include "g2b/exchange/g2b_data.h"
 #include "g2b/tables.h"
+#include "g2b/viewer/factory.h"
+#include "g2b/viewer/samples.h"
+#include "g2b/viewer/tables.h"
 
 namespace vestar {
 namespace {
-
-struct MessageFactory : Factory {
-    MessageFactory() { addG2bDataComponent(*this); }
-};
 
 struct MessageKindFactory : StandardFactory {
     MessageKindFactory() : StandardFactory(g2bmsgcodes, "Vrste IE poruka", {g2bmsgcodes.sifra}) {}
@@ -18,9 +16,10 @@ struct MessageKindFactory : StandardFactory {
 } // namespace
 
 void installG2b(Registry& registry) {
-    registry.addTables({&g2bmsg, &g2bmsgcodes});
+    registry.addTables({&g2bmsg, &g2bmsgcodes, &g2bdatagroups, &g2bdataitems});
     registry.addFactory<MessageFactory>("g2bmsg");
     registry.addFactory<MessageKindFactory>("g2bmsgcodes");
+    registry.addSampleMaker(addSampleMessages);
 }
 
 } // namespace vestar

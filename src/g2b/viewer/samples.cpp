@@ -1,0 +1,87 @@
+#include "g2b/viewer/samples.h"
+
+#include "data/database/db.h"
+#include "g2b/exchange/hand_over.h"
+#include "g2b/writing/envelope.h"
+#include "platform/diagnostics/error.h"
+#include "platform/environment/resources.h"
+#include "platform/files/files.h"
+
+#include <QDir>
+
+namespace vestar {
+namespace {
+
+/// A declaration that the sample replies answer.
+struct Declared {
+    CustomsApplication application;
+    QString kind;
+    QString lrn;
+    QString msgId;
+    QString traderMsgId;
+    QString docUuid;
+    QString docGuid = {};
+};
+
+const Declared declarations[] = {
+    {transitApplication, "CC015B", "4718205936326ZG0000901", "JS1041", "7C1E52A4-90B3-4D6F-8A27-3E5B64D0F918",
+     "0d6a41f2-83be-4c57-b19a-52e7c8f30a64", sampleConversationGuid},
+    {importApplication, "CC415A", "4718205936326ZG0000902", "JS1042", "1B94D7E0-5C28-4A3F-9D61-80F2A5C7E413",
+     "6e20b9c5-47d1-4f8a-a3c6-19d5e0b7f282"},
+    {{"NICA.HR", "-MSG.ICS"},
+     "CC315A",
+     "4718205936326ZG0000905",
+     "JS1045",
+     "E5A30F81-2D6C-47B9-B054-C9137A8D62FE",
+     "a7c35e18-f092-4b6d-8e47-d3016b9c52af"},
+};
+
+QString documentOf(const Declared& declared, const QString& traderMsgId) {
+    return genG2bMsg({declared.application, declared.kind, traderMsgId, declared.lrn}, [&](XmlWriter& xml) {
+        xml.group(declared.kind, [&] {
+            xml.group("TechnicalHeader", [&] {
+                xml.addTag("DateOfPreparation", "2026-03-02").addTag("TimeOfPreparation", "09:30:00");
+                xml.addTag("MessageIdentification", declared.msgId).addTag("MessageType", declared.kind);
+            });
+            xml.group("BusinessHeader", [&] { xml.addTag("ReferenceNumber", declared.lrn); });
+        });
+    });
+}
+
+/// With a `refusal`, as a try that the service did not take.
+void storeSent(const Declared& declared, const QString& refusal = {}) {
+    const bool accepted = refusal.isEmpty();
+    const QString traderMsgId = accepted ? declared.traderMsgId : newTraderMsgId();
+    const SentDocument sent{.reqMsg = documentOf(declared, traderMsgId),
+                            .respMsg = refusal,
+                            .corId = declared.docGuid,
+                            .docObjId = {{g2bmsg.cguid, sampleConversationGuid}},
+                            .appId = declared.application.appId,
+                            .isSigned = true,
+                            .sent = true,
+                            .accepted = accepted};
+    handOver(sent.appId, [&](MessageProcessor& processor) { return processor.procG2bSentDocument(sent); });
+    updateRows(db(), g2bmsg, {{g2bmsg.locrefnum, declared.lrn}, {g2bmsg.docuuid, accepted ? declared.docUuid : ""}},
+               equals(g2bmsg.tradermsgid, traderMsgId));
+}
+
+void storeReceived(const QString& path) {
+    const QString document = QString::fromUtf8(readFile(path));
+    const QString appId = getAppId(document, path);
+    const auto answered = std::ranges::find_if(declarations, [&](auto& one) { return one.application.appId == appId; });
+    const QString corId = answered == std::end(declarations) ? QString() : answered->docUuid;
+    if (handOver(appId, [&](auto& processor) { return processor.procG2bRecvMsg(document, corId); }) == Stored::No)
+        throw Error(QString("Ogledna poruka \"%1\" nije spremljena.").arg(path));
+}
+
+} // namespace
+
+void addSampleMessages() {
+    storeSent(declarations[0], "<Error><Code>E003</Code><Msg>Potpis dokumenta nije valjan.</Msg></Error>");
+    for (const Declared& declared : declarations)
+        storeSent(declared);
+    for (const QFileInfo& file : QDir(resourcePath("sample/messages")).entryInfoList({"*.xml"}, QDir::Files, QDir::Name))
+        storeReceived(file.filePath());
+}
+
+} // namespace vestar
