@@ -15,8 +15,8 @@ constexpr int textLines = 4;
 
 template <class Control>
 QWidget* filledControl(const MessageField& field, const XmlElement& message, int lines = 0) {
-    auto* control = new Control(field.shape(),
-                                {.caption = field.caption, .width = field.width, .lines = lines, .readOnly = true});
+    auto* control =
+        new Control(field.shape(), {.caption = field.caption, .width = field.width, .lines = lines, .readOnly = true});
     control->assign(field.valueIn(message));
     return control;
 }
@@ -53,12 +53,10 @@ ErrorLook lookOf(ErrorTable table) {
     switch (table) {
     case ErrorTable::Rejection:
         return {functionalErrors, {errordesc.errorpointer, errordesc.errorreason}, false, "Funkcionalne greške"};
-    case ErrorTable::Xml:
-        return {xmlErrors, {GridColumn::recordNumber(), errordesc.errorreason}};
+    case ErrorTable::Xml: return {xmlErrors, {GridColumn::recordNumber(), errordesc.errorreason}};
     case ErrorTable::Listed:
         return {listedErrors, {errordesc.errortype, errordesc.itemnrref, errordesc.errorpointer}, true};
-    default:
-        return {functionalErrors, {errordesc.errortype, errordesc.errorpointer}, true};
+    default: return {functionalErrors, {errordesc.errortype, errordesc.errorpointer}, true};
     }
 }
 
@@ -79,15 +77,16 @@ std::vector<Item> KindView::errorTable(ErrorTable table, const XmlElement& messa
         m_errors.append(error);
     m_errors.first();
 
-    auto* grid = new Grid(errordesc,
-                          {.caption = look.caption, .name = "grid1", .localNavigation = true, .wrap = !look.reasonBelow});
+    auto* grid = new Grid(
+        errordesc, {.caption = look.caption, .name = "grid1", .localNavigation = true, .wrap = !look.reasonBelow});
     grid->bind(m_errors);
     grid->setColumns(look.columns);
     grid->setMinimumHeight(errorRows * grid->verticalHeader()->defaultSectionSize());
     if (!look.reasonBelow)
         return {grid};
 
-    auto* reason = new EditField(errordesc.errorreason, {.name = "flderrorreason", .lines = textLines, .readOnly = true});
+    auto* reason =
+        new EditField(errordesc.errorreason, {.name = "flderrorreason", .lines = textLines, .readOnly = true});
     reason->bind(m_errors);
     return {grid, reason};
 }

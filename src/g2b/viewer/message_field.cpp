@@ -32,19 +32,13 @@ QDateTime compactDateTime(const QString& text) {
 
 ColumnSpec MessageField::shape() const {
     switch (reading) {
-    case Reading::Text:
-        return {name, ColumnType::Text};
-    case Reading::LongText:
-        return {name, ColumnType::Memo};
+    case Reading::Text: return {name, ColumnType::Text};
+    case Reading::LongText: return {name, ColumnType::Memo};
     case Reading::DashedDate:
-    case Reading::CompactDate:
-        return {name, ColumnType::Date};
-    case Reading::CompactDateTime:
-        return {name, ColumnType::DateTime};
-    case Reading::Amount:
-        return {name, ColumnType::Number, 20, 2};
-    case Reading::Tick:
-        return {name, ColumnType::Logical};
+    case Reading::CompactDate: return {name, ColumnType::Date};
+    case Reading::CompactDateTime: return {name, ColumnType::DateTime};
+    case Reading::Amount: return {name, ColumnType::Number, 20, 2};
+    case Reading::Tick: return {name, ColumnType::Logical};
     }
     Q_UNREACHABLE();
 }
@@ -58,18 +52,12 @@ Value MessageField::valueIn(const XmlElement& message) const {
     const QString text = compose ? compose(element) : element.text();
     switch (reading) {
     case Reading::Text:
-    case Reading::LongText:
-        return text;
-    case Reading::DashedDate:
-        return QDate::fromString(text, "yyyy-MM-dd");
-    case Reading::CompactDate:
-        return compactDate(text);
-    case Reading::CompactDateTime:
-        return compactDateTime(text);
-    case Reading::Amount:
-        return leadingNumber(text);
-    case Reading::Tick:
-        return leadingNumber(text) == 1;
+    case Reading::LongText: return text;
+    case Reading::DashedDate: return QDate::fromString(text, "yyyy-MM-dd");
+    case Reading::CompactDate: return compactDate(text);
+    case Reading::CompactDateTime: return compactDateTime(text);
+    case Reading::Amount: return leadingNumber(text);
+    case Reading::Tick: return leadingNumber(text) == 1;
     }
     Q_UNREACHABLE();
 }

@@ -93,7 +93,8 @@ MessageKind amendmentRejected(const char* element, Reading date) {
 }
 
 MessageKind mrnAllocated(const char* element, Reading date) {
-    return {element, "Dodijeljen MRN", {mrn(), lrn(""), item("Datum prihvaćanja", "fldaccdate", "AcceptanceDate", date)}};
+    return {
+        element, "Dodijeljen MRN", {mrn(), lrn(""), item("Datum prihvaćanja", "fldaccdate", "AcceptanceDate", date)}};
 }
 
 MessageKind declarationRejected(const char* element, Reading date) {

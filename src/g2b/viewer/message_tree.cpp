@@ -1,6 +1,7 @@
 #include "g2b/viewer/message_tree.h"
 
 #include "data/database/db.h"
+#include "g2b/exchange/service_client.h"
 #include "g2b/processors/message.h"
 #include "g2b/viewer/reported_errors.h"
 #include "g2b/viewer/text_tree.h"
@@ -31,8 +32,15 @@ QString titleOf(const Record& message) {
 
 /// Searched as text, because a refusal need not be XML.
 QString tagged(const QString& response, const QString& tag) {
-    const QRegularExpression element(QString("<%1>(.*?)</%1>").arg(tag), QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression element(QString("<%1>(.*?)</%1>").arg(tag),
+                                     QRegularExpression::DotMatchesEverythingOption);
     return element.match(response).captured(1);
+}
+
+QString refusalIn(const QString& response) {
+    const QString text = tagged(response, "Msg");
+    return '(' + tagged(response, "Code") + ") " +
+           (text.isEmpty() ? ServiceReply::classify(response).faultText() : text);
 }
 
 void addError(TextTree& tree, QTreeWidgetItem* reply, int number, const Record& error) {
@@ -64,10 +72,8 @@ void addSent(TextTree& tree, const Record& sent) {
     const bool accepted = sent[g2bmsg.accepted];
     const QString stored = sent[g2bmsg.crtstamp].toString("dd.MM.yyyy HH:mm:ss");
     QTreeWidgetItem* node = tree.addNode(nullptr, titleOf(sent) + (accepted ? "(" : " ODBIJENO (") + stored + ')');
-    if (!accepted) {
-        const QString response = sent[g2bmsg.respdata];
-        tree.addNode(node, '(' + tagged(response, "Code") + ") " + tagged(response, "Msg"));
-    }
+    if (!accepted)
+        tree.addNode(node, refusalIn(sent[g2bmsg.respdata]));
     for (const Record& reply : correlatedWith(sent[g2bmsg.docuuid]))
         addReply(tree, node, reply);
 }

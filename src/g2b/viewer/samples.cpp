@@ -80,7 +80,8 @@ void addSampleMessages() {
     storeSent(declarations[0], "<Error><Code>E003</Code><Msg>Potpis dokumenta nije valjan.</Msg></Error>");
     for (const Declared& declared : declarations)
         storeSent(declared);
-    for (const QFileInfo& file : QDir(resourcePath("sample/messages")).entryInfoList({"*.xml"}, QDir::Files, QDir::Name))
+    for (const QFileInfo& file :
+         QDir(resourcePath("sample/messages")).entryInfoList({"*.xml"}, QDir::Files, QDir::Name))
         storeReceived(file.filePath());
 }
 
