@@ -68,7 +68,7 @@ TEST(XmlWriter, WritesMessagesOnOneLine) {
         xml.addTag("z", false).addTag("d", QDate(2014, 3, 7));
         EXPECT_THROW(xml.text(), Error);
     });
-    EXPECT_EQ(xml.text(), R"(<m:A xmlns:m="urn:m" b="&quot;1&quot;&#10;"><v>č &amp;lt; &apos; &apos;</v><v>1250.5</v>)"
+    EXPECT_EQ(xml.text(), R"(<m:A xmlns:m="urn:m" b="&quot;1&quot;&#10;"><v>č &amp;lt; &apos;&apos;</v><v>1250.5</v>)"
                           "<v>1</v><v>1900-01-01T00:00:00</v><v></v><z>0</z><d>2014-03-07</d></m:A>");
 }
 

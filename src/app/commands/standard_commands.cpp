@@ -70,6 +70,22 @@ Commands textCommands() {
     };
 }
 
+/// Those that start another document from the current one.
+Commands linkedDocumentCommands() {
+    const auto starting = [](const char* name, const char* caption, const char* docType, const char* toolTip) {
+        return Command::captioned(name, caption, toolTip).sending("NEWDOC", {{"doctype", docType}});
+    };
+    return {
+        starting("cmdnewfito", "FITO", "FITO", "Kreiraj zahtjev za fitosanitarni pregled"),
+        starting("cmdnewsan", "SAN", "SAN", "Kreiraj zahtjev za zdravstveni pregled"),
+        starting("cmdnewinv", "RAČUN", "INV", "Kreiraj račun"),
+        starting("cmdnewrcp", "POTVRDA", "RCP", "Kreiraj potvrdu"),
+        starting("cmdnewcmr", "CMR", "CMR", "Kreiraj teretni list (CMR)"),
+        starting("cmdnewced", "CED", "CED", "Zajednički ulazni dokument (CED)"),
+        starting("cmdnew044", "Bilješke", "CC044", "Bilješke o istovaru (IE044)"),
+    };
+}
+
 /// A button that sends a document to customs. Its right click asks for a draft file instead.
 struct G2bButton {
     const char* name;
@@ -126,7 +142,7 @@ Command toCommand(const G2bButton& button) {
 }
 
 Commands standardCommands() {
-    Commands all = recordCommands() + barCommands() + textCommands();
+    Commands all = recordCommands() + barCommands() + textCommands() + linkedDocumentCommands();
     for (const G2bButton& button : g2bButtons)
         all += toCommand(button);
     return all;

@@ -15,6 +15,7 @@ struct CellStyle {
     QColor foreground;
     QColor background;
     bool bold = false;
+    bool struckOut = false;
 };
 
 using RowStyle = std::function<CellStyle(const Record& row)>;

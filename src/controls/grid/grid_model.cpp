@@ -168,7 +168,8 @@ CellStyle GridModel::styleAt(int row, int column) const {
         if (!attempt([&] { given = (*styleOf)(rows->at(row)); }))
             m_failed << QString();
         style = {given.foreground.isValid() ? given.foreground : style.foreground,
-                 given.background.isValid() ? given.background : style.background, given.bold || style.bold};
+                 given.background.isValid() ? given.background : style.background, given.bold || style.bold,
+                 given.struckOut || style.struckOut};
     }
     if (shown.cell && shown.cell->isRefusedAt(row))
         style.foreground = toColor(StatusColour::Invalid);
@@ -198,10 +199,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole: return ifValid(styleAt(row, column).foreground);
     case Qt::BackgroundRole: return ifValid(styleAt(row, column).background);
     case Qt::FontRole: {
-        if (!styleAt(row, column).bold)
+        const CellStyle style = styleAt(row, column);
+        if (!style.bold && !style.struckOut)
             return {};
         QFont font;
-        font.setBold(true);
+        font.setBold(style.bold);
+        font.setStrikeOut(style.struckOut);
         return font;
     }
     default: return {};

@@ -76,6 +76,7 @@ public:
     /// Hands the offers of setPrintConfiguration() to the component "printman"; without one, prints by dataPrint().
     virtual bool printForm(const SourceRef& source = {}, const Record& key = {});
     /// Asks for a file and writes the current record into it as XML, through the component "export".
+    /// The parameter may suggest a `filename`, and name the `scheme` that the model is to write.
     virtual bool exportForm(const SourceRef& source = {}, const Record& parameter = {});
     /// For modules that take a document hand-over.
     virtual bool importForm(const SourceRef& source, const Record& handOver);

@@ -26,12 +26,13 @@ bool FormController::printForm(const SourceRef& given, const Record& key) {
     return printed;
 }
 
-bool FormController::exportForm(const SourceRef& source, const Record&) {
+bool FormController::exportForm(const SourceRef& source, const Record& parameter) {
     const Component exporter = links().obtain("export");
     if (!exporter || (hasModel() && !cursor(source).hasRow()))
         return true;
     const Record key = getObjId(source);
-    const QString path = prompts().chooseFileToSave({.title = "Unesite naziv datoteke", .extension = "xml"});
+    const QString path =
+        prompts().chooseFileToSave({"Unesite naziv datoteke", parameter.value("filename").text(), "xml"});
     if (path.isEmpty())
         return true;
 
@@ -39,7 +40,8 @@ bool FormController::exportForm(const SourceRef& source, const Record&) {
     const bool written = attempt([&] {
         if (!exporter->dataRead(exported, key) || !exporter->cursor(exported).hasRow())
             throw Error("Zapis za izvoz nije pročitan.");
-        const Value data = exporter->getData({.source = exported, .format = "XML"}).at("data");
+        const DataRequest request{.source = exported, .format = "XML", .scheme = parameter.value("scheme").text()};
+        const Value data = exporter->getData(request).at("data");
         writeFile(path, data.isText() ? encodeXmlCp1250(data.text()) : data.bytes());
     });
     if (!written)

@@ -25,21 +25,23 @@ QString draftStem() {
 
 } // namespace
 
-OutgoingMessage composeMessage(Controller& owner, const MessageChoice& choice, const SourceRef& source) {
-    const Cursor& documents = owner.cursor(source);
-    if (!documents.hasRow())
+Controller& storedDocument(Controller& owner, const SourceRef& source) {
+    if (!owner.cursor(source).hasRow())
         throw Error("Nije odabran dokument.");
-    OutgoingMessage message{choice, {}, documents.value("cguid").text(), owner.getObjId(source)};
+    const Component reader = owner.links().obtain("export");
+    if (!reader || !reader->dataRead(source, owner.getObjId(source)) || !reader->cursor(source).hasRow())
+        throw Error("Dokument nije pronađen u bazi: još nije snimljen ili je obrisan.");
+    return *reader;
+}
 
-    const Component writer = owner.links().obtain("export");
-    if (!writer || !writer->dataRead(source, message.docObjId) || !writer->cursor(source).hasRow())
-        throw Error("Dokument nije pronađen u bazi. Snimite ga prije slanja.");
-
+OutgoingMessage composeMessage(Controller& owner, const MessageChoice& choice, const SourceRef& source) {
+    Controller& writer = storedDocument(owner, source);
+    OutgoingMessage message{choice, {}, writer.cursor(source).value("cguid").text(), writer.getObjId(source)};
     Record options{{"format", "G2B"},
                    {"scheme", choice.scheme},
                    {"TraderMsgId", newTraderMsgId()},
                    {"Content_Description", message.description()}};
-    message.document = writer->getData(DataRequest::fromRecord(options.merge(choice.further))).value("data").text();
+    message.document = writer.getData(DataRequest::fromRecord(options.merge(choice.further))).value("data").text();
     if (message.document.isEmpty())
         throw Error(QString("Poruka %1 nije izrađena.").arg(choice.scheme));
     return message;
@@ -56,20 +58,17 @@ SendOutcome sendG2b(const OutgoingMessage& message) {
     return send.accepted ? SendOutcome::Accepted : SendOutcome::Refused;
 }
 
-QString writeG2bDraft(const OutgoingMessage& message, Drafts drafts) {
-    const bool onePerKind = drafts == Drafts::OnePerKind;
+QString writeG2bDraft(const OutgoingMessage& message, DraftName naming) {
     // The reference is typed by the operator.
-    static const QRegularExpression unfitForName(R"([\\/:*?"<>|\x00-\x1f])");
-    const QString name =
-        message.description().replace(unfitForName, "_") + (onePerKind ? "__" + draftStem() : QString()) + ".g2b";
+    static const QRegularExpression unfitForName(R"([^\p{L}\p{Nd}])");
+    const QString document = message.choice.prefix + message.choice.reference.trimmed().replace(unfitForName, "_");
+    const QString name = document + (naming == DraftName::Stamped ? "__" + draftStem() : QString()) + ".g2b";
 
     QDir folder = clientFolder("drafts");
     writeFile(folder.filePath(name), message.document.toUtf8());
-    if (onePerKind) {
-        for (const QString& earlier : folder.entryList({message.choice.prefix + "*.g2b"}, QDir::Files)) {
-            if (earlier != name && !folder.remove(earlier))
-                throw Error(QString("Raniji nacrt '%1' ne može se obrisati.").arg(folder.filePath(earlier)));
-        }
+    for (const QString& earlier : folder.entryList({document + "__????????.g2b"}, QDir::Files)) {
+        if (earlier != name && !folder.remove(earlier))
+            throw Error(QString("Raniji nacrt '%1' ne može se obrisati.").arg(folder.filePath(earlier)));
     }
     return folder.filePath(name);
 }

@@ -4,7 +4,7 @@
 //
 //     const auto message = composeMessage(*this, {transitApplication, "CC007A", "c0007a_", row[gdarr.movrefnum]});
 //     sendG2b(message);                              // task SENDG2B
-//     writeG2bDraft(message, Drafts::OnePerDocument); // task EXPORT_G2B
+//     writeG2bDraft(message, DraftName::Plain);      // task EXPORT_G2B
 
 #include "data/model/parameters.h"
 #include "g2b/writing/envelope.h"
@@ -32,9 +32,12 @@ struct OutgoingMessage {
     QString description() const { return choice.prefix + choice.reference.trimmed(); }
 };
 
-/// Has the component linked under "export" read the source's current document, as it is stored, and write the
-/// message. That component's model gets a DataRequest of format "G2B" (see Envelope::fromRequest) and answers the
-/// member `data`. Throws Error when there is no current document or no message comes of it.
+/// The component linked under "export", after it has read the source's current document. A list's own row may be
+/// stale, so whatever decides on a message is taken from here. Throws Error when there is no such document.
+Controller& storedDocument(Controller& owner, const SourceRef& source = {});
+
+/// Has storedDocument() write the message: its model gets a DataRequest of format "G2B" (see Envelope::fromRequest)
+/// and answers the member `data`. Throws Error when no message comes of it.
 OutgoingMessage composeMessage(Controller& owner, const MessageChoice& choice, const SourceRef& source = {});
 
 enum class SendOutcome { NotSigned, NotSent, Refused, Accepted };
@@ -43,14 +46,14 @@ enum class SendOutcome { NotSigned, NotSent, Refused, Accepted };
 /// whatever went wrong.
 SendOutcome sendG2b(const OutgoingMessage& message);
 
-enum class Drafts {
-    OnePerKind,    ///< "c0015b_<LRN>__<eight digits>.g2b"; the earlier drafts of that prefix are deleted
-    OnePerDocument ///< "c0007a_<MRN>.g2b"; replaces only itself
+enum class DraftName {
+    Stamped, ///< "c0015b_<LRN>__<eight digits>.g2b"
+    Plain    ///< "c0007a_<MRN>.g2b"
 };
 
-/// Leaves the unsigned document for the desktop client and gives the file's path. Throws Error when the drafts
-/// folder cannot be written.
-QString writeG2bDraft(const OutgoingMessage& message, Drafts drafts);
+/// Leaves the unsigned document for the desktop client, in place of its earlier drafts of that kind, and gives the
+/// file's path. Throws Error when the drafts folder cannot be written.
+QString writeG2bDraft(const OutgoingMessage& message, DraftName naming);
 
 /// Task RELOADG2B: reads the desktop client's folders and the application's inbox at the service.
 bool fetchG2bMessages(const CustomsApplication& application);

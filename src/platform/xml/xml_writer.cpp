@@ -92,8 +92,8 @@ XmlWriter& XmlWriter::addCData(const QString& text) {
     m_text += "<![CDATA[";
     for (const char32_t code : text.toUcs4()) {
         if (!isWritable(code))
-            m_text += u' ';
-        else if (code == U'\r' || !fitsCodePage(code) || (code == U'>' && m_text.endsWith("]]")))
+            continue;
+        if (code == U'\r' || !fitsCodePage(code) || (code == U'>' && m_text.endsWith("]]")))
             m_text += "]]>" + reference(code) + "<![CDATA[";
         else
             m_text += QChar(code);
@@ -139,7 +139,9 @@ QString xmlSupst(const QString& text) {
         case u'>': escaped += "&gt;"; break;
         case u'"': escaped += "&quot;"; break;
         case u'\'': escaped += "&apos;"; break;
-        default: escaped += isWritable(character.unicode()) ? character : QChar(u' ');
+        default:
+            if (isWritable(character.unicode()))
+                escaped += character;
         }
     }
     return escaped;

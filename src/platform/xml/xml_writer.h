@@ -78,7 +78,7 @@ private:
 /// "1250.5", "2014-03-07", "2014-03-07T09:05:00", "1" or "0", base 64 for bytes. Null and empty dates give "".
 QString convToXmlType(const Value& value);
 
-/// Escapes & < > " and '. A control character that XML cannot carry becomes a blank.
+/// Escapes & < > " and '. A control character that XML cannot carry is left out.
 QString xmlSupst(const QString& text);
 
 /// The bytes of an XML text that declares Windows-1250. What that page lacks is written as character references.

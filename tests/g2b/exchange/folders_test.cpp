@@ -86,20 +86,21 @@ TEST_F(Folders, FilesFromBeforeYesterdayRetireIntoTheirMonth) {
     EXPECT_THAT(files("retired/2026_04"), ElementsAre("old.g2b"));
 }
 
-TEST_F(Folders, ADraftReplacesThoseOfItsKindOrOnlyItself) {
-    EXPECT_THROW(writeG2bDraft(declaration(), Drafts::OnePerKind), Error);
+TEST_F(Folders, ADraftReplacesOnlyThoseOfItsDocumentAndKind) {
+    EXPECT_THROW(writeG2bDraft(declaration(), DraftName::Stamped), Error);
     makeFolder("client/drafts");
     put("drafts/c0013b_other.g2b", "");
 
-    writeG2bDraft(declaration("FIRST"), Drafts::OnePerKind);
+    writeG2bDraft(declaration("FIRST"), DraftName::Stamped);
+    writeG2bDraft(declaration("SECOND"), DraftName::Stamped);
     const OutgoingMessage second = declaration("SECOND");
-    EXPECT_EQ(readFile(writeG2bDraft(second, Drafts::OnePerKind)), second.document.toUtf8());
+    EXPECT_EQ(readFile(writeG2bDraft(second, DraftName::Stamped)), second.document.toUtf8());
     EXPECT_THAT(files("drafts").join(' ').toStdString(),
-                testing::MatchesRegex("c0013b_other.g2b c0015b_SECOND__[0-9]{8}.g2b"));
+                testing::MatchesRegex("c0013b_other.g2b c0015b_FIRST__[0-9]{8}.g2b c0015b_SECOND__[0-9]{8}.g2b"));
 
-    writeG2bDraft(declaration("/../x "), Drafts::OnePerDocument);
-    EXPECT_EQ(files("drafts").size(), 3);
-    EXPECT_EQ(files("drafts").value(1), "c0015b__.._x.g2b");
+    writeG2bDraft(declaration("/../x "), DraftName::Plain);
+    EXPECT_EQ(files("drafts").size(), 4);
+    EXPECT_EQ(files("drafts").value(1), "c0015b_____x.g2b");
     EXPECT_THAT(storedKinds(), IsEmpty());
 }
 

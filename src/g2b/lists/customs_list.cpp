@@ -1,0 +1,64 @@
+#include "g2b/lists/customs_list.h"
+
+#include "g2b/exchange/sender.h"
+#include "g2b/tables.h"
+
+namespace vestar {
+namespace {
+
+constexpr char unloadingPermission[] = "CC043";
+
+} // namespace
+
+CustomsList::CustomsList(const CustomsApplication& application, QStringList sentKinds) {
+    links().addExternal("g2bmsgview", {"g2bmsg", "g2bmsgview"});
+
+    onTask("RELOADG2B", [this, application] {
+        // What was fetched before a failure is stored, and is to be seen.
+        const bool fetched = fetchG2bMessages(application);
+        return reloadWithNotes() && fetched;
+    });
+    onTask("G2BMSGTREERELOAD", [this, sentKinds, application] { return fetchReplies(sentKinds, application.appId); });
+    onTask("G2BMSGTREE", [this, sentKinds] { return fetchReplies(sentKinds, {}); });
+    onTask("G2BMSGSHOW", [this] { return showMessage(); });
+    onKey(Qt::CTRL | Qt::Key_R, "G2BMSGTREERELOAD");
+}
+
+bool CustomsList::fetchReplies(const QStringList& kinds, const QString& appId) {
+    QStringList sent;
+    for (const Record& message : cursor(g2bmsg).rows()) {
+        if (kinds.contains(message[g2bmsg.doctype]))
+            sent << message[g2bmsg.docuuid];
+    }
+    return fetchG2bReplies(sent, appId);
+}
+
+bool CustomsList::goToMessage(const RowTest& test) {
+    return std::ranges::any_of(cursor(g2bmsg).rows(), test) && model().findData(SearchParam::matching(test).in(g2bmsg));
+}
+
+PrintOffer CustomsList::messagePrintOffer(const QString& formId) const {
+    return {formId, getObjId(g2bmsg), {"g2bmsg", "printer"}};
+}
+
+bool CustomsList::showMessage() {
+    if (!cursor(g2bmsg).hasRow())
+        return false;
+    const bool isPrinted = cursor(g2bmsg)[g2bmsg.doctype] == unloadingPermission;
+    const Component shower = links().obtain(isPrinted ? "printman" : "g2bmsgview");
+    if (!shower)
+        return false;
+    const bool ready = isPrinted ? shower->execTask("CHOOSE", {}, PrintData{messagePrintOffer(unloadingPermission)})
+                                 : shower->execTask("SHOWG2BMSG", getObjId(g2bmsg));
+    if (ready)
+        showLinked(*shower);
+    return ready;
+}
+
+void CustomsList::callback(const TaskCallback& callback) {
+    BrowserController::callback(callback);
+    if (callback.task == "SENDG2B")
+        runGuarded([this] { reloadWithNotes(); });
+}
+
+} // namespace vestar

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/list/browser_controller.h"
+#include "g2b/writing/envelope.h"
+
+namespace vestar {
+
+/// A list of documents that go to customs, above the messages of the current one: a follower source over `g2bmsg`
+/// that reads `doctype` and `docuuid`. It answers these tasks:
+///
+/// | task | does |
+/// |---|---|
+/// | RELOADG2B | fetches the application's inbox and reads the list again |
+/// | G2BMSGTREERELOAD (Ctrl+R) | fetches every reply to the document's sent messages; the list stays as it is |
+/// | G2BMSGTREE | the same in the configured application |
+/// | G2BMSGSHOW | shows the current message; an unloading permission is offered for printing |
+class CustomsList : public BrowserController {
+public:
+    /// `sentKinds` are the `doctype`s of the office's own messages: "CC015".
+    CustomsList(const CustomsApplication& application, QStringList sentKinds);
+
+protected:
+    /// Asks for the replies to the document's messages of these kinds. `appId` may be "".
+    bool fetchReplies(const QStringList& kinds, const QString& appId);
+    /// Makes the first message that passes the test the current one. False, without a move, when there is none.
+    bool goToMessage(const RowTest& test);
+    /// The offer of a print form for the current message.
+    PrintOffer messagePrintOffer(const QString& formId) const;
+
+    /// Also reads the list again after an editor has sent its document.
+    void callback(const TaskCallback& callback) override;
+
+private:
+    bool showMessage();
+};
+
+} // namespace vestar

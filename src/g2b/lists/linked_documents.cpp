@@ -1,0 +1,25 @@
+#include "g2b/lists/linked_documents.h"
+
+#include "framework/context/app.h"
+#include "framework/controller/form_controller.h"
+
+namespace vestar {
+
+Component linkedDocumentEditor(const QString& docType) {
+    static const QHash<QString, QString> modules{{"INV", "invoice"}, {"RCP", "receipt"}, {"SAN", "gdsan"},
+                                                 {"FITO", "gdfito"}, {"CMR", "cmr"},     {"CED", "ced"}};
+    if (!modules.contains(docType))
+        return nullptr;
+    const bool isNewerInvoiceEditor = docType == "INV" && !app().company.gdinvoldeditor;
+    return doCompFactory(isNewerInvoiceEditor ? "editor2" : "editor", "factory", modules[docType]);
+}
+
+bool handOverTo(const Component& editor, const QString& type, const Record& data) {
+    auto* form = dynamic_cast<FormController*>(editor.get());
+    if (!form || !form->execTask("NEW") || !form->importForm({}, {{"type", type}, {"data", data}}))
+        return false;
+    form->show();
+    return true;
+}
+
+} // namespace vestar
