@@ -9,6 +9,7 @@
 #include "transit/declaration/samples.h"
 #include "transit/declaration/sources.h"
 #include "transit/declaration/tables.h"
+#include "transit/print/printer.h"
 
 namespace vestar {
 namespace {
@@ -19,7 +20,7 @@ public:
         setDocument<DeclarationModel>(declarationSources());
         planList();
         planEditor();
-        printer();
+        printer().controlledBy<DeclarationPrinter>();
     }
 
 private:
