@@ -67,7 +67,8 @@ ColumnWidths::Width ColumnWidths::measured(int column) const {
         return {wanted, wanted, wanted};
     // Room for the longest value in capitals is all that a text can use.
     const int most = declared > 0 ? roomFor(declared) * 5 / 4 : QWIDGETSIZE_MAX;
-    return {wanted, std::min(wanted, std::max(header, roomFor(narrowestLongText))), std::max(wanted, most)};
+    const int least = roomFor(std::max(narrowestLongText, shown.width / 2));
+    return {wanted, std::min(wanted, std::max(header, least)), std::max(wanted, most)};
 }
 
 void ColumnWidths::measure() {

@@ -66,7 +66,8 @@ void Grid::announceMove(bool rowChanged, bool columnChanged) {
         if (rowChanged) {
             Note note{Note::RowChange, this, {{"alias", boundAlias()}}};
             notifyParent(note);
-            if (Controller* owner = controller())
+            // A cursor that the view keeps itself has no dependents.
+            if (Controller* owner = controller(); owner && owner->findCursor(boundAlias()))
                 owner->move(boundAlias(), MoveTo::First, true);
         }
         if (columnChanged) {

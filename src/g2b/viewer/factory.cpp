@@ -26,8 +26,9 @@ MessageFactory::MessageFactory(const QString& caption) : StandardFactory(g2bmsg,
     viewer()
         .controlledBy<MessageList>()
         .from({newestMessages()})
-        .columns({g2bmsg.doctype, g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.corid, g2bmsg.docuuid, g2bmsg.dateofprep,
-                  g2bmsg.msgname, g2bmsg.rcvtstmp, g2bmsg.crdevice, g2bmsg.crusr, g2bmsg.crou, g2bmsg.crtstamp})
+        .columns({g2bmsg.doctype, g2bmsg.locrefnum, g2bmsg.movrefnum, GridColumn(g2bmsg.corid).wide(9),
+                  GridColumn(g2bmsg.docuuid).wide(9), g2bmsg.dateofprep, GridColumn(g2bmsg.msgname).wide(56),
+                  g2bmsg.rcvtstmp, g2bmsg.crdevice, g2bmsg.crusr, g2bmsg.crou, g2bmsg.crtstamp})
         .readOnly()
         .commands({"cmdg2bmsgview", "|", "cmdreloadg2b", "|", "cmdexpxml"})
         .prints();

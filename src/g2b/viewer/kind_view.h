@@ -12,8 +12,6 @@ public:
     KindView(const MessageKind& kind, const XmlElement& message);
 
     QSize sizeHint() const override;
-    /// The errors are the view's own, so a move among them is nothing to the controller's model.
-    void notifyParent(Note&) override {}
 
 private:
     std::vector<Item> errorTable(ErrorTable table, const XmlElement& message);
