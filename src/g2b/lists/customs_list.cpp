@@ -2,17 +2,11 @@
 
 #include "g2b/exchange/sender.h"
 #include "g2b/tables.h"
+#include "g2b/viewer/show_message.h"
 
 namespace vestar {
-namespace {
-
-constexpr char unloadingPermission[] = "CC043";
-
-} // namespace
 
 CustomsList::CustomsList(const CustomsApplication& application, QStringList sentKinds) {
-    links().addExternal("g2bmsgview", {"g2bmsg", "g2bmsgview"});
-
     onTask("RELOADG2B", [this, application] {
         // What was fetched before a failure is stored, and is to be seen.
         const bool fetched = fetchG2bMessages(application);
@@ -20,7 +14,7 @@ CustomsList::CustomsList(const CustomsApplication& application, QStringList sent
     });
     onTask("G2BMSGTREERELOAD", [this, sentKinds, application] { return fetchReplies(sentKinds, application.appId); });
     onTask("G2BMSGTREE", [this, sentKinds] { return fetchReplies(sentKinds, {}); });
-    onTask("G2BMSGSHOW", [this] { return showMessage(); });
+    onTask("G2BMSGSHOW", [this] { return showG2bMessage(*this, cursor(g2bmsg)); });
     onKey(Qt::CTRL | Qt::Key_R, "G2BMSGTREERELOAD");
 }
 
@@ -38,21 +32,7 @@ bool CustomsList::goToMessage(const RowTest& test) {
 }
 
 PrintOffer CustomsList::messagePrintOffer(const QString& formId) const {
-    return {formId, getObjId(g2bmsg), {"g2bmsg", "printer"}};
-}
-
-bool CustomsList::showMessage() {
-    if (!cursor(g2bmsg).hasRow())
-        return false;
-    const bool isPrinted = cursor(g2bmsg)[g2bmsg.doctype] == unloadingPermission;
-    const Component shower = links().obtain(isPrinted ? "printman" : "g2bmsgview");
-    if (!shower)
-        return false;
-    const bool ready = isPrinted ? shower->execTask("CHOOSE", {}, PrintData{messagePrintOffer(unloadingPermission)})
-                                 : shower->execTask("SHOWG2BMSG", getObjId(g2bmsg));
-    if (ready)
-        showLinked(*shower);
-    return ready;
+    return vestar::messagePrintOffer(formId, cursor(g2bmsg).row());
 }
 
 void CustomsList::callback(const TaskCallback& callback) {

@@ -29,9 +29,6 @@ protected:
 
     /// Also reads the list again after an editor has sent its document.
     void callback(const TaskCallback& callback) override;
-
-private:
-    bool showMessage();
 };
 
 } // namespace vestar
