@@ -61,8 +61,7 @@ QString securityPartyLines(const Record& row, const Trader& security, const Trad
 QString containersText(QString containers) {
     if (isEmpty(containers))
         return {};
-    // The editor's own line break is a lone line feed, which must not run two numbers together.
-    return containers.replace("\r\n", ";").replace('\r', ';').replace('\n', ';') + '\r';
+    return containers.replace('\r', ';').remove('\n') + '\r';
 }
 
 QString sensitiveGoodsText(const QString& code, Decimal quantity) {

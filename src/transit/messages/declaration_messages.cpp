@@ -101,8 +101,7 @@ void writeTraders(XmlWriter& xml, const Record& head) {
 }
 
 void writeRepresentative(XmlWriter& xml, const Record& head) {
-    const bool actsForItself = !isTir(head) && head[gdhead.principal.tin].trimmed() == "HR" + app().company.oib;
-    if (!actsForItself && !isEmpty(head[gdhead.representativecompany]))
+    if (isRepresented(head))
         xml.group("Representative", [&] { xml.addTag("ct:Name", head[gdhead.representativecompany]); });
 }
 
@@ -167,6 +166,11 @@ void writeDeclaration(XmlWriter& xml, const Record& head, const QList<Record>& i
 }
 
 } // namespace
+
+bool isRepresented(const Record& head) {
+    const bool actsForItself = !isTir(head) && head[gdhead.principal.tin].trimmed() == "HR" + app().company.oib;
+    return !actsForItself && !isEmpty(head[gdhead.representativecompany]);
+}
 
 void genCc015b(XmlWriter& xml, const Record& head, const QList<Record>& items) {
     writeDeclaration(xml, head, items, std::nullopt);

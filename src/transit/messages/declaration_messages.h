@@ -7,6 +7,9 @@
 
 namespace vestar {
 
+/// Whether `representativecompany` is declared: the office does not represent itself.
+bool isRepresented(const Record& head);
+
 /// The declaration: a row of `gdhead` and its rows of `gditem`.
 void genCc015b(XmlWriter& xml, const Record& head, const QList<Record>& items);
 /// The amendment, which is the whole declaration again under its MRN. The flag is "1" when the guarantee changes,

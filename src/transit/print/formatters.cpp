@@ -30,11 +30,6 @@ QString officeLine(const QString& reference) {
              part(carine.ctycode), part(carine.ctyname));
 }
 
-QString goodsText(const Record& item) {
-    return packagesText(item[gditem.packages]) + containersText(item[gditem.containers]) + item[gditem.goodsdesc] +
-           '\r' + sensitiveGoodsText(item[gditem.sensgoodscode], item[gditem.sensgoodsquantity]);
-}
-
 // Of the whole declaration
 
 /// Of a header or an item; "" when it names none.
@@ -159,6 +154,11 @@ void addDeclarationFormatters(Registry& registry) {
 }
 
 } // namespace
+
+QString goodsText(const Record& item) {
+    return packagesText(item[gditem.packages]) + containersText(item[gditem.containers]) + item[gditem.goodsdesc] +
+           '\r' + sensitiveGoodsText(item[gditem.sensgoodscode], item[gditem.sensgoodsquantity]);
+}
 
 void addTransitFormatters(Registry& registry) {
     addRowFormatters(registry);

@@ -4,7 +4,8 @@
 
 namespace vestar {
 
-/// Prints the forms of a transit declaration. One that cannot be read is not printed.
+/// Prints the forms of a transit declaration. One that cannot be read is not printed. docs/transit_forms.md
+/// lists the variables that it gives the templates.
 class DeclarationPrinter : public PrintController {
 protected:
     void beforePrint(PrintJob& job) override;
