@@ -1,13 +1,17 @@
 #include "transit/module.h"
 
+#include "transit/arrival/factory.h"
 #include "transit/declaration/factory.h"
 #include "transit/print/formatters.h"
+#include "transit/non_arrival/factory.h"
 
 namespace vestar {
 
 void installTransit(Registry& registry) {
     installDeclarations(registry);
     addTransitFormatters(registry);
+    installArrivalNotifications(registry);
+    installNonArrivalInformation(registry);
 }
 
 } // namespace vestar

@@ -62,6 +62,10 @@ Command Command::withToolTip(const QString& text) const {
     return with(*this, &Command::toolTip, text);
 }
 
+Command Command::withStatusTip(const QString& text) const {
+    return with(*this, &Command::statusTip, text);
+}
+
 Command Command::sending(const QString& taskName, const Record& taskParameter) const {
     return with(with(*this, &Command::task, taskName), &Command::parameter, taskParameter);
 }

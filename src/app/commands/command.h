@@ -32,6 +32,7 @@ struct Command {
     [[nodiscard]] Command named(const QString& otherName) const;
     [[nodiscard]] Command titled(const QString& text) const;
     [[nodiscard]] Command withToolTip(const QString& text) const;
+    [[nodiscard]] Command withStatusTip(const QString& text) const;
     [[nodiscard]] Command sending(const QString& taskName, const Record& taskParameter = {}) const;
     [[nodiscard]] Command asking(const QString& text) const;
     [[nodiscard]] Command onRightClick(RightClick action) const;
@@ -44,6 +45,7 @@ struct Command {
     QString caption;
     QString picture; ///< see icon()
     QString toolTip;
+    QString statusTip;
     QString task; ///< empty: whoever places the button gives it its `onClick`
     Record parameter;
     QString question; ///< the task is sent only after " Da "

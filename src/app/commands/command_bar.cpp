@@ -22,6 +22,7 @@ public:
     CommandButton(const Command& command, std::function<void()> before)
         : Look(command.name, command.caption), m_command(command), m_before(std::move(before)) {
         this->setToolTip(command.toolTip);
+        this->setStatusTip(command.statusTip);
         if (!command.picture.isEmpty())
             this->setIcon(icon(command.picture));
         if (!command.task.isEmpty())

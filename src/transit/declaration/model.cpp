@@ -4,6 +4,7 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "framework/procedures/data_access.h"
+#include "master/office/document_defaults.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
@@ -22,30 +23,16 @@ QString nameOf(const QString& code, const Table& list, const Text& codeColumn, c
     return row && !code.isEmpty() ? (*row)[nameColumn] : QString();
 }
 
-Record firmAsPrincipal() {
-    const CompanyContext& firm = app().company;
-    const Trader& principal = gdhead.principal;
-    return {{principal.name, firm.naziv},
-            {principal.strandnum, withoutLineBreaks(firm.sjedadr)},
-            {principal.postcode, firm.sjedpb},
-            {principal.city, firm.sjedmje},
-            {principal.ctycode, firm.sif_drzave},
-            {principal.ctyname, firm.drzava},
-            {principal.type, TraderType::freeEntry},
-            {principal.tin, "HR" + firm.oib}};
-}
-
 Record headerDefaults() {
-    const UnitContext& unit = app().ou;
-    const QString office = unit.declcustoffrefnum.trimmed();
+    const QString office = app().ou.declcustoffrefnum.trimmed();
     const QString byRoad = "3";
     const QString byRoadName = nameOf(byRoad, gdtransmode, gdtransmode.sifra, gdtransmode.opis);
-    return firmAsPrincipal().merge({
+    return firmAsTrader(gdhead.principal).merge({
         {gdhead.representativename, app().user.fullName()},
         {gdhead.depcustoffrefnum, office},
-        {gdhead.depcustoffname, nameOf(office, carine, carine.offcode, carine.tekst)},
+        {gdhead.depcustoffname, customsOfficeName(office)},
         {gdhead.decldate, today()},
-        {gdhead.declplace, isEmpty(unit.mjesto) ? app().company.sjedmje : unit.mjesto},
+        {gdhead.declplace, placeOfOffice()},
         {gdhead.typeofdecl, "T1"},
         {gdhead.brdtransmode, byRoad},
         {gdhead.brdtransmodedesc, byRoadName},
@@ -73,17 +60,6 @@ QString newLrn() {
     if (lrn.isEmpty())
         throw Error("LRN nije dodijeljen jer brojač nije dostupan.");
     return lrn;
-}
-
-void stampCreator(Cursor& head) {
-    const Record stamps{{gdhead.crusr, app().user.oper_id},
-                        {gdhead.crou, app().ou.posl_id},
-                        {gdhead.crdevice, app().device.device_id},
-                        {gdhead.crtstamp, now()}};
-    for (const QString& name : stamps.names()) {
-        if (isEmpty(head.value(name)))
-            head.set(name, stamps.at(name));
-    }
 }
 
 void warnOfRetiredAccessCode(const Record& head) {

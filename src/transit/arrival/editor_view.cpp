@@ -1,0 +1,15 @@
+#include "transit/arrival/editor_view.h"
+
+namespace vestar {
+
+ArrivalView::ArrivalView() {
+    events.setColumns({GridColumn::editable(gdarrare.arectycode).masked("XX", "!"),
+                       GridColumn::editable(gdarrare.areplace)});
+
+    const Form arrival{mrn, date, place, office, subPlace, agreedPlaceCode, agreedPlace, authorisedPlace, simplified};
+    setContent(Tabs{Page{"pgosnovno", "Osnovni podaci", Row{Column{arrival, trader}, Stretch{}}, Stretch{}},
+                    Page{"pginctrsh", "Događaji na putu",
+                         Row{Column{events, alreadyInNcts, incident}, Column{seals, transhipment, containers}}}});
+}
+
+} // namespace vestar

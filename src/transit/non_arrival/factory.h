@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vestar {
+
+class Registry;
+
+void installNonArrivalInformation(Registry& registry);
+
+} // namespace vestar

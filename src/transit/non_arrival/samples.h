@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vestar {
+
+/// Stores the sample office's one answer to an enquiry. It is of another movement than the sample CC140, which is
+/// left for the operator to answer.
+void addSampleNonArrivalInformation();
+
+} // namespace vestar

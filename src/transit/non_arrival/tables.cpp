@@ -1,0 +1,7 @@
+#include "transit/non_arrival/tables.h"
+
+namespace vestar {
+
+const GdMrp gdmrp;
+
+} // namespace vestar
