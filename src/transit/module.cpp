@@ -2,8 +2,8 @@
 
 #include "transit/arrival/factory.h"
 #include "transit/declaration/factory.h"
-#include "transit/print/formatters.h"
 #include "transit/non_arrival/factory.h"
+#include "transit/print/formatters.h"
 
 namespace vestar {
 

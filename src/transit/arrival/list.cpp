@@ -10,7 +10,9 @@ namespace vestar {
 ArrivalList::ArrivalList() : FollowUpList(gdarr) {}
 
 bool ArrivalList::newDoc(const SourceRef&, const Record& parameter) {
-    const auto isPermission = [](const Record& message) { return message[g2bmsg.doctype] == unloadingRemarks.madeFrom; };
+    const auto isPermission = [](const Record& message) {
+        return message[g2bmsg.doctype] == unloadingRemarks.madeFrom;
+    };
     if (parameter.value("doctype") != "CC044" || !goToMessage(isPermission))
         return true;
     const Record permission = dbGetDataByObjId("g2bmsg", getObjId(g2bmsg));

@@ -27,23 +27,24 @@ Record headerDefaults() {
     const QString office = app().ou.declcustoffrefnum.trimmed();
     const QString byRoad = "3";
     const QString byRoadName = nameOf(byRoad, gdtransmode, gdtransmode.sifra, gdtransmode.opis);
-    return firmAsTrader(gdhead.principal).merge({
-        {gdhead.representativename, app().user.fullName()},
-        {gdhead.depcustoffrefnum, office},
-        {gdhead.depcustoffname, customsOfficeName(office)},
-        {gdhead.decldate, today()},
-        {gdhead.declplace, placeOfOffice()},
-        {gdhead.typeofdecl, "T1"},
-        {gdhead.brdtransmode, byRoad},
-        {gdhead.brdtransmodedesc, byRoadName},
-        {gdhead.inltransmode, byRoad},
-        {gdhead.inltransmodedesc, byRoadName},
-        {gdhead.placeloadcode, "."},
-        {gdhead.security, true},
-        {gdhead.speccircind, roadCircumstances},
-        {gdhead.consignorsec.type, TraderType::same},
-        {gdhead.consigneesec.type, TraderType::same},
-    });
+    return firmAsTrader(gdhead.principal)
+        .merge({
+            {gdhead.representativename, app().user.fullName()},
+            {gdhead.depcustoffrefnum, office},
+            {gdhead.depcustoffname, customsOfficeName(office)},
+            {gdhead.decldate, today()},
+            {gdhead.declplace, placeOfOffice()},
+            {gdhead.typeofdecl, "T1"},
+            {gdhead.brdtransmode, byRoad},
+            {gdhead.brdtransmodedesc, byRoadName},
+            {gdhead.inltransmode, byRoad},
+            {gdhead.inltransmodedesc, byRoadName},
+            {gdhead.placeloadcode, "."},
+            {gdhead.security, true},
+            {gdhead.speccircind, roadCircumstances},
+            {gdhead.consignorsec.type, TraderType::same},
+            {gdhead.consigneesec.type, TraderType::same},
+        });
 }
 
 Record itemDefaults(bool isFirst) {
