@@ -1,6 +1,7 @@
 #include "transit/module.h"
 
 #include "transit/arrival/factory.h"
+#include "transit/authorisation/factory.h"
 #include "transit/declaration/factory.h"
 #include "transit/non_arrival/factory.h"
 #include "transit/print/formatters.h"
@@ -9,6 +10,7 @@ namespace vestar {
 
 void installTransit(Registry& registry) {
     installDeclarations(registry);
+    installAuthorisationCodes(registry);
     addTransitFormatters(registry);
     installArrivalNotifications(registry);
     installNonArrivalInformation(registry);

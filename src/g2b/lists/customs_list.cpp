@@ -31,10 +31,6 @@ bool CustomsList::goToMessage(const RowTest& test) {
     return std::ranges::any_of(cursor(g2bmsg).rows(), test) && model().findData(SearchParam::matching(test).in(g2bmsg));
 }
 
-PrintOffer CustomsList::messagePrintOffer(const QString& formId) const {
-    return vestar::messagePrintOffer(formId, cursor(g2bmsg).row());
-}
-
 void CustomsList::callback(const TaskCallback& callback) {
     BrowserController::callback(callback);
     if (callback.task == "SENDG2B")

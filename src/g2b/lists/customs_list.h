@@ -24,8 +24,6 @@ protected:
     bool fetchReplies(const QStringList& kinds, const QString& appId);
     /// Makes the first message that passes the test the current one. False, without a move, when there is none.
     bool goToMessage(const RowTest& test);
-    /// The offer of a print form for the current message.
-    PrintOffer messagePrintOffer(const QString& formId) const;
 
     /// Also reads the list again after an editor has sent its document.
     void callback(const TaskCallback& callback) override;

@@ -6,6 +6,8 @@
 #include "transit/declaration/editor_view.h"
 #include "transit/declaration/field_rules.h"
 #include "transit/declaration/model.h"
+#include "transit/declaration/rules.h"
+#include "transit/declaration/sending.h"
 
 namespace vestar {
 namespace {
@@ -17,7 +19,11 @@ bool lacksAmounts(const Record& head) {
 
 } // namespace
 
-DeclarationEditor::DeclarationEditor() = default;
+DeclarationEditor::DeclarationEditor() {
+    onTask("SENDG2B", [this](const Task& task) { return sendDeclaration(*this, task.parameter); });
+    onTask("EXPORT_G2B", [this](const Task& task) { return draftDeclaration(*this, task.parameter); });
+    onValidate([this](CheckScope scope) { return check(scope); });
+}
 
 DeclarationModel& DeclarationEditor::declaration() const {
     return modelAs<DeclarationModel>();
@@ -29,6 +35,20 @@ DeclarationView& DeclarationEditor::form() const {
 
 Cursor& DeclarationEditor::head() const {
     return cursor(gdhead);
+}
+
+Findings DeclarationEditor::check(CheckScope scope) {
+    declaration().storeEmbedded(gdhead); // the rules read the grids' rows from their memos
+    const Cursor& items = cursor(gditem);
+    if (scope == CheckScope::All)
+        return checkDeclaration(head().row(), items.rows());
+
+    Findings findings;
+    if (scope == CheckScope::Header)
+        checkHeader(findings, head().row(), int(items.rows().size()));
+    else if (items.hasRow())
+        checkItem(findings, head().row(), items.row());
+    return findings;
 }
 
 // A new declaration, and a copy

@@ -33,6 +33,7 @@ private:
     DeclarationView& form() const;
     Cursor& head() const;
 
+    Findings check(CheckScope scope);
     void adjustTotals();
     void takeOwnerAsPrincipal(Field& reference);
     /// False when the stored header already agreed with the stored items.

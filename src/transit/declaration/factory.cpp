@@ -1,10 +1,9 @@
 #include "transit/declaration/factory.h"
 
 #include "app/screens.h"
-#include "g2b/tables.h"
 #include "transit/declaration/editor.h"
 #include "transit/declaration/editor_view.h"
-#include "transit/declaration/list_columns.h"
+#include "transit/declaration/list.h"
 #include "transit/declaration/model.h"
 #include "transit/declaration/samples.h"
 #include "transit/declaration/sources.h"
@@ -18,20 +17,12 @@ class DeclarationFactory : public StandardFactory {
 public:
     DeclarationFactory() : StandardFactory(gdhead, "NCTS") {
         setDocument<DeclarationModel>(declarationSources());
-        planList();
+        DeclarationList::plan(viewer());
         planEditor();
         printer().controlledBy<DeclarationPrinter>();
     }
 
 private:
-    void planList() {
-        viewer()
-            .from(declarationListSources())
-            .columns(declarationColumns())
-            .detailGrid(g2bmsg, "gridg2bmsg", declarationMessageColumns())
-            .allRowsBox();
-    }
-
     void planEditor() {
         editor()
             .controlledBy<DeclarationEditor>()

@@ -16,12 +16,18 @@ Value financialMark(const Record& head) {
 } // namespace
 
 std::vector<GridColumn> declarationColumns() {
-    std::vector<GridColumn> columns{gdhead.locrefnum,        gdhead.movrefnum,
-                                    gdhead.consignor.name,   gdhead.consignee.name,
-                                    gdhead.depcustoffrefnum, gdhead.destcustoffrefnum,
-                                    gdhead.decldate,         GridColumn::computed("finmark", "R/P", financialMark),
-                                    gdhead.idtrmcrossbrd,    gdhead.carrier.name,
-                                    gdhead.driver.name,      gdhead.custstatcode,
+    std::vector<GridColumn> columns{gdhead.locrefnum,
+                                    gdhead.movrefnum,
+                                    GridColumn(gdhead.consignor.name).wide(14),
+                                    GridColumn(gdhead.consignee.name).wide(14),
+                                    GridColumn(gdhead.depcustoffrefnum).titled("Otpr. CI"),
+                                    GridColumn(gdhead.destcustoffrefnum).titled("Odr. CI"),
+                                    gdhead.decldate,
+                                    GridColumn::computed("finmark", "R/P", financialMark),
+                                    gdhead.idtrmcrossbrd,
+                                    GridColumn(gdhead.carrier.name).wide(11),
+                                    GridColumn(gdhead.driver.name).wide(10),
+                                    gdhead.custstatcode,
                                     gdhead.typeofdecl};
     if (app().company.useswfm)
         columns.emplace_back(gdhead.ourrefnum);
@@ -29,11 +35,16 @@ std::vector<GridColumn> declarationColumns() {
 }
 
 std::vector<GridColumn> declarationMessageColumns() {
-    return {g2bmsg.doctype,    GridColumn(g2bmsg.msgname).wide(30),
-            g2bmsg.locrefnum,  g2bmsg.movrefnum,
-            g2bmsg.dateofprep, g2bmsg.timeofprep,
-            g2bmsg.docuuid,    g2bmsg.corid,
-            g2bmsg.rcvtstmp,   g2bmsg.crtstamp,
+    return {g2bmsg.doctype,
+            GridColumn(g2bmsg.msgname).wide(30),
+            g2bmsg.locrefnum,
+            g2bmsg.movrefnum,
+            g2bmsg.dateofprep,
+            g2bmsg.timeofprep,
+            GridColumn(g2bmsg.docuuid).wide(12),
+            GridColumn(g2bmsg.corid).wide(12),
+            g2bmsg.rcvtstmp,
+            g2bmsg.crtstamp,
             g2bmsg.crdevice};
 }
 

@@ -13,6 +13,8 @@
 #include "transit/declaration/tables.h"
 #include "transit/declaration/totals.h"
 #include "transit/declaration/work_flow.h"
+#include "transit/messages/declaration_messages.h"
+#include "transit/messages/frame.h"
 
 namespace vestar {
 namespace {
@@ -134,6 +136,25 @@ bool DeclarationModel::writeStatus(const Record& parameter) {
     // Not a save, which would also give an LRN, warn about access codes and report to the work flow.
     updateRows(db(), gdhead, Record().set(*column, *status.value), equals(gdhead.uq_id, cursor()[gdhead.uq_id]));
     return dataRead(gdhead, getObjId());
+}
+
+Record DeclarationModel::getData(const DataRequest& request) {
+    const auto content = [&](XmlWriter& xml) {
+        const Record head = cursor(gdhead).row();
+        if (request.scheme == "CC015B")
+            genCc015b(xml, head, cursor(gditem).rows());
+        else if (request.scheme == "CC013B")
+            genCc013b(xml, head, cursor(gditem).rows(), request.options.at("AmendmentTypeFlag").text());
+        else if (request.scheme == "CC014A")
+            genCc014a(xml, head, request.options.at("cancellreason").text());
+        else
+            throw Error(QString("Od deklaracije se ne može izraditi poruka %1.").arg(request.scheme));
+    };
+    if (request.format == "G2B")
+        return {{"data", transitEnvelope(request.options, content)}};
+    if (request.format == "XML" && request.scheme == "CC015B")
+        return {{"data", transitMessageFile(request.scheme, content)}};
+    return Model::getData(request);
 }
 
 void recomputeStoredDeclaration(const Record& key) {

@@ -20,8 +20,34 @@ void acceptance(XmlWriter& xml, const Submission& to) {
     headerAndOffice(xml, to, {{"AcceptanceDate", today()}});
 }
 
+/// Repeats elements of the trader's message, but never a guarantee's access code.
+void repeat(XmlWriter& xml, const QList<XmlElement>& elements) {
+    for (const XmlElement& element : elements) {
+        XmlWriter::Attributes attributes;
+        for (const auto& [name, value] : element.attributes())
+            attributes.push_back({name, value});
+        if (element.child("*"))
+            xml.group(element.name(), attributes, [&] { repeat(xml, element.children()); });
+        else if (!element.is("AccessCode"))
+            xml.addTag(element.name(), element.text(), attributes);
+    }
+}
+
+/// The whole declaration as it was accepted, with the day by which the goods must arrive.
 void release(XmlWriter& xml, const Submission& to) {
-    headerAndOffice(xml, to, {{"AcceptanceDate", today()}, {"IssuingDate", today()}});
+    xml.group("BusinessHeader", [&] {
+        xml.addTag("DocumentReferenceNumber", to.mrn);
+        repeat(xml, to.declaration.children("BusinessHeader/*"));
+        xml.addTag("AcceptanceDate", today()).addTag("IssuingDate", today());
+    });
+    for (const XmlElement& section : to.declaration.children()) {
+        if (!section.is("TechnicalHeader") && !section.is("BusinessHeader"))
+            repeat(xml, {section});
+        if (section.is("DestinationCustomsOffice") && !to.declaration.child("ControlResult")) {
+            xml.group("ControlResult",
+                      [&] { xml.addTag("ct:ControlResultCode", "A2").addTag("ct:DateLimit", today().addDays(8)); });
+        }
+    }
 }
 
 void amendmentAcceptance(XmlWriter& xml, const Submission& to) {

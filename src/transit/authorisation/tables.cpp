@@ -1,0 +1,7 @@
+#include "transit/authorisation/tables.h"
+
+namespace vestar {
+
+const AuthCode authcode;
+
+} // namespace vestar

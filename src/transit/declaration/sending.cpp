@@ -1,0 +1,58 @@
+#include "transit/declaration/sending.h"
+
+#include "controls/containers/dialog_form.h"
+#include "controls/controls.h"
+#include "framework/controller/controller.h"
+#include "g2b/exchange/sender.h"
+#include "transit/authorisation/authorisation.h"
+#include "transit/declaration/tables.h"
+
+namespace vestar {
+namespace {
+
+Record storedHeader(Controller& owner) {
+    return storedDocument(owner).cursor().row();
+}
+
+std::optional<QString> askForCancellationReason() {
+    DialogForm dialog("Opis razloga  poništenja");
+    EditField reason{ColumnSpec{"edreason", ColumnType::Memo},
+                     {.caption = "Razlog poništenja", .width = 60, .lines = 6}};
+    dialog.setContent(Column{reason});
+    dialog.addAcceptButton("Snimi");
+    dialog.addCancelButton();
+    return dialog.run() ? std::optional(reason.value().text()) : std::nullopt;
+}
+
+std::optional<MessageChoice> chooseMessage(const Record& head, const Record& parameter) {
+    const QString mrn = head[gdhead.movrefnum].trimmed();
+    if (parameter.value("scheme") == "CC014A") {
+        const std::optional<QString> reason = mrn.isEmpty() ? std::nullopt : askForCancellationReason();
+        if (!reason)
+            return std::nullopt;
+        return MessageChoice{transitApplication, "CC014A", "c0014a_", mrn, {{"cancellreason", *reason}}};
+    }
+    if (mrn.isEmpty())
+        return MessageChoice{transitApplication, "CC015B", "c0015b_", head[gdhead.locrefnum]};
+    const Value flag = parameter.value("AmendmentTypeFlag", "0");
+    return MessageChoice{transitApplication, "CC013B", "c0013b_", mrn, {{"AmendmentTypeFlag", flag}}};
+}
+
+} // namespace
+
+bool sendDeclaration(Controller& owner, const Record& parameter) {
+    if (!authorise(storedHeader(owner)))
+        return false;
+    // Read anew, for the MRN may have arrived while the operator went for a code.
+    const auto choice = chooseMessage(storedHeader(owner), parameter);
+    return choice && sendG2b(composeMessage(owner, *choice)) == SendOutcome::Accepted;
+}
+
+bool draftDeclaration(Controller& owner, const Record& parameter) {
+    const auto choice = chooseMessage(storedHeader(owner), parameter);
+    if (choice)
+        writeG2bDraft(composeMessage(owner, *choice), DraftName::Stamped);
+    return choice.has_value();
+}
+
+} // namespace vestar

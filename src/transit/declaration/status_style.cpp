@@ -1,0 +1,32 @@
+#include "transit/declaration/status_style.h"
+
+namespace vestar {
+
+CellStyle transitStatusStyle(const QString& status) {
+    const QColor lightRed{255, 128, 128}, lightYellow{255, 255, 128};
+    const QColor brown{128, 64, 0}, teal{0, 128, 128}, navy{0, 0, 128};
+    static const QHash<QString, CellStyle> styles{
+        {"004", {.bold = true}},                            // amendment accepted
+        {"005", {.background = lightYellow, .bold = true}}, // amendment rejected
+        {"009", {.struckOut = true}},                       // cancelled
+        {"013", {.bold = true}},                            // amendment sent
+        {"014", {.bold = true}},                            // cancellation requested
+        {"015", {.bold = true}},                            // declaration sent
+        {"016", {.struckOut = true}},                       // declaration rejected
+        {"019", {.background = lightYellow}},               // discrepancies
+        {"028", {.bold = true}},                            // MRN allocated
+        {"029", {.foreground = teal, .bold = true}},        // released for transit
+        {"035", {.background = lightRed, .bold = true}},    // recovery
+        {"045", {.foreground = navy}},                      // written off
+        {"051", {.struckOut = true}},                       // not released
+        {"055", {.background = lightYellow, .bold = true}}, // guarantee not valid
+        {"060", {.background = lightYellow}},               // control announced
+        {"140", {.background = lightRed, .bold = true}},    // enquiry: the goods have not arrived
+        {"141", {brown, lightYellow, true}},                // enquiry answered
+        {"906", {.background = lightRed}},                  // functional error
+        {"917", {.background = lightRed}},                  // XML error
+    };
+    return styles.value(status);
+}
+
+} // namespace vestar

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "controls/grid/grid_column.h"
+
+namespace vestar {
+
+/// How a row of a list shows the customs status of its transit movement: "029".
+CellStyle transitStatusStyle(const QString& status);
+
+} // namespace vestar

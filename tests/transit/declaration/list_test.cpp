@@ -1,0 +1,112 @@
+#include "app/screens.h"
+#include "framework/component/registry.h"
+#include "framework/context/app.h"
+#include "g2b/tables.h"
+#include "platform/files/files.h"
+#include "transit/declaration/declarations.h"
+
+#include <QTableView>
+
+namespace vestar {
+namespace {
+
+/// Stands in for another module's component, and notes what it is given.
+struct Receiver : FormController {
+    Receiver(QString name, QStringList* log) : name(std::move(name)), log(log) {
+        onTask("NEW", [this] { *this->log << this->name; });
+        onTask("CHOOSE", [this](const Task& task) {
+            for (const PrintOffer& offer : *task.detailAs<PrintData>())
+                *this->log << (offer.recSel ? "+" : "") + offer.formId +
+                                  (offer.idObl == standardVariant ? "" : '/' + offer.idObl);
+        });
+    }
+    bool importForm(const SourceRef&, const Record& handOver) override {
+        const Record& data = handOver.at("data").record();
+        *log << handOver.at("type").text() << data[gdhead.commrefnum]
+             << data.at(itemsMember).records().last()[gditem.itemnum];
+        return true;
+    }
+
+    QString name;
+    QStringList* log;
+};
+
+struct ReceiverFactory : Factory {
+    ReceiverFactory(const QString& module, QStringList* log) {
+        for (const QString component : {"editor", "editor2", "chooser"})
+            addComponent(component).controlledBy<Receiver>(module + '.' + component, log);
+    }
+};
+
+struct DeclarationListing : Declarations {
+    QStringList received;
+
+    void standIn(const QString& module) { registry().addFactory<ReceiverFactory>(module, module, &received); }
+    QString take() { return std::exchange(received, {}).join(' '); }
+    Screen listAt(const QString& reference) {
+        return office.open("NCTS").select("LRN", sample(reference)[gdhead.locrefnum]);
+    }
+};
+
+TEST_F(DeclarationListing, ButtonsHandTheWholeDeclarationToTheirModules) {
+    const Screen list = listAt("UZ-5");
+    for (const char* module : {"invoice", "receipt", "gdsan", "gdfito"})
+        standIn(module);
+    for (const auto& [button, editor] : {std::pair{"RAČUN", "invoice.editor2"},
+                                         {"POTVRDA", "receipt.editor"},
+                                         {"SAN", "gdsan.editor"},
+                                         {"FITO", "gdfito.editor"}}) {
+        list.press(button);
+        EXPECT_EQ(take(), QString(editor) + " GD UZ-5 3");
+    }
+    app().company.gdinvoldeditor = true;
+    list.press("RAČUN");
+    EXPECT_EQ(take(), "invoice.editor GD UZ-5 3");
+
+    script().expectMessage("\"ced\" nije instaliran");
+    list.press("CED");
+}
+
+TEST_F(DeclarationListing, PrintOffersFitTheSecurityFlagAndTheMessages) {
+    app().company.dispprovobl = "NAS";
+    standIn("printman");
+    const Record accepted = sample("UZ-3");
+    insertRow(db(), g2bmsg,
+              {{g2bmsg.doctype, "DM101"}, {g2bmsg.msgsend, "NTA.HR"}, {g2bmsg.movrefnum, accepted[gdhead.movrefnum]}});
+
+    const Screen list = listAt("UZ-5");
+    list.press("cmdprint");
+    EXPECT_EQ(take(), "+IE015OSNPOD INTERNAPPSI PPSIPOPISSTAVAKA IE015OBRDUG DISPPROV/NAS");
+    list.select("LRN", accepted[gdhead.locrefnum]).press("cmdprint");
+    EXPECT_EQ(take(), "+IE015OSNPOD INTERNAPPI POPISSTAVAKA IE015OBRDUG DISPPROV/NAS DM101PPI");
+}
+
+TEST_F(DeclarationListing, AnUnsentDeclarationIsExportedAndDeleted) {
+    const Record head = sample("UZ-5");
+    const Screen list = listAt("UZ-5");
+    script().chooseFile("bare.xml");
+    list.press("cmdexport");
+    EXPECT_EQ(runTool("xmllint", {"--xpath", "concat(name(/*), ' ', //*[local-name()='Packages'][2]/*[1])", "bare.xml"})
+                  .trimmed(),
+              "CC015B EV 7-24");
+    EXPECT_THAT(readFile("bare.xml"), Holds("Šećer"));
+
+    script().answer("obrisati", "Da");
+    list.press("cmddelete");
+    EXPECT_FALSE(list.column("LRN").contains(head[gdhead.locrefnum]));
+    EXPECT_TRUE(itemsOf(head).isEmpty());
+}
+
+TEST_F(DeclarationListing, RowsShowTheirStatus) {
+    updateRows(db(), gdhead, {{gdhead.custstatcode, "016"}}, equals(gdhead.commrefnum, "UZ-4"));
+    const auto look = [&](const QString& reference, int role) {
+        return listAt(reference).control<QTableView>("grid1").currentIndex().data(role);
+    };
+    EXPECT_EQ(look("UZ-2", Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 128));
+    EXPECT_TRUE(look("UZ-2", Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(look("UZ-4", Qt::FontRole).value<QFont>().strikeOut());
+    EXPECT_FALSE(look("UZ-5", Qt::FontRole).isValid());
+}
+
+} // namespace
+} // namespace vestar
