@@ -84,6 +84,20 @@ TEST_F(Arrival, CtrlRFetchesTheRepliesToItsMessage) {
     EXPECT_EQ(stored(g2bmsg).last()[g2bmsg.doctype], "CC043");
 }
 
+TEST_F(Arrival, ShowsAMessageAndOffersAPermissionForPrinting) {
+    add(mrn);
+    customs.post(sampleMessage("CC025A"));
+    customs.post(sampleMessage("CC043A"));
+    list.press("cmdreloadg2b").within("gridg2bmsg").select("Vrsta", "CC025");
+    const Screen viewer = list.press("cmdg2bmsgview");
+    EXPECT_THAT(viewer.describe(), Holds(mrn));
+    viewer.close();
+    EXPECT_TRUE(list.isOpen());
+
+    list.within("gridg2bmsg").select("Vrsta", "CC043");
+    EXPECT_TRUE(list.press("cmdg2bmsgview").shows("Ispis"));
+}
+
 TEST_F(Arrival, NothingHappensWithoutADocumentOrAPermission) {
     list.press("cmdexpg2b_ie007").press("cmdexpxml").press("cmdg2bmsgview").press("cmdnew044").key("F2");
     rightClick(list, "cmdexpg2b_ie007");
