@@ -23,7 +23,7 @@ struct ArrivalView : EditorView {
     TraderBlock trader{gdarr.desttrader, roles::destTrader};
 
     // "Događaji na putu"
-    Grid events{gdarrare, ctl::high(ctl::enRouteEvents, 5)};
+    Grid events{gdarrare, ctl::high(ctl::enRouteEvents, 10)};
     CheckField alreadyInNcts{gdarr.alreadyinncts, ctl::alrInNcts};
     IncidentGroup incident{gdarr};
     SealsGroup seals{gdarr.sealsnum, gdarr.sealsid};

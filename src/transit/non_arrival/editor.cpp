@@ -9,7 +9,7 @@ NonArrivalView::NonArrivalView() {
     setScrollingContent(Column{
         Row{number, date, place, mrn},
         Row{office, authority},
-        Row{Column{principal, carnetHolder}, Column{consignee, Stretch{}}},
+        Row{Column{principal, carnetHolder}, Column{consignee}},
         Box{"Informacije o pošiljci", Form{tc11Delivered, Labelled{"Datum izdavanja potvrde TC11", tc11Date}, onPaper},
             information},
     });

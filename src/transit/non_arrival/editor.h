@@ -11,7 +11,7 @@ namespace vestar {
 struct NonArrivalView : EditorView {
     NonArrivalView();
 
-    TextField number{gdmrp.docrefnum, ctl::docRefNum};
+    TextField number{gdmrp.docrefnum, ctl::withoutTabStop(ctl::docRefNum)};
     TextField date{gdmrp.docdate, ctl::docDate};
     TextField place{gdmrp.docplace, ctl::wide(ctl::docPlace, 20)};
     TextField mrn{gdmrp.movrefnum, ctl::movRefNum};
