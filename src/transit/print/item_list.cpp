@@ -9,9 +9,9 @@ namespace {
 
 // Of boxes 31, 40 and 44 in accompanying_document.xml, for a text in capitals.
 constexpr int lettersInHalfALine = 40;
-constexpr int linesOfBox31 = 11;
-constexpr int linesOfBox40 = 6;
-constexpr int linesOfBox44 = 6;
+constexpr int linesOfBox31 = 12;
+constexpr int linesOfBox40 = 8;
+constexpr int linesOfBox44 = 7;
 
 qsizetype linesOf(const QString& text, int lettersInALine) {
     qsizetype lines = 0;
