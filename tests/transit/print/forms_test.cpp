@@ -111,7 +111,8 @@ TEST_F(TransitForms, AllOf999ItemsArePrinted) {
     item.remove(gditem.uq_id.name);
     Transaction adding(db());
     for (int number = 2; number <= 999; ++number) {
-        insertRow(db(), gditem, item.set(gditem.cguid, QString::number(number)).set(gditem.itemnum, QString::number(number)));
+        insertRow(db(), gditem,
+                  item.set(gditem.cguid, QString::number(number)).set(gditem.itemnum, QString::number(number)));
     }
     adding.commit();
 
