@@ -1,5 +1,6 @@
 #include "master/module.h"
 
+#include "master/articles/articles.h"
 #include "master/code_lists/code_lists.h"
 #include "master/customs_offices/customs_offices.h"
 #include "master/drivers/drivers.h"
@@ -14,6 +15,7 @@ void installMaster(Registry& registry) {
     installDrivers(registry);
     installCustomsOffices(registry);
     installOffice(registry);
+    installArticles(registry);
 }
 
 } // namespace vestar

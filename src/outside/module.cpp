@@ -1,11 +1,13 @@
 #include "outside/module.h"
 
+#include "outside/catalogue/catalogue.h"
 #include "outside/customs/stand_ins.h"
 #include "outside/work_flow/client.h"
 
 namespace vestar {
 
 void installOutside(Registry& registry) {
+    installCatalogue(registry);
     installCustomsStandIns(registry);
     installWorkFlowClient(registry);
 }

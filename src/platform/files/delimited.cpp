@@ -103,6 +103,11 @@ std::vector<ColumnSpec> namedColumns(const DelimitedLine& header, std::vector<Co
     return named;
 }
 
+QString writtenField(QString field, QChar delimiter, bool alwaysQuoted) {
+    const auto needsQuotes = [&](QChar c) { return c == delimiter || c == u'"' || c == u'\r' || c == u'\n'; };
+    return alwaysQuoted || std::ranges::any_of(field, needsQuotes) ? u'"' + field.replace(u'"', "\"\"") + u'"' : field;
+}
+
 } // namespace
 
 QString decodeText(const QByteArray& bytes) {
@@ -144,11 +149,9 @@ QList<Record> rowsFromDelimited(const QString& text, const std::vector<ColumnSpe
 }
 
 QString delimitedLine(const QStringList& fields, QChar delimiter) {
-    const auto needsQuotes = [&](QChar c) { return c == delimiter || c == u'"' || c == u'\r' || c == u'\n'; };
-    QStringList written = fields;
-    for (QString& field : written)
-        if (std::ranges::any_of(field, needsQuotes) || (field.isEmpty() && fields.size() == 1))
-            field = u'"' + field.replace(u'"', "\"\"") + u'"';
+    QStringList written;
+    for (const QString& field : fields)
+        written << writtenField(field, delimiter, field.isEmpty() && fields.size() == 1);
     return written.join(delimiter) + "\r\n";
 }
 
@@ -160,8 +163,8 @@ QString rowsToDelimited(const std::vector<ColumnSpec>& columns, const QList<Reco
     for (const Record& row : rows) {
         QStringList fields;
         for (const QString& name : names)
-            fields << toNeutral(row.at(name));
-        text += delimitedLine(fields, delimiter);
+            fields << writtenField(toNeutral(row.at(name)), delimiter, row.at(name).isText() || names.size() == 1);
+        text += fields.join(delimiter) + "\r\n";
     }
     return text;
 }

@@ -1,0 +1,75 @@
+#include "master/articles/teaching.h"
+
+#include "data/database/db.h"
+#include "framework/procedures/data_access.h"
+#include "master/articles/tables.h"
+#include "platform/diagnostics/error_log.h"
+
+namespace vestar {
+namespace {
+
+/// As it would be stored, so that a text longer than its column still finds its article.
+QString comparable(const Text& column, const QString& text) {
+    return column.fit(text.trimmed()).text();
+}
+
+Record taughtValues(const Record& line) {
+    const std::pair<const char*, const DeclaredColumn*> taught[] = {
+        {"goodsdesc", &articles.hr_name},           {"commodcode", &articles.commodcode},
+        {"ctyorigcode", &articles.ctyorigcode},     {"ctyorigname", &articles.ctyorigname},
+        {"goodsmeacode", &articles.meacode},        {"goodsmeadesc", &articles.meadesc},
+        {"nettomasscoef", &articles.nettomasscoef}, {"sumeacode", &articles.sumeacode},
+        {"sumeadesc", &articles.sumeadesc},         {"sumeacoef", &articles.sumeacoef}};
+    Record values;
+    for (const auto& [member, column] : taught) {
+        if (line.has(member))
+            values.set(column->name, line.at(member));
+    }
+    return values;
+}
+
+bool teach(const Record& line) {
+    const QString code = line.value("goodscode").text();
+    const QString catalogueId = line.value("catalogueid").text().trimmed();
+    const QString supplierId = line.value("supplierid").text().trimmed();
+    const QString supplierName = line.value("suppliername").text().trimmed();
+    if (code.trimmed().isEmpty() || (catalogueId + supplierId + supplierName).isEmpty())
+        return true;
+
+    Record values = taughtValues(line);
+    if (const auto stored = findArticle(code, catalogueId, supplierName))
+        return dbPutObjByObjId("articles", {{articles.uq_id, (*stored)[articles.uq_id]}}, values).saved;
+
+    if (!catalogueId.isEmpty())
+        values.merge({{articles.codelinkedto, ArticleLink::catalogue}, {articles.catalogueid, catalogueId}});
+    else if (!supplierName.isEmpty())
+        values.merge({{articles.codelinkedto, ArticleLink::supplier},
+                      {articles.supplierid, supplierId},
+                      {articles.suppliername, supplierName}});
+    else
+        return true;
+    return dbPutObjByObjId("articles", {}, values.set(articles.articlecode, code.trimmed())).saved;
+}
+
+} // namespace
+
+std::optional<Record> findArticle(const QString& code, const QString& catalogueId, const QString& supplierName) {
+    const bool inCatalogue = !catalogueId.trimmed().isEmpty();
+    const Text& owner = inCatalogue ? articles.catalogueid : articles.suppliername;
+    const QString wanted = comparable(owner, inCatalogue ? catalogueId : supplierName);
+    const QList<Value> spellings{comparable(articles.articlecode, code), articles.articlecode.fit(code)};
+    for (const Record& row :
+         select(articles).where(isIn(articles.articlecode, spellings)).orderBy(articles.uq_id).rows(db())) {
+        if (row[owner].trimmed() == wanted)
+            return row;
+    }
+    return std::nullopt;
+}
+
+bool updateArticleData(const Record& line) {
+    bool saved = false;
+    attempt([&] { saved = teach(line); });
+    return saved;
+}
+
+} // namespace vestar

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vestar {
+
+class Registry;
+
+/// Stands in for the module "catalogue": a code list of the catalogues that articles belong to, with `sifra` and `opis`.
+void installCatalogue(Registry& registry);
+
+} // namespace vestar
