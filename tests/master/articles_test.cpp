@@ -93,16 +93,17 @@ TEST_F(ArticleCatalogue, LinesTeachOnlyTheArticleOfTheirOwnCatalogueOrSupplier) 
 
 TEST_F(ArticleCatalogue, SuppliersArticlesTravelThroughEveryFormat) {
     const QString supplier = "\"Čelik\", d.o.o.";
-    const Record shirt = article("007", supplier, "", "Šal").merge(
-        {{articles.commodcode, "610910"}, {articles.ctyorigcode, "IT"}, {articles.nettomasscoef, 1234.000125_d}});
+    const Record shirt = article("007", supplier, "", "Šal")
+                             .merge({{articles.commodcode, "610910"},
+                                     {articles.ctyorigcode, "IT"},
+                                     {articles.nettomasscoef, 1234.000125_d}});
     for (const QString format : {"xml", "xls", "csv"}) {
         SCOPED_TRACE(format.toStdString());
         keepOnly({shirt, article("008", supplier, "", "novo"), article("009", supplier, "", "suvišno"),
                   article("010", "Drugi", "", "tuđe")});
         auto list = office.open("Artikli");
-        office.onDialog([&](Screen dialog) {
-            dialog.press("Sve artikle ovog proizvođača").fill("format", format).press("Snimi");
-        });
+        office.onDialog(
+            [&](Screen dialog) { dialog.press("Sve artikle ovog proizvođača").fill("format", format).press("Snimi"); });
         script().chooseFile("a." + format);
         list.press("cmdexport");
 

@@ -43,7 +43,8 @@ public:
             m_read.problems << error.message();
         }
         if (!m_read.problems.isEmpty())
-            logError(Error("Datoteka s artiklima nije učitana u cijelosti: " + m_path, Error::general, m_read.problems));
+            logError(
+                Error("Datoteka s artiklima nije učitana u cijelosti: " + m_path, Error::general, m_read.problems));
         return m_read;
     }
 

@@ -9,7 +9,8 @@ namespace vestar {
 struct ArticleView : EditorView {
     ArticleView();
 
-    CodeAndName origin{"Zemlja podrijetla", articles.ctyorigcode, articles.ctyorigname, drzave.naziv.name, {.format = "!"}};
+    CodeAndName origin{
+        "Zemlja podrijetla", articles.ctyorigcode, articles.ctyorigname, drzave.naziv.name, {.format = "!"}};
     CodeAndName unit{"Mjera", articles.meacode, articles.meadesc, jedmje.tekst1.name};
     CodeAndName supplementaryUnit{"Posebna mjerna jedinica:", articles.sumeacode, articles.sumeadesc,
                                   taric_mea_unt.abbrv.name};

@@ -101,7 +101,8 @@ struct ArticleFactory : StandardFactory {
     ArticleFactory() : StandardFactory(articles, "Artilkli", {articles.articlecode}) {
         viewer()
             .controlledBy<ArticleList>()
-            .commands({"cmdnew", "cmdedit", "|", "cmddelete", "cmdfind", "|", "cmdreload", "|", "cmdexport", "|", "cmdimport"})
+            .commands({"cmdnew", "cmdedit", "|", "cmddelete", "cmdfind", "|", "cmdreload", "|", "cmdexport", "|",
+                       "cmdimport"})
             .columns({articles.articlecode, articles.hr_name, articles.suppliername, articles.commodcode,
                       articles.meadesc, articles.catalogueid});
         editor().shownIn<ArticleView>();

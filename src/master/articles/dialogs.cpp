@@ -45,8 +45,10 @@ struct FileDialog : DialogForm {
 
 /// The suppliers and the catalogues that articles have. The second option uses the one and the third the other.
 struct OwnerLists {
-    ComboField supplier{ColumnSpec{"suppliername"}, storedValues(articles.suppliername), {.caption = "Proizvođač:", .width = 36}};
-    ComboField catalogue{ColumnSpec{"catalogueid"}, storedValues(articles.catalogueid), {.caption = "Katalog:", .width = 10}};
+    ComboField supplier{
+        ColumnSpec{"suppliername"}, storedValues(articles.suppliername), {.caption = "Proizvođač:", .width = 36}};
+    ComboField catalogue{
+        ColumnSpec{"catalogueid"}, storedValues(articles.catalogueid), {.caption = "Katalog:", .width = 10}};
 
     OwnerLists(OptionField& mode, const QString& startSupplier, const QString& startCatalogue) {
         supplier.assign(startSupplier);
@@ -62,7 +64,8 @@ struct OwnerLists {
 } // namespace
 
 std::optional<ExportChoice> askExportChoice(const ExportChoice& start) {
-    FileDialog dialog(exportCaption, {"Trenutni artikal", "Sve artikle ovog proizvođača", "Sve artikle u ovom katalogu"},
+    FileDialog dialog(exportCaption,
+                      {"Trenutni artikal", "Sve artikle ovog proizvođača", "Sve artikle u ovom katalogu"},
                       int(start.scope), start.format);
     OwnerLists owners(dialog.mode, start.supplierName, start.catalogueId);
     if (!dialog.ask({owners.supplier, owners.catalogue, dialog.format}))
@@ -77,7 +80,8 @@ std::optional<ImportChoice> askImportChoice(const ImportChoice& start) {
                        "Pridruži prema podacima u datoteci"},
                       int(start.mode), start.format);
     OwnerLists owners(dialog.mode, start.supplierName, start.catalogueId);
-    TextField path{ColumnSpec{"filepath"}, {.caption = "Putanja na datoteku s podacima:", .toolTip = "Odaberite datoteku"}};
+    TextField path{ColumnSpec{"filepath"},
+                   {.caption = "Putanja na datoteku s podacima:", .toolTip = "Odaberite datoteku"}};
     path.assign(start.filePath);
     Button browse{"cmdbrowse", "Odabir", [&] {
                       const QString chosen = prompts().chooseFileToOpen(

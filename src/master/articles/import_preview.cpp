@@ -43,9 +43,10 @@ struct PreviewView : Container {
         all.onEdited = [this] {
             grid.boundCursor()->updateAll([&](Record& row) { row.set(imported.leftout, !all.value().logical()); });
         };
-        setScrollingContent(Column{grid, Row{all, commandButton("cmdexpxml"), Stretch{},
-                                             commandButton(Command::captioned("cmdok", "RADI").sending("PROCEED")),
-                                             commandButton(Command::captioned("cmdcancel", "ODUSTANI").sending("EXIT"))}});
+        setScrollingContent(
+            Column{grid, Row{all, commandButton("cmdexpxml"), Stretch{},
+                             commandButton(Command::captioned("cmdok", "RADI").sending("PROCEED")),
+                             commandButton(Command::captioned("cmdcancel", "ODUSTANI").sending("EXIT"))}});
     }
 
     QSize sizeHint() const override { return {1150, 520}; }

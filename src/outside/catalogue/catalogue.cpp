@@ -18,8 +18,9 @@ const Catalogue catalogue;
 
 void installCatalogue(Registry& registry) {
     registry.addTables({&catalogue});
-    registry.addFactory("catalogue",
-                        [] { return std::make_unique<StandardFactory>(catalogue, "Katalozi", OrderKeys{catalogue.sifra}); });
+    registry.addFactory("catalogue", [] {
+        return std::make_unique<StandardFactory>(catalogue, "Katalozi", OrderKeys{catalogue.sifra});
+    });
 }
 
 } // namespace vestar

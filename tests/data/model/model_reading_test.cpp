@@ -204,7 +204,7 @@ TEST_P(ModelReading, HandsOutAndTakesRows) {
 TEST_P(ModelReading, ExportsLeaveOutKeysAndSecrets) {
     model.dataRead(head, {{head.lrn, "L4"}});
     EXPECT_EQ(fromCp1250(model.genCsv()),
-              "lrn,mrn,naziv,docdate,mass,docislocked,route\r\nL4,,Čakovec,2026-01-04,6,false,\r\n");
+              "lrn,mrn,naziv,docdate,mass,docislocked,route\r\n\"L4\",\"\",\"Čakovec\",2026-01-04,6,false,\"\"\r\n");
 
     writeFile("out.xls", model.genXls());
     const Sheet sheet = readWorkbook("out.xls").first();
