@@ -143,14 +143,15 @@ bool DocumentController::saveForm(const SourceRef& source) {
         return EditorController::saveForm(source);
     if (!saveItemsForDocument() || !EditorController::saveForm(source))
         return false;
+    m_headerIsBehind = false;
     browse(model().dataSource());
     return true;
 }
 
 bool DocumentController::saveItemsForDocument() {
     for (ItemFrame* frame : m_frames) {
-        const bool isUnwritten = cursor(frame->boundAlias()).state() == RowState::New;
-        if (isUnwritten && !saveForm(frame->boundAlias()) && frame->isIdle())
+        const bool goesAlong = frame->options().savedWithDocument && cursor(frame->boundAlias()).state() == RowState::New;
+        if (goesAlong && !saveForm(frame->boundAlias()) && frame->isIdle())
             return false;
         if (!frame->isIdle()) {
             messageBox2(frame->options().saveItemFirst, mb::stop);
@@ -166,6 +167,19 @@ bool DocumentController::revertForm(const SourceRef& source) {
     if (!EditorController::revertForm(source))
         return false;
     settleItems();
+    return !isDefault(source) || !catchUpWithStoredItems() || dataRead({}, getObjId());
+}
+
+void DocumentController::onRelease() {
+    runGuarded([this] { catchUpWithStoredItems(); });
+    EditorController::onRelease();
+}
+
+bool DocumentController::catchUpWithStoredItems() {
+    if (!m_headerIsBehind)
+        return false;
+    recomputeStored(getObjId());
+    m_headerIsBehind = false;
     return true;
 }
 
@@ -237,8 +251,10 @@ bool DocumentController::saveItem(ItemFrame& frame) {
     if (!cursor(items).hasRow())
         return false;
     const bool saved = beforeSave(items) && frame.procDataEntry() && frame.valueIsValid() && dataSave(items);
-    if (saved)
+    if (saved) {
+        m_headerIsBehind = cursor().state() != RowState::New;
         itemsChanged(items);
+    }
     afterSave(items, saved);
     if (!saved)
         return false;

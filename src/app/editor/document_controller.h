@@ -25,12 +25,16 @@ public:
 protected:
     /// An item was saved, reverted or deleted: the place to number the items and to add up the header's totals.
     virtual void itemsChanged(const SourceRef& /*items*/) {}
+    /// The operator has given up the changes of the stored document with this key, but items that were saved meanwhile
+    /// stay in the database: the place to bring its stored numbers and totals in line with them.
+    virtual void recomputeStored(const Record& /*key*/) {}
     /// Null when no frame shows that source.
     ItemFrame* itemFrame(const SourceRef& source) const;
 
     bool standardTask(const Task& task) override;
     bool keyPress(QKeyCombination key) override;
     void adjustCmdBar() override;
+    void onRelease() override;
 
 private:
     bool itemTask(const QString& action, const SourceRef& source);
@@ -41,12 +45,15 @@ private:
     bool revertItem(ItemFrame& frame);
     bool saveItemsForDocument();
     bool reloadDocument();
+    /// False when there was nothing to do.
+    bool catchUpWithStoredItems();
     /// Back to browsing, with no unsaved mark on the item.
     void settle(ItemFrame& frame);
     void settleItems();
     ItemFrame* focusedFrame() const;
 
     std::vector<ItemFrame*> m_frames;
+    bool m_headerIsBehind = false; ///< an item was written since the header was
 };
 
 } // namespace vestar

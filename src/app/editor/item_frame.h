@@ -11,6 +11,8 @@ struct ItemFrameOptions {
     QString editCaption = "Unos/Ispravak";
     /// What a save of the document says while an item has unsaved changes.
     QString saveItemFirst = "Snimite imenovanje !";
+    /// A save of the document takes a new item along. Otherwise that item too must be saved first.
+    bool savedWithDocument = true;
     Commands listCommands = {"cmditemnew", "cmditemedit", "|", "cmditemdelete"};
     Commands editCommands = {"cmditemnew",   "|",           "cmditemsave", "cmditemrevert", "|",
                              "cmditemfirst", "cmditemprev", "cmditemnext", "cmditemlast"};

@@ -16,15 +16,6 @@ void describeInto(Field& code, const Text& description) {
     };
 }
 
-void enterOnLastRow(Grid& grid) {
-    if (!grid.options().allowAddNew)
-        return;
-    grid.onEnter = [&grid] {
-        if (Cursor* rows = grid.boundCursor(); rows && rows->count() > 0)
-            rows->moveTo(rows->count() - 1);
-    };
-}
-
 GridColumn code(const Text& column, const QString& mask, FieldOptions options = {}) {
     options.mask = mask;
     options.format = "!";
@@ -38,6 +29,15 @@ GridOptions growing(GridOptions options, const QString& name) {
     options.allowAddNew = true;
     options.highlightRow = false;
     return options;
+}
+
+void enterOnLastRow(Grid& grid) {
+    if (!grid.options().allowAddNew)
+        return;
+    grid.onEnter = [&grid] {
+        if (Cursor* rows = grid.boundCursor(); rows && rows->count() > 0)
+            rows->moveTo(rows->count() - 1);
+    };
 }
 
 PackagesGrid::PackagesGrid(const PackagesLayout& rows, GridOptions options) : Grid(rows, std::move(options)) {

@@ -10,6 +10,8 @@ namespace vestar {
 ///
 ///     PackagesGrid found{gdunlitempackages, growing(ctl::packagesGrid, "ctlunlitempackagesgrid")};
 GridOptions growing(GridOptions options, const QString& name);
+/// For the constructor of a grid that may be given such options.
+void enterOnLastRow(Grid& grid);
 
 /// A kind that is found in its list writes its description into `complinf`.
 struct PackagesGrid : Grid {

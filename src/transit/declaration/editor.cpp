@@ -111,10 +111,7 @@ bool DeclarationEditor::beforeSave(const SourceRef& source) {
 }
 
 void DeclarationEditor::afterSave(const SourceRef& source, bool succeeded) {
-    if (!succeeded)
-        return;
-    m_headerIsBehind = source.is(gditem) && head().state() != RowState::New;
-    if (source.is(gditem))
+    if (succeeded && source.is(gditem))
         adjustTotals();
 }
 
@@ -123,25 +120,8 @@ void DeclarationEditor::afterDelete(const SourceRef& source, bool succeeded) {
         adjustTotals();
 }
 
-// Giving up changes does not take back the items that were saved meanwhile.
-
-bool DeclarationEditor::afterRevert(const SourceRef& source, bool succeeded) {
-    if (succeeded && source.is(gdhead) && catchUpWithStoredItems())
-        return dataRead(gdhead, getObjId());
-    return true;
-}
-
-void DeclarationEditor::onRelease() {
-    runGuarded([this] { catchUpWithStoredItems(); });
-    DocumentController::onRelease();
-}
-
-bool DeclarationEditor::catchUpWithStoredItems() {
-    if (!m_headerIsBehind)
-        return false;
-    recomputeStoredDeclaration(getObjId());
-    m_headerIsBehind = false;
-    return true;
+void DeclarationEditor::recomputeStored(const Record& key) {
+    recomputeStoredDeclaration(key);
 }
 
 // Field rules

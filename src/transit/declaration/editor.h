@@ -23,10 +23,9 @@ protected:
     bool beforeSave(const SourceRef& source) override;
     void afterSave(const SourceRef& source, bool succeeded) override;
     void afterDelete(const SourceRef& source, bool succeeded) override;
-    bool afterRevert(const SourceRef& source, bool succeeded) override;
     void itemsChanged(const SourceRef& items) override;
     void processNote(Note& note) override;
-    void onRelease() override;
+    void recomputeStored(const Record& key) override;
 
 private:
     DeclarationModel& declaration() const;
@@ -36,11 +35,6 @@ private:
     Findings check(CheckScope scope);
     void adjustTotals();
     void takeOwnerAsPrincipal(Field& reference);
-    /// False when the stored header already agreed with the stored items.
-    bool catchUpWithStoredItems();
-
-    /// An item has reached the database, and the totals that follow from it have not.
-    bool m_headerIsBehind = false;
 };
 
 } // namespace vestar

@@ -1,6 +1,7 @@
 #include "sandbox/customs/conversation.h"
 
 #include "platform/environment/clock.h"
+#include "sandbox/customs/destination.h"
 
 namespace vestar::sandbox {
 namespace {
@@ -69,6 +70,8 @@ const std::map<QString, std::vector<Answer>>& conversation() {
         {"CC015B", {{"CC028A", acceptance}, {"CC029B", release}}},
         {"CC013B", {{"CC004A", amendmentAcceptance}}},
         {"CC014A", {{"CC009A", cancellation}}},
+        {"CC007A", {{"CC043A", unloadingPermission}}},
+        {"CC044A", {{"CC025A", releaseAtDestination}}},
     };
     return answers;
 }

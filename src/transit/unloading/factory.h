@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vestar {
+
+class Registry;
+
+void installUnloadingRemarks(Registry& registry);
+
+} // namespace vestar

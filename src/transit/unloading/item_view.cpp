@@ -1,0 +1,59 @@
+#include "transit/unloading/item_view.h"
+
+#include "transit/unloading/status_texts.h"
+
+namespace vestar {
+namespace {
+
+QString controlName(Side side, const QString& what) {
+    return (side == Side::Declared ? "ctlunlitemdecl" : "ctlunlitem") + what;
+}
+
+GridColumn statusColumn() {
+    return GridColumn::computed("status", "Stanje stavke", [](const Record& item) { return statusOfItem(item); });
+}
+
+} // namespace
+
+QString headingOf(Side side) {
+    return side == Side::Found ? "Utvrđeno pri istovaru" : "Prijavljeno";
+}
+
+PresentedDocumentsGrid::PresentedDocumentsGrid(const ProducedDocumentsLayout& rows, GridOptions options)
+    : Grid(rows, std::move(options)) {
+    setColumns({GridColumn::editable(rows.docisprod).titled("Predočen"),
+                GridColumn::editable(rows.itemnum).titled("R.br."),
+                GridColumn::editable(rows.doctype).masked("XXXX", "!"), GridColumn::editable(rows.docref)});
+    enterOnLastRow(*this);
+}
+
+ControlResultsGrid::ControlResultsGrid(const ControlResultsLayout& rows) : Grid(rows, ctl::resOfCtl) {
+    setColumns({GridColumn::editable(rows.ctlind).masked("XX"), GridColumn::editable(rows.desc).wide(35),
+                GridColumn::editable(rows.ptrtoattr), GridColumn::editable(rows.corrval)});
+}
+
+GoodsGroup::GoodsGroup(Side side, const UnloadedGoods& columns, const PackagesLayout& packageRows,
+                       const ProducedDocumentsLayout& documentRows)
+    : Group(headingOf(side), controlName(side, "goods")),
+      commodityCode(columns.commodcode, ctl::wide(ctl::commCode, 12)),
+      grossMass(columns.grossmass, ctl::wide(ctl::grossMass, 12)),
+      netMass(columns.nettomass, ctl::wide(ctl::nettoMass, 12)),
+      description(columns.goodsdesc, ctl::high(ctl::goodsDesc, 2)),
+      packages(packageRows, growing(ctl::high(ctl::packagesGrid, 2), controlName(side, "packagesgrid"))),
+      documents(documentRows, growing(ctl::prodDocCert, controlName(side, "proddoccert"))),
+      containers(columns.containers, ctl::high(ctl::containers, 1)),
+      sensitiveCode(columns.sensgoodscode, ctl::sensGoodsCode),
+      sensitiveQuantity(columns.sensgoodsquantity, ctl::sensGoodsQuantity) {
+    setContent(Column{Row{commodityCode, grossMass, netMass}, description, packages, documents,
+                      Row{containers, sensitiveCode, sensitiveQuantity}});
+}
+
+UnloadingItems::UnloadingItems() : ItemFrame(gdunlitem, {.savedWithDocument = false}) {
+    setPages({gdunlitem.itemnum, statusColumn(), gdunlitem.found.commodcode, gdunlitem.found.goodsdesc,
+              gdunlitem.found.grossmass, gdunlitem.declared.grossmass, gdunlitem.found.nettomass,
+              gdunlitem.declared.nettomass, gdunlitem.found.containers},
+             Column{Form{Row{number, status}}, Row{found, declared}});
+    listBar.add({"|", "cmditemreload"});
+}
+
+} // namespace vestar

@@ -1,0 +1,105 @@
+#include "transit/unloading/model.h"
+
+#include "platform/diagnostics/error.h"
+#include "platform/environment/clock.h"
+#include "platform/values/guid.h"
+#include "transit/unloading/message.h"
+#include "transit/unloading/permission.h"
+#include "transit/unloading/tables.h"
+
+namespace vestar {
+namespace {
+
+Term numberOfItem() {
+    return Term::untyped("CAST(NULLIF(" + Term(gdunlitem.itemnum).sql() + ", '') AS INTEGER)", "position");
+}
+
+Source results(const ControlResultsLayout& rows, const Memo& memo) {
+    return embeddedSource(rows, memo, 0, filled(rows.ctlind)).withoutAdd();
+}
+
+Source documents(const ProducedDocumentsLayout& rows, const UnloadedGoods& side) {
+    return embeddedSource(rows, side.proddoccert, 0, filled(rows.doctype)).withoutAdd();
+}
+
+Source packages(const PackagesLayout& rows, const UnloadedGoods& side) {
+    return embeddedSource(rows, side.packages, 0, filled(rows.packageskind)).withoutAdd();
+}
+
+} // namespace
+
+Sources unloadingSources() {
+    return {tableSource(gdunlhead).orderBy({descending(gdunlhead.movrefnum)}).keyOnly(),
+            itemSource(gdunlitem, gdunlhead).orderBy({numberOfItem()}).keyOnly().withoutAdd(),
+            results(gdunlheadresofctl, gdunlhead.resofctl),
+            results(gdunlitemresofctl, gdunlitem.resofctl),
+            documents(gdunlitemproddoccert, gdunlitem.found),
+            documents(gdunlitemdeclproddoccert, gdunlitem.declared),
+            packages(gdunlitempackages, gdunlitem.found),
+            packages(gdunlitemdeclpackages, gdunlitem.declared)};
+}
+
+void UnloadingModel::addDataPrepare(DataSource& source, Record& row) {
+    if (source.is(gdunlhead)) {
+        row.merge({{gdunlhead.shpstatcode, UnloadingStatus::asDeclared},
+                   {gdunlhead.unlcpl, true},
+                   {gdunlhead.unldate, today()},
+                   {gdunlhead.unlrem, "Stanje pošiljke odgovara prijavljenom"},
+                   {gdunlhead.sealsok, true},
+                   {gdunlhead.conform, true}});
+    } else if (source.is(gdunlitem)) {
+        row.set(gdunlitem.shpstatcode, UnloadingStatus::undeclared);
+        row.set(gdunlitem.itemnum, QString::number(source.cursor().count()));
+    }
+}
+
+bool UnloadingModel::takeOver(const QString& received) {
+    std::optional<PermittedUnloading> permitted = unloadingPermittedBy(received);
+    if (!permitted)
+        return false;
+
+    // Gathered aside, so that the screen hears of one change and not of one for each item.
+    Cursor items = cursor(gdunlitem);
+    for (Record& item : permitted->items)
+        items.append(item.set(gdunlitem.cguid, getGuid()).set(gdunlitem.pcguid, cursor()[gdunlhead.cguid]));
+    items.first();
+
+    cursor().assign(permitted->head);
+    if (items.isEmpty())
+        return true;
+    cursor(gdunlitem) = items;
+    numberItems();
+    addUpItems();
+    moveInChildren(gdunlitem);
+    return dataSave(gdunlitem, RowScope::All);
+}
+
+void UnloadingModel::numberItems() {
+    int position = 0;
+    cursor(gdunlitem).updateAll([&](Record& item) { item.set(gdunlitem.itemnum, QString::number(++position)); });
+}
+
+void UnloadingModel::addUpItems() {
+    const Cursor& items = cursor(gdunlitem);
+    cursor().assign({{gdunlhead.found.totalnumitems, items.count()},
+                     {gdunlhead.found.totalgrossmass, items.sum(gdunlitem.found.grossmass)}});
+}
+
+void UnloadingModel::writeMessage(XmlWriter& xml) const {
+    genCc044a(xml, cursor().row(), cursor(gdunlitem).rows());
+}
+
+void recomputeStoredRemarks(const Record& key) {
+    DataSession session;
+    UnloadingModel stored(session, unloadingSources());
+    // An item that was saved alone may have a number that counted on a deletion which was given up.
+    stored.dataSource(gdunlitem).adapter()->setOrder({gdunlitem.uq_id});
+    if (!stored.dataRead(gdunlhead, key) || !stored.cursor().hasRow())
+        return;
+    stored.numberItems();
+    stored.addUpItems();
+    if (!stored.dataSave())
+        throw Error("Zbrojevi bilježaka o istovaru nisu usklađeni sa snimljenim imenovanjima.\n" + stored.lastError());
+}
+
+} // namespace vestar

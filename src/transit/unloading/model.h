@@ -1,0 +1,31 @@
+#pragma once
+
+#include "transit/follow_up/model.h"
+
+namespace vestar {
+
+/// A header, its items in the order of their numbers, and the six embedded lists.
+Sources unloadingSources();
+
+class UnloadingModel : public FollowUpModel {
+public:
+    using FollowUpModel::FollowUpModel;
+
+    /// Fills a new document from the B2G document of an unloading permission; it stays unsaved. False when the text
+    /// holds no permission. Throws Error for a value that does not fit its column, and then too nothing is changed.
+    bool takeOver(const QString& received);
+
+    /// 1, 2, 3... as they stand.
+    void numberItems();
+    /// Counts the items and adds up their mass into the header's found totals.
+    void addUpItems();
+
+protected:
+    void addDataPrepare(DataSource& source, Record& row) override;
+    void writeMessage(XmlWriter& xml) const override;
+};
+
+/// Numbers and adds up the stored items of the document with this key, and saves it. Throws Error.
+void recomputeStoredRemarks(const Record& key);
+
+} // namespace vestar
