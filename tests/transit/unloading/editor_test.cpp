@@ -1,0 +1,176 @@
+#include "support/sample_messages.h"
+#include "support/test_printers.h"
+#include "transit/declaration/tables.h"
+#include "transit/follow_up/follow_ups.h"
+#include "transit/unloading/tables.h"
+
+namespace vestar {
+namespace {
+
+const QString mrn = "26RS02109110008412";
+const UnloadedConsignment& found = gdunlhead.found;
+
+/// The sandbox permits two items, of 2140,5 and 5200 kg.
+Screen remarksAfterArrival(Office& office, const QString& movement) {
+    const Screen arrivals = office.open("Obavijesti o dolasku");
+    arrivals.press("cmdnew").fill("movrefnum", movement).press("cmdsave").close();
+    return arrivals.press("cmdexpg2b_ie007").press("cmdreloadg2b").press("cmdnew044");
+}
+
+struct Unloading : FollowUps {
+    Screen editor = remarksAfterArrival(office, mrn);
+
+    Screen items() const { return editor.page("pgitem").page("pgview").within("grid1"); }
+    Screen editItem(int row) const {
+        items().select(row);
+        return editor.press("cmditemedit");
+    }
+    void addItem(const QString& goods, int mass) const {
+        items().key("Ctrl+N");
+        editor.fill({{gdunlitem.found.goodsdesc, goods}, {gdunlitem.found.grossmass, mass}});
+    }
+    void deleteItem(int row) const {
+        items().select(row);
+        script().answer("obrisati stavku", "Da");
+        editor.press("cmditemdelete");
+    }
+    QString totals() const { return editor.text(found.totalnumitems) + " / " + editor.text(found.totalgrossmass); }
+    Screen reopen() {
+        editor.close();
+        return editor = office.open("Bilješke o istovaru").press("cmdedit");
+    }
+};
+
+TEST_F(Unloading, StartsAsThePermissionSaysAndIsReleasedWithoutItems) {
+    EXPECT_EQ(editor.caption(), "* NCTS - bilješke o istovaru");
+    const std::pair<const char*, QString> shown[] = {{"movrefnum", mrn},
+                                                     {"pghead/shpstatcode", "Ispravno (nema razlika)"},
+                                                     {"unlrem", "Stanje pošiljke odgovara prijavljenom"},
+                                                     {"prescustoffname", "Zagreb - Žitnjak"},
+                                                     {"desttraderctyname", "Hrvatska"},
+                                                     {"sealsid", "BA204417;BA204418"},
+                                                     {"idtrmdep", "K42-M-718/T07-A-355"},
+                                                     {"declidtrmdep", "K42-M-718/T07-A-355"}};
+    for (const auto& [field, text] : shown)
+        EXPECT_EQ(editor.text(field), text) << field;
+    EXPECT_EQ(items().column("Prijavljeni bruto"), QStringList({"2.140,500", "5.200,000"}));
+    editItem(0);
+    for (const char* grid : {"ctlunlitemproddoccert", "ctlunlitemdeclproddoccert"})
+        EXPECT_EQ(editor.within(grid).column("R.br."), QStringList({"1", "2"})) << grid;
+    for (const char* grid : {"ctlunlitempackagesgrid", "ctlunlitemdeclpackagesgrid"})
+        EXPECT_EQ(editor.within(grid).column("Kol."), QStringList{"120"}) << grid;
+
+    // A weighed total is the operator's until an item changes.
+    editor.fill(found.totalgrossmass, 7300);
+    EXPECT_FALSE(editor.enabled("cmdexpg2b_ie044"));
+    editor.press("cmdsave").press("cmdexpg2b_ie044");
+    const XmlElement sent = customs.lastMessage().message;
+    EXPECT_EQ(sent.text("BusinessHeader/TotalGrossMass"), "7300");
+    EXPECT_EQ(sent.text("UnloadingRemark/Conform"), "1");
+    EXPECT_FALSE(sent.child("GoodsItem"));
+    EXPECT_EQ(stored(g2bmsg).last()[g2bmsg.corid], stored(gdunlhead).last()[gdunlhead.cguid]);
+
+    const Screen list = office.open("Bilješke o istovaru").key("Ctrl+R");
+    EXPECT_EQ(list.within("gridg2bmsg").column("Vrsta"), QStringList({"CC007", "CC043", "CC044", "CC025"}));
+    script().answer("obrisati dokument", "Da");
+    list.press("cmddelete");
+    EXPECT_TRUE(stored(gdunlitem).isEmpty());
+    EXPECT_EQ(stored(g2bmsg).size(), 4);
+}
+
+TEST_F(Unloading, DifferencesAreSentKeptAndPrinted) {
+    editor.choose("pghead/shpstatcode", "Postoje razlike");
+    editItem(0).choose("pgedit/shpstatcode", "Postoje razlike").fill(gdunlitem.found.grossmass, 2000);
+    editor.within("ctlunlitemproddoccert").select(1).fillCell("Predočen", false);
+    EXPECT_FALSE(editor.enabled("pgview"));
+    script().expectMessage("Snimite imenovanje !");
+    editor.press("cmdsave");
+    EXPECT_TRUE(stored(gdunlhead).isEmpty());
+
+    editor.press("cmditemsave");
+    addItem("Stolovi", 84);
+    editor.focus("ctlunlitempackagesgrid").within("ctlunlitempackagesgrid").fillCell("Šifra", "PX").fillCell("Kol.", 2);
+    editor.focus("ctlunlitemproddoccert").press("cmditemsave");
+    EXPECT_EQ(totals(), "3 / 7.284,000");
+    EXPECT_EQ(editor.text(gdunlhead.declared.totalgrossmass), "7.340,500");
+
+    editor.press("cmdsave").press("cmdexpg2b_ie044");
+    const XmlElement sent = customs.lastMessage().message;
+    QStringList reported;
+    for (const XmlElement& goods : sent.children("GoodsItem")) {
+        reported += goods.text("ItemNumber") + ' ' + goods.text("GrossMass");
+        for (const XmlElement& result : goods.children("ResultsOfControl"))
+            reported.last() += ' ' + result.text();
+    }
+    EXPECT_EQ(reported, QStringList({"1 2140.5 OR", "1 2000 DI NP44#2", "3 84 NE"}));
+    EXPECT_EQ(sent.text("UnloadingRemark/Conform"), "0");
+
+    reopen();
+    EXPECT_TRUE(editor.enabled("cmdexpg2b_ie044"));
+    const std::tuple<QString, int, int> lists[] = {{"120", 1, 2}, {"14", 1, 1}, {"2", 0, 0}};
+    for (int row = 0; const auto& [packages, declaredPackages, documents] : lists) {
+        editItem(row++);
+        EXPECT_EQ(editor.within("ctlunlitempackagesgrid").column("Kol."), QStringList{packages});
+        EXPECT_EQ(editor.within("ctlunlitemdeclpackagesgrid").rows(), declaredPackages);
+        EXPECT_EQ(editor.within("ctlunlitemproddoccert").rows(), documents);
+    }
+
+    TestPrinters printers;
+    office.window("istovaru - pregled").key("F2").press("Ispis");
+    ASSERT_EQ(printers.jobs.size(), 1);
+    EXPECT_THAT(printers.jobs[0].text(), AllOf(Holds(mrn), Holds("Stavka 3: Nova"), Holds("2.000,000"),
+                                               Holds("predočena)"), Not(Holds("Piljena"))));
+}
+
+TEST_F(Unloading, RevertingAndDeletingItemsKeepsTheTotalsRight) {
+    editItem(1).fill(gdunlitem.found.grossmass, 1).press("cmditemrevert");
+    addItem("Stolovi", 84);
+    editor.press("cmditemrevert");
+    EXPECT_EQ(items().column("Bruto masa"), QStringList({"2.140,500", "5.200,000"}));
+    EXPECT_EQ(totals(), "2 / 7.340,500");
+    editor.press("cmdsave");
+
+    deleteItem(0);
+    editor.press("cmditemreload");
+    EXPECT_EQ(items().column("Br."), QStringList{"2"});
+    EXPECT_EQ(totals(), "1 / 5.200,000");
+    script().answer("Promjene neće biti snimljene!", "Odustani");
+    editor.key("Escape");
+
+    addItem("Stolovi", 84);
+    editor.press("cmditemsave").press("cmdsave");
+    reopen();
+    EXPECT_EQ(items().column("Br."), QStringList({"1", "2"}));
+    EXPECT_EQ(totals(), "2 / 5.284,000");
+}
+
+TEST_F(Unloading, ItemSavedIntoAStoredDocumentCountsAlsoWhenTheRestIsGivenUp) {
+    editor.press("cmdsave");
+    deleteItem(0);
+    addItem("Stolovi", 84);
+    editor.press("cmditemsave").press("cmdrevert");
+    EXPECT_EQ(items().column("Br."), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(totals(), "3 / 7.424,500");
+
+    rightClick(editor, "cmdexpg2b_ie044");
+    const XmlDocument draft = XmlDocument::fromFile(drafts().filePath("c0044a_" + mrn + ".g2b"));
+    EXPECT_EQ(draft.find("ns4:CC044A/BusinessHeader/TotalGrossMass").text(), "7424.5");
+}
+
+TEST(OwnMovement, IsPermittedWithTheGoodsOfItsDeclaration) {
+    Office office{{.rows = Rows::Sample}};
+    Customs customs{office};
+    office.open("NCTS").press("cmdexpg2b_cc015");
+    const XmlElement declared = customs.lastMessage().message;
+
+    const Screen editor = remarksAfterArrival(office, customs.lastMessage().mrn);
+    QStringList goods;
+    for (const XmlElement& description : declared.children("GoodsItem/GoodsDescription"))
+        goods += description.text();
+    EXPECT_EQ(editor.page("pgitem").within("grid1").column("Opis robe"), goods);
+    EXPECT_EQ(editor.press("cmditemedit").within("ctlunlitemdeclpackagesgrid").cell(0, "Šifra"),
+              declared.text("GoodsItem/Packages/KindOfPackages"));
+}
+
+} // namespace
+} // namespace vestar
