@@ -65,33 +65,36 @@ void writeOffice(XmlWriter& xml, const QString& element, const QString& referenc
     xml.group(element, [&] { xml.addTag("ct:ReferenceNumber", reference); });
 }
 
-void writeSeals(XmlWriter& xml, Decimal number, const QString& identities) {
+void writeSeals(XmlWriter& xml, Decimal number, const QString& identities, const QString& prefix) {
     if (number <= 0)
         return;
     xml.group("SealsInfo", [&] {
-        xml.addTag("ct:SealsNumber", number);
-        writeEachOf(xml, identities, "ct:SealsId", "ct:SealsIdentity");
+        xml.addTag(prefix + "SealsNumber", number);
+        writeEachOf(xml, identities, prefix + "SealsId", "ct:SealsIdentity");
+    });
+}
+
+void writeProducedDocument(XmlWriter& xml, const Record& document, const QString& prefix) {
+    xml.group(prefix + "ProducedDocumentsCertificates", [&] {
+        xml.addNotEmptyTag("ct:DocumentType", document[gditemproddoccert.doctype]);
+        xml.addNotEmptyTag("ct:DocumentReference", document[gditemproddoccert.docref]);
     });
 }
 
 void writeProducedDocuments(XmlWriter& xml, const QString& memo) {
-    for (const Record& document : rowsFromXml(memo, gditemproddoccert)) {
-        xml.group("ct:ProducedDocumentsCertificates", [&] {
-            xml.addNotEmptyTag("ct:DocumentType", document[gditemproddoccert.doctype]);
-            xml.addNotEmptyTag("ct:DocumentReference", document[gditemproddoccert.docref]);
-        });
-    }
+    for (const Record& document : rowsFromXml(memo, gditemproddoccert))
+        writeProducedDocument(xml, document);
 }
 
 void writeContainers(XmlWriter& xml, const QString& numbers) {
     writeEachOf(xml, numbers, "ct:Containers", "ct:ContainerNumber");
 }
 
-void writePackages(XmlWriter& xml, const QString& memo) {
+void writePackages(XmlWriter& xml, const QString& memo, const QString& prefix) {
     for (const Record& package : rowsFromXml(memo, gditempackages)) {
         const QString marks = package[gditempackages.packagesmarandnum];
         const QString kind = package[gditempackages.packageskind];
-        xml.group("ct:Packages", [&] {
+        xml.group(prefix + "Packages", [&] {
             if (!isEmpty(marks)) {
                 xml.addTag("ct:MarksAndNumbersOfPackages", marks);
                 xml.addTag("ct:MarksAndNumbersOfPackagesLng", messageLanguage);

@@ -32,18 +32,20 @@ void writeTrader(XmlWriter& xml, const QString& element, const Trader& party, co
 void writeTinOrAddress(XmlWriter& xml, const QString& element, const Trader& party, const Record& row,
                        Blanks blanks = Blanks::LeftOut);
 
-// Offices and seals
+// Offices and seals. Here and below, `prefix` is that of the outer elements; the innermost always have "ct:".
 
 /// Always written, also for an empty reference.
 void writeOffice(XmlWriter& xml, const QString& element, const QString& reference);
 /// "SealsInfo", unless there are no seals. The identities are separated by ";".
-void writeSeals(XmlWriter& xml, Decimal number, const QString& identities);
+void writeSeals(XmlWriter& xml, Decimal number, const QString& identities, const QString& prefix = "ct:");
 
 // Parts of a goods item. A `memo` is the stored text of an embedded table; an unreadable one throws ParseError.
 
+/// From a row of a ProducedDocumentsLayout.
+void writeProducedDocument(XmlWriter& xml, const Record& document, const QString& prefix = "ct:");
 void writeProducedDocuments(XmlWriter& xml, const QString& memo);
 /// The numbers are separated by ";".
 void writeContainers(XmlWriter& xml, const QString& numbers);
-void writePackages(XmlWriter& xml, const QString& memo);
+void writePackages(XmlWriter& xml, const QString& memo, const QString& prefix = "ct:");
 
 } // namespace vestar

@@ -48,7 +48,7 @@ TEST_P(StoredRemarks, LargestPermissionIsTakenInOneStepAndReadBackInOrder) {
     EXPECT_EQ(remarks[gdunlitemdeclpackages][gdunlitemdeclpackages.packagesnum], 2);
 }
 
-INSTANTIATE_BOTH_ENGINES(StoredRemarks);
+ON_BOTH_ENGINES(StoredRemarks);
 
 TEST(NewRemarks, TakeOnlyWhatTheMessageHas) {
     Office office;
