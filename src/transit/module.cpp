@@ -5,6 +5,7 @@
 #include "transit/declaration/factory.h"
 #include "transit/non_arrival/factory.h"
 #include "transit/print/formatters.h"
+#include "transit/unloading/factory.h"
 
 namespace vestar {
 
@@ -13,6 +14,7 @@ void installTransit(Registry& registry) {
     installAuthorisationCodes(registry);
     addTransitFormatters(registry);
     installArrivalNotifications(registry);
+    installUnloadingRemarks(registry);
     installNonArrivalInformation(registry);
 }
 

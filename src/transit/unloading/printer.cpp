@@ -1,5 +1,6 @@
 #include "transit/unloading/printer.h"
 
+#include "guarantees/print_texts.h"
 #include "platform/cursor/cursor_xml.h"
 #include "transit/unloading/message.h"
 #include "transit/unloading/status_texts.h"
@@ -17,18 +18,6 @@ struct GdUnlReport : Layout {
 };
 
 const GdUnlReport gdunlreport;
-
-QString packageLines(const QString& memo) {
-    const PackagesLayout& columns = gdunlitempackages;
-    QStringList lines;
-    for (const Record& package : rowsFromXml(memo, columns)) {
-        const Decimal count = package[columns.packagesnum];
-        const QStringList words{count.isZero() ? QString() : count.toString(), package[columns.packageskind],
-                                package[columns.packagesmarandnum]};
-        lines += words.join(' ').trimmed();
-    }
-    return lines.join('\n');
-}
 
 QString documentLines(const QString& memo, Side side) {
     const ProducedDocumentsLayout& columns = gdunlitemproddoccert;
@@ -53,8 +42,8 @@ Record rowOf(const ReportedGoods& reported) {
             {to.nettomass, item[from.nettomass]},
             {to.sensgoodscode, item[from.sensgoodscode]},
             {to.sensgoodsquantity, item[from.sensgoodsquantity]},
-            {to.containers, item[from.containers]},
-            {to.packages, packageLines(item[from.packages])},
+            {to.containers, containersText(item[from.containers])},
+            {to.packages, packagesText(item[from.packages])},
             {to.proddoccert, documentLines(item[from.proddoccert], reported.side)}};
 }
 

@@ -18,7 +18,12 @@ Screen remarksAfterArrival(Office& office, const QString& movement) {
 }
 
 struct Unloading : FollowUps {
-    Screen editor = remarksAfterArrival(office, mrn);
+    Screen editor = office.front();
+
+    Unloading() {
+        customs.answersByItself = true;
+        editor = remarksAfterArrival(office, mrn);
+    }
 
     Screen items() const { return editor.page("pgitem").page("pgview").within("grid1"); }
     Screen editItem(int row) const {
