@@ -59,7 +59,7 @@ TEST(UnloadingMessage, HeaderCarriesTheFoundValues) {
               "<UnloadingDate>2026-03-09</UnloadingDate></UnloadingRemark>"
               "<SealsInfo><SealsNumber>2</SealsNumber><SealsId><ct:SealsIdentity>P1</ct:SealsIdentity></SealsId>"
               "<SealsId><ct:SealsIdentity>P2</ct:SealsIdentity></SealsId></SealsInfo>");
-    EXPECT_THAT(message({}), Not(Holds("Seals")));
+    EXPECT_THAT(message({}), testing::Not(Holds("Seals")));
 }
 
 TEST(UnloadingMessage, ResultsOfTheConsignmentGoByItsStatus) {
