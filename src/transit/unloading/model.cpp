@@ -60,15 +60,17 @@ bool UnloadingModel::takeOver(const QString& received) {
 
     // Gathered aside, so that the screen hears of one change and not of one for each item.
     Cursor items = cursor(gdunlitem);
-    for (Record& item : permitted->items)
-        items.append(item.set(gdunlitem.cguid, getGuid()).set(gdunlitem.pcguid, cursor()[gdunlhead.cguid]));
+    for (const Record& item : permitted->items) {
+        items.append(Record(item).merge({{gdunlitem.cguid, getGuid()},
+                                         {gdunlitem.pcguid, cursor()[gdunlhead.cguid]},
+                                         {gdunlitem.itemnum, QString::number(items.count() + 1)}}));
+    }
     items.first();
 
     cursor().assign(permitted->head);
     if (items.isEmpty())
         return true;
     cursor(gdunlitem) = items;
-    numberItems();
     addUpItems();
     moveInChildren(gdunlitem);
     return dataSave(gdunlitem, RowScope::All);
