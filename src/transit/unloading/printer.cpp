@@ -43,7 +43,7 @@ Record rowOf(const ReportedGoods& reported) {
             {to.sensgoodscode, item[from.sensgoodscode]},
             {to.sensgoodsquantity, item[from.sensgoodsquantity]},
             {to.containers, containersText(item[from.containers])},
-            {to.packages, packagesText(item[from.packages])},
+            {to.packages, packagesText(item[from.packages], PackagesForm::SecurityList)},
             {to.proddoccert, documentLines(item[from.proddoccert], reported.side)}};
 }
 
