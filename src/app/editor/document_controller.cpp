@@ -150,7 +150,8 @@ bool DocumentController::saveForm(const SourceRef& source) {
 
 bool DocumentController::saveItemsForDocument() {
     for (ItemFrame* frame : m_frames) {
-        const bool goesAlong = frame->options().savedWithDocument && cursor(frame->boundAlias()).state() == RowState::New;
+        const bool goesAlong =
+            frame->options().savedWithDocument && cursor(frame->boundAlias()).state() == RowState::New;
         if (goesAlong && !saveForm(frame->boundAlias()) && frame->isIdle())
             return false;
         if (!frame->isIdle()) {

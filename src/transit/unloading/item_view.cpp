@@ -41,8 +41,7 @@ GoodsGroup::GoodsGroup(Side side, const UnloadedGoods& columns, const PackagesLa
       description(columns.goodsdesc, ctl::high(ctl::goodsDesc, 3)),
       packages(packageRows, growing(ctl::high(ctl::packagesGrid, 4), controlName(side, "packagesgrid"))),
       documents(documentRows, growing(ctl::high(ctl::prodDocCert, 5), controlName(side, "proddoccert"))),
-      containers(columns.containers, ctl::containers),
-      sensitiveCode(columns.sensgoodscode, ctl::sensGoodsCode),
+      containers(columns.containers, ctl::containers), sensitiveCode(columns.sensgoodscode, ctl::sensGoodsCode),
       sensitiveQuantity(columns.sensgoodsquantity, ctl::sensGoodsQuantity) {
     setContent(Column{Row{commodityCode, grossMass, netMass}, description, packages, documents,
                       Row{containers, sensitiveCode, sensitiveQuantity}});

@@ -124,7 +124,7 @@ TEST_F(Unloading, DifferencesAreSentKeptAndPrinted) {
     office.window("istovaru - pregled").key("F2").press("Ispis");
     ASSERT_EQ(printers.jobs.size(), 1);
     EXPECT_THAT(printers.jobs[0].text(), testing::AllOf(Holds(mrn), Holds("Stavka 3: Nova"), Holds("2.000,000"),
-                                               Holds("predočena)"), testing::Not(Holds("Piljena"))));
+                                                        Holds("predočena)"), testing::Not(Holds("Piljena"))));
 }
 
 TEST_F(Unloading, RevertingAndDeletingItemsKeepsTheTotalsRight) {
