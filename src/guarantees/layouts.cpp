@@ -6,6 +6,7 @@ const PackagesLayout gditempackages{"gditempackages"};
 const ProducedDocumentsLayout gditemproddoccert{"gditemproddoccert"};
 const PreviousDocumentsLayout gditemprevadmref{"gditemprevadmref"};
 const SpecialMentionsLayout gditemspecment{"gditemspecment"};
+const SensitiveGoodsLayout gditemsgicodes{"gditemsgicodes"};
 const CountriesLayout gdheaditinerary{"gdheaditinerary"};
 const TransitOfficesLayout gdheadtrcustoff{"gdheadtrcustoff"};
 

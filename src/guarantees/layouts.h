@@ -51,6 +51,12 @@ struct SpecialMentionsLayout : Layout {
     Text expfromctyname{this, "expfromctyname", 35};
 };
 
+struct SensitiveGoodsLayout : Layout {
+    using Layout::Layout;
+    Text sensgoodscode{this, "sensgoodscode", 2};
+    Number sensgoodsquantity{this, "sensgoodsquantity", 11, 3};
+};
+
 struct CountriesLayout : Layout {
     using Layout::Layout;
     Text ctycode{
@@ -71,6 +77,7 @@ extern const PackagesLayout gditempackages;
 extern const ProducedDocumentsLayout gditemproddoccert;
 extern const PreviousDocumentsLayout gditemprevadmref;
 extern const SpecialMentionsLayout gditemspecment;
+extern const SensitiveGoodsLayout gditemsgicodes;
 extern const CountriesLayout gdheaditinerary;
 extern const TransitOfficesLayout gdheadtrcustoff;
 

@@ -8,12 +8,6 @@
 namespace vestar {
 namespace {
 
-struct SensitiveGoodsLayout : Layout {
-    SensitiveGoodsLayout() : Layout("sgicodes") {}
-    Text sensgoodscode{this, "sensgoodscode", 2};
-    Number sensgoodsquantity{this, "sensgoodsquantity", 11, 3};
-};
-
 QList<Record> rowsWith(const Text& filled, const Layout& layout, const QString& xml) {
     QList<Record> rows = rowsFromXml(xml, layout);
     rows.removeIf([&](const Record& row) { return isEmpty(row[filled]); });
@@ -76,7 +70,7 @@ QString sensitiveGoodsText(const QString& code, Decimal quantity) {
 }
 
 QString sensitiveGoodsList(const QString& xml, const QString& mode) {
-    static const SensitiveGoodsLayout layout;
+    const auto& layout = gditemsgicodes;
     QString codes;
     QString quantities;
     for (const Record& row : rowsFromXml(xml, layout)) {

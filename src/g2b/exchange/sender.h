@@ -12,6 +12,7 @@
 namespace vestar {
 
 class Controller;
+class Cursor;
 
 /// Which message to make of a document.
 struct MessageChoice {
@@ -60,5 +61,7 @@ bool fetchG2bMessages(const CustomsApplication& application);
 /// Task G2BMSGTREE: fetches every reply to these sent messages (`g2bmsg.docuuid`), also the acknowledged ones. Blank
 /// ids are passed over, and the first failure ends it. `appId` may be "".
 bool fetchG2bReplies(const QStringList& docUuids, const QString& appId);
+/// The ids of those rows of a cursor over `g2bmsg` whose `doctype` is one of `kinds`.
+QStringList docUuidsOf(const Cursor& messages, const QStringList& kinds);
 
 } // namespace vestar

@@ -19,12 +19,7 @@ CustomsList::CustomsList(const CustomsApplication& application, QStringList sent
 }
 
 bool CustomsList::fetchReplies(const QStringList& kinds, const QString& appId) {
-    QStringList sent;
-    for (const Record& message : cursor(g2bmsg).rows()) {
-        if (kinds.contains(message[g2bmsg.doctype]))
-            sent << message[g2bmsg.docuuid];
-    }
-    return fetchG2bReplies(sent, appId);
+    return fetchG2bReplies(docUuidsOf(cursor(g2bmsg), kinds), appId);
 }
 
 bool CustomsList::goToMessage(const RowTest& test) {

@@ -7,7 +7,6 @@ namespace vestar {
 
 const PermissionHead gdunphead;
 const PermissionItem gdunpitem;
-const SensitiveGoodsLayout gdunpsgicodes{"sgicodes"};
 
 namespace {
 
@@ -65,11 +64,11 @@ QString packagesOf(const XmlElement& item) {
 }
 
 QString sensitiveGoodsOf(const XmlElement& item) {
-    Cursor codes(gdunpsgicodes);
+    Cursor codes(gditemsgicodes);
     for (const XmlElement& code : item.children("SgiCodes")) {
-        codes.append(NoticeReader(gdunpsgicodes, code)
-                         .take(gdunpsgicodes.sensgoodscode, "SensitiveGoodsCode")
-                         .take(gdunpsgicodes.sensgoodsquantity, "SensitiveQuantity")
+        codes.append(NoticeReader(gditemsgicodes, code)
+                         .take(gditemsgicodes.sensgoodscode, "SensitiveGoodsCode")
+                         .take(gditemsgicodes.sensgoodsquantity, "SensitiveQuantity")
                          .row());
     }
     return cursorToXml(codes);

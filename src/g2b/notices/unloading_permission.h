@@ -53,16 +53,9 @@ struct PermissionItem : Layout {
     // Embedded tables, as XML also when they have no rows.
     Memo proddoccert{this, "proddoccert"}; ///< a ProducedDocumentsLayout; every row is `docisprod` and numbered
     Memo packages{this, "packages"};       ///< a PackagesLayout
-    Memo sgicodes{this, "sgicodes"};       ///< `gdunpsgicodes`
+    Memo sgicodes{this, "sgicodes"};       ///< `gditemsgicodes`
 };
 extern const PermissionItem gdunpitem;
-
-struct SensitiveGoodsLayout : Layout {
-    using Layout::Layout;
-    Text sensgoodscode{this, "sensgoodscode", 2};
-    Number sensgoodsquantity{this, "sensgoodsquantity", 11, 3};
-};
-extern const SensitiveGoodsLayout gdunpsgicodes;
 
 /// A CC043: the office of destination lets the goods of a transit movement be unloaded.
 struct UnloadingPermission {

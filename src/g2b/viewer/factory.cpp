@@ -2,6 +2,7 @@
 
 #include "app/screens.h"
 #include "g2b/exchange/g2b_data.h"
+#include "g2b/notices/printer.h"
 #include "g2b/tables.h"
 #include "g2b/viewer/message_list.h"
 #include "g2b/viewer/message_tree.h"
@@ -35,6 +36,7 @@ MessageFactory::MessageFactory(const QString& caption) : StandardFactory(g2bmsg,
     // What went to customs or came from it is never changed by hand.
     editor().from({tableSource(g2bmsg).readOnly()}).shownIn<EditorView>().commands({});
 
+    plan("printer").controlledBy<MessagePrinter>().from({tableSource(g2bmsg).readOnly().noLock()});
     plan("g2bmsgview").controlledBy<MessageViewer>().from({tableSource(g2bmsg).readOnly().noLock()}).prints();
     plan("g2bmsgtree").controlledBy<MessageTree>();
 }

@@ -1,5 +1,6 @@
 #include "g2b/viewer/message_list.h"
 
+#include "g2b/notices/answers.h"
 #include "g2b/tables.h"
 #include "g2b/viewer/show_message.h"
 
@@ -22,6 +23,10 @@ MessageList::MessageList() {
 
 bool MessageList::showCurrentMessage() {
     return isPrinted(cursor(g2bmsg)) ? printForm() : showG2bMessage(*this, cursor(g2bmsg));
+}
+
+bool MessageList::newDoc(const SourceRef&, const Record& parameter) {
+    return parameter.value("doctype") == Value(nonArrivalEnquiry.answer) && answerFirstRequest(*this, nonArrivalEnquiry);
 }
 
 PrintData MessageList::setPrintConfiguration(const SourceRef&) {

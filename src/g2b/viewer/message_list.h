@@ -11,6 +11,8 @@ public:
     MessageList();
 
 protected:
+    /// "CC141" starts a new answer to the first CC140 that is listed.
+    bool newDoc(const SourceRef& source, const Record& parameter) override;
     PrintData setPrintConfiguration(const SourceRef& source) override;
 
 private:

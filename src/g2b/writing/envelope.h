@@ -16,6 +16,7 @@ struct CustomsApplication {
 };
 inline constexpr CustomsApplication transitApplication{"NTA.HR", "-MSG.NCTS"};
 inline constexpr CustomsApplication importApplication{"NAIA.HR", "-MSG.HRAIS"};
+inline constexpr CustomsApplication exportApplication{"NECA.HR", "-MSG.ECS"};
 inline constexpr CustomsApplication intrastatApplication{"ISA.HR", "-MSG.INST"};
 
 /// The authority's namespace with this path, "/b21/ncts/ed/2009/cc015b". Its domain is a setting.
