@@ -1,42 +1,45 @@
 #include "g2b/lists/status_style.h"
 
 namespace vestar {
+namespace {
 
-CellStyle StatusStyle::operator()(const Record& row) const {
-    const QString status = row.at("custstatcode").as<QString>();
-    CellStyle style{.bold = bold.contains(status), .struckOut = struckOut.contains(status)};
-    if (onRed.contains(status))
-        style.background = {255, 128, 128};
-    else if (onYellow.contains(status))
-        style.background = {255, 255, 128};
+constexpr QColor lightRed{255, 128, 128}, lightYellow{255, 255, 128};
+constexpr QColor brown{128, 64, 0}, teal{0, 128, 128}, navy{0, 0, 128};
 
-    if (brown.contains(status))
-        style.foreground = {128, 64, 0};
-    else if (teal.contains(status))
-        style.foreground = {0, 128, 128};
-    else if (navy.contains(status))
-        style.foreground = {0, 0, 128};
-    return style;
+} // namespace
+
+CellStyle transitStatusStyle(const QString& status) {
+    static const QHash<QString, CellStyle> styles{
+        {"004", {.bold = true}},                            // amendment accepted
+        {"005", {.background = lightYellow, .bold = true}}, // amendment rejected
+        {"009", {.struckOut = true}},                       // cancelled
+        {"013", {.bold = true}},                            // amendment sent
+        {"014", {.bold = true}},                            // cancellation requested
+        {"015", {.bold = true}},                            // declaration sent
+        {"016", {.struckOut = true}},                       // declaration rejected
+        {"019", {.background = lightYellow}},               // discrepancies
+        {"028", {.bold = true}},                            // MRN allocated
+        {"029", {.foreground = teal, .bold = true}},        // released for transit
+        {"035", {.background = lightRed, .bold = true}},    // recovery
+        {"045", {.foreground = navy}},                      // written off
+        {"051", {.struckOut = true}},                       // not released
+        {"055", {.background = lightYellow, .bold = true}}, // guarantee not valid
+        {"060", {.background = lightYellow}},               // control announced
+        {"140", {.background = lightRed, .bold = true}},    // enquiry: the goods have not arrived
+        {"141", {brown, lightYellow, true}},                // enquiry answered
+        {"906", {.background = lightRed}},                  // functional error
+        {"917", {.background = lightRed}},                  // XML error
+    };
+    return styles.value(status);
 }
 
-StatusStyle transitStatusStyle() {
-    return {.struckOut = {"009", "016", "051"},
-            .bold = {"015", "013", "014", "028", "029", "035", "055", "140", "141", "004", "005"},
-            .onRed = {"906", "917", "035", "140"},
-            .onYellow = {"005", "060", "055", "019", "141"},
-            .brown = {"141"},
-            .teal = {"029"},
-            .navy = {"045"}};
-}
-
-StatusStyle exportStatusStyle() {
-    return {.struckOut = {"509", "516", "551"},
-            .bold = {"515", "513", "514", "528", "529", "035", "055", "582", "583", "504", "505"},
-            .onRed = {"906", "917", "035", "582"},
-            .onYellow = {"505", "060", "055", "019", "583"},
-            .brown = {"583"},
-            .teal = {"529"},
-            .navy = {"599"}};
+CellStyle exportStatusStyle(const QString& status) {
+    // Each looks like the same step of a transit movement.
+    static const QHash<QString, QString> asInTransit{
+        {"504", "004"}, {"505", "005"}, {"509", "009"}, {"513", "013"}, {"514", "014"}, {"515", "015"}, {"516", "016"},
+        {"528", "028"}, {"529", "029"}, {"551", "051"}, {"582", "140"}, {"583", "141"}, {"599", "045"}, {"019", "019"},
+        {"035", "035"}, {"055", "055"}, {"060", "060"}, {"906", "906"}, {"917", "917"}};
+    return transitStatusStyle(asInTransit.value(status));
 }
 
 } // namespace vestar

@@ -18,16 +18,17 @@ struct OneKindFactory : MessageFactory {
 };
 
 RequestKind nonExitRequests() {
-    return {.enquiry = nonExitEnquiry,
-            .caption = "Zahtjevi za informacijama o nepotvrđenim izlazima",
-            .appId = exportApplication.appId,
-            .sentKinds = {"CC515", "CC513", "CC514", "CC583", "CC507"},
-            .answerButton =
-                Command::pictured("cmdnew583", "new", "Pruži informacije o nepotvrđenom izlazu (IE583)").titled("IE583"),
-            .join = {aesgdhead, aesgdmrp},
-            .parties = {aesgdhead.exportername, aesgdhead.consigneename, aesgdhead.expcustoffrefnum,
-                        aesgdhead.extcustoffrefnum},
-            .rowStyle = exportStatusStyle()};
+    return {
+        .enquiry = nonExitEnquiry,
+        .caption = "Zahtjevi za informacijama o nepotvrđenim izlazima",
+        .appId = exportApplication.appId,
+        .sentKinds = {"CC515", "CC513", "CC514", "CC583", "CC507"},
+        .answerButton =
+            Command::pictured("cmdnew583", "new", "Pruži informacije o nepotvrđenom izlazu (IE583)").titled("IE583"),
+        .join = {aesgdhead, aesgdmrp},
+        .parties = {aesgdhead.exportername, aesgdhead.consigneename, aesgdhead.expcustoffrefnum,
+                    aesgdhead.extcustoffrefnum},
+        .statusStyle = exportStatusStyle};
 }
 
 } // namespace

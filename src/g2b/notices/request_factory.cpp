@@ -13,8 +13,9 @@ Sql hasRequestsMrn(const Text& mrn) {
 
 Source requestsOf(const RequestKind& kind) {
     const RequestJoin& join = kind.join;
-    QList<Term> columns{g2bmsg.doctype,  g2bmsg.msgname, g2bmsg.movrefnum, g2bmsg.docuuid, g2bmsg.corid, g2bmsg.rcvtstmp,
-                        g2bmsg.crtstamp, join.declared,  join.lrn,         join.status,    join.answered};
+    QList<Term> columns{g2bmsg.doctype, g2bmsg.msgname,  g2bmsg.movrefnum, g2bmsg.docuuid,
+                        g2bmsg.corid,   g2bmsg.rcvtstmp, g2bmsg.crtstamp,  join.declared,
+                        join.lrn,       join.status,     join.answered};
     for (const GridColumn& party : kind.parties)
         columns << *party.declared;
     return tableSource(g2bmsg)
@@ -68,7 +69,9 @@ RequestFactory::RequestFactory(const RequestKind& kind) : StandardFactory(kind.c
         .shownIn<BrowserView>()
         .from({requests, messagesUnder(requests)})
         .columns(requestColumns(kind))
-        .rowStyle(kind.rowStyle)
+        .rowStyle([styleOf = kind.statusStyle, status = &kind.join.status](const Record& row) {
+            return styleOf(row[*status]);
+        })
         .detailGrid(g2bmsg, "gridg2bmsg",
                     {g2bmsg.doctype, GridColumn(g2bmsg.msgname).wide(30), g2bmsg.locrefnum, g2bmsg.movrefnum,
                      g2bmsg.docuuid, g2bmsg.corid, g2bmsg.rcvtstmp, g2bmsg.crtstamp, g2bmsg.crdevice})

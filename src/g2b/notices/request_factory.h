@@ -30,7 +30,7 @@ struct RequestKind {
     Command answerButton;  ///< gets its task from the factory
     RequestJoin join;
     std::vector<GridColumn> parties; ///< declared columns of the declaration: its parties and offices
-    RowStyle rowStyle;
+    CellStyle (*statusStyle)(const QString& status);
 };
 
 /// A list of requests ("viewer"), newest first, each with its declaration and the date of its answer. The module that

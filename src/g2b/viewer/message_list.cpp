@@ -26,7 +26,8 @@ bool MessageList::showCurrentMessage() {
 }
 
 bool MessageList::newDoc(const SourceRef&, const Record& parameter) {
-    return parameter.value("doctype") == Value(nonArrivalEnquiry.answer) && answerFirstRequest(*this, nonArrivalEnquiry);
+    return parameter.value("doctype") == Value(nonArrivalEnquiry.answer) &&
+           answerFirstRequest(*this, nonArrivalEnquiry);
 }
 
 PrintData MessageList::setPrintConfiguration(const SourceRef&) {

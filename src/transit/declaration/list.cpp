@@ -6,12 +6,12 @@
 #include "framework/procedures/data_access.h"
 #include "g2b/exchange/sender.h"
 #include "g2b/lists/linked_documents.h"
+#include "g2b/lists/status_style.h"
 #include "g2b/tables.h"
 #include "g2b/viewer/show_message.h"
 #include "transit/declaration/list_columns.h"
 #include "transit/declaration/sending.h"
 #include "transit/declaration/sources.h"
-#include "transit/declaration/status_style.h"
 #include "transit/declaration/tables.h"
 
 namespace vestar {

@@ -24,18 +24,19 @@ struct NonArrivalFactory : FollowUpFactory {
 };
 
 RequestKind nonArrivalRequests() {
-    return {.enquiry = nonArrivalEnquiry,
-            .caption = "Zahtjevi za informacijama o nepristiglim pošiljkama",
-            .appId = transitApplication.appId,
-            .sentKinds = {"CC015", "CC013", "CC014", "CC141", "CC007", "CC044"},
-            .answerButton =
-                Command::pictured("cmdnew141", "new", "Pruži informacije o nepristigloj pošiljci (IE141)").titled("IE141"),
-            .join = {gdhead, gdmrp},
-            .parties = {GridColumn(gdhead.consignor.name).titled("Pošiljatelj"),
-                        GridColumn(gdhead.consignee.name).titled("Primatelj"),
-                        GridColumn(gdhead.depcustoffrefnum).titled("Otpremna CI"),
-                        GridColumn(gdhead.destcustoffrefnum).titled("Odredišna CI")},
-            .rowStyle = transitStatusStyle()};
+    return {
+        .enquiry = nonArrivalEnquiry,
+        .caption = "Zahtjevi za informacijama o nepristiglim pošiljkama",
+        .appId = transitApplication.appId,
+        .sentKinds = {"CC015", "CC013", "CC014", "CC141", "CC007", "CC044"},
+        .answerButton =
+            Command::pictured("cmdnew141", "new", "Pruži informacije o nepristigloj pošiljci (IE141)").titled("IE141"),
+        .join = {gdhead, gdmrp},
+        .parties = {GridColumn(gdhead.consignor.name).titled("Pošiljatelj"),
+                    GridColumn(gdhead.consignee.name).titled("Primatelj"),
+                    GridColumn(gdhead.depcustoffrefnum).titled("Otpremna CI"),
+                    GridColumn(gdhead.destcustoffrefnum).titled("Odredišna CI")},
+        .statusStyle = transitStatusStyle};
 }
 
 } // namespace

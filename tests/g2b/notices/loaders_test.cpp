@@ -37,9 +37,9 @@ TEST(UnloadingPermission, GivesTheHeaderAndEachItemWithItsOwnLists) {
                         {gdunphead.sealsnum, 2},
                         {gdunphead.sealsid, "BA204417;BA204418"}});
     ASSERT_EQ(items.size(), 2);
-    expectValues(items[1], {{gdunpitem.goodsdesc, "Piljena bukova građa"},
-                            {gdunpitem.nettomass, 5050},
-                            {gdunpitem.consignee.name, ""}});
+    expectValues(
+        items[1],
+        {{gdunpitem.goodsdesc, "Piljena bukova građa"}, {gdunpitem.nettomass, 5050}, {gdunpitem.consignee.name, ""}});
 
     const auto& layout = gditemproddoccert;
     const QList<Record> documents = rowsFromXml(items[0][gdunpitem.proddoccert], layout);
@@ -49,7 +49,8 @@ TEST(UnloadingPermission, GivesTheHeaderAndEachItemWithItsOwnLists) {
 }
 
 TEST(UnloadingPermission, ReadsOddButPossibleValues) {
-    const QString seals = QString("<ct:SealsId><ct:SealsIdentity> HR0419004 </ct:SealsIdentity></ct:SealsId>").repeated(30);
+    const QString seals =
+        QString("<ct:SealsId><ct:SealsIdentity> HR0419004 </ct:SealsIdentity></ct:SealsId>").repeated(30);
     const auto [head, items] = loadUnloadingPermission(permissionWith(R"(
         <CC043A:BusinessHeader>
           <CC043A:ContainerisedIndicator>0</CC043A:ContainerisedIndicator>
@@ -76,7 +77,8 @@ TEST(UnloadingPermission, ReadsOddButPossibleValues) {
     const Record item = items.value(0);
     expectValues(item, {{gdunpitem.consignee.name, "Vid & sin"}, {gdunpitem.containers, "A;B;C"}});
     EXPECT_EQ(rowsFromXml(item[gdunpitem.packages], gditempackages).value(0)[gditempackages.packagesnum], 420);
-    EXPECT_EQ(rowsFromXml(item[gdunpitem.sgicodes], gditemsgicodes).value(0)[gditemsgicodes.sensgoodsquantity], 10000.5_d);
+    EXPECT_EQ(rowsFromXml(item[gdunpitem.sgicodes], gditemsgicodes).value(0)[gditemsgicodes.sensgoodsquantity],
+              10000.5_d);
     EXPECT_TRUE(rowsFromXml(item[gdunpitem.proddoccert], gditemproddoccert).isEmpty());
 }
 
