@@ -6,6 +6,7 @@
 #include "platform/files/files.h"
 #include "platform/files/workbook.h"
 #include "platform/values/text.h"
+#include "support/both_engines.h"
 #include "support/office.h"
 
 #include <QTableView>
@@ -23,32 +24,36 @@ Record article(const QString& code, const QString& supplier, const QString& cata
                                       {articles.hr_name, name}});
 }
 
+void keepOnly(const QList<Record>& rows) {
+    deleteRows(db(), articles, "1 = 1");
+    for (const Record& row : rows)
+        insertRow(db(), articles, row);
+}
+
+/// "code|supplier|catalogue|name", oldest first.
+QStringList stored() {
+    QStringList lines;
+    for (const Record& row : select(articles).orderBy(articles.uq_id).rows(db())) {
+        const QStringList parts{row[articles.articlecode], row[articles.suppliername], row[articles.catalogueid],
+                                row[articles.hr_name]};
+        lines << parts.join('|');
+    }
+    return lines;
+}
+
+void startImport(const QString& path, const QString& mode) {
+    script().chooseFile(path);
+    onDialog([=](Screen dialog) {
+        dialog.press(mode).fill("format", path.section('.', -1)).press("Odabir").press("Snimi");
+    });
+}
+
 struct ArticleCatalogue : testing::Test {
     Office office{{.rows = Rows::Sample}};
-
-    static void keepOnly(const QList<Record>& rows) {
-        deleteRows(db(), articles, "1 = 1");
-        for (const Record& row : rows)
-            insertRow(db(), articles, row);
-    }
-
-    /// "code|supplier|catalogue|name", oldest first.
-    static QStringList stored() {
-        QStringList lines;
-        for (const Record& row : select(articles).orderBy(articles.uq_id).rows(db()))
-            lines << QStringList{row[articles.articlecode], row[articles.suppliername], row[articles.catalogueid],
-                                 row[articles.hr_name]}
-                         .join('|');
-        return lines;
-    }
-
-    void startImport(const QString& path, const QString& mode) {
-        script().chooseFile(path);
-        office.onDialog([=](Screen dialog) {
-            dialog.press(mode).fill("format", path.section('.', -1)).press("Odabir").press("Snimi");
-        });
-    }
 };
+
+struct ArticleFiles : BothEngines {};
+ON_BOTH_ENGINES(ArticleFiles);
 
 TEST_F(ArticleCatalogue, EditorFillsTheNamesOfCodesAndStoresTheChoices) {
     auto editor = office.open("Artikli").press("cmdnew");
@@ -91,7 +96,8 @@ TEST_F(ArticleCatalogue, LinesTeachOnlyTheArticleOfTheirOwnCatalogueOrSupplier) 
     EXPECT_EQ(findArticle("X", "", "D").value()[articles.meacode], "11");
 }
 
-TEST_F(ArticleCatalogue, SuppliersArticlesTravelThroughEveryFormat) {
+TEST_P(ArticleFiles, SuppliersArticlesTravelThroughEveryFormat) {
+    Office office{{.rows = Rows::Sample, .location = location()}};
     const QString supplier = "\"Čelik\", d.o.o.";
     const Record shirt = article("007", supplier, "", "Šal")
                              .merge({{articles.commodcode, "610910"},

@@ -105,8 +105,11 @@ Component FieldLookup::component(const QString& key, bool readsRows) {
     const bool forPickList = key == pickListKey;
     Component made;
     if (config->component.isEmpty()) {
+        Record given = parameters(forPickList).set("cLinkMode", "LOOKUP");
+        if (!forPickList)
+            given.set("StartMode", "STEALTH");
         if (const auto form = registry().form(config->formsetName))
-            made = form(parameters(forPickList));
+            made = form(given);
     } else if (forPickList || config->componentRef("data").isInstalled()) {
         made = doCompFactory(forPickList ? "viewer" : "data", config->factoryClass, config->module,
                              {{"lBindControls", readsRows}});
@@ -136,6 +139,8 @@ std::optional<Record> FieldLookup::complete(const Value& value) {
     const Component data = component(dataKey);
     auto search = SearchParam::byField(m_entry.retFld, value);
     search.mode = SearchParam::Mode::Part;
+    if (data && data->hasWindow())
+        search = SearchParam::beginningWith(m_entry.retFld, value);
     return data ? readOne(*data, search) : std::nullopt;
 }
 
@@ -161,7 +166,7 @@ bool FieldLookup::isPicking() const {
 
 void FieldLookup::calledBack(const TaskCallback& callback) {
     m_onCallback(callback);
-    if (callback.key != pickListKey || callback.task != "SELECTIONDONE")
+    if (callback.key != pickListKey || (callback.task != "SELECTIONDONE" && callback.task != "RETRESULT"))
         return;
     const Cursor* rows = callback.id.findCursor(callback.alias);
     const bool chosen = callback.succeeded && (!rows || rows->hasRow());

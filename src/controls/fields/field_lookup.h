@@ -20,7 +20,8 @@ public:
     /// The row whose return field has this value: one read of just that row.
     std::optional<Record> find(const Value& value);
     std::optional<Record> findBy(const QString& field, const Value& value);
-    /// The row whose key the database takes for this value although it is spelt otherwise.
+    /// The row whose key the database takes for this value although it is spelt otherwise. A formset, as the older
+    /// forms have, gives its first row that begins with the value.
     std::optional<Record> complete(const Value& value);
     /// The row's return field.
     Value keyOf(const Record& row) const { return row.at(m_entry.retFld); }

@@ -16,8 +16,8 @@ std::vector<GridColumn> previewColumns() {
     // What the operator decides by comes first.
     std::vector<GridColumn> columns{GridColumn::editable(imported.leftout),
                                     imported.articlecode,
-                                    imported.hr_name,
-                                    imported.suppliername,
+                                    GridColumn(imported.hr_name).wide(64),
+                                    GridColumn(imported.suppliername).wide(40),
                                     imported.catalogueid,
                                     imported.commodcode,
                                     imported.ctyorigname,
@@ -48,8 +48,6 @@ struct PreviewView : Container {
                              commandButton(Command::captioned("cmdok", "RADI").sending("PROCEED")),
                              commandButton(Command::captioned("cmdcancel", "ODUSTANI").sending("EXIT"))}});
     }
-
-    QSize sizeHint() const override { return {1150, 520}; }
 };
 
 class ImportPreview : public FormController {

@@ -22,6 +22,7 @@ struct NavigationButton {
     const char* tip;
     const char* task;
     bool startsGroup = false;
+    bool refreshes = false;
 };
 
 constexpr NavigationButton navigationButtons[] = {
@@ -32,9 +33,9 @@ constexpr NavigationButton navigationButtons[] = {
     {"cmddelete", "delete", "Obriši", "DELETE"},
     {"cmdfind", "search", "Traži", "SEARCH", true},
     {"cmdfirst", "first", "Prvi", "MOVEFIRST"},
-    {"cmdback", "previous", "Prethodni", "MOVEPREV"},
-    {"cmdnext", "next", "Sljedeći", "MOVENEXT"},
-    {"cmdlast", "last", "Zadnji", "MOVELAST"},
+    {"cmdback", "previous", "Prethodni", "MOVEPREV", false, true},
+    {"cmdnext", "next", "Sljedeći", "MOVENEXT", false, true},
+    {"cmdlast", "last", "Zadnji", "MOVELAST", false, true},
 };
 
 /// A menu that no installed module has filled is not shown.
@@ -117,10 +118,12 @@ QToolBar* Dashboard::addNavigationToolBar() {
     for (const NavigationButton& button : navigationButtons) {
         if (button.startsGroup)
             bar->addSeparator();
-        QAction* action = bar->addAction(icon(button.icon), button.tip, bar, [this, task = button.task] {
+        QAction* action = bar->addAction(icon(button.icon), button.tip, bar, [this, &button] {
             for (const auto& form : FormController::shownForms())
                 if (&form->window() == m_window.currentPanel()) {
-                    form->execTask(task);
+                    form->execTask(button.task);
+                    if (button.refreshes)
+                        runGuarded([&] { form->refreshForm(); });
                     return;
                 }
         });
