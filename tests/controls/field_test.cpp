@@ -44,12 +44,17 @@ TEST_F(Fields, UnknownCodeHoldsBackTheSaveUntilItIsCorrected) {
     EXPECT_EQ(editor.colour("portname"), black);
 }
 
-TEST_F(Fields, FailedLookupDoesNotPassTheValue) {
-    db().execute(Sql("DROP TABLE ports"));
+TEST_F(Fields, FailedLookupDoesNotPassTheValueUntilItCanBeRepeated) {
+    db().execute("ALTER TABLE ports RENAME TO away");
     expectLoggedError("ports");
     script().expectMessage("");
     editor.fill("home", "Split");
     EXPECT_FALSE(view.valueIsValid());
+    EXPECT_FALSE(script().noticed("nije ispravna"));
+
+    db().execute("ALTER TABLE away RENAME TO ports");
+    editor.key("Ctrl+S");
+    EXPECT_EQ(stored()[voyage.home], "Split");
 }
 
 TEST_F(Fields, UniqueAndRequiredValues) {

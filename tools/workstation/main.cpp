@@ -1,6 +1,12 @@
-// usage: workstation DATABASE PIN [FILE]
-// Reads the transit inbox, or signs and sends the document in FILE, with the settings of the working folder. Exits
-// with 0 when that succeeded.
+// usage: workstation DATABASE PIN JOB
+// Works with the settings of the working folder, reports its steps as lines on the standard output, and exits with 0
+// when the job succeeded.
+//
+//   fetch           reads the transit inbox
+//   send FILE       signs and sends the document
+//   declare COUNT   stores declarations and writes their messages, and reads the inbox after every tenth
+//   poll            reads the inbox until it is killed
+//   churn           stores, changes and deletes declarations until it is killed
 
 #include "framework/context/app.h"
 #include "g2b/exchange/sender.h"
@@ -8,6 +14,64 @@
 #include "platform/files/files.h"
 #include "shell/g2b_settings.h"
 #include "shell/startup/program.h"
+#include "workstation/declarations.h"
+
+#include <iostream>
+
+namespace vestar {
+namespace {
+
+void report(const QString& line) {
+    std::cout << (line + '\n').toStdString() << std::flush;
+}
+
+bool fetch() {
+    return fetchG2bMessages(transitApplication);
+}
+
+bool declare(int count) {
+    DeclarationClerk clerk;
+    for (int made = 1; made <= count; ++made) {
+        report("saved " + clerk.declare(3));
+        report("reference " + clerk.writeMessage());
+        if ((made % 10 == 0 || made == count) && !fetch())
+            return false;
+    }
+    return true;
+}
+
+bool poll() {
+    while (fetch())
+        report("fetched");
+    return false;
+}
+
+[[noreturn]] void churn() {
+    DeclarationClerk clerk;
+    while (true) {
+        const QString lrn = clerk.declare(12);
+        report("saved " + lrn);
+        clerk.reweigh();
+        report("deleting " + lrn);
+        clerk.remove();
+        report("deleted " + lrn);
+    }
+}
+
+bool work(const QString& job, const QString& argument) {
+    if (job == "send")
+        return sendG2b({{transitApplication}, QString::fromUtf8(readFile(argument))}) == SendOutcome::Accepted;
+    if (job == "declare")
+        return declare(argument.toInt());
+    if (job == "poll")
+        return poll();
+    if (job == "churn")
+        churn();
+    return job == "fetch" && fetch();
+}
+
+} // namespace
+} // namespace vestar
 
 int main(int argc, char** argv) {
     using namespace vestar;
@@ -21,7 +85,6 @@ int main(int argc, char** argv) {
     CardReaders card(app().config.text("g2b.service.PKCS11Dll"));
     card.login(0, arguments.value(2));
 
-    if (arguments.size() < 4)
-        return fetchG2bMessages(transitApplication) ? 0 : 1;
-    return sendG2b({{transitApplication}, QString::fromUtf8(readFile(arguments[3]))}) == SendOutcome::Accepted ? 0 : 1;
+    report("ready");
+    return work(arguments.value(3), arguments.value(4)) ? 0 : 1;
 }

@@ -175,12 +175,12 @@ void Field::commit() {
         return;
     if (m_typing && !takeTyped())
         recordOutcome(false);
-    else if (m_unchecked || isChangedInThisRow())
+    else if (awaitsCheck() || isChangedInThisRow())
         process();
 }
 
 bool Field::procDataEntry() {
-    if (m_typing || m_unchecked)
+    if (m_typing || awaitsCheck())
         commit();
     return valueIsValid();
 }
@@ -193,8 +193,13 @@ void Field::discardTyping() {
 
 void Field::resetStatus() {
     m_refused.clear();
+    m_checkFailed.clear();
     m_pickedRow.reset();
     discardTyping();
+}
+
+bool Field::awaitsCheck() const {
+    return m_unchecked || m_checkFailed.contains(currentRecno());
 }
 
 // One field serves every item of a document. Passing through it on another item must not run its hooks, which would

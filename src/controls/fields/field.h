@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -167,6 +168,7 @@ private:
     void store(const Value& value);
     int currentRecno() const;
     bool isChangedInThisRow() const;
+    bool awaitsCheck() const;
     void markChanged();
     void beginEdit();
     bool takeTyped();
@@ -200,6 +202,7 @@ private:
     Record m_lookupData;
     std::optional<Record> m_pickedRow; ///< stands in for the silent look-up while the value is the picked one
     QHash<int, Value> m_refused;       ///< by record number
+    QSet<int> m_checkFailed;           ///< those of them whose check could not be made
     int m_changedRecno = 0;
     StatusColour m_colour = StatusColour::Settled;
     bool m_typing = false;

@@ -19,9 +19,9 @@ void Field::process() {
     m_unchecked = false;
     m_lookupData = {};
 
-    // A check that could not be made must not pass the value.
+    // A check that could not be made must not pass the value, and is made again before the next task.
     bool valid = isExempt && isExempt();
-    attempt([&] {
+    const bool checked = attempt([&] {
         Record row;
         if (valid || !passesRules(row))
             return;
@@ -31,6 +31,10 @@ void Field::process() {
         keepOthersInStep(row);
         valid = true;
     });
+    if (checked)
+        m_checkFailed.remove(currentRecno());
+    else
+        m_checkFailed.insert(currentRecno());
     recordOutcome(valid);
     if (m_cell || (valid && m_traits.settlesWhenValid))
         setUpdatedStatus(false, this);
@@ -93,7 +97,9 @@ void Field::recordOutcome(bool valid) {
         m_refused.insert(currentRecno(), storedValue());
     refreshStatus();
     if (!valid && !m_traits.advisory && !going2Lookup())
-        notify("  Unešena vrijednost nije ispravna !!!  ", 2s);
+        notify(m_checkFailed.contains(currentRecno()) ? "Unesenu vrijednost nije moguće provjeriti."
+                                                      : "  Unešena vrijednost nije ispravna !!!  ",
+               2s);
 }
 
 void Field::fills(Field& target, const QString& lookupField) {

@@ -1,20 +1,15 @@
 #include "g2b/exchange/hand_over.h"
 #include "messages.h"
 #include "platform/files/files.h"
-#include "platform/values/guid.h"
 #include "support/both_engines.h"
+#include "support/workstation.h"
 
-#include <QProcess>
-
-#include <array>
-#include <filesystem>
+#include <list>
 
 namespace vestar {
 namespace {
 
 using testing::ElementsAre;
-
-constexpr int patience = 180'000;
 
 struct Workstations : BothEngines {
     void prepare() override {
@@ -22,28 +17,13 @@ struct Workstations : BothEngines {
         customs.emplace(*office);
     }
 
-    /// With a card of its own.
-    void start(QProcess& workstation, const QStringList& arguments = {}) const {
-        const QString folder = getGuid();
-        std::filesystem::copy("sandbox", folder.toStdString(), std::filesystem::copy_options::recursive);
-        sandbox::Credentials(folder).insertCard();
-        workstation.setReadChannel(QProcess::StandardError);
-        workstation.start(QCoreApplication::applicationDirPath() + "/workstation",
-                          QStringList{location(), sandbox::Credentials::cardPin} + arguments);
-    }
-
     /// Kills it while it waits for the reply to this operation.
-    void crashDuring(const QString& operation, const QStringList& arguments = {}) {
+    void crashDuring(const QString& operation, const QStringList& job = {"fetch"}) {
         customs->spoilNext(operation, {.manner = sandbox::Reply::Manner::Stall});
         customs->calls.clear();
-        QProcess workstation;
-        start(workstation, arguments);
-        office->waitUntil(
-            [&] { return customs->calls.contains(operation) || workstation.state() == QProcess::NotRunning; },
-            patience);
-        EXPECT_EQ(workstation.state(), QProcess::Running) << workstation.readAll().toStdString();
-        workstation.kill();
-        workstation.waitForFinished();
+        Workstation workstation(*office, job);
+        workstation.runUntil([&] { return customs->calls.contains(operation); });
+        EXPECT_EQ(workstation.state(), QProcess::Running) << workstation.log();
     }
 
     std::optional<Office> office;
@@ -56,25 +36,23 @@ TEST_P(Workstations, SixteenReadOneInboxAndEachMessageIsStoredOnce) {
         customs->answer(movement(QString::number(i + 1)), acceptance());
 
     // The service answers nobody until all of them have asked for the list.
-    std::array<QProcess, 16> workstations;
-    for (QProcess& workstation : workstations)
-        start(workstation);
-    for (QProcess& workstation : workstations) {
+    std::list<Workstation> workstations;
+    for (int i = 0; i < 16; ++i)
+        workstations.emplace_back(*office, QStringList{"fetch"});
+    for (Workstation& workstation : workstations) {
         while (!workstation.peek(4096).contains("listu") && workstation.state() != QProcess::NotRunning)
             workstation.waitForReadyRead();
     }
 
-    for (QProcess& workstation : workstations) {
-        office->waitUntil([&] { return workstation.state() == QProcess::NotRunning; }, patience);
-        EXPECT_EQ(workstation.exitCode(), 0) << workstation.readAllStandardError().toStdString();
-    }
+    for (Workstation& workstation : workstations)
+        EXPECT_TRUE(workstation.finish()) << workstation.log();
     EXPECT_EQ(storedKinds().size(), 12);
     EXPECT_EQ(customs->unacknowledged(), 0);
 }
 
 TEST_P(Workstations, ACrashLeavesARecordOfWhatLeftAndLosesNoReply) {
     writeFile("declaration.xml", declaration().document.toUtf8());
-    crashDuring("sendDocument", {"declaration.xml"});
+    crashDuring("sendDocument", {"send", "declaration.xml"});
     ASSERT_THAT(storedKinds(), ElementsAre("CC015"));
     EXPECT_FALSE(storedMessages().first()[g2bmsg.accepted]);
 

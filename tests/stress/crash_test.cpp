@@ -1,0 +1,94 @@
+#include "data/database/db.h"
+#include "g2b/exchange/client_folders.h"
+#include "g2b/exchange/sender.h"
+#include "g2b/tables.h"
+#include "stored.h"
+#include "support/both_engines.h"
+#include "support/workstation.h"
+#include "tally.h"
+#include "workstation/declarations.h"
+
+#include <csignal>
+#include <thread>
+
+namespace vestar {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::Not;
+
+struct Crash : BothEngines {
+    void prepare() override {
+        office.emplace(OfficeOptions{.location = location()});
+        customs.emplace(*office);
+    }
+
+    /// Kills it at a random moment of the window that opens when it is ready. The window follows the machine's speed,
+    /// so that it just covers the work whose end the job reports as `done`.
+    void killAtRandom(Workstation& workstation, const QString& done) {
+        workstation.setReadChannel(QProcess::StandardOutput);
+        while (workstation.reported("ready").isEmpty() && workstation.state() != QProcess::NotRunning)
+            workstation.waitForReadyRead();
+        ASSERT_EQ(workstation.state(), QProcess::Running) << workstation.log();
+
+        // From a thread, or the moment would always fall between two of the service's replies.
+        const std::jthread killer([pid = workstation.processId(), delay = window * tally.random.generateDouble()] {
+            std::this_thread::sleep_for(delay);
+            ::kill(pid_t(pid), SIGKILL);
+        });
+        workstation.finish();
+        EXPECT_EQ(workstation.exitCode(), SIGKILL) << workstation.log();
+        window *= workstation.reported(done).isEmpty() ? 1.1 : 0.6;
+    }
+
+    std::optional<Office> office;
+    std::optional<Customs> customs;
+    Tally tally{"crash"};
+    std::chrono::duration<double> window = 150ms;
+};
+ON_BOTH_ENGINES(Crash);
+
+TEST_P(Crash, WhileSavingOrDeletingLeavesEachDeclarationWholeOrAbsent) {
+    for (int round = rounds(4, 50); round > 0; --round) {
+        tally.trial([&] {
+            Workstation workstation(*office, {"churn"});
+            killAtRandom(workstation, "deleted");
+
+            Transaction snapshot(db());
+            if (onServer()) // it may still be carrying out the dead workstation's commit
+                db().execute("LOCK TABLE gdhead, gditem");
+            expectWholeDeclarations();
+            const QStringList stored = storedLrns();
+            for (const QString& lrn : workstation.reported("saved").mid(workstation.reported("deleting").size()))
+                EXPECT_THAT(stored, Contains(lrn));
+            for (const QString& lrn : workstation.reported("deleted"))
+                EXPECT_THAT(stored, Not(Contains(lrn)));
+        });
+    }
+}
+
+TEST_P(Crash, WhileStoringRepliesLosesAndRepeatsNone) {
+    DeclarationClerk clerk;
+    for (int round = rounds(3, 50); round > 0; --round) {
+        tally.trial([&] {
+            const QStringList lrns{clerk.declare(1), clerk.declare(1), clerk.declare(1)};
+            fileReplies(lrns[0]);
+            fileReplies(lrns[1]);
+            postReplies(*customs, lrns[2]);
+            Workstation workstation(*office, {"poll"});
+            killAtRandom(workstation, "fetched");
+
+            EXPECT_TRUE(fetchG2bMessages(transitApplication));
+            std::ranges::for_each(lrns, expectRepliesArrived);
+
+            EXPECT_TRUE(fetchG2bMessages(transitApplication));
+            EXPECT_EQ(select(g2bmsg).count(db()), 2 * storedLrns().size());
+            EXPECT_EQ(customs->unacknowledged(), 0);
+            EXPECT_EQ(clientFolder("inbox").entryList(QDir::Files), QStringList{});
+        });
+    }
+}
+
+} // namespace
+} // namespace vestar

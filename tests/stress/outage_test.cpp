@@ -1,0 +1,166 @@
+#include "data/database/db.h"
+#include "g2b/tables.h"
+#include "listener.h"
+#include "own_server.h"
+#include "platform/files/files.h"
+#include "platform/settings/settings.h"
+#include "platform/xml/xml_document.h"
+#include "stored.h"
+#include "tally.h"
+#include "transit/declaration/declarations.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace vestar {
+namespace {
+
+/// Meanwhile no file of this process grows beyond `room` bytes. Unlike a small file system, this needs no rights.
+QString withRoom(rlim_t room, const std::function<QString()>& action) {
+    rlimit before;
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limit{room, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &before); });
+    return action();
+}
+
+struct Outage : testing::Test {
+    enum class Edit { Stored, Copy };
+
+    void open(const QString& location = {}) {
+        office.emplace(OfficeOptions{.rows = Rows::Sample, .location = location});
+        listener.emplace();
+        list = office->open("NCTS");
+    }
+
+    /// What the operator is told during the action.
+    QString toldDuring(const std::function<void()>& action) {
+        listener->told.clear();
+        action();
+        return listener->told.join('\n');
+    }
+
+    static QString lrn() { return Declarations::sample("UZ-5")[gdhead.locrefnum]; }
+    static Select withLorry(const QString& plate) { return select(gdhead).where(equals(gdhead.idtrmdep, plate)); }
+
+    Screen beginEdit(Edit edit, const QString& plate) {
+        return list->select("LRN", lrn()).press(edit == Edit::Copy ? "cmdclone" : "cmdedit").fill("idtrmdep", plate);
+    }
+
+    void expectSaveSucceeds(const Screen& editor, const QString& plate) {
+        EXPECT_EQ(editor.text("idtrmdep"), plate);
+        EXPECT_EQ(withLorry(plate).count(db()), 0);
+        EXPECT_EQ(toldDuring([&] { editor.press("cmdsave").close(); }), "");
+        expectSaved(plate);
+    }
+
+    static void expectSaved(const QString& plate) {
+        const QList<Record> saved = withLorry(plate).rows(db());
+        ASSERT_EQ(saved.size(), 1);
+        EXPECT_EQ(Declarations::itemsOf(saved.first()).size(), 3);
+        expectWholeDeclarations();
+        EXPECT_EQ(storedLrns().removeDuplicates(), 0);
+    }
+
+    std::optional<OwnServer> server;
+    std::optional<Office> office;
+    std::optional<Listener> listener;
+    std::optional<Screen> list;
+    Tally tally{"outage"};
+};
+
+TEST_F(Outage, TheDatabaseStopsDuringAnEdit) {
+    open(server.emplace().location());
+    for (int round = 0; round < rounds(2, 12); ++round) {
+        tally.trial([&] {
+            const QString plate = QString("ZG%1-ČK").arg(round);
+            const Screen editor = beginEdit(round % 2 ? Edit::Stored : Edit::Copy, plate);
+            server->stop(round % 4 < 2 ? "fast" : "immediate");
+            if (round % 3 == 1) { // a code that must be looked up
+                EXPECT_NE(toldDuring([&] { editor.fill("destcustoffrefnum", "DE007601"); }), "");
+            }
+            EXPECT_NE(toldDuring([&] { editor.press("cmdsave"); }), "");
+            server->start();
+            expectSaveSucceeds(editor, plate);
+            if (round % 3 == 1) {
+                EXPECT_EQ(withLorry(plate).first(db()).value()[gdhead.destcustoffrefnum], "DE007601");
+            }
+        });
+    }
+}
+
+// With more room each time, so that the disk fills at each write of the save in turn.
+TEST_F(Outage, TheDiskFillsDuringASave) {
+    open();
+    for (const Edit edit : {Edit::Copy, Edit::Stored}) {
+        bool fitted = false;
+        for (int room = 0; !fitted && !HasFailure(); room += rounds(60'000, 4'000)) {
+            tally.trial([&] {
+                const QString plate = QString("ZG%1-%2").arg(room).arg(int(edit));
+                const Screen editor = beginEdit(edit, plate);
+                db().query("PRAGMA wal_checkpoint(TRUNCATE)");
+                fitted = withRoom(room, [&] { return toldDuring([&] { editor.press("cmdsave"); }); }).isEmpty();
+                ASSERT_FALSE(fitted && room == 0);
+                if (!fitted)
+                    return expectSaveSucceeds(editor, plate);
+                editor.close();
+                expectSaved(plate);
+            });
+        }
+    }
+}
+
+TEST_F(Outage, TheDiskFillsDuringAnExport) {
+    open();
+    makeFolder("export");
+    const QString path = "export/provoz.xml";
+    const auto exportIt = [&] {
+        listener->chooseFile(path);
+        return toldDuring([&] { list->select("LRN", lrn()).press("cmdexport"); });
+    };
+    ASSERT_EQ(exportIt(), "");
+    for (int round = rounds(2, 20); round > 0; --round) {
+        tally.trial([&] {
+            const QByteArray earlier = readFile(path);
+            EXPECT_NE(withRoom(tally.random.bounded(earlier.size()), exportIt), "");
+            EXPECT_EQ(readFile(path), earlier);
+            EXPECT_EQ(QDir("export").entryList(QDir::Files | QDir::Hidden), QStringList{"provoz.xml"});
+
+            QFile::remove(path);
+            EXPECT_EQ(exportIt(), "");
+            EXPECT_EQ(XmlDocument::fromFile(path).findAll("GoodsItem").size(), 3);
+        });
+    }
+}
+
+TEST_F(Outage, TheServiceStallsOrDropsDuringASend) {
+    using enum sandbox::Reply::Manner;
+    open();
+    Customs customs(*office);
+    for (int round = 0; round < rounds(2, 10); ++round) {
+        tally.trial([&] {
+            const QString plate = QString("ZG%1-ČK").arg(round);
+            const Screen editor = beginEdit(Edit::Copy, plate).press("cmdsave");
+            const Record head = withLorry(plate).first(db()).value();
+            const Select attempts = select(g2bmsg).where(equals(g2bmsg.locrefnum, head[gdhead.locrefnum]));
+
+            setSetting("g2b.timelimit", round % 2 ? "1" : "60");
+            customs.spoilNext("sendDocument", {.manner = round % 2 ? Stall : Drop});
+            EXPECT_THAT(toldDuring([&] { editor.press("cmdexpg2b"); }), Holds("nije poslan"));
+            EXPECT_FALSE(attempts.first(db()).value()[g2bmsg.accepted]);
+            EXPECT_EQ(editor.text("idtrmdep"), plate);
+
+            setSetting("g2b.timelimit", "60");
+            EXPECT_EQ(toldDuring([&] { editor.press("cmdexpg2b").close(); }), "");
+            EXPECT_EQ(customs.accepted.size(), round + 1);
+            EXPECT_THAT(customs.lastMessage().document, Holds(plate.toUtf8()));
+            list->press("cmdreloadg2b");
+            expectRepliesArrived(head[gdhead.locrefnum]);
+        });
+    }
+}
+
+} // namespace
+} // namespace vestar

@@ -1,0 +1,71 @@
+#include "stored.h"
+
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "g2b/exchange/client_folders.h"
+#include "g2b/tables.h"
+#include "platform/files/files.h"
+#include "platform/values/guid.h"
+#include "sandbox/customs/documents.h"
+#include "transit/declaration/tables.h"
+
+namespace vestar {
+namespace {
+
+sandbox::Submission movementOf(const QString& lrn) {
+    return {.traderId = app().company.oib, .lrn = lrn, .mrn = sandbox::mrnFor(lrn)};
+}
+
+QStringList columnOf(Select query, const Text& column) {
+    QStringList values;
+    for (const Record& row : query.columns({column}).orderBy(column).rows(db()))
+        values << row[column];
+    return values;
+}
+
+} // namespace
+
+QStringList storedLrns() {
+    return columnOf(select(gdhead), gdhead.locrefnum);
+}
+
+void expectWholeDeclarations() {
+    std::map<QString, std::pair<Decimal, Decimal>> found;
+    for (const Record& item : select(gditem).columns({gditem.pcguid, gditem.grossmass}).rows(db())) {
+        auto& [count, mass] = found[item[gditem.pcguid]];
+        count += 1;
+        mass += item[gditem.grossmass];
+    }
+    const QList<Term> totals{gdhead.cguid, gdhead.locrefnum, gdhead.totalnumitems, gdhead.totalgrossmass};
+    for (const Record& head : select(gdhead).columns(totals).rows(db())) {
+        const std::pair<Decimal, Decimal> stated{head[gdhead.totalnumitems], head[gdhead.totalgrossmass]};
+        EXPECT_EQ(found[head[gdhead.cguid]], stated) << "items and mass of " << qPrintable(head[gdhead.locrefnum]);
+        found.erase(head[gdhead.cguid]);
+    }
+    EXPECT_THAT(found, testing::IsEmpty()) << "items without a header";
+}
+
+void postReplies(Customs& customs, const QString& lrn) {
+    for (const sandbox::Answer& reply : sandbox::conversation().at("CC015B"))
+        customs.answer(movementOf(lrn), reply);
+}
+
+void fileReplies(const QString& lrn) {
+    const QDir inbox = clientFolder("inbox");
+    makeFolder(inbox.path());
+    for (const sandbox::Answer& reply : sandbox::conversation().at("CC015B")) {
+        writeFile(inbox.filePath(lrn + reply.kind + ".b2g"),
+                  sandbox::answerDocument(reply, movementOf(lrn), getGuid()).toUtf8());
+    }
+}
+
+void expectRepliesArrived(const QString& lrn) {
+    const QString mrn = sandbox::mrnFor(lrn);
+    EXPECT_EQ(columnOf(select(g2bmsg).where(equals(g2bmsg.movrefnum, mrn)), g2bmsg.doctype),
+              QStringList({"CC028", "CC029"}));
+    const Record head = select(gdhead).where(equals(gdhead.locrefnum, lrn)).first(db()).value();
+    EXPECT_EQ(head[gdhead.movrefnum], mrn);
+    EXPECT_EQ(head[gdhead.custstatcode], "029");
+}
+
+} // namespace vestar

@@ -1,0 +1,71 @@
+#include "data/database/db.h"
+#include "g2b/exchange/sender.h"
+#include "g2b/tables.h"
+#include "own_server.h"
+#include "stored.h"
+#include "support/workstation.h"
+#include "tally.h"
+
+#include <list>
+
+namespace vestar {
+namespace {
+
+struct Workstations : testing::Test {
+    /// Customs answers every tenth declaration while the workstations go on.
+    void answerWhatIsNew() {
+        for (Workstation& workstation : workstations) {
+            const QStringList lrns = workstation.reported("saved");
+            for (qsizetype i = 0; i < lrns.size(); i += 10) {
+                if (!answered.contains(lrns[i]))
+                    postReplies(customs, *answered.insert(lrns[i]));
+            }
+        }
+    }
+
+    /// The server counts them even when the loser's second try succeeds.
+    static qint64 deadlocks() {
+        return db().value("SELECT CAST(SUM(deadlocks) AS INTEGER) FROM pg_stat_database").integer();
+    }
+
+    OwnServer server;
+    Office office{{.location = server.location()}};
+    Customs customs{office};
+    std::list<Workstation> workstations;
+    QSet<QString> answered;
+};
+
+TEST_F(Workstations, DeclareAndFetchAtOnceAndRepeatNothing) {
+    const int each = rounds(11, 100);
+    for (int i = rounds(4, 16); i > 0; --i)
+        workstations.emplace_back(office, QStringList{"declare", QString::number(each)});
+
+    QStringList lrns, references;
+    for (Workstation& workstation : workstations) {
+        workstation.runUntil([&] { return answerWhatIsNew(), false; });
+        EXPECT_TRUE(workstation.finish()) << workstation.log();
+        lrns += workstation.reported("saved");
+        references += workstation.reported("reference");
+    }
+    EXPECT_TRUE(fetchG2bMessages(transitApplication) && fetchG2bMessages(transitApplication));
+
+    Tally tally("workstations");
+    const QStringList stored = storedLrns();
+    for (qsizetype i = 0; i < each * std::ssize(workstations); ++i) {
+        tally.trial([&] {
+            ASSERT_LT(i, references.size()) << "a declaration was not made";
+            EXPECT_EQ(lrns.count(lrns[i]), 1) << qPrintable(lrns[i]);
+            EXPECT_EQ(stored.count(lrns[i]), 1) << qPrintable(lrns[i]);
+            EXPECT_EQ(references.count(references[i]), 1) << qPrintable(references[i]);
+            if (answered.contains(lrns[i]))
+                expectRepliesArrived(lrns[i]);
+        });
+    }
+    expectWholeDeclarations();
+    EXPECT_EQ(select(g2bmsg).count(db()), 2 * answered.size());
+    EXPECT_EQ(customs.unacknowledged(), 0);
+    EXPECT_EQ(deadlocks(), 0);
+}
+
+} // namespace
+} // namespace vestar

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QProcess>
+
+namespace vestar {
+
+class Office;
+
+/// Another process in an Office's work area, with a card of its own. The test needs a Customs. It is killed when this
+/// object ends. The jobs are listed in `tools/workstation/main.cpp`.
+class Workstation : public QProcess {
+public:
+    Workstation(Office& office, const QStringList& job);
+    ~Workstation() override;
+
+    /// Lets the Office and its Customs work until the condition holds or the process has ended.
+    void runUntil(const std::function<bool()>& condition);
+    /// True when it ended by itself and its job succeeded.
+    bool finish();
+    /// Without warning; gives it no chance to tidy up.
+    void crash();
+
+    /// What follows this word in the lines that the job has reported so far.
+    QStringList reported(const QString& word);
+    /// Its notices and its error log so far.
+    const std::string& log();
+
+private:
+    Office& m_office;
+    QString m_reports;
+    std::string m_log;
+};
+
+} // namespace vestar
