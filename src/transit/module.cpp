@@ -4,8 +4,10 @@
 #include "transit/authorisation/factory.h"
 #include "transit/declaration/factory.h"
 #include "transit/non_arrival/factory.h"
+#include "transit/guarantee_register/factory.h"
 #include "transit/print/formatters.h"
 #include "transit/unloading/factory.h"
+#include "transit/reports/factory.h"
 
 namespace vestar {
 
@@ -13,6 +15,8 @@ void installTransit(Registry& registry) {
     installDeclarations(registry);
     installAuthorisationCodes(registry);
     addTransitFormatters(registry);
+    installGuaranteeRegister(registry);
+    installTransitReports(registry);
     installArrivalNotifications(registry);
     installUnloadingRemarks(registry);
     installNonArrivalInformation(registry);

@@ -6,6 +6,7 @@
 #include "framework/component/factory.h"
 #include "framework/component/registry.h"
 #include "platform/diagnostics/error.h"
+#include "platform/environment/clock.h"
 #include "platform/files/files.h"
 
 namespace vestar {
@@ -93,6 +94,9 @@ private:
         QStringList failures;
         for (PrintOffer offer : offered ? offers : m_documents) {
             offer.formId = formId;
+            // A report starts with today alone, and the sample documents are spread over weeks.
+            if (offer.reportPara.has("startdate"))
+                offer.reportPara.set("startdate", today().addMonths(-1));
             try {
                 if (const QByteArray pdf = pdfOf(offer); pdf.size() > fullest.size())
                     fullest = pdf;

@@ -25,6 +25,14 @@ void ParameterView::setFields(const Item& fields, std::function<Cursor(const Rec
                Row{Stretch{}, button("btnprint", "Ipis", "PRINT"), button("btnexportxls", "->XLS", "EXPORT")}});
 }
 
+void ParameterView::setJobFields(const Item& fields, const QString& task) {
+    const auto run = [this, task] {
+        if (execTask("SAVE") && execTask(task))
+            execTask("EXIT");
+    };
+    setScrollingContent(Column{fields, Stretch{}, Row{Stretch{}, new Button("cmddo", "Radi", run)}});
+}
+
 Button* ParameterView::button(const QString& name, const QString& caption, const QString& task) {
     return new Button(name, caption, [this, task] {
         if (execTask("SAVE"))

@@ -19,6 +19,8 @@ public:
     void setFields(const Item& fields);
     /// The same above "Ipis" and "->XLS", which writes the rows for the parameters into a spreadsheet.
     void setFields(const Item& fields, std::function<Cursor(const Record& parameters)> spreadsheetRows);
+    /// For work in place of a report: "Radi" runs the task, and closes the window when that has succeeded.
+    void setJobFields(const Item& fields, const QString& task);
     /// Both dates on one line.
     Item period(const QString& caption = "period izrade");
 

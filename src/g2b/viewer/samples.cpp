@@ -8,6 +8,7 @@
 #include "platform/files/files.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace vestar {
 namespace {
@@ -65,16 +66,35 @@ void storeSent(const Declared& declared, const QString& refusal = {}) {
                equals(g2bmsg.tradermsgid, traderMsgId));
 }
 
-void storeReceived(const QString& path) {
-    const QString document = QString::fromUtf8(readFile(path));
-    const QString appId = getAppId(document, path);
+void storeReceived(const QString& kind, const QString& document, const QString& corId) {
+    const auto store = [&](MessageProcessor& processor) { return processor.procG2bRecvMsg(document, corId); };
+    if (handOver(getAppId(document, kind), store) == Stored::No)
+        throw Error(QString("Ogledna poruka \"%1\" nije spremljena.").arg(kind));
+}
+
+void storeReply(const QString& kind) {
+    const QString document = sampleMessage(kind);
+    const QString appId = getAppId(document, kind);
     const auto answered = std::ranges::find_if(declarations, [&](auto& one) { return one.application.appId == appId; });
-    const QString corId = answered == std::end(declarations) ? QString() : answered->docUuid;
-    if (handOver(appId, [&](auto& processor) { return processor.procG2bRecvMsg(document, corId); }) == Stored::No)
-        throw Error(QString("Ogledna poruka \"%1\" nije spremljena.").arg(path));
+    storeReceived(kind, document, answered == std::end(declarations) ? QString() : answered->docUuid);
 }
 
 } // namespace
+
+QString sampleMessage(const QString& kind, const Replacements& replacements) {
+    QString document = QString::fromUtf8(readFile(resourcePath("sample/messages/" + kind + ".xml")));
+    for (const QString& name : replacements.keys()) {
+        const QRegularExpressionMatch element = QRegularExpression("<(?:\\w+:)?" + name + ">([^<]*)").match(document);
+        if (!element.hasMatch())
+            throw Error(kind + " has no element " + name);
+        document.replace(element.capturedStart(1), element.capturedLength(1), replacements[name].toHtmlEscaped());
+    }
+    return document;
+}
+
+void receiveSampleMessage(const QString& kind, const Replacements& replacements) {
+    storeReceived(kind, sampleMessage(kind, replacements), {});
+}
 
 void addSampleMessages() {
     storeSent(declarations[0], "<Error><Code>E003</Code><Msg>Potpis dokumenta nije valjan.</Msg></Error>");
@@ -82,7 +102,7 @@ void addSampleMessages() {
         storeSent(declared);
     for (const QFileInfo& file :
          QDir(resourcePath("sample/messages")).entryInfoList({"*.xml"}, QDir::Files, QDir::Name))
-        storeReceived(file.filePath());
+        storeReply(file.baseName());
 }
 
 } // namespace vestar

@@ -1,0 +1,143 @@
+#include "movements.h"
+
+namespace vestar {
+namespace {
+
+struct GuaranteeRegister : Movements {
+    Screen fill(const Value& from, const Value& to) {
+        const Screen form = office->open("Popunjavanje kontrolnika");
+        form.fill({{"startdate", from}, {"enddate", to}}).press("Radi");
+        return form;
+    }
+
+    static QStringList registered() {
+        QStringList rows;
+        for (const Record& row : select(kontroln).orderBy(kontroln.uq_id).rows(db()))
+            rows << row[kontroln.movrefnum] + " " + row[kontroln.guarefnum];
+        return rows;
+    }
+};
+ON_BOTH_ENGINES(GuaranteeRegister);
+
+TEST_P(GuaranteeRegister, FillAddsEachChargedGuaranteeOfThePeriodOnce) {
+    declare("two", march(2),
+            charging("G1", 100.5_d, "G2", 30)
+                .merge({{gdhead.gua1.othref, "prva"},
+                        {gdhead.gua2.othref, "druga"},
+                        {gdhead.totalgoodsvalue, 9000.25_d},
+                        {gdhead.totalgrossmass, 12.345_d},
+                        {gdhead.depcustoffrefnum, "HR070173"},
+                        {gdhead.destcustoffrefnum, "CH001251"}}),
+            {{gditem.itemnum, "1"}, {gditem.goodsdesc, " Šećer,\r\n\tbijeli"}});
+    declare("same", march(4), charging("G1", 1, "G1", 2));
+    declare("second", march(4), charging("", 0, "G2", 5));
+    declare("unsent", march(3), charging("G1", 1).set(gdhead.movrefnum, ""));
+    declare("item2", march(3), charging("G1", 1), {{gditem.itemnum, "2"}});
+    declare("early", march(1), charging("G1", 1));
+    declare("late", march(5), charging("G1", 1));
+
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_FALSE(fill(march(2), march(4)).isOpen());
+        EXPECT_EQ(registered(), QStringList({"Mtwo G1", "Mtwo G2", "Msame G1", "Msecond G2"}));
+    }
+    EXPECT_EQ(script().notices.last(), "Popunjavanje kontrolnika završeno. ");
+
+    Record second = select(kontroln).orderBy(kontroln.uq_id).rows(db())[1];
+    const Record expected{{kontroln.locrefnum, "Ltwo"},
+                          {kontroln.guaothref, "druga"},
+                          {kontroln.guaamtconc, 30},
+                          {kontroln.goodsvalue, 9000.25_d},
+                          {kontroln.grossmass, 12.345_d},
+                          {kontroln.decldate, march(2)},
+                          {kontroln.depcustoffrefnum, "HR070173"},
+                          {kontroln.destcustoffrefnum, "CH001251"},
+                          {kontroln.goodsdesc, "Šećer,bijeli"}};
+    EXPECT_EQ(second, Record(second).merge(expected));
+}
+
+TEST_P(GuaranteeRegister, RowsAreAddedAndCompletedByHand) {
+    declare("a", march(2), charging("G1", 100));
+    declare("b", march(3), charging("G1", 200));
+    const Screen list = office->open("Kontrolnik izdanih provoznih jamstava");
+    list.press("cmdnew").fill({{"MRN", "Ma"}, {"Jamstvo (GRN)", "G1"}, {"Datum otpreme", march(2)}}).press("cmdsave").close();
+
+    fill(march(1), march(10));
+    list.press("cmdreload");
+    EXPECT_EQ(list.column("Mogući dug"), QStringList({"200,00", "0,00"}));
+
+    list.select(0)
+        .press("cmdedit")
+        .fill({{"destcustoffname", "Basel"}, {"Datum razduženja", march(9)}})
+        .press("cmdsave")
+        .close();
+    EXPECT_EQ(list.cell(0, "Odredišna carinarnica"), "Basel");
+    EXPECT_EQ(list.cell(0, "Razduženo"), "09.03.2026");
+}
+
+TEST_P(GuaranteeRegister, FillRefusesAnEmptyDateAndTellsOfRowsThatFailed) {
+    declare("a", march(2), charging("G1", 1, "G2", 2));
+    declare("b", march(3), charging("G1", 3));
+
+    script().expectMessage("početni i završni datum");
+    const Screen form = fill("", march(3));
+    EXPECT_EQ(registered(), QStringList());
+
+    db().execute("CREATE UNIQUE INDEX one_each ON kontroln (locrefnum)");
+    expectLoggedError("Greška baze podataka");
+    expectLoggedError("MRN Ma, GRN G2");
+    script().expectMessage("nisu upisana: 1.");
+    form.fill("startdate", march(1)).press("Radi");
+    EXPECT_EQ(registered(), QStringList({"Ma G1", "Mb G1"}));
+    EXPECT_FALSE(script().noticed("kontrolnika završeno"));
+}
+
+struct StatusRefresh : Movements {
+    Screen open() { return office->open("Popunjavanje statusa prijava").fill("startdate", march(2)); }
+
+    static QString statuses() {
+        QStringList all;
+        for (const Record& head : select(gdhead).orderBy(gdhead.uq_id).rows(db()))
+            all << head[gdhead.custstatcode];
+        return all.join(',');
+    }
+};
+ON_BOTH_ENGINES(StatusRefresh);
+
+TEST_P(StatusRefresh, TakesBlankStatusesOrAllButWrittenOffOnes) {
+    declare("blank", march(2));
+    declare("stale", march(2), {{gdhead.custstatcode, "028"}});
+    declare("done", march(2), {{gdhead.custstatcode, "045"}});
+    declare("early", march(1));
+    for (const char* mrn : {"Mblank", "Mstale", "Mdone", "Mearly"})
+        receive(mrn, {"CC028", "CC029"});
+    declare("silent", march(10), {{gdhead.custstatcode, "028"}});
+    declare("sent", march(10), {{gdhead.movrefnum, ""}});
+    insertRow(db(), g2bmsg, {{g2bmsg.locrefnum, "Lsent"}, {g2bmsg.doctype, "CC015"}});
+
+    const Screen form = open();
+    form.press("Radi");
+    EXPECT_FALSE(form.isOpen());
+    EXPECT_EQ(statuses(), "029,028,045,,028,015");
+    EXPECT_TRUE(script().noticed("Dan 02.03.2026  LRN: Lblank  MRN: Mblank     1/3    "));
+
+    open().fill("Samo predmeti bez statusa", false).press("Radi");
+    EXPECT_EQ(statuses(), "029,029,045,,,015");
+}
+
+TEST_P(StatusRefresh, GoesOnAfterAFailureAndTellsOfItAtTheEnd) {
+    declare("old", march(1), {{gdhead.custstatcode, "029"}});
+    declare("a", march(2));
+    receive("Ma", {"CC029"});
+    declare("b", march(2));
+    receive("Mb", {"CC028"});
+
+    db().execute("CREATE UNIQUE INDEX one_released ON gdhead (custstatcode) WHERE custstatcode = '029'");
+    expectLoggedError("Greška baze podataka");
+    expectLoggedError("LRN La");
+    script().expectMessage("nije ažuriran: 1.");
+    open().press("Radi");
+    EXPECT_EQ(statuses(), "029,,028");
+}
+
+} // namespace
+} // namespace vestar
