@@ -3,11 +3,11 @@
 #include "transit/arrival/factory.h"
 #include "transit/authorisation/factory.h"
 #include "transit/declaration/factory.h"
-#include "transit/non_arrival/factory.h"
 #include "transit/guarantee_register/factory.h"
+#include "transit/non_arrival/factory.h"
 #include "transit/print/formatters.h"
-#include "transit/unloading/factory.h"
 #include "transit/reports/factory.h"
+#include "transit/unloading/factory.h"
 
 namespace vestar {
 

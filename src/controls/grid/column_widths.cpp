@@ -16,7 +16,7 @@ constexpr int widestText = 48;
 constexpr int widestCell = 28;
 constexpr int widestEmpty = 12;
 constexpr int narrowestLongText = 16;
-constexpr int longestCode = 22;
+constexpr int longestCode = 24; // a GRN
 constexpr int sortArrowRoom = 8;
 
 } // namespace

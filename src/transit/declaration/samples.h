@@ -12,6 +12,8 @@ namespace vestar {
 /// | UZ-4 | TIR | 2 | no | not sent | a foreign carnet holder whom the office represents |
 /// | UZ-5 | T1 | 3 | yes | not sent | every kind of child row, sensitive goods on a second guarantee; first in the list
 /// |
+///
+/// Their messages and rows in the register come from addSampleCharges().
 void addSampleDeclarations();
 
 } // namespace vestar

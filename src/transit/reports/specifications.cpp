@@ -35,8 +35,9 @@ QList<Choice> guaranteesByNumber(const Record&) {
 
 QList<Choice> guaranteesByDescription(const Record&) {
     QList<Choice> choices = unfiltered("Sva jamstva");
-    const Select guarantees = select(gua).columns({gua.refnum, gua.opis}).where(!isBlank(gua.refnum));
-    for (const Record& row : Select(guarantees).orderBy(gua.refnum).rows(db()))
+    const Select guarantees =
+        select(gua).columns({gua.refnum, gua.opis}).where(!isBlank(gua.refnum)).orderBy(gua.refnum);
+    for (const Record& row : guarantees.rows(db()))
         choices << Choice(row[gua.opis].isEmpty() ? row[gua.refnum] : row[gua.opis], row[gua.refnum]);
     return choices;
 }

@@ -59,7 +59,10 @@ TEST_P(GuaranteeRegister, RowsAreAddedAndCompletedByHand) {
     declare("a", march(2), charging("G1", 100));
     declare("b", march(3), charging("G1", 200));
     const Screen list = office->open("Kontrolnik izdanih provoznih jamstava");
-    list.press("cmdnew").fill({{"MRN", "Ma"}, {"Jamstvo (GRN)", "G1"}, {"Datum otpreme", march(2)}}).press("cmdsave").close();
+    list.press("cmdnew")
+        .fill({{"MRN", "Ma"}, {"Jamstvo (GRN)", "G1"}, {"Datum otpreme", march(2)}})
+        .press("cmdsave")
+        .close();
 
     fill(march(1), march(10));
     list.press("cmdreload");

@@ -112,7 +112,8 @@ TEST_P(Specifications, DebtOfAGuaranteeIsAddedUpOverBothSlots) {
     addGuarantee("G2", "Karnet", 9000, "EUR", tirCarnet);
 
     const Screen form = office->open("Zaduženost jamstava");
-    EXPECT_THAT(form.entries("guarefnum"), AllOf(testing::Contains("G1 - Redovno"), Not(testing::Contains(Holds("G2")))));
+    EXPECT_THAT(form.entries("guarefnum"),
+                AllOf(testing::Contains("G1 - Redovno"), Not(testing::Contains(Holds("G2")))));
     const QString all = print(form);
     EXPECT_EQ(listed(all), "2 4 1 1 3");
     EXPECT_THAT(all, Holds("G1 2 1.000,00 HRK 320,05 679,95 G2 2 9.000,00 EUR 4.100,10 G9 1 7,00"));
