@@ -22,6 +22,7 @@ GuaranteeLine::GuaranteeLine(const DeclaredGuarantee& columns)
     fldRefNum.updateRuledObjects = [this, &columns](const Record& guarantee) {
         const Record shown{{columns.curr, fldCurr.value().text()}};
         apply(columns.takenFrom(guarantee, shown), {&fldAccCode, &fldType, &fldCurr, &fldAmtConc});
+        fldRefNum.setUpdatedStatus(false, &fldRefNum); // or merely passing through it would take them over again
     };
     defaultCurrencyFor(fldAmtConc);
 }

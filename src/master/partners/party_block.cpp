@@ -41,7 +41,10 @@ PartyBlock::PartyBlock(const Trader& party, const QString& title, QList<Choice> 
     setToolTip(addressTip);
 
     fldName.onEnter = [this] { followRow(); };
-    fldName.updateRuledObjects = [this](const Record& row) { nameAccepted(row); };
+    fldName.updateRuledObjects = [this](const Record& row) {
+        nameAccepted(row);
+        fldName.setUpdatedStatus(false, &fldName); // or merely passing through it would undo corrections made since
+    };
     fldType.onEdited = [this] { fldType.commit(); };
     fldType.updateRuledObjects = [this](const Record&) { typeChosen(); };
     fldStrAndAdr.dataConvert = [](const Value& street) { return withoutLineBreaks(street.text()); };

@@ -53,6 +53,11 @@ Findings DeclarationEditor::check(CheckScope scope) {
 
 // A new declaration, and a copy
 
+bool DeclarationEditor::addForm(const SourceRef& source) {
+    m_justStarted = isDefault(source) && !isUpdated();
+    return DocumentController::addForm(source);
+}
+
 void DeclarationEditor::afterAdd(const SourceRef& source, bool succeeded) {
     if (!succeeded || !source.is(gdhead))
         return;
@@ -66,7 +71,8 @@ void DeclarationEditor::afterAdd(const SourceRef& source, bool succeeded) {
 bool DeclarationEditor::importForm(const SourceRef&, const Record& handOver) {
     if (handOver.value("type") != declarationHandOver)
         return refreshForm();
-    if (isUpdated() || head().state() != RowState::New) {
+    // A default guarantee that was refused marks even a new declaration changed.
+    if (!std::exchange(m_justStarted, false) || head().state() != RowState::New) {
         messageBox2("Najprije snimite ili odbacite započetu deklaraciju.", mb::stop);
         return false;
     }
@@ -133,15 +139,19 @@ void DeclarationEditor::processNote(Note& note) {
     if (note.sender == &view.type)
         head().assign(afterTypeChange(head().row()));
     else if (note.sender == &view.principal.fldTin)
-        head().assign(afterPrincipalTinChange(head().row()));
+        followPrincipalTin(view.principal.fldTin);
     else if (note.sender == &view.guarantees.first.fldRefNum)
         takeOwnerAsPrincipal(view.guarantees.first.fldRefNum);
     else if (note.sender == &view.security)
         head().set(gdhead.speccircind, roadCircumstances);
 }
 
+void DeclarationEditor::followPrincipalTin(Field& tin) {
+    tin.setUpdatedStatus(false, this); // or merely passing through it would undo a carnet holder typed since
+    head().assign(afterPrincipalTinChange(head().row()));
+}
+
 void DeclarationEditor::takeOwnerAsPrincipal(Field& reference) {
-    reference.setUpdatedStatus(false, this); // or merely passing through it would undo a principal typed since
     const Record owner = afterGuaranteeChoice(head().row(), reference.lookupData());
     if (owner.isEmpty())
         return;

@@ -14,8 +14,10 @@ class DeclarationEditor : public DocumentController {
 public:
     DeclarationEditor();
 
-    /// Makes the new declaration a copy of the one that is handed over, and leaves it unsaved. Any other type of
-    /// hand-over changes nothing. Refused, with a message, when it would replace the operator's work.
+    bool addForm(const SourceRef& source) override;
+    /// Straight after the task NEW, makes the new declaration a copy of the one that is handed over, and leaves it
+    /// unsaved. Any other type of hand-over changes nothing. Refused, with a message, when it would replace the
+    /// operator's work.
     bool importForm(const SourceRef& source, const Record& handOver) override;
 
 protected:
@@ -34,7 +36,10 @@ private:
 
     Findings check(CheckScope scope);
     void adjustTotals();
+    void followPrincipalTin(Field& tin);
     void takeOwnerAsPrincipal(Field& reference);
+
+    bool m_justStarted = false;
 };
 
 } // namespace vestar

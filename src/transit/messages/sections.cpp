@@ -3,12 +3,15 @@
 #include "platform/cursor/cursor_xml.h"
 #include "transit/declaration/tables.h"
 
+#include <QRegularExpression>
+
 namespace vestar {
 namespace {
 
 /// `<group><leaf>piece</leaf></group>` for each piece of a list that is not blank.
 void writeEachOf(XmlWriter& xml, const QString& list, const QString& group, const QString& leaf) {
-    for (const QString& piece : list.split(';')) {
+    static const QRegularExpression separator("[;\r\n]");
+    for (const QString& piece : list.split(separator)) {
         if (!isEmpty(piece))
             xml.group(group, [&] { xml.addTag(leaf, piece.trimmed()); });
     }

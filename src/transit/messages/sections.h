@@ -36,7 +36,7 @@ void writeTinOrAddress(XmlWriter& xml, const QString& element, const Trader& par
 
 /// Always written, also for an empty reference.
 void writeOffice(XmlWriter& xml, const QString& element, const QString& reference);
-/// "SealsInfo", unless there are no seals. The identities are separated by ";".
+/// "SealsInfo", unless there are no seals. The identities are separated by ";" or line breaks.
 void writeSeals(XmlWriter& xml, Decimal number, const QString& identities, const QString& prefix = "ct:");
 
 // Parts of a goods item. A `memo` is the stored text of an embedded table; an unreadable one throws ParseError.
@@ -44,7 +44,7 @@ void writeSeals(XmlWriter& xml, Decimal number, const QString& identities, const
 /// From a row of a ProducedDocumentsLayout.
 void writeProducedDocument(XmlWriter& xml, const Record& document, const QString& prefix = "ct:");
 void writeProducedDocuments(XmlWriter& xml, const QString& memo);
-/// The numbers are separated by ";".
+/// The numbers are separated by ";" or line breaks.
 void writeContainers(XmlWriter& xml, const QString& numbers);
 void writePackages(XmlWriter& xml, const QString& memo, const QString& prefix = "ct:");
 

@@ -79,6 +79,15 @@ TEST_F(DeclarationCopy, NeverReplacesUnsavedWorkNorTakesAnotherKindOfDocument) {
     EXPECT_EQ(office.front().text("pghead/consignorname"), "");
 }
 
+TEST_F(DeclarationCopy, DefaultGuaranteeThatLeftTheRegisterHoldsBackTheSaveButNotTheCopy) {
+    deleteRows(db(), gua, equals(gua.refnum, regularGrn));
+    ASSERT_TRUE(copy(document("UZ-3")));
+    office.front().press("cmdsave");
+    EXPECT_EQ(newest()[gdhead.commrefnum], "UZ-5");
+    office.front().fill("guarefnum", sensitiveGrn).press("cmdsave");
+    EXPECT_EQ(newest()[gdhead.commrefnum], "UZ-3");
+}
+
 TEST_F(DeclarationCopy, NineHundredNinetyNineItemsAreCopiedAndSavedInOnePass) {
     Record original = document("UZ-5");
     original.set(itemsMember, QList<Record>(999, original.at(itemsMember).records().first()));

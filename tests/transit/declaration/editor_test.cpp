@@ -184,6 +184,56 @@ TEST_F(DeclarationEditing, OwnerOfTheFirstGuaranteeBecomesThePrincipal) {
     EXPECT_FALSE(editor.shows("representativecompany"));
 }
 
+TEST_F(DeclarationEditing, PassingThroughAFieldAgainKeepsWhatWasCorrectedByHand) {
+    struct Case {
+        const char *source, *typed, *follower, *corrected;
+    };
+    const Case cases[] = {{"pghead/consigneename", "Medilek d.o.o.", "pghead/consigneestrandnum", "Skladište 2"},
+                          {"drivername", "Tihana Kralj", "drivertel", "098 1"},
+                          {"guarefnum2", "25HR0010000007349", "guacurr2", "HRK"},
+                          {"principaltin", "BA473006684", "principalidhldtir", "BIH/024/77"}};
+    const Screen editor = office.open("NCTS").press("cmdnew").fill("pghead/typeofdecl", "TIR");
+    for (const auto& [source, typed, follower, corrected] : cases) {
+        editor.fill(source, typed).fill(follower, corrected).focus(source).key("Tab");
+        EXPECT_EQ(editor.text(follower), corrected) << source;
+    }
+}
+
+TEST_F(DeclarationEditing, CalculatorsAnswersReachTheGuaranteesAndAreStored) {
+    const Screen editor = edit("UZ-3").fill("guarefnum", euroGrn).page("pgitem").key("Ctrl+N");
+    fillItem(editor.fill("commodcode", "020130"), "Govedina", 4000, 200, 10000);
+    const Screen lines = editor.within("ctlitemguaamtcalc");
+    office.onDialog([](Screen bases) {
+        bases.fill({{"fldprl1osn", 4000}, {"fldokikol", 4000}, {"fldokiosn", 4}}).press("Snimi");
+    });
+    lines.fillCell("Tar. br.", "02013000");
+    // On 75.000 kn: duty 9.600, levy 40 x 176,8 x 7,5 = 53.040, VAT 34.410. The minimum of 4 x 20.000 is less.
+    EXPECT_EQ(lines.cell("Davanja"), "97.050,00");
+    editor.press("cmditemsave").press("cmdsave").close();
+
+    const Record head = sample("UZ-3");
+    EXPECT_EQ(head[gdhead.gua1.amtconc], 9804); // the other item's 73.530 kn, in euros
+    EXPECT_EQ(head[gdhead.gua2.amtconc], 97050);
+    EXPECT_EQ(itemsOf(head).last()[gditem.sensgoodsquantity], 4000);
+
+    // From the stored rates and bases: duty 96, the same levy, VAT 13.471,50; now the minimum is more.
+    const Screen again = edit("UZ-3").page("pgitem").press("cmditemedit").press("cmditemlast");
+    again.within("ctlitemguaamtcalc").select(0).fillCell("Vrijednost(val)", 100);
+    EXPECT_EQ(again.within("ctlitemguaamtcalc").cell("Davanja (tar.)"), "66.607,50");
+    EXPECT_EQ(again.press("cmditemsave").text("guaamtconc2"), "80.000,00");
+}
+
+TEST_F(DeclarationEditing, TotalsTypedOnAnItemWithoutLinesSurviveMovingAndReverting) {
+    const Screen editor = office.open("NCTS").press("cmdnew").page("pgitem").press("cmditemedit");
+    editor.fill({{"goodsvalue", 900}, {"Mogući dug (Kn)", 400}}).press("cmditemsave").press("cmditemnew");
+    fillItem(editor, "Vijci", 1, 1, 100);
+    editor.within("ctlitemguaamtcalc").select(1);
+    editor.press("cmditemsave").press("cmditemprev").fill("grossmass", 5).press("cmditemrevert");
+    editor.press("cmditemnext").press("cmditemprev").press("cmdsave");
+    EXPECT_EQ(newest()[gdhead.totalnumitems], 2);
+    EXPECT_EQ(newest()[gdhead.gua1.amtconc], 400 + 225);
+}
+
 TEST_F(DeclarationEditing, VehicleIsRepeatedAtTheBorderAndSecurityResetsTheCircumstances) {
     const Screen editor = office.open("NCTS").press("cmdnew");
     editor.fill({{"idtrmcrossbrd", "A"}, {"idtrmdep", "B"}, {"nattrmdep", "si"}});

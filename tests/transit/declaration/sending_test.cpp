@@ -2,6 +2,7 @@
 #include "g2b/tables.h"
 #include "platform/environment/clock.h"
 #include "platform/files/files.h"
+#include "support/both_engines.h"
 #include "support/customs.h"
 #include "transit/authorisation/authorisation.h"
 #include "transit/authorisation/tables.h"
@@ -16,13 +17,18 @@ void change(const Record& head, const Record& values) {
     updateRows(db(), gdhead, values, equals(gdhead.uq_id, head[gdhead.uq_id]));
 }
 
-TEST_F(Declarations, ACopyIsChangedSavedSignedSentAndGetsItsMrn) {
+using MainRoad = BothEngines;
+ON_BOTH_ENGINES(MainRoad);
+
+TEST_P(MainRoad, ACopyIsChangedSavedSignedSentAndGetsItsMrn) {
+    const auto newest = Declarations::newest;
+    Office office{{.rows = Rows::Sample, .location = location()}};
     Customs customs{office, Customs::Pin::ToBeAsked};
     const Screen list = office.open("NCTS");
     script().expectMessage("Prijava ima 3 imenovanja");
     list.press("cmdclone").fill("idtrmdep", "ČK123-ŠŽ").press("cmdsave").close();
     const QString lrn = newest()[gdhead.locrefnum];
-    ASSERT_NE(lrn, sample("UZ-5")[gdhead.locrefnum]);
+    ASSERT_NE(lrn, Declarations::sample("UZ-5")[gdhead.locrefnum]);
     ASSERT_EQ(list.cell("LRN"), lrn);
 
     Customs::enterPin("0000");
@@ -39,8 +45,10 @@ TEST_F(Declarations, ACopyIsChangedSavedSignedSentAndGetsItsMrn) {
     EXPECT_EQ(sent.message.text("BusinessHeader/IdentityOfMeansOfTransportAtDepartureExpTrans"), "ČK123-ŠŽ");
     const QList<XmlElement> items = sent.message.children("GoodsItem");
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[0].text("GoodsDescription"), itemsOf(newest()).first()[gditem.goodsdesc]);
+    EXPECT_EQ(items[0].text("GoodsDescription"), Declarations::itemsOf(newest()).first()[gditem.goodsdesc]);
     EXPECT_EQ(items[1].text("Packages/NumberOfPackages"), "200");
+    EXPECT_EQ(sent.message.text("BusinessHeader/TotalGrossMass"), "19720");
+    EXPECT_EQ(sent.message.text("BusinessHeader/ContainerisedIndicator"), "0");
     EXPECT_EQ(list.within("gridg2bmsg").column("Vrsta"), QStringList{"CC015"});
 
     list.press("cmdreloadg2b");
@@ -90,6 +98,17 @@ TEST_F(Sending, TheStoredMrnDecidesBetweenDeclarationAmendmentAndCancellation) {
     list.press("cmdexpg2b_ie014").press("cmdreloadg2b");
     EXPECT_EQ(customs.lastMessage().message.text("BusinessHeader/CancellationReason"), "Roba ostaje & čeka");
     EXPECT_EQ(list.cell("Status"), "009");
+}
+
+TEST_F(Sending, AnMrnThatArrivesWhileTheEditorIsOpenOutlivesItsSave) {
+    const Screen editor = list.press("cmdedit").press("cmdexpg2b").fill("declplace", "Sesvete");
+    list.press("cmdreloadg2b");
+    editor.page("pgitem").press("cmditemedit").fill("grossmass", 1).press("cmditemsave").press("cmdsave");
+    EXPECT_EQ(sample("UZ-5")[gdhead.movrefnum], customs.lastMessage().mrn);
+    EXPECT_EQ(sample("UZ-5")[gdhead.custstatcode], "029");
+
+    editor.press("cmdexpg2b");
+    EXPECT_EQ(customs.lastMessage().message.text("BusinessHeader/AmendmentPlace"), "Sesvete");
 }
 
 TEST_F(Sending, ARightClickLeavesADraftAndADeletedDeclarationNothing) {
