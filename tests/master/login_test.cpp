@@ -148,7 +148,7 @@ TEST_F(Operators, OnlyAnAdministratorTouchesAnAdministratorsAccount) {
     becomeMarko();
 
     const Screen editor = edit("ivana");
-    for (const char* guarded : {"sifra", "loginname"}) {
+    for (const char* guarded : {"sifra", "loginname", "oper_id"}) {
         script().expectMessage("Samo administrator");
         editor.fill(guarded, "moje").press("cmdsave").press("cmdrevert");
     }
@@ -165,6 +165,13 @@ TEST_F(Operators, OnlyAnAdministratorTouchesAnAdministratorsAccount) {
     data->cursor().set(operateri.isadmin, true);
     script().expectMessage("Samo administrator");
     EXPECT_FALSE(data->saveForm());
+}
+
+TEST_F(Operators, NobodyTakesTheIdOfAnAdministrator) {
+    becomeMarko();
+    script().expectMessage("već ima drugi korisnik");
+    edit("marko").fill("oper_id", " 1").press("cmdsave").press("cmdrevert");
+    EXPECT_EQ(operatorNamed("marko")[operateri.oper_id], "2");
 }
 
 TEST_F(Operators, ExportHoldsNoPassword) {

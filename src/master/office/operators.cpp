@@ -1,5 +1,6 @@
 #include "app/data/data_controller.h"
 #include "app/editor/editor_view.h"
+#include "data/database/db.h"
 #include "framework/context/app.h"
 #include "master/office/accounts.h"
 #include "master/office/factories.h"
@@ -16,23 +17,41 @@ bool refuse(const QString& what) {
     return false;
 }
 
+bool warn(const QString& text) {
+    tell(text, Question::Icon::Warning, "Korisnici");
+    return false;
+}
+
+bool anotherHas(const Record& row, const Text& column) {
+    return select(operateri)
+        .where(equals(column, row[column]) && !equals(operateri.uq_id, row[operateri.uq_id]))
+        .exists(db());
+}
+
 struct OperatorModel : Model {
     using Model::Model;
 
     bool beforeSave(DataSource& source) override {
         Cursor& row = source.cursor();
-        const Record& before = row.oldRow();
+        const Record before = row.oldRow();
         const auto changed = [&](const auto& column) { return row[column] != before[column]; };
 
-        if (row[operateri.oper_id].isEmpty() || row[operateri.loginname].isEmpty()) {
-            tell("Upišite ID korisnika i ime za prijavu.", Question::Icon::Warning, "Korisnici");
-            return false;
+        // A login gets the rights of the first row with its trimmed id, so the fields' own checks are not enough.
+        for (const Text* key : std::array<const Text*, 2>{&operateri.oper_id, &operateri.loginname}) {
+            if (changed(*key))
+                row.set(*key, row[*key].trimmed());
+            if (row[*key].isEmpty())
+                return warn("Upišite ID korisnika i ime za prijavu.");
+            if (changed(*key) && anotherHas(row.row(), *key))
+                return warn(QString("%1 \"%2\" već ima drugi korisnik.").arg(key->options().caption, row[*key]));
         }
         if (!app().user.isAdmin) {
             if (changed(operateri.isadmin))
                 return refuse("dati ili oduzeti administratorska prava");
-            if ((changed(operateri.loginname) || changed(operateri.sifra)) && isAdministrator(before))
-                return refuse("promijeniti ime za prijavu ili šifru administratora");
+            const bool changesLogin =
+                changed(operateri.oper_id) || changed(operateri.loginname) || changed(operateri.sifra);
+            if (changesLogin && isAdministrator(before))
+                return refuse("promijeniti ID, ime za prijavu ili šifru administratora");
         }
         const QString password = row[operateri.sifra].trimmed();
         if (changed(operateri.sifra) && !password.isEmpty() && !isPasswordHash(password))
