@@ -136,6 +136,9 @@ TEST_F(TaricDuties, WhatCouldNotBeCalculatedIsNamed) {
     beef.declarationDate = QDate(2022, 4, 1);
     EXPECT_EQ(amounts(beef), "A00 128, A00 0, B00 282");
     EXPECT_THAT(errors, ElementsAre("Nema carinskog tečaja za valutu EUR na dan 01.04.2022."));
+    addEuroRate(QDate(2022, 4, 1), QDate(2022, 4, 30), 0);
+    amounts(beef);
+    EXPECT_THAT(errors, ElementsAre(Holds("Nema carinskog tečaja")));
 
     expectLoggedError("taric_mea_unt");
     dropTable("taric_mea_unt");

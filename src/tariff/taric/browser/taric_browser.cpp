@@ -1,10 +1,8 @@
 #include "tariff/taric/browser/taric_browser.h"
 
 #include "app/list/search_box.h"
-#include "framework/caches/local_tables.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/prompts.h"
-#include "platform/sql/select.h"
 #include "tariff/taric/browser/taric_view.h"
 #include "tariff/taric/browser/web_pages.h"
 #include "tariff/taric/service/taric_service.h"
@@ -13,11 +11,6 @@
 
 namespace vestar {
 namespace {
-
-QList<QList<Value>> readLines() {
-    const auto copy = openLocalTable(taric_nom.layoutName());
-    return select(taric_nom).orderBy(taric_nom.gdnomecode).orderBy(taric_nom.pls).run(*copy).rows;
-}
 
 void openPage(const QUrl& page) {
     if (!prompts().openUrl(page))
@@ -68,7 +61,7 @@ void TaricBrowser::postInit() {
     // A line's text continues the lines above it, so they stay in their order.
     grid().horizontalHeader()->setSectionsClickable(false);
     parts().meaTree.onPicked = [this](const MeasureNode& node) { onMeaTreeNodeClick(node); };
-    attempt([this] { cursor().load(readLines()); });
+    attempt([this] { cursor().load(taricService() ? taricService()->nomenclature() : readNomenclature()); });
     m_moves = cursor().observe([this](const CursorEvent&) { showMeasure(); });
 }
 

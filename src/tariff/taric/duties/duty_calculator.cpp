@@ -146,7 +146,7 @@ private:
                                      atLeast(cartecaji.vedt, day))
                               .orderBy(cartecaji.uq_id)
                               .first(db());
-        if (rate && !currency.isEmpty())
+        if (rate && !currency.isEmpty() && !(*rate)[cartecaji.stecaj].isZero())
             return (*rate)[cartecaji.stecaj];
         if (currency == "HRK")
             return 1;

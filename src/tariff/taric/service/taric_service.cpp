@@ -1,9 +1,10 @@
 #include "tariff/taric/service/taric_service.h"
 
+#include "framework/caches/local_tables.h"
 #include "platform/environment/resources.h"
 #include "platform/files/delimited.h"
 #include "platform/files/files.h"
-#include "platform/sql/conditions.h"
+#include "platform/sql/select.h"
 #include "tariff/taric/measures/preferences.h"
 
 #include <QFile>
@@ -53,6 +54,8 @@ QList<ControlGroup> TaricService::getControlMeasureCheckResult(const ControlledI
 
 QString TaricService::getTarTxt(const QString& given) {
     const QString code = given.trimmed();
+    if (code.size() != taric_nom.gdnomecode.width)
+        return {};
     const QString heading = code.left(4);
     QList<Record> lines = m_tables.rows(
         taric_nom, between(taric_nom.gdnomecode, QString(heading + "000000"), QString(heading + "999999")));
@@ -87,6 +90,17 @@ bool TaricService::isTaricCert(const QString& documentCode) {
 
 MeasureNodes TaricService::showMeasure(const MeasureQuery& query, const QString& preference) {
     return measureTreeBySeries(m_tables, query, preference);
+}
+
+QList<QList<Value>> TaricService::nomenclature() {
+    if (!m_nomenclature)
+        m_nomenclature = readNomenclature();
+    return *m_nomenclature;
+}
+
+QList<QList<Value>> readNomenclature() {
+    const auto copy = openLocalTable(taric_nom.layoutName());
+    return select(taric_nom).orderBy(taric_nom.gdnomecode).orderBy(taric_nom.pls).run(*copy).rows;
 }
 
 TaricService* taricService() {

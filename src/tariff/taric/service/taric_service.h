@@ -29,11 +29,17 @@ public:
     /// later ones answer false.
     bool isTaricCert(const QString& documentCode);
     MeasureNodes showMeasure(const MeasureQuery& query, const QString& preference);
+    /// What readNomenclature() gave at the first call, shared from then on: the copy is renewed only at start-up.
+    QList<QList<Value>> nomenclature();
 
 private:
     CachedTaricReader m_tables;
+    std::optional<QList<QList<Value>>> m_nomenclature;
     std::optional<QSet<QString>> m_certificates;
 };
+
+/// The lines of the workstation's copy of `taric_nom` in their order, as Cursor::load() takes them. Throws Error.
+QList<QList<Value>> readNomenclature();
 
 /// The program's one service; null before start-up has made it.
 TaricService* taricService();
