@@ -1,8 +1,10 @@
 #include "framework/component/component.h"
+#include "framework/context/app.h"
 #include "g2b/exchange/card_setup.h"
 #include "g2b/exchange/g2b_data.h"
 #include "g2b/exchange/submission.h"
 #include "messages.h"
+#include "platform/environment/clock.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
 #include "transit/declaration/tables.h"
@@ -70,6 +72,15 @@ TEST_F(Service, NothingLeavesUnsignedOrUnrecorded) {
     expectLoggedError("g2bmsg");
     script().expectMessage("nije poslan");
     EXPECT_EQ(sendG2b(declaration()), SendOutcome::NotSent);
+    EXPECT_THAT(customs.calls, IsEmpty());
+}
+
+TEST_F(Service, ProductionDoesNotSignWithAnExpiredCertificate) {
+    app().testMode = false;
+    setNow(now().addYears(50));
+    expectLoggedError("nije važeći");
+    EXPECT_EQ(sendG2b(declaration()), SendOutcome::NotSigned);
+    EXPECT_THAT(storedKinds(), IsEmpty());
     EXPECT_THAT(customs.calls, IsEmpty());
 }
 

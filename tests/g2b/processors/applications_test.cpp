@@ -150,6 +150,23 @@ TEST_F(Processors, IntrastatIsMatchedByItsReportingData) {
         EXPECT_EQ(other.status() + other["regrefnum"], "");
 }
 
+TEST_F(Processors, AnExportSendMovesTheStatusOnlyWhenItNamesTheMrn) {
+    const QString mrn = "26HR07017320009032";
+    const Declaration declaration(aesgdhead, {{"locrefnum", lrn(3)}, {"movrefnum", mrn}});
+    Outgoing{"NECA.HR", "CC515A", references("other"), "first"}.send(declaration);
+    EXPECT_EQ(lastStored()[g2bmsg.locrefnum], lrn(3));
+    EXPECT_EQ(lastStored()[g2bmsg.corid], declaration["cguid"]);
+    EXPECT_EQ(declaration.status(), "");
+
+    const Declaration arrival(ecsgdarr, {{"locrefnum", lrn(3)}});
+    Outgoing{"NECA.HR", "CC507A", references(lrn(3), mrn)}.send(arrival);
+    EXPECT_EQ(lastStored()[g2bmsg.corid], arrival["cguid"]);
+    EXPECT_EQ(declaration.status(), "");
+
+    Outgoing{"NECA.HR", "CC515A", references(lrn(3), mrn), "second"}.send(declaration);
+    EXPECT_EQ(declaration.status(), "515");
+}
+
 TEST_F(Processors, ExportAnswerAndXmlError) {
     const Declaration declaration(aesgdhead, {{"movrefnum", "26HR07017320009032"}, {"custstatcode", "582"}});
     const Declaration answer(aesgdmrp, {{"movrefnum", "26HR07017320009032"}, {"pcguid", declaration["cguid"]}});
