@@ -4,6 +4,7 @@
 #include "framework/context/app.h"
 #include "framework/procedures/data_access.h"
 #include "g2b/processors/status.h"
+#include "platform/environment/clock.h"
 
 namespace vestar {
 namespace {
@@ -113,6 +114,8 @@ private:
         message.take(g2bmsg.docuuid, message.envelope.text("RequestHeader/DocUuid"));
         message.row.merge(
             {{g2bmsg.corid, corId}, {g2bmsg.signed_, true}, {g2bmsg.sent, true}, {g2bmsg.accepted, true}});
+        // The service stamps only what it receives from the office.
+        message.row.set(g2bmsg.rcvtstmp, now());
         if (kind.read)
             kind.read(message);
         message.setIfEmpty(g2bmsg.msgsend, message.row[g2bmsg.appid]);

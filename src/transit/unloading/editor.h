@@ -7,7 +7,7 @@ namespace vestar {
 class UnloadingModel;
 
 /// The found totals follow the items; the declared ones stay as the permission gave them. The items are numbered when
-/// one is saved, so a deletion alone leaves the others under the numbers by which customs knows them.
+/// one is saved.
 class UnloadingEditor : public FollowUpEditor {
 public:
     UnloadingEditor();

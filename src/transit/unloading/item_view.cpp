@@ -13,6 +13,16 @@ GridColumn statusColumn() {
     return GridColumn::computed("status", "Stanje stavke", [](const Record& item) { return statusOfItem(item); });
 }
 
+/// Left blank, a document that the operator adds would be reported as "document 0 was not presented".
+void adoptNewRow(Cursor& documents, const ProducedDocumentsLayout& columns) {
+    if (!documents.hasRow() || !documents[columns.itemnum].isZero())
+        return;
+    Decimal highest;
+    for (const Record& document : documents.rows())
+        highest = std::max(highest, document[columns.itemnum]);
+    documents.assign({{columns.itemnum, highest + 1}, {columns.docisprod, true}});
+}
+
 } // namespace
 
 QString headingOf(Side side) {
@@ -24,6 +34,7 @@ PresentedDocumentsGrid::PresentedDocumentsGrid(const ProducedDocumentsLayout& ro
     setColumns({GridColumn::editable(rows.docisprod).titled("Predočen"),
                 GridColumn::editable(rows.itemnum).titled("R.br."),
                 GridColumn::editable(rows.doctype).masked("XXXX", "!"), GridColumn::editable(rows.docref)});
+    cellField(rows.doctype).updateRuledObjects = [this, &rows](const Record&) { adoptNewRow(*boundCursor(), rows); };
     enterOnLastRow(*this);
 }
 

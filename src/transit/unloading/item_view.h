@@ -8,7 +8,8 @@ namespace vestar {
 
 QString headingOf(Side side);
 
-/// Produced documents, each with its number and a box that says whether it was presented.
+/// Produced documents, each with its number and a box that says whether it was presented. A new one gets the next
+/// number and a tick when its type is entered.
 struct PresentedDocumentsGrid : Grid {
     PresentedDocumentsGrid(const ProducedDocumentsLayout& rows, GridOptions options);
 };

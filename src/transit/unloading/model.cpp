@@ -14,6 +14,15 @@ Term numberOfItem() {
     return Term::untyped("CAST(NULLIF(" + Term(gdunlitem.itemnum).sql() + ", '') AS INTEGER)", "position");
 }
 
+/// One that came with the permission, or whose declared side was typed in.
+bool isDeclared(const Record& item) {
+    return !isEmpty(item[gdunlitem.declared.goodsdesc]) || !item[gdunlitem.declared.grossmass].isZero();
+}
+
+int declaredItems(const Cursor& head) {
+    return head[gdunlhead.declared.totalnumitems].toInt();
+}
+
 Source results(const ControlResultsLayout& rows, const Memo& memo) {
     return embeddedSource(rows, memo, 0, filled(rows.ctlind)).withoutAdd();
 }
@@ -49,7 +58,10 @@ void UnloadingModel::addDataPrepare(DataSource& source, Record& row) {
                    {gdunlhead.conform, true}});
     } else if (source.is(gdunlitem)) {
         row.set(gdunlitem.shpstatcode, UnloadingStatus::undeclared);
-        row.set(gdunlitem.itemnum, QString::number(source.cursor().count()));
+        int highest = declaredItems(cursor());
+        for (const Record& item : source.cursor().rows())
+            highest = std::max(highest, item[gdunlitem.itemnum].toInt());
+        row.set(gdunlitem.itemnum, QString::number(highest + 1));
     }
 }
 
@@ -77,8 +89,16 @@ bool UnloadingModel::takeOver(const QString& received) {
 }
 
 void UnloadingModel::numberItems() {
-    int position = 0;
-    cursor(gdunlitem).updateAll([&](Record& item) { item.set(gdunlitem.itemnum, QString::number(++position)); });
+    const int declared = declaredItems(cursor());
+    int last = 0;
+    cursor(gdunlitem).updateAll([&](Record& item) {
+        const int own = item[gdunlitem.itemnum].toInt();
+        if (!isDeclared(item))
+            last = std::max(last, declared) + 1;
+        else
+            last = own > last && own <= declared ? own : last + 1;
+        item.set(gdunlitem.itemnum, QString::number(last));
+    });
 }
 
 void UnloadingModel::addUpItems() {

@@ -15,7 +15,8 @@ public:
     /// holds no permission. Throws Error for a value that does not fit its column, and then too nothing is changed.
     bool takeOver(const QString& received);
 
-    /// 1, 2, 3... as they stand.
+    /// A declared item keeps the number by which customs knows it, also after another was deleted. The others are
+    /// numbered as they stand, from above the declared number of items.
     void numberItems();
     /// Counts the items and adds up their mass into the header's found totals.
     void addUpItems();

@@ -122,6 +122,14 @@ TEST_F(Arrival, LeavesADraftAndAnXmlFile) {
     EXPECT_EQ(runTool("xmllint", {"--xpath", "//movrefnum/text()", "dolazak.xml"}).trimmed(), "../26HR");
 }
 
+TEST_F(Arrival, DraftThatCannotBeWrittenIsTold) {
+    add(mrn);
+    ASSERT_TRUE(drafts().mkpath("c0007a_" + mrn + ".g2b"));
+    expectLoggedError("c0007a_" + mrn);
+    script().expectMessage("c0007a_" + mrn);
+    rightClick(list, "cmdexpg2b_ie007");
+}
+
 TEST_F(Arrival, PrintsTheSelectedNotification) {
     TestPrinters printers;
     add("26RS02109110008412");

@@ -77,6 +77,7 @@ TEST_F(Requests, AnsweredRequestChangesItsColoursAndReopensItsAnswer) {
     const Screen list = openList();
     const Screen requests = list.within("grid1");
     requests.select(1);
+    EXPECT_NE(requests.cell("Zaprimljeno"), "");
     EXPECT_EQ(lookOf(list, Qt::BackgroundRole).value<QColor>(), QColor(255, 128, 128));
     EXPECT_TRUE(lookOf(list, Qt::FontRole).value<QFont>().bold());
 

@@ -145,8 +145,32 @@ TEST_F(Unloading, RevertingAndDeletingItemsKeepsTheTotalsRight) {
     addItem("Stolovi", 84);
     editor.press("cmditemsave").press("cmdsave");
     reopen();
-    EXPECT_EQ(items().column("Br."), QStringList({"1", "2"}));
+    EXPECT_EQ(items().column("Br."), QStringList({"2", "3"}));
     EXPECT_EQ(totals(), "2 / 5.284,000");
+}
+
+TEST_F(Unloading, UndeclaredItemsNeverTakeTheNumberOfADeclaredOne) {
+    deleteItem(1);
+    for (const char* goods : {"Stolovi", "Klupe"}) {
+        addItem(goods, 84);
+        editor.press("cmditemsave");
+    }
+    EXPECT_EQ(items().column("Br."), QStringList({"1", "3", "4"}));
+    deleteItem(1);
+    editItem(0).fill(gdunlitem.found.grossmass, 2000).press("cmditemsave");
+    EXPECT_EQ(items().column("Br."), QStringList({"1", "3"}));
+}
+
+TEST_F(Unloading, DocumentAddedByHandIsSentAsPresented) {
+    editor.choose("pghead/shpstatcode", "Postoje razlike");
+    editItem(0).choose("pgedit/shpstatcode", "Postoje razlike").focus("ctlunlitemproddoccert").key("Down");
+    const Screen documents = editor.within("ctlunlitemproddoccert");
+    documents.select(2).fillCell("Vrsta", "271").select(1).fillCell("Predočen", false).fillCell("Vrsta", "730");
+    EXPECT_EQ(documents.column("R.br."), QStringList({"1", "2", "3"}));
+
+    editor.press("cmditemsave").press("cmdsave").press("cmdexpg2b_ie044");
+    const QString sent = outline(customs.lastMessage().message.children("GoodsItem").last());
+    EXPECT_THAT(sent, testing::AllOf(Holds("DocumentType=271"), Holds("44#2"), testing::Not(Holds("44#3"))));
 }
 
 TEST_F(Unloading, ItemSavedIntoAStoredDocumentCountsAlsoWhenTheRestIsGivenUp) {
