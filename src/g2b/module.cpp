@@ -2,6 +2,7 @@
 
 #include "app/screens.h"
 #include "g2b/notices/factories.h"
+#include "g2b/notices/samples.h"
 #include "g2b/tables.h"
 #include "g2b/viewer/factory.h"
 #include "g2b/viewer/samples.h"
@@ -22,6 +23,7 @@ void installG2b(Registry& registry) {
     registry.addFactory<MessageKindFactory>("g2bmsgcodes");
     installNoticeLists(registry);
     registry.addSampleMaker(addSampleMessages);
+    registry.addSampleMaker(addSampleExitEnquiry);
 }
 
 } // namespace vestar

@@ -186,6 +186,19 @@ void store(const QList<Record>& header, const QList<Goods>& goods) {
 
 // The declarations
 
+void addOverdueTimber() {
+    store({lodged("UZ-0", 38), accepted("10003864", "029"), withoutSecurity(),
+           partner(gdhead.consignor, "Drvokor d.o.o."), partner(gdhead.consignee, "Morava metal d.o.o."),
+           route("HR", "XS", "RS021016"), lorry("ZG5208-HK", "HR", "Panon prijevoz d.o.o.", "Tihana Kralj"),
+           regularGuarantee()},
+          {{"Hrastove grede",
+            18200,
+            17950,
+            {package("PX", 16, "DK 1-16")},
+            {document("380", "097-1-1")},
+            {worth(21400)}}});
+}
+
 void addDischargedSteel() {
     store({lodged("UZ-1", 21),
            accepted("10004173", "045"),
@@ -323,6 +336,7 @@ void addMixedLoad() {
 } // namespace
 
 void addSampleDeclarations() {
+    addOverdueTimber();
     addDischargedSteel();
     addReleasedContainers();
     addAcceptedFabrics();

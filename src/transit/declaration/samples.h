@@ -6,6 +6,7 @@ namespace vestar {
 ///
 /// | `commrefnum` | type | items | security | status | notable |
 /// |---|---|---|---|---|---|
+/// | UZ-0 | T1 | 1 | no | 140, MRN | stored as 029; `addSampleEnquiry` brings the enquiry about it |
 /// | UZ-1 | T1 | 1 | no | 045, MRN | invoiced |
 /// | UZ-2 | T2 | 2 | yes | 029, MRN | containers, country and consignee on the items; has a receipt |
 /// | UZ-3 | T1 | 1 | no | 028, MRN | |

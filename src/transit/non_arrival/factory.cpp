@@ -46,6 +46,7 @@ void installNonArrivalInformation(Registry& registry) {
     registry.addFactory<NonArrivalFactory>("ncts.gdmrpfactory");
     registry.addFactory("g2bmsg.factorycc140", [] { return std::make_unique<RequestFactory>(nonArrivalRequests()); });
     registry.addSampleMaker(addSampleNonArrivalInformation);
+    registry.addSampleMaker(addSampleEnquiry);
 }
 
 } // namespace vestar

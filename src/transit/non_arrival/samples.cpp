@@ -1,8 +1,12 @@
 #include "transit/non_arrival/samples.h"
 
+#include "data/database/db.h"
+#include "g2b/viewer/samples.h"
 #include "master/office/document_defaults.h"
 #include "platform/diagnostics/error.h"
 #include "platform/environment/clock.h"
+#include "platform/values/format.h"
+#include "transit/declaration/tables.h"
 #include "transit/non_arrival/model.h"
 #include "transit/non_arrival/tables.h"
 
@@ -33,6 +37,15 @@ void addSampleNonArrivalInformation() {
                            {gdmrp.infotxt, "Ovjereni CMR br. 004817 i potvrda primatelja o preuzimanju robe."}});
     if (!model.dataSave())
         throw Error(model.lastError());
+}
+
+void addSampleEnquiry() {
+    const Record overdue = select(gdhead).where(equals(gdhead.commrefnum, "UZ-0")).first(db()).value();
+    receiveSampleMessage("CC140A", {{"DocUuid", "c41f7a06-52d9-4e83-9b10-7e6a2d58c3f4"},
+                                    {"DocumentReferenceNumber", overdue[gdhead.movrefnum]},
+                                    {"DateOfPreparation", toNeutral(today())},
+                                    {"DateOfRequestOnNonArrivedMovement", toNeutral(today())},
+                                    {"DateLimitForResponse", toNeutral(today().addDays(28))}});
 }
 
 } // namespace vestar

@@ -1,5 +1,6 @@
 #include "transit/unloading/item_view.h"
 
+#include "platform/cursor/cursor.h"
 #include "transit/unloading/status_texts.h"
 
 namespace vestar {

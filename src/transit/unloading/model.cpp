@@ -20,7 +20,7 @@ bool isDeclared(const Record& item) {
 }
 
 int declaredItems(const Cursor& head) {
-    return head[gdunlhead.declared.totalnumitems].toInt();
+    return static_cast<int>(head[gdunlhead.declared.totalnumitems].toInteger());
 }
 
 Source results(const ControlResultsLayout& rows, const Memo& memo) {

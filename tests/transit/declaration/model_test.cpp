@@ -82,8 +82,8 @@ TEST_F(DeclarationData, StatusesReachTheNamedDeclarationOnly) {
     EXPECT_FALSE(dbSetStatusByObjId("ncts", {{gdhead.locrefnum, "none"}}, "CUSTSTAT", "016"));
 
     const Screen list = office.open("NCTS");
-    EXPECT_EQ(list.column("Status"), QStringList({"015", "", "028", "029", "045"}));
-    EXPECT_EQ(list.column("R/P"), QStringList({"P", "", "", "P", "R"}));
+    EXPECT_EQ(list.column("Status"), QStringList({"015", "", "028", "029", "045", "140"}));
+    EXPECT_EQ(list.column("R/P"), QStringList({"P", "", "", "P", "R", ""}));
 }
 
 TEST_F(DeclarationData, ListShowsTheMessagesOfTheCurrentDeclaration) {
