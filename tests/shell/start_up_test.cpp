@@ -62,7 +62,7 @@ TEST_F(StartUp, FirstStartOffersTheTestWorkArea) {
     EXPECT_EQ(program->window().windowTitle(),
               "Vestar Verzija: 1.0.0 Trenutni korisnik: Marko Kovačević Test način rada");
     EXPECT_EQ(app().lrnPref, "00");
-    EXPECT_EQ(app().localCache.path, QDir::tempPath());
+    EXPECT_EQ(QFileInfo(app().localCache.path).path(), QDir::tempPath());
     EXPECT_EQ(app().config.text("g2b.TraderId"), "47182059363");
 }
 
@@ -82,6 +82,13 @@ TEST_F(StartUp, OnlyVisibleAndValidWorkAreasAreOffered) {
     EXPECT_EQ(app().lrnPref, "05");
     EXPECT_THAT(program->window().windowTitle().toStdString(), testing::EndsWith("Kovačević"));
     EXPECT_EQ(app().config.text("g2b.testindicator"), "0");
+}
+
+TEST_F(StartUp, WorkAreasDoNotShareTheirLocalCopies) {
+    writeWorkAreas({"<drajver>test.sqlite</drajver><dvisible>1</dvisible>",
+                    "<drajver>live.sqlite</drajver><dvisible>1</dvisible>"});
+    const QList<WorkArea> areas = offeredWorkAreas();
+    EXPECT_NE(areas.at(0).localCache.path, areas.at(1).localCache.path);
 }
 
 TEST_F(StartUp, WhatPreventsTheStartIsSaid) {

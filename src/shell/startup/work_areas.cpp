@@ -10,6 +10,7 @@
 #include "platform/xml/xml_document.h"
 #include "platform/xml/xml_writer.h"
 
+#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QListWidget>
 
@@ -43,16 +44,24 @@ void writeDefaultFile() {
                             rowsToXml(sector.columnSpecs(), {row}, XmlForm::ElementsWithSchema, sector.layoutName())));
 }
 
+/// Copies count as fresh for days, so a folder shared with another work area would serve that one's tariff.
+QString ownCacheFolder(const QString& location) {
+    const QString identity = QStringList{QDir::homePath(), QDir::currentPath(), location}.join('\n');
+    const QByteArray digest = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256);
+    return QDir::temp().filePath("vestar-" + digest.toHex().left(12));
+}
+
 WorkArea workAreaOf(const Record& row) {
     const auto textOr = [&](const Text& column, const QString& fallback) {
         return isEmpty(row[column]) ? fallback : row[column].trimmed();
     };
     const int interval = int(row.at(sector.localcacheupdateinterval.name).integer());
+    const QString location = row[sector.drajver].trimmed();
     return {.name = row[sector.opis].trimmed(),
-            .location = row[sector.drajver].trimmed(),
+            .location = location,
             .testMode = row[sector.testmode],
             .lrnPref = textOr(sector.lrnpref, "00"),
-            .localCache = {.path = textOr(sector.localcachepath, QDir::tempPath()).replace('\\', '/'),
+            .localCache = {.path = textOr(sector.localcachepath, ownCacheFolder(location)).replace('\\', '/'),
                            .updateMode = textOr(sector.localcacheupdatemode, "AUTO"),
                            .updateInterval = interval == 0 ? 1 : interval}};
 }
