@@ -65,8 +65,10 @@ TEST_F(Document, AChangedItemCannotBeLeftUntilItIsSavedOrReverted) {
 
 TEST_F(Document, AnInvalidFieldHoldsBackTheItem) {
     const auto editor = editStored({"Vijci"}).press("cmditemedit");
-    editor.fill("goods", "Matice").type("origin", "QQ").key("Ctrl+S");
+    editor.fill("goods", "Matice").type("origin", "QQ").focus("goods").key("Ctrl+S");
     EXPECT_THAT(storedGoods(), ElementsAre("1 Vijci"));
+    EXPECT_EQ(editor.focused(), "origin");
+    EXPECT_TRUE(script().noticed("nisu snimljeni"));
 
     editor.key("Ctrl+R");
     EXPECT_EQ(editor.text("goods"), "Vijci");

@@ -1,5 +1,6 @@
 #include "app/editor/document_controller.h"
 
+#include "framework/controller/controller_window.h"
 #include "framework/messages/messages.h"
 
 namespace vestar {
@@ -23,6 +24,13 @@ void browse(DataSource& source) {
     source.canNavigate = true;
     for (DataSource* slave : source.slaves())
         browse(*slave);
+}
+
+bool checkItemEntries(ItemFrame& frame) {
+    const bool valid = frame.procDataEntry() && frame.valueIsValid();
+    if (!valid)
+        revealInvalid(frame);
+    return valid;
 }
 
 } // namespace
@@ -251,7 +259,7 @@ bool DocumentController::saveItem(ItemFrame& frame) {
     const SourceRef items = frame.boundAlias();
     if (!cursor(items).hasRow())
         return false;
-    const bool saved = beforeSave(items) && frame.procDataEntry() && frame.valueIsValid() && dataSave(items);
+    const bool saved = beforeSave(items) && checkItemEntries(frame) && dataSave(items);
     if (saved) {
         m_headerIsBehind = cursor().state() != RowState::New;
         itemsChanged(items);

@@ -262,6 +262,9 @@ void Field::refreshStatus() {
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
             palette.setColor(group, role, toColor(colour));
+        // Entering a field selects its text, which must not hide the red.
+        palette.setColor(group, QPalette::Highlight,
+                         colour == StatusColour::Invalid ? toColor(colour) : QPalette().color(QPalette::Highlight));
     }
     m_widget.setPalette(palette);
 

@@ -1,6 +1,7 @@
 #include "framework/controller/controller_window.h"
 
 #include "framework/controller/form_controller.h"
+#include "platform/environment/prompts.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -39,6 +40,15 @@ bool isClaimedBelow(const Controller& controller, QKeyCombination key) {
 bool takesTabFocus(const QWidget& widget, const QWidget& window) {
     return (widget.focusPolicy() & Qt::TabFocus) && widget.isEnabled() && widget.isVisibleTo(&window) &&
            !widget.focusProxy() && !qobject_cast<const QTabBar*>(&widget) && !qobject_cast<const QScrollArea*>(&widget);
+}
+
+/// The innermost node that holds an invalid value, given one that does.
+Node& firstInvalid(Node& node) {
+    for (Node* child : node.childNodes()) {
+        if (!child->valueIsValid())
+            return firstInvalid(*child);
+    }
+    return node;
 }
 
 } // namespace
@@ -145,6 +155,14 @@ void reveal(QWidget& widget) {
             area->ensureWidgetVisible(&widget);
     }
     widget.setFocus();
+}
+
+void revealInvalid(Node& container) {
+    Node& invalid = firstInvalid(container);
+    if (&invalid == &container || !invalid.nodeWidget())
+        return;
+    reveal(*invalid.nodeWidget());
+    notify("Podaci nisu snimljeni. Ispravite polje označeno crvenom bojom.", std::chrono::seconds(3));
 }
 
 } // namespace vestar

@@ -9,6 +9,7 @@ class QKeyEvent;
 namespace vestar {
 
 class FormController;
+class Node;
 
 /// The widget of a FormController. It lays out the bar and the view, and brings the controller its keys and the
 /// close box, wherever the host has put it.
@@ -45,5 +46,7 @@ private:
 
 /// Turns to the pages on which a widget lies and gives it the focus.
 void reveal(QWidget& widget);
+/// For a refused save: takes the operator to the first invalid control of the container, and says why.
+void revealInvalid(Node& container);
 
 } // namespace vestar

@@ -38,15 +38,6 @@ Component unsavedBelow(Controller& controller, const Controller& top) {
     return nullptr;
 }
 
-/// The innermost node that holds an invalid value, given one that does.
-Node& firstInvalid(Node& node) {
-    for (Node* child : node.childNodes()) {
-        if (!child->valueIsValid())
-            return firstInvalid(*child);
-    }
-    return node;
-}
-
 } // namespace
 
 FormController::FormController() : m_window(new ControllerWindow(*this)) {
@@ -290,8 +281,7 @@ void FormController::followDelete(const TaskCallback& callback) {
 bool FormController::checkEntries() {
     if (Controller::checkEntries())
         return true;
-    if (Node& invalid = firstInvalid(*this); &invalid != this && invalid.nodeWidget())
-        reveal(*invalid.nodeWidget());
+    revealInvalid(*this);
     return false;
 }
 
