@@ -44,6 +44,14 @@ TEST_F(Grids, UnreadableCellIsNotLeftUntilItIsMendedOrDropped) {
     EXPECT_TRUE(view.valueIsValid());
 }
 
+TEST_F(Grids, ColumnsEndAtTheEdgeWhateverTheWidth) {
+    QWidget& window = office.mainWindow().widget();
+    for (const int width : {1366, 900}) {
+        withDialogs([&] { window.resize(width, 768); });
+        EXPECT_EQ(view.route.horizontalHeader()->length(), view.route.viewport()->width()) << width;
+    }
+}
+
 TEST_F(Grids, CellHasAPickList) {
     for (const auto& [row, name] : {std::pair{1, "Trst"}, {2, "Split"}})
         editor.select(row).key("F5").select("Naziv", name).key("Return");

@@ -15,7 +15,8 @@ namespace {
 using Kind = Item::Kind;
 
 constexpr int acrossSpacing = 8;
-constexpr int downSpacing = 4;
+constexpr int downSpacing = 6;
+constexpr int lineSpacing = 5;
 constexpr int closeSpacing = 3;
 
 /// The field that a part's label belongs to.
@@ -127,6 +128,9 @@ private:
             for (const Item& part : item.parts)
                 addBare(box, part);
         } else if (item.kind == Kind::Widget || item.kind == Kind::Text) {
+            // A word between fields belongs to the one after it.
+            if (item.kind == Kind::Text && box.count() > 0)
+                box.addSpacing(acrossSpacing - closeSpacing);
             box.addWidget(widget(item));
         } else {
             add(box, item);
@@ -137,7 +141,7 @@ private:
         auto* grid = new QGridLayout;
         grid->setContentsMargins({});
         grid->setHorizontalSpacing(acrossSpacing);
-        grid->setVerticalSpacing(closeSpacing);
+        grid->setVerticalSpacing(lineSpacing);
         grid->setColumnStretch(1, 1);
         int line = 0;
         for (const Item& part : parts)

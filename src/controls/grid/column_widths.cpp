@@ -19,6 +19,22 @@ constexpr int narrowestLongText = 16;
 constexpr int longestCode = 24; // a GRN
 constexpr int sortArrowRoom = 8;
 
+int sum(const QList<int>& numbers) {
+    return std::accumulate(numbers.begin(), numbers.end(), 0);
+}
+
+/// Whole parts of `amount` in the proportion of the weights. They add up to it, unless no weight is given.
+QList<int> shares(int amount, const QList<int>& weights) {
+    QList<int> parts;
+    int remaining = sum(weights);
+    for (const int weight : weights) {
+        parts << (remaining > 0 ? int(qint64(amount) * weight / remaining) : 0);
+        amount -= parts.last();
+        remaining -= weight;
+    }
+    return parts;
+}
+
 } // namespace
 
 ColumnWidths::ColumnWidths(QTableView& view, const GridModel& model) : m_view(view), m_model(model) {
@@ -90,26 +106,44 @@ int ColumnWidths::wantedWidth() const {
                            [](int sum, Width width) { return sum + width.wanted; });
 }
 
+QList<int> ColumnWidths::sharedOut(int room) const {
+    const int spare = room - wantedWidth();
+    QList<int> weights;
+    for (const Width& width : m_widths)
+        weights << (!width.isLongText() ? 0 : spare >= 0 ? width.wanted : width.wanted - width.least);
+
+    QList<int> widths = shares(spare, weights);
+    for (int column = 0; column < widths.size(); ++column) {
+        const Width& width = m_widths[column];
+        widths[column] = std::clamp(width.wanted + widths[column], width.least, width.most);
+    }
+    return widths;
+}
+
+void ColumnWidths::closeGap(QList<int>& widths, int room) const {
+    QList<int> weights;
+    for (int column = 0; column < widths.size(); ++column)
+        weights << (m_widths[column].isLongText() ? widths[column] : 0);
+
+    const int gap = room - sum(widths);
+    // A scroll bar for a few letters' worth would be a nuisance; one for more is better than unreadable names.
+    if (-gap > sum(weights) / 5)
+        return;
+    const QList<int> extra = shares(gap, sum(weights) > 0 ? weights : widths);
+    for (int column = 0; column < widths.size(); ++column)
+        widths[column] += extra[column];
+}
+
 void ColumnWidths::fit() {
     if (m_draggedByOperator || m_fitting || m_widths.size() != m_model.columnCount())
         return;
     const QScopedValueRollback fitting(m_fitting, true);
-    const int spare = m_view.viewport()->width() - wantedWidth();
-    const auto weight = [&](const Width& width) {
-        return width.least == width.most ? 0 : spare >= 0 ? width.wanted : width.wanted - width.least;
-    };
-    int weights = 0;
-    for (const Width& width : std::as_const(m_widths))
-        weights += weight(width);
-
-    int left = spare;
-    for (int column = 0; column < m_widths.size(); ++column) {
-        const Width& width = m_widths[column];
-        const int share = weights > 0 ? int(qint64(left) * weight(width) / weights) : 0;
-        left -= share;
-        weights -= weight(width);
-        if (width.wanted > 0)
-            m_view.setColumnWidth(column, std::clamp(width.wanted + share, width.least, width.most));
+    const int room = m_view.viewport()->width();
+    QList<int> widths = sharedOut(room);
+    closeGap(widths, room);
+    for (int column = 0; column < widths.size(); ++column) {
+        if (widths[column] > 0)
+            m_view.setColumnWidth(column, widths[column]);
     }
 }
 

@@ -26,10 +26,16 @@ private:
         int wanted = 0;
         int least = 0;
         int most = 0;
+
+        bool isLongText() const { return least != most; }
     };
 
     Width measured(int column) const;
     int contentWidth(int column) const;
+    /// Every column within its own limits.
+    QList<int> sharedOut(int room) const;
+    /// Goes beyond those limits, so that the last column ends at the grid's edge.
+    void closeGap(QList<int>& widths, int room) const;
 
     QTableView& m_view;
     const GridModel& m_model;

@@ -15,6 +15,7 @@ constexpr QColor accent{0x1f, 0x6f, 0xb2};
 constexpr QColor windowColour{0xf4, 0xf6, 0xf8};
 constexpr QColor lineColour{0xcf, 0xd6, 0xde};
 constexpr QColor headerColour{0xe9, 0xed, 0xf2};
+constexpr QColor chosenColour{0xd3, 0xe4, 0xf5};
 constexpr QColor mutedText{0x78, 0x82, 0x8e};
 
 /// Fusion with flat buttons, headers and tabs. A style rather than a style sheet, which would override the palettes
@@ -75,7 +76,7 @@ private:
         const bool stressed = option.state & State_HasFocus || (button && button->features & button->DefaultButton);
         if (!(option.state & State_Enabled))
             return drawPanel(option.rect, windowColour, lineColour, painter);
-        const QColor fill = option.state & (State_Sunken | State_On) ? QColor(0xd3, 0xe4, 0xf5)
+        const QColor fill = option.state & (State_Sunken | State_On) ? chosenColour
                             : option.state & State_MouseOver         ? QColor(0xe9, 0xf2, 0xfb)
                                                                      : QColor(Qt::white);
         drawPanel(option.rect, fill, stressed ? accent : lineColour.darker(115), painter);
@@ -134,6 +135,12 @@ void applyTheme() {
     QApplication::setStyle(new FlatStyle);
     QApplication::setPalette(lightPalette());
     QToolTip::setPalette(lightPalette());
+
+    // The dark icons would vanish on the accent colour.
+    QPalette menus = lightPalette();
+    menus.setColor(QPalette::Highlight, chosenColour);
+    menus.setColor(QPalette::HighlightedText, Qt::black);
+    QApplication::setPalette(menus, "QMenu");
 
     // The two have the same measures, so that a form fits the screen alike everywhere.
     QFont font(QStringList{"Liberation Sans", "Arial"});

@@ -20,7 +20,7 @@ CalculationGroup::CalculationGroup(const Number& goodsValue, const Number& debt,
       fldIznDav(debt, {.caption = "Mogući dug (Kn)", .width = 14}),
       fldSensGoodsQuantity(
           sensitiveQuantity,
-          {.caption = "Količina osj robe", .toolTip = "Količina osjetljive robe koja se prevozi ", .width = 12}) {
+          {.caption = "Količina osj robe", .toolTip = "Količina osjetljive robe koja se prevozi ", .width = 14}) {
     const GuaAmtCalc& line = gditemguaamtcalc;
     grdData.setColumns(
         {GridColumn::editable(line.valuta, {.mask = "XXX"}), amount(line.fakvrival), amount(line.fakvrido),
@@ -43,7 +43,7 @@ CalculationGroup::CalculationGroup(const Number& goodsValue, const Number& debt,
                isEmpty(row[line.fakvrido]);
     };
 
-    setContent(Column{grdData, Row{fldGoodsValue, fldIznDav, fldSensGoodsQuantity}});
+    setContent(Row{grdData, Form{fldGoodsValue, fldIznDav, fldSensGoodsQuantity}});
 }
 
 void CalculationGroup::offerEuro() {

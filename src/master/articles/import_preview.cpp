@@ -61,6 +61,7 @@ public:
 
         setCaption(articleImportCaption);
         setView(new PreviewView);
+        window().resize(1080, 560);
         clearKeys();
         onKey(Qt::Key_Escape, "EXIT");
         onTask("ORDERSET", [&shown](const Task& task) {

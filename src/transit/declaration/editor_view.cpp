@@ -32,7 +32,7 @@ Page DeclarationView::basicPage() {
                 Row{type, security, lrn, mrn, date, place},
                 Row{consignor, consignee},
                 Row{consignment, transport},
-                Row{Column{offices, guarantees}, Column{transitOffices, seals}}};
+                Row{Column{offices, guarantees, seals}, transitOffices}};
 }
 
 Page DeclarationView::otherPage() {

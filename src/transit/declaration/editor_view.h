@@ -34,7 +34,7 @@ struct DeclarationView : EditorView {
     NamedCode departureOffice{gdhead.depcustoffrefnum, gdhead.depcustoffname, ctl::depCustOff};
     NamedCode destinationOffice{gdhead.destcustoffrefnum, gdhead.destcustoffname, ctl::destCustOff};
     TransitOfficesGrid transitOffices{gdheadtrcustoff,
-                                      ctl::high(ctl::titled(ctl::transitCustOff, "51. Provozna &carinarnica"), 4)};
+                                      ctl::high(ctl::titled(ctl::transitCustOff, "51. Provozna &carinarnica"), 0)};
     GuaranteeGroup guarantees{gdhead.gua1, gdhead.gua2, gdhead.totalgoodsvalue};
     SealsGroup seals{gdhead.sealsnum, gdhead.sealsid};
 
