@@ -21,6 +21,11 @@ TEST_F(Containers, TabFollowsTheOrderOfWritingAndPassesOverReadOnlyFields) {
     EXPECT_THAT(visited, ElementsAre("number", "port", "home", "homecode", "stop", "departure"));
 }
 
+TEST_F(Containers, CtrlTabTurnsThePageFromADropDownListToo) {
+    QTest::keyClick(&view.kind, '\t', Qt::ControlModifier);
+    EXPECT_EQ(view.frame.activePage(), "pgother");
+}
+
 TEST_F(Containers, BareTaskGetsTheAliasOfTheActiveControl) {
     QStringList aliases;
     form->onTask("PROBE", [&](const Task& task) { aliases << task.alias(); });

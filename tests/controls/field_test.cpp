@@ -97,6 +97,11 @@ TEST_F(Fields, PickListOpensOnTheTypedBeginningAndReturnsTheCode) {
     }
 }
 
+TEST_F(Fields, PickListStandsInTheColumnThatItSearches) {
+    editor.focus("home").key("F5").key("Left, F7").type("itt").key("Return").key("Return");
+    EXPECT_EQ(head()[voyage.home], "Trst");
+}
+
 TEST_F(Fields, ChosenRowReachesTheHooksWhenTwoRowsShareAName) {
     for (const char* code : {"ESCAR", "COCTG"}) {
         editor.focus("home").key("F5").select("Šifra", code).key("Return");

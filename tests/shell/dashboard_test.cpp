@@ -56,6 +56,9 @@ TEST_F(DashboardTest, MenuShortcutAndNavigatorOpenPanels) {
     EXPECT_EQ(main.choose("navigator", "Treći").caption(), "treci & co");
     EXPECT_THAT(office.captions(), ElementsAre("prvi", "drugi", "treci & co"));
     EXPECT_GT(office.front().widget().width(), 1100);
+
+    EXPECT_EQ(office.front().key("Ctrl+F6").caption(), "prvi");
+    EXPECT_EQ(office.front().key("Ctrl+Shift+F6").caption(), "treci & co");
 }
 
 TEST_F(DashboardTest, FaultyAndEmptyEntriesAreLeftOut) {

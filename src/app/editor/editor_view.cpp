@@ -3,6 +3,22 @@
 #include "platform/schema/table.h"
 
 namespace vestar {
+namespace {
+
+QWidget* firstTabStop(const Node& node, const QWidget* area) {
+    for (Node* child : node.childNodes()) {
+        if (!dynamic_cast<Field*>(child) && !dynamic_cast<Grid*>(child)) {
+            if (QWidget* inner = firstTabStop(*child, area))
+                return inner;
+        } else if (QWidget* control = child->nodeWidget();
+                   control->isVisibleTo(area) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 QWidget* field(const DeclaredColumn& column, FieldOptions options) {
     if (column.type == ColumnType::Logical)
@@ -23,13 +39,8 @@ Item allFields(const Layout& layout) {
 }
 
 void focusFirstField(const Node& area) {
-    for (const Field* candidate : fieldsIn(area)) {
-        QWidget& widget = candidate->widget();
-        if (widget.isVisibleTo(area.nodeWidget()) && widget.isEnabled() && (widget.focusPolicy() & Qt::TabFocus)) {
-            widget.setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    if (QWidget* first = firstTabStop(area, area.nodeWidget()))
+        first->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace vestar

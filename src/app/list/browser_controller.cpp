@@ -1,6 +1,7 @@
 #include "app/list/browser_controller.h"
 
 #include "app/list/search_box.h"
+#include "controls/grid/grid_model.h"
 #include "data/dictionary/dictionary.h"
 #include "framework/context/app.h"
 #include "platform/diagnostics/error.h"
@@ -28,6 +29,14 @@ QString captionOf(const Grid& grid, const QString& field) {
     }
     const QString declared = dictionary().getFldProp(grid.boundAlias() + '.' + field, "CAPTION").text();
     return declared.isEmpty() ? field : declared;
+}
+
+void moveToColumn(Grid& grid, const QString& field) {
+    const auto& shown = dynamic_cast<const GridModel&>(*grid.model());
+    for (int column = 0; column < shown.columnCount(); ++column) {
+        if (shown.column(column).index >= 0 && shown.column(column).shape.name.compare(field, Qt::CaseInsensitive) == 0)
+            grid.moveToCell(grid.currentIndex().row(), column);
+    }
 }
 
 void writeDraft(const QString& fileName, const Value& message) {
@@ -90,11 +99,12 @@ void BrowserController::addAllRowsBox(int limit) {
 void BrowserController::show() {
     const bool opensAsWindow = !isShown() && placement() != Placement::Panel;
     if (opensAsWindow && !window().testAttribute(Qt::WA_Resized))
-        window().resize(960, 560);
+        window().resize(1080, 560);
     StandardForm::show();
     grid().setFocus();
     if (opensAsWindow) {
         grid().refreshNode();
+        moveToColumn(grid(), m_searchBox->fieldName());
         grid().scrollTo(grid().currentIndex(), Grid::PositionAtCenter);
     }
 }
@@ -193,7 +203,8 @@ void BrowserController::notifyParent(Note& note) {
 
 void BrowserController::followColumn(const Note& note) {
     const QString field = note.data.value("controlsource").text().section('.', -1);
-    if (note.sender != &grid() || !cursor().has(field))
+    const bool isSearched = field.compare(m_searchBox->fieldName(), Qt::CaseInsensitive) == 0;
+    if (note.sender != &grid() || !cursor().has(field) || isSearched)
         return;
     searchIn(field);
     if (cursor().filter())

@@ -95,7 +95,8 @@ void ComboField::showPopup() {
 }
 
 void ComboField::keyPressEvent(QKeyEvent* event) {
-    if (m_locked)
+    // Qt would take Ctrl+Tab, which turns the page, for a letter to search for.
+    if (m_locked || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         event->ignore();
     else
         QComboBox::keyPressEvent(event);

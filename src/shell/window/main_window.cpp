@@ -6,6 +6,8 @@
 #include "shell/window/start_page.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -33,6 +35,10 @@ MainWindow::MainWindow() : m_centre(new QStackedWidget), m_startPage(new StartPa
         m_history << currentPanel();
         showPanelsOrStartPage();
     });
+
+    // Ctrl+Tab does this too, but only where no form takes it for its own pages.
+    new QShortcut(Qt::CTRL | Qt::Key_F6, this, [this] { turnPanels(1); });
+    new QShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F6, this, [this] { turnPanels(-1); });
 
     // A wide form must not push the window past the screen.
     m_centre->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -98,6 +104,8 @@ void MainWindow::present(QWidget& window, Placement placement) {
         window.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
         if (placement == Placement::Panel)
             window.resize(size() * 0.85);
+        else if (!window.testAttribute(Qt::WA_Resized)) // Qt would stop at two thirds of the screen
+            window.resize(window.sizeHint().boundedTo(screen()->availableSize() * 0.92));
     }
     window.show();
     window.raise();
@@ -118,6 +126,11 @@ void MainWindow::presentPanel(QWidget& panel) {
         remembered->setFocus();
     else
         panel.setFocus();
+}
+
+void MainWindow::turnPanels(int step) {
+    if (const int count = m_panels->count(); count > 1)
+        presentPanel(*m_panels->widget((m_panels->currentIndex() + step + count) % count));
 }
 
 void MainWindow::withdraw(QWidget& window) {

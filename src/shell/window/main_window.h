@@ -39,6 +39,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void presentPanel(QWidget& panel);
+    void turnPanels(int step);
     void showTitle(QWidget& panel);
     void showPanelsOrStartPage();
     void addStatusFields();

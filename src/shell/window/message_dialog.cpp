@@ -39,7 +39,7 @@ QLabel* makeText(QString text) {
 
 MessageDialog::MessageDialog(const Question& question, QWidget* parent)
     : QDialog(parent), m_escapeButton(question.buttons.size() == 1 ? 0 : -1) {
-    setWindowTitle(question.title.isEmpty() ? " " : question.title);
+    setWindowTitle(question.title.isEmpty() ? "Vestar" : question.title);
 
     auto* message = new QHBoxLayout;
     message->setSpacing(16);
