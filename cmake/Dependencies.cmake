@@ -1,5 +1,6 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Pdf Network Sql Svg Test)
 find_package(SQLite3 REQUIRED)
+find_package(ODBC REQUIRED)
 find_package(LibXml2 REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(PkgConfig REQUIRED)
@@ -11,6 +12,7 @@ find_library(ZINT_LIBRARY zint REQUIRED)
 add_library(dependencies INTERFACE)
 target_link_libraries(dependencies INTERFACE
     Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Pdf Qt6::Network Qt6::Sql Qt6::Svg
-    SQLite::SQLite3 LibXml2::LibXml2 OpenSSL::SSL OpenSSL::Crypto PkgConfig::NATIVE ${DECIMAL_LIBRARY} ${ZINT_LIBRARY})
+    SQLite::SQLite3 ODBC::ODBC LibXml2::LibXml2 OpenSSL::SSL OpenSSL::Crypto PkgConfig::NATIVE
+    ${DECIMAL_LIBRARY} ${ZINT_LIBRARY})
 target_include_directories(dependencies INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(dependencies INTERFACE QT_NO_KEYWORDS)

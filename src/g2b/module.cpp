@@ -7,6 +7,9 @@
 #include "g2b/viewer/factory.h"
 #include "g2b/viewer/samples.h"
 #include "g2b/viewer/tables.h"
+#include "platform/diagnostics/error.h"
+
+#include <QSslSocket>
 
 namespace vestar {
 namespace {
@@ -15,6 +18,12 @@ struct MessageKindFactory : StandardFactory {
     MessageKindFactory() : StandardFactory(g2bmsgcodes, "Vrste IE poruka", {g2bmsgcodes.sifra}) {}
 };
 
+/// The client is built in. All that a workstation can lack for it is TLS, which Qt loads at run time.
+void probeG2bClient() {
+    if (!QSslSocket::supportsSsl())
+        throw Error("G2B klijent nije dostupan.", Error::outsideComponent, {"nema podrške za TLS", "G2B"});
+}
+
 } // namespace
 
 void installG2b(Registry& registry) {
@@ -22,6 +31,7 @@ void installG2b(Registry& registry) {
     registry.addFactory<MessageFactory>("g2bmsg");
     registry.addFactory<MessageKindFactory>("g2bmsgcodes");
     installNoticeLists(registry);
+    registry.addProcedure("probeG2bClient", probeG2bClient);
     registry.addSampleMaker(addSampleMessages);
     registry.addSampleMaker(addSampleExitEnquiry);
 }

@@ -1,4 +1,5 @@
 #include "controls/containers/dialog_form.h"
+#include "controls/older/memo_grid.h"
 #include "controls/voyages.h"
 #include "framework/context/app.h"
 
@@ -145,6 +146,53 @@ TEST_F(GridInADialog, FollowsAHundredThousandRowsAndSurvivesTheirCursor) {
     dialog.session().close(stops.cursorAlias());
     grid.refreshNode();
     EXPECT_EQ(screen.rows(), 0);
+}
+
+TEST(MemoGrids, CarryTheirRowsThroughTheMemoInEitherForm) {
+    DialogForm dialog{"Plovidba"};
+    Cursor& head = dialog.session().create(voyage);
+    Cursor& rows = dialog.session().create(stops);
+    MemoGrid grid{stops, voyage.stops};
+    grid.setColumns({stops.stop, GridColumn::editable(stops.stopname), stops.days});
+    grid.memoDataRule = [](const Record& row) { return row[stops.days] > 0; };
+    dialog.setContent(grid);
+    dialog.show();
+    const Screen screen(&dialog);
+    ASSERT_THAT(memoGrids(dialog), ElementsAre(&grid));
+
+    rows.append({{stops.stopname, "stari"}});
+    head.append({{voyage.stops, "HRSPU;Split;2;.T.;višak\rITTRS;Trst\rHRSIB;Šibenik;1\r"}});
+    grid.readMemoData();
+    EXPECT_THAT(screen.column("Naziv"), ElementsAre("Split", "Trst", "Šibenik"));
+    EXPECT_TRUE(rows[stops.loads]);
+
+    screen.select(1).fillCell("Naziv", "Kopar");
+    const int standing = rows.position();
+    grid.writeMemoData(voyage.remark);
+    EXPECT_EQ(rows.position(), standing);
+    grid.dataFormat = MemoForm::Xml;
+    grid.writeMemoData();
+
+    EXPECT_THROW(grid.readMemoData("<BSKData"), Error);
+    EXPECT_EQ(rows.count(), 3);
+    grid.readMemoData("");
+    EXPECT_THAT(screen.column("Naziv"), ElementsAre(""));
+    grid.readMemoData();
+    EXPECT_THAT(screen.column("Naziv"), ElementsAre("Split", "Kopar", "Šibenik"));
+    grid.dataFormat = MemoForm::Delimited;
+    grid.readMemoData(head[voyage.remark]);
+    EXPECT_THAT(screen.column("Naziv"), ElementsAre("Split", "Šibenik"));
+}
+
+TEST_F(Grids, LeavingAMemoGridFreesItsRows) {
+    MemoGrid grid{stops, voyage.stops, {.name = "memo"}};
+    grid.setParent(&view);
+    grid.setColumns({stops.stop});
+    grid.show();
+    editor.focus("memo");
+    form->setDataManMode(stops, DataManMode::Append);
+    editor.focus("number");
+    EXPECT_EQ(form->dataManMode(stops), DataManMode::Browse);
 }
 
 } // namespace

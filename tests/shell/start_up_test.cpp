@@ -1,7 +1,9 @@
 #include "data/database/db.h"
+#include "data/database/work_area.h"
 #include "framework/caches/local_tables.h"
 #include "master/office/tables.h"
 #include "platform/crypto/passwords.h"
+#include "platform/environment/resources.h"
 #include "platform/settings/settings.h"
 #include "probe_module.h"
 #include "shell/dashboard/dashboard.h"
@@ -166,6 +168,18 @@ TEST(TestMode, IsForcedForTheTestCompanyAndForEarlyIntrastat) {
     EXPECT_TRUE(app().testMode);
 }
 
+TEST(G2bClient, IsProbedAtStartUpUnlessTheFirmIsExempt) {
+    int probes = 0;
+    Office office{{.module = [&](Registry& registry) {
+        EXPECT_TRUE(registry.procedure("probeG2bClient"));
+        registry.addProcedure("probeG2bClient", [&] { ++probes; });
+    }}};
+    EXPECT_EQ(probes, 1);
+    setSetting("g2b.probeexemption", "47182059363");
+    office.restart();
+    EXPECT_EQ(probes, 1);
+}
+
 TEST(LocalCopies, AreMadeAtStartUp) {
     Office office{{.module = [](Registry& registry) { registry.addCachedTable({"poslovnice"}); }}};
     EXPECT_EQ(select(poslovnice).count(*openLocalTable("poslovnice")), 2);
@@ -206,6 +220,37 @@ TEST_P(WorkAreas, KeepTheirWorkstationAndLoseAnOpenTransaction) {
     EXPECT_EQ(select(devices).count(db()), 1);
     EXPECT_EQ(app().device.device_id, QSysInfo::machineHostName());
     EXPECT_EQ(app().device.ou_id, "02");
+}
+
+TEST_P(WorkAreas, HaveTheirTariffsCopiedOnlyWhenTheCopyIsOutOfDate) {
+    setNow({{2026, 3, 10}, {9, 0}});
+    Office office{{.location = location()}};
+    const QStringList tariffs{"custtariff", "custtariffnome", "taric_nom"};
+    const auto copiedByNextStart = [&] {
+        const QDateTime longAgo({2001, 1, 1}, {0, 0});
+        for (const QString& table : tariffs)
+            if (QFile copy(table + ".sqlite"); copy.open(QFile::ReadWrite | QFile::ExistingOnly))
+                copy.setFileTime(longAgo, QFile::FileModificationTime);
+        office.restart();
+        QStringList copied;
+        for (const QString& table : tariffs)
+            if (QFileInfo(table + ".sqlite").lastModified() > longAgo)
+                copied << table;
+        return copied;
+    };
+    EXPECT_THAT(readFile("locTablesConfig_0_9_0.xml"), Holds("2026-03-10"));
+
+    loadRows(db(), resourcePath("sample"), "tari*");
+    EXPECT_EQ(copiedByNextStart(), tariffs);
+    EXPECT_EQ(Select("custtariffnome").count(*openLocalTable("custtariffnome")), Select("custtariff").count(db()));
+    EXPECT_THAT(copiedByNextStart(), ElementsAre());
+
+    QFile::remove("custtariffnome.sqlite");
+    EXPECT_THAT(copiedByNextStart(), ElementsAre("custtariffnome"));
+    setNow({{2026, 3, 11}, {9, 0}});
+    EXPECT_THAT(copiedByNextStart(), ElementsAre("taric_nom"));
+    setNow({{2026, 3, 20}, {9, 0}});
+    EXPECT_EQ(copiedByNextStart(), tariffs);
 }
 
 TEST(CreateWorkArea, AddsTheAdministratorOnceAndKeepsWhatIsThere) {

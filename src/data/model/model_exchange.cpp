@@ -77,7 +77,7 @@ QByteArray Model::genCsv(const SourceRef& source) const {
 }
 
 bool Model::writeStatus(const Record&) {
-    return true;
+    return false;
 }
 
 bool Model::readStatus(Record&) {

@@ -250,6 +250,22 @@ TEST_P(Engines, AnUpgradeAddsWhatIsMissingAndDropsNothing) {
     EXPECT_TRUE(database->tableColumns("goods") == goods.columnSpecs());
 }
 
+TEST_P(Engines, AServersRefusalCarriesItsSqlState) {
+    if (!onServer())
+        return;
+    const auto stateOf = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const DatabaseError& error) {
+            return error.details().value(1);
+        }
+        return QString();
+    };
+    insertRow(*database, parts, {{parts.sifra, "x"}});
+    EXPECT_EQ(stateOf([&] { insertRow(*database, parts, {{parts.sifra, "x"}}); }), "23505");
+    EXPECT_EQ(stateOf([&] { database->execute("DELETE FROM nowhere"); }), "42P01");
+}
+
 TEST_P(Engines, CredentialsComeFromTheSecretsAndNeverShow) {
     if (!onServer())
         return;

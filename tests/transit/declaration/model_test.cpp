@@ -79,6 +79,7 @@ TEST_F(DeclarationData, StatusesReachTheNamedDeclarationOnly) {
     EXPECT_TRUE(dbSetStatusByObjId("ncts", key, "CUSTSTAT", "015"));
     EXPECT_TRUE(dbSetStatusByObjId("ncts", key, "FINSTAT", "rcp"));
     EXPECT_FALSE(dbSetStatusByObjId("ncts", key, "LOGSTAT", "x"));
+    EXPECT_FALSE(dbSetStatusByObjId("drzave", {{"isoa2", "HR"}}, "CUSTSTAT", "015")) << "a model without statuses";
     EXPECT_FALSE(dbSetStatusByObjId("ncts", {{gdhead.locrefnum, "none"}}, "CUSTSTAT", "016"));
 
     const Screen list = office.open("NCTS");

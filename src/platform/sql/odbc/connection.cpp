@@ -9,6 +9,12 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+#include <sqlext.h>
 
 namespace vestar::odbc {
 namespace {
@@ -25,6 +31,24 @@ DatabaseError errorOf(const QSqlError& error, const QString& statement) {
     const QString message = error.databaseText().trimmed();
     return DatabaseError(message.isEmpty() ? error.driverText() : message, error.nativeErrorCode(), statement);
 }
+
+// Qt's errors leave the SQL state out. That of a refused connection is lost, since Qt frees its handle at once.
+QString sqlState(const QSqlQuery& query) {
+    const QVariant wrapped = query.result()->handle();
+    const SQLHANDLE handle = wrapped.isValid() ? *static_cast<const SQLHANDLE*>(wrapped.constData()) : nullptr;
+    char state[SQL_SQLSTATE_SIZE + 1] = {};
+    SQLSMALLINT length = 0;
+    if (handle)
+        SQLGetDiagFieldA(SQL_HANDLE_STMT, handle, 1, SQL_DIAG_SQLSTATE, state, sizeof state, &length);
+    return QString::fromLatin1(state);
+}
+
+/// Carries the SQL state among its details.
+struct RefusedStatement : DatabaseError {
+    RefusedStatement(const QSqlQuery& query, const Sql& sent) : DatabaseError(errorOf(query.lastError(), sent.text())) {
+        Error::operator=(Error(message(), number(), {details().first(), sqlState(query), engineCode()}, where()));
+    }
+};
 
 // Qt binds a text or bytes without data as null.
 QVariant toVariant(const Value& value) {
@@ -147,7 +171,7 @@ QSqlQuery Connection::run(const Sql& statement) {
         done = query.exec();
     }
     if (!done)
-        throw errorOf(query.lastError(), statement.text());
+        throw RefusedStatement(query, statement);
     return query;
 }
 
@@ -163,7 +187,7 @@ QueryResult Connection::fetch(const Sql& statement, const Schema& schema) {
             row[i] = fromVariant(query.value(i));
     }
     if (query.lastError().isValid())
-        throw errorOf(query.lastError(), statement.text());
+        throw RefusedStatement(query, statement);
     return result;
 }
 
