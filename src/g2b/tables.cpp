@@ -5,8 +5,11 @@ namespace vestar {
 G2bMsg::G2bMsg() : Table("g2bmsg") {
     // A message's `cguid` is derived from its identity, so this index is what refuses a second copy.
     addIndex({{&cguid, &doctype}, true});
-    // Whether a movement has a message of some kind, asked of every declaration by the reports.
+    // Given a choice of single columns, an engine may search among all messages of one kind, or all without an MRN.
+    addIndex({{&docuuid, &doctype}});
+    addIndex({{&tradermsgid, &doctype}});
     addIndex({{&movrefnum, &doctype}});
+    addIndex({{&locrefnum, &movrefnum}});
 }
 
 const G2bMsg g2bmsg;

@@ -1,6 +1,7 @@
 #include "controls/grid/cell_painter.h"
 
 #include "controls/grid/grid.h"
+#include "controls/grid/text_room.h"
 #include "controls/metrics.h"
 
 #include <QPainter>
@@ -10,6 +11,27 @@ namespace {
 
 constexpr int textMargin = 4;
 constexpr int longestLine = 300;
+
+QString lineWithin(int width, const QString& text, const QFontMetrics& metrics) {
+    const QString line = text.left(longestLine).simplified();
+    return roomForText(QFontMetricsF(metrics), line) <= width ? line : metrics.elidedText(line, Qt::ElideRight, width);
+}
+
+/// What the painting needs of initStyleOption(), which would also copy the whole palette for every coloured cell.
+QStyleOptionViewItem styled(QStyleOptionViewItem cell, const QModelIndex& index) {
+    cell.index = index;
+    cell.backgroundBrush = index.data(Qt::BackgroundRole).value<QBrush>();
+    cell.displayAlignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+    if (const QVariant font = index.data(Qt::FontRole); font.isValid()) {
+        cell.font = font.value<QFont>().resolve(cell.font);
+        cell.fontMetrics = QFontMetrics(cell.font);
+    }
+    if (const QVariant ticked = index.data(Qt::CheckStateRole); ticked.isValid()) {
+        cell.features |= QStyleOptionViewItem::HasCheckIndicator;
+        cell.checkState = Qt::CheckState(ticked.toInt());
+    }
+    return cell;
+}
 
 } // namespace
 
@@ -22,8 +44,7 @@ QRect CellPainter::checkBoxRect(const QWidget& grid, const QRect& cell) {
 }
 
 void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    QStyleOptionViewItem cell = option;
-    initStyleOption(&cell, index);
+    const QStyleOptionViewItem cell = styled(option, index);
     const bool focused = m_grid.holdsFocus();
     const QColor highlight = cell.palette.color(QPalette::Active, QPalette::Highlight);
 
@@ -52,21 +73,21 @@ void CellPainter::paintContent(QPainter& painter, const QStyleOptionViewItem& ce
     }
     const QRect room = cell.rect.adjusted(textMargin, 0, -textMargin, 0);
     const QString text = cell.index.data().toString();
+    if (text.isEmpty())
+        return;
+    const QVariant colour = cell.index.data(Qt::ForegroundRole);
     painter.setFont(cell.font);
-    painter.setPen(cell.palette.color(QPalette::Text));
+    painter.setPen(colour.isValid() ? colour.value<QColor>() : cell.palette.color(QPalette::Text));
     if (m_grid.options().wrap)
         painter.drawText(room, cell.displayAlignment | Qt::TextWordWrap, text);
     else
-        painter.drawText(
-            room, cell.displayAlignment,
-            cell.fontMetrics.elidedText(text.left(longestLine).simplified(), Qt::ElideRight, room.width()));
+        painter.drawText(room, cell.displayAlignment, lineWithin(room.width(), text, cell.fontMetrics));
 }
 
 QSize CellPainter::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const int width = m_grid.columnWidth(index.column());
     const QRect room(0, 0, std::max(width - 2 * textMargin - 1, 1), 0);
-    QStyleOptionViewItem cell = option;
-    initStyleOption(&cell, index);
+    const QStyleOptionViewItem cell = styled(option, index);
     const int height = cell.fontMetrics.boundingRect(room, Qt::TextWordWrap, index.data().toString()).height();
     return {width, std::max(lineHeight(m_grid), height + 2 * textMargin) - 1};
 }

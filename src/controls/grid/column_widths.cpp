@@ -1,6 +1,7 @@
 #include "controls/grid/column_widths.h"
 
 #include "controls/grid/grid_model.h"
+#include "controls/grid/text_room.h"
 #include "controls/metrics.h"
 
 #include <QGuiApplication>
@@ -50,14 +51,14 @@ void ColumnWidths::reset() {
 }
 
 int ColumnWidths::contentWidth(int column) const {
-    const QFontMetrics metrics = m_view.fontMetrics();
+    const QFontMetricsF metrics(m_view.fontMetrics());
     const int rows = m_model.rowCount();
     const int sampled = std::min(rows, sampleRows);
     int width = 0;
     for (int sample = 0; sample < sampled; ++sample) {
         // The first screenful, and rows spread over the rest up to the last.
         const int row = sample < sampleRows / 2 ? sample : int(qint64(rows - 1) * sample / (sampled - 1));
-        width = std::max(width, metrics.horizontalAdvance(m_model.textAt(row, column).left(2 * widestText)));
+        width = std::max(width, roomForText(metrics, m_model.textAt(row, column).left(2 * widestText)));
     }
     return std::min(width, textWidth(m_view, widestText));
 }

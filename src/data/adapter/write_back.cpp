@@ -1,14 +1,11 @@
 #include "data/adapter/write_back.h"
 
+#include "data/adapter/row_insert.h"
 #include "platform/sql/conditions.h"
 #include "platform/values/format.h"
 
 namespace vestar {
 namespace {
-
-bool isGenerated(const WriteTarget& target, const ColumnSpec& column) {
-    return target.generatedKey && target.keyFields.value(0).compare(column.name, Qt::CaseInsensitive) == 0;
-}
 
 /// Sends the statements for single rows of one table.
 class RowWriter {
@@ -20,13 +17,8 @@ public:
 
     /// Gives the row its generated key.
     void insert(Record& row) {
-        Record values;
-        for (const ColumnSpec& column : m_target.columns) {
-            if (row.has(column) && !isGenerated(m_target, column))
-                values.set(column.name, row.at(column.name));
-        }
-        const QString keyColumn = m_target.generatedKey ? m_target.keyFields.first() : QString();
-        const Sql statement = insertStatement(m_database.dialect(), m_target.table, values, keyColumn);
+        const QString keyColumn = generatedColumn(m_target);
+        const Sql statement = rowInsert(m_database.dialect(), m_target, row);
         traced(RowState::New, statement, [&] {
             if (keyColumn.isEmpty())
                 m_database.execute(statement);

@@ -168,7 +168,12 @@ void LocalTables::saveConfigFile() const {
     for (const auto& [name, date] : m_syncDates.asKeyValueRange())
         rows << Record{{config.tblname, name}, {config.syncdate, date}};
     const QByteArray content = encodeXmlCp1250(rowsToXml(config.columnSpecs(), rows));
-    attempt([&] { writeFile(QDir(m_folder).filePath(configFile), content); });
+    const QString path = QDir(m_folder).filePath(configFile);
+    attempt([&] {
+        // Most starts change nothing, and need not wait for the disk.
+        if (!QFile::exists(path) || readFile(path) != content)
+            writeFile(path, content);
+    });
 }
 
 void refreshLocalTables() {

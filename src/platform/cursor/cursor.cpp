@@ -112,6 +112,20 @@ struct Cursor::Content {
         return row;
     }
 
+    /// The same for a whole row, whose values it shares instead of copying them where it can.
+    Record fittedWhole(const Record& known, Record row) const {
+        if (&row.names() != &blank.names())
+            return fitted(known, row);
+        for (int i = 0; i < row.size(); ++i) {
+            const Value& value = row.values()[i];
+            if (value.type() == known.values()[i].type() && value == known.values()[i])
+                continue;
+            if (Value fit = columns[i].fit(value); fit.type() != value.type() || fit != value)
+                row.setAt(i, std::move(fit));
+        }
+        return row;
+    }
+
     /// The entry at a position, about to be changed.
     Entry& touch(int at) {
         Entry& entry = entries[visible.at(at)];
@@ -422,7 +436,7 @@ int Cursor::accept(int recno, const Record& fromDatabase) {
         entry = {};
         return 0;
     }
-    entry = {content.fitted(entry.row, fromDatabase), {}, RowState::Unchanged, recno};
+    entry = {content.fittedWhole(entry.row, fromDatabase), {}, RowState::Unchanged, recno};
     if (recno < 0)
         content.numberAsStored(index);
     content.positionByValue.clear();

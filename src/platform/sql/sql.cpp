@@ -12,7 +12,7 @@ Sql combined(QList<Sql> conditions, const QString& word) {
     return "(" + Sql::join(conditions, ") " + word + " (") + ")";
 }
 
-bool isPlainName(const QString& name) {
+bool isPlainName(QStringView name) {
     return !name.isEmpty() && std::ranges::all_of(name, [](QChar c) { return c.isLetterOrNumber() || c == u'_'; });
 }
 
@@ -57,22 +57,32 @@ Sql operator!(const Sql& condition) {
 }
 
 Sql allOf(const QList<Sql>& conditions) {
-    return combined(conditions, "AND");
+    return conditions.contains(noRows()) ? noRows() : combined(conditions, "AND");
 }
 
+// An alternative that no index serves, even one that is never true, makes SQLite read the whole table.
 Sql anyOf(const QList<Sql>& conditions) {
-    return combined(conditions, "OR");
+    QList<Sql> possible = conditions;
+    const bool hadImpossible = possible.removeAll(noRows()) > 0;
+    const Sql any = combined(possible, "OR");
+    return any.isEmpty() && hadImpossible ? noRows() : any;
 }
 
 Sql noRows() {
-    return "1 = 0";
+    static const Sql never("1 = 0");
+    return never;
 }
 
 Sql sqlName(const QString& name) {
-    const QStringList parts = name.trimmed().toLower().split(u'.');
-    if (!std::ranges::all_of(parts, isPlainName))
-        throw Error(QString("\"%1\" nije ispravan naziv tablice ili polja.").arg(name));
-    return Sql(u'"' + parts.join("\".\"") + u'"');
+    const QString lowerCase = name.trimmed().toLower();
+    QString quoted;
+    quoted.reserve(lowerCase.size() + 4);
+    for (const QStringView part : lowerCase.tokenize(u'.')) {
+        if (!isPlainName(part))
+            throw Error(QString("\"%1\" nije ispravan naziv tablice ili polja.").arg(name));
+        quoted.append(quoted.isEmpty() ? QStringView(u"\"") : u".\"").append(part).append(u'"');
+    }
+    return Sql(std::move(quoted));
 }
 
 } // namespace vestar

@@ -58,7 +58,8 @@ Sql messagesOfDeclaration(const Record& head) {
     const Sql byMrn = mrn.isEmpty() ? noRows() : equals(g2bmsg.movrefnum, mrn);
     const Sql ofTransit =
         equals(g2bmsg.msgsend, transitApplication.appId) || equals(g2bmsg.msgrcp, transitApplication.appId);
-    return (ofTransit && (byLrn || byMrn)) || equals(g2bmsg.pcguid, head[gdhead.cguid]);
+    // Three plain alternatives, so that each is found through its index.
+    return (ofTransit && byLrn) || (ofTransit && byMrn) || equals(g2bmsg.pcguid, head[gdhead.cguid]);
 }
 
 } // namespace vestar

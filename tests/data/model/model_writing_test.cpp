@@ -41,6 +41,14 @@ TEST_P(ModelWriting, OneSaveStoresTheWholeDocument) {
     EXPECT_EQ(listed(model[line], line.code), "A,B") << "the items' filter has the header's new key";
 }
 
+TEST_P(ModelWriting, ANullInOneNewItemReachesNoOther) {
+    compose("L1", {"A", "B", "C", "D"});
+    model[line].updateAll([](Record& row) { row.set("itemnum", row[line.code] == "B" ? Value() : Value(7)); });
+    ASSERT_TRUE(model.dataSave());
+    EXPECT_EQ(listed(select(line).where(isNull(line.itemnum)).rows(db()), line.code), "B");
+    EXPECT_EQ(listed(select(line).where(equals(line.itemnum, 7)).orderBy(line.uq_id).rows(db()), line.code), "A,C,D");
+}
+
 TEST_P(ModelWriting, RefusedItemStoresNothingAndKeepsEveryEdit) {
     save("L0", {"TAKEN"});
     compose("L1", {"A", "TAKEN"});

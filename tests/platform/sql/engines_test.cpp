@@ -132,6 +132,8 @@ TEST_P(Engines, ConditionsTakeWhatIsTypedLiterally) {
         {equals(goods.naziv, "O'Neil  "), {"O'Neil"}},
         {equals(goods.naziv, "' OR ''='"), {}},
         {equals(goods.naziv, Value()) || isIn(goods.naziv, {}), {}},
+        {(noRows() && equals(goods.naziv, "1000")) || noRows() || equals(goods.naziv, "axb"), {"axb"}},
+        {noRows() || Sql(), {}},
         {(equals(goods.naziv, "axb") || equals(goods.naziv, "1000")) && !beginsWith(goods.naziv, "a") && Sql(),
          {"1000"}},
     };

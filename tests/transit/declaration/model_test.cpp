@@ -114,5 +114,20 @@ TEST_F(DeclarationData, ListShowsTheMessagesOfTheCurrentDeclaration) {
     EXPECT_EQ(list.within("gridg2bmsg").column("Vrsta"), QStringList({"lrn", "mrn", "guid"}));
 }
 
+TEST_F(DeclarationData, MessagesAreFoundWithoutReadingThemAll) {
+    const std::pair<Sql, const char*> cases[] = {
+        {messagesOfDeclaration(sample("UZ-5")), "(locrefnum=? AND movrefnum=?)"},
+        {messagesOfDeclaration(sample("UZ-3")), "(movrefnum=?)"},
+        {equals(g2bmsg.docuuid, "1") && equals(g2bmsg.doctype, "CC028"), "(docuuid=?"},
+        {equals(g2bmsg.tradermsgid, "1") && equals(g2bmsg.doctype, "CC015"), "(tradermsgid=?"}};
+    for (const auto& [condition, searchedBy] : cases) {
+        const Sql query = select(g2bmsg).where(condition).orderBy(g2bmsg.uq_id).limit(200).sql(db().dialect());
+        QString plan;
+        for (const Record& step : db().rows("EXPLAIN QUERY PLAN " + query))
+            plan += step.at("detail").text() + '\n';
+        EXPECT_THAT(plan, testing::AllOf(Holds(searchedBy), testing::Not(Holds("SCAN"))));
+    }
+}
+
 } // namespace
 } // namespace vestar

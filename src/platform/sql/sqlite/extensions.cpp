@@ -14,13 +14,20 @@ int sign(std::weak_ordering order) {
     return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
+/// Keys and codes differ first in a digit or a capital, whose bytes are in the alphabet's order.
+bool sortsByItsByte(char character) {
+    return character >= ' ' && character <= 'Z';
+}
+
 int croatianOrder(void*, int sizeA, const void* dataA, int sizeB, const void* dataB) {
     const QByteArrayView a(static_cast<const char*>(dataA), sizeA), b(static_cast<const char*>(dataB), sizeB);
-    const int bytewise = a.compare(b);
-    if (bytewise == 0)
+    const auto [inA, inB] = std::ranges::mismatch(a, b);
+    if (inA == a.end() && inB == b.end())
         return 0;
+    if (inA != a.end() && inB != b.end() && sortsByItsByte(*inA) && sortsByItsByte(*inB))
+        return *inA - *inB;
     const int order = sign(compareText(QString::fromUtf8(a), QString::fromUtf8(b)));
-    return order != 0 ? order : bytewise;
+    return order != 0 ? order : a.compare(b);
 }
 
 int decimalOrder(void*, int sizeA, const void* dataA, int sizeB, const void* dataB) {
@@ -176,6 +183,9 @@ Value readValue(sqlite3_value* value) {
 }
 
 std::optional<double> asExactReal(Decimal number) {
+    static const Decimal tooManyDigits = 1e15_d;
+    if (number.isWhole() && number.abs() < tooManyDigits)
+        return double(number.toInteger());
     const double real = number.toDouble();
     return Decimal::parse(QString::number(real, 'g', realDigits)) == number ? std::optional(real) : std::nullopt;
 }
