@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/controller/form_controller.h"
+#include "shell/startup/program.h"
+#include "shell/window/desktop_prompts.h"
+#include "work_areas.h"
+
+class QDialog;
+
+namespace vestar {
+
+using Form = std::shared_ptr<FormController>;
+
+/// The real notices, but every question is answered at once with its default.
+struct UnattendedPrompts : DesktopPrompts {
+    int ask(const Question& question) override { return question.defaultButton; }
+};
+
+/// While it lives, works each modal dialog as soon as that is painted.
+class DialogOperator : QObject {
+public:
+    explicit DialogOperator(std::function<void(QDialog&)> work);
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    std::function<void(QDialog&)> m_work;
+    QPointer<QDialog> m_last;
+};
+
+/// The program, running over a work area with its dashboard on the screen. There is one at a time.
+class Desk {
+public:
+    explicit Desk(const Area& area);
+    Program& program() { return m_program; }
+
+private:
+    Program m_program{"VESTAR"};
+};
+
+/// Opens the transit list from the dashboard.
+Form openList(Program& program);
+/// Makes the declaration with this LRN the list's current one.
+void standOn(FormController& list, const QString& lrn);
+/// Runs the list's task "EDIT" or "CLONE", and gives the editor that it opens.
+Form openEditor(FormController& list, const QString& task);
+/// Ends the form, and waits until its widgets are gone and what they covered is painted again.
+void closeForm(Form form);
+
+/// Of the sample declaration with three items and every kind of child row.
+QString sampleLrn();
+
+} // namespace vestar

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "measuring.h"
+
+// What each one compares is in docs/speed.md.
+
+namespace vestar {
+
+Comparison measureStart();
+Comparison measureMemory();
+/// The process that those two measure: starts the program in the working folder as its operator would, prints a line
+/// once it is painted, and stays until its input ends.
+int runProgram(bool withForms);
+
+Comparison measureList();
+Comparison measureEditor();
+
+Comparison measureSave();
+Comparison measureItemsGrowth();
+
+Comparison measureListGrowth();
+Comparison measureLookupGrowth();
+Comparison measureInboxGrowth();
+Comparison measureTaricGrowth();
+
+} // namespace vestar

@@ -1,0 +1,44 @@
+#include "measuring.h"
+
+#include "platform/diagnostics/error.h"
+
+#include <QElapsedTimer>
+
+namespace vestar {
+
+Comparison sideBySide(int rounds, const Side& ours, const Side& against) {
+    ours();
+    against();
+    std::vector<double> first, second;
+    for (int round = 0; round < rounds; ++round) {
+        first.push_back(ours());
+        second.push_back(against());
+    }
+    return {median(first), median(second)};
+}
+
+double millisecondsOf(const std::function<void()>& action) {
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return (values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2;
+}
+
+double medianOf(int rounds, const Side& side) {
+    side();
+    std::vector<double> values(size_t(rounds), 0);
+    std::ranges::generate(values, side);
+    return median(values);
+}
+
+void require(bool condition, const QString& expectation) {
+    if (!condition)
+        throw Error("Expected " + expectation + '.');
+}
+
+} // namespace vestar
