@@ -83,7 +83,9 @@ TEST(Workbook, ReadsCellsAndRefusesDamagedFiles) {
     EXPECT_EQ(read.rows.value(1).mid(0, 4), goods.rows[1].mid(0, 4));
     EXPECT_TRUE(read.cell(1, 4).isNull());
 
-    for (const QByteArray& damaged : {QByteArray(), QByteArray("a;b\n").repeated(500), bytes.left(2000)}) {
+    QByteArray tooWide = bytes;
+    tooWide.replace(bytes.indexOf(QByteArrayLiteral("\x00\x02\x0A\x00")) + 10, 2, "\xFF\xFF");
+    for (const QByteArray& damaged : {QByteArray(), QByteArray("a;b\n").repeated(500), bytes.left(2000), tooWide}) {
         writeFile("bad.xls", damaged);
         EXPECT_THAT(errorOf([] { readWorkbook("bad.xls"); }), Holds("bad.xls"));
     }

@@ -36,6 +36,9 @@ TEST(XmlDocument, FindsByWrittenAndByLocalName) {
 
 TEST(XmlDocument, RefusesMalformedAndDangerousInput) {
     writeFile("secret.txt", "tajna");
+    QByteArray bomb = "<!DOCTYPE a [<!ENTITY e 'ha'>";
+    for (QByteArray name = "e"; name.size() < 13; name += 'e')
+        bomb += "<!ENTITY e" + name + " '" + QByteArray('&' + name + ';').repeated(10) + "'>";
     const std::pair<QByteArray, int> cases[] = {
         {"", 1},
         {"<a>\n<b>\n</a>", 3},
@@ -43,6 +46,7 @@ TEST(XmlDocument, RefusesMalformedAndDangerousInput) {
         {"<a>\n\xE8</a>", 2},
         {"<?xml version='1.0' encoding='windows-1250'?><a>\x81</a>", 1},
         {"\n<!DOCTYPE a [<!ENTITY x SYSTEM 'secret.txt'>]><a>&x;</a>", 2},
+        {"<?xml version='1,0'?>" + bomb + "]><a b='&eeeeeeeeeeeee;'/>", 1}, // behind another fault
         {"<!DOCTYPE a SYSTEM 'a.dtd'><a>&x;</a>", 1},
         {QByteArray("<a>").repeated(5000) + QByteArray("</a>").repeated(5000), 1},
     };

@@ -14,6 +14,7 @@ namespace vestar {
 namespace {
 
 constexpr quint16 formulaRecord = 0x0006;
+constexpr quint16 dimensionsRecord = 0x0200;
 constexpr quint16 numberRecord = 0x0203;
 constexpr quint16 labelRecord = 0x0204;
 constexpr quint16 booleanRecord = 0x0205;
@@ -23,9 +24,18 @@ QByteArray record(quint16 type, const QByteArray& content) {
     return littleEndian(type, quint16(content.size())) + content;
 }
 
+/// Memory is taken for every cell that a sheet claims, so it must claim no more than the format holds.
+void checkDimensions(const QByteArray& content, const QString& path) {
+    const bool isExcel97 = content.size() >= 14;
+    const QByteArray fields = content.leftJustified(14, '\0');
+    const quint32 rows = isExcel97 ? qFromLittleEndian<quint32>(fields.constData() + 4) : 0;
+    if (rows > 65'536 || qFromLittleEndian<quint16>(fields.constData() + (isExcel97 ? 10 : 6)) > 256)
+        throw ParseError("Tablica je oštećena: list ima previše redaka ili stupaca", path, 0);
+}
+
 /// FreeXL passes over formulas, so a calculated amount would read as an empty cell. This turns the result that each
 /// formula was saved with into a plain cell. Shortened formula records fill the gaps, so that no offset moves.
-QByteArray withFormulaResults(const QByteArray& stream) {
+QByteArray withFormulaResults(const QByteArray& stream, const QString& path) {
     constexpr qsizetype placeSize = 6; // row, column and format
     QByteArray rewritten;
     QByteArray awaitingText;
@@ -38,6 +48,8 @@ QByteArray withFormulaResults(const QByteArray& stream) {
         const auto replaceBy = [&](const QByteArray& cell) {
             rewritten += cell + record(formulaRecord, content.mid(cell.size()));
         };
+        if (type == dimensionsRecord)
+            checkDimensions(content, path);
         if (isFormula && !result.endsWith("\xFF\xFF")) {
             replaceBy(record(numberRecord, place + result));
         } else if (isFormula && result[0] == 1) {
@@ -55,10 +67,11 @@ QByteArray withFormulaResults(const QByteArray& stream) {
     return rewritten;
 }
 
-QByteArray readableBook(const QByteArray& file) {
+QByteArray readableBook(const QString& path) {
+    const QByteArray file = readFile(path);
     for (const char* name : {"Workbook", "Book"}) {
         const QByteArray stream = compoundStream(file, name);
-        if (const QByteArray rewritten = withFormulaResults(stream); !stream.startsWith(rewritten))
+        if (const QByteArray rewritten = withFormulaResults(stream, path); !stream.startsWith(rewritten))
             return toCompoundFile(name, rewritten);
     }
     return file;
@@ -92,7 +105,7 @@ public:
         if (!m_scratch.isValid())
             throw Error("Nije moguće napraviti privremenu mapu: " + m_scratch.errorString());
         const QString copy = m_scratch.filePath("book.xls");
-        writeFile(copy, readableBook(readFile(m_path)));
+        writeFile(copy, readableBook(m_path));
         check(freexl_open(QFile::encodeName(copy).constData(), &m_book));
         if (info(FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED)
             throw ParseError("Tablica je zaštićena lozinkom", m_path, 0);

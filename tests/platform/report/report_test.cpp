@@ -215,6 +215,8 @@ TEST_F(Reports, FaultyTemplateIsRefusedWithFileAndLineEvenWithoutRows) {
         {"<image>nema.png</image>", "form.xml", 2, "nema.png"},
         {"<barcode>ž</barcode>", "form.xml", 2, "ž"},
         {"<include file='nema.xml'/>", "form.xml", 2, "nema.xml"},
+        {"<include file='../piece.xml'/>", "form.xml", 2, "u mapi obrazaca"},
+        {"<image optional='true'>{'/etc/hosts'}</image>", "form.xml", 2, "u mapi obrazaca"},
         {"<include file='piece.xml'/>", "piece.xml", 4, "tezina"},
         {"<include file='loop.xml'/>", "loop.xml", 2, "sam sebe"},
     };

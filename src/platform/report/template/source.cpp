@@ -1,6 +1,7 @@
 #include "platform/report/template/source.h"
 
 #include "platform/environment/resources.h"
+#include "platform/files/files.h"
 #include "platform/xml/xml_document.h"
 
 #include <QDir>
@@ -115,6 +116,9 @@ Source readSource(const QString& path) {
 }
 
 QString findReportFile(const QString& name, const Place& namedAt) {
+    // A picture's name may come from a document's field.
+    if (!std::ranges::all_of(name.split('/'), isPlainFileName))
+        namedAt.fail(QString("Datoteka \"%1\" ne postoji u mapi obrazaca.").arg(name));
     const QString beside = QFileInfo(namedAt.file).dir().filePath(name);
     return QFileInfo::exists(beside) ? beside : resourcePath("reports/" + name);
 }

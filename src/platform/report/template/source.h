@@ -22,7 +22,7 @@ struct Source {
 /// A template file with every <include> replaced by its piece. Throws ParseError.
 Source readSource(const QString& path);
 
-/// Beside the file that names it, else in resources/reports.
+/// Beside the file that names it, else in resources/reports. Throws ParseError for a name that leads out of those.
 QString findReportFile(const QString& name, const Place& namedAt);
 
 } // namespace vestar::report

@@ -1,0 +1,242 @@
+#include "data/database/db.h"
+#include "framework/controller/controller.h"
+#include "g2b/exchange/client_folders.h"
+#include "g2b/notices/export_notices.h"
+#include "g2b/notices/non_arrival_request.h"
+#include "g2b/notices/unloading_permission.h"
+#include "g2b/tables.h"
+#include "g2b/viewer/show_message.h"
+#include "listener.h"
+#include "mutator.h"
+#include "platform/cursor/cursor_xml.h"
+#include "platform/environment/resources.h"
+#include "platform/expression/expression.h"
+#include "platform/files/delimited.h"
+#include "platform/files/files.h"
+#include "platform/files/workbook.h"
+#include "platform/report/report.h"
+#include "platform/xml/xml_document.h"
+#include "shell/dashboard/dashboard.h"
+#include "shell/startup/work_areas.h"
+#include "shell/window/main_window.h"
+#include "support/customs.h"
+#include "support/sample_messages.h"
+#include "tally.h"
+#include "tariff/calculator/duty_text.h"
+#include "tariff/taric/measures/duty_expression.h"
+#include "tariff/taric/measures/reader.h"
+#include "transit/declaration/declarations.h"
+#include "transit/declaration/model.h"
+#include "transit/declaration/rules.h"
+#include "transit/declaration/sources.h"
+#include "tripwires.h"
+
+#include <QPainter>
+
+#include <iostream>
+#include <unistd.h>
+
+namespace vestar {
+namespace {
+
+using enum Mutator::Form;
+
+struct Hostile : testing::Test {
+    using Reader = std::function<void(const QByteArray&)>;
+
+    /// Gives the reader `count` damaged seeds, each also as the file `input`. It may take one or refuse it with an
+    /// Error. A crash, or the alarm that ends a hang, leaves that file behind.
+    void attack(int count, Mutator::Form form, const QByteArrayList& seeds, const Reader& read) {
+        std::cout << "input " << qPrintable(QDir::current().filePath(input)) << std::endl;
+        for (const QByteArray& seed : seeds)
+            ASSERT_TRUE(takes(read, seed)) << qPrintable(listener.logged.join('\n')) << seed.left(300).toStdString();
+
+        int taken = 0;
+        for (int left = rounds(std::max(count / 100, 20), count); left > 0; --left) {
+            const QByteArray damaged = mutator.mutate(seeds[tally.random.bounded(seeds.size())], form);
+            tally.trial([&] {
+                SCOPED_TRACE(damaged.left(300).toStdString());
+                taken += takes(read, damaged);
+                EXPECT_EQ(tripwires.tripped(), QStringList{});
+                EXPECT_EQ(listener.logged.filter("Greška baze podataka"), QStringList{});
+            });
+        }
+        std::cout << "taken " << taken << std::endl;
+        EXPECT_GT(taken, 0) << "the damage never got past the first check";
+    }
+
+    bool takes(const Reader& read, const QByteArray& bytes) {
+        if (QFile file(input); file.open(QFile::WriteOnly))
+            file.write(bytes);
+        listener.logged.clear();
+        alarm(60);
+        const auto calm = qScopeGuard([] { alarm(0); });
+        try {
+            read(bytes);
+        } catch (const DatabaseError&) {
+            throw;
+        } catch (const Error& error) {
+            listener.logged << error.message();
+        }
+        return listener.logged.isEmpty();
+    }
+
+    static QByteArrayList resources(const QString& folder, const QString& pattern) {
+        QByteArrayList files;
+        for (const QFileInfo& file : QDir(resourcePath(folder)).entryInfoList({pattern}))
+            files << readFile(file.filePath());
+        return files;
+    }
+
+    QString input = "input";
+    Tripwires tripwires;
+    Office office{{.rows = Rows::Sample}};
+    Listener listener;
+    Tally tally{"hostile"};
+    Mutator mutator{tally.random, tripwires.bait()};
+};
+
+TEST_F(Hostile, ReceivedMessages) {
+    const Customs customs(office);
+    makeFolder(clientFolder("inbox").path());
+    makeFolder(clientFolder("archive").path());
+    input = clientFolder("inbox").filePath("input.b2g");
+    const Component owner = makeController<Controller>();
+    const Sql all = "1 = 1";
+    updateRows(db(), gdhead, {{gdhead.locrefnum, "4718205936326ZG0000901"}}, equals(gdhead.commrefnum, "UZ-5"));
+    deleteRows(db(), g2bmsg, all);
+
+    int read = 0;
+    attack(6'000, Xml, resources("sample/messages", "*.xml"), [&](const QByteArray& bytes) {
+        const Transaction undone(db());
+        readReceivedFiles();
+        if (++read % 10 == 0) {
+            withDialogs([&] { showG2bMessage(*owner, select(g2bmsg).cursor(db())); });
+            owner->links().releaseAll();
+        }
+        const QString document = decodeXml(bytes);
+        loadUnloadingPermission(document);
+        loadNonArrivalRequest(document);
+        loadExitResult(document);
+        loadNonExitRequest(document);
+    });
+}
+
+TEST_F(Hostile, EmbeddedXml) {
+    const Record head = Declarations::sample("UZ-5");
+    const Record item = Declarations::itemsOf(head).first();
+    DataSession session;
+    DeclarationModel declaration(session, declarationSources());
+    const std::pair<const Memo&, const Layout&> tables[] = {{gditem.packages, gditempackages},
+                                                            {gditem.proddoccert, gditemproddoccert},
+                                                            {gditem.specment, gditemspecment},
+                                                            {gditem.guaamtcalc, gditemguaamtcalc}};
+    for (const auto& table : tables) {
+        const auto& [memo, layout] = table;
+        attack(400, Xml, {item[memo].toUtf8()}, [&](const QByteArray& xml) {
+            const Transaction undone(db());
+            updateRows(db(), gditem, {{table.first, QString(xml)}}, equals(gditem.uq_id, item[gditem.uq_id]));
+            declaration.dataRead(gdhead, {{gdhead.uq_id, head[gdhead.uq_id]}});
+            declaration.totals();
+            checkDeclaration(head, declaration[gditem].rows());
+            const Record message = declaration.getData({.format = "XML", .scheme = "CC015B"});
+            EXPECT_NO_THROW(XmlDocument::fromBytes(message.at("data").bytes()));
+        });
+        const QList<Record> rows = rowsFromXml(item[memo], layout);
+        const QString withSchema = rowsToXml(layout.columnSpecs(), rows, XmlForm::ElementsWithSchema);
+        attack(3'600, Xml, {item[memo].toUtf8(), encodeXmlCp1250(withSchema)}, [&](const QByteArray& xml) {
+            cursorToXml(cursorFromXml(XmlDocument::fromBytes(xml).root(), "rows"));
+            rowsFromXml(xml, table.second);
+        });
+    }
+}
+
+TEST_F(Hostile, Expressions) {
+    const Variables scope(Record{{"n", 12.5_d}, {"t", "Čakovec 12"}, {"d", QDate(2026, 1, 31)}, {"a", Record{{"b", 7}}}});
+    const QByteArrayList seeds{
+        "PADL(VAL(t) + 1, 5, '0') + PADC(t, 20) + PADR(t, 3) + STR(n, 10, 2) + SPACE(3) + REPLICATE('ab', 2)",
+        "LEFT(t, 2) + RIGHT(t, 2) + SUBSTR(t, 2, 3) + GETWORDNUM(t, 2, ' ') + CHR(65) + STRTRAN(t, 'a', 'bb')",
+        "ROUND(n * 3 / 7, 2) + MOD(n, 4) + 7 % 2 - INT(-n) + CEILING(n) + FLOOR(n) + ABS(a.b) + RGB(1, 2, 3)",
+        "DTOC(d + 30) + DTOS(GOMONTH(d, 1)) + TTOC({^2026-12-31 14:05} - 60) + STR(DOW(d - 1) + YEAR({31.12.2026}))",
+        "DATE(2026, 1, 31) - CTOD('1.2.2026') + HOUR(DATETIME()) + AT('a', t, 1) + RAT('a', t) + ASC(t) + LEN(t)",
+        "IIF(n > 1 AND NOT 'a' $ t OR .F., NVL(.NULL., 1), ICASE(BETWEEN(n, 1, 2), 3, INLIST(n, 4, 5), 6, MAX(7, 8)))",
+        "TRANSFORM(n, '@Z 999,999.99') + TRANSFORM(t, '@R !!-XX') + CHRTRAN(UPPER(ALLTRIM(t)), 'AB', 'c')"};
+    attack(30'000, Text, seeds, [&](const QByteArray& text) { mergeText("Račun <<" + text + ">>", scope); });
+}
+
+TEST_F(Hostile, Dashboards) {
+    attack(3'000, Xml, resources("dashboards", "*.xml"), [&](const QByteArray& xml) {
+        const DashboardFile file = readDashboard(XmlDocument::fromFile(input).root());
+        MainWindow window;
+        const Dashboard dashboard(window, file);
+        // An entry's picture may be any file, so reading that one is its job.
+        if (QString(xml).contains(QRegularExpression(QString("image=\"[^\"]*") + taint)))
+            tripwires.tripped();
+    });
+}
+
+TEST_F(Hostile, WorkAreaFiles) {
+    input = "sectordata.xml";
+    offeredWorkAreas();
+    attack(8'000, Xml, {readFile(input)}, [](const QByteArray&) {
+        for (const WorkArea& area : offeredWorkAreas())
+            nativeLocation(area.location);
+    });
+}
+
+TEST_F(Hostile, Templates) {
+    DataSession session;
+    const Sql row = "SELECT 'DE' AS country, 'CT' AS kind, 'Čavli i žica' AS goods, 12.5 AS amount, 1 AS no";
+    Cursor& items = session.put(db().query(row).toCursor("item"));
+    items.append(items.row());
+    Record head = Declarations::sample("UZ-1").set("mrn", "26HR03000000000017");
+    Record company;
+    for (const char* name : {"naziv", "sjedadr", "sjedpb", "sjedmje", "oib", "tel_1", "fax_1"})
+        company.set(name, name);
+    const Record user{{"ime", "Ana"}, {"prezime", "Horvat"}};
+    const Variables names(Record{{"head", head}, {"oapp", Record{{"company", company}, {"user", user}}}});
+
+    const QByteArray small = R"(<report margins="10" size="9"><define piece="p" v="1"><text>$(v)</text></define>
+        <include piece="p" v="2"/><detail><row gap="2"><image height="12" optional="true">logo.png</image>
+        <text width="30" padding="1 2">{amount:2}</text></row><space height="5"/></detail></report>)";
+    QImage sheet(105, 148, QImage::Format_RGB32);
+    attack(4'000, Xml, resources("reports/examples", "*.xml") << small, [&](const QByteArray&) {
+        const auto pages = layOutReport({.templatePath = input, .cursor = "item"}, session, names);
+        QPainter painter(&sheet);
+        if (pages->pageCount() > 0)
+            pages->paint(painter, 0, sheet.rect());
+    });
+}
+
+TEST_F(Hostile, DutyTexts) {
+    const QByteArrayList seeds{"12,8 % + 176,8 EUR 100 kg/net", "5 % + 2,5 EUR/1000 kom MIN 1,1 EUR 100 kg MAX 20 %",
+                               "D01:A12.5;D04:A3.2:VEUR:MDTN:QG", "NOC1R=12,8:NOP1K=100:PDV=25:"};
+    CachedTaricReader tables;
+    attack(13'000, Text, seeds, [&](const QByteArray& text) {
+        ItemString(getStopeObj2(text).toString()).number("NOP1R");
+        ItemString(text).number("NOC1R");
+        const MeasureComponents components = getMeaComp(text);
+        std::ranges::for_each(components, &MeasureComponent::dtyAmt);
+        getMeaCompTxt(tables, components);
+    });
+}
+
+TEST_F(Hostile, Csv) {
+    const Record head = Declarations::sample("UZ-1");
+    const std::vector<ColumnSpec> columns{gdhead.commrefnum, gdhead.decldate, gdhead.totalgrossmass, gdhead.security, gdhead.itinerary};
+    const QString text = rowsToDelimited(columns, {head, Declarations::sample("UZ-2")});
+    attack(12'000, Text, {text.toUtf8()}, [&](const QByteArray& bytes) {
+        const Transaction undone(db());
+        for (const Record& row : rowsFromDelimited(decodeText(bytes), columns))
+            updateRows(db(), gdhead, row, equals(gdhead.uq_id, head[gdhead.uq_id]));
+    });
+}
+
+TEST_F(Hostile, Spreadsheets) {
+    const QList<Value> row{"Čelik", 12.5_d, true, QDate(2026, 1, 31), QDateTime({2026, 1, 31}, {14, 5})};
+    attack(8'000, Binary, {toWorkbook({"List", QList<QList<Value>>(40, row)})},
+           [&](const QByteArray&) { readWorkbook(input); });
+}
+
+} // namespace
+} // namespace vestar
