@@ -83,9 +83,13 @@ TEST(Workbook, ReadsCellsAndRefusesDamagedFiles) {
     EXPECT_EQ(read.rows.value(1).mid(0, 4), goods.rows[1].mid(0, 4));
     EXPECT_TRUE(read.cell(1, 4).isNull());
 
-    QByteArray tooWide = bytes;
-    tooWide.replace(bytes.indexOf(QByteArrayLiteral("\x00\x02\x0A\x00")) + 10, 2, "\xFF\xFF");
-    for (const QByteArray& damaged : {QByteArray(), QByteArray("a;b\n").repeated(500), bytes.left(2000), tooWide}) {
+    const auto overstated = [&](const QByteArray& record) {
+        return QByteArray(bytes).replace(bytes.indexOf(record) + 10, 2, "\xFF\xFF");
+    };
+    const QByteArray tooWide = overstated(QByteArrayLiteral("\x00\x02\x0A\x00"));
+    const QByteArray textTooLong = overstated("\x04\x02");
+    for (const QByteArray& damaged :
+         {QByteArray(), QByteArray("a;b\n").repeated(500), bytes.left(2000), tooWide, textTooLong}) {
         writeFile("bad.xls", damaged);
         EXPECT_THAT(errorOf([] { readWorkbook("bad.xls"); }), Holds("bad.xls"));
     }

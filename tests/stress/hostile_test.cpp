@@ -152,7 +152,8 @@ TEST_F(Hostile, EmbeddedXml) {
 }
 
 TEST_F(Hostile, Expressions) {
-    const Variables scope(Record{{"n", 12.5_d}, {"t", "Čakovec 12"}, {"d", QDate(2026, 1, 31)}, {"a", Record{{"b", 7}}}});
+    const Variables scope(
+        Record{{"n", 12.5_d}, {"t", "Čakovec 12"}, {"d", QDate(2026, 1, 31)}, {"a", Record{{"b", 7}}}});
     const QByteArrayList seeds{
         "PADL(VAL(t) + 1, 5, '0') + PADC(t, 20) + PADR(t, 3) + STR(n, 10, 2) + SPACE(3) + REPLICATE('ab', 2)",
         "LEFT(t, 2) + RIGHT(t, 2) + SUBSTR(t, 2, 3) + GETWORDNUM(t, 2, ' ') + CHR(65) + STRTRAN(t, 'a', 'bb')",
@@ -223,7 +224,8 @@ TEST_F(Hostile, DutyTexts) {
 
 TEST_F(Hostile, Csv) {
     const Record head = Declarations::sample("UZ-1");
-    const std::vector<ColumnSpec> columns{gdhead.commrefnum, gdhead.decldate, gdhead.totalgrossmass, gdhead.security, gdhead.itinerary};
+    const std::vector<ColumnSpec> columns{gdhead.commrefnum, gdhead.decldate, gdhead.totalgrossmass, gdhead.security,
+                                          gdhead.itinerary};
     const QString text = rowsToDelimited(columns, {head, Declarations::sample("UZ-2")});
     attack(12'000, Text, {text.toUtf8()}, [&](const QByteArray& bytes) {
         const Transaction undone(db());

@@ -53,7 +53,9 @@ QByteArray Mutator::piece() {
     const QByteArray mark = taint;
     switch (below(8)) {
     case 0: return anyOf({"' OR " + mark + " --", "\"; DROP TABLE " + mark + "; --", "'" + mark, mark + "\\'"});
-    case 1: return anyOf({m_bait, QByteArray("../").repeated(12) + m_bait, m_bait + ".new", "..\\..\\" + mark, "../" + mark});
+    case 1:
+        return anyOf(
+            {m_bait, QByteArray("../").repeated(12) + m_bait, m_bait + ".new", "..\\..\\" + mark, "../" + mark});
     case 2: return anyOf({"", "x", "9", "(", "-", "NOT ", "1+", "IIF(", "a."}).repeated(1 << below(14));
     case 3:
     case 4: return anyOf(signs);
@@ -98,7 +100,9 @@ void Mutator::damageXml(QByteArray& input) {
     switch (below(12)) {
     case 0: input.remove(at, length); break;
     case 1: input.insert(leaves.value(below(leaves.size())).first, element.repeated(1 + below(40))); break;
-    case 2: input.replace(at, length, ('<' + name + '>').repeated(many) + element + ("</" + name + '>').repeated(many)); break;
+    case 2:
+        input.replace(at, length, ('<' + name + '>').repeated(many) + element + ("</" + name + '>').repeated(many));
+        break;
     case 3: declareEntity(input); break;
     default: replaceValue(input, escaped(piece()));
     }
@@ -114,8 +118,8 @@ void Mutator::replaceValue(QByteArray& xml, const QByteArray& escaped) {
 void Mutator::declareEntity(QByteArray& xml) {
     const QByteArray external = "SYSTEM 'file://" + m_bait + '\'';
     replaceValue(xml, "&x;");
-    const QByteArray type = anyOf({external, "[<!ENTITY x " + external + ">]", "[<!ENTITY % p " + external + ">%p;]",
-                                   '[' + entityBomb() + ']'});
+    const QByteArray type = anyOf(
+        {external, "[<!ENTITY x " + external + ">]", "[<!ENTITY % p " + external + ">%p;]", '[' + entityBomb() + ']'});
     xml.insert(xml.startsWith("<?") ? xml.indexOf('>') + 1 : 0, "<!DOCTYPE d " + type + '>');
 }
 

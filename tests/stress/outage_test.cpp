@@ -112,8 +112,9 @@ TEST_F(Outage, TheDiskFillsDuringASave) {
     }
 }
 
+// On a server, or the message's counter would meet the full disk before its file does.
 TEST_F(Outage, TheDiskFillsDuringAnExport) {
-    open();
+    open(server.emplace().location());
     makeFolder("export");
     const QString path = "export/provoz.xml";
     const auto exportIt = [&] {

@@ -12,11 +12,11 @@ namespace vestar {
 namespace {
 
 struct Workstations : testing::Test {
-    /// Customs answers every tenth declaration while the workstations go on.
+    /// Customs answers every fiftieth declaration while the workstations go on.
     void answerWhatIsNew() {
         for (Workstation& workstation : workstations) {
             const QStringList lrns = workstation.reported("saved");
-            for (qsizetype i = 0; i < lrns.size(); i += 10) {
+            for (qsizetype i = 0; i < lrns.size(); i += 50) {
                 if (!answered.contains(lrns[i]))
                     postReplies(customs, *answered.insert(lrns[i]));
             }

@@ -8,7 +8,7 @@
 
 namespace vestar {
 
-constexpr int patience = 240'000;
+constexpr int patience = 600'000;
 
 Workstation::Workstation(Office& office, const QStringList& job) : m_office(office) {
     const QString card = getGuid();

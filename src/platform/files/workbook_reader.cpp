@@ -19,23 +19,15 @@ constexpr quint16 numberRecord = 0x0203;
 constexpr quint16 labelRecord = 0x0204;
 constexpr quint16 booleanRecord = 0x0205;
 constexpr quint16 formulaTextRecord = 0x0207;
+constexpr quint16 formatRecord = 0x041E;
 
 QByteArray record(quint16 type, const QByteArray& content) {
     return littleEndian(type, quint16(content.size())) + content;
 }
 
-/// Memory is taken for every cell that a sheet claims, so it must claim no more than the format holds.
-void checkDimensions(const QByteArray& content, const QString& path) {
-    const bool isExcel97 = content.size() >= 14;
-    const QByteArray fields = content.leftJustified(14, '\0');
-    const quint32 rows = isExcel97 ? qFromLittleEndian<quint32>(fields.constData() + 4) : 0;
-    if (rows > 65'536 || qFromLittleEndian<quint16>(fields.constData() + (isExcel97 ? 10 : 6)) > 256)
-        throw ParseError("Tablica je oštećena: list ima previše redaka ili stupaca", path, 0);
-}
-
 /// FreeXL passes over formulas, so a calculated amount would read as an empty cell. This turns the result that each
 /// formula was saved with into a plain cell. Shortened formula records fill the gaps, so that no offset moves.
-QByteArray withFormulaResults(const QByteArray& stream, const QString& path) {
+QByteArray withFormulaResults(const QByteArray& stream) {
     constexpr qsizetype placeSize = 6; // row, column and format
     QByteArray rewritten;
     QByteArray awaitingText;
@@ -48,8 +40,6 @@ QByteArray withFormulaResults(const QByteArray& stream, const QString& path) {
         const auto replaceBy = [&](const QByteArray& cell) {
             rewritten += cell + record(formulaRecord, content.mid(cell.size()));
         };
-        if (type == dimensionsRecord)
-            checkDimensions(content, path);
         if (isFormula && !result.endsWith("\xFF\xFF")) {
             replaceBy(record(numberRecord, place + result));
         } else if (isFormula && result[0] == 1) {
@@ -67,14 +57,43 @@ QByteArray withFormulaResults(const QByteArray& stream, const QString& path) {
     return rewritten;
 }
 
+/// FreeXL believes what a record claims: it copies a text of any length, and takes memory for any number of cells.
+bool claimsTooMuch(quint16 type, const QByteArray& content, bool isExcel97) {
+    const QByteArray fields = content.leftJustified(12, '\0', true);
+    const auto word = [&](int at) { return qFromLittleEndian<quint16>(fields.constData() + at); };
+    const auto textOverruns = [&](int at) {
+        const int bytesEach = isExcel97 && (fields[at + 2] & 1) ? 2 : 1;
+        return at + 2 + isExcel97 + word(at) * bytesEach > content.size();
+    };
+    switch (type) {
+    case labelRecord: return textOverruns(6);
+    case formatRecord: return isExcel97 && textOverruns(2);
+    case dimensionsRecord: return isExcel97 ? word(4) + 65'536LL * word(6) > 65'536 || word(10) > 256 : word(6) > 256;
+    default: return false;
+    }
+}
+
+bool isSound(const QByteArray& stream) {
+    const bool isExcel97 = stream.mid(4, 2) == littleEndian(quint16(0x0600));
+    for (qsizetype at = 0; at + 4 <= stream.size();) {
+        const QByteArray content = stream.mid(at + 4, qFromLittleEndian<quint16>(stream.constData() + at + 2));
+        if (claimsTooMuch(qFromLittleEndian<quint16>(stream.constData() + at), content, isExcel97))
+            return false;
+        at += 4 + content.size();
+    }
+    return !stream.isEmpty();
+}
+
+/// Packed anew, so that FreeXL reads just what was checked. Workbooks before Excel 5.0 are no compound files.
 QByteArray readableBook(const QString& path) {
     const QByteArray file = readFile(path);
+    if (!file.startsWith("\xD0\xCF\x11\xE0"))
+        return file;
     for (const char* name : {"Workbook", "Book"}) {
-        const QByteArray stream = compoundStream(file, name);
-        if (const QByteArray rewritten = withFormulaResults(stream, path); !stream.startsWith(rewritten))
-            return toCompoundFile(name, rewritten);
+        if (const QByteArray stream = withFormulaResults(compoundStream(file, name)); isSound(stream))
+            return toCompoundFile(name, stream);
     }
-    return file;
+    throw ParseError("Datoteka nije ispravna Excel tablica (.xls)", path, 0);
 }
 
 Value valueOf(const FreeXL_CellValue& cell) {

@@ -41,7 +41,8 @@ public:
             throw ParseError("Dokument je prazan", m_source, 1);
         // Nothing is recovered. But without that option libxml2 reads on after a fault with our guards switched off.
         options |= XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_BIG_LINES;
-        xmlDoc* document = xmlCtxtReadMemory(m_context, bytes.constData(), int(bytes.size()), nullptr, encoding, options);
+        xmlDoc* document =
+            xmlCtxtReadMemory(m_context, bytes.constData(), int(bytes.size()), nullptr, encoding, options);
         if (document && m_problem.isEmpty())
             return document;
         xmlFreeDoc(document);
