@@ -114,6 +114,9 @@ TEST(CursorXml, InlineSchemaDescribesTheRows) {
     EXPECT_EQ(read.columns(), cursor.columns());
     EXPECT_EQ(read.rows(), cursor.rows());
 
+    const QString absurd = root.toXml().replace("totalDigits value=\"", "totalDigits value=\"-");
+    EXPECT_THROW(cursorFromXml(XmlDocument::fromText(absurd).root(), "read"), ParseError);
+
     writeFile("rows.xsd", root.child("schema").toXml().toUtf8());
     writeFile("rows.xml", encodeXmlCp1250(cursorToXml(cursor, XmlForm::Elements)));
     runTool("xmllint", {"--noout", "--schema", "rows.xsd", "rows.xml"});

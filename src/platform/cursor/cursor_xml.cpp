@@ -102,6 +102,7 @@ Value readField(const XmlElement& row, const ColumnSpec& column, const QString& 
 }
 
 ColumnSpec columnFromSchema(const XmlElement& field) {
+    constexpr int mostDigits = 100;
     const XmlElement restriction = field.find("restriction");
     const auto facet = [&](const char* name, const char* fallback) {
         return restriction.child(name).attribute("value", fallback).toInt();
@@ -112,6 +113,8 @@ ColumnSpec columnFromSchema(const XmlElement& field) {
     if (column.type == ColumnType::Number) {
         column.width = facet("totalDigits", "0");
         column.decimals = facet("fractionDigits", "-1");
+        if (column.width < 0 || column.width > mostDigits || column.decimals < -1 || column.decimals > mostDigits)
+            field.fail(QString("Stupac %1 ima nemoguć broj znamenki").arg(column.name));
     } else if (facet("maxLength", "0") == memoLength && column.type == ColumnType::Text) {
         column.type = ColumnType::Memo;
     } else {
