@@ -58,10 +58,6 @@ Command Command::titled(const QString& text) const {
     return with(*this, &Command::caption, text);
 }
 
-Command Command::withToolTip(const QString& text) const {
-    return with(*this, &Command::toolTip, text);
-}
-
 Command Command::withStatusTip(const QString& text) const {
     return with(*this, &Command::statusTip, text);
 }

@@ -31,7 +31,6 @@ struct Command {
     // Each gives a changed copy.
     [[nodiscard]] Command named(const QString& otherName) const;
     [[nodiscard]] Command titled(const QString& text) const;
-    [[nodiscard]] Command withToolTip(const QString& text) const;
     [[nodiscard]] Command withStatusTip(const QString& text) const;
     [[nodiscard]] Command sending(const QString& taskName, const Record& taskParameter = {}) const;
     [[nodiscard]] Command asking(const QString& text) const;

@@ -17,10 +17,6 @@ void ItemFrame::setPages(std::vector<GridColumn> columns, const Item& form) {
     addPages({Page{"pgview", "Pregled", listBar, grid1}, Page{"pgedit", m_options.editCaption, editBar, m_form}});
 }
 
-void ItemFrame::showList() {
-    activate("pgview");
-}
-
 void ItemFrame::showForm() {
     activate("pgedit");
     focusFirstField(m_form);

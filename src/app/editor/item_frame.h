@@ -34,7 +34,6 @@ public:
     void setPages(std::vector<GridColumn> columns, const Item& form);
     const ItemFrameOptions& options() const { return m_options; }
 
-    void showList();
     /// With the focus in its first field.
     void showForm();
     /// Enables the buttons and pages as the state of the current item asks.

@@ -60,8 +60,4 @@ void PageFrame::setPageEnabled(const QString& name, bool enabled) {
     setTabEnabled(indexOf(&page(name)), enabled);
 }
 
-void PageFrame::setPageVisible(const QString& name, bool visible) {
-    setTabVisible(indexOf(&page(name)), visible);
-}
-
 } // namespace vestar

@@ -34,7 +34,6 @@ public:
     /// The name of the page in front.
     QString activePage() const;
     void setPageEnabled(const QString& name, bool enabled);
-    void setPageVisible(const QString& name, bool visible);
 };
 
 } // namespace vestar

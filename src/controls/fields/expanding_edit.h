@@ -21,7 +21,6 @@ public:
 
     void enlarge();
     void shrink();
-    bool isEnlarged() const { return m_enlarged; }
     void choose(MenuChoice choice);
     /// Drops the leading blanks, and the blanks, line breaks and control characters at the end.
     void cleanUp();

@@ -125,7 +125,7 @@ public:
     QByteArray genXls(const SourceRef& source = {}) const;
     QByteArray genCsv(const SourceRef& source = {}) const;
 
-    // For document models; these do nothing and succeed.
+    // For document models; these do nothing, and writeStatus() therefore fails.
 
     virtual bool writeStatus(const Record& status);
     virtual bool readStatus(Record& status);
