@@ -36,11 +36,6 @@
 #include <iostream>
 #include <unistd.h>
 
-// FreeXL does not give back all that it took for a damaged file, even when it is closed.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:libfreexl";
-}
-
 namespace vestar {
 namespace {
 

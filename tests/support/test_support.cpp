@@ -130,6 +130,11 @@ void PrintTo(const Record& record, std::ostream* out) {
 
 } // namespace vestar
 
+// Others' libraries that leak a little when they refuse something: a damaged workbook, a statement, a PDF.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfreexl\nleak:psqlodbc\nleak:libQt6Pdf";
+}
+
 int main(int argc, char** argv) {
     QTemporaryFile screens;
     if (screens.open()) {
