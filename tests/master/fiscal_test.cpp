@@ -156,6 +156,16 @@ TEST_F(Premises, StayUnmarkedUnlessTheServiceAccepts) {
     EXPECT_EQ(marked(), 0);
 }
 
+TEST_F(Premises, AreRegisteredOnlyByAnAdministrator) {
+    office.options.operatorId = "2";
+    office.restart();
+    list = office.open("Poslovnice");
+    script().expectMessage("Samo administrator");
+    pressFis();
+    EXPECT_TRUE(service.received.isEmpty());
+    EXPECT_EQ(marked(), 0);
+}
+
 TEST_F(Premises, AMarkThatCannotBeSavedIsReported) {
     db().execute(Sql("CREATE TRIGGER refuse BEFORE UPDATE ON poslovnice BEGIN SELECT RAISE(ABORT, 'disk'); END"));
     expectLoggedError("disk");

@@ -167,6 +167,22 @@ TEST_F(Operators, OnlyAnAdministratorTouchesAnAdministratorsAccount) {
     EXPECT_FALSE(data->saveForm());
 }
 
+TEST_F(Operators, AnOperatorChangesOnlyTheirOwnPassword) {
+    becomeMarko();
+    script().expectMessage("šifru drugog korisnika");
+    edit("ivana").fill("sifra", "moja").press("cmdsave").press("cmdrevert");
+    EXPECT_EQ(operatorNamed("ivana")[operateri.sifra], "");
+
+    script().expectMessage("šifru drugog korisnika");
+    const Screen editor = office.window("Korisnici - pregled").press("cmdnew");
+    editor.fill({{"oper_id", "5"}, {"loginname", "petra"}, {"sifra", "prva"}, {"posl_id", "01"}}).press("cmdsave");
+    editor.press("cmdrevert");
+    EXPECT_FALSE(authenticate("petra", "prva"));
+
+    edit("marko").fill("sifra", "nova").press("cmdsave");
+    EXPECT_TRUE(authenticate("marko", "nova"));
+}
+
 TEST_F(Operators, NobodyTakesTheIdOfAnAdministrator) {
     becomeMarko();
     script().expectMessage("već ima drugi korisnik");

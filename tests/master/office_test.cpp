@@ -1,5 +1,6 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
+#include "framework/controller/controller.h"
 #include "master/office/tables.h"
 #include "platform/crypto/sealed.h"
 #include "platform/files/files.h"
@@ -64,6 +65,33 @@ TEST_F(OwnData, UnitComposesItsAddressAndServesAWorkstation) {
     office.restart();
     EXPECT_EQ(app().device.ou_id, "03");
     EXPECT_EQ(app().device.fisdevcode, "7");
+}
+
+TEST_F(OwnData, OnlyAnAdministratorChangesTheFirmAndItsUnits) {
+    office.options.operatorId = "2";
+    office.restart();
+    const Screen firm = office.open("Podaci o poduzeću");
+    for (const auto& [page, locked] :
+         {std::pair{"pgbasic", "naziv"}, {"pgbasic", "sjedadr"}, {"pgother", "infisfrom"}, {"pgservices", "gsipwd"}})
+        EXPECT_FALSE(firm.page(page).enabled(locked)) << locked;
+    firm.close();
+
+    const auto refusedDelete = [](const Screen& list, const char* refusal) {
+        script().answer("obrisati", "Da");
+        script().expectMessage(refusal);
+        list.press("cmddelete");
+    };
+    refusedDelete(office.openComponent("viewer", "company"), "mijenjati podatke o poduzeću");
+    refusedDelete(office.open("Poslovnice").select("Šifra", "02"), "mijenjati poslovnice");
+    EXPECT_EQ(select(company).count(db()), 1);
+    EXPECT_EQ(select(poslovnice).count(db()), 2);
+
+    const Component unit = doCompFactory("data", "factory", "poslovnice");
+    unit->dataRead({}, {{"posl_id", "02"}});
+    unit->cursor().set(poslovnice.naziv, "Tuđa");
+    script().expectMessage("mijenjati poslovnice");
+    EXPECT_FALSE(unit->saveForm());
+    EXPECT_EQ(select(poslovnice).where(equals(poslovnice.naziv, "Tuđa")).count(db()), 0);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "master/office/accounts.h"
 
 #include "data/database/db.h"
+#include "framework/context/app.h"
 #include "master/office/tables.h"
 #include "platform/crypto/passwords.h"
 #include "platform/diagnostics/error_log.h"
+#include "platform/environment/prompts.h"
 #include "platform/settings/settings.h"
 
 namespace vestar {
@@ -54,6 +56,18 @@ std::optional<Record> authenticate(const QString& loginName, const QString& pass
 
 bool isAdministrator(const Record& operatorRow) {
     return operatorRow[operateri.isadmin] || isConfiguredAdministrator(operatorRow);
+}
+
+bool administratorMay(const QString& what, const QString& title) {
+    if (app().user.isAdmin)
+        return true;
+    tell("Samo administrator može " + what + '.', Question::Icon::Stop, title);
+    return false;
+}
+
+bool isOwnAccount(const Record& operatorRow) {
+    const Value own = app().user.row.value(operateri.uq_id.name);
+    return !isEmpty(own) && own == operatorRow.value(operateri.uq_id.name);
 }
 
 bool addInitialAdministrator() {

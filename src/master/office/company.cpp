@@ -1,5 +1,7 @@
 #include "app/editor/editor_controller.h"
+#include "framework/context/app.h"
 #include "master/code_lists/code_and_name.h"
+#include "master/office/administered_model.h"
 #include "master/office/factories.h"
 #include "master/office/password_field.h"
 #include "master/office/tables.h"
@@ -11,10 +13,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct CompanyModel : Model {
-    using Model::Model;
+const QString title = "Podaci o poduzeću";
+
+struct CompanyModel : AdministeredModel {
+    CompanyModel(DataSession& session, const Sources& sources)
+        : AdministeredModel(session, sources, "mijenjati podatke o poduzeću", title) {}
 
     bool beforeSave(DataSource& source) override {
+        if (!AdministeredModel::beforeSave(source))
+            return false;
         Cursor& row = source.cursor();
         for (const Text* password : {&company.gsipwd, &company.einvpwd}) {
             if (row[*password].isEmpty() || isSealed(row[*password]))
@@ -111,6 +118,7 @@ struct CompanyView : EditorView {
                                                 company.gsiusr, company.gsipwd),
                                  serviceAccount("eRačun ", "rad u testnoj okolini", company.einvtestmode,
                                                 company.einvusr, company.einvpwd)}}});
+        setEditable(app().user.isAdmin);
     }
 
     Item basicData() {
@@ -132,7 +140,7 @@ struct CompanyView : EditorView {
 
 } // namespace
 
-CompanyFactory::CompanyFactory() : OfficeFactory(company, "Podaci o poduzeću") {
+CompanyFactory::CompanyFactory() : OfficeFactory(company, title) {
     setDocument<CompanyModel>({tableSource(company).orderBy({company.uq_id})});
     editor().controlledBy<CompanyEditor>().shownIn<CompanyView>();
 }

@@ -12,13 +12,10 @@
 namespace vestar {
 namespace {
 
-bool refuse(const QString& what) {
-    tell("Samo administrator može " + what + '.', Question::Icon::Stop, "Korisnici");
-    return false;
-}
+const QString title = "Korisnici";
 
 bool warn(const QString& text) {
-    tell(text, Question::Icon::Warning, "Korisnici");
+    tell(text, Question::Icon::Warning, title);
     return false;
 }
 
@@ -45,14 +42,14 @@ struct OperatorModel : Model {
             if (changed(*key) && anotherHas(row.row(), *key))
                 return warn(QString("%1 \"%2\" već ima drugi korisnik.").arg(key->options().caption, row[*key]));
         }
-        if (!app().user.isAdmin) {
-            if (changed(operateri.isadmin))
-                return refuse("dati ili oduzeti administratorska prava");
-            const bool changesLogin =
-                changed(operateri.oper_id) || changed(operateri.loginname) || changed(operateri.sifra);
-            if (changesLogin && isAdministrator(before))
-                return refuse("promijeniti ID, ime za prijavu ili šifru administratora");
-        }
+        if (changed(operateri.isadmin) && !administratorMay("dati ili oduzeti administratorska prava", title))
+            return false;
+        if (changed(operateri.sifra) && !isOwnAccount(before) &&
+            !administratorMay("promijeniti šifru drugog korisnika", title))
+            return false;
+        if ((changed(operateri.oper_id) || changed(operateri.loginname)) && isAdministrator(before) &&
+            !administratorMay("promijeniti ID ili ime za prijavu administratora", title))
+            return false;
         const QString password = row[operateri.sifra].trimmed();
         if (changed(operateri.sifra) && !password.isEmpty() && !isPasswordHash(password))
             row.set(operateri.sifra, hashPassword(password));
@@ -62,8 +59,10 @@ struct OperatorModel : Model {
 
 struct OperatorData : DataController {
     bool dataDelete(const SourceRef& source, const Record& key) override {
-        if (!app().user.isAdmin && dataRead(source, key) && std::ranges::any_of(cursor().rows(), isAdministrator))
-            return refuse("obrisati administratora");
+        const bool deletesAdministrator =
+            !app().user.isAdmin && dataRead(source, key) && std::ranges::any_of(cursor().rows(), isAdministrator);
+        if (deletesAdministrator && !administratorMay("obrisati administratora", title))
+            return false;
         return DataController::dataDelete(source, key);
     }
 };

@@ -4,6 +4,7 @@
 #include "framework/context/app.h"
 #include "master/customs_offices/office_field.h"
 #include "master/fiscal/fisko.h"
+#include "master/office/administered_model.h"
 #include "master/office/factories.h"
 #include "master/office/tables.h"
 #include "platform/environment/clock.h"
@@ -30,6 +31,13 @@ void describePremises(const Record& unit, Fisko& fisko) {
                              .datumPocetkaPrimjene = unit[poslovnice.fisvalidfrom]};
 }
 
+const QString title = "Poslovnice";
+
+struct UnitModel : AdministeredModel {
+    UnitModel(DataSession& session, const Sources& sources)
+        : AdministeredModel(session, sources, "mijenjati poslovnice", title) {}
+};
+
 struct UnitData : DataController {
     UnitData() {
         onTask("FISKAL", [this] { return doFiskal(); });
@@ -37,6 +45,9 @@ struct UnitData : DataController {
 
     /// Registers the current unit as business premises, and tells the operator how that went.
     bool doFiskal() {
+        // Refused before anything is sent, since the unit is marked as registered afterwards.
+        if (!administratorMay("prijaviti poslovni prostor", title))
+            return false;
         Cursor& unit = cursor(poslovnice);
         if (!unit.hasRow())
             throw Error("Poslovnica više ne postoji.");
@@ -106,6 +117,7 @@ struct UnitView : EditorView {
                              Form{office, field(unit.accntcode, {.caption = "Šifra u računovodstvu:"}),
                                   field(unit.fisworktime, {.caption = "Radno vrijeme:", .width = 60}),
                                   field(unit.fisvalidfrom, {.caption = "Prijavljen od:"})}}});
+        setEditable(app().user.isAdmin);
     }
 
     void composeAddress() {
@@ -116,7 +128,7 @@ struct UnitView : EditorView {
 
 } // namespace
 
-UnitFactory::UnitFactory() : OfficeFactory(poslovnice, "Poslovnice") {
+UnitFactory::UnitFactory() : OfficeFactory(poslovnice, title) {
     const auto& unit = poslovnice;
     viewer()
         .controlledBy<UnitList>()
@@ -125,8 +137,8 @@ UnitFactory::UnitFactory() : OfficeFactory(poslovnice, "Poslovnice") {
                   unit.fax1, unit.fisworktime, unit.street, unit.housenum, unit.housenumsuff, unit.opcina})
         .addCommands(
             {"|", Command::pictured("cmdfiskal", "send", "Prijavi poslovni prostor").titled("FIS").sending("FISKAL")});
-    editor().shownIn<UnitView>();
-    data().controlledBy<UnitData>();
+    editor().modelledBy<UnitModel>().shownIn<UnitView>();
+    data().modelledBy<UnitModel>().controlledBy<UnitData>();
 }
 
 } // namespace vestar
