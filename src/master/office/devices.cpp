@@ -12,7 +12,7 @@ struct DeviceView : EditorView {
                       Form{field(devices.device_id), field(devices.devicename), field(devices.location),
                            field(devices.ou_id, {.caption = "Posl :"})}},
                  Page{"pgfiscal", "Fiskalni podaci",
-                      Form{field(devices.fisdevcode, {.caption = "Onaka uređaja:"}), field(devices.fiscertname)}}});
+                      Form{field(devices.fisdevcode, {.caption = "Oznaka uređaja:"}), field(devices.fiscertname)}}});
     }
 };
 
