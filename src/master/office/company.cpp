@@ -5,6 +5,7 @@
 #include "master/office/factories.h"
 #include "master/office/password_field.h"
 #include "master/office/tables.h"
+#include "master/partners/address_fields.h"
 #include "platform/crypto/sealed.h"
 #include "platform/environment/prompts.h"
 
@@ -48,19 +49,13 @@ struct CompanyEditor : EditorController {
     }
 };
 
-struct Address {
-    Address(const Memo& streetColumn, const Text& postcodeColumn, const Text& cityColumn, const Text& regionColumn)
-        : street(streetColumn, {.caption = "Adresa:", .lines = 2}), postcode(postcodeColumn), city(cityColumn),
-          region(regionColumn, {.caption = "Županija:"}) {}
+AddressFields address(const Memo& street, const Text& postcode, const Text& city, const Text& region) {
+    return {street, postcode, city, region, {.caption = "Adresa:", .lines = 2}, {.caption = "Županija:"}};
+}
 
-    std::array<Field*, 4> fields() { return {&street, &postcode, &city, &region}; }
-    Item titled(const QString& title) { return Box{title, Form{street, Labelled{"Mjesto:", postcode, city}, region}}; }
-
-    EditField street;
-    TextField postcode;
-    TextField city;
-    TextField region;
-};
+Item titled(const QString& title, AddressFields& address) {
+    return Box{title, Form{address.street, Labelled{"Mjesto:", address.postcode, address.city}, address.region}};
+}
 
 QWidget* labelled(const char* caption, const DeclaredColumn& column, int lines = 0) {
     return field(column, {.caption = caption, .lines = lines});
@@ -100,17 +95,12 @@ Item serviceAccount(const char* title, const char* testCaption, const Logical& t
 }
 
 struct CompanyView : EditorView {
-    Address seat{company.sjedadr, company.sjedpb, company.sjedmje, company.sjedpokr};
-    Address business{company.dostadr, company.dostpb, company.dostmje, company.dostpokr};
+    AddressFields seat = address(company.sjedadr, company.sjedpb, company.sjedmje, company.sjedpokr);
+    AddressFields business = address(company.dostadr, company.dostpb, company.dostmje, company.dostpokr);
     CountryField country{company.sif_drzave, company.drzava, "Država:"};
 
     CompanyView() {
-        for (size_t i = 0; i < seat.fields().size(); ++i) {
-            seat.fields()[i]->updateRuledObjects = [from = seat.fields()[i], to = business.fields()[i]](const Record&) {
-                if (isEmpty(to->value()))
-                    to->setValue(from->value());
-            };
-        }
+        seat.fillEmptyOf(business);
         setContent(Tabs{Page{"pgbasic", "Osnovni podaci", basicData()},
                         Page{"pgother", "Ostalo", guaranteesAndTaxes(), transitSettings(), freeTexts()},
                         Page{"pgservices", "Servisi",
@@ -133,7 +123,7 @@ struct CompanyView : EditorView {
                      country,
                      Row{labelled("Djelatnost:", company.sifdjel), labelled("Povl. stat.:", company.ovlpriodo)},
                      Row{iban("IBAN (1):", company.zirorn), iban("IBAN (2):", company.zirorn2)}}},
-            Row{seat.titled("Sjedište"), business.titled("Poslovna adresa")},
+            Row{titled("Sjedište", seat), titled("Poslovna adresa", business)},
             Row{Box{"Prva odgovorna osoba", responsiblePerson(company.osoba_1, company.tel_1, company.fax_1)},
                 Box{"Druga odgovorna osoba", responsiblePerson(company.osoba_2, company.tel_2, company.fax_2)}}};
     }

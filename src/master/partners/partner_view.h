@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/editor/editor_view.h"
+#include "master/partners/address_fields.h"
 #include "master/partners/tables.h"
 
 namespace vestar {
@@ -11,20 +12,10 @@ public:
     PartnerView();
 
 private:
-    struct Address {
-        Address(const Memo& streetColumn, const Text& postcodeColumn, const Text& cityColumn, const Text& regionColumn);
-        operator Item();
-
-        EditField street;
-        TextField postcode;
-        TextField city;
-        TextField region;
-    };
-
     Item identity();
 
-    Address m_seat{imenik.sjedadr, imenik.sjedpb, imenik.sjedmje, imenik.sjedpokr};
-    Address m_business{imenik.dostadr, imenik.dostpb, imenik.dostmje, imenik.dostpokr};
+    AddressFields m_seat{imenik.sjedadr, imenik.sjedpb, imenik.sjedmje, imenik.sjedpokr, {.width = 40, .lines = 2}};
+    AddressFields m_business{imenik.dostadr, imenik.dostpb, imenik.dostmje, imenik.dostpokr, {.width = 40, .lines = 2}};
     TextField m_country{imenik.sif_drza2, {.format = "!"}};
     TextField m_countryNumber{imenik.sif_drzave, {.readOnly = true}};
     TextField m_countryName{imenik.drzava, {.readOnly = true}};
