@@ -9,14 +9,7 @@
 namespace vestar {
 namespace {
 
-struct DriverModel : Model {
-    using Model::Model;
-
-    bool beforeSave(DataSource& source) override {
-        giveCodeFromName(source.cursor(), vozac, vozac.sifra, vozac.vozac);
-        return true;
-    }
-};
+using DriverModel = CodedByNameModel<vozac, &Vozac::sifra, &Vozac::vozac>;
 
 struct DriverView : EditorView {
     TextField country{vozac.ctycode, {.format = "!"}};

@@ -10,14 +10,7 @@ namespace {
 
 constexpr int listedPartners = 500;
 
-struct PartnerModel : Model {
-    using Model::Model;
-
-    bool beforeSave(DataSource& source) override {
-        giveCodeFromName(source.cursor(), imenik, imenik.skr_naziv, imenik.naziv);
-        return true;
-    }
-};
+using PartnerModel = CodedByNameModel<imenik, &Imenik::skr_naziv, &Imenik::naziv>;
 
 struct PartnerFactory : StandardFactory {
     PartnerFactory() : StandardFactory(imenik, "Imenik", {imenik.naziv}) {
