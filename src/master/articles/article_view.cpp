@@ -1,6 +1,7 @@
 #include "master/articles/article_view.h"
 
 #include "framework/controller/controller.h"
+#include "outside/catalogue/tables.h"
 
 namespace vestar {
 namespace {
@@ -12,7 +13,7 @@ QList<Choice> catalogues() {
     if (data && data->execTask("RELOAD", {{"forcefill", true}})) {
         const Record rows = data->getData({.mode = DataRequest::Mode::RowSet});
         for (const Value& row : rows.values())
-            choices.emplaceBack(row.record().at("opis").text(), row.record().at("sifra"));
+            choices.emplaceBack(row.record()[catalogue.opis], row.record()[catalogue.sifra]);
     }
     return choices;
 }

@@ -4,8 +4,7 @@ namespace vestar {
 
 class Registry;
 
-/// Stands in for the module "catalogue": a code list of the catalogues that articles belong to, with `sifra` and
-/// `opis`.
+/// Stands in for the module "catalogue": a code list of the catalogues that articles belong to.
 void installCatalogue(Registry& registry);
 
 } // namespace vestar
