@@ -8,7 +8,7 @@
 namespace vestar {
 namespace {
 
-struct OfficeModel : Model {
+struct CustomsOfficeModel : Model {
     using Model::Model;
 
     bool beforeSave(DataSource& source) override {
@@ -19,8 +19,8 @@ struct OfficeModel : Model {
     }
 };
 
-struct OfficeList : BrowserController {
-    OfficeList() {
+struct CustomsOfficeList : BrowserController {
+    CustomsOfficeList() {
         onTask("INFO", [this] { return showInfo(); });
     }
 
@@ -52,12 +52,12 @@ OrderKeys byCountryAndName() {
     return {carine.ctycode, carine.offname};
 }
 
-struct OfficeFactory : StandardFactory {
-    OfficeFactory() : StandardFactory(carine, "Carinarnice", byCountryAndName()) {
+struct CustomsOfficeFactory : StandardFactory {
+    CustomsOfficeFactory() : StandardFactory(carine, "Carinarnice", byCountryAndName()) {
         const Source offices = tableSource(carine).orderBy(byCountryAndName()).readOnly();
-        setDocument<OfficeModel>({tableSource(carine).orderBy(byCountryAndName())});
+        setDocument<CustomsOfficeModel>({tableSource(carine).orderBy(byCountryAndName())});
         viewer()
-            .controlledBy<OfficeList>()
+            .controlledBy<CustomsOfficeList>()
             .from({Source(offices).columns({carine.offcode, carine.offname, carine.ctycode, carine.geoinfcode,
                                             carine.strandnum, carine.postcode, carine.city, carine.ctyname})})
             .columns({carine.offcode, carine.offname, carine.ctycode, carine.city, carine.geoinfcode, carine.strandnum,
@@ -73,7 +73,7 @@ struct OfficeFactory : StandardFactory {
 
 void installCustomsOffices(Registry& registry) {
     registry.addTables({&carine});
-    registry.addFactory<OfficeFactory>("carine");
+    registry.addFactory<CustomsOfficeFactory>("carine");
 }
 
 } // namespace vestar
