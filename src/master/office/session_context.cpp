@@ -58,10 +58,11 @@ UnitContext loadUnit(const QString& unitId) {
 
 CompanyContext::Ncts readNctsData(const QString& xml) {
     CompanyContext::Ncts ncts;
+    const ColumnSpec lrnPref{"lrnpref", ColumnType::Text, 2};
     attempt([&] {
-        const QList<Record> rows = rowsFromXml(xml, {{"lrnpref", ColumnType::Text, 2}}, "company.nctsdata");
-        if (!rows.isEmpty() && !isEmpty(rows.first().at("lrnpref")))
-            ncts.lrnPref = rows.first().at("lrnpref").text();
+        const QList<Record> rows = rowsFromXml(xml, {lrnPref}, "company.nctsdata");
+        if (!rows.isEmpty() && !isEmpty(rows.first().at(lrnPref.name)))
+            ncts.lrnPref = rows.first().at(lrnPref.name).text();
     });
     return ncts;
 }
