@@ -98,7 +98,7 @@ struct ArticleList : BrowserController {
 };
 
 struct ArticleFactory : StandardFactory {
-    ArticleFactory() : StandardFactory(articles, "Artikli", {articles.articlecode}) {
+    ArticleFactory() : StandardFactory(articles, "Artilkli", {articles.articlecode}) {
         viewer()
             .controlledBy<ArticleList>()
             .commands({"cmdnew", "cmdedit", "|", "cmddelete", "cmdfind", "|", "cmdreload", "|", "cmdexport", "|",

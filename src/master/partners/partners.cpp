@@ -36,4 +36,8 @@ void installPartners(Registry& registry) {
     registry.addFactory<PartnerFactory>("imenik");
 }
 
+Command viewB2bPartnersCommand() {
+    return Command::captioned("cmdviewb2bpartners", "Partneri").sending("VIEWB2BPARTNERS");
+}
+
 } // namespace vestar

@@ -51,7 +51,7 @@ struct Imenik : Table {
     Text email_1{this, "email_1", 30, {.caption = "Email 1"}};
     Text email_2{this, "email_2", 30, {.caption = "Email 2"}};
     Text einvemail{this, "einvemail", 30, {.caption = "eRačun e-mail"}};
-    Text ovlpriodo{this, "ovlpriodo", 10, {.caption = "Povl. stat."}};
+    Text ovlpriodo{this, "ovlpriodo", 10, {.caption = "Povl.stat:"}};
     Logical lnasaf{this, "lnasaf", {.caption = "Interno"}}; ///< one of the office's own firms
     Logical lotpremnik{this, "lotpremnik", {.caption = "Otpremnik"}};
     Logical luvoznik{this, "luvoznik", {.caption = "Uvoznik"}};

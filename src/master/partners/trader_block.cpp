@@ -14,8 +14,8 @@ QList<Choice> typesOf(const TraderRole& role) {
 }
 
 FieldOptions tinOptions(TinRule rule) {
-    return {.toolTip = "EORI broj - identifikator gospodarstvenika sastoji se od šifre države i 11-znamenkaste "
-                       "oznake (OIB)",
+    return {.toolTip = "EORI broj - identifikator gospodarstvenika sastoji se od šifre države i 11 zanmenkaste "
+                       "oznake (OIB) ",
             .mask = rule == TinRule::EoriOrCountryAndOib ? "UUNNNNNNNNNNNNNNN" : "UU99999999999",
             .width = 17};
 }
