@@ -15,7 +15,7 @@ Record storedHeader(Controller& owner) {
 }
 
 std::optional<QString> askForCancellationReason() {
-    DialogForm dialog("Opis razloga poništenja");
+    DialogForm dialog("Opis razloga  poništenja");
     EditField reason{ColumnSpec{"edreason", ColumnType::Memo},
                      {.caption = "Razlog poništenja", .width = 60, .lines = 6}};
     dialog.setContent(Column{reason});

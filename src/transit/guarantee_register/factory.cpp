@@ -76,7 +76,7 @@ struct StatusFactory : RegisterFactory {
         plan("g2bstatfill")
             .controlledBy<PeriodJobController>(refresh)
             .shownIn<StatusView>()
-            .titled("Popunjavanje statusa prijava");
+            .titled("Popunjavanje statusa  prijava");
     }
 };
 

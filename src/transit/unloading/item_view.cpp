@@ -39,6 +39,11 @@ PresentedDocumentsGrid::PresentedDocumentsGrid(const ProducedDocumentsLayout& ro
     enterOnLastRow(*this);
 }
 
+ControlResultsGrid::ControlResultsGrid(const ControlResultsLayout& rows) : Grid(rows, ctl::resOfCtl) {
+    setColumns({GridColumn::editable(rows.ctlind).masked("XX"), GridColumn::editable(rows.desc).wide(35),
+                GridColumn::editable(rows.ptrtoattr), GridColumn::editable(rows.corrval)});
+}
+
 GoodsGroup::GoodsGroup(Side side, const UnloadedGoods& columns, const PackagesLayout& packageRows,
                        const ProducedDocumentsLayout& documentRows)
     : Group(headingOf(side), controlName(side, "goods")),

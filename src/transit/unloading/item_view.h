@@ -14,6 +14,11 @@ struct PresentedDocumentsGrid : Grid {
     PresentedDocumentsGrid(const ProducedDocumentsLayout& rows, GridOptions options);
 };
 
+/// No screen shows one yet.
+struct ControlResultsGrid : Grid {
+    explicit ControlResultsGrid(const ControlResultsLayout& rows);
+};
+
 /// One side of an item, under a heading that says which.
 struct GoodsGroup : Group {
     GoodsGroup(Side side, const UnloadedGoods& columns, const PackagesLayout& packageRows,
