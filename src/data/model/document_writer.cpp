@@ -74,7 +74,7 @@ void deleteRows(WriteBatch& batch, const DataSource& source, const Sql& conditio
 
 } // namespace
 
-void saveDocument(DataSource& source, RowScope rows) {
+void saveDocument(DataSource& source, RowScope rows, const std::function<void()>& alongWith) {
     const bool wasNew = source.cursor().state() == RowState::New;
     std::vector<PendingChange> changes;
     if (rows == RowScope::All)
@@ -84,6 +84,8 @@ void saveDocument(DataSource& source, RowScope rows) {
 
     DocumentSave save;
     save.write(source, changes);
+    if (alongWith)
+        alongWith();
     save.commit();
     if (wasNew)
         refilterDependents(source);

@@ -144,6 +144,9 @@ protected:
     virtual bool beforeAdd(DataSource& source);
     virtual void afterAdd(DataSource& source, bool succeeded);
     virtual bool beforeSave(DataSource& source);
+    /// Runs inside the transaction of a save that writes rows of the source, after they are written and before the
+    /// commit, so that whatever it writes stands or falls with them. It throws to undo the whole save.
+    virtual void writeAlong(DataSource& source);
     virtual void afterSave(DataSource& source, bool succeeded);
     virtual bool beforeRevert(DataSource& source);
     virtual void afterRevert(DataSource& source, bool succeeded);

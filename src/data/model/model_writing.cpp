@@ -107,7 +107,7 @@ bool Model::dataSave(const SourceRef& source, RowScope rows) {
         if (target.adapter() && waitsForMaster(target))
             target.keepWaitingRows(rows == RowScope::All ? target.cursor().rows() : QList{target.cursor().row()});
         else if (target.adapter())
-            saveDocument(target, rows);
+            saveDocument(target, rows, [&] { writeAlong(target); });
         return true;
     });
     if (saved)
@@ -197,6 +197,8 @@ void Model::afterAdd(DataSource&, bool) {}
 bool Model::beforeSave(DataSource&) {
     return true;
 }
+
+void Model::writeAlong(DataSource&) {}
 
 void Model::afterSave(DataSource&, bool) {}
 

@@ -52,7 +52,7 @@ QString recodedItinerary(const QString& xml) {
 } // namespace
 
 Record copiedHeader(const Record& head) {
-    const bool underCarnet = head[gdhead.typeofdecl] == tirDeclaration;
+    const bool underCarnet = isUnderCarnet(head);
     Record copy;
     for (const DeclaredColumn* column : gdhead.declaredColumns()) {
         if (head.has(*column) && isTakenOver(*column, underCarnet))

@@ -6,10 +6,6 @@
 namespace vestar {
 namespace {
 
-bool isUnderCarnet(const Record& head) {
-    return head[gdhead.typeofdecl] == tirDeclaration;
-}
-
 /// The party of `row` as the principal, with all that follows from its TIN.
 Record asPrincipal(const Trader& party, const Record& row, Record head) {
     Record changes = gdhead.principal.copyOf(party, row);

@@ -103,6 +103,34 @@ bool DeclarationModel::beforeSave(DataSource& source) {
     return true;
 }
 
+void DeclarationModel::writeAlong(DataSource& source) {
+    const Cursor& head = cursor(gdhead);
+    if (head.state() == RowState::New)
+        return; // its items wait for it
+    const Sql stored = equals(gdhead.uq_id, head[gdhead.uq_id]);
+    if (source.is(gdhead) && m_totalsWrittenAlong) {
+        // Else a total that went back to what was read would not be written.
+        updateRows(db(), gdhead, totalsColumnsOf(head.row()), stored);
+    } else if (source.is(gditem)) {
+        const auto storedHead = select(gdhead).where(stored).first(db());
+        if (!storedHead)
+            throw Error("Deklaraciju je u međuvremenu obrisao drugi korisnik.");
+        const QList<Record> items = select(gditem).where(source.ruleCondition(head.row())).rows(db());
+        updateRows(db(), gdhead, headerTotals(*storedHead, items, app().company.guarefnumsg), stored);
+        m_totalsWrittenAlong = true;
+    }
+}
+
+void DeclarationModel::afterRead(DataSource& source, bool) {
+    if (source.is(gdhead))
+        m_totalsWrittenAlong = false;
+}
+
+void DeclarationModel::afterSave(DataSource& source, bool succeeded) {
+    if (succeeded && source.is(gdhead))
+        m_totalsWrittenAlong = false;
+}
+
 void DeclarationModel::replaceItems(const QList<Record>& items) {
     Cursor& rows = cursor(gditem);
     rows.clear();

@@ -75,7 +75,7 @@ const Rule<CheckedHeader> headerRules[] = {
          return d.has(gdhead.authlocgoodscode, gdhead.agrlocgoodscode, gdhead.agrlocgoods, gdhead.custsubplace);
      },
      "'Dogovoreno robno mjesto'/ 'Šifra dogovorenog robnog mjesta', 'Odobreno robno mjesto' i 'Druga carinska lokacija' (p30) ne smiju se koristiti istovremeno."},
-    {"R902", [](auto& d) { return d[gdhead.typeofdecl] == tirDeclaration && d.transitOffices > 0; },
+    {"R902", [](auto& d) { return isUnderCarnet(d.head) && d.transitOffices > 0; },
      "Polje 51 - Carinarnice provoza - Kada je 'Deklaracija (P1)' = 'TIR', carinski ured provoza se ne može koristiti."},
     {"C010",
      [](auto& d) {

@@ -165,6 +165,9 @@ inline constexpr char roadCircumstances[] = "C";
 /// The last day on which the company's retired access codes were valid.
 inline const QDate accessCodesRetired{2012, 6, 20};
 
+/// Whether the declaration's movement is under a TIR carnet.
+bool isUnderCarnet(const Record& head);
+
 /// Whether packages of this kind are bulk goods, which have no number and count as one.
 bool isBulk(const QString& packagesKind);
 

@@ -92,4 +92,18 @@ Record headerTotals(const Record& head, const QList<Record>& items, const QStrin
     return totals;
 }
 
+Record totalsColumnsOf(const Record& head) {
+    Record columns;
+    for (const Number* total :
+         {&gdhead.totalnumitems, &gdhead.totalnumpackages, &gdhead.totalgrossmass, &gdhead.totalgoodsvalue})
+        columns.set(*total, head[*total]);
+    for (const DeclaredGuarantee* guarantee : {&gdhead.gua1, &gdhead.gua2}) {
+        for (const Text* text :
+             {&guarantee->refnum, &guarantee->acccode, &guarantee->type, &guarantee->curr, &guarantee->othref})
+            columns.set(*text, head[*text]);
+        columns.set(guarantee->amtconc, head[guarantee->amtconc]);
+    }
+    return columns;
+}
+
 } // namespace vestar

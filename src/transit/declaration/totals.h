@@ -12,4 +12,7 @@ namespace vestar {
 /// then in the result too.
 Record headerTotals(const Record& head, const QList<Record>& items, const QString& sensitiveGrn);
 
+/// The columns of `head` that headerTotals() may give: the totals and both guarantees.
+Record totalsColumnsOf(const Record& head);
+
 } // namespace vestar

@@ -16,10 +16,6 @@ using Amendment = std::optional<QString>;
 
 constexpr int locationCodeLength = 17;
 
-bool isTir(const Record& head) {
-    return head[gdhead.typeofdecl].trimmed() == tirDeclaration;
-}
-
 // The business header
 
 void writePlaces(XmlWriter& xml, const Record& head) {
@@ -82,12 +78,12 @@ void writeBusinessHeader(XmlWriter& xml, const Record& head, const Amendment& am
 
 /// Under a TIR carnet the principal is its holder, whom customs knows by the holder's identification.
 void writePrincipal(XmlWriter& xml, const Record& head) {
-    if (!isTir(head) && !isGiven(gdhead.principal, head))
+    if (!isUnderCarnet(head) && !isGiven(gdhead.principal, head))
         return;
     const QString holder = head[gdhead.principalidhldtir];
     writeAddressed(xml, "PrincipalTrader", [&] {
         writeAddress(xml, gdhead.principal, head);
-        xml.addNotEmptyTag("ct:Tin", isTir(head) ? holder : head[gdhead.principal.tin]);
+        xml.addNotEmptyTag("ct:Tin", isUnderCarnet(head) ? holder : head[gdhead.principal.tin]);
         xml.addNotEmptyTag("ct:HolderIdTir", holder);
     });
 }
@@ -168,7 +164,7 @@ void writeDeclaration(XmlWriter& xml, const Record& head, const QList<Record>& i
 } // namespace
 
 bool isRepresented(const Record& head) {
-    const bool actsForItself = !isTir(head) && head[gdhead.principal.tin].trimmed() == "HR" + app().company.oib;
+    const bool actsForItself = !isUnderCarnet(head) && head[gdhead.principal.tin].trimmed() == "HR" + app().company.oib;
     return !actsForItself && !isEmpty(head[gdhead.representativecompany]);
 }
 

@@ -4,6 +4,7 @@
 #include "app/printing/print_controller.h"
 #include "app/screens.h"
 #include "transit/declaration/tables.h"
+#include "transit/reports/selections.h"
 #include "transit/reports/specifications.h"
 
 namespace vestar {
@@ -36,7 +37,7 @@ private:
 
 /// One row, under the alias of the rows with "para" added.
 Cursor parameterCursor(const Specification& specification, const Record& parameters) {
-    std::vector<ColumnSpec> columns{{"startdate", ColumnType::Date}, {"enddate", ColumnType::Date}};
+    std::vector<ColumnSpec> columns{specificationParameters.startdate, specificationParameters.enddate};
     for (const ReportFilter& filter : specification.filters)
         columns.push_back(filter.parameter);
     Cursor chosen("cur" + specification.id + "para", columns);

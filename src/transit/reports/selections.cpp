@@ -7,17 +7,24 @@
 #include "transit/guarantee_register/tables.h"
 
 namespace vestar {
+
+const SpecificationParameters specificationParameters;
+
 namespace {
+
+const SpecificationParameters& chosen = specificationParameters;
 
 // Conditions
 
 Sql upToEnd(const Date& column, const Record& parameters) {
-    const auto last = parameters.at("enddate").as<QDate>();
+    const QDate last = parameters[chosen.enddate];
     return last.isNull() ? noRows() : atMost(column, last);
 }
 
-Sql filter(const Text& column, const Value& chosen) {
-    return chosen.text().trimmed().isEmpty() ? Sql() : equals(column, chosen.text());
+/// Of the rows whose column holds the filter's value.
+Sql filter(const Text& column, const Record& parameters, const Text& parameter) {
+    const QString value = parameters[parameter];
+    return value.trimmed().isEmpty() ? Sql() : equals(column, value);
 }
 
 Sql hasMessage(const QString& docType) {
@@ -70,7 +77,7 @@ Cursor debtsOn(const DeclaredGuarantee& guarantee, const Record& parameters) {
                       gua.refamt, gua.refamtcurr})
             .leftJoin(gua, guaranteeOf(guarantee.refnum))
             .where(upToEnd(gdhead.decldate, parameters) && notWrittenOff() && notEquals(guarantee.amtconc, Decimal()))
-            .where(filter(guarantee.refnum, parameters.at("guarefnum")))
+            .where(filter(guarantee.refnum, parameters, chosen.guarefnum))
             .orderBy(guarantee.refnum),
         "curspecdebtgrn");
 }
@@ -89,7 +96,7 @@ const DebtTotals totals;
 } // namespace
 
 Sql inPeriod(const Date& column, const Record& parameters) {
-    const auto first = parameters.at("startdate").as<QDate>();
+    const QDate first = parameters[chosen.startdate];
     return (first.isNull() ? Sql() : atLeast(column, first)) && upToEnd(column, parameters);
 }
 
@@ -102,7 +109,7 @@ Cursor issuedGuarantees(const Record& parameters) {
         .columnsOf(kontroln)
         .columns({gua.refamtcurr})
         .leftJoin(gua, guaranteeOf(kontroln.guarefnum))
-        .where(inPeriod(kontroln.decldate, parameters) && filter(kontroln.guarefnum, parameters.at("guarefnum")))
+        .where(inPeriod(kontroln.decldate, parameters) && filter(kontroln.guarefnum, parameters, chosen.guarefnum))
         .orderBy(kontroln.guarefnum)
         .orderBy(kontroln.decldate)
         .orderBy(kontroln.locrefnum)
@@ -114,7 +121,7 @@ Cursor declarationsByCarrier(const Record& parameters) {
                                 .columns({gdhead.decldate, gdhead.locrefnum, gdhead.carrier.name, gdhead.carrier.city,
                                           gdhead.driver.name, vehicle(), gdhead.uq_id})
                                 .where(inPeriod(gdhead.decldate, parameters))
-                                .where(filter(gdhead.carrier.name, parameters.at("carriername")))
+                                .where(filter(gdhead.carrier.name, parameters, chosen.carriername))
                                 .orderBy(gdhead.carrier.name)
                                 .orderBy(gdhead.carrier.city),
                             "curspeccarrier");
@@ -122,8 +129,8 @@ Cursor declarationsByCarrier(const Record& parameters) {
 
 Cursor declarationsByDeclarant(const Record& parameters) {
     return inOrderOfLodging(declarationsWithUnit(parameters, {gdhead.totalgoodsvalue})
-                                .where(filter(gdhead.representativename, parameters.at("representativename")))
-                                .where(filter(gdhead.crou, parameters.at("crou")))
+                                .where(filter(gdhead.representativename, parameters, chosen.representativename))
+                                .where(filter(gdhead.crou, parameters, chosen.crou))
                                 .orderBy(gdhead.crou)
                                 .orderBy(gdhead.representativename),
                             "curspecrefou");
@@ -133,13 +140,13 @@ Cursor declarationsByDestination(const Record& parameters) {
     const QList<Term> goods{gdhead.totalgoodsvalue, gdhead.totalnumitems, gdhead.totalgrossmass,
                             gdhead.totalnumpackages};
     return inOrderOfLodging(declarationsWithUnit(parameters, goods)
-                                .where(filter(gdhead.destcustoffrefnum, parameters.at("destcorefnum")))
+                                .where(filter(gdhead.destcustoffrefnum, parameters, chosen.destcorefnum))
                                 .orderBy(gdhead.destcustoffrefnum),
                             "curspecdestco");
 }
 
 Cursor openDeclarations(const Record& parameters) {
-    const QString country = parameters.at("ctycode").text().trimmed();
+    const QString country = parameters[chosen.ctycode].trimmed();
     const Cursor found =
         select(gdhead)
             .columns({gdhead.decldate, gdhead.locrefnum, gdhead.movrefnum, gdhead.destcustoffrefnum,

@@ -1,12 +1,29 @@
 #pragma once
 
 #include "platform/cursor/cursor.h"
+#include "platform/schema/table.h"
 #include "platform/sql/sql.h"
 
 namespace vestar {
 
-// The rows of the specifications. `parameters` holds `startdate`, `enddate` and the filters that each names; a blank
-// filter lets every row through. A period includes both days; without a start it is open, without an end empty.
+/// What the window of a specification hands over: its period, and the value of each filter that it has. A blank
+/// filter lets every row through. A period includes both days; without a start it is open, without an end empty.
+struct SpecificationParameters : Layout {
+    SpecificationParameters() : Layout("specificationparameters") {}
+
+    Date startdate{this, "startdate"};
+    Date enddate{this, "enddate"};
+    Text guarefnum{this, "guarefnum", 24};
+    Text carriername{this, "carriername", 35};
+    Text representativename{this, "representativename", 80};
+    Text crou{this, "crou", 20};
+    Text destcorefnum{this, "destcorefnum", 8};
+    Text ctycode{this, "ctycode", 2};
+};
+
+extern const SpecificationParameters specificationParameters;
+
+// The rows of the specifications, from SpecificationParameters.
 
 /// `curspecgua`: the register of a period with each guarantee's currency. Filter `guarefnum`.
 Cursor issuedGuarantees(const Record& parameters);

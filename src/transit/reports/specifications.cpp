@@ -46,12 +46,10 @@ QList<Choice> businessUnits(const Record&) {
     return codesAndNames(select(poslovnice), poslovnice.posl_id, poslovnice.naziv);
 }
 
-ColumnSpec parameter(const QString& name, const Text& filtered) {
-    return {name, ColumnType::Text, filtered.width};
-}
+const SpecificationParameters& chosen = specificationParameters;
 
 /// Offers the values that the declarations of the period have in the column.
-ReportFilter usedValue(const QString& name, const QString& caption, const Text& column) {
+ReportFilter usedValue(const Text& parameter, const QString& caption, const Text& column) {
     const auto choices = [&column](const Record& parameters) {
         const Select values = select(gdhead)
                                   .columns({column})
@@ -63,7 +61,7 @@ ReportFilter usedValue(const QString& name, const QString& caption, const Text& 
             used << Choice(row[column], row[column]);
         return used;
     };
-    return {parameter(name, column), caption, choices, true};
+    return {parameter, caption, choices, true};
 }
 
 std::vector<Specification> describeAll() {
@@ -72,34 +70,34 @@ std::vector<Specification> describeAll() {
         {.id = "specgua",
          .caption = "Specifikacija izdanih provoznih jamstava",
          .datesCaption = "period izdavanja jamstva",
-         .filters = {{parameter("guarefnum", gua.refnum), "bankovno jamstvo:", guaranteesByDescription}},
+         .filters = {{chosen.guarefnum, "bankovno jamstvo:", guaranteesByDescription}},
          .rows = issuedGuarantees},
         {.id = "speccarrier",
          .caption = "Specifikacija prijava po prijevoznicima",
-         .filters = {usedValue("carriername", "prijevoznik", gdhead.carrier.name)},
+         .filters = {usedValue(chosen.carriername, "prijevoznik", gdhead.carrier.name)},
          .rows = declarationsByCarrier},
         {.id = "specnotwrtoff",
          .caption = "Specifikacija nerazduženih prijava",
          .dates = EndOnly,
          .datesCaption = "datum",
-         .filters = {{parameter("ctycode", drzave.isoa2), "država odredišne carinarnice", transitCountries}},
+         .filters = {{chosen.ctycode, "država odredišne carinarnice", transitCountries}},
          .rows = openDeclarations},
         {.id = "specdebtgrn",
          .caption = "Pregled zaduženosti jamstava",
          .dates = EndOnly,
          .datesCaption = "Stanje na dan",
-         .filters = {{parameter("guarefnum", gua.refnum), "Osiguranje", guaranteesByNumber}},
+         .filters = {{chosen.guarefnum, "Osiguranje", guaranteesByNumber}},
          .rows = guaranteeDebts,
          .totals = debtTotals},
         {.id = "specrefou",
          .caption = "Specifikacija prijava po deklarantima/organizacionim jedinicama",
-         .filters = {usedValue("representativename", "deklarant", gdhead.representativename),
-                     {{"crou", ColumnType::Text, 20}, "poslovnica", businessUnits, true}},
+         .filters = {usedValue(chosen.representativename, "deklarant", gdhead.representativename),
+                     {chosen.crou, "poslovnica", businessUnits, true}},
          .rows = declarationsByDeclarant,
          .hasSpreadsheet = true},
         {.id = "specdestco",
          .caption = "Specifikacija prijava po odredištima",
-         .filters = {usedValue("destcorefnum", "odredišna carinarnica", gdhead.destcustoffrefnum)},
+         .filters = {usedValue(chosen.destcorefnum, "odredišna carinarnica", gdhead.destcustoffrefnum)},
          .rows = declarationsByDestination,
          .hasSpreadsheet = true},
     };

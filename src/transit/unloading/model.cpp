@@ -1,5 +1,6 @@
 #include "transit/unloading/model.h"
 
+#include "data/database/db.h"
 #include "platform/diagnostics/error.h"
 #include "platform/environment/clock.h"
 #include "platform/values/guid.h"
@@ -63,6 +64,39 @@ void UnloadingModel::addDataPrepare(DataSource& source, Record& row) {
             highest = std::max(highest, item[gdunlitem.itemnum].toInt());
         row.set(gdunlitem.itemnum, QString::number(highest + 1));
     }
+}
+
+void UnloadingModel::writeAlong(DataSource& source) {
+    const Cursor& head = cursor(gdunlhead);
+    if (head.state() == RowState::New)
+        return; // its items wait for it
+    const UnloadedConsignment& found = gdunlhead.found;
+    Record totals;
+    if (source.is(gdunlitem)) {
+        const QList<Record> items = select(gdunlitem).where(source.ruleCondition(head.row())).rows(db());
+        Decimal mass;
+        for (const Record& item : items)
+            mass += item[gdunlitem.found.grossmass];
+        totals = {{found.totalnumitems, Decimal(items.size())}, {found.totalgrossmass, mass}};
+        m_totalsWrittenAlong = true;
+    } else if (source.is(gdunlhead) && m_totalsWrittenAlong) {
+        // Else a total that went back to what was read would not be written.
+        totals = {{found.totalnumitems, head[found.totalnumitems]}, {found.totalgrossmass, head[found.totalgrossmass]}};
+    } else {
+        return;
+    }
+    if (updateRows(db(), gdunlhead, totals, equals(gdunlhead.uq_id, head[gdunlhead.uq_id])) == 0)
+        throw Error("Bilješke o istovaru je u međuvremenu obrisao drugi korisnik.");
+}
+
+void UnloadingModel::afterRead(DataSource& source, bool) {
+    if (source.is(gdunlhead))
+        m_totalsWrittenAlong = false;
+}
+
+void UnloadingModel::afterSave(DataSource& source, bool succeeded) {
+    if (succeeded && source.is(gdunlhead))
+        m_totalsWrittenAlong = false;
 }
 
 bool UnloadingModel::takeOver(const QString& received) {

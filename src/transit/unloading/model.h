@@ -23,7 +23,17 @@ public:
 
 protected:
     void addDataPrepare(DataSource& source, Record& row) override;
+    /// An item of a stored document is written before the header's own save, so the stored header takes the found
+    /// totals of the stored items in the same transaction. After that, the header's save writes the totals that it
+    /// holds over those.
+    void writeAlong(DataSource& source) override;
+    void afterRead(DataSource& source, bool succeeded) override;
+    void afterSave(DataSource& source, bool succeeded) override;
     void writeMessage(XmlWriter& xml) const override;
+
+private:
+    /// An item's save has written the stored header's totals since the header was read or saved.
+    bool m_totalsWrittenAlong = false;
 };
 
 /// Numbers and adds up the stored items of the document with this key, and saves it. Throws Error.

@@ -220,6 +220,7 @@ public:
     using Model::Model;
     bool allowSave = false;
     QStringList calls;
+    std::function<void(DataSource&)> along = [](DataSource&) {};
 
 private:
     void addDataPrepare(DataSource& source, Record& row) override {
@@ -227,6 +228,7 @@ private:
             row.set(line.itemnum, source.cursor().count());
     }
     bool beforeSave(DataSource&) override { return allowSave; }
+    void writeAlong(DataSource& source) override { along(source); }
     void afterSave(DataSource&, bool succeeded) override { calls.append(succeeded ? "saved" : "unsaved"); }
 };
 
@@ -243,6 +245,39 @@ TEST_P(ModelWriting, HooksGiveDefaultsAndMayRefuse) {
     numbering[line].set(line.code, "B");
     EXPECT_TRUE(numbering.dataSave());
     EXPECT_EQ(numbering.calls, QStringList({"unsaved", "saved"}));
+}
+
+TEST_P(ModelWriting, WhatIsWrittenAlongStandsOrFallsWithTheSave) {
+    DataSession ownSession;
+    Numbering summing(ownSession, documentSources());
+    summing.allowSave = true;
+    summing.dataAdd();
+    summing[line].set(line.code, "A");
+    ASSERT_TRUE(summing.dataSave());
+    const auto storedMass = [] { return select(head).first(db()).value()[head.mass]; };
+    const auto countItems = [&](DataSource& source) {
+        if (source.is(line))
+            updateRows(db(), head, {{head.mass, select(line).count(db())}},
+                       equals(head.uq_id, summing[head][head.uq_id]));
+    };
+
+    summing.along = countItems;
+    summing.dataAdd(line);
+    summing[line].set(line.code, "B");
+    ASSERT_TRUE(summing.dataSave(line));
+    EXPECT_EQ(storedMass(), 2);
+
+    summing.along = [&](DataSource& source) {
+        countItems(source);
+        throw Error("disk");
+    };
+    summing.dataAdd(line);
+    summing[line].set(line.code, "C");
+    expectLoggedError("disk");
+    EXPECT_FALSE(summing.dataSave(line));
+    EXPECT_EQ(stored(line, line.code), "A,B");
+    EXPECT_EQ(storedMass(), 2);
+    EXPECT_EQ(summing[line].state(), RowState::New);
 }
 
 TEST_P(ModelWriting, LargestDocumentTakesOneStatementForEachRow) {

@@ -155,6 +155,44 @@ TEST_F(DeclarationEditing, GivingUpAfterAnItemWasStoredLeavesTheDeclarationConsi
     EXPECT_EQ(sample("UZ-3")[gdhead.totalgrossmass], 100);
 }
 
+TEST_F(DeclarationEditing, StoredItemTakesTheStoredTotalsAlongAndNothingElse) {
+    const Decimal mass = sample("UZ-3")[gdhead.totalgrossmass];
+    const Screen editor = edit("UZ-3").fill("declplace", "Sesvete").page("pgitem").key("Ctrl+N");
+    fillItem(editor, "Konac", 80, 8, 100);
+    editor.press("cmditemsave");
+    const Record meanwhile = sample("UZ-3");
+    EXPECT_EQ(meanwhile[gdhead.totalnumitems], 2);
+    EXPECT_EQ(meanwhile[gdhead.totalgrossmass], mass + 80);
+    EXPECT_EQ(meanwhile[gdhead.gua1.amtconc], 73530 + 225);
+    EXPECT_EQ(meanwhile[gdhead.declplace], "Zagreb");
+
+    // Deleting it again is the header's to store, with the totals from before.
+    itemList(editor).select(1);
+    script().answer("obrisati stavku", "Da");
+    editor.press("cmditemdelete").press("cmdsave");
+    const Record saved = sample("UZ-3");
+    EXPECT_EQ(saved[gdhead.totalnumitems], 1);
+    EXPECT_EQ(saved[gdhead.totalgrossmass], mass);
+    EXPECT_EQ(saved[gdhead.gua1.amtconc], 73530);
+    EXPECT_EQ(saved[gdhead.declplace], "Sesvete");
+}
+
+TEST_F(DeclarationEditing, ItemWhoseTotalsCannotBeStoredIsNotStoredEither) {
+    const Screen editor = edit("UZ-3").page("pgitem").key("Ctrl+N");
+    fillItem(editor, "Konac", 80, 8, 100);
+    db().execute(Sql("CREATE TRIGGER refuse BEFORE UPDATE ON gdhead BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    expectLoggedError("disk");
+    script().expectMessage("Podaci nisu snimljeni.");
+    editor.press("cmditemsave");
+    EXPECT_EQ(itemsOf(sample("UZ-3")).size(), 1);
+    EXPECT_EQ(sample("UZ-3")[gdhead.totalnumitems], 1);
+
+    db().execute(Sql("DROP TRIGGER refuse"));
+    editor.press("cmditemsave");
+    EXPECT_EQ(itemsOf(sample("UZ-3")).size(), 2);
+    EXPECT_EQ(sample("UZ-3")[gdhead.totalnumitems], 2);
+}
+
 TEST_F(DeclarationEditing, TirMakesTheCarnetTheGuaranteeAndItsHolderThePrincipal) {
     const Screen editor = edit("UZ-5").fill("pghead/typeofdecl", "TIR");
     EXPECT_EQ(editor.text("guatype"), "B");

@@ -74,6 +74,22 @@ TEST_F(DeclarationData, WorkFlowGivesItsNumberAndItsFailureStopsNothing) {
     EXPECT_EQ(sample("UZ-5")[gdhead.ourrefnum], "1");
 }
 
+TEST_F(DeclarationData, AnItemStoredElsewhereKeepsItsTotalsThroughThisHeadersSave) {
+    const Record key{{gdhead.commrefnum, "UZ-3"}};
+    model.dataRead(gdhead, key);
+    DataSession elsewhere;
+    DeclarationModel other(elsewhere, declarationSources());
+    other.dataRead(gdhead, key);
+    other.dataAdd(gditem);
+    other.cursor(gditem).assign({{gditem.goodsdesc, "Konac"}, {gditem.grossmass, 80}});
+    ASSERT_TRUE(other.dataSave(gditem));
+
+    head.set(gdhead.declplace, "Sesvete");
+    ASSERT_TRUE(model.dataSave());
+    EXPECT_EQ(sample("UZ-3")[gdhead.totalnumitems], 2);
+    EXPECT_EQ(sample("UZ-3")[gdhead.totalgrossmass], 6120 + 80);
+}
+
 TEST_F(DeclarationData, StatusesReachTheNamedDeclarationOnly) {
     const Record key{{gdhead.locrefnum, sample("UZ-5")[gdhead.locrefnum]}};
     EXPECT_TRUE(dbSetStatusByObjId("ncts", key, "CUSTSTAT", "015"));

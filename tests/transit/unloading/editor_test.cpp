@@ -186,6 +186,24 @@ TEST_F(Unloading, ItemSavedIntoAStoredDocumentCountsAlsoWhenTheRestIsGivenUp) {
     EXPECT_EQ(draft.find("ns4:CC044A/BusinessHeader/TotalGrossMass").text(), "7424.5");
 }
 
+TEST_F(Unloading, StoredItemTakesTheStoredTotalsAlongAndNothingElse) {
+    editor.press("cmdsave");
+    const auto storedTotals = [] {
+        const Record head = stored(gdunlhead).last();
+        return std::pair(head[found.totalnumitems], head[found.totalgrossmass]);
+    };
+    editor.fill(gdunlhead.unlrem, "Vagano na ulazu");
+    addItem("Stolovi", 84);
+    editor.press("cmditemsave");
+    EXPECT_EQ(storedTotals(), std::pair(Decimal(3), 7424.5_d));
+    EXPECT_EQ(stored(gdunlhead).last()[gdunlhead.unlrem], "Stanje pošiljke odgovara prijavljenom");
+
+    deleteItem(2);
+    editor.press("cmdsave");
+    EXPECT_EQ(storedTotals(), std::pair(Decimal(2), 7340.5_d));
+    EXPECT_EQ(stored(gdunlhead).last()[gdunlhead.unlrem], "Vagano na ulazu");
+}
+
 TEST(OwnMovement, IsPermittedWithTheGoodsOfItsDeclaration) {
     Office office{{.rows = Rows::Sample}};
     Customs customs{office};
