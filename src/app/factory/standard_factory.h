@@ -9,8 +9,10 @@ namespace vestar {
 ///
 ///     struct PartnerFactory : StandardFactory {
 ///         PartnerFactory() : StandardFactory(imenik, "Imenik", {imenik.naziv}) {
-///             viewer().from({tableSource(imenik).orderBy({imenik.naziv}).limit(500)}).columns({imenik.oib,
-///             imenik.naziv}); editor().modelledBy<PartnerModel>().shownIn<PartnerView>();
+///             viewer()
+///                 .from({tableSource(imenik).orderBy({imenik.naziv}).limit(500)})
+///                 .columns({imenik.oib, imenik.naziv});
+///             editor().modelledBy<PartnerModel>().shownIn<PartnerView>();
 ///         }
 ///     };
 ///

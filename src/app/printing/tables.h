@@ -9,7 +9,7 @@ struct PrintFormTable : Table {
     PrintFormTable() : Table("obrasci") {}
     Text id_obr{this, "id_obr", 20, {.caption = "Obrazac", .uniqueIndex = true}};
     Text naziv{this, "naziv", 80, {.caption = "Naziv dokumenta"}};
-    // These three serve only the first-generation print path.
+    // These three serve only the print path of the older forms.
     Number br_prim{this, "br_prim", 2, 0, {.caption = "Prim."}};
     Text tip{this, "tip", 10, {.caption = "Vrsta"}};
     Memo dataenv{this, "dataenv"};
@@ -23,7 +23,7 @@ struct PrintVariantTable : Table {
     Text id_obl{this, "id_obl", 20, {.caption = "Oblik"}};
     Text tip{this, "tip", 10, {.caption = "Vrsta"}};         ///< "GREPORT" or "PDFPRINT"
     Memo rptfile{this, "rptfile", {.caption = "Predložak"}}; ///< see templatePath()
-    Memo obr_data{this, "obr_data"}; ///< paper lines for the first-generation path; see PageSetup::apply()
+    Memo obr_data{this, "obr_data"}; ///< paper lines for the older forms; see PageSetup::apply()
 };
 extern const PrintVariantTable obl_obr;
 
