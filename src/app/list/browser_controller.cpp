@@ -1,7 +1,6 @@
 #include "app/list/browser_controller.h"
 
 #include "app/list/search_box.h"
-#include "controls/grid/grid_model.h"
 #include "data/dictionary/dictionary.h"
 #include "framework/context/app.h"
 #include "platform/diagnostics/error.h"
@@ -22,21 +21,17 @@ bool isHandedOver(const QString& task) {
     return task == "NEW" || task == "EDIT" || task == "DELETE";
 }
 
+/// As the grid's header has it, when the grid shows the field.
 QString captionOf(const Grid& grid, const QString& field) {
-    for (const GridColumn& column : grid.configData().columns) {
-        if (column.caption && column.name.compare(field, Qt::CaseInsensitive) == 0)
-            return *column.caption;
-    }
+    if (const int column = grid.columnOf(field); column >= 0)
+        return grid.model()->headerData(column, Qt::Horizontal).toString();
     const QString declared = dictionary().getFldProp(grid.boundAlias() + '.' + field, "CAPTION").text();
     return declared.isEmpty() ? field : declared;
 }
 
 void moveToColumn(Grid& grid, const QString& field) {
-    const auto& shown = dynamic_cast<const GridModel&>(*grid.model());
-    for (int column = 0; column < shown.columnCount(); ++column) {
-        if (shown.column(column).index >= 0 && shown.column(column).shape.name.compare(field, Qt::CaseInsensitive) == 0)
-            grid.moveToCell(grid.currentIndex().row(), column);
-    }
+    if (const int column = grid.columnOf(field); column >= 0)
+        grid.moveToCell(grid.currentIndex().row(), column);
 }
 
 void writeDraft(const QString& fileName, const Value& message) {

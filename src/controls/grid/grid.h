@@ -79,6 +79,9 @@ public:
     Record activeColumn();
     /// From a display position to a position among the configured columns, both from 1; 0 for 0.
     int columnIndex(int displayPosition) const;
+    /// The position among the configured columns, from 0, of the one that shows this field of the cursor; -1 when
+    /// none does.
+    int columnOf(const QString& field) const;
 
     /// Whether its window's keyboard input goes to it or to one of its cells.
     bool holdsFocus() const;

@@ -32,6 +32,15 @@ int Grid::columnIndex(int displayPosition) const {
     return displayPosition > 0 ? horizontalHeader()->logicalIndex(displayPosition - 1) + 1 : 0;
 }
 
+int Grid::columnOf(const QString& field) const {
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const GridModel::Shown& shown = m_model->column(column);
+        if (shown.index >= 0 && shown.shape.name.compare(field, Qt::CaseInsensitive) == 0)
+            return column;
+    }
+    return -1;
+}
+
 bool Grid::mayLeaveRow() const {
     return localNavigation() || canNavigate(boundAlias());
 }
