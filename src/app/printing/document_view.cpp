@@ -25,8 +25,10 @@ constexpr int pageWidthEntry = 1;
 
 DocumentView::DocumentView()
     : m_area(new PageArea), m_bar(new QHBoxLayout), m_position(new QLabel), m_zoom(new QComboBox) {
-    addButton("cmdprintpages", "Ispis", "print", [this] { askAndPrint(); });
-    addButton("cmdsavepdf", "Spremi PDF", "save", [this] { askAndSave(); });
+    addButton(
+        "cmdprintpages", "Ispis", "print", [this] { askAndPrint(); }, "Ispis na odabrani pisač");
+    addButton(
+        "cmdsavepdf", "Spremi PDF", "save", [this] { askAndSave(); }, "Spremi dokument u PDF datoteku");
     m_needPages = {m_bar->itemAt(0)->widget(), m_bar->itemAt(1)->widget(), m_zoom};
     m_bar->addStretch();
 
@@ -56,18 +58,17 @@ DocumentView::DocumentView()
 }
 
 void DocumentView::addButton(const QString& name, const QString& caption, const QString& iconName,
-                             std::function<void()> action) {
+                             std::function<void()> action, const QString& toolTip) {
     auto* button = new BarButton(name, caption, std::move(action));
     button->setIcon(icon(iconName));
+    button->setToolTip(toolTip.isEmpty() ? caption : toolTip);
     m_bar->addWidget(button);
 }
 
 QWidget* DocumentView::addTool(const QString& name, const QString& tip, const QString& iconName,
                                std::function<void()> action) {
-    addButton(name, {}, iconName, std::move(action));
-    QWidget* button = m_bar->itemAt(m_bar->count() - 1)->widget();
-    button->setToolTip(tip);
-    return button;
+    addButton(name, {}, iconName, std::move(action), tip);
+    return m_bar->itemAt(m_bar->count() - 1)->widget();
 }
 
 void DocumentView::addZoomList() {

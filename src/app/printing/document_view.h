@@ -35,8 +35,9 @@ public:
     /// Asks for the printer, the pages and the copies, and prints.
     void askAndPrint();
 
-    /// Adds a button at the right end of the bar.
-    void addButton(const QString& name, const QString& caption, const QString& iconName, std::function<void()> action);
+    /// Adds a button at the right end of the bar. Its tool tip is the caption unless one is given.
+    void addButton(const QString& name, const QString& caption, const QString& iconName, std::function<void()> action,
+                   const QString& toolTip = {});
 
     QSize sizeHint() const override { return {860, 640}; }
 
