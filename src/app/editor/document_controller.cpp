@@ -214,7 +214,7 @@ bool DocumentController::addItem(ItemFrame& frame) {
     if (!added)
         return false;
     setDataManMode(items, DataManMode::Append);
-    frame.page("pgedit").setUpdatedStatus(true, &frame);
+    frame.formPage()->setUpdatedStatus(true, &frame);
     frame.showForm();
     adjustControls("ADD", items);
     return true;

@@ -14,11 +14,12 @@ ItemFrame::ItemFrame(const Layout& items, ItemFrameOptions options)
 void ItemFrame::setPages(std::vector<GridColumn> columns, const Item& form) {
     grid1.setColumns(std::move(columns));
     m_form.setScrollingContent(form);
-    addPages({Page{"pgview", "Pregled", listBar, grid1}, Page{"pgedit", m_options.editCaption, editBar, m_form}});
+    m_listPage = &addPage(Page{"pgview", "Pregled", listBar, grid1});
+    m_formPage = &addPage(Page{"pgedit", m_options.editCaption, editBar, m_form});
 }
 
 void ItemFrame::showForm() {
-    activate("pgedit");
+    setCurrentWidget(m_formPage);
     focusFirstField(m_form);
 }
 
@@ -32,9 +33,11 @@ void ItemFrame::adjustCmdBar() {
     listBar.follow(idle, !idle);
     editBar.follow(idle, !idle);
     m_form.setEnabled(items && items->hasRow());
+    if (!m_listPage)
+        return;
     if (!idle)
-        activate("pgedit");
-    setPageEnabled("pgview", idle);
+        setCurrentWidget(m_formPage);
+    setTabEnabled(indexOf(m_listPage), idle);
 }
 
 void ItemFrame::clearMark() {

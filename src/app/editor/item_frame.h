@@ -33,6 +33,8 @@ public:
     /// Call it once. No columns means all of them.
     void setPages(std::vector<GridColumn> columns, const Item& form);
     const ItemFrameOptions& options() const { return m_options; }
+    /// The page of the current item's form. Null until setPages().
+    PagePane* formPage() const { return m_formPage; }
 
     /// With the focus in its first field.
     void showForm();
@@ -57,6 +59,8 @@ private:
     QString m_alias;
     ItemFrameOptions m_options;
     Container m_form{"view"};
+    PagePane* m_listPage = nullptr;
+    PagePane* m_formPage = nullptr;
 };
 
 } // namespace vestar
