@@ -7,11 +7,11 @@ namespace vestar {
 /// One row for each document that was sent to customs or received from it. Rows are added by write2Db() only.
 struct G2bMsg : Table {
     G2bMsg();
-    Text tradermsgid{this, "tradermsgid", 64, {.caption = "ID poruke trgovca", .indexed = true}};
+    Text tradermsgid{this, "tradermsgid", 64, {.caption = "ID poruke trgovca"}};
     Text traderid{this, "traderid", 35, {.caption = "Trgovac"}};
     Text appid{this, "appid", 20, {.caption = "Aplikacija"}};
     /// The service's id of the document.
-    Text docuuid{this, "docuuid", 48, {.caption = "ID dokumenta", .indexed = true}};
+    Text docuuid{this, "docuuid", 48, {.caption = "ID dokumenta"}};
     /// Sent: the `cguid` of the office's document. Received: the `docuuid` of the message that it answers.
     Text corid{this, "corid", 48, {.caption = "Korelacija", .indexed = true}};
     Text doctype{this, "doctype", 5, {.caption = "Vrsta", .indexed = true}}; ///< "CC015" of "CC015B-MSG.NCTS"
@@ -24,8 +24,8 @@ struct G2bMsg : Table {
     Date dateofprep{this, "dateofprep", {.caption = "Datum", .indexed = true}};
     Text timeofprep{this, "timeofprep", 8, {.caption = "Vrijeme"}};
     Text intctlref{this, "intctlref", 48, {.caption = "Kontrolni broj"}};
-    Text locrefnum{this, "locrefnum", 22, {.caption = "LRN", .indexed = true}};
-    Text movrefnum{this, "movrefnum", 21, {.caption = "MRN", .indexed = true}};
+    Text locrefnum{this, "locrefnum", 22, {.caption = "LRN"}};
+    Text movrefnum{this, "movrefnum", 21, {.caption = "MRN"}};
     DateTime rcvtstmp{this, "rcvtstmp", {.caption = "Zaprimljeno"}};
     Logical signed_{this, "signed", {.caption = "Potpisano"}};
     Logical sent{this, "sent", {.caption = "Poslano"}};

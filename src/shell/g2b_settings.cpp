@@ -1,6 +1,7 @@
 #include "shell/g2b_settings.h"
 
 #include "framework/context/app.h"
+#include "g2b/writing/envelope.h"
 #include "platform/environment/prompts.h"
 #include "platform/environment/system_registry.h"
 #include "platform/files/files.h"
@@ -26,7 +27,7 @@ void set(const QString& key, const QString& value) {
 
 void setTraderAndService(bool test) {
     set("g2b.TraderAppId", setting("g2b.traderappid"));
-    set("g2b.AppId", "NTA.HR");
+    set("g2b.AppId", transitApplication.appId);
     set("g2b.service.protocol", "HTTPS");
     set("g2b.service.port", setting("g2b.port", "8446"));
     set("g2b.service.path", "/g2bservis");

@@ -1,5 +1,6 @@
 #include "g2b/notices/answers.h"
 
+#include "data/database/db.h"
 #include "framework/component/factory.h"
 #include "framework/component/registry.h"
 #include "framework/controller/controller.h"
@@ -29,6 +30,11 @@ Record keyOfStoredAnswer(const QString& module, const QString& mrn) {
     return answers && answers->cursor().hasRow() ? answers->getObjId() : Record();
 }
 
+/// With the document, which a list leaves out.
+Record wholeMessage(const Record& listed) {
+    return select(g2bmsg).where(equals(g2bmsg.uq_id, listed[g2bmsg.uq_id])).first(db()).value_or(Record());
+}
+
 } // namespace
 
 bool answerFirstRequest(Controller& list, const Enquiry& enquiry, const QString& mrn) {
@@ -43,8 +49,7 @@ bool answerFirstRequest(Controller& list, const Enquiry& enquiry, const QString&
 
     const Record stored = keyOfStoredAnswer(enquiry.module, mrn);
     if (stored.isEmpty())
-        return handOverTo(editor, enquiry.request,
-                          dbGetDataByFieldValue("g2bmsg", g2bmsg.uq_id.name, (*request)[g2bmsg.uq_id]));
+        return handOverTo(editor, enquiry.request, wholeMessage(*request));
     if (!editor->execTask("EDIT", stored))
         return false;
     editor->show();

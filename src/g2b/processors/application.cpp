@@ -85,7 +85,7 @@ ApplicationRules intrastat() {
 
 ApplicationRules exports() {
     return {
-        .appId = "NECA.HR",
+        .appId = exportApplication.appId,
         .declarations = "aes",
         .keptElsewhere = {{"CC615A", "ecs"}, {"CC613A", "ecs"}, {"CC628A", "ecs"}},
         .cancellationDecision = "CC509",
@@ -119,7 +119,7 @@ ApplicationRules exports() {
 
 ApplicationRules entrySummary() {
     return {
-        .appId = "NICA.HR",
+        .appId = entrySummaryApplication.appId,
         .declarations = "ics",
         .sent = {{{"CC315A", "CC313A", "CC314A", "CC307A", "CC323A"}, "ics"},
                  {{"CC347A", "CC344A"}, "ics.gdarrfactory", Takes::Lrn, readReferences},

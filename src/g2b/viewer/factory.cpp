@@ -28,8 +28,9 @@ MessageFactory::MessageFactory(const QString& caption) : StandardFactory(g2bmsg,
         .controlledBy<MessageList>()
         .from({newestMessages()})
         .columns({g2bmsg.doctype, g2bmsg.locrefnum, g2bmsg.movrefnum, GridColumn(g2bmsg.corid).wide(9),
-                  GridColumn(g2bmsg.docuuid).wide(9), g2bmsg.dateofprep, GridColumn(g2bmsg.msgname).wide(56),
-                  g2bmsg.rcvtstmp, g2bmsg.crdevice, g2bmsg.crusr, g2bmsg.crou, g2bmsg.crtstamp})
+                  GridColumn(g2bmsg.docuuid).wide(9), g2bmsg.dateofprep, GridColumn(g2bmsg.msgname).wide(30),
+                  g2bmsg.rcvtstmp, g2bmsg.crdevice, GridColumn(g2bmsg.crusr).titled("Oper."),
+                  GridColumn(g2bmsg.crou).titled("Posl."), g2bmsg.crtstamp})
         .readOnly()
         .commands({"cmdg2bmsgview", "|", "cmdreloadg2b", "|", "cmdexpxml"})
         .prints();

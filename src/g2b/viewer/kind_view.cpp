@@ -62,11 +62,12 @@ ErrorLook lookOf(ErrorTable table) {
 
 } // namespace
 
-KindView::KindView(const MessageKind& kind, const XmlElement& message) : Container("view"), m_errors(errordesc) {
+KindView::KindView(const MessageKind& kind, const XmlElement& message)
+    : Container("view"), m_errors(errordesc), m_hasErrorTable(kind.errors != ErrorTable::None) {
     std::vector<Item> parts;
     if (!kind.fields.empty())
         parts.push_back(formOf(kind.fields, message));
-    if (kind.errors != ErrorTable::None)
+    if (m_hasErrorTable)
         std::ranges::move(errorTable(kind.errors, message), std::back_inserter(parts));
     setScrollingContent(Column(parts));
 }
@@ -92,7 +93,7 @@ std::vector<Item> KindView::errorTable(ErrorTable table, const XmlElement& messa
 }
 
 QSize KindView::sizeHint() const {
-    return Container::sizeHint().expandedTo({findChild<QTableView*>() ? widthWithErrors : leastWidth, 0});
+    return Container::sizeHint().expandedTo({m_hasErrorTable ? widthWithErrors : leastWidth, 0});
 }
 
 } // namespace vestar

@@ -17,6 +17,7 @@ private:
     std::vector<Item> errorTable(ErrorTable table, const XmlElement& message);
 
     Cursor m_errors;
+    bool m_hasErrorTable;
 };
 
 } // namespace vestar

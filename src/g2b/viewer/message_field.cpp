@@ -1,8 +1,7 @@
 #include "g2b/viewer/message_field.h"
 
 #include "platform/diagnostics/error_log.h"
-
-#include <QRegularExpression>
+#include "platform/expression/value_text.h"
 
 namespace vestar {
 namespace {
@@ -13,11 +12,6 @@ XmlElement lastAt(XmlElement element, const QStringList& steps) {
         element = found.isEmpty() ? XmlElement() : found.last();
     }
     return element;
-}
-
-Decimal leadingNumber(const QString& text) {
-    static const QRegularExpression number(R"(^[-+]?\d{1,18}(\.\d+)?)");
-    return Decimal::parse(number.match(text).captured()).value_or(0);
 }
 
 QDate compactDate(const QString& text) {

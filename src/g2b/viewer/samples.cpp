@@ -29,11 +29,7 @@ const Declared declarations[] = {
      "0d6a41f2-83be-4c57-b19a-52e7c8f30a64", sampleConversationGuid},
     {importApplication, "CC415A", "4718205936326ZG0000902", "JS1042", "1B94D7E0-5C28-4A3F-9D61-80F2A5C7E413",
      "6e20b9c5-47d1-4f8a-a3c6-19d5e0b7f282"},
-    {{"NICA.HR", "-MSG.ICS"},
-     "CC315A",
-     "4718205936326ZG0000905",
-     "JS1045",
-     "E5A30F81-2D6C-47B9-B054-C9137A8D62FE",
+    {entrySummaryApplication, "CC315A", "4718205936326ZG0000905", "JS1045", "E5A30F81-2D6C-47B9-B054-C9137A8D62FE",
      "a7c35e18-f092-4b6d-8e47-d3016b9c52af"},
 };
 

@@ -18,6 +18,7 @@ inline constexpr CustomsApplication transitApplication{"NTA.HR", "-MSG.NCTS"};
 inline constexpr CustomsApplication importApplication{"NAIA.HR", "-MSG.HRAIS"};
 inline constexpr CustomsApplication exportApplication{"NECA.HR", "-MSG.ECS"};
 inline constexpr CustomsApplication intrastatApplication{"ISA.HR", "-MSG.INST"};
+inline constexpr CustomsApplication entrySummaryApplication{"NICA.HR", "-MSG.ICS"};
 
 /// The authority's namespace with this path, "/b21/ncts/ed/2009/cc015b". Its domain is a setting.
 QString customsNamespace(const QString& path);
