@@ -49,7 +49,7 @@ Form openList(Program& program) {
 }
 
 void standOn(FormController& list, const QString& lrn) {
-    require(list.findData(SearchParam::byField(gdhead.locrefnum.name, lrn)), lrn + " in the list");
+    require(list.findData(SearchParam::byField(gdhead.locrefnum, lrn)), lrn + " in the list");
     list.moveInChildren();
     QApplication::processEvents();
 }

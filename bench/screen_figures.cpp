@@ -75,7 +75,7 @@ ControlCount countControls(const QWidget& form, bool inSight) {
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
         if (widget->isVisible() != inSight)
             continue;
-        count.labels += widget->inherits("QLabel");
+        count.labels += qobject_cast<const QLabel*>(widget) != nullptr;
         count.fields += qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
                         qobject_cast<const QComboBox*>(widget) || qobject_cast<const QCheckBox*>(widget);
     }

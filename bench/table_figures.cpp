@@ -5,6 +5,7 @@
 #include "g2b/exchange/hand_over.h"
 #include "g2b/tables.h"
 #include "g2b/writing/envelope.h"
+#include "master/partners/tables.h"
 #include "platform/environment/resources.h"
 #include "platform/files/files.h"
 #include "tariff/taric/service/taric_service.h"
@@ -27,7 +28,7 @@ Comparison largeAgainstSmall(int rounds, double (*milliseconds)(const Area&)) {
 /// Another partner each time, from all over the table.
 double lookUpPartner(const Area& area) {
     FieldLookup lookup([](const TaskCallback&) {}, [](const Record&) {});
-    lookup.setEntry({.id = "IMENIK", .retFld = "naziv"});
+    lookup.setEntry({.id = "IMENIK", .retFld = imenik.naziv.name});
     int partner = 0;
     return medianOf(101, [&] {
         partner = (partner + 7919) % area.partners;

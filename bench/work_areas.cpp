@@ -16,18 +16,24 @@
 namespace vestar {
 namespace {
 
-/// SQL for some columns of a row, over its number `n`.
-using Expressions = QMap<QString, QString>;
+/// The SQL of a column of a generated row, over its number `n`.
+struct Generated {
+    const DeclaredColumn& column;
+    QString sql;
+};
 
-/// Adds copies of the first row that `pattern` finds, which differ in the given columns.
-void multiply(const Table& table, const QString& pattern, int count, Expressions differing) {
-    differing.insert("cguid", differing.value("cguid", "hex(randomblob(16))"));
+/// Adds copies of the first row that `pattern` finds, which differ in the given columns and in `cguid`.
+void multiply(const Table& table, const QString& pattern, int count, std::initializer_list<Generated> differing) {
+    const auto generated = [&](const DeclaredColumn& column, const QString& otherwise) {
+        const auto found = std::ranges::find(differing, &column, [](const Generated& each) { return &each.column; });
+        return found == differing.end() ? otherwise : found->sql;
+    };
     QStringList names, values;
     for (const DeclaredColumn* column : table.declaredColumns()) {
         if (column == &table.uq_id)
             continue;
         names << sqlName(column->name).text();
-        values << differing.value(column->name, names.last());
+        values << generated(*column, column == &table.cguid ? "hex(randomblob(16))" : names.last());
     }
     // Indexes are far quicker made afterwards than kept up.
     for (const IndexInfo& index : db().tableIndexes(table.layoutName()))
@@ -55,13 +61,13 @@ void addDeclarations(int count) {
     const QString guid = "printf('%08X%024X', n * 2654435761 % 4294967296, n)";
     const QString firstId = QString::number(db().value("SELECT MAX(uq_id) FROM gdhead").integer());
     multiply(gdhead, "commrefnum = 'UZ-1'", count,
-             {{"cguid", guid},
-              {"commrefnum", "'B-' || n"},
-              {"locrefnum", lrnOf("n")},
-              {"movrefnum", mrnOf("n")},
-              {"custstatcode", "iif(n % 10 = 0, '015', '045')"},
-              {"decldate", dayOf("n", count)}});
-    multiply(gditem, "1 = 1", count, {{"pcguid", guid}, {"puq_id", firstId + " + n"}});
+             {{gdhead.cguid, guid},
+              {gdhead.commrefnum, "'B-' || n"},
+              {gdhead.locrefnum, lrnOf("n")},
+              {gdhead.movrefnum, mrnOf("n")},
+              {gdhead.custstatcode, "iif(n % 10 = 0, '015', '045')"},
+              {gdhead.decldate, dayOf("n", count)}});
+    multiply(gditem, "1 = 1", count, {{gditem.pcguid, guid}, {gditem.puq_id, firstId + " + n"}});
 }
 
 /// A declaration is sent and answered four times. One without an MRN was refused twice and sent again.
@@ -75,32 +81,35 @@ void addMessages(int declarations) {
     };
     const QString id = "lower(hex(randomblob(16)))";
     multiply(g2bmsg, "doctype = 'CC028'", declarations * 5,
-             {{"doctype", kind},
-              {"msgtype", kind + " || 'A'"},
-              {"locrefnum", lrnOf(declaration)},
-              {"movrefnum", sentOr("''", mrnOf(declaration))},
-              {"tradermsgid", sentOr(id, "''")},
-              {"docuuid", id},
-              {"corid", id},
-              {"msgid", "'M' || (10000000 + n)"},
-              {"msgsend", sentOr("msgrcp", "msgsend")},
-              {"msgrcp", sentOr("msgsend", "msgrcp")},
-              {"dateofprep", dayOf(declaration, declarations)},
-              {"g2bdata", "substr(g2bdata, 1, 200)"}});
+             {{g2bmsg.doctype, kind},
+              {g2bmsg.msgtype, kind + " || 'A'"},
+              {g2bmsg.locrefnum, lrnOf(declaration)},
+              {g2bmsg.movrefnum, sentOr("''", mrnOf(declaration))},
+              {g2bmsg.tradermsgid, sentOr(id, "''")},
+              {g2bmsg.docuuid, id},
+              {g2bmsg.corid, id},
+              {g2bmsg.msgid, "'M' || (10000000 + n)"},
+              {g2bmsg.msgsend, sentOr("msgrcp", "msgsend")},
+              {g2bmsg.msgrcp, sentOr("msgsend", "msgrcp")},
+              {g2bmsg.dateofprep, dayOf(declaration, declarations)},
+              {g2bmsg.g2bdata, "substr(g2bdata, 1, 200)"}});
 }
 
 void addPartners(int count) {
     const QString name = "'Špedicija ' || n || ' d.o.o.'";
     multiply(imenik, "1 = 1", count,
-             {{"naziv", name}, {"skr_naziv", name}, {"oib", "10000000000 + n"}, {"eori", "'HR' || (10000000000 + n)"}});
+             {{imenik.naziv, name},
+              {imenik.skr_naziv, name},
+              {imenik.oib, "10000000000 + n"},
+              {imenik.eori, "'HR' || (10000000000 + n)"}});
 }
 
 /// Twenty to a code. The codes end in 7, so none is a sample code or stands above one.
 void addMeasures(int count) {
     multiply(taric_mea, "meacomp <> ''", count,
-             {{"gdnomecode", "printf('%09d7', 10000000 + n / 20 * 2654435761 % 960000000)"},
-              {"geoarea", "trim(substr('1011US  2020CN  BA  ', n % 5 * 4 + 1, 4))"},
-              {"meatype", "substr('103142305410', n % 4 * 3 + 1, 3)"}});
+             {{taric_mea.gdnomecode, "printf('%09d7', 10000000 + n / 20 * 2654435761 % 960000000)"},
+              {taric_mea.geoarea, "trim(substr('1011US  2020CN  BA  ', n % 5 * 4 + 1, 4))"},
+              {taric_mea.meatype, "substr('103142305410', n % 4 * 3 + 1, 3)"}});
 }
 
 void fill(const Area& area) {

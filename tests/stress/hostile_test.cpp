@@ -127,26 +127,29 @@ TEST_F(Hostile, EmbeddedXml) {
     const Record item = Declarations::itemsOf(head).first();
     DataSession session;
     DeclarationModel declaration(session, declarationSources());
-    const std::pair<const Memo&, const Layout&> tables[] = {{gditem.packages, gditempackages},
-                                                            {gditem.proddoccert, gditemproddoccert},
-                                                            {gditem.specment, gditemspecment},
-                                                            {gditem.guaamtcalc, gditemguaamtcalc}};
-    for (const auto& table : tables) {
-        const auto& [memo, layout] = table;
-        attack(400, Xml, {item[memo].toUtf8()}, [&](const QByteArray& xml) {
+    struct Embedded {
+        const Memo& memo;
+        const Layout& layout;
+    };
+    const Embedded tables[] = {{gditem.packages, gditempackages},
+                               {gditem.proddoccert, gditemproddoccert},
+                               {gditem.specment, gditemspecment},
+                               {gditem.guaamtcalc, gditemguaamtcalc}};
+    for (const Embedded& table : tables) {
+        attack(400, Xml, {item[table.memo].toUtf8()}, [&](const QByteArray& xml) {
             const Transaction undone(db());
-            updateRows(db(), gditem, {{table.first, QString(xml)}}, equals(gditem.uq_id, item[gditem.uq_id]));
+            updateRows(db(), gditem, {{table.memo, QString(xml)}}, equals(gditem.uq_id, item[gditem.uq_id]));
             declaration.dataRead(gdhead, {{gdhead.uq_id, head[gdhead.uq_id]}});
             declaration.totals();
             checkDeclaration(head, declaration[gditem].rows());
             const Record message = declaration.getData({.format = "XML", .scheme = "CC015B"});
             EXPECT_NO_THROW(XmlDocument::fromBytes(message.at("data").bytes()));
         });
-        const QList<Record> rows = rowsFromXml(item[memo], layout);
-        const QString withSchema = rowsToXml(layout.columnSpecs(), rows, XmlForm::ElementsWithSchema);
-        attack(3'600, Xml, {item[memo].toUtf8(), encodeXmlCp1250(withSchema)}, [&](const QByteArray& xml) {
+        const QList<Record> rows = rowsFromXml(item[table.memo], table.layout);
+        const QString withSchema = rowsToXml(table.layout.columnSpecs(), rows, XmlForm::ElementsWithSchema);
+        attack(3'600, Xml, {item[table.memo].toUtf8(), encodeXmlCp1250(withSchema)}, [&](const QByteArray& xml) {
             cursorToXml(cursorFromXml(XmlDocument::fromBytes(xml).root(), "rows"));
-            rowsFromXml(xml, table.second);
+            rowsFromXml(xml, table.layout);
         });
     }
 }

@@ -46,11 +46,13 @@ struct Outage : testing::Test {
     static Select withLorry(const QString& plate) { return select(gdhead).where(equals(gdhead.idtrmdep, plate)); }
 
     Screen beginEdit(Edit edit, const QString& plate) {
-        return list->select("LRN", lrn()).press(edit == Edit::Copy ? "cmdclone" : "cmdedit").fill("idtrmdep", plate);
+        return list->select("LRN", lrn())
+            .press(edit == Edit::Copy ? "cmdclone" : "cmdedit")
+            .fill(gdhead.idtrmdep, plate);
     }
 
     void expectSaveSucceeds(const Screen& editor, const QString& plate) {
-        EXPECT_EQ(editor.text("idtrmdep"), plate);
+        EXPECT_EQ(editor.text(gdhead.idtrmdep), plate);
         EXPECT_EQ(withLorry(plate).count(db()), 0);
         EXPECT_EQ(toldDuring([&] { editor.press("cmdsave").close(); }), "");
         expectSaved(plate);
@@ -79,7 +81,7 @@ TEST_F(Outage, TheDatabaseStopsDuringAnEdit) {
             const Screen editor = beginEdit(round % 2 ? Edit::Stored : Edit::Copy, plate);
             server->stop(round % 4 < 2 ? "fast" : "immediate");
             if (round % 3 == 1) { // a code that must be looked up
-                EXPECT_NE(toldDuring([&] { editor.fill("destcustoffrefnum", "DE007601"); }), "");
+                EXPECT_NE(toldDuring([&] { editor.fill(gdhead.destcustoffrefnum, "DE007601"); }), "");
             }
             EXPECT_NE(toldDuring([&] { editor.press("cmdsave"); }), "");
             server->start();
@@ -151,7 +153,7 @@ TEST_F(Outage, TheServiceStallsOrDropsDuringASend) {
             customs.spoilNext("sendDocument", {.manner = round % 2 ? Stall : Drop});
             EXPECT_THAT(toldDuring([&] { editor.press("cmdexpg2b"); }), Holds("nije poslan"));
             EXPECT_FALSE(attempts.first(db()).value()[g2bmsg.accepted]);
-            EXPECT_EQ(editor.text("idtrmdep"), plate);
+            EXPECT_EQ(editor.text(gdhead.idtrmdep), plate);
 
             setSetting("g2b.timelimit", "60");
             EXPECT_EQ(toldDuring([&] { editor.press("cmdexpg2b").close(); }), "");

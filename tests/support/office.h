@@ -33,7 +33,7 @@ struct OfficeOptions {
 /// and the registry are the running program's.
 ///
 ///     struct Countries : testing::Test {
-///         Office office;   // or: Office office{{.rows = Rows::Sample, .module = installNotes}};
+///         Office office;   // or: Office office{{.rows = Rows::Sample, .module = installOrders}};
 ///     };
 ///
 ///     TEST_F(Countries, NewRowIsListed) {
@@ -51,7 +51,7 @@ public:
 
     /// Chooses the dashboard's entry with this text ("Države", or "Šifrarnici/Države") and gives the front window.
     Screen open(const QString& entry);
-    /// Shows a component that needs no dashboard entry: `office.openComponent("viewer", "notes")`.
+    /// Shows a component that needs no dashboard entry: `office.openComponent("viewer", "orders")`.
     Screen openComponent(const QString& component, const QString& module, const Record& parameters = {});
     /// Runs a dashboard command.
     Screen run(const QString& command);

@@ -21,7 +21,7 @@ struct DriverError : std::runtime_error {
 };
 
 /// A control's objectName (for a bound field, its column), the caption of a button, check box, page or group, or
-/// the label beside a field. Case, "&" and a closing ":" do not count. "consignor/name" looks inside "consignor".
+/// the label beside a field. Case, "&" and a closing ":" do not count. "pghead/consignorname" looks inside "pghead".
 struct ControlName {
     ControlName(const char* name) : text(name) {}
     ControlName(QString name) : text(std::move(name)) {}
@@ -59,7 +59,7 @@ public:
     /// The close box. The window may refuse; see isOpen().
     Screen close() const;
 
-    /// A group, page or grid as a screen of its own: `editor.within("grditems").rows()`.
+    /// A group, page or grid as a screen of its own: `editor.within("ctlitempackagesgrid").rows()`.
     Screen within(const ControlName& container) const;
 
     bool isOpen() const;

@@ -11,7 +11,6 @@ void ScriptedPrompts::answer(const QString& text, const QString& button) {
 void ScriptedPrompts::finish() {
     for (const Answer& answer : std::as_const(m_answers))
         ADD_FAILURE() << "Never asked: " << qUtf8Printable(answer.text);
-    EXPECT_TRUE(m_texts.isEmpty()) << "An expected input box never opened";
     EXPECT_TRUE(m_paths.isEmpty()) << "An expected file dialog never opened";
     *this = {};
 }
@@ -35,8 +34,6 @@ int ScriptedPrompts::ask(const Question& question) {
 }
 
 std::optional<QString> ScriptedPrompts::askText(const TextRequest& request) {
-    if (!m_texts.isEmpty())
-        return m_texts.takeFirst();
     ADD_FAILURE() << "Unexpected input box: " << qUtf8Printable(request.prompt);
     return std::nullopt;
 }

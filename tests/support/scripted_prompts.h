@@ -7,15 +7,13 @@
 namespace vestar {
 
 /// Answers the program's questions from a script. A question that the script does not expect fails the test, and so
-/// does an expected one that was never asked.
+/// does an expected one that was never asked. Every input box is unexpected.
 class ScriptedPrompts : public Prompts {
 public:
     /// The next question holds `text`; press the button with this caption (blanks around it do not count).
     void answer(const QString& text, const QString& button);
     /// The next question holds `text`; press its default button.
     void expectMessage(const QString& text) { answer(text, {}); }
-    /// For the next input box; nothing cancels it.
-    void type(std::optional<QString> text) { m_texts.append(std::move(text)); }
     /// For the next file or folder dialog; "" cancels it.
     void chooseFile(const QString& path) { m_paths.append(path); }
 
@@ -45,7 +43,6 @@ private:
     QString nextPath(const FileRequest& request);
 
     QList<Answer> m_answers;
-    QList<std::optional<QString>> m_texts;
     QStringList m_paths;
 };
 

@@ -20,7 +20,8 @@ Workstation::Workstation(Office& office, const QStringList& job) : m_office(offi
 }
 
 Workstation::~Workstation() {
-    crash();
+    kill();
+    waitForFinished();
 }
 
 void Workstation::runUntil(const std::function<bool()>& condition) {
@@ -30,11 +31,6 @@ void Workstation::runUntil(const std::function<bool()>& condition) {
 bool Workstation::finish() {
     runUntil([] { return false; });
     return error() == UnknownError && exitCode() == 0;
-}
-
-void Workstation::crash() {
-    kill();
-    waitForFinished();
 }
 
 QStringList Workstation::reported(const QString& word) {

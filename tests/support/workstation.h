@@ -17,8 +17,6 @@ public:
     void runUntil(const std::function<bool()>& condition);
     /// True when it ended by itself and its job succeeded.
     bool finish();
-    /// Without warning; gives it no chance to tidy up.
-    void crash();
 
     /// What follows this word in the lines that the job has reported so far.
     QStringList reported(const QString& word);

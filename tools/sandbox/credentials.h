@@ -20,12 +20,13 @@ public:
     /// A PKCS #12 file with a signing certificate of this name, under `filePassword`.
     QString signingFile(const QString& name) const;
 
-    /// Makes a SoftHSM card with a login and a signing certificate, and points this process at it. Another process
-    /// needs SOFTHSM2_CONF set to cardConfigurationFile(). Gives the path of the PKCS #11 library.
+    /// Makes a SoftHSM card with a login and a signing certificate, and points this process, and the processes that it
+    /// starts from then on, at it. Gives the path of the PKCS #11 library.
     QString insertCard() const;
-    QString cardConfigurationFile() const;
 
 private:
+    QString cardConfigurationFile() const;
+
     QString m_folder;
 };
 

@@ -7,7 +7,9 @@ namespace vestar {
 /// A walk through the sample office that saves what it sees. Each walk is a test, so an entry in the error log
 /// fails it. A module adds the screens that no dashboard entry leads to in a file of its own in this folder:
 ///
-///     TEST_F(Tour, TransitMessages) { visit(office.open("NCTS").press("cmdmessages"), "ncts-poruke"); }
+///     TEST_F(Tour, CustomsOfficeInformation) {
+///         visit(office.open("Carinarnice").select("Šifra", "HR070173").press("cmdinfo"), "carinarnice-informacije");
+///     }
 class Tour : public testing::Test {
 protected:
     explicit Tour(const QString& edition = "VESTAR");

@@ -17,7 +17,6 @@ public:
         QByteArray envelope;
     };
 
-    /// The credentials must outlive it.
     explicit TaxService(const Credentials& credentials);
 
     /// Points the working folder's settings at this service as the test service, and at a fiscal certificate.
@@ -31,7 +30,7 @@ private:
     Reply serve(const HttpMessage& request);
     Reply answer(const XmlElement& request, const QByteArray& envelope) const;
 
-    const Credentials& m_credentials;
+    Credentials m_credentials;
     HttpsServer m_server;
 };
 
