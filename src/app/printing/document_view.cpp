@@ -114,7 +114,7 @@ void DocumentView::askAndPrint() {
 
 void DocumentView::askAndSave() {
     static const QRegularExpression unfitForFileName(R"([\\/:*?"<>|])");
-    const QString name = m_area->pages()->title().remove(unfitForFileName).simplified();
+    const QString name = m_area->pages()->title().replace(unfitForFileName, "-").simplified();
     const QString path =
         prompts().chooseFileToSave({"Spremi PDF", (name.isEmpty() ? "Dokument" : name) + ".pdf", "pdf"});
     if (!path.isEmpty())
