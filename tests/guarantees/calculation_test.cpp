@@ -31,8 +31,8 @@ TEST_F(CalculationGrid, SumsReachTheItemEvenWhenItIsSavedFromACell) {
 
     lines.key("Down").type("1000");
     const Record stored = save(editor);
-    EXPECT_EQ(stored.at("goodsvalue"), 1746);
-    EXPECT_EQ(stored.at("izndav"), 523.8_d);
+    EXPECT_EQ(stored[head.goodsvalue], 1746);
+    EXPECT_EQ(stored[head.izndav], 523.8_d);
 }
 
 TEST_F(CalculationGrid, PassingThroughKeepsATypedNationalValue) {
