@@ -267,6 +267,11 @@ TEST_F(Calculator, ANumberThatTheTariffGivesNoDutyIsToldAndBearsOnlyTheMinimum) 
     answerBases({{"fldokikol", 10}, {"fldokiosn", 2}});
     enter(line.tar_br, "0201");
     EXPECT_EQ(row[line.izndav], 40000);
+
+    updateRows(db(), custtariff, {{custtariff.wto_stopa, "SL"}}, equals(custtariff.tarbr, "08081080"));
+    script().expectMessage(R"(Stopu carine "SL" tarifnog broja 08081080 nije moguće pročitati)");
+    enter(line.tar_br, "08081080");
+    EXPECT_EQ(row[line.izndav], 0);
 }
 
 TEST_F(Calculator, ChosenExciseGroupSetsTheExciseAndRoadFeesUseItsBase) {

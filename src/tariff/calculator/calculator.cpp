@@ -15,7 +15,7 @@ void takeTariffRates(Record& row, CalculatorDialogs& dialogs) {
     const QString number = row[line.tar_br];
     const TariffRates rates = garStope2(number, vrb2(number, dialogs));
     if (!rates.gap.isEmpty())
-        dialogs.warn(rates.gap + ", pa carina i PDV nisu obračunati. Provjerite tarifni broj.");
+        dialogs.warn(rates.gap + ", pa carina i PDV nisu obračunati.");
     row.set(line.stopa, rates.items.toString());
     row.set(line.osn, inpDavOsn2(rates.items, ItemString(row[line.osn]), dialogs).toString());
 }

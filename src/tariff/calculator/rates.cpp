@@ -3,6 +3,7 @@
 #include "data/database/db.h"
 #include "master/code_lists/tables.h"
 #include "platform/environment/clock.h"
+#include "tariff/calculator/amounts.h"
 #include "tariff/calculator/calculation_row.h"
 #include "tariff/calculator/duty_text.h"
 
@@ -139,6 +140,9 @@ TariffRates garStope2(const QString& tariffNumber, const QString& productKind) {
         result.gap = QString("Tarifnog broja %1 nema u carinskoj tarifi").arg(number);
     else if (!hasDuty)
         result.gap = QString("Tarifni broj %1 u carinskoj tarifi nema stopu carine").arg(number);
+    else if (!holdsDuty(result.items))
+        result.gap = QString("Stopu carine \"%1\" tarifnog broja %2 nije moguće pročitati")
+                         .arg((*line)[custtariff.wto_stopa], number);
     if (const std::optional<Record> goods = osjStope(number, productKind))
         addMinimum(result.items, *goods);
     result.items.sortByCode();

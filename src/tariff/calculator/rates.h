@@ -9,13 +9,13 @@ namespace vestar {
 
 struct TariffRates {
     ItemString items;
-    /// Why the duty and VAT are 0 without being so: the tariff lacks the number, or has no duty text for it. "" when
-    /// the tariff gives the rates.
+    /// Why no duty and VAT are calculated: the tariff lacks the number, has no duty text for it, or one that cannot be
+    /// read. "" when the tariff gives the rates.
     QString gap;
 };
 
 /// The rates of a tariff number today: duty, excise, road fees, VAT and the minimum of sensitive goods. A blank number
-/// has the flat rate. One that the tariff lacks or gives no duty has a duty and VAT of 0, and its `gap` says why.
+/// has the flat rate. One that the tariff lacks or gives no duty has a duty and VAT of 0, and `gap` says why.
 TariffRates garStope2(const QString& tariffNumber, const QString& productKind = {});
 
 /// The row of `sensgoods` for the number itself, else for its heading, else for a range that holds it. A product kind
