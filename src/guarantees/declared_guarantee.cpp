@@ -13,7 +13,7 @@ DeclaredGuarantee::DeclaredGuarantee(Layout* owner, const QString& suffix)
 
 Record DeclaredGuarantee::takenFrom(const Record& guarantee, const Record& declaration) const {
     Record changes;
-    if (!guarantee.has(gua.refnum.name))
+    if (!guarantee.has(gua.refnum))
         return changes;
     changes.set(acccode, guarantee[gua.acccode]);
     changes.set(type, guarantee[gua.type]);

@@ -8,12 +8,13 @@ namespace {
 struct CalculationGrid : DeclarationOffice {
     CalculationGrid() {
         insertRow(db(), cartecaji,
-                  {{"nid_val", "978"},
-                   {"vsdt", QDateTime({2000, 1, 1}, {0, 0})},
-                   {"vedt", QDateTime({2099, 1, 1}, {0, 0})},
-                   {"stecaj", 7.456_d}});
+                  {{cartecaji.nid_val, "978"},
+                   {cartecaji.vsdt, QDateTime({2000, 1, 1}, {0, 0})},
+                   {cartecaji.vedt, QDateTime({2099, 1, 1}, {0, 0})},
+                   {cartecaji.stecaj, 7.456_d}});
         for (const auto& [number, duty] : {std::pair{"07099990", "20 %"}, {"08081080", "10 %"}})
-            insertRow(db(), custtariff, {{"tarbr", number}, {"wto_stopa", duty}, {"pdv_stope", "25"}});
+            insertRow(db(), custtariff,
+                      {{custtariff.tarbr, number}, {custtariff.wto_stopa, duty}, {custtariff.pdv_stope, "25"}});
         office.restart();
     }
 };
@@ -30,8 +31,8 @@ TEST_F(CalculationGrid, SumsReachTheItemEvenWhenItIsSavedFromACell) {
 
     lines.key("Down").type("1000");
     const Record stored = save(editor);
-    EXPECT_EQ(stored.at("goodsvalue"), 1746);
-    EXPECT_EQ(stored.at("izndav"), 523.8_d);
+    EXPECT_EQ(stored[head.goodsvalue], 1746);
+    EXPECT_EQ(stored[head.izndav], 523.8_d);
 }
 
 TEST_F(CalculationGrid, PassingThroughKeepsATypedNationalValue) {

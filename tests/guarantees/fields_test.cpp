@@ -15,9 +15,9 @@ TEST_F(DeclarationFields, TakeTheirLookFromTheCatalogueAndStoreCodes) {
     EXPECT_THAT(editor.control("office").toolTip(), Holds("otpremna carinarnica"));
 
     const Record stored = save(editor);
-    EXPECT_EQ(stored.at("locrefnum"), "1234567890123456789012");
-    EXPECT_EQ(stored.at("typeofdecl"), "T2F");
-    EXPECT_EQ(stored.at("trchgmethpay"), "A");
+    EXPECT_EQ(stored[head.locrefnum], "1234567890123456789012");
+    EXPECT_EQ(stored[head.typeofdecl], "T2F");
+    EXPECT_EQ(stored[head.trchgmethpay], "A");
 }
 
 TEST_F(DeclarationFields, ANameBelongsToTheCodeBesideIt) {
@@ -59,8 +59,8 @@ TEST_F(DeclarationFields, UnloadingStatusRewritesRemarkAndConformity) {
 
     editor.fill({{"conform", false}, {"unlrem", "Oštećena cerada"}}).focus("shpstatcode").key("Tab");
     const Record stored = save(editor);
-    EXPECT_EQ(stored.at("conform"), false);
-    EXPECT_EQ(stored.at("unlrem"), "Oštećena cerada");
+    EXPECT_EQ(stored[head.conform], false);
+    EXPECT_EQ(stored[head.unlrem], "Oštećena cerada");
 }
 
 using DeclaredGuarantees = DeclarationOffice;
@@ -84,8 +84,8 @@ TEST_F(DeclaredGuarantees, AReferenceBringsItsCodesAndAnotherCurrencyZeroesTheAm
         EXPECT_THAT(line(), ElementsAre("0", "EUR", "0,00"));
     }
     const Record stored = save(editor);
-    EXPECT_EQ(stored.at("guaacccode"), "E222");
-    EXPECT_EQ(stored.at("guaacccode2"), "E222");
+    EXPECT_EQ(stored[head.gua1.acccode], "E222");
+    EXPECT_EQ(stored[head.gua2.acccode], "E222");
 }
 
 TEST_F(DeclaredGuarantees, ACarnetsReferenceIsFreeText) {
@@ -94,7 +94,7 @@ TEST_F(DeclaredGuarantees, ACarnetsReferenceIsFreeText) {
     EXPECT_EQ(editor.colour("guarefnum"), Qt::red);
     editor.fill("guatype", "B");
     EXPECT_NE(editor.colour("guarefnum"), Qt::red);
-    EXPECT_EQ(save(editor).value("guarefnum"), "XB81234567");
+    EXPECT_EQ(save(editor)[head.gua1.refnum], "XB81234567");
 
     editor.fill({{"guarefnum", "KUNA"}, {"guarefnum2", "XB81234567"}});
     EXPECT_EQ(editor.text("guatype"), "B");

@@ -26,8 +26,8 @@ TEST_F(DeclarationGrids, ANameLandsInItsOwnRowAndCannotBeEntered) {
     EXPECT_THAT(route.column("Naziv").first(2), ElementsAre("", "Austrija"));
 
     const Record stored = save(editor);
-    EXPECT_EQ(rowsFromXml(stored.at("itinerary").text(), gdheaditinerary).size(), 1);
-    EXPECT_EQ(rowsFromXml(stored.at("offices").text(), gdheadtrcustoff).last()[gdheadtrcustoff.arrtime],
+    EXPECT_EQ(rowsFromXml(stored[head.itinerary], gdheaditinerary).size(), 1);
+    EXPECT_EQ(rowsFromXml(stored[head.offices], gdheadtrcustoff).last()[gdheadtrcustoff.arrtime],
               QDateTime({2026, 12, 31}, {14, 30}));
 }
 
@@ -37,11 +37,10 @@ TEST_F(DeclarationGrids, CodesBringTheirDescriptions) {
     editor.within("ctlitemproddoccert").select(0).fillCell("Vrsta", "380");
 
     const Record stored = save(editor);
-    const auto packages = rowsFromXml(stored.at("packages").text(), gditempackages);
+    const auto packages = rowsFromXml(stored[head.packages], gditempackages);
     ASSERT_EQ(packages.size(), 2) << "a kind of packages need not be listed";
     EXPECT_EQ(packages[0][gditempackages.complinf], "Karton");
-    EXPECT_EQ(rowsFromXml(stored.at("documents").text(), gditemproddoccert)[0][gditemproddoccert.complinf],
-              "Trgovački račun");
+    EXPECT_EQ(rowsFromXml(stored[head.documents], gditemproddoccert)[0][gditemproddoccert.complinf], "Trgovački račun");
 }
 
 TEST_F(DeclarationGrids, AnUnlistedCodeHoldsBackTheSave) {

@@ -49,6 +49,14 @@ TEST_F(GuaranteeRegister, OnlyAnAdministratorSetsTheThreshold) {
     office.options.operatorId = "2";
     office.restart();
     EXPECT_FALSE(office.open("Garancije").press("cmdedit").enabled("Autorizacijski prag"));
+
+    // Nor does a component without a window let another operator change it.
+    EXPECT_TRUE(dbPutObjByFieldValue("gua", gua.refnum.name, "KUNA", {{gua.opis, "Novi opis"}}).saved);
+    script().expectMessage("Samo administrator može promijeniti autorizacijski prag");
+    EXPECT_FALSE(dbPutObjByFieldValue("gua", gua.refnum.name, "KUNA", {{gua.authamt, 5000}}).saved);
+    const Record stored = dbGetDataByFieldValue("gua", gua.refnum.name, "KUNA");
+    EXPECT_EQ(stored[gua.authamt], 0);
+    EXPECT_EQ(stored[gua.opis], "Novi opis");
 }
 
 TEST_F(GuaranteeRegister, ListsTheGuaranteesOfEveryHolderAskedFor) {

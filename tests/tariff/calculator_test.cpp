@@ -122,7 +122,7 @@ TEST_P(RatesOnEachEngine, CustomsRateCountsFromItsFirstToItsLastDayElseTheListSe
     addRate("978", 1, 20, 7.5_d);
     EXPECT_EQ(both("977"), std::pair(4_d, 7.5_d));
     EXPECT_EQ(both("999"), std::pair(0_d, 7.5345_d));
-    EXPECT_EQ(garStope2("0101").toString(), "NOC1R=0:PDV=0:");
+    EXPECT_EQ(garStope2("0101").items.toString(), "NOC1R=0:PDV=0:");
 }
 
 struct Calculator : testing::Test {
@@ -145,19 +145,19 @@ struct Calculator : testing::Test {
 
 TEST_F(Calculator, RateStringHoldsExciseFeesVatAndMinimum) {
     const QString percent = "NOC1K=%:NOC1M=:NOC1R=";
-    EXPECT_EQ(garStope2(" ").toString(), "UST=30:");
-    EXPECT_EQ(garStope2("0201").toString(), "NOC1R=0:OGI=20000,00:OGM=24:OKI=3000,00:OKM=22:PDV=0:");
-    EXPECT_EQ(garStope2("08081080", "CI").toString(), percent + "9:PDV=25:TRI=1,10:TRM=11:TRS=29:TRT=CI:");
-    EXPECT_EQ(garStope2("24021000", "C2").toString(), percent + "26:PDV=25:TRI=197,50:TRM=12:TRS=29:TRT=C2:");
-    EXPECT_EQ(garStope2("21069059", "S1").toString(), percent + "9:PDV=25:TRI=0,00:TRM=:TRS=:TRT=S1:");
-    EXPECT_EQ(garStope2("87032319").text("TRT"), "AN");
-    EXPECT_EQ(garStope2("87113090").text("TRT"), "MR");
+    EXPECT_EQ(garStope2(" ").items.toString(), "UST=30:");
+    EXPECT_EQ(garStope2("0201").items.toString(), "NOC1R=0:OGI=20000,00:OGM=24:OKI=3000,00:OKM=22:PDV=0:");
+    EXPECT_EQ(garStope2("08081080", "CI").items.toString(), percent + "9:PDV=25:TRI=1,10:TRM=11:TRS=29:TRT=CI:");
+    EXPECT_EQ(garStope2("24021000", "C2").items.toString(), percent + "26:PDV=25:TRI=197,50:TRM=12:TRS=29:TRT=C2:");
+    EXPECT_EQ(garStope2("21069059", "S1").items.toString(), percent + "9:PDV=25:TRI=0,00:TRM=:TRS=:TRT=S1:");
+    EXPECT_EQ(garStope2("87032319").items.text("TRT"), "AN");
+    EXPECT_EQ(garStope2("87113090").items.text("TRT"), "MR");
 
     const std::pair<const char*, const char*> vat[] = {{"10; 23", "23"}, {"25,10", "10"}, {"25 i 0", "0"},
                                                        {"", "0"},        {"20", "25"},    {"25,00", "25"}};
     for (const auto& [text, rate] : vat) {
         updateRows(db(), custtariff, {{custtariff.pdv_stope, text}}, equals(custtariff.tarbr, "08081080"));
-        EXPECT_EQ(garStope2("08081080").text("PDV"), rate) << text;
+        EXPECT_EQ(garStope2("08081080").items.text("PDV"), rate) << text;
     }
 }
 
@@ -176,7 +176,8 @@ TEST_F(Calculator, SensitiveGoodsAreFoundByNumberThenHeadingThenRange) {
                                                 {"02032000", "", "0203"},
                                                 {"02041000", "", "0201 do 0206"},
                                                 {"0206", "", "0201 do 0206"},
-                                                {"02061010", "", ""},
+                                                {"02061010", "", "0201 do 0206"},
+                                                {"02071000", "", ""},
                                                 {"02041000", "S1", ""}};
     for (const auto& [number, kind, listed] : cases)
         EXPECT_EQ(osjStope(number, kind).value_or(sensgoods.blankRow())[sensgoods.tarbr], listed) << number << kind;
@@ -242,18 +243,35 @@ TEST_F(Calculator, LevyBaseIsAskedOfferedAgainAndTheRatesStay) {
     EXPECT_EQ(row[line.izndav], 8800 + 27200);
 }
 
-TEST_F(Calculator, LeviesOfOneUnitShareABaseAndALongRateStringKeepsItsVat) {
-    insertRow(
-        db(), custtariff,
-        {{custtariff.tarbr, "1806"},
-         {custtariff.pdv_stope, "25"},
-         {custtariff.wto_stopa, "8 % + 10 EUR 100 kg + 2 EUR hl MIN 1 % + 1 EUR 100 kg MAX 18 % + 5 EUR 100 kg"}});
+TEST_F(Calculator, LeviesOfOneUnitShareABaseEachOtherUnitIsAskedAndALongRateStringKeepsItsVat) {
+    insertRow(db(), custtariff,
+              {{custtariff.tarbr, "1806"},
+               {custtariff.pdv_stope, "25"},
+               {custtariff.wto_stopa, "8 % + 10 EUR 100 kg + 2 EUR hl MIN 1 % + 40 EUR kom MAX 18 % + 5 EUR 100 kg"}});
     row.set(line.fakvrido, 1000);
-    answerBases({{"fldprl1osn", 400}, {"fldprl2osn", 3}});
+    answerBases({{"fldprl1osn", 400}, {"fldprl2osn", 3}, {"fldprl3osn", 2}});
     enter(line.tar_br, "1806");
-    // The maximum 180 + 150 is below 80 + 300 + 45; VAT is 25 % of 1330.
-    EXPECT_EQ(row[line.izndav], 330 + 332.5_d);
+    // The minimum 10 + 600 is above 80 + 300 + 45; VAT is 25 % of 1610.
+    EXPECT_EQ(row[line.izndav], 610 + 402.5_d);
+    EXPECT_THAT(row[line.osn], Holds("MXP1R=     400,000:"));
     EXPECT_GT(row[line.stopa].size(), 120);
+}
+
+TEST_F(Calculator, ANumberThatTheTariffGivesNoDutyIsToldAndBearsOnlyTheMinimum) {
+    row.set(line.fakvrido, 1000);
+    script().expectMessage("Tarifnog broja 0101 nema u carinskoj tarifi");
+    EXPECT_TRUE(enter(line.tar_br, "0101"));
+    EXPECT_EQ(row[line.izndav], 0);
+
+    script().expectMessage("Tarifni broj 0201 u carinskoj tarifi nema stopu carine");
+    answerBases({{"fldokikol", 10}, {"fldokiosn", 2}});
+    enter(line.tar_br, "0201");
+    EXPECT_EQ(row[line.izndav], 40000);
+
+    updateRows(db(), custtariff, {{custtariff.wto_stopa, "SL"}}, equals(custtariff.tarbr, "08081080"));
+    script().expectMessage(R"(Stopu carine "SL" tarifnog broja 08081080 nije moguće pročitati)");
+    enter(line.tar_br, "08081080");
+    EXPECT_EQ(row[line.izndav], 0);
 }
 
 TEST_F(Calculator, ChosenExciseGroupSetsTheExciseAndRoadFeesUseItsBase) {

@@ -9,10 +9,10 @@ namespace vestar {
 namespace {
 
 /// Unlike a name, the description outlives its code.
-void describeInto(Field& code, const Text& description) {
-    code.updateRuledObjects = [&code, &description](const Record& row) {
-        if (row.has("opis"))
-            code.boundCursor()->set(description, row.at("opis").text());
+void describeInto(Field& code, const Text& description, const Text& describedInList) {
+    code.updateRuledObjects = [&code, &description, &describedInList](const Record& row) {
+        if (row.has(describedInList))
+            code.boundCursor()->set(description, row[describedInList]);
     };
 }
 
@@ -45,14 +45,14 @@ PackagesGrid::PackagesGrid(const PackagesLayout& rows, GridOptions options) : Gr
     setColumns({code(rows.packageskind, "XX", {.toolTip = "Šifra vrsta pakiranja - obavezan podatak"}),
                 GridColumn::editable(rows.packagesnum, {.toolTip = numberTip}).masked("99999", "Z"),
                 GridColumn::editable(rows.packagesmarandnum)});
-    describeInto(cellField(rows.packageskind), rows.complinf);
+    describeInto(cellField(rows.packageskind), rows.complinf, gdpackageskind.opis);
     enterOnLastRow(*this);
 }
 
 ProducedDocumentsGrid::ProducedDocumentsGrid(const ProducedDocumentsLayout& rows, GridOptions options)
     : Grid(rows, std::move(options)) {
     setColumns({code(rows.doctype, "XXXX"), GridColumn::editable(rows.docref)});
-    describeInto(cellField(rows.doctype), rows.complinf);
+    describeInto(cellField(rows.doctype), rows.complinf, gddoctype.opis);
     enterOnLastRow(*this);
 }
 

@@ -98,13 +98,17 @@ Breakdown calcGDav2(const CalculationInput& input) {
     const ItemString& rates = input.rates;
     if (rates.has("UST"))
         return byFlatRate(input);
-    if (!rates.has("NOC1R") && !rates.has("NOP1R") && !rates.has("NOP2R"))
+    if (!holdsDuty(rates))
         return {};
     Breakdown result = byTariff(input);
     // The bases of an earlier tariff number stay in the row, and count only while the goods are sensitive.
     if (rates.has("OKI") && rates.has("OGI"))
         applyMinimum(result, input);
     return result;
+}
+
+bool holdsDuty(const ItemString& rates) {
+    return rates.has("NOC1R") || rates.has("NOP1R") || rates.has("NOP2R");
 }
 
 Decimal trosProm(Decimal value) {

@@ -50,6 +50,8 @@ struct CalculationInput {
 
 /// Reads nothing but its input.
 Breakdown calcGDav2(const CalculationInput& input);
+/// Whether the rates hold the normal part of a duty, without which the tariff's amounts are not calculated.
+bool holdsDuty(const ItemString& rates);
 
 /// The excise of the progressive scale for cars, motorcycles and aircraft of this value.
 Decimal trosProm(Decimal value);

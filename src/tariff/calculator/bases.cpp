@@ -6,8 +6,6 @@
 namespace vestar {
 namespace {
 
-constexpr int levyRowsShown = 2;
-
 /// The name of the unit that the rate item `code` holds.
 QString txtMje(const ItemString& rates, const QString& code) {
     static const QStringList packedTobacco{"C1", "C2", "C3", "CG"};
@@ -25,7 +23,7 @@ QString txtMje(const ItemString& rates, const QString& code) {
     return row ? (*row)[jedmje.tekst1].trimmed() : QString();
 }
 
-/// Levies of one unit share one base.
+/// Levies of one unit share one base; each other unit is asked for.
 QList<BaseQuestion> levyQuestions(const ItemString& rates) {
     QList<BaseQuestion> questions;
     for (const QString prefix : {"NOP1", "NOP2", "MXP1", "MXP2", "MNP1", "MNP2"}) {
@@ -43,8 +41,7 @@ QList<BaseQuestion> levyQuestions(const ItemString& rates) {
              .heading = "Prelevman " + rates.text(code) + " EUR " + (quantity == "1" ? "" : quantity) + unit,
              .label = "Osnovica za prelevman (" + unit + "): ",
              .unit = unit,
-             .codes = {code},
-             .asked = questions.size() < levyRowsShown});
+             .codes = {code}});
     }
     return questions;
 }

@@ -13,9 +13,11 @@ const GuaAmtCalc& line = gditemguaamtcalc;
 
 void takeTariffRates(Record& row, CalculatorDialogs& dialogs) {
     const QString number = row[line.tar_br];
-    const ItemString rates = garStope2(number, vrb2(number, dialogs));
-    row.set(line.stopa, rates.toString());
-    row.set(line.osn, inpDavOsn2(rates, ItemString(row[line.osn]), dialogs).toString());
+    const TariffRates rates = garStope2(number, vrb2(number, dialogs));
+    if (!rates.gap.isEmpty())
+        dialogs.warn(rates.gap + ", pa carina i PDV nisu obračunati.");
+    row.set(line.stopa, rates.items.toString());
+    row.set(line.osn, inpDavOsn2(rates.items, ItemString(row[line.osn]), dialogs).toString());
 }
 
 void convertInvoiceValue(Record& row, CalculatorDialogs& dialogs) {
@@ -52,7 +54,7 @@ Record recalculated(Record row, const DeclaredColumn& changed, CalculatorDialogs
     if (&changed == &line.tar_br)
         takeTariffRates(row, dialogs);
     else if (row[line.stopa].isEmpty())
-        row.set(line.stopa, garStope2(row[line.tar_br]).toString());
+        row.set(line.stopa, garStope2(row[line.tar_br]).items.toString());
 
     if (&changed == &line.valuta || &changed == &line.fakvrival)
         convertInvoiceValue(row, dialogs);

@@ -9,7 +9,8 @@ class Cursor;
 
 /// The row after the operator has changed its column `changed`:
 ///
-/// - `tar_br` takes the rates from the tariff, and may ask for the product kind and the bases;
+/// - `tar_br` takes the rates from the tariff, warns of a number to which it gives no duty, and may ask for the
+///   product kind and the bases;
 /// - `valuta` and `fakvrival` take today's exchange rates and give `fakvrido`;
 /// - these three and `fakvrido` compute the amounts anew.
 ///

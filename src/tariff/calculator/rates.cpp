@@ -3,6 +3,7 @@
 #include "data/database/db.h"
 #include "master/code_lists/tables.h"
 #include "platform/environment/clock.h"
+#include "tariff/calculator/amounts.h"
 #include "tariff/calculator/calculation_row.h"
 #include "tariff/calculator/duty_text.h"
 
@@ -104,10 +105,10 @@ void addMinimum(ItemString& rates, const Record& goods) {
     rates.set("OGM", goods[sensgoods.mingarimj].trimmed());
 }
 
-/// The bounds of "0201 do 0206" compare as texts, so 0206 lies in it and 02061010 does not.
+/// "0201 do 0206" holds every number that begins with 0201 to 0206, 02061010 too.
 bool rangeHolds(const QString& range, const QString& number) {
-    return range.contains("do") && range.section("do", 0, 0).trimmed() <= number &&
-           number <= range.section("do", 1).trimmed();
+    const QString upper = range.section("do", 1).trimmed();
+    return range.contains("do") && range.section("do", 0, 0).trimmed() <= number && number.left(upper.size()) <= upper;
 }
 
 Decimal customsRate(const QString& currency) {
@@ -127,18 +128,25 @@ std::optional<Decimal> listedRate(const QString& currency) {
 
 } // namespace
 
-ItemString garStope2(const QString& tariffNumber, const QString& productKind) {
+TariffRates garStope2(const QString& tariffNumber, const QString& productKind) {
     const QString number = tariffNumber.trimmed();
     if (number.isEmpty())
-        return ItemString("UST=30:");
+        return {ItemString("UST=30:")};
 
     const auto line = select(custtariff).where(equals(custtariff.tarbr, number)).orderBy(custtariff.uq_id).first(db());
     const bool hasDuty = line && !(*line)[custtariff.wto_stopa].isEmpty();
-    ItemString rates = hasDuty ? ratesOfLine(*line, productKind.trimmed()) : ItemString("NOC1R=0:PDV=0:");
+    TariffRates result{hasDuty ? ratesOfLine(*line, productKind.trimmed()) : ItemString("NOC1R=0:PDV=0:")};
+    if (!line)
+        result.gap = QString("Tarifnog broja %1 nema u carinskoj tarifi").arg(number);
+    else if (!hasDuty)
+        result.gap = QString("Tarifni broj %1 u carinskoj tarifi nema stopu carine").arg(number);
+    else if (!holdsDuty(result.items))
+        result.gap = QString("Stopu carine \"%1\" tarifnog broja %2 nije moguće pročitati")
+                         .arg((*line)[custtariff.wto_stopa], number);
     if (const std::optional<Record> goods = osjStope(number, productKind))
-        addMinimum(rates, *goods);
-    rates.sortByCode();
-    return rates;
+        addMinimum(result.items, *goods);
+    result.items.sortByCode();
+    return result;
 }
 
 std::optional<Record> osjStope(const QString& tariffNumber, const QString& productKind) {

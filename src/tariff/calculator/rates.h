@@ -7,9 +7,16 @@
 
 namespace vestar {
 
+struct TariffRates {
+    ItemString items;
+    /// Why no duty and VAT are calculated: the tariff lacks the number, has no duty text for it, or one that cannot be
+    /// read. "" when the tariff gives the rates.
+    QString gap;
+};
+
 /// The rates of a tariff number today: duty, excise, road fees, VAT and the minimum of sensitive goods. A blank number
-/// has the flat rate, and one that the tariff lacks has no duty and no VAT.
-ItemString garStope2(const QString& tariffNumber, const QString& productKind = {});
+/// has the flat rate. One that the tariff lacks or gives no duty has a duty and VAT of 0, and `gap` says why.
+TariffRates garStope2(const QString& tariffNumber, const QString& productKind = {});
 
 /// The row of `sensgoods` for the number itself, else for its heading, else for a range that holds it. A product kind
 /// that no row carries counts as none.

@@ -12,7 +12,7 @@ struct CustTariff : Table {
     Text tarbr{this, "tarbr", 10, {.caption = "Tar. broj", .indexed = true}};
     Integer numidx{this, "numidx", {.caption = "Redak", .indexed = true}}; ///< the line's place in the tariff
     Memo tartxt{this, "tartxt", {.caption = "Opis"}};
-    Text jedmje{this, "jedmje", 10, {.caption = "Mjera"}};
+    Text jedmje{this, "jedmje", 10, {.caption = "Šifra mj."}};
     Text mjera{this, "mjera", 15, {.caption = "Mjera"}};
     /// The duty as the tariff words it, "12,8 % + 176,8 EUR 100 kg/net"; empty on headings.
     Text wto_stopa{this, "wto_stopa", 200, {.caption = "Stopa (WTO)"}};
@@ -32,7 +32,7 @@ struct CustTariffNome : Table {
     CustTariffNome() : Table("custtariffnome") {}
     Text tarbr{this, "tarbr", 10, {.caption = "Tar. broj"}};
     Text tartxt{this, "tartxt", 250, {.caption = "Opis"}};
-    Text jedmje{this, "jedmje", 10, {.caption = "Mjera"}};
+    Text jedmje{this, "jedmje", 10, {.caption = "Šifra mj."}};
     Text mjera{this, "mjera", 15, {.caption = "Mjera"}};
     Text wto_stopa{this, "wto_stopa", 200, {.caption = "Stopa (WTO)"}};
 };

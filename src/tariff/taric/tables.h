@@ -16,7 +16,7 @@ struct TaricNom : Table {
     Text plcode{this, "plcode", 10, {.caption = "Tar. broj"}}; ///< the code as it is shown, without filling zeros
     Integer noi{this, "noi", {.caption = "Razina"}};           ///< the indent; 0 for the top line of a heading
     Memo hrtxt{this, "hrtxt", {.caption = "Opis"}};
-    Text sucode{this, "sucode", 4, {.caption = "Mjera"}};
+    Text sucode{this, "sucode", 4, {.caption = "Šifra mj."}};
     Text suabbrv{this, "suabbrv", 40, {.caption = "Mjera"}};
     Date vsd{this, "vsd", {.caption = "Vrijedi od"}};
 };

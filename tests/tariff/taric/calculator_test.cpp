@@ -129,8 +129,17 @@ TEST_F(TaricDuties, MinimumConcernsOnlyItsOwnMeasure) {
 }
 
 TEST_F(TaricDuties, WhatCouldNotBeCalculatedIsNamed) {
-    EXPECT_EQ(amounts(item("1806310000", "US")), "A00 83, B00 270.75");
-    EXPECT_THAT(errors, ElementsAre(Holds("nedostaje dodatna oznaka")));
+    addMeasure("8471000000", "1011", "552", {{taric_mea.meacomp, "D01:A2;D19:A3"}});
+    addMeasure("8450000000", "1011", "552", conditions({"V 1 - 01"}).set(taric_mea.meacomp, "D01:A50"));
+    const std::tuple<DutyItem, const char*, const char*> partial[] = {
+        {item("1806310000", "US"), "A00 83, B00 270.75", "nedostaje dodatna oznaka"},
+        {item("1806310000", "US", {"7099"}), "A00 83, B00 270.75", "nema mjere za dodatnu oznaku 7099"},
+        {item("8471300000", "US"), "A00 0, A30 20, B00 255", "izraz davanja 19"},
+        {item("8450111100", "US"), "A00 30, B00 257.5", "uvjet V"}}; // a price that the item does not give
+    for (const auto& [goods, expected, error] : partial) {
+        EXPECT_EQ(amounts(goods), expected);
+        EXPECT_THAT(errors, ElementsAre(Holds(error)));
+    }
 
     DutyItem beef = item("0201300000", "US");
     beef.declarationDate = QDate(2022, 4, 1);

@@ -64,9 +64,17 @@ private:
 
     QList<TaxRow> rowsOf(ImportTax tax, const Measure& measure) {
         static const QStringList rates{"01", "04", "15", "17"};
+        // A supplementary unit, or no duty at all.
+        static const QStringList chargingNothing{"37", "99"};
+        const std::optional<MeasureComponents> charged = chargedComponents(measure, m_item);
+        if (!charged) {
+            m_result.errors << QString("Mjera %1 nije obračunata: uvjet %2 nije moguće provjeriti.")
+                                   .arg(measure.type(), undecidedCondition(measure));
+            return {};
+        }
         DutySet set;
         QList<TaxRow>* part = &set.norm;
-        for (const MeasureComponent& component : chargedComponents(measure, m_item)) {
+        for (const MeasureComponent& component : *charged) {
             if (component.dtyExpId == "15")
                 part = &set.min;
             else if (component.dtyExpId == "17")
@@ -76,11 +84,14 @@ private:
                 *part << rateRow(tax, measure.type(), component);
             else if (const auto named = agriculturalComponent(component.dtyExpId); named && tax == ImportTax::Duty)
                 *part += agriculturalRows(*named, measure.area());
+            else if (!chargingNothing.contains(component.dtyExpId))
+                m_result.errors << QString("Mjera %1 nije obračunata u cijelosti: izraz davanja %2 se ne obračunava.")
+                                       .arg(measure.type(), component.dtyExpId);
         }
         return set.getMinDty();
     }
 
-    /// One row, or none.
+    /// One row, or none, which is named in the errors.
     QList<TaxRow> agriculturalRows(const AgriculturalComponent& component, const QString& ownArea) {
         MeasureQuery query{
             .ctyOrigCode = m_item.countryRegion, .flow = GoodsFlow::Import, .meaCode = component.measureType};
@@ -94,19 +105,23 @@ private:
         QList<Measure> measures = getMeasures(m_tables, query);
         measures.removeIf([&](const Measure& measure) { return measure.area() != area; });
 
-        for (const Measure& measure : measures) {
-            if (!declaresCodeOf(measure, m_item))
-                continue;
-            if (measure.comp.isEmpty())
-                return {};
-            return {rateRow(ImportTax::Duty, measure.type(), measure.comp.first())};
+        const auto notCalculated = [&](const QString& reason) {
+            m_result.errors << QString("Poljoprivredna komponenta (mjera %1) nije obračunata: %2.")
+                                   .arg(component.measureType, reason);
+            return QList<TaxRow>();
+        };
+        const auto declared =
+            std::ranges::find_if(measures, [&](const Measure& measure) { return declaresCodeOf(measure, m_item); });
+        if (declared != measures.end()) {
+            if (declared->comp.isEmpty())
+                return notCalculated("mjera nema stope");
+            return {rateRow(ImportTax::Duty, declared->type(), declared->comp.first())};
         }
-        if (!measures.isEmpty()) {
-            m_result.errors << QString(
-                                   "Poljoprivredna komponenta (mjera %1) nije obračunata: nedostaje dodatna oznaka.")
-                                   .arg(component.measureType);
-        }
-        return {};
+        if (!measures.isEmpty())
+            return notCalculated("nedostaje dodatna oznaka");
+        if (recipe != m_item.additionalCodes.end())
+            return notCalculated(QString("nema mjere za dodatnu oznaku %1").arg(*recipe));
+        return notCalculated("nema mjere");
     }
 
     TaxRow rateRow(ImportTax tax, const QString& measureType, const MeasureComponent& component) {

@@ -13,6 +13,12 @@ struct Relief {
     QList<ImportTax> taxes;
 };
 
+/// The conditions that the calculation can judge: those that a document meets.
+bool isMetByDocuments(const QString& conditionCode) {
+    static const QStringList codes{"A", "B", "C", "H", "Q"};
+    return codes.contains(conditionCode);
+}
+
 bool isAgricultural(const QString& measureType) {
     return measureType == "672" || measureType == "673" || measureType == "674";
 }
@@ -71,21 +77,28 @@ bool declaresCodeOf(const Measure& measure, const DutyItem& item) {
     return measure.additionalCode().isEmpty() || item.additionalCodes.contains(measure.additionalCode());
 }
 
-MeasureComponents chargedComponents(const Measure& measure, const DutyItem& item) {
-    static const QStringList metByDocuments{"A", "B", "C", "H", "Q"};
+std::optional<MeasureComponents> chargedComponents(const Measure& measure, const DutyItem& item) {
     static const QStringList chargingActions{"", "01", "27"};
     if (!declaresCodeOf(measure, item))
-        return {};
+        return MeasureComponents();
     if (measure.row[taric_mea.meacond].trimmed().isEmpty())
         return measure.comp;
 
     const auto met = std::ranges::find_if(measure.cond, [&](const MeasureCondition& line) {
-        return metByDocuments.contains(line.conditionCode) &&
+        return isMetByDocuments(line.conditionCode) &&
                (line.certificateCode.isEmpty() || item.certificates.contains(line.certificate()));
     });
-    if (met == measure.cond.end() || !chargingActions.contains(met->actionCode))
-        return {};
+    if (met == measure.cond.end())
+        return undecidedCondition(measure).isEmpty() ? std::optional(MeasureComponents()) : std::nullopt;
+    if (!chargingActions.contains(met->actionCode))
+        return MeasureComponents();
     return met->components.isEmpty() ? measure.comp : met->components;
+}
+
+QString undecidedCondition(const Measure& measure) {
+    const auto undecided = std::ranges::find_if(
+        measure.cond, [](const MeasureCondition& line) { return !isMetByDocuments(line.conditionCode); });
+    return undecided == measure.cond.end() ? QString() : undecided->conditionCode;
 }
 
 QString getTaxType(const QString& measureType) {

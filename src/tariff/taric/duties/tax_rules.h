@@ -18,8 +18,12 @@ bool selectsMeasure(ImportTax tax, const Measure& measure, const DutyItem& item)
 bool declaresCodeOf(const Measure& measure, const DutyItem& item);
 
 /// What the measure charges, given the item's additional codes and certificates: its own components, those of the first
-/// condition that is met, or none.
-MeasureComponents chargedComponents(const Measure& measure, const DutyItem& item);
+/// condition that is met, or none. Nothing when no condition is met and one of them turns on what the item does not
+/// tell, such as a price: whether it charges is not known.
+std::optional<MeasureComponents> chargedComponents(const Measure& measure, const DutyItem& item);
+
+/// The first condition code of the measure that no document can meet; "" when there is none.
+QString undecidedCondition(const Measure& measure);
 
 /// The national tax type; "" for a measure type that has none.
 QString getTaxType(const QString& measureType);

@@ -82,6 +82,7 @@ QString TaricService::getTarTxt(const QString& given) {
 
 bool TaricService::isTaricCert(const QString& documentCode) {
     if (!m_certificates) {
+        // Empty first: a list that cannot be read is reported once, and then counts as listing nothing.
         m_certificates.emplace();
         m_certificates = readCertificates();
     }
