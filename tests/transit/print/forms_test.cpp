@@ -124,7 +124,7 @@ TEST_F(TransitForms, DutiesStandUnderTheirOwnItem) {
     const Record head = sample("UZ-5");
     change(gditem, itemsOf(head)[1], {{gditem.guaamtcalc, ""}});
     // 24.800 EUR at 7,5 is 186.000; its duty of 3 % is 5.580.
-    EXPECT_THAT(textOf("IE015OBRDUG", head), AllOf(Holds("84501111 186.000,00 10 Carina 186.000,000 3,00 5.580,00"),
+    EXPECT_THAT(textOf("IE015OBRDUG", head), AllOf(Holds("84501111 186.000,00 10 Carina 186.000,00 3,00 5.580,00"),
                                                    Holds("Stavka 1"), Holds("Stavka 3"), Not(Holds("Stavka 2"))));
 }
 
