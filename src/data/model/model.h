@@ -31,7 +31,6 @@ public:
     DataSource& dataSource(const SourceRef& source = {}) const;
     /// Null when there is none.
     DataSource* findDataSource(const SourceRef& source) const;
-    const std::vector<std::unique_ptr<DataSource>>& dataSources() const { return m_sources; }
     /// A source of that alias that is there already stays as it is.
     DataSource& addDataSource(const Source& description);
     /// "" without sources.

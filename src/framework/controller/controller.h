@@ -32,8 +32,6 @@ public:
         m_handlers[name.toUpper()] = toTaskHandler(std::move(action));
     }
     bool inTask() const { return m_inTask; }
-    /// "" while idle.
-    const QString& currentTaskName() const { return m_currentTaskName; }
     /// Why the last task, save or delete failed, in words for the operator; "" after a success or a refusal.
     const QString& lastError() const { return m_lastError; }
 
@@ -118,8 +116,6 @@ public:
     // Linked components and the end of life
 
     Links& links() { return m_links; }
-    /// Under which the creator holds this controller; "" when nobody does.
-    const QString& callerKey() const { return m_callerKey; }
     /// Leaves the creator, which makes no more callbacks, and releases what this controller and its controls hold.
     void releaseLinkedObject() override;
     /// Ends the controller at once, whatever is unsaved. It takes no more tasks, but stays safe to call for whoever
@@ -212,11 +208,10 @@ private:
     Links m_links;
 
     Links* m_creator = nullptr; ///< cleared by the creator before it goes
-    QString m_callerKey;
+    QString m_callerKey;        ///< under which the creator holds this controller; "" when nobody does
     Record m_properties;
     std::map<QString, TaskHandler> m_handlers;
     QString m_selectedAlias;
-    QString m_currentTaskName;
     QString m_lastError;
     bool m_failureTold = false;
     bool m_inTask = false;
