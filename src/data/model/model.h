@@ -132,8 +132,13 @@ public:
     virtual QString getNextValue(const SourceRef& source, const QString& scope = {});
 
 protected:
-    // Hooks: `if (source.is(gdhead)) ...`. A "before" hook refuses with false; then only afterSave() is still called.
-    // The others are called for the source that the operation names, these two for each dependent as well.
+    // Hooks: `if (source.is(gdhead)) ...`. They are called for the source that the operation names; the first two
+    // also for each dependent row that an add appends.
+    //
+    // A "before" hook refuses with false: the operation does nothing and answers false, with no lastError(). An
+    // "after" hook hears the outcome of an operation that its "before" hook let start; afterSave() hears a refusal
+    // too. What a hook throws during a save is logged and kept for lastError() as a refused write is; during any
+    // other operation it reaches the caller.
 
     /// `row` is blank but for its new `cguid`. Members that name no column are ignored.
     virtual void addDataPrepare(DataSource& source, Record& row);
