@@ -15,7 +15,8 @@ namespace vestar {
 ///     bool InvoiceData::beforeSave(const SourceRef& source) { return !source.is(invhead) || hasItems(); }
 ///
 /// Make one with makeController(). The model and the view come after the constructor; use them from postInit() on.
-/// An empty SourceRef means the default alias. Without a model, reads and writes answer false and the rest true.
+/// An empty SourceRef means the default alias. Without a model, adding, reading by key, saving, reverting, deleting,
+/// finding and checking uniqueness answer false; the rest, reloading and locking included, succeed and do nothing.
 class Controller : public Node, public std::enable_shared_from_this<Controller> {
 public:
     Controller();
