@@ -183,36 +183,4 @@ bool Model::dataLock(const SourceRef& source, const Record& key) {
     return marked && dataSave(source);
 }
 
-void Model::addDataPrepare(DataSource&, Record&) {}
-
-bool Model::addValid(DataSource&) {
-    return true;
-}
-
-bool Model::beforeAdd(DataSource&) {
-    return true;
-}
-
-void Model::afterAdd(DataSource&, bool) {}
-
-bool Model::beforeSave(DataSource&) {
-    return true;
-}
-
-void Model::writeAlong(DataSource&) {}
-
-void Model::afterSave(DataSource&, bool) {}
-
-bool Model::beforeRevert(DataSource&) {
-    return true;
-}
-
-void Model::afterRevert(DataSource&, bool) {}
-
-bool Model::beforeDelete(DataSource&) {
-    return true;
-}
-
-void Model::afterDelete(DataSource&, bool) {}
-
 } // namespace vestar
