@@ -44,6 +44,7 @@ void Controller::commitPendingInput(const QString& taskName) {
 bool Controller::dispatchGuarded(const Task& task) {
     const Operation operation(task.name);
     const QScopedValueRollback running(m_inTask, true);
+    const QScopedValueRollback name(m_currentTaskName, task.name);
     m_lastError.clear();
     bool succeeded = false;
     runGuarded([&] {

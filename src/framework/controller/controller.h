@@ -33,6 +33,8 @@ public:
         m_handlers[name.toUpper()] = toTaskHandler(std::move(action));
     }
     bool inTask() const { return m_inTask; }
+    /// "" while idle.
+    const QString& currentTaskName() const { return m_currentTaskName; }
     /// Why the last task, save or delete failed, in words for the operator; "" after a success or a refusal.
     const QString& lastError() const { return m_lastError; }
 
@@ -213,6 +215,7 @@ private:
     Record m_properties;
     std::map<QString, TaskHandler> m_handlers;
     QString m_selectedAlias;
+    QString m_currentTaskName;
     QString m_lastError;
     bool m_failureTold = false;
     bool m_inTask = false;
