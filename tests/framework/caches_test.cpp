@@ -6,7 +6,6 @@
 #include "platform/sql/engines.h"
 #include "support/both_engines.h"
 #include "support/test_support.h"
-#include "tariff/tariff_copies.h"
 
 #include <QDir>
 
@@ -30,6 +29,18 @@ struct Nomenclature : Table {
 };
 const Nomenclature nomenclature;
 
+/// A copy of a whole table, a narrower copy derived from it, and a daily one.
+std::vector<CachedTable> copies() {
+    return {{.name = "custtariff", .triggerFields = {"uq_id", "cguid"}, .orderBy = "numidx", .notice = "Tarifa"},
+            {.name = "custtariffnome",
+             .triggerFields = {"uq_id", "cguid"},
+             .orderBy = "numidx",
+             .derivedFrom = "custtariff",
+             .columns = {"uq_id", "puq_id", "cguid", "pcguid", "tarbr", "tartxt", "jedmje", "mjera", "wto_stopa"},
+             .widths = {{"tartxt", 250}}},
+            {.name = "taric_nom", .days = 0, .triggerFields = {"uq_id"}, .orderBy = "gdnomecode"}};
+}
+
 struct Caches : BothEngines {
     void prepare() override {
         connectDatabase(open({&tariff, &nomenclature}));
@@ -43,7 +54,7 @@ struct Caches : BothEngines {
         setNow(QDateTime({2026, 3, day}, {8, 0}));
         LocalTables cache("cache");
         QStringList copied;
-        for (const CachedTable& table : tariffCopies())
+        for (const CachedTable& table : copies())
             if (cache.refreshTable(table))
                 copied << table.name;
         return copied.join(u' ');

@@ -65,8 +65,12 @@ TEST_F(DataComponent, AKeyWithoutKeyFieldsMeansTheCurrentRow) {
 TEST_F(DataComponent, ATaskInsideATaskIsDroppedButOneFromTheCallbackRuns) {
     const Component memo = data();
     listenTo(memo);
-    memo->onTask("OUTER", [&] { EXPECT_FALSE(memo->execTask("RELOAD")); });
-    onCallback = [](const TaskCallback& callback) {
+    memo->onTask("OUTER", [&] {
+        EXPECT_EQ(memo->currentTaskName(), "OUTER");
+        EXPECT_FALSE(memo->execTask("RELOAD"));
+    });
+    onCallback = [&](const TaskCallback& callback) {
+        EXPECT_EQ(memo->currentTaskName(), "");
         if (callback.task == "OUTER")
             callback.id.execTask("MOVELAST");
     };

@@ -55,11 +55,15 @@ std::vector<ColumnSpec> knownColumns(const AdapterConfig& config) {
     return columns;
 }
 
+/// A key that the order names as text may be qualified and quoted, but `puq_id` is no such key.
+bool ordersByKey(const OrderKey& order, const Term& key) {
+    const QString name = order.term.sql().text().section(u'.', -1).remove(u'"').trimmed();
+    return order.term.sql() == key.sql() || equalsIgnoringCase(name, key.result().name);
+}
+
 void breakTiesByKey(SqlObject& query, const Table& table) {
     const Term key(table.uq_id);
-    if (std::ranges::none_of(query.order, [&](const OrderKey& other) {
-            return other.term.sql() == key.sql() || other.term.sql().text().endsWith("uq_id", Qt::CaseInsensitive);
-        }))
+    if (std::ranges::none_of(query.order, [&](const OrderKey& order) { return ordersByKey(order, key); }))
         query.order.append(key);
 }
 

@@ -112,8 +112,9 @@ Sql NamedConditions::combined() const {
 
 SqlObject SqlObject::parse(const QString& command) {
     SqlTokens tokens = tokenizeSql(command);
+    // A literal keeps its letters, or it would find other rows.
     for (SqlToken& token : tokens) {
-        if (token.kind != SqlToken::Kind::QuotedName)
+        if (token.kind != SqlToken::Kind::QuotedName && token.kind != SqlToken::Kind::Literal)
             token.text = token.text.toUpper();
     }
     SelectClauses clauses = splitSelect(tokens);

@@ -3,8 +3,6 @@
 #include "platform/cursor/data_session.h"
 #include "platform/sql/database.h"
 
-#include <QHash>
-
 #include <memory>
 
 namespace vestar {
@@ -24,7 +22,6 @@ public:
 private:
     std::unique_ptr<Database> m_database;
     DataSession& m_session;
-    QHash<QString, int> m_openCounts;
 };
 
 } // namespace vestar

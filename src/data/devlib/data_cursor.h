@@ -74,8 +74,6 @@ public:
 
     /// Writes all pending changes by their key, or none and throws Error. New rows get their generated keys.
     void tableUpdate();
-    /// Reads the current row again by its key.
-    void refreshFieldList();
     void replaceDefaultValue();
     /// "naziv imenik.naziv,...", for every column of the update table.
     QString sqlNameList() const;

@@ -71,11 +71,6 @@ Record DataCursor::reread(Record row) const {
     return row;
 }
 
-void DataCursor::refreshFieldList() {
-    if (!m_target.keyFields.isEmpty() && cursor().hasRow() && cursor().state() != RowState::New)
-        cursor().accept(cursor().recno(), reread(cursor().row()));
-}
-
 void DataCursor::replaceDefaultValue() {
     Variables names(parameters);
     names.setSession(&m_session);

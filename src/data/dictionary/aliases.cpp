@@ -13,7 +13,7 @@ struct OpenAlias {
     int count = 0;
 };
 
-/// The opens of each cursor that dbOpenAlias() filled. An entry ends with its cursor, however that was closed.
+/// The opens of each counted cursor. An entry ends with its cursor, however that was closed.
 QHash<const Cursor*, OpenAlias>& openAliases() {
     static QHash<const Cursor*, OpenAlias> aliases;
     aliases.removeIf([](const auto& entry) { return entry.value().lifetime.expired(); });
@@ -32,9 +32,13 @@ bool dbOpenAlias(DataSession& session, const QString& table, const QString& alia
         QueryResult content = wholeTable(table.section(u'!', -1).trimmed());
         Cursor& cursor = session.create(alias, std::move(content.columns));
         cursor.load(std::move(content.rows));
-        OpenAlias& open = openAliases()[&cursor];
-        open = {cursor.lifetime(), open.count + 1};
+        countOpen(cursor);
     });
+}
+
+void countOpen(const Cursor& cursor) {
+    OpenAlias& open = openAliases()[&cursor];
+    open = {cursor.lifetime(), open.count + 1};
 }
 
 bool dbCloseAlias(DataSession& session, const QString& alias) {

@@ -10,6 +10,8 @@ bool dbOpenAlias(DataSession& session, const QString& table, const QString& alia
 /// Closes the cursor when every open has had its close, and never one that was opened in another way. False when it
 /// is not open.
 bool dbCloseAlias(DataSession& session, const QString& alias);
+/// Counts one more open of a cursor for dbCloseAlias(). The count ends with the cursor, however that is closed.
+void countOpen(const Cursor& cursor);
 
 /// Returns to a record number that was kept before a scan, or to the first row when no row has it.
 void dbGoRecord(int recno, Cursor& cursor);

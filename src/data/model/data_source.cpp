@@ -43,8 +43,9 @@ Sql DataSource::ruleCondition(const Record& masterRow) const {
         return rule.filter(masterRow);
     if (!m_master || !m_adapter)
         return {};
+    const Table& table = m_adapter->table();
     return m_adapter->idToFilter(
-        {{rule.masterGuidField, masterRow.at("cguid")}, {rule.masterIdField, masterRow.at("uq_id")}});
+        {{table.pcguid.name, masterRow.at(table.cguid.name)}, {table.puq_id.name, masterRow.at(table.uq_id.name)}});
 }
 
 void DataSource::keepWaitingRows(const QList<Record>& rows) {

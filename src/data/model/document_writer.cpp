@@ -39,10 +39,10 @@ private:
         if (change.state == RowState::New && row.has("cguid") && isEmpty(row.at("cguid")))
             row.set("cguid", getGuid());
 
-        const RefIntRule& rule = source.description().rule;
-        const auto masterId = m_idByGuid.find(row.value(rule.masterGuidField).text());
-        if (source.master() && masterId != m_idByGuid.end() && row.has(rule.masterIdField))
-            row.set(rule.masterIdField, *masterId);
+        const Table& table = source.adapter()->table();
+        const auto masterId = m_idByGuid.find(row.value(table.pcguid.name).text());
+        if (source.master() && masterId != m_idByGuid.end() && row.has(table.puq_id))
+            row.set(table.puq_id.name, *masterId);
     }
 
     WriteBatch m_batch{db()};

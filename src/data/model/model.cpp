@@ -181,18 +181,4 @@ void Model::notifyParent(const QString& note, const Record& parameter) {
         onNote(note, parameter);
 }
 
-void Model::notifyChildren(const QString&, const Record&) {}
-
-bool Model::beforeRead(DataSource&) {
-    return true;
-}
-
-void Model::afterRead(DataSource&, bool) {}
-
-bool Model::beforeReload(DataSource&) {
-    return true;
-}
-
-void Model::afterReload(DataSource&, bool) {}
-
 } // namespace vestar

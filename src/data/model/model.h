@@ -31,7 +31,6 @@ public:
     DataSource& dataSource(const SourceRef& source = {}) const;
     /// Null when there is none.
     DataSource* findDataSource(const SourceRef& source) const;
-    const std::vector<std::unique_ptr<DataSource>>& dataSources() const { return m_sources; }
     /// A source of that alias that is there already stays as it is.
     DataSource& addDataSource(const Source& description);
     /// "" without sources.
@@ -108,7 +107,7 @@ public:
     void notifyParent(const QString& note, const Record& parameter = {});
     std::function<void(const QString& note, const Record& parameter)> onNote;
     /// A note from the controller.
-    virtual void notifyChildren(const QString& note, const Record& parameter);
+    virtual void notifyChildren(const QString& /*note*/, const Record& /*parameter*/) {}
 
     // Data exchange
 
@@ -127,35 +126,40 @@ public:
 
     // For document models; these do nothing, and writeStatus() therefore fails.
 
-    virtual bool writeStatus(const Record& status);
-    virtual bool readStatus(Record& status);
+    virtual bool writeStatus(const Record& /*status*/) { return false; }
+    virtual bool readStatus(Record& /*status*/) { return true; }
     /// The next document number; "" here.
-    virtual QString getNextValue(const SourceRef& source, const QString& scope = {});
+    virtual QString getNextValue(const SourceRef& /*source*/, const QString& /*scope*/ = {}) { return {}; }
 
 protected:
-    // Hooks: `if (source.is(gdhead)) ...`. A "before" hook refuses with false; then only afterSave() is still called.
-    // The others are called for the source that the operation names, these two for each dependent as well.
+    // Hooks: `if (source.is(gdhead)) ...`. They are called for the source that the operation names; the first two
+    // also for each dependent row that an add appends.
+    //
+    // A "before" hook refuses with false: the operation does nothing and answers false, with no lastError(). An
+    // "after" hook hears the outcome of an operation that its "before" hook let start; afterSave() hears a refusal
+    // too. What a hook throws during a save is logged and kept for lastError() as a refused write is; during any
+    // other operation it reaches the caller.
 
     /// `row` is blank but for its new `cguid`. Members that name no column are ignored.
-    virtual void addDataPrepare(DataSource& source, Record& row);
+    virtual void addDataPrepare(DataSource& /*source*/, Record& /*row*/) {}
     /// On false the new row stays, and gets no dependent rows.
-    virtual bool addValid(DataSource& source);
+    virtual bool addValid(DataSource& /*source*/) { return true; }
 
-    virtual bool beforeAdd(DataSource& source);
-    virtual void afterAdd(DataSource& source, bool succeeded);
-    virtual bool beforeSave(DataSource& source);
+    virtual bool beforeAdd(DataSource&) { return true; }
+    virtual void afterAdd(DataSource&, bool /*succeeded*/) {}
+    virtual bool beforeSave(DataSource&) { return true; }
     /// Runs inside the transaction of a save that writes rows of the source, after they are written and before the
     /// commit, so that whatever it writes stands or falls with them. It throws to undo the whole save.
-    virtual void writeAlong(DataSource& source);
-    virtual void afterSave(DataSource& source, bool succeeded);
-    virtual bool beforeRevert(DataSource& source);
-    virtual void afterRevert(DataSource& source, bool succeeded);
-    virtual bool beforeDelete(DataSource& source);
-    virtual void afterDelete(DataSource& source, bool succeeded);
-    virtual bool beforeRead(DataSource& source);
-    virtual void afterRead(DataSource& source, bool succeeded);
-    virtual bool beforeReload(DataSource& source);
-    virtual void afterReload(DataSource& source, bool succeeded);
+    virtual void writeAlong(DataSource&) {}
+    virtual void afterSave(DataSource&, bool /*succeeded*/) {}
+    virtual bool beforeRevert(DataSource&) { return true; }
+    virtual void afterRevert(DataSource&, bool /*succeeded*/) {}
+    virtual bool beforeDelete(DataSource&) { return true; }
+    virtual void afterDelete(DataSource&, bool /*succeeded*/) {}
+    virtual bool beforeRead(DataSource&) { return true; }
+    virtual void afterRead(DataSource&, bool /*succeeded*/) {}
+    virtual bool beforeReload(DataSource&) { return true; }
+    virtual void afterReload(DataSource&, bool /*succeeded*/) {}
 
 private:
     void read(DataSource& source, const Sql& filter, bool allDependents);

@@ -76,16 +76,4 @@ QByteArray Model::genCsv(const SourceRef& source) const {
     return toCp1250(rowsToDelimited(exportedColumns(exported, RecordKeys::LeftOut), exported.cursor().rows()));
 }
 
-bool Model::writeStatus(const Record&) {
-    return false;
-}
-
-bool Model::readStatus(Record&) {
-    return true;
-}
-
-QString Model::getNextValue(const SourceRef&, const QString&) {
-    return {};
-}
-
 } // namespace vestar

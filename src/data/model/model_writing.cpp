@@ -14,9 +14,10 @@ bool waitsForMaster(const DataSource& source) {
 Record masterKeys(const DataSource& source) {
     if (!source.master() || !source.adapter())
         return {};
-    const RefIntRule& rule = source.description().rule;
+    const Table& table = source.adapter()->table();
     const Record& master = source.master()->cursor().row();
-    return {{rule.masterGuidField, master.value("cguid", "")}, {rule.masterIdField, master.value("uq_id", 0)}};
+    return {{table.pcguid.name, master.value(table.cguid.name, "")},
+            {table.puq_id.name, master.value(table.uq_id.name, 0)}};
 }
 
 /// Empties the cursors of a deleted document.
@@ -181,37 +182,5 @@ bool Model::dataLock(const SourceRef& source, const Record& key) {
     });
     return marked && dataSave(source);
 }
-
-void Model::addDataPrepare(DataSource&, Record&) {}
-
-bool Model::addValid(DataSource&) {
-    return true;
-}
-
-bool Model::beforeAdd(DataSource&) {
-    return true;
-}
-
-void Model::afterAdd(DataSource&, bool) {}
-
-bool Model::beforeSave(DataSource&) {
-    return true;
-}
-
-void Model::writeAlong(DataSource&) {}
-
-void Model::afterSave(DataSource&, bool) {}
-
-bool Model::beforeRevert(DataSource&) {
-    return true;
-}
-
-void Model::afterRevert(DataSource&, bool) {}
-
-bool Model::beforeDelete(DataSource&) {
-    return true;
-}
-
-void Model::afterDelete(DataSource&, bool) {}
 
 } // namespace vestar

@@ -41,12 +41,6 @@ Source& Source::ruleFilter(RuleFilter filter) {
     return *this;
 }
 
-Source& Source::linkedBy(const Text& masterGuid, const DeclaredColumn& masterId) {
-    rule.masterGuidField = masterGuid.name;
-    rule.masterIdField = masterId.name;
-    return *this;
-}
-
 Source& Source::columns(const QList<Term>& terms) {
     AdapterConfig& config = adapterOf(*this);
     const Table& table = *config.table;

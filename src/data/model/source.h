@@ -20,10 +20,9 @@ using RuleFilter = std::function<Sql(const Record& masterRow)>;
 struct RefIntRule {
     QString master; ///< the master's alias; empty for a top-level source
     Follows follows;
-    /// Applies to every read of the source. Without one, a dependent's rows are those that carry the master's keys.
+    /// Applies to every read of the source. Without one, a dependent's rows are those whose `pcguid` and `puq_id`
+    /// hold the master's `cguid` and `uq_id`.
     RuleFilter filter;
-    QString masterGuidField = "pcguid"; ///< where a dependent row holds its master's `cguid`
-    QString masterIdField = "puq_id";   ///< and its `uq_id`
 };
 
 /// A small dependent table that is kept as XML text in a memo column of its master's row.
@@ -60,8 +59,6 @@ struct Source {
     /// A new master row gets no dependent row.
     Source& withoutAdd();
     Source& ruleFilter(RuleFilter filter);
-    /// For rows that carry the master's `cguid` and `uq_id` in other columns than `pcguid` and `puq_id`.
-    Source& linkedBy(const Text& masterGuid, const DeclaredColumn& masterId);
 
     // The adapter; see AdapterConfig. They throw Error for a source that has none.
 

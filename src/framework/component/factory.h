@@ -50,9 +50,8 @@ public:
     /// Null when it was never given.
     Value property(const QString& name) const { return m_properties.value(name); }
 
-    // The names under which the registry made it; empty in the constructor.
+    /// The name under which the registry made it; empty in the constructor.
     const QString& moduleName() const { return m_moduleName; }
-    const QString& className() const { return m_className; }
     /// Another component of this factory, as a recipe for a link.
     ComponentRef sibling(const QString& componentId) const { return {m_moduleName, componentId, m_className}; }
 

@@ -15,7 +15,8 @@ namespace vestar {
 ///     bool InvoiceData::beforeSave(const SourceRef& source) { return !source.is(invhead) || hasItems(); }
 ///
 /// Make one with makeController(). The model and the view come after the constructor; use them from postInit() on.
-/// An empty SourceRef means the default alias. Without a model, reads and writes answer false and the rest true.
+/// An empty SourceRef means the default alias. Without a model, adding, reading by key, saving, reverting, deleting,
+/// finding and checking uniqueness answer false; the rest, reloading and locking included, succeed and do nothing.
 class Controller : public Node, public std::enable_shared_from_this<Controller> {
 public:
     Controller();
@@ -118,8 +119,6 @@ public:
     // Linked components and the end of life
 
     Links& links() { return m_links; }
-    /// Under which the creator holds this controller; "" when nobody does.
-    const QString& callerKey() const { return m_callerKey; }
     /// Leaves the creator, which makes no more callbacks, and releases what this controller and its controls hold.
     void releaseLinkedObject() override;
     /// Ends the controller at once, whatever is unsaved. It takes no more tasks, but stays safe to call for whoever
@@ -212,7 +211,7 @@ private:
     Links m_links;
 
     Links* m_creator = nullptr; ///< cleared by the creator before it goes
-    QString m_callerKey;
+    QString m_callerKey;        ///< under which the creator holds this controller; "" when nobody does
     Record m_properties;
     std::map<QString, TaskHandler> m_handlers;
     QString m_selectedAlias;

@@ -94,8 +94,9 @@ bool Controller::revertForm(const SourceRef& given) {
 
 bool Controller::reloadForm(const SourceRef& given) {
     const SourceRef source = resolved(given);
-    bool reloaded = beforeReload(source) && dataReload(source);
-    if (reloaded || hasWindow())
+    const bool allowed = beforeReload(source);
+    bool reloaded = allowed && dataReload(source);
+    if (allowed || hasWindow())
         reloaded = afterReload(source, reloaded) && reloaded;
     adjustControls("RELOAD", source);
     return reloaded;

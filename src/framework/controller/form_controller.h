@@ -67,8 +67,6 @@ public:
     void onKey(QKeyCombination key, std::function<void()> action);
     /// The key does nothing.
     void ignoreKey(QKeyCombination key);
-    /// The key is left to the focused control.
-    void removeKey(QKeyCombination key);
     void clearKeys() { m_keys.clear(); }
 
     // What the tasks of the same names do.

@@ -58,10 +58,6 @@ void FormController::ignoreKey(QKeyCombination key) {
     onKey(key, [] {});
 }
 
-void FormController::removeKey(QKeyCombination key) {
-    m_keys.erase(key.toCombined());
-}
-
 bool FormController::keyPress(QKeyCombination key) {
     const auto found = m_keys.find(key.toCombined());
     if (found == m_keys.end())

@@ -60,6 +60,19 @@ TEST_P(ModelReading, FiltersOrderAndLimitApplyAtTheReload) {
     EXPECT_EQ(reloaded(model), "L1,L2,L3,L4,L5");
 }
 
+TEST_P(ModelReading, RowsThatTheOrderLeavesTiedComeByTheirKey) {
+    QFile trace("ca_.log");
+    ASSERT_TRUE(trace.open(QIODevice::ReadWrite));
+    const std::pair<const char*, bool> orders[] = {
+        {"puq_id", true}, {"naziv desc, head.uq_id desc", false}, {"UQ_ID", false}, {"\"uq_id\"", false}};
+    for (const auto& [given, tieBroken] : orders) {
+        model.orderData(OrderParam::fromRecord({{"ordermode", "exp"}, {"orderexp", given}}));
+        model.dataReload();
+        const QString order = QString::fromUtf8(trace.readAll()).section(u'\n', 0, 0).section("ORDER BY", 1);
+        EXPECT_EQ(order.contains(R"("head"."uq_id")"), tieBroken) << given;
+    }
+}
+
 TEST_P(ModelReading, SearchValuesStayValues) {
     SearchParam heavier = SearchParam::byField("mass", 6);
     heavier.comparison = ">=";
@@ -178,7 +191,8 @@ TEST_P(ModelReading, JoinedColumnsAreSearchedAndSortedButNeverWritten) {
 
 TEST_P(ModelReading, AdapterRunsAWholeSelectCommand) {
     Source source = tableSource(head);
-    source.adapter->selectCmd = "select top 2 uq_id, lrn, mass from head where lrn <> 'l4'\r\n order by lrn desc;";
+    source.adapter->selectCmd =
+        "select top 2 uq_id, lrn, mass from head where naziv <> 'Čakovec'\r\n order by lrn desc;";
     DataSession listSession;
     Model list(listSession, {source});
     EXPECT_EQ(reloaded(list), "L5,L3");
