@@ -1,7 +1,8 @@
 #include "platform/files/compound_file.h"
 
-namespace vestar {
+#include "platform/files/little_endian.h"
 
+namespace vestar {
 namespace {
 
 constexpr quint32 lastSector = 0xFFFFFFF9;
@@ -45,9 +46,13 @@ Sectors sectorsOf(const QByteArray& file) {
 
 } // namespace
 
+bool isCompoundFile(const QByteArray& file) {
+    return file.startsWith("\xD0\xCF\x11\xE0");
+}
+
 QByteArray compoundStream(const QByteArray& file, const QString& streamName) {
     constexpr qsizetype entrySize = 128;
-    if (file.size() < 512 || !file.startsWith("\xD0\xCF\x11\xE0"))
+    if (file.size() < 512 || !isCompoundFile(file))
         return {};
     QByteArray name;
     for (const QChar character : streamName + QChar())
