@@ -1,10 +1,12 @@
 #include "platform/files/files.h"
 
 #include "platform/diagnostics/error.h"
+#include "platform/values/text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace vestar {
 
@@ -16,6 +18,13 @@ QByteArray readFile(const QString& path) {
     if (!file.isOpen() || file.error() != QFile::NoError)
         throw Error(QString("Datoteka %1 ne može se pročitati.").arg(path), Error::general, {file.errorString()});
     return content;
+}
+
+QString decodeText(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8),
+                           QStringConverter::Flag::Stateless);
+    const QString text = decoder(bytes);
+    return decoder.hasError() ? fromCp1250(bytes) : text;
 }
 
 void writeFile(const QString& path, QByteArrayView content) {

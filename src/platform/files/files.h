@@ -8,6 +8,9 @@ namespace vestar {
 /// The whole file. Throws Error when it cannot be read.
 QByteArray readFile(const QString& path);
 
+/// The text of a file: UTF-16 after its byte-order mark, UTF-8 when it is valid as that, else code page 1250.
+QString decodeText(const QByteArray& bytes);
+
 /// Replaces the file atomically: after a failure, which throws Error, it is as it was. Makes no folders.
 void writeFile(const QString& path, QByteArrayView content);
 

@@ -1,7 +1,6 @@
 #include "platform/settings/settings.h"
 
 #include "platform/diagnostics/error.h"
-#include "platform/files/delimited.h"
 #include "platform/files/files.h"
 #include "platform/values/text.h"
 
