@@ -27,11 +27,12 @@ QString decodeText(const QByteArray& bytes) {
     return decoder.hasError() ? fromCp1250(bytes) : text;
 }
 
-void writeFile(const QString& path, QByteArrayView content) {
+void writeFile(const QString& path, QByteArrayView content, FileAccess access) {
     // Flushed before the commit, which would rename a file whose last block did not reach a full disk.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), content.size()) != content.size() ||
-        !file.flush() || !file.commit())
+    const bool opened = file.open(QIODevice::WriteOnly) &&
+                        (access == FileAccess::Usual || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    if (!opened || file.write(content.data(), content.size()) != content.size() || !file.flush() || !file.commit())
         throw Error(QString("Datoteka %1 ne može se zapisati.").arg(path), Error::general, {file.errorString()});
 }
 
