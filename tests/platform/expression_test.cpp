@@ -71,6 +71,7 @@ TEST(Expression, NamesThePlaceOfAnError) {
         {"1 + LEN(5)", 1, 5},
         {".T. AND 1", 1, 9},
         {"SPACE(999999999)", 1, 1},
+        {"'a' + CHR(321)", 1, 7},
         {"", 1, 1},
         {"'1' = 1", 1, 5},
     };

@@ -1,6 +1,7 @@
 #include "platform/files/compound_file.h"
 #include "platform/files/delimited.h"
 #include "platform/files/files.h"
+#include "platform/files/little_endian.h"
 #include "platform/files/workbook.h"
 #include "platform/values/text.h"
 #include "support/test_support.h"

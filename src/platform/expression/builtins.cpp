@@ -27,6 +27,14 @@ int smallNumber(const Value& value) {
     return int(value.number().toInteger());
 }
 
+/// A character's code in code page 1250.
+int byteOf(const Value& value) {
+    const int code = smallNumber(value);
+    if (code < 0 || code > 255)
+        throw Error("Kod znaka mora biti između 0 i 255");
+    return code;
+}
+
 int lengthOf(const Value& value) {
     return std::max(0, smallNumber(value));
 }
@@ -122,7 +130,7 @@ void addTextFunctions(Table& t) {
     add(t, "getwordnum", 2, 3, word);
     add(t, "at", 2, 3, [](Args a) { return positionOf(a, false); });
     add(t, "rat", 2, 3, [](Args a) { return positionOf(a, true); });
-    add(t, "chr", 1, 1, [](Args a) -> Value { return fromCp1250(QByteArray(1, char(smallNumber(a[0])))); });
+    add(t, "chr", 1, 1, [](Args a) -> Value { return fromCp1250(QByteArray(1, char(byteOf(a[0])))); });
     add(t, "asc", 1, 1, [](Args a) -> Value { return uchar(*toCp1250(a[0].text().left(1)).constData()); });
     add(t, "transform", 1, 2, [](Args a) -> Value { return convToChar(a[0], a.value(1).text()); });
 }

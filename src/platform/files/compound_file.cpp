@@ -1,5 +1,7 @@
 #include "platform/files/compound_file.h"
 
+#include "platform/files/little_endian.h"
+
 namespace vestar {
 namespace {
 

@@ -1,10 +1,26 @@
 #include "platform/files/compound_file.h"
 
-namespace vestar {
+#include "platform/files/little_endian.h"
 
+namespace vestar {
 namespace {
 
 constexpr quint32 lastSector = 0xFFFFFFF9;
+
+// Where the header keeps what the reader needs.
+constexpr qsizetype sectorShiftAt = 30;
+constexpr qsizetype firstDirectorySectorAt = 48;
+constexpr qsizetype smallStreamLimitAt = 56;
+constexpr qsizetype firstSmallTableSectorAt = 60;
+constexpr qsizetype firstIndexSectorAt = 68;
+constexpr qsizetype indexInHeaderAt = 76;
+constexpr qsizetype indexInHeaderSize = 436;
+
+// Where a directory entry keeps its stream.
+constexpr qsizetype entrySize = 128;
+constexpr qsizetype firstSectorInEntry = 116;
+constexpr qsizetype sizeInEntry = 120;
+constexpr qsizetype smallSectorSize = 64;
 
 /// 0xFFFFFFFF, which ends every chain, outside the bytes.
 quint32 numberAt(const QByteArray& bytes, qsizetype at) {
@@ -30,10 +46,10 @@ struct Sectors {
 };
 
 Sectors sectorsOf(const QByteArray& file) {
-    const qsizetype size = file[30] == 12 ? 4096 : 512;
+    const qsizetype size = file[sectorShiftAt] == 12 ? 4096 : 512;
     Sectors sectors{file.mid(size), size};
-    QByteArray index = file.mid(76, 436);
-    for (quint32 next = numberAt(file, 68); next <= lastSector && index.size() < file.size();) {
+    QByteArray index = file.mid(indexInHeaderAt, indexInHeaderSize);
+    for (quint32 next = numberAt(file, firstIndexSectorAt); next <= lastSector && index.size() < file.size();) {
         const QByteArray sector = sectors.at(next);
         index += sector.left(size - 4);
         next = numberAt(sector, size - 4);
@@ -45,24 +61,29 @@ Sectors sectorsOf(const QByteArray& file) {
 
 } // namespace
 
+bool isCompoundFile(const QByteArray& file) {
+    return file.startsWith("\xD0\xCF\x11\xE0");
+}
+
 QByteArray compoundStream(const QByteArray& file, const QString& streamName) {
-    constexpr qsizetype entrySize = 128;
-    if (file.size() < 512 || !file.startsWith("\xD0\xCF\x11\xE0"))
+    if (file.size() < 512 || !isCompoundFile(file))
         return {};
     QByteArray name;
     for (const QChar character : streamName + QChar())
         name += littleEndian(quint16(character.unicode()));
 
     const Sectors sectors = sectorsOf(file);
-    const QByteArray directory = sectors.chain(numberAt(file, 48));
+    const QByteArray directory = sectors.chain(numberAt(file, firstDirectorySectorAt));
     for (qsizetype entry = 0; entry < directory.size(); entry += entrySize) {
         if (directory.mid(entry, name.size()) != name)
             continue;
-        const quint32 first = numberAt(directory, entry + 116);
-        const quint32 size = numberAt(directory, entry + 120);
-        if (size >= numberAt(file, 56))
+        const quint32 first = numberAt(directory, entry + firstSectorInEntry);
+        const quint32 size = numberAt(directory, entry + sizeInEntry);
+        if (size >= numberAt(file, smallStreamLimitAt))
             return sectors.chain(first).left(size);
-        const Sectors small{sectors.chain(numberAt(directory, 116)), 64, sectors.chain(numberAt(file, 60))};
+        // The small streams lie in the stream of the first entry, the root.
+        const Sectors small{sectors.chain(numberAt(directory, firstSectorInEntry)), smallSectorSize,
+                            sectors.chain(numberAt(file, firstSmallTableSectorAt))};
         return small.chain(first).left(size);
     }
     return {};

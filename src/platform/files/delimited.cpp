@@ -4,8 +4,6 @@
 #include "platform/values/format.h"
 #include "platform/values/text.h"
 
-#include <QStringDecoder>
-
 namespace vestar {
 namespace {
 
@@ -109,13 +107,6 @@ QString writtenField(QString field, QChar delimiter, bool alwaysQuoted) {
 }
 
 } // namespace
-
-QString decodeText(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8),
-                           QStringConverter::Flag::Stateless);
-    const QString text = decoder(bytes);
-    return decoder.hasError() ? fromCp1250(bytes) : text;
-}
 
 QList<DelimitedLine> parseDelimited(const QString& text, QChar delimiter, const QString& source) {
     return Splitter(text, delimiter, source).run();

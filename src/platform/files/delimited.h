@@ -12,9 +12,6 @@ struct DelimitedLine {
     QStringList fields;
 };
 
-/// The text of a file: UTF-16 after its byte-order mark, UTF-8 when it is valid as that, else code page 1250.
-QString decodeText(const QByteArray& bytes);
-
 /// Splits a text into records. A field in double quotes may hold the delimiter, line breaks and doubled quotes.
 /// Fields are not trimmed; empty lines are passed over. Throws ParseError for a quote that is not closed.
 QList<DelimitedLine> parseDelimited(const QString& text, QChar delimiter = u',', const QString& source = "CSV");

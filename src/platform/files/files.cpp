@@ -1,10 +1,12 @@
 #include "platform/files/files.h"
 
 #include "platform/diagnostics/error.h"
+#include "platform/values/text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace vestar {
 
@@ -18,11 +20,19 @@ QByteArray readFile(const QString& path) {
     return content;
 }
 
-void writeFile(const QString& path, QByteArrayView content) {
+QString decodeText(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8),
+                           QStringConverter::Flag::Stateless);
+    const QString text = decoder(bytes);
+    return decoder.hasError() ? fromCp1250(bytes) : text;
+}
+
+void writeFile(const QString& path, QByteArrayView content, FileAccess access) {
     // Flushed before the commit, which would rename a file whose last block did not reach a full disk.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), content.size()) != content.size() ||
-        !file.flush() || !file.commit())
+    const bool opened = file.open(QIODevice::WriteOnly) &&
+                        (access == FileAccess::Usual || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    if (!opened || file.write(content.data(), content.size()) != content.size() || !file.flush() || !file.commit())
         throw Error(QString("Datoteka %1 ne može se zapisati.").arg(path), Error::general, {file.errorString()});
 }
 

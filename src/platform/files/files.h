@@ -8,8 +8,14 @@ namespace vestar {
 /// The whole file. Throws Error when it cannot be read.
 QByteArray readFile(const QString& path);
 
-/// Replaces the file atomically: after a failure, which throws Error, it is as it was. Makes no folders.
-void writeFile(const QString& path, QByteArrayView content);
+/// The text of a file: UTF-16 after its byte-order mark, UTF-8 when it is valid as that, else code page 1250.
+QString decodeText(const QByteArray& bytes);
+
+enum class FileAccess { Usual, OwnerOnly };
+
+/// Replaces the file atomically: after a failure, which throws Error, it is as it was. Makes no folders. A file for
+/// its owner only is closed to others before anything is written into it.
+void writeFile(const QString& path, QByteArrayView content, FileAccess access = FileAccess::Usual);
 
 /// For logs: adds to the end of the file, which is made when missing. Throws Error.
 void appendToFile(const QString& path, QByteArrayView content);

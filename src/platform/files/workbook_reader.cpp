@@ -1,6 +1,7 @@
 #include "platform/files/workbook.h"
 
 #include "platform/diagnostics/error.h"
+#include "platform/files/biff.h"
 #include "platform/files/compound_file.h"
 #include "platform/files/files.h"
 
@@ -13,16 +14,13 @@
 namespace vestar {
 namespace {
 
-constexpr quint16 formulaRecord = 0x0006;
-constexpr quint16 dimensionsRecord = 0x0200;
-constexpr quint16 numberRecord = 0x0203;
-constexpr quint16 labelRecord = 0x0204;
-constexpr quint16 booleanRecord = 0x0205;
-constexpr quint16 formulaTextRecord = 0x0207;
-constexpr quint16 formatRecord = 0x041E;
+Biff kindAt(const QByteArray& stream, qsizetype at) {
+    return Biff(qFromLittleEndian<quint16>(stream.constData() + at));
+}
 
-QByteArray record(quint16 type, const QByteArray& content) {
-    return littleEndian(type, quint16(content.size())) + content;
+/// As much of the record's content as the stream holds.
+QByteArray contentAt(const QByteArray& stream, qsizetype at) {
+    return stream.mid(at + 4, qFromLittleEndian<quint16>(stream.constData() + at + 2));
 }
 
 /// FreeXL passes over formulas, so a calculated amount would read as an empty cell. This turns the result that each
@@ -32,23 +30,23 @@ QByteArray withFormulaResults(const QByteArray& stream) {
     QByteArray rewritten;
     QByteArray awaitingText;
     for (qsizetype at = 0; at + 4 <= stream.size();) {
-        const auto type = qFromLittleEndian<quint16>(stream.constData() + at);
-        const QByteArray content = stream.mid(at + 4, qFromLittleEndian<quint16>(stream.constData() + at + 2));
+        const Biff type = kindAt(stream, at);
+        const QByteArray content = contentAt(stream, at);
         const QByteArray place = content.left(placeSize);
         const QByteArray result = content.mid(placeSize, 8);
-        const bool isFormula = type == formulaRecord && content.size() >= 20;
+        const bool isFormula = type == Biff::Formula && content.size() >= 20;
         const auto replaceBy = [&](const QByteArray& cell) {
-            rewritten += cell + record(formulaRecord, content.mid(cell.size()));
+            rewritten += cell + biffRecord(Biff::Formula, content.mid(cell.size()));
         };
         if (isFormula && !result.endsWith("\xFF\xFF")) {
-            replaceBy(record(numberRecord, place + result));
+            replaceBy(biffRecord(Biff::Number, place + result));
         } else if (isFormula && result[0] == 1) {
-            replaceBy(record(booleanRecord, place + result[2] + '\0'));
+            replaceBy(biffRecord(Biff::Boolean, place + result[2] + '\0'));
         } else if (isFormula && result[0] == 0) {
             awaitingText = place;
-            rewritten += record(formulaRecord, content.mid(placeSize));
-        } else if (type == formulaTextRecord && !awaitingText.isEmpty()) {
-            rewritten += record(labelRecord, std::exchange(awaitingText, {}) + content);
+            rewritten += biffRecord(Biff::Formula, content.mid(placeSize));
+        } else if (type == Biff::FormulaText && !awaitingText.isEmpty()) {
+            rewritten += biffRecord(Biff::Label, std::exchange(awaitingText, {}) + content);
         } else {
             rewritten += stream.mid(at, 4) + content;
         }
@@ -58,7 +56,7 @@ QByteArray withFormulaResults(const QByteArray& stream) {
 }
 
 /// FreeXL believes what a record claims: it copies a text of any length, and takes memory for any number of cells.
-bool claimsTooMuch(quint16 type, const QByteArray& content, bool isExcel97) {
+bool claimsTooMuch(Biff type, const QByteArray& content, bool isExcel97) {
     const QByteArray fields = content.leftJustified(12, '\0', true);
     const auto word = [&](int at) { return qFromLittleEndian<quint16>(fields.constData() + at); };
     const auto textOverruns = [&](int at) {
@@ -66,9 +64,9 @@ bool claimsTooMuch(quint16 type, const QByteArray& content, bool isExcel97) {
         return at + 2 + isExcel97 + word(at) * bytesEach > content.size();
     };
     switch (type) {
-    case labelRecord: return textOverruns(6);
-    case formatRecord: return isExcel97 && textOverruns(2);
-    case dimensionsRecord: return isExcel97 ? word(4) + 65'536LL * word(6) > 65'536 || word(10) > 256 : word(6) > 256;
+    case Biff::Label: return textOverruns(6);
+    case Biff::NumberFormat: return isExcel97 && textOverruns(2);
+    case Biff::Dimensions: return isExcel97 ? word(4) + 65'536LL * word(6) > 65'536 || word(10) > 256 : word(6) > 256;
     default: return false;
     }
 }
@@ -76,8 +74,8 @@ bool claimsTooMuch(quint16 type, const QByteArray& content, bool isExcel97) {
 bool isSound(const QByteArray& stream) {
     const bool isExcel97 = stream.mid(4, 2) == littleEndian(quint16(0x0600));
     for (qsizetype at = 0; at + 4 <= stream.size();) {
-        const QByteArray content = stream.mid(at + 4, qFromLittleEndian<quint16>(stream.constData() + at + 2));
-        if (claimsTooMuch(qFromLittleEndian<quint16>(stream.constData() + at), content, isExcel97))
+        const QByteArray content = contentAt(stream, at);
+        if (claimsTooMuch(kindAt(stream, at), content, isExcel97))
             return false;
         at += 4 + content.size();
     }
@@ -87,7 +85,7 @@ bool isSound(const QByteArray& stream) {
 /// Packed anew, so that FreeXL reads just what was checked. Workbooks before Excel 5.0 are no compound files.
 QByteArray readableBook(const QString& path) {
     const QByteArray file = readFile(path);
-    if (!file.startsWith("\xD0\xCF\x11\xE0"))
+    if (!isCompoundFile(file))
         return file;
     for (const char* name : {"Workbook", "Book"}) {
         if (const QByteArray stream = withFormulaResults(compoundStream(file, name)); isSound(stream))

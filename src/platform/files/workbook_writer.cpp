@@ -1,6 +1,7 @@
 #include "platform/files/workbook.h"
 
 #include "platform/diagnostics/error.h"
+#include "platform/files/biff.h"
 #include "platform/files/compound_file.h"
 #include "platform/values/format.h"
 #include "platform/values/text.h"
@@ -21,34 +22,11 @@ constexpr qsizetype maxRows = 16384;
 constexpr qsizetype maxColumns = 256;
 constexpr qsizetype maxText = 255;
 
-enum class Biff : u16 {
-    EndOfFile = 0x000A,
-    DateMode = 0x0022,
-    Font = 0x0031,
-    BookWindow = 0x003D,
-    CodePage = 0x0042,
-    ColumnInfo = 0x007D,
-    BoundSheet = 0x0085,
-    CellFormat = 0x00E0,
-    Dimensions = 0x0200,
-    Number = 0x0203,
-    Label = 0x0204,
-    Boolean = 0x0205,
-    SheetWindow = 0x023E,
-    Style = 0x0293,
-    NumberFormat = 0x041E,
-    BeginOfFile = 0x0809
-};
-
 /// The cell formats that follow the fifteen styles with which every workbook begins.
 enum Look : u16 { Plain = 15, Heading, DateLook, DateTimeLook };
 
 constexpr u16 dateFormat = 164;
 constexpr u16 dateTimeFormat = 165;
-
-QByteArray record(Biff type, const QByteArray& content = {}) {
-    return littleEndian(u16(type), u16(content.size())) + content;
-}
 
 template <class Length>
 QByteArray counted(const QString& text) {
@@ -57,34 +35,36 @@ QByteArray counted(const QString& text) {
 }
 
 QByteArray beginning(u16 kind) {
-    return record(Biff::BeginOfFile, littleEndian(u16(0x0500), kind, u16(0x096C), u16(0x07C9)));
+    return biffRecord(Biff::BeginOfFile, littleEndian(u16(0x0500), kind, u16(0x096C), u16(0x07C9)));
 }
 
 QByteArray font(u16 weight) {
     const QByteArray tenPoints =
         littleEndian(u16(200), u16(0), u16(0x7FFF), weight, u16(0), u8(0), u8(0), u8(238), u8(0));
-    return record(Biff::Font, tenPoints + counted<u8>("Arial"));
+    return biffRecord(Biff::Font, tenPoints + counted<u8>("Arial"));
 }
 
 QByteArray cellFormat(u16 fontIndex, u16 numberFormat, bool isStyle = false) {
     const u16 kind = isStyle ? 0xFFF5 : 0x0001;
     const u16 bottomAligned = isStyle ? 0x0020 : 0x0C20;
-    return record(Biff::CellFormat, littleEndian(fontIndex, numberFormat, kind, bottomAligned, u32(0x20C0), u32(0)));
+    return biffRecord(Biff::CellFormat,
+                      littleEndian(fontIndex, numberFormat, kind, bottomAligned, u32(0x20C0), u32(0)));
 }
 
 QByteArray bookSettings() {
-    return beginning(0x0005) + record(Biff::CodePage, littleEndian(u16(1250))) +
-           record(Biff::BookWindow, littleEndian(u32(0), u16(16000), u16(9000), u16(0x38), u32(0), u16(1), u16(600))) +
-           record(Biff::DateMode, littleEndian(u16(0))) + font(400) + font(700) + font(400).repeated(3) +
-           record(Biff::NumberFormat, littleEndian(dateFormat) + counted<u8>(R"(dd\.mm\.yyyy)")) +
-           record(Biff::NumberFormat, littleEndian(dateTimeFormat) + counted<u8>(R"(dd\.mm\.yyyy\ hh:mm:ss)")) +
+    return beginning(0x0005) + biffRecord(Biff::CodePage, littleEndian(u16(1250))) +
+           biffRecord(Biff::BookWindow,
+                      littleEndian(u32(0), u16(16000), u16(9000), u16(0x38), u32(0), u16(1), u16(600))) +
+           biffRecord(Biff::DateMode, littleEndian(u16(0))) + font(400) + font(700) + font(400).repeated(3) +
+           biffRecord(Biff::NumberFormat, littleEndian(dateFormat) + counted<u8>(R"(dd\.mm\.yyyy)")) +
+           biffRecord(Biff::NumberFormat, littleEndian(dateTimeFormat) + counted<u8>(R"(dd\.mm\.yyyy\ hh:mm:ss)")) +
            cellFormat(0, 0, true).repeated(Plain) + cellFormat(0, 0) + cellFormat(1, 0) + cellFormat(0, dateFormat) +
-           cellFormat(0, dateTimeFormat) + record(Biff::Style, littleEndian(u16(0x8000), u8(0), u8(0xFF)));
+           cellFormat(0, dateTimeFormat) + biffRecord(Biff::Style, littleEndian(u16(0x8000), u8(0), u8(0xFF)));
 }
 
 QByteArray cellRecord(u16 row, u16 column, const Value& value) {
     const auto cell = [&](Biff type, Look look, const QByteArray& content) {
-        return record(type, littleEndian(row, column, u16(look)) + content);
+        return biffRecord(type, littleEndian(row, column, u16(look)) + content);
     };
     const auto number = [&](Look look, double amount) {
         return cell(Biff::Number, look, littleEndian(std::bit_cast<quint64>(amount)));
@@ -114,7 +94,7 @@ QByteArray columnWidths(const QList<Row>& rows, qsizetype columns) {
         for (const Row& row : measured)
             characters = std::max(characters, display(row.value(column)).size());
         const auto width = u16(256 * std::clamp<qsizetype>(characters + 2, 8, 60));
-        records += record(Biff::ColumnInfo, littleEndian(column, column, width, u16(Plain), u32(0)));
+        records += biffRecord(Biff::ColumnInfo, littleEndian(column, column, width, u16(Plain), u32(0)));
     }
     return records;
 }
@@ -126,13 +106,14 @@ QByteArray sheetStream(const QList<Row>& rows, bool selected) {
     if (columns > maxColumns)
         throw Error(QString("Tablica ima %1 stupaca, a u Excel ih stane najviše %2.").arg(columns).arg(maxColumns));
 
-    QByteArray stream = beginning(0x0010) + columnWidths(rows, columns) +
-                        record(Biff::Dimensions, littleEndian(u16(0), u16(rows.size()), u16(0), u16(columns), u16(0)));
+    QByteArray stream =
+        beginning(0x0010) + columnWidths(rows, columns) +
+        biffRecord(Biff::Dimensions, littleEndian(u16(0), u16(rows.size()), u16(0), u16(columns), u16(0)));
     for (u16 row = 0; row < rows.size(); ++row)
         for (u16 column = 0; column < rows[row].size(); ++column)
             stream += cellRecord(row, column, rows[row][column]);
-    return stream + record(Biff::SheetWindow, littleEndian(u16(selected ? 0x06B6 : 0x00B6), u32(0), u32(0))) +
-           record(Biff::EndOfFile);
+    return stream + biffRecord(Biff::SheetWindow, littleEndian(u16(selected ? 0x06B6 : 0x00B6), u32(0), u32(0))) +
+           biffRecord(Biff::EndOfFile);
 }
 
 QByteArray sheetEntry(QString name, qsizetype index, qsizetype offset) {
@@ -141,7 +122,7 @@ QByteArray sheetEntry(QString name, qsizetype index, qsizetype offset) {
         name = "List";
     if (index > 0)
         name += QString(" (%1)").arg(index + 1);
-    return record(Biff::BoundSheet, littleEndian(u32(offset), u16(0)) + counted<u8>(name));
+    return biffRecord(Biff::BoundSheet, littleEndian(u32(offset), u16(0)) + counted<u8>(name));
 }
 
 } // namespace
@@ -166,7 +147,7 @@ QByteArray toWorkbook(const Sheet& sheet) {
         QByteArray records = bookSettings();
         for (qsizetype index = 0; index < streams.size(); offset += streams[index++].size())
             records += sheetEntry(sheet.name, index, offset);
-        return records + record(Biff::EndOfFile);
+        return records + biffRecord(Biff::EndOfFile);
     };
     return toCompoundFile("Book", globals(globals(0).size()) + streams.join());
 }

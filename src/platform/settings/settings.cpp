@@ -1,12 +1,10 @@
 #include "platform/settings/settings.h"
 
 #include "platform/diagnostics/error.h"
-#include "platform/files/delimited.h"
 #include "platform/files/files.h"
 #include "platform/values/text.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vestar {
 namespace {
@@ -127,14 +125,10 @@ QString secret(const QString& key) {
     return fromEnvironment.isEmpty() ? readSecrets().value(key) : fromEnvironment;
 }
 
-// The new file is closed to others before anything is written into it.
 void setSecret(const QString& key, const QString& value) {
     IniFile secrets = readSecrets();
     secrets.set(key, value);
-    QSaveFile file(secretsPath);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(secrets.bytes()) < 0 || !file.commit())
-        throw Error(QString("Datoteka %1 se ne može zapisati: %2").arg(secretsPath, file.errorString()));
+    writeFile(secretsPath, secrets.bytes(), FileAccess::OwnerOnly);
 }
 
 } // namespace vestar

@@ -6,11 +6,10 @@
 namespace vestar {
 
 DatabaseError::DatabaseError(const QString& engineMessage, const QString& engineCode, const QString& statement,
-                             std::source_location where)
+                             const QString& sqlState, std::source_location where)
     : Error("Greška baze podataka: " + engineMessage, database,
             {statement.isEmpty() ? engineMessage.simplified() : engineMessage.simplified() + " [" + statement + "]",
-             {},
-             engineCode},
+             sqlState, engineCode},
             where),
       m_engineMessage(engineMessage), m_engineCode(engineCode), m_statement(statement) {}
 

@@ -10,8 +10,9 @@ namespace vestar {
 /// What an engine refused. The statement is kept without its values, which may be secrets.
 class DatabaseError : public Error {
 public:
+    /// The SQL state, where the engine tells one, goes to the error log.
     DatabaseError(const QString& engineMessage, const QString& engineCode, const QString& statement,
-                  std::source_location where = std::source_location::current());
+                  const QString& sqlState = {}, std::source_location where = std::source_location::current());
 
     const QString& engineMessage() const { return m_engineMessage; }
     const QString& engineCode() const { return m_engineCode; }

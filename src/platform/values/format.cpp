@@ -1,7 +1,6 @@
 #include "platform/values/format.h"
 
 #include "platform/environment/clock.h"
-#include "platform/values/record.h"
 
 #include <QRegularExpression>
 
@@ -172,22 +171,6 @@ std::optional<Value> fromNeutral(QStringView text, Type type) {
     }
     default: return std::nullopt;
     }
-}
-
-Value emptyValue(Type type) {
-    switch (type) {
-    case Type::Text: return QString();
-    case Type::Number: return Decimal();
-    case Type::Integer: return 0;
-    case Type::Logical: return false;
-    case Type::Date: return QDate();
-    case Type::DateTime: return QDateTime();
-    case Type::Bytes: return QByteArray();
-    case Type::Record: return Record();
-    case Type::List: return QList<Value>();
-    case Type::Null: break;
-    }
-    return {};
 }
 
 } // namespace vestar

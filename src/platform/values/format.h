@@ -31,7 +31,4 @@ std::optional<Value> readValue(QStringView typed, Value::Type type);
 QString toNeutral(const Value& value);
 std::optional<Value> fromNeutral(QStringView text, Value::Type type);
 
-/// "", 0, false or no date.
-Value emptyValue(Value::Type type);
-
 } // namespace vestar

@@ -151,6 +151,22 @@ bool isEmpty(const Value& value) {
     Q_UNREACHABLE();
 }
 
+Value emptyValue(Type type) {
+    switch (type) {
+    case Type::Text: return QString();
+    case Type::Number: return Decimal();
+    case Type::Integer: return 0;
+    case Type::Logical: return false;
+    case Type::Date: return QDate();
+    case Type::DateTime: return QDateTime();
+    case Type::Bytes: return QByteArray();
+    case Type::Record: return Record();
+    case Type::List: return QList<Value>();
+    case Type::Null: break;
+    }
+    return {};
+}
+
 std::weak_ordering compare(const Value& a, const Value& b) {
     if (a.isNull() || b.isNull())
         return !a.isNull() <=> !b.isNull();

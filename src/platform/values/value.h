@@ -92,6 +92,8 @@ template <> inline QByteArray Value::as() const { return bytes(); }
 
 /// The one definition of "empty": blank text, 0, false, no date, no bytes, no members. Null is not empty.
 bool isEmpty(const Value& value);
+/// The empty value of a type: "", 0, false, no date and so on. That of Null is null.
+Value emptyValue(Value::Type type);
 
 /// Orders values of one kind, null and empty dates first, texts by compareText(). Throws for unlike kinds.
 std::weak_ordering compare(const Value& a, const Value& b);

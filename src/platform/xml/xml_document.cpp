@@ -1,5 +1,4 @@
 #include "platform/diagnostics/error.h"
-#include "platform/files/delimited.h"
 #include "platform/files/files.h"
 #include "platform/values/text.h"
 #include "platform/xml/xml_tree.h"

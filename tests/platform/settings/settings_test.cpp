@@ -4,6 +4,9 @@
 #include "platform/settings/settings.h"
 #include "support/test_support.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace vestar {
 namespace {
 
@@ -37,6 +40,23 @@ TEST(Secrets, StayInAFileThatOnlyItsOwnerReads) {
     qputenv("VESTAR_PROBE_PASSWORD", "iz okoline");
     EXPECT_EQ(secret("probe.password"), "iz okoline");
     qunsetenv("VESTAR_PROBE_PASSWORD");
+}
+
+TEST(Secrets, AFullDiskLeavesTheFileAsItWas) {
+    setSecret("sealing.key", "ključ");
+    const QByteArray earlier = readFile("vestar.secrets");
+
+    // No file of this process may grow beyond a few bytes meanwhile, as on a disk that is full.
+    rlimit before;
+    getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{8, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_THROW(setSecret("database.password", "lozinka"), Error);
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_EQ(readFile("vestar.secrets"), earlier);
+    EXPECT_EQ(QDir().entryList({"vestar.secrets*"}, QDir::Files | QDir::Hidden), QStringList{"vestar.secrets"});
 }
 
 TEST(Passwords, AreSaltedAndOnlyTheRightOneFits) {

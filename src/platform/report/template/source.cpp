@@ -2,6 +2,7 @@
 
 #include "platform/environment/resources.h"
 #include "platform/files/files.h"
+#include "platform/values/replace_matches.h"
 #include "platform/xml/xml_document.h"
 
 #include <QDir>
@@ -21,15 +22,11 @@ struct Origin {
 
 QString substituted(const QString& text, const Origin& origin, const Place& place) {
     static const QRegularExpression parameter(R"(\$\(([\w-]+)\))");
-    QString result;
-    qsizetype copied = 0;
-    for (const QRegularExpressionMatch& match : parameter.globalMatch(text)) {
+    return replaceMatches(text, parameter, [&](const QRegularExpressionMatch& match) {
         if (!origin.parameters.contains(match.captured(1)))
             place.fail(QString("Nepoznat parametar %1.").arg(match.captured()));
-        result += text.mid(copied, match.capturedStart() - copied) + origin.parameters[match.captured(1)];
-        copied = match.capturedEnd();
-    }
-    return result + text.mid(copied);
+        return origin.parameters[match.captured(1)];
+    });
 }
 
 QString withoutIndentation(const QString& text) {

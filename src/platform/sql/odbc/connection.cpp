@@ -27,9 +27,10 @@ QString quoted(QString value) {
     return value.contains(special) ? u'{' + value.replace("}", "}}") + u'}' : value;
 }
 
-DatabaseError errorOf(const QSqlError& error, const QString& statement) {
+DatabaseError errorOf(const QSqlError& error, const QString& statement, const QString& sqlState = {}) {
     const QString message = error.databaseText().trimmed();
-    return DatabaseError(message.isEmpty() ? error.driverText() : message, error.nativeErrorCode(), statement);
+    return DatabaseError(message.isEmpty() ? error.driverText() : message, error.nativeErrorCode(), statement,
+                         sqlState);
 }
 
 // Qt's errors leave the SQL state out. That of a refused connection is lost, since Qt frees its handle at once.
@@ -43,12 +44,9 @@ QString sqlState(const QSqlQuery& query) {
     return QString::fromLatin1(state);
 }
 
-/// Carries the SQL state among its details.
-struct RefusedStatement : DatabaseError {
-    RefusedStatement(const QSqlQuery& query, const Sql& sent) : DatabaseError(errorOf(query.lastError(), sent.text())) {
-        Error::operator=(Error(message(), number(), {details().first(), sqlState(query), engineCode()}, where()));
-    }
-};
+DatabaseError refusalOf(const QSqlQuery& query, const Sql& sent) {
+    return errorOf(query.lastError(), sent.text(), sqlState(query));
+}
 
 // Qt binds a text or bytes without data as null.
 QVariant toVariant(const Value& value) {
@@ -171,7 +169,7 @@ QSqlQuery Connection::run(const Sql& statement) {
         done = query.exec();
     }
     if (!done)
-        throw RefusedStatement(query, statement);
+        throw refusalOf(query, statement);
     return query;
 }
 
@@ -187,7 +185,7 @@ QueryResult Connection::fetch(const Sql& statement, const Schema& schema) {
             row[i] = fromVariant(query.value(i));
     }
     if (query.lastError().isValid())
-        throw RefusedStatement(query, statement);
+        throw refusalOf(query, statement);
     return result;
 }
 
