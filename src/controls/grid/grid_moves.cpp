@@ -4,6 +4,7 @@
 #include "controls/grid/cell_entry.h"
 #include "controls/grid/grid_model.h"
 #include "framework/controller/controller.h"
+#include "framework/tree/task.h"
 #include "platform/diagnostics/error_log.h"
 
 #include <QHeaderView>
@@ -71,7 +72,8 @@ bool Grid::moveToCell(int row, int column) {
 }
 
 void Grid::announceMove(bool rowChanged, bool columnChanged) {
-    attempt([&] {
+    // The operator is told when the rows of the dependents cannot be read, lest the old ones pass for the new row's.
+    runGuarded([&] {
         if (rowChanged) {
             Note note{Note::RowChange, this, {{"alias", boundAlias()}}};
             notifyParent(note);

@@ -108,5 +108,14 @@ TEST_F(DeclarationListing, RowsShowTheirStatus) {
     EXPECT_FALSE(look("UZ-5", Qt::FontRole).isValid());
 }
 
+TEST_F(DeclarationListing, MessagesThatCannotBeReadForTheNextRowAreTold) {
+    const Screen list = office.open("NCTS");
+    db().execute("ALTER TABLE g2bmsg RENAME TO away");
+    expectLoggedError("g2bmsg");
+    script().expectMessage("");
+    list.key("Down");
+    db().execute("ALTER TABLE away RENAME TO g2bmsg");
+}
+
 } // namespace
 } // namespace vestar
