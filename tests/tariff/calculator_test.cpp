@@ -357,9 +357,9 @@ TEST_F(Calculator, PrintHasALineForEachDutyAndEachValueOnce) {
     for (const char* printed :
          {"1 1.000,00 77 Paušalni iznos 1.000,00 30,00 300,00", "2 1806 1.000,00 10 Carina 1.000,00 10,00 100,00",
           "2 1806 16 Prelevman 4,000 2,00 60,00", "2 1806 37 PDV 1.160,00 0,00 0,00",
-          "3 2710 1.000,00 05 Trošarina 2,000 100,00 200,00", "3 2710 10 Carina",
-          "3 2710 36 PDV 1.220,00 25,00 305,00", "4 1701 1.000,00 MN Minimalni iznos 5,000 4,00 20,00",
-          "4.000,00 985,00", "autoceste (Kn) 20,00", "mogući dug (Kn) 1.005,00"})
+          "3 2710 1.000,00 05 Trošarina 2,000 100,00 200,00", "3 2710 10 Carina", "3 2710 36 PDV 1.220,00 25,00 305,00",
+          "4 1701 1.000,00 MN Minimalni iznos 5,000 4,00 20,00", "4.000,00 985,00", "autoceste (Kn) 20,00",
+          "mogući dug (Kn) 1.005,00"})
         EXPECT_THAT(text, Holds(printed));
     EXPECT_EQ(session[c_gdavobr].count(), 8);
 

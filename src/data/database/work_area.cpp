@@ -1,6 +1,7 @@
 #include "data/database/work_area.h"
 
 #include "data/database/counters.h"
+#include "platform/diagnostics/error.h"
 #include "platform/environment/resources.h"
 #include "platform/files/delimited.h"
 #include "platform/files/files.h"
@@ -74,8 +75,12 @@ void loadRows(Database& database, const QString& folder, const QString& onlyModu
     for (const QString& module :
          root.entryList({onlyModule.isEmpty() ? "*" : onlyModule}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         for (const QFileInfo& file : QDir(root.filePath(module)).entryInfoList({"*.csv"}, QDir::Files, QDir::Name)) {
-            if (const Table* table = database.schema().find(file.baseName()))
-                loadFile(database, *table, file.filePath(), root.dirName() + u'/' + module + u'/' + file.fileName());
+            const QString source = root.dirName() + u'/' + module + u'/' + file.fileName();
+            const Table* table = database.schema().find(file.baseName());
+            if (!table)
+                throw Error(QString("%1: tablica \"%2\" ne postoji, pa se njeni redci ne mogu učitati.")
+                                .arg(source, file.baseName()));
+            loadFile(database, *table, file.filePath(), source);
         }
     }
     transaction.commit();

@@ -54,6 +54,14 @@ TEST_P(WorkArea, AFaultyFileNamesItsLineAndLoadsNothing) {
     EXPECT_EQ(names(), QStringList());
 }
 
+TEST_P(WorkArea, AFileThatNamesNoTableIsNamedAndLoadsNothing) {
+    ship("a", "A,1,Češka\n");
+    writeFile("starter/a/kodes.csv", "kind,code,naziv\nA,2,Italija\n");
+
+    EXPECT_THAT(errorOf([] { loadRows(db(), "starter"); }), Holds("starter/a/kodes.csv"));
+    EXPECT_EQ(names(), QStringList());
+}
+
 TEST_P(WorkArea, AFailedConnectLeavesTheOpenOne) {
     const DatabaseLocation good{onServer() ? "ODBC" : "native", location()};
     connectDatabase(good, {&codes});
