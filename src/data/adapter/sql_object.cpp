@@ -112,9 +112,8 @@ Sql NamedConditions::combined() const {
 
 SqlObject SqlObject::parse(const QString& command) {
     SqlTokens tokens = tokenizeSql(command);
-    // A literal keeps its letters, or it would find other rows.
     for (SqlToken& token : tokens) {
-        if (token.kind != SqlToken::Kind::QuotedName && token.kind != SqlToken::Kind::Literal)
+        if (token.kind != SqlToken::Kind::QuotedName)
             token.text = token.text.toUpper();
     }
     SelectClauses clauses = splitSelect(tokens);

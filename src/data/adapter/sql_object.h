@@ -64,7 +64,7 @@ struct SqlObject {
     OrderKeys order;
     int top = 0; ///< 0 sets no limit
 
-    /// Splits a command, which comes out in upper case but for its literals and quoted names.
+    /// Splits a command, which comes out in upper case, literals included.
     static SqlObject parse(const QString& command);
 
     Sql statement(Dialect dialect) const;

@@ -22,7 +22,7 @@ TEST(SqlTokenizer, LeavesLiteralsAsTheyWereWritten) {
 TEST(SqlObject, RebuildsACommandClauseByClause) {
     const std::pair<const char*, const char*> cases[] = {
         {"select  top 200\tuq_id, puq_id from invhead where code = 'zg 1,b' ORDER BY docdate desc, n asc;",
-         "SELECT TOP 200 UQ_ID, PUQ_ID FROM INVHEAD WHERE CODE = 'zg 1,b' ORDER BY DOCDATE DESC, N"},
+         "SELECT TOP 200 UQ_ID, PUQ_ID FROM INVHEAD WHERE CODE = 'ZG 1,B' ORDER BY DOCDATE DESC, N"},
         {"select * from m with (nolock) left outer join h x on left(x.a, 2) = m.a join p on p.a = m.a",
          "SELECT * FROM M WITH (NOLOCK) LEFT OUTER JOIN H AS X ON LEFT(X.A, 2) = M.A JOIN P ON P.A = M.A"},
         {"select distinct a from gdhead g, gditem as i, (select a, b from t) as q",

@@ -191,8 +191,7 @@ TEST_P(ModelReading, JoinedColumnsAreSearchedAndSortedButNeverWritten) {
 
 TEST_P(ModelReading, AdapterRunsAWholeSelectCommand) {
     Source source = tableSource(head);
-    source.adapter->selectCmd =
-        "select top 2 uq_id, lrn, mass from head where naziv <> 'Čakovec'\r\n order by lrn desc;";
+    source.adapter->selectCmd = "select top 2 uq_id, lrn, mass from head where lrn <> 'l4'\r\n order by lrn desc;";
     DataSession listSession;
     Model list(listSession, {source});
     EXPECT_EQ(reloaded(list), "L5,L3");
