@@ -90,7 +90,7 @@ struct OrderReport : ParameterView {
         setFields(Form{period(), number}, [](const Record& wanted) {
             return select(orders)
                 .columns({orders.number})
-                .where(between(orders.day, wanted.at("startdate"), wanted.at("enddate")))
+                .where(between(orders.day, wanted[periodParameters.startdate], wanted[periodParameters.enddate]))
                 .cursor(db());
         });
     }

@@ -103,6 +103,7 @@ TEST_F(Grids, ColumnOrderIsKeptInTheProfile) {
                                                  {"controlsource", "ca__stops.days"},
                                                  {"Caption", "Dana"},
                                                  {"Value", 0}}));
+    EXPECT_EQ(view.route.activeField(), "days");
 }
 
 struct GridInADialog : testing::Test {

@@ -6,11 +6,9 @@
 #include "controls/older/time_fields.h"
 #include "controls/older/type_ahead.h"
 #include "data/database/db.h"
-#include "data/database/local_database.h"
 #include "framework/component/registry.h"
 #include "framework/context/app.h"
 #include "framework/lookup/lookup_cache.h"
-#include "platform/sql/engines.h"
 #include "support/office.h"
 
 #include <QHeaderView>
@@ -279,20 +277,6 @@ TEST(Resizing, ResizerScalesFromTheFirstSizeEachTime) {
     EXPECT_EQ(table.geometry(), QRect(10, 20, 150, 200));
     EXPECT_EQ(table.columnWidth(0), 60);
     EXPECT_EQ(table.font().pointSize(), 5);
-}
-
-TEST(LocalDatabases, AliasKeepsItsChangesUntilItsLastClose) {
-    openDatabase("other.sqlite", OpenMode::CreateIfMissing)->execute("CREATE TABLE notes AS SELECT 'a' AS note");
-    DataSession session;
-    LocalDatabase other("other.sqlite", session);
-    ASSERT_TRUE(other.openAlias("notes", "n"));
-    session["n"].set("note", "b");
-    EXPECT_TRUE(other.openAlias("notes", "N") && other.closeAlias("n"));
-    EXPECT_TRUE(session["n"].hasPendingChanges());
-    EXPECT_TRUE(other.closeAlias("n"));
-    EXPECT_FALSE(other.closeAlias("n"));
-    expectLoggedError("missing");
-    EXPECT_FALSE(other.openAlias("missing", "m"));
 }
 
 } // namespace

@@ -33,7 +33,8 @@ public:
     /// Call it once. No columns means all of them.
     void setPages(std::vector<GridColumn> columns, const Item& form);
     const ItemFrameOptions& options() const { return m_options; }
-    /// The page of the current item's form. Null until setPages().
+    /// The pages of the list and of the current item's form. Null until setPages().
+    PagePane* listPage() const { return m_listPage; }
     PagePane* formPage() const { return m_formPage; }
 
     /// With the focus in its first field.

@@ -197,9 +197,10 @@ void BrowserController::notifyParent(Note& note) {
 }
 
 void BrowserController::followColumn(const Note& note) {
-    const QString field = note.data.value("controlsource").text().section('.', -1);
-    const bool isSearched = field.compare(m_searchBox->fieldName(), Qt::CaseInsensitive) == 0;
-    if (note.sender != &grid() || !cursor().has(field) || isSearched)
+    if (note.sender != &grid())
+        return;
+    const QString field = grid().activeField();
+    if (!cursor().has(field) || field.compare(m_searchBox->fieldName(), Qt::CaseInsensitive) == 0)
         return;
     searchIn(field);
     if (cursor().filter())

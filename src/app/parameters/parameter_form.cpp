@@ -7,6 +7,8 @@
 
 namespace vestar {
 
+const PeriodParameters periodParameters;
+
 ParameterView::ParameterView() {
     // Room for the long titles of these windows.
     setMinimumWidth(fontMetrics().averageCharWidth() * 70);
@@ -45,7 +47,8 @@ Item ParameterView::period(const QString& caption) {
 }
 
 Record ParameterView::parameters() const {
-    Record values{{"startdate", startDate.value()}, {"enddate", endDate.value()}};
+    Record values{{periodParameters.startdate.name, startDate.value()},
+                  {periodParameters.enddate.name, endDate.value()}};
     for (const Field* each : fieldsIn(*this))
         values.set(each->source().shape.name, each->value());
     return values;

@@ -5,6 +5,14 @@
 
 namespace vestar {
 
+/// The period that every parameter form hands over, whether or not it shows it.
+struct PeriodParameters : Layout {
+    PeriodParameters() : Layout("periodparameters") {}
+    Date startdate{this, "startdate"};
+    Date enddate{this, "enddate"};
+};
+extern const PeriodParameters periodParameters;
+
 /// Asks for the parameters of a report. Its fields are unbound; each is a parameter under its name.
 ///
 ///     struct GuaranteeParameters : ParameterView {
@@ -24,14 +32,14 @@ public:
     /// Both dates on one line.
     Item period(const QString& caption = "period izrade");
 
-    /// `startdate`, `enddate` and the value of every other field.
+    /// The period and the value of every other field.
     Record parameters() const;
     void showParameters(const Record& values);
     Cursor spreadsheetRows(const Record& values) const { return m_spreadsheetRows(values); }
 
     // Today at first. They are parameters also when they are not placed.
-    TextField startDate{ColumnSpec{"startdate", ColumnType::Date}, {.caption = "od"}};
-    TextField endDate{ColumnSpec{"enddate", ColumnType::Date}, {.caption = "do"}};
+    TextField startDate{ColumnSpec(periodParameters.startdate), {.caption = "od"}};
+    TextField endDate{ColumnSpec(periodParameters.enddate), {.caption = "do"}};
 
 private:
     Button* button(const QString& name, const QString& caption, const QString& task);

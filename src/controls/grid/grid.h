@@ -77,6 +77,8 @@ public:
     /// `alias`, `activecolumn` (its display position from 1, or 0), `controlsource` ("alias.field"; "" for a computed
     /// column), `Caption` and `Value`: the data of ColChange.
     Record activeColumn();
+    /// The field of the cursor that the active column shows; empty for a computed column, or when no cell is active.
+    QString activeField();
     /// From a display position to a position among the configured columns, both from 1; 0 for 0.
     int columnIndex(int displayPosition) const;
     /// The position among the configured columns, from 0, of the one that shows this field of the cursor; -1 when

@@ -105,6 +105,14 @@ Record Grid::activeColumn() {
     return active;
 }
 
+QString Grid::activeField() {
+    followCursor();
+    if (!canEnter(m_column))
+        return {};
+    const GridModel::Shown& shown = m_model->column(m_column);
+    return shown.index >= 0 ? shown.shape.name : QString();
+}
+
 bool Grid::appendRow() {
     Cursor* cursor = boundCursor();
     if (!m_options.allowAddNew || !cursor || !m_canReconstruct || !m_entry->takesInput() || !mayLeaveRow() ||

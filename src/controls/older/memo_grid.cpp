@@ -14,6 +14,7 @@ MemoGrid::MemoGrid(const Layout& recordSource, const DeclaredColumn& dataSource,
     setLocalNavigation(true);
 }
 
+// QWidget's own teardown moves the focus away, when this part of the grid is already gone.
 MemoGrid::~MemoGrid() {
     disconnect(m_focusWatch);
 }

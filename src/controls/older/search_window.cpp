@@ -18,7 +18,7 @@ public:
         setWindowTitle("Traženje");
         setAttribute(Qt::WA_DeleteOnClose);
         if (m_grid)
-            m_field = m_grid->activeColumn().at("controlsource").text().section('.', -1);
+            m_field = m_grid->activeField();
 
         m_text.setObjectName("text1");
         m_text.setMinimumWidth(textWidth(m_text, 30));

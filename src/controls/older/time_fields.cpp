@@ -55,7 +55,7 @@ bool TimeBox::mayLeave() {
 
 TimeSpinner::TimeSpinner(FieldSource source, Precision precision, FieldOptions options)
     : KeepsFocus(std::move(source), std::move(options), {.sendsRuledNote = false, .settlesWhenValid = true}),
-      m_segments(precision) {
+      m_segmentCount(precision) {
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setContextMenuPolicy(Qt::NoContextMenu);
     lineEdit()->installEventFilter(this);
@@ -65,14 +65,14 @@ TimeSpinner::TimeSpinner(FieldSource source, Precision precision, FieldOptions o
 
 void TimeSpinner::display(const Value& value) {
     const QString digits = value.text().remove(':');
-    for (int segment = 0; segment < m_segments; ++segment)
+    for (int segment = 0; segment < m_segmentCount; ++segment)
         m_time[segment] = digits.mid(2 * segment, 2).toInt();
     highlight(m_segment);
 }
 
 QString TimeSpinner::displayedText() const {
     QStringList parts;
-    for (int segment = 0; segment < m_segments; ++segment)
+    for (int segment = 0; segment < m_segmentCount; ++segment)
         parts << QString::number(m_time[segment]).rightJustified(2, '0');
     return parts.join(':');
 }
@@ -126,7 +126,7 @@ void TimeSpinner::typeDigit(int digit) {
         tell(QString("%1 must be between 0 and %2").arg(segment.name).arg(segment.highest), Question::Icon::Stop,
              "Invalid Time");
     } else if (!isFirst) {
-        highlight(std::min(m_segment + 1, m_segments - 1));
+        highlight(std::min(m_segment + 1, m_segmentCount - 1));
     }
 }
 
@@ -142,7 +142,7 @@ QAbstractSpinBox::StepEnabled TimeSpinner::stepEnabled() const {
 void TimeSpinner::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Left || key == Qt::Key_Right)
-        highlight(isLegal(m_segment) ? (m_segment + (key == Qt::Key_Left ? m_segments - 1 : 1)) % m_segments
+        highlight(isLegal(m_segment) ? (m_segment + (key == Qt::Key_Left ? m_segmentCount - 1 : 1)) % m_segmentCount
                                      : m_segment);
     else if (!isReadOnly() && (key == Qt::Key_Up || key == Qt::Key_Down))
         changeTime(key == Qt::Key_Down);
@@ -161,13 +161,13 @@ bool TimeSpinner::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonRelease)
         return QAbstractSpinBox::eventFilter(watched, event);
     const int clicked = lineEdit()->cursorPositionAt(static_cast<QMouseEvent*>(event)->pos()) / segmentWidth;
-    highlight(isLegal(m_segment) ? std::min(clicked, m_segments - 1) : m_segment);
+    highlight(isLegal(m_segment) ? std::min(clicked, m_segmentCount - 1) : m_segment);
     return true;
 }
 
 QSize TimeSpinner::sizeHint() const {
     constexpr int buttonsWidth = 18;
-    return {digitsWidth(*this, m_segments * segmentWidth) + fieldPadding + buttonsWidth, lineHeight(*this)};
+    return {digitsWidth(*this, m_segmentCount * segmentWidth) + fieldPadding + buttonsWidth, lineHeight(*this)};
 }
 
 } // namespace vestar

@@ -72,9 +72,9 @@ private:
     void typeDigit(int digit);
     void setSegment(int value);
 
-    int m_segments;
+    int m_segmentCount; ///< two, or three with the seconds
     std::array<int, Seconds> m_time{};
-    int m_segment = 0;
+    int m_segment = 0; ///< the one that the keys change
     bool m_awaitsSecondDigit = false;
 };
 

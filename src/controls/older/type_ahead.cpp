@@ -82,9 +82,11 @@ void TypeAheadBox::complete(const QString& typed) {
     const bool found = cursor->moveTo(typed.isEmpty() ? cursor->count() : positionOf(*cursor, m_searched, typed));
     if (Controller* owner = controller())
         owner->moveInChildren(m_searched.alias);
-    for (Node* neighbour : refreshesParent&& parentNode() ? parentNode()->childNodes() : std::vector<Node*>()) {
-        if (neighbour != this)
-            neighbour->refreshNode();
+    if (refreshesParent && parentNode()) {
+        for (Node* neighbour : parentNode()->childNodes()) {
+            if (neighbour != this)
+                neighbour->refreshNode();
+        }
     }
     setText(found ? vestar::display(cursor->value(m_searched.shape.name)).trimmed() : typed);
     setSelection(int(typed.size()), int(text().size()));

@@ -16,8 +16,9 @@ void repeatIn(Field& source, Field& target) {
 
 DeclarationView::DeclarationView() {
     guarantees.setTitle("52. " + guarantees.title());
-    setContent(pages.addPages({basicPage(), otherPage(), securityPage(), Page{"pgitem", "Imenovanja", items}}));
-    pages.page("pgitem").onActivate = [this] { itemsPageActivated(); };
+    pages.addPages({basicPage(), otherPage(), securityPage()});
+    pages.addPage(Page{"pgitem", "Imenovanja", items}).onActivate = [this] { itemsPageActivated(); };
+    setContent(pages);
     repeatIn(departureVehicle.fldId, borderVehicle.fldId);
     repeatIn(departureVehicle.fldNat, borderVehicle.fldNat);
 }
@@ -53,7 +54,7 @@ void DeclarationView::itemsPageActivated() {
     const Cursor* rows = findCursor(gditem.cursorAlias());
     if (head && rows && head->state() != RowState::New && (rows->count() == 1 || rows->state() == RowState::New))
         items.showForm();
-    else if (items.activePage() == "pgview")
+    else if (items.currentWidget() == items.listPage())
         items.grid1.setFocus();
 }
 

@@ -56,8 +56,13 @@ struct GuaranteeRegisterFactory : RegisterFactory {
     }
 };
 
+struct StatusParameters : Layout {
+    StatusParameters() : Layout("statusparameters") {}
+    Logical nostat{this, "nostat"};
+} const statusParameters;
+
 struct StatusView : ParameterView {
-    CheckField blankOnly{ColumnSpec{"nostat", ColumnType::Logical}, {.caption = "Samo predmeti bez statusa"}};
+    CheckField blankOnly{ColumnSpec(statusParameters.nostat), {.caption = "Samo predmeti bez statusa"}};
 
     StatusView() {
         blankOnly.assign(true);
@@ -66,7 +71,7 @@ struct StatusView : ParameterView {
 };
 
 int refreshDay(QDate day, const Record& parameters) {
-    return refreshStatuses(day, parameters.at("nostat").as<bool>() ? StatusScope::Blank : StatusScope::All);
+    return refreshStatuses(day, parameters[statusParameters.nostat] ? StatusScope::Blank : StatusScope::All);
 }
 
 struct StatusFactory : RegisterFactory {

@@ -30,8 +30,8 @@ PeriodJobController::PeriodJobController(const PeriodJob& job) {
 }
 
 bool PeriodJobController::run(const PeriodJob& job) {
-    const auto first = data().at("startdate").as<QDate>();
-    const auto last = data().at("enddate").as<QDate>();
+    const QDate first = data()[periodParameters.startdate];
+    const QDate last = data()[periodParameters.enddate];
     if (first.isNull() || last.isNull()) {
         tell("Upišite početni i završni datum perioda.", Question::Icon::Warning);
         return false;
