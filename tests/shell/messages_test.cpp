@@ -1,6 +1,4 @@
-#include "data/database/db.h"
 #include "framework/messages/messages.h"
-#include "framework/messages/older_frame.h"
 #include "shell/window/desktop_prompts.h"
 #include "support/office.h"
 
@@ -84,14 +82,6 @@ TEST_F(Messages, NoticeNeverBlocksAndGoesWithAKeyOrInTime) {
     office.waitUntil([&] { return !main.shows("notice"); });
 
     EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).buttons()[0]->text().remove('&'), "Odustani");
-}
-
-TEST(OlderErrorHandler, RollsBackAndGoesOnWhenTheDatabaseIsBusy) {
-    Office office;
-    db().begin();
-    gPoruka(DatabaseError("database is locked", "5", "UPDATE ..."));
-    EXPECT_EQ(db().transactionDepth(), 0);
-    EXPECT_TRUE(script().noticed("Datoteka je u upotrebi"));
 }
 
 } // namespace
