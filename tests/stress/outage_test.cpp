@@ -6,25 +6,12 @@
 #include "platform/settings/settings.h"
 #include "platform/xml/xml_document.h"
 #include "stored.h"
+#include "support/full_disk.h"
 #include "tally.h"
 #include "transit/declaration/declarations.h"
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace vestar {
 namespace {
-
-/// Meanwhile no file of this process grows beyond `room` bytes. Unlike a small file system, this needs no rights.
-QString withRoom(rlim_t room, const std::function<QString()>& action) {
-    rlimit before;
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit limit{room, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &before); });
-    return action();
-}
 
 struct Outage : testing::Test {
     enum class Edit { Stored, Copy };

@@ -2,10 +2,8 @@
 #include "platform/crypto/sealed.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
+#include "support/full_disk.h"
 #include "support/test_support.h"
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace vestar {
 namespace {
@@ -46,14 +44,7 @@ TEST(Secrets, AFullDiskLeavesTheFileAsItWas) {
     setSecret("sealing.key", "ključ");
     const QByteArray earlier = readFile("vestar.secrets");
 
-    // No file of this process may grow beyond a few bytes meanwhile, as on a disk that is full.
-    rlimit before;
-    getrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit full{8, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    EXPECT_THROW(setSecret("database.password", "lozinka"), Error);
-    setrlimit(RLIMIT_FSIZE, &before);
+    withRoom(8, [] { EXPECT_THROW(setSecret("database.password", "lozinka"), Error); });
 
     EXPECT_EQ(readFile("vestar.secrets"), earlier);
     EXPECT_EQ(QDir().entryList({"vestar.secrets*"}, QDir::Files | QDir::Hidden), QStringList{"vestar.secrets"});
