@@ -98,7 +98,7 @@ TEST_F(Procedures, TemplatesNestAndYieldToWhatIsGivenDirectly) {
 TEST_F(Procedures, AScriptSeesItsCallerAndTheCallersCursors) {
     const QString id(scripts.script_id.width, 'x');
     insertRow(db(), scripts, {{scripts.script_id, id}, {scripts.scr_code, "caller.prefix + ca__memos.code"}});
-    const Component memo = dbGetObjByFieldValue("memos", "code", "B");
+    const Component memo = dbGetObjByFieldValue("memos", memos.code, "B");
 
     EXPECT_EQ(runScript(id + ";BEFORESAVE", {{"prefix", "br. "}}, &memo->session()), Value("br. B"));
     EXPECT_EQ(runScript("none"), Value(true));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/component/component.h"
+#include "platform/schema/column.h"
 
 #include <optional>
 
@@ -18,6 +19,9 @@ bool isFound(const Record& row);
 /// The component, filtered by the key and standing on the first match; its cursor is empty when there is none. Null
 /// when the module is not installed.
 Component dbGetObjByFieldValue(const QString& sourcePath, const QString& field, const Value& value);
+inline Component dbGetObjByFieldValue(const QString& sourcePath, const ColumnSpec& column, const Value& value) {
+    return dbGetObjByFieldValue(sourcePath, column.name, value);
+}
 Component dbGetObjByObjId(const QString& sourcePath, const Record& key);
 
 struct PutResult {

@@ -26,7 +26,7 @@ Component answerEditor(const QString& module) {
 Record keyOfStoredAnswer(const QString& module, const QString& mrn) {
     if (mrn.isEmpty())
         return {};
-    const Component answers = dbGetObjByFieldValue(module + '.' + answerFactory, g2bmsg.movrefnum.name, mrn);
+    const Component answers = dbGetObjByFieldValue(module + '.' + answerFactory, g2bmsg.movrefnum, mrn);
     return answers && answers->cursor().hasRow() ? answers->getObjId() : Record();
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 struct DeclarationCopy : Declarations {
     static Record document(const QString& reference) {
-        return dbGetObjByFieldValue("ncts", gdhead.commrefnum.name, reference)->model().toObject();
+        return dbGetObjByFieldValue("ncts", gdhead.commrefnum, reference)->model().toObject();
     }
 
     bool copy(const Record& original, const QString& type = declarationHandOver) {
