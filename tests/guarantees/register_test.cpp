@@ -31,7 +31,7 @@ TEST_F(GuaranteeRegister, KeepsAGuaranteeWithItsHolderAndCountries) {
     editor.within("ctlnotvaloth").select(0).fillCell("Šifra", "tr").select(2).fillCell("Šifra", "IS");
     editor.press("cmdsave").close();
 
-    const Record stored = dbGetDataByFieldValue("gua", "refnum", "26HR0010000000011");
+    const Record stored = dbGetDataByFieldValue("gua", gua.refnum, "26HR0010000000011");
     EXPECT_EQ(stored[gua.acccode], "a1B2");
     EXPECT_EQ(stored[gua.refamt], 150000.5_d);
     EXPECT_EQ(stored[gua.refamtcurr], "EUR");
@@ -51,10 +51,10 @@ TEST_F(GuaranteeRegister, OnlyAnAdministratorSetsTheThreshold) {
     EXPECT_FALSE(office.open("Garancije").press("cmdedit").enabled("Autorizacijski prag"));
 
     // Nor does a component without a window let another operator change it.
-    EXPECT_TRUE(dbPutObjByFieldValue("gua", gua.refnum.name, "KUNA", {{gua.opis, "Novi opis"}}).saved);
+    EXPECT_TRUE(dbPutObjByFieldValue("gua", gua.refnum, "KUNA", {{gua.opis, "Novi opis"}}).saved);
     script().expectMessage("Samo administrator može promijeniti autorizacijski prag");
-    EXPECT_FALSE(dbPutObjByFieldValue("gua", gua.refnum.name, "KUNA", {{gua.authamt, 5000}}).saved);
-    const Record stored = dbGetDataByFieldValue("gua", gua.refnum.name, "KUNA");
+    EXPECT_FALSE(dbPutObjByFieldValue("gua", gua.refnum, "KUNA", {{gua.authamt, 5000}}).saved);
+    const Record stored = dbGetDataByFieldValue("gua", gua.refnum, "KUNA");
     EXPECT_EQ(stored[gua.authamt], 0);
     EXPECT_EQ(stored[gua.opis], "Novi opis");
 }

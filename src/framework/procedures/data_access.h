@@ -13,6 +13,9 @@ namespace vestar {
 
 /// The first matching row. When there is none every field is empty, so test `uq_id`: see isFound().
 Record dbGetDataByFieldValue(const QString& sourcePath, const QString& field, const Value& value);
+inline Record dbGetDataByFieldValue(const QString& sourcePath, const ColumnSpec& column, const Value& value) {
+    return dbGetDataByFieldValue(sourcePath, column.name, value);
+}
 Record dbGetDataByObjId(const QString& sourcePath, const Record& key);
 bool isFound(const Record& row);
 
@@ -32,6 +35,10 @@ struct PutResult {
 /// Writes the members of `data`, but not `uq_id`, into the matching row and saves it; with an empty key, into a new
 /// row. Nothing is written when the key matches no row.
 PutResult dbPutObjByFieldValue(const QString& sourcePath, const QString& field, const Value& value, const Record& data);
+inline PutResult dbPutObjByFieldValue(const QString& sourcePath, const ColumnSpec& column, const Value& value,
+                                      const Record& data) {
+    return dbPutObjByFieldValue(sourcePath, column.name, value, data);
+}
 PutResult dbPutObjByObjId(const QString& sourcePath, const Record& key, const Record& data);
 
 bool dbLockDocumentById(const QString& module, const QString& field, const Value& value);

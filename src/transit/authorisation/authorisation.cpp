@@ -15,7 +15,7 @@ namespace {
 bool reachesLimit(const Record& head, const DeclaredGuarantee& guarantee) {
     if (isEmpty(head[guarantee.refnum]) || head[guarantee.type] == tirCarnet)
         return false;
-    const Decimal limit = dbGetDataByFieldValue("gua", gua.refnum.name, head[guarantee.refnum])[gua.authamt];
+    const Decimal limit = dbGetDataByFieldValue("gua", gua.refnum, head[guarantee.refnum])[gua.authamt];
     return !limit.isZero() && head[guarantee.amtconc] >= limit;
 }
 

@@ -14,7 +14,7 @@ bool hasGrn(const QString& type) {
 }
 
 void writeValidityLimits(XmlWriter& xml, const QString& reference) {
-    const Record registered = dbGetDataByFieldValue("gua", gua.refnum.name, reference);
+    const Record registered = dbGetDataByFieldValue("gua", gua.refnum, reference);
     if (registered[gua.notvalec])
         xml.group("ct:ValidityLimitationEc", [&] { xml.addTag("ct:NotValidForEc", true); });
     for (const Record& country : rowsFromXml(registered[gua.notvaloth], guanotvaloth)) {

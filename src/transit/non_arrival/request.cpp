@@ -24,7 +24,7 @@ Record consigneeOf(const QString& mrn) {
     // A blank MRN would find any declaration that is not accepted yet.
     if (mrn.isEmpty())
         return {};
-    return gdmrp.actconsignee.copyOf(gdhead.consignee, dbGetDataByFieldValue("ncts", gdhead.movrefnum.name, mrn));
+    return gdmrp.actconsignee.copyOf(gdhead.consignee, dbGetDataByFieldValue("ncts", gdhead.movrefnum, mrn));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ QString traderLine(const Arguments& given) {
 }
 
 QString officeLine(const QString& reference) {
-    const Record office = dbGetDataByFieldValue("carine", carine.offcode.name, reference);
+    const Record office = dbGetDataByFieldValue("carine", carine.offcode, reference);
     if (!isFound(office))
         return {};
     const auto part = [&](const Text& column) { return office[column].trimmed(); };

@@ -32,7 +32,7 @@ QString transitOffices(const Record& head) {
 QString validityLimits(const QString& grn) {
     if (grn.isEmpty())
         return {};
-    const Record registered = dbGetDataByFieldValue("gua", gua.refnum.name, grn);
+    const Record registered = dbGetDataByFieldValue("gua", gua.refnum, grn);
     QStringList places;
     if (registered[gua.notvalec])
         places << "EU";
