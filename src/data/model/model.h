@@ -31,6 +31,8 @@ public:
     DataSource& dataSource(const SourceRef& source = {}) const;
     /// Null when there is none.
     DataSource* findDataSource(const SourceRef& source) const;
+    /// In the order in which they were added; the first is the default.
+    const std::vector<std::unique_ptr<DataSource>>& dataSources() const { return m_sources; }
     /// A source of that alias that is there already stays as it is.
     DataSource& addDataSource(const Source& description);
     /// "" without sources.
