@@ -1,7 +1,10 @@
 #include "transit/declaration/editor.h"
 
+#include "data/database/db.h"
 #include "framework/context/app.h"
 #include "framework/messages/messages.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/sql/select.h"
 #include "transit/declaration/copy.h"
 #include "transit/declaration/editor_view.h"
 #include "transit/declaration/field_rules.h"
@@ -117,8 +120,32 @@ bool DeclarationEditor::beforeSave(const SourceRef& source) {
 }
 
 void DeclarationEditor::afterSave(const SourceRef& source, bool succeeded) {
-    if (succeeded && source.is(gditem))
-        adjustTotals();
+    if (!succeeded || !source.is(gditem))
+        return;
+    const bool wasSettled = std::ranges::none_of(declaration().dataSources(),
+                                                 [](const auto& each) { return each->cursor().hasPendingChanges(); });
+    adjustTotals();
+    if (wasSettled)
+        settleStoredTotals();
+}
+
+void DeclarationEditor::settleStoredTotals() {
+    // The item took the totals to the database, so a header that differs from what was read by them alone is saved.
+    if (head().state() != RowState::Changed)
+        return;
+    std::optional<Record> stored;
+    // Unread, the header merely stays unsaved.
+    if (!attempt([&] { stored = select(gdhead).where(equals(gdhead.uq_id, head()[gdhead.uq_id])).first(db()); }) ||
+        !stored)
+        return;
+    const Record& before = head().oldRow();
+    for (const QString& name : head().row().names()) {
+        const Value& value = head().row().value(name);
+        if (value != before.value(name) && value != stored->value(name))
+            return;
+    }
+    head().accept(head().recno(), *stored);
+    setUpdatedStatus(false, this);
 }
 
 void DeclarationEditor::afterDelete(const SourceRef& source, bool succeeded) {

@@ -36,6 +36,7 @@ private:
 
     Findings check(CheckScope scope);
     void adjustTotals();
+    void settleStoredTotals();
     void followPrincipalTin(Field& tin);
     void takeOwnerAsPrincipal(Field& reference);
 

@@ -149,10 +149,20 @@ TEST_F(DeclarationEditing, GivingUpAfterAnItemWasStoredLeavesTheDeclarationConsi
     EXPECT_EQ(valuesOf(itemsOf(sample("UZ-3")), gditem.itemnum), QStringList({"1", "2"}));
     EXPECT_EQ(sample("UZ-3")[gdhead.gua1.amtconc], 73530 + 225);
 
+    // The totals went with the item, so there is nothing left to lose.
     editor.page("pgitem").press("cmditemedit").fill("grossmass", 20).press("cmditemsave");
+    editor.key("Escape");
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_EQ(sample("UZ-3")[gdhead.totalgrossmass], 100);
+}
+
+TEST_F(DeclarationEditing, AHeaderChangeIsStillAskedAboutAfterAnItemWasStored) {
+    const Screen editor = edit("UZ-3").fill("declplace", "Sesvete").page("pgitem");
+    editor.fill("grossmass", 30).press("cmditemsave");
     script().answer("Promjene neće biti snimljene!", "U redu");
     editor.key("Escape");
-    EXPECT_EQ(sample("UZ-3")[gdhead.totalgrossmass], 100);
+    EXPECT_EQ(sample("UZ-3")[gdhead.declplace], "Zagreb");
+    EXPECT_EQ(sample("UZ-3")[gdhead.totalgrossmass], 30);
 }
 
 TEST_F(DeclarationEditing, StoredItemTakesTheStoredTotalsAlongAndNothingElse) {
