@@ -119,6 +119,38 @@ TEST_P(Caches, RowsAreReadOnceForEachFilter) {
     EXPECT_EQ(cache.failureCount(), 0);
 }
 
+TEST_P(Caches, FilterIsAnsweredFromEveryRowInMemory) {
+    TableCache cache;
+    cache.addTable("custtariff");
+    const auto codes = [&](const Sql& filter) {
+        QStringList found;
+        const QList<Record> rows = cache.getRecordColl("custtariff", filter, {{"numidx"}}).value();
+        for (const Record& row : rows)
+            found << row[tariff.tarbr];
+        return found.join(u' ');
+    };
+    const Sql twelve = equals(tariff.tarbr, "12");
+    EXPECT_EQ(codes(twelve), "");
+
+    // Both rows change on the server; a wider filter brings them in, and the first filter sees them without a read.
+    updateRows(db(), tariff, {{tariff.tarbr, "12"}}, equals(tariff.numidx, 1));
+    updateRows(db(), tariff, {{tariff.tarbr, "12"}}, equals(tariff.numidx, 2));
+    EXPECT_EQ(codes(isIn(tariff.numidx, {1, 2})), "12 12");
+    EXPECT_EQ(codes(twelve), "12 12");
+
+    // A row read again with other values leaves the filter that it no longer meets.
+    updateRows(db(), tariff, {{tariff.tarbr, "13"}}, equals(tariff.numidx, 2));
+    EXPECT_EQ(codes(equals(tariff.numidx, 2)), "13");
+    EXPECT_EQ(codes(twelve), "12");
+    EXPECT_EQ(cache.rowCount("custtariff"), 2);
+
+    cache.removeTable("custtariff");
+    cache.addTable("custtariff");
+    EXPECT_EQ(codes(twelve), "12");
+    EXPECT_EQ(cache.rowCount("custtariff"), 1);
+    EXPECT_EQ(cache.failureCount(), 0);
+}
+
 TEST_P(Caches, FailedReadIsNotRemembered) {
     TableCache cache;
     expectLoggedError("custtariff");

@@ -2,6 +2,9 @@
 
 #include "data/database/db.h"
 #include "platform/diagnostics/error_log.h"
+#include "platform/sql/ddl.h"
+#include "platform/sql/engines.h"
+#include "platform/sql/select.h"
 
 namespace vestar {
 
@@ -20,7 +23,18 @@ void sortRows(QList<Record>& rows, const std::vector<SortKey>& order) {
     });
 }
 
+Select byKey(const QString& table, const QStringList& keyFields, const Sql& filter) {
+    Select matching = Select(table).where(filter);
+    for (const QString& field : keyFields)
+        matching.orderBy(Term::named(field));
+    return matching;
+}
+
 } // namespace
+
+TableCache::TableCache() : m_memory(openSqliteInMemory()) {}
+
+TableCache::~TableCache() = default;
 
 void TableCache::addTable(const QString& table, const QStringList& keyFields) {
     if (!m_tables.contains(normalised(table)))
@@ -28,41 +42,59 @@ void TableCache::addTable(const QString& table, const QStringList& keyFields) {
 }
 
 void TableCache::removeTable(const QString& table) {
-    m_tables.remove(normalised(table));
+    const auto entry = m_tables.find(normalised(table));
+    if (entry == m_tables.end())
+        return;
+    if (!entry->columns.empty())
+        m_memory->execute("DROP TABLE " + sqlName(entry.key()));
+    m_tables.erase(entry);
 }
 
-QList<Record> TableCache::fillCache(const QString& table, const Sql& filter) {
+void TableCache::merge(const QString& table, Entry& entry, const QueryResult& read) {
+    // An engine may tell no columns for an empty result.
+    if (read.rows.isEmpty())
+        return;
+    Transaction transaction(*m_memory);
+    if (entry.columns.empty()) {
+        m_memory->execute(createTableStatement(m_memory->dialect(), table, read.columns, false));
+        m_memory->execute(createIndexStatement(table, {table + "_key", entry.keyFields, true}));
+        entry.columns = read.columns;
+    }
+    for (const Record& row : read.records()) {
+        Record key;
+        for (const QString& field : entry.keyFields)
+            key.set(field, row.at(field));
+        m_memory->execute("DELETE FROM " + sqlName(table) + " WHERE " + matches(key));
+        m_memory->execute(insertStatement(m_memory->dialect(), table, row));
+    }
+    transaction.commit();
+}
+
+void TableCache::fillCache(const QString& table, const Sql& filter) {
     const auto entry = m_tables.find(table);
     if (entry == m_tables.end())
         throw Error(QString("Tablica %1 nije dodana u priručnu memoriju.").arg(table));
 
     const std::pair question(filter.text().trimmed(), filter.values());
-    if (!entry->keysByFilter.contains(question)) {
-        Select matching = Select(table).where(filter);
-        for (const QString& field : entry->keyFields)
-            matching.orderBy(Term::named(field));
-        QList<Key> keys;
-        for (const Record& row : matching.rows(db())) {
-            Key key;
-            for (const QString& field : entry->keyFields)
-                key << row.at(field);
-            entry->rows.insert(key, row);
-            if (keys.isEmpty() || keys.last() != key)
-                keys << key;
-        }
-        entry->keysByFilter.insert(question, keys);
-    }
-
-    QList<Record> rows;
-    for (const Key& key : entry->keysByFilter.value(question))
-        rows << entry->rows.value(key);
-    return rows;
+    if (entry->filtersRead.contains(question))
+        return;
+    merge(table, *entry, byKey(table, entry->keyFields, filter).run(db()));
+    entry->filtersRead.insert(question);
 }
 
 std::optional<QList<Record>> TableCache::getRecordColl(const QString& table, const Sql& filter,
                                                        const std::vector<SortKey>& order) {
     QList<Record> rows;
-    if (attempt([&] { sortRows(rows = fillCache(normalised(table), filter), order); }))
+    if (attempt([&] {
+            const QString name = normalised(table);
+            fillCache(name, filter);
+            const Entry& entry = m_tables[name];
+            if (entry.columns.empty())
+                return;
+            rows =
+                m_memory->query(byKey(name, entry.keyFields, filter).sql(m_memory->dialect()), entry.columns).records();
+            sortRows(rows, order);
+        }))
         return rows;
     ++m_failures;
     return std::nullopt;
@@ -75,7 +107,10 @@ std::optional<Record> TableCache::getRecord(const QString& table, const Sql& fil
 }
 
 int TableCache::rowCount(const QString& table) const {
-    return int(m_tables.value(normalised(table)).rows.size());
+    const auto entry = m_tables.find(normalised(table));
+    if (entry == m_tables.end() || entry->columns.empty())
+        return 0;
+    return int(m_memory->value("SELECT COUNT(*) FROM " + sqlName(entry.key())).integer());
 }
 
 } // namespace vestar
