@@ -60,16 +60,23 @@ struct TaricDuties : TaricOffice {
 };
 
 TEST_F(TaricDuties, EachTaxIsLeviedOnThoseBeforeIt) {
-    const TaxesCalculation result = DutyCalculator().calculate(vodka());
-    QStringList rows;
-    for (const TaxRow& row : result.calculationData)
-        rows << QStringList{row.measureType,        row.taxType,   row.taxBase.toString(),  row.baseSigle,
-                            row.taxRate.toString(), row.rateSigle, row.taxAmount.toString()}
-                    .join('|');
-    EXPECT_THAT(rows, ElementsAre("103|A00|10109.78|HRK|5|%|505.489", "103|A00|5.12345|100 kg|6.4|EUR/100 kg|245.9256",
-                                  "ALK|60T|200.5|l alc. 100%|53|HRK/l alc. 100%|10626.5",
-                                  "305|B00|21587.6946|HRK|25|%|5396.9237"));
-    EXPECT_THAT(result.errors, IsEmpty());
+    // The same whether a unit without a qualifier is stored with an empty one or, as the TARIC tables have it, a blank.
+    for (const bool padded : {false, true}) {
+        if (padded)
+            padQualifiers();
+        const TaxesCalculation result = DutyCalculator().calculate(vodka());
+        QStringList rows;
+        for (const TaxRow& row : result.calculationData)
+            rows << QStringList{row.measureType,        row.taxType,   row.taxBase.toString(),  row.baseSigle,
+                                row.taxRate.toString(), row.rateSigle, row.taxAmount.toString()}
+                        .join('|');
+        EXPECT_THAT(rows,
+                    ElementsAre("103|A00|10109.78|HRK|5|%|505.489", "103|A00|5.12345|100 kg|6.4|EUR/100 kg|245.9256",
+                                "ALK|60T|200.5|l alc. 100%|53|HRK/l alc. 100%|10626.5",
+                                "305|B00|21587.6946|HRK|25|%|5396.9237"))
+            << (padded ? "padded" : "");
+        EXPECT_THAT(result.errors, IsEmpty());
+    }
 
     // 34 % of value, duty and expenses, not of the other excise row
     DutyItem cigarettes = item("2402209000", "BA");

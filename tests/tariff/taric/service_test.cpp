@@ -32,13 +32,18 @@ TEST_F(TaricQuestions, DutyExpressionsAreReadAndWorded) {
     for (const auto& [text, amount] : amounts)
         EXPECT_EQ(MeasureComponent{.amountText = text}.dtyAmt(), amount) << text;
 
-    CachedTaricReader tables;
     const std::pair<const char*, const char*> texts[] = {{"D01:A160.000", "160 %   "},
                                                          {"D01:A0E-10", "0 %   "},
                                                          {"D01:A82.700:VEUR:MDTN:QE", "82.7 EUR 100 kg/net eda "},
+                                                         {"D01:A82.700:VEUR:MDTN", "82.7 EUR 100 kg "},
                                                          {"D01:A40;D17:A2.0:VEUR:MXXX", "40 %   MAX 2 EUR  "}};
-    for (const auto& [stored, shown] : texts)
-        EXPECT_EQ(getMeaCompTxt(tables, getMeaComp(stored)), shown);
+    for (const bool padded : {false, true}) {
+        if (padded)
+            padQualifiers();
+        CachedTaricReader tables;
+        for (const auto& [stored, shown] : texts)
+            EXPECT_EQ(getMeaCompTxt(tables, getMeaComp(stored)), shown) << stored << (padded ? " padded" : "");
+    }
 }
 
 TEST_F(TaricQuestions, MeasuresFollowCodeOriginAndDirection) {

@@ -36,6 +36,9 @@ struct TaricOffice : testing::Test {
         return {{taric_mea.meacond, xml + "</t:measureConditions>"}};
     }
 
+    /// The qualifier of a unit that has none as the TARIC tables store it: one blank.
+    static void padQualifiers() { db().execute("UPDATE taric_mea_unt SET qlf = ' ' WHERE qlf = '' OR qlf IS NULL"); }
+
     static void dropTable(const QString& table) { db().execute(Sql("DROP TABLE " + table)); }
 
     Office office;

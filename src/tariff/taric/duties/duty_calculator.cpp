@@ -143,10 +143,9 @@ private:
 
     void nameUnits(TaxRow& row, const MeasureComponent& component) {
         const QString& code = component.meaUntCode;
-        const QList<Record> units = m_tables.rows(taric_mea_unt, equals(taric_mea_unt.unt_code, code.left(3)) &&
-                                                                     equals(taric_mea_unt.qlf, code.mid(3, 1)));
-        if (!units.isEmpty()) {
-            row.rateSigle = row.baseSigle = units.first()[taric_mea_unt.abbrv].trimmed();
+        // The fourth character of the code, not the component's qualifier, names the unit of these texts.
+        if (const auto unit = m_tables.unit(code.left(3), code.mid(3, 1))) {
+            row.rateSigle = row.baseSigle = (*unit)[taric_mea_unt.abbrv].trimmed();
             if (!component.monUntCode.isEmpty())
                 row.rateSigle.prepend(component.monUntCode + u'/');
         }

@@ -1,6 +1,5 @@
 #include "tariff/taric/measures/duty_expression.h"
 
-#include "master/code_lists/tables.h"
 #include "platform/sql/conditions.h"
 #include "tariff/taric/measures/reader.h"
 #include "tariff/taric/tables.h"
@@ -35,9 +34,7 @@ QString shownAmount(QString amount) {
 QString shownUnit(TaricReader& tables, const MeasureComponent& component) {
     if (component.meaUntCode.isEmpty())
         return {};
-    const auto unit = tables.findOrSkip(taric_mea_unt, equals(taric_mea_unt.unt_code, component.meaUntCode) &&
-                                                           equals(taric_mea_unt.qlf, component.meaUntQlfCode));
-    return unit ? (*unit)[taric_mea_unt.abbrv].trimmed() : QString();
+    return tables.unitAbbreviation(component.meaUntCode, component.meaUntQlfCode);
 }
 
 } // namespace

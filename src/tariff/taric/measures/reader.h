@@ -21,6 +21,13 @@ public:
     /// `text` of the row with this code, or "", read in the same way.
     QString describe(const Table& table, const Text& codeColumn, const QString& code, const Text& text);
 
+    /// The measurement unit of this code and qualifier. The TARIC tables keep a blank qualifier for a unit that has
+    /// none, and an engine may give it back padded or not, so units are read by code alone and the qualifier is
+    /// compared without surrounding blanks. Throws Error when the read fails.
+    std::optional<Record> unit(const QString& code, const QString& qualifier);
+    /// Its abbreviation, for a text that is only shown: "" when there is none or the read failed, which is logged.
+    QString unitAbbreviation(const QString& code, const QString& qualifier);
+
 private:
     /// Nothing after a failure, which it has logged.
     virtual std::optional<QList<Record>> read(const Table& table, const Sql& filter) = 0;
