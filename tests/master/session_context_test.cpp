@@ -54,11 +54,12 @@ TEST_F(SessionContext, ConfiguredAccountIsAnAdministratorOnlyWithItsPassword) {
 TEST_F(SessionContext, TransitPrefixComesFromTheCompanysXml) {
     expectLoggedError("nctsdata");
     for (const auto& [xml, prefix] : {std::pair{R"(<d><row lrnpref="07" x="1"/><row lrnpref="08"/></d>)", "07"},
-                                      {R"(<d><row lrnpref=""/></d>)", "00"},
+                                      {R"(<d><row lrnpref=""/></d>)", ""},
                                       {"<d><row", "00"}}) {
         updateRows(db(), company, {{company.nctsdata, xml}}, everyRow);
         loadSessionContext("1");
         EXPECT_EQ(app().company.ncts.lrnPref, prefix) << xml;
+        EXPECT_EQ(appSet().transitLrnPrefix, prefix) << xml;
         EXPECT_EQ(app().company.oib, "47182059363");
     }
     deleteRows(db(), company, everyRow);

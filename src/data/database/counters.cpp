@@ -58,12 +58,16 @@ QString dbLrnGetNextValue(const QString& module, const QString& prefix, const QS
     const QString yy = QString::number(year).right(2);
 
     QString counterId = kind + "LRN" + (year >= 2014 ? yy + series + oib11 : oib11 + series + yy);
-    if (kind == "NCTS")
+    QString shownSeries = series;
+    if (kind == "NCTS") {
         counterId = year == 2011 ? QString("LRN") : "LRN" + oib11 + yy;
+        // The firm's prefix is a field of two characters, which a text value holds without its trailing blanks.
+        shownSeries = appSet().transitLrnPrefix.leftJustified(2, u' ', true);
+    }
     const QString arrival = kind == "ICSARRP" || kind == "ICSARRN" ? kind.right(1) : QString();
 
     const QString number = drawDigits(counterId, 7 - int(arrival.size()));
-    return number.isEmpty() ? QString() : oib + yy + arrival + series + number;
+    return number.isEmpty() ? QString() : oib + yy + arrival + shownSeries + number;
 }
 
 } // namespace vestar

@@ -21,7 +21,8 @@ qint64 dbCounterGetNextValue(const QString& counterId);
 QString dbDocRefNumGetNextValue(const QString& documentType);
 
 /// The 22 characters of a declaration's local reference number; "" without a tax number or when no number could
-/// be drawn. `prefix` is the company's transit prefix for module "NCTS", and the work area's for the others.
+/// be drawn. `prefix` is the work area's, filled with "0" to two characters. Module "NCTS" takes the firm's transit
+/// prefix from `appSet()` instead, whatever `prefix` says, and puts it in as its two characters stand.
 QString dbLrnGetNextValue(const QString& module, const QString& prefix, const QString& companyOib);
 
 /// The one statement that makes or raises a counter and answers its value.

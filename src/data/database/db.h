@@ -24,7 +24,8 @@ void disconnectDatabase();
 /// Every level, when a work area is open.
 void rollBackOpenTransactions();
 
-/// What the SQL procedures and the older forms know of the connection and its user. Made anew at every connect.
+/// What the SQL procedures and the older forms know of the connection, its user and the firm. Made anew at every
+/// connect.
 struct AppSet {
     DatabaseLocation location;
     QString programName;
@@ -33,6 +34,7 @@ struct AppSet {
     QString primaryGroup;
     QString secondaryGroups; ///< separated by ";"
     bool admin = false;
+    QString transitLrnPrefix = "00"; ///< the firm's, as its session context holds it
 };
 AppSet& appSet();
 

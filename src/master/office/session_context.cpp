@@ -61,7 +61,7 @@ CompanyContext::Ncts readNctsData(const QString& xml) {
     const ColumnSpec lrnPref{"lrnpref", ColumnType::Text, 2};
     attempt([&] {
         const QList<Record> rows = rowsFromXml(xml, {lrnPref}, "company.nctsdata");
-        if (!rows.isEmpty() && !isEmpty(rows.first().at(lrnPref.name)))
+        if (!rows.isEmpty())
             ncts.lrnPref = rows.first().at(lrnPref.name).text();
     });
     return ncts;
@@ -115,6 +115,7 @@ void loadSessionContext(const QString& operatorId) {
     context.user = loadUser(operatorId);
     context.ou = loadUnit(context.user.posl_id);
     context.company = loadCompany();
+    appSet().transitLrnPrefix = context.company.ncts.lrnPref;
     context.device = loadDevice(context.machineId.trimmed(), context.ou.posl_id);
     context.profile.profileId = rowWithId(profiles, profiles.owner_id, context.user.oper_id)[profiles.profile_id];
 }

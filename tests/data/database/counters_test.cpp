@@ -27,22 +27,26 @@ TEST_P(Counters, CountFromOneUnderTheirFirstTwentyCharacters) {
 }
 
 TEST_P(Counters, LrnsFollowTheLayoutOfTheirModuleAndYear) {
+    // Transit takes the firm's prefix, not the one it is given.
     const struct {
         int year;
-        const char *module, *prefix, *lrn, *counter;
+        const char *module, *prefix, *firmsPrefix, *lrn, *counter;
     } cases[] = {
-        {2024, " ais ", "7", "1234567890324070000001", "AISLRN24071234567890"},
-        {2024, "AIS", "07", "1234567890324070000002", "AISLRN24071234567890"},
-        {2013, "AIS", "7", "1234567890313070000001", "AISLRN12345678903071"},
-        {2024, "NCTS", "00", "1234567890324000000001", "LRN1234567890324"},
-        {2024, "NCTS", "ZG", "1234567890324ZG0000002", "LRN1234567890324"},
-        {2025, "NCTS", "00", "1234567890325000000001", "LRN1234567890325"},
-        {2011, "NCTS", "00", "1234567890311000000001", "LRN"},
-        {2024, "ICSARRN", "", "1234567890324N00000001", "ICSARRNLRN2400123456"},
-        {2024, "ICSARRP", "1", "1234567890324P01000001", "ICSARRPLRN2401123456"},
+        {2024, " ais ", "7", "ZG", "1234567890324070000001", "AISLRN24071234567890"},
+        {2024, "AIS", "07", "ZG", "1234567890324070000002", "AISLRN24071234567890"},
+        {2013, "AIS", "7", "ZG", "1234567890313070000001", "AISLRN12345678903071"},
+        {2024, "NCTS", "ZG", "00", "1234567890324000000001", "LRN1234567890324"},
+        {2024, "NCTS", "00", "ZG", "1234567890324ZG0000002", "LRN1234567890324"},
+        {2024, "NCTS", "00", "", "1234567890324  0000003", "LRN1234567890324"},
+        {2024, "NCTS", "", "7", "12345678903247 0000004", "LRN1234567890324"},
+        {2025, "NCTS", "00", "00", "1234567890325000000001", "LRN1234567890325"},
+        {2011, "NCTS", "00", "00", "1234567890311000000001", "LRN"},
+        {2024, "ICSARRN", "", "ZG", "1234567890324N00000001", "ICSARRNLRN2400123456"},
+        {2024, "ICSARRP", "1", "ZG", "1234567890324P01000001", "ICSARRPLRN2401123456"},
     };
     for (const auto& expected : cases) {
         setNow(QDate(expected.year, 6, 1).startOfDay());
+        appSet().transitLrnPrefix = expected.firmsPrefix;
         EXPECT_EQ(dbLrnGetNextValue(expected.module, expected.prefix, "12345678903"), expected.lrn);
         EXPECT_TRUE(select(dbcounters).where(equals(dbcounters.counterid, expected.counter)).exists(db()));
     }
