@@ -62,6 +62,30 @@ TEST_F(Messages, DialogMustBeAnsweredAndShowsMarkupAsText) {
               2);
 }
 
+TEST_F(Messages, DialogLeavesOutCaptionsNotGivenAndCountsTheButtonsShown) {
+    const struct {
+        QStringList given;
+        const char *shown, *pressed;
+        int answer;
+    } cases[] = {
+        {{}, "U redu", "U redu", 1},
+        {{QString(), " Da "}, "U redu|Da", "Da", 2},
+        {{" Ne ", QString(), " Da "}, "Ne|Da", "Da", 2},
+        {{" Ne ", QString(), QString(), "Prvi,Drugi"}, "Ne|Prvi|Drugi", "Drugi", 3},
+    };
+    for (const auto& dialogCase : cases) {
+        const auto steps = [&](Screen box) {
+            QStringList shown;
+            for (const QAbstractButton* button : box.widget().findChildren<QAbstractButton*>())
+                shown << button->text().remove(u'&');
+            EXPECT_EQ(shown.join(u'|'), dialogCase.shown);
+            box.press(dialogCase.pressed);
+        };
+        EXPECT_EQ(answering(steps, [&] { return dialog("Dalje?", "Pazite", dialogCase.given); }), dialogCase.answer)
+            << dialogCase.shown;
+    }
+}
+
 TEST_F(Messages, InputBoxAsksUntilItCanReadTheValue) {
     const auto ask = [] { return rbInputBox("Datum", "Unos", QDate(2026, 1, 1)); };
     onDialog([](Screen box) { box.type("32.13.").press("Ok"); });

@@ -46,11 +46,16 @@ int askNumbered(const Question& question) {
 } // namespace
 
 int dialog(const QString& message, const QString& title, const QStringList& buttons) {
-    return askNumbered({.text = message, .title = title, .buttons = buttons});
+    // Without a first caption the window would have no button to close it by.
+    QStringList captions{buttons.value(0).isNull() ? QString("U redu") : buttons.first()};
+    for (const QString& caption : buttons.mid(1))
+        if (!caption.isNull())
+            captions << caption;
+    return myDialog(message, title, captions.join(u','));
 }
 
 int myDialog(const QString& message, const QString& title, const QString& captions) {
-    return dialog(message, title, captions.split(','));
+    return askNumbered({.text = message, .title = title, .buttons = captions.split(u',')});
 }
 
 Pressed messageBox2(const Value& message, int type, const QString& title) {

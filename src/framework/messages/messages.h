@@ -6,8 +6,9 @@
 
 namespace vestar {
 
-/// A modal question. Answers the number of the button chosen, from 1:
-/// `dialog(" Sigurni ste ... ! ", "Pazite", {" Ne ", " Da "}) == 2`.
+/// A modal question. Answers the number of the button chosen, from 1, among the buttons shown:
+/// `dialog(" Sigurni ste ... ! ", "Pazite", {" Ne ", " Da "}) == 2`. A null caption is not given: the first becomes
+/// "U redu", a later one is left out and those after it move up.
 int dialog(const QString& message, const QString& title = "Poruka", const QStringList& buttons = {"U redu"});
 /// The same, with the captions joined by commas.
 int myDialog(const QString& message, const QString& title, const QString& captions);
