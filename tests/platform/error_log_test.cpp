@@ -39,6 +39,24 @@ TEST(ErrorLog, ADatabaseErrorHasSixLines) {
                            "  ODBC status: 23505", "  ODBC err   :          7", "-            "}));
 }
 
+TEST(ErrorLog, AnEngineErrorShowsOnlyTheDetailsItHas) {
+    setNow({{2026, 3, 1}, {9, 5}});
+    const std::pair<QStringList, QStringList> cases[] = {
+        {{"gditem", "3"}, {"  Parametri: gditem", "  Područje :  3"}},
+        {{"", "12", "2"}, {"  Područje : 12", "  Triger   : 2"}},
+        {{}, {}},
+    };
+    for (const auto& [details, lines] : cases) {
+        errorLog::start("vestar_err.log");
+        expectLoggedError("okidač");
+        logError(Error("okidač nije prošao", 1539, details));
+        const QStringList block =
+            QStringList{"- Zapis u  : 01.03.2026 09:05:00", "  Greška   :       1539 okidač nije prošao"} + lines +
+            QStringList{"-            "};
+        EXPECT_EQ(loggedLines(), block) << qPrintable(details.join(u','));
+    }
+}
+
 TEST(ErrorLog, AnUnwritableLogDisturbsNothing) {
     errorLog::start("no/such/folder/vestar_err.log");
     expectLoggedError("izgubljeno");

@@ -11,9 +11,12 @@ namespace vestar {
 /// A step that failed. The message is Croatian and fit to show; the details are for the error log.
 class Error : public std::runtime_error {
 public:
+    /// One of our own: the log shows where it was thrown, with the running operations. The details are free.
     static constexpr int general = 2071;
     static constexpr int database = 1526;         ///< details: the driver's text, SQL state, native number
     static constexpr int outsideComponent = 1429; ///< details: the component's text, its name
+    // Any other number is one of the engine's, with the details: its parameter, the table area (a number) and the
+    // failed trigger (1 insert, 2 update, 3 delete), each empty when not given.
 
     explicit Error(const QString& message, int number = general, QStringList details = {},
                    std::source_location where = std::source_location::current());

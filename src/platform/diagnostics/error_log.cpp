@@ -77,11 +77,22 @@ QStringList componentBlock(const Error& error) {
     return lines << closingLine;
 }
 
+QStringList engineBlock(const Error& error) {
+    QStringList lines{"- Zapis u  : " + stamp(), "  Greška   : " + inTen(error.number()) + ' ' + error.message()};
+    const QStringList labels{"  Parametri: ", "  Područje : ", "  Triger   : "};
+    const int widths[] = {0, 2, 1};
+    for (int detail = 0; detail < labels.size(); ++detail)
+        if (const QString value = error.details().value(detail); !value.isEmpty())
+            lines << labels[detail] + value.rightJustified(widths[detail]);
+    return lines << closingLine;
+}
+
 QStringList blockFor(const Error& error) {
     switch (error.number()) {
+    case Error::general: return exceptionBlock(error);
     case Error::database: return databaseBlock(error);
     case Error::outsideComponent: return componentBlock(error);
-    default: return exceptionBlock(error);
+    default: return engineBlock(error);
     }
 }
 
