@@ -38,6 +38,11 @@ TEST(ConfigurationKeys, FormATreeThatOnlyAddKeyExtends) {
         EXPECT_TRUE(config.getValue(key).isNull()) << key;
     }
     EXPECT_EQ(config.root(), before);
+    EXPECT_FALSE(config.addKey("novi.razina.1x", "x"));
+    EXPECT_EQ(config.getValue("novi"), Value(Record{{"razina", Record()}}));
+    EXPECT_FALSE(config.setValue("novi.razina.1x", "x"));
+    EXPECT_FALSE(config.addKey("drugi..port", "x"));
+    EXPECT_EQ(config.getValue("drugi"), Value(Record()));
 
     EXPECT_TRUE(config.delKey("g2b.service.port"));
     EXPECT_FALSE(config.delKey("g2b.service.port"));

@@ -14,7 +14,8 @@ public:
     QString text(const QString& key) const;
     /// Changes a member that exists.
     bool setValue(const QString& key, const Value& value);
-    /// Adds the member, with the levels that lead to it, or replaces its value.
+    /// Adds the member, with the levels that lead to it, or replaces its value. When a segment is malformed or a member
+    /// on the way holds a value, it answers false and keeps the levels that it made before that segment.
     bool addKey(const QString& key, const Value& value);
     bool delKey(const QString& key);
 
