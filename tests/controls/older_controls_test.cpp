@@ -110,8 +110,10 @@ TEST_F(OlderControls, LookupBoxConvertsCompletesAndShowsItsState) {
     screen.focus("opens").key("Shift+Tab");
     EXPECT_EQ(view.twin.cursorPosition(), 5);
 
-    EXPECT_EQ(converted("ab", "UR", 4), "  AB");
-    EXPECT_EQ(converted(" AB", "DC", 6), "  ab");
+    const std::tuple<const char*, const char*, int, const char*> conversions[] = {
+        {"ab", "UR", 4, "  AB"}, {" AB", "DC", 6, "  ab  "}, {"  ab", "L", 0, "ab  "}, {"ab", "c", 5, " ab  "}};
+    for (const auto& [text, codes, width, result] : conversions)
+        EXPECT_EQ(converted(text, codes, width), result) << codes;
 }
 
 TEST_F(OlderControls, LookupFormsetOpensOnTheValueAndReturnsItsRow) {

@@ -71,9 +71,9 @@ QString converted(QString text, const QString& codes, int width) {
         switch (code.unicode()) {
         case 'U': text = text.toUpper(); break;
         case 'D': text = text.toLower(); break;
-        case 'L': text = bare; break;
+        case 'L': text = bare.leftJustified(width); break;
         case 'R': text = bare.rightJustified(width); break;
-        case 'C': text = bare.rightJustified((width + bare.size()) / 2); break;
+        case 'C': text = bare.rightJustified((width + bare.size()) / 2).leftJustified(width); break;
         default: break;
         }
     }

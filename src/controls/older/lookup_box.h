@@ -29,7 +29,8 @@ private:
     void placeCaret();
 };
 
-/// "U" gives upper case and "D" lower case; "L", "R" and "C" put the text to the left, right or middle of `width`.
+/// "U" gives upper case and "D" lower case; "L", "R" and "C" put the text to the left, right or middle of `width`, or
+/// of its own length when that is more, padding with blanks.
 QString converted(QString text, const QString& codes, int width);
 
 } // namespace vestar
