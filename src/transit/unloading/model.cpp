@@ -15,11 +15,6 @@ Term numberOfItem() {
     return Term::untyped("CAST(NULLIF(" + Term(gdunlitem.itemnum).sql() + ", '') AS INTEGER)", "position");
 }
 
-/// One that came with the permission, or whose declared side was typed in.
-bool isDeclared(const Record& item) {
-    return !isEmpty(item[gdunlitem.declared.goodsdesc]) || !item[gdunlitem.declared.grossmass].isZero();
-}
-
 int declaredItems(const Cursor& head) {
     return static_cast<int>(head[gdunlhead.declared.totalnumitems].toInteger());
 }
@@ -122,12 +117,17 @@ bool UnloadingModel::takeOver(const QString& received) {
     return dataSave(gdunlitem, RowScope::All);
 }
 
+// Customs knows the goods items of the permission by their numbers, and the remarks report a declared item that
+// differs or is missing under that number. Were the items simply counted, deleting a declared item would move the
+// next one onto its number, and customs would read the remarks as said of the wrong goods; an item added by hand on
+// a free number below the declared count would pass for a declared one. So the numbers up to the declared count are
+// held for the items that came with the permission, and the others follow above it.
 void UnloadingModel::numberItems() {
     const int declared = declaredItems(cursor());
     int last = 0;
     cursor(gdunlitem).updateAll([&](Record& item) {
         const int own = item[gdunlitem.itemnum].toInt();
-        if (!isDeclared(item))
+        if (!item[gdunlitem.permitted])
             last = std::max(last, declared) + 1;
         else
             last = own > last && own <= declared ? own : last + 1;

@@ -47,7 +47,8 @@ Record headOf(const Record& permission) {
 Record itemOf(const Record& permitted) {
     return goodsOf(permitted, gdunlitem.found)
         .merge(goodsOf(permitted, gdunlitem.declared))
-        .set(gdunlitem.shpstatcode, UnloadingStatus::asDeclared);
+        .set(gdunlitem.shpstatcode, UnloadingStatus::asDeclared)
+        .set(gdunlitem.permitted, true);
 }
 
 } // namespace

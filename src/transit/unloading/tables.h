@@ -73,6 +73,8 @@ struct GdUnlItem : Table {
     UnloadedGoods found{this, Side::Found};
     UnloadedGoods declared{this, Side::Declared};
     Memo resofctl{this, "resofctl"}; ///< rows of a ControlResultsLayout; never sent
+    /// Came with the unloading permission, whatever its declared side holds; an item added by hand did not.
+    Logical permitted{this, "permitted", {.caption = "Iz dozvole"}};
 };
 
 struct ControlResultsLayout : Layout {

@@ -8,15 +8,18 @@
 namespace vestar {
 namespace {
 
-/// The sample permission with items 5, 7, 9... in place of its own, of 1, 2, 3... kg.
-QString permissionWith(int items) {
+/// The sample permission with items 5, 7, 9... in place of its own, of 1, 2, 3... kg, or with only a commodity code
+/// when they are not weighed.
+QString permissionWith(int items, bool weighed = true) {
     QString goods;
     for (int i = 1; i <= items; ++i) {
-        goods += QString("<GoodsItem><ItemNumber>%1</ItemNumber><GrossMass>%2</GrossMass><Packages>"
-                         "<ct:KindOfPackages>CT</ct:KindOfPackages><ct:NumberOfPackages>%2</ct:NumberOfPackages>"
-                         "</Packages></GoodsItem>")
-                     .arg(3 + 2 * i)
-                     .arg(i);
+        goods +=
+            QString("<GoodsItem><ItemNumber>%1</ItemNumber>%2<Packages>"
+                    "<ct:KindOfPackages>CT</ct:KindOfPackages><ct:NumberOfPackages>%3</ct:NumberOfPackages>"
+                    "</Packages></GoodsItem>")
+                .arg(3 + 2 * i)
+                .arg(weighed ? QString("<GrossMass>%1</GrossMass>").arg(i) : "<CommodityCode>940360</CommodityCode>")
+                .arg(i);
     }
     return sampleMessage("CC043A", {{"SealsIdentity", QString(250, 'P')}})
         .replace(QRegularExpression("(?s)<GoodsItem>.*</GoodsItem>"), goods);
@@ -63,6 +66,20 @@ TEST(NewRemarks, TakeOnlyWhatTheMessageHas) {
     EXPECT_TRUE(remarks.takeOver(permissionWith(0)));
     EXPECT_TRUE(remarks[gdunlitem].isEmpty());
     EXPECT_EQ(remarks.cursor()[gdunlhead.found.totalgrossmass], 7340.5_d);
+}
+
+TEST(NewRemarks, ItemsOfThePermissionKeepTheirNumbersWhateverTheyCarry) {
+    Office office;
+    DataSession session;
+    UnloadingModel remarks(session, unloadingSources());
+    remarks.dataAdd();
+    ASSERT_TRUE(remarks.takeOver(permissionWith(2, false)));
+    remarks.dataAdd(gdunlitem);
+    remarks.numberItems();
+    QStringList numbers;
+    for (const Record& item : remarks[gdunlitem].rows())
+        numbers << item[gdunlitem.itemnum];
+    EXPECT_EQ(numbers, QStringList({"1", "2", "3"}));
 }
 
 } // namespace
