@@ -8,11 +8,26 @@
 #include "transit/unloading/permission.h"
 #include "transit/unloading/tables.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace vestar {
 namespace {
 
 Term numberOfItem() {
     return Term::untyped("CAST(NULLIF(" + Term(gdunlitem.itemnum).sql() + ", '') AS INTEGER)", "position");
+}
+
+/// Remarks stored before items were marked as the permission's have no marked item at all; there an item counts as
+/// declared when its declared side holds a description or a gross mass, as it did then, so that opening such remarks
+/// again renumbers nothing.
+std::function<bool(const Record&)> declaredTest(const Cursor& items) {
+    const QList<Record> rows = items.rows();
+    if (std::any_of(rows.begin(), rows.end(), [](const Record& item) { return item[gdunlitem.permitted]; }))
+        return [](const Record& item) { return item[gdunlitem.permitted]; };
+    return [](const Record& item) {
+        return !isEmpty(item[gdunlitem.declared.goodsdesc]) || !item[gdunlitem.declared.grossmass].isZero();
+    };
 }
 
 int declaredItems(const Cursor& head) {
@@ -124,10 +139,11 @@ bool UnloadingModel::takeOver(const QString& received) {
 // held for the items that came with the permission, and the others follow above it.
 void UnloadingModel::numberItems() {
     const int declared = declaredItems(cursor());
+    const auto isDeclared = declaredTest(cursor(gdunlitem));
     int last = 0;
     cursor(gdunlitem).updateAll([&](Record& item) {
         const int own = item[gdunlitem.itemnum].toInt();
-        if (!item[gdunlitem.permitted])
+        if (!isDeclared(item))
             last = std::max(last, declared) + 1;
         else
             last = own > last && own <= declared ? own : last + 1;

@@ -69,17 +69,23 @@ TEST(NewRemarks, TakeOnlyWhatTheMessageHas) {
 }
 
 TEST(NewRemarks, ItemsOfThePermissionKeepTheirNumbersWhateverTheyCarry) {
-    Office office;
-    DataSession session;
-    UnloadingModel remarks(session, unloadingSources());
-    remarks.dataAdd();
-    ASSERT_TRUE(remarks.takeOver(permissionWith(2, false)));
-    remarks.dataAdd(gdunlitem);
-    remarks.numberItems();
-    QStringList numbers;
-    for (const Record& item : remarks[gdunlitem].rows())
-        numbers << item[gdunlitem.itemnum];
-    EXPECT_EQ(numbers, QStringList({"1", "2", "3"}));
+    // Remarks stored before the items were marked have none marked: their weighed items still count as declared.
+    for (const bool storedUnmarked : {false, true}) {
+        SCOPED_TRACE(storedUnmarked ? "stored unmarked" : "marked");
+        Office office;
+        DataSession session;
+        UnloadingModel remarks(session, unloadingSources());
+        remarks.dataAdd();
+        ASSERT_TRUE(remarks.takeOver(permissionWith(2, storedUnmarked)));
+        if (storedUnmarked)
+            remarks[gdunlitem].updateAll([](Record& item) { item.set(gdunlitem.permitted, false); });
+        remarks.dataAdd(gdunlitem);
+        remarks.numberItems();
+        QStringList numbers;
+        for (const Record& item : remarks[gdunlitem].rows())
+            numbers << item[gdunlitem.itemnum];
+        EXPECT_EQ(numbers, QStringList({"1", "2", "3"}));
+    }
 }
 
 } // namespace
