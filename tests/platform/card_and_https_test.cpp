@@ -55,23 +55,92 @@ TEST_F(Secure, ACertificateFileSignsTheRootAroundItsSignature) {
     EXPECT_THROW(signXml(request, {"other"}, signer), Error);
 }
 
+TEST_F(Secure, ASignatureHoldsForTheProgramExactlyWhenItHoldsForXmlsec) {
+    const QString file = credentials.signingFile("potpisnik");
+    const Identity signer = Identity::fromFile(file, Credentials::filePassword);
+    const Identity stranger =
+        Identity::fromFile(Credentials("strangers").signingFile("tuđi"), Credentials::filePassword);
+    const QByteArray document = signXml(envelope, {"h", "c"}, signer);
+    const QByteArray digest = document.mid(document.indexOf("<DigestValue>") + 13, 8);
+    const auto valueOf = [&](const QByteArray& signature) {
+        const qsizetype start = signature.indexOf("<SignatureValue>") + 16;
+        return signature.mid(start, signature.indexOf("</SignatureValue>") - start);
+    };
+    const auto refusalOf = [&](const QByteArray& signedDocument, const QStringList& ids) {
+        try {
+            verifyXml(signedDocument, ids, signer.certificate());
+            return QString();
+        } catch (const Error& error) {
+            return error.message();
+        }
+    };
+    const qsizetype signatureStart = document.indexOf("<Signature");
+    const qsizetype signatureEnd = document.indexOf("</Signature>") + 12;
+
+    const struct {
+        const char* change;
+        QByteArray document;
+        const char* refusal;
+    } cases[] = {
+        {"none", document, ""},
+        {"content", QByteArray(document).replace("12.5", "125"), "promijenjen"},
+        {"digest", QByteArray(document).replace(digest, "AAAAAAAA"), "promijenjen"},
+        {"value emptied", QByteArray(document).replace(valueOf(document), ""), "vrijednost potpisa"},
+        {"signature emptied",
+         QByteArray(document).replace(signatureStart, signatureEnd - signatureStart,
+                                      R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"/>)"),
+         "nije ispravan"},
+        {"none at all", envelope, "nije potpisan"},
+        {"another key", signXml(envelope, {"h", "c"}, stranger), "vrijednost potpisa"},
+        {"another key's value",
+         QByteArray(document).replace(valueOf(document), valueOf(signXml(envelope, {"h", "c"}, stranger))),
+         "vrijednost potpisa"},
+        {"header left out", signXml(envelope, {"c"}, signer), "'h' nije potpisan"},
+    };
+    for (const auto& [change, signedDocument, refusal] : cases) {
+        const QString error = refusalOf(signedDocument, {"h", "c"});
+        EXPECT_THAT(error, Holds(refusal)) << change;
+        EXPECT_EQ(error.isEmpty(), hasValidSignature(signedDocument, {"Head", "Content"}, credentials) &&
+                                       signedDocument.contains(signer.certificate().toDer().toBase64()))
+            << change;
+    }
+
+    const QByteArray request = R"(<t:Request xmlns:t="urn:t" Id="r"><t:Sum>1.00</t:Sum></t:Request>)";
+    const QByteArray around = signXml(request, {"r"}, signer, Digest::Sha1);
+    EXPECT_EQ(refusalOf(around, {"r"}), "");
+    EXPECT_THAT(refusalOf(QByteArray(around).replace("1.00", "2.00"), {"r"}), Holds("promijenjen"));
+}
+
 TEST_F(Secure, ARequestIsSentOnceAndOnlyToAVerifiedServer) {
     int served = 0;
     Reply reply{"fault", 500};
     const HttpsServer server(credentials, HttpsServer::Clients::Anyone, [&](auto&) { return ++served, reply; });
 
     HttpsRequest request = requestTo(server);
+    // Whether the server may have taken the request.
+    const auto mayHaveArrived = [&] {
+        try {
+            httpsPost(request);
+        } catch (const Undelivered&) {
+            return false;
+        } catch (const Error&) {
+        }
+        return true;
+    };
     EXPECT_EQ(httpsPost(request).status(), 500);
     reply.manner = Reply::Manner::Drop;
     EXPECT_THAT(errorOf([&] { httpsPost(request); }), Holds("nije uspjela"));
+    EXPECT_TRUE(mayHaveArrived());
     request.authoritiesFile = Credentials("strangers").authorityFile();
     EXPECT_THAT(errorOf([&] { httpsPost(request); }), Holds("nije uspjela"));
-    EXPECT_EQ(served, 2);
+    EXPECT_FALSE(mayHaveArrived());
+    EXPECT_EQ(served, 3);
 
     reply.manner = Reply::Manner::Stall;
     request = requestTo(server);
     request.timeLimit = 200ms;
     EXPECT_THAT(errorOf([&] { httpsPost(request); }), Holds("na vrijeme"));
+    EXPECT_TRUE(mayHaveArrived());
 }
 
 TEST(HttpMessage, ABodyCountsOnlyWhenItIsWhole) {

@@ -76,4 +76,8 @@ QString signEnvelope(const QString& document, const Identity& signer) {
     return QString::fromUtf8(signXml(signable, {requestHeaderId, contentId}, signer));
 }
 
+void verifyEnvelope(const QString& document, const QSslCertificate& signer) {
+    verifyXml(document.toUtf8(), {requestHeaderId, contentId}, signer);
+}
+
 } // namespace vestar

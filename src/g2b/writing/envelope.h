@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QSslCertificate;
+
 namespace vestar {
 
 class Identity;
@@ -53,5 +55,7 @@ QString genG2bMsg(const Envelope& envelope, const MessageBody& message);
 
 /// The document with a signature over its request header and its content. Throws Error when it lacks either.
 QString signEnvelope(const QString& document, const Identity& signer);
+/// Throws Error unless the key of `signer` signed the request header and the content, and neither changed since.
+void verifyEnvelope(const QString& document, const QSslCertificate& signer);
 
 } // namespace vestar

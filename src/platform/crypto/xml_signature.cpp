@@ -1,11 +1,13 @@
 #include "platform/crypto/xml_signature.h"
 
-#include "platform/diagnostics/error.h"
+#include "platform/crypto/openssl_support.h"
 #include "platform/xml/xml_document.h"
 
 #include <QCryptographicHash>
 
 #include <libxml/c14n.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
 
 namespace vestar {
 namespace {
@@ -26,19 +28,38 @@ Algorithms algorithmsOf(Digest digest) {
             "http://www.w3.org/2001/04/xmldsig-more#rsa-sha256"};
 }
 
-int isInside(void* element, xmlNode* node, xmlNode* parent) {
+std::optional<Algorithms> algorithmsByUri(const QString& digestUri, const QString& signatureUri) {
+    for (const Digest digest : {Digest::Sha1, Digest::Sha256}) {
+        const Algorithms algorithms = algorithmsOf(digest);
+        if (algorithms.digestUri == digestUri || algorithms.signatureUri == signatureUri)
+            return algorithms;
+    }
+    return std::nullopt;
+}
+
+/// The subtree of `element`, less that of `left out` (an enveloped signature).
+struct NodeSet {
+    const xmlNode* element;
+    const xmlNode* leftOut = nullptr;
+};
+
+int isInside(void* set, xmlNode* node, xmlNode* parent) {
+    const auto* nodes = static_cast<const NodeSet*>(set);
     // A namespace node has another layout and no link to its element.
     for (const xmlNode* at = node->type == XML_NAMESPACE_DECL ? parent : node; at; at = at->parent) {
-        if (at == element)
+        if (at == nodes->leftOut)
+            return 0;
+        if (at == nodes->element)
             return 1;
     }
     return 0;
 }
 
-QByteArray canonicalForm(const XmlElement& element) {
+QByteArray canonicalForm(const XmlElement& element, const XmlElement& leftOut = {}) {
+    NodeSet nodes{element.native(), leftOut.native()};
     xmlOutputBuffer* buffer = xmlAllocOutputBuffer(nullptr);
     const int result =
-        xmlC14NExecute(element.native()->doc, isInside, element.native(), XML_C14N_EXCLUSIVE_1_0, nullptr, 0, buffer);
+        xmlC14NExecute(element.native()->doc, isInside, &nodes, XML_C14N_EXCLUSIVE_1_0, nullptr, 0, buffer);
     const QByteArray bytes(reinterpret_cast<const char*>(xmlOutputBufferGetContent(buffer)),
                            qsizetype(xmlOutputBufferGetSize(buffer)));
     xmlOutputBufferClose(buffer);
@@ -92,6 +113,70 @@ QByteArray signXml(const QByteArray& document, const QStringList& ids, const Ide
         signer.sign(canonical, digest).toBase64() + "</SignatureValue><KeyInfo><X509Data><X509Certificate>" +
         signer.certificate().toDer().toBase64() + "</X509Certificate></X509Data></KeyInfo></Signature>";
     return QByteArray(document).insert(rootEnd, signature);
+}
+
+void verifyXml(const QByteArray& document, const QStringList& ids, const QSslCertificate& signer) {
+    const XmlDocument parsed = XmlDocument::fromBytes(document, "Potpisani dokument");
+    const XmlElement signature = parsed.root().child("Signature");
+    if (!signature || signature.namespaceUri() != signatureNamespace)
+        throw Error("Dokument nije potpisan.");
+    const auto refuse = [](const QString& why) { return Error("Potpis dokumenta nije ispravan: " + why); };
+
+    const XmlElement signedInfo = signature.child("SignedInfo");
+    if (signedInfo.child("CanonicalizationMethod").attribute("Algorithm") != exclusiveForm)
+        throw refuse("nepoznat kanonski oblik.");
+    const std::optional<Algorithms> algorithms =
+        algorithmsByUri({}, signedInfo.child("SignatureMethod").attribute("Algorithm"));
+    if (!algorithms)
+        throw refuse("nepoznat postupak potpisa.");
+
+    QStringList covered;
+    for (const XmlElement& reference : signedInfo.children("Reference")) {
+        const QString uri = reference.attribute("URI");
+        if (!uri.startsWith('#'))
+            throw refuse(QString("potpisani dio '%1' nije u dokumentu.").arg(uri));
+        QStringList transforms;
+        for (const XmlElement& transform : reference.children("Transforms/Transform"))
+            transforms << transform.attribute("Algorithm");
+        if (transforms.isEmpty() || transforms.last() != exclusiveForm ||
+            transforms.size() > (transforms.contains(signatureNamespace + "enveloped-signature") ? 2 : 1))
+            throw refuse(QString("nepoznata preobrazba dijela '%1'.").arg(uri.mid(1)));
+
+        const XmlElement element = elementWithId(parsed, uri.mid(1));
+        const std::optional<Algorithms> digest =
+            algorithmsByUri(reference.child("DigestMethod").attribute("Algorithm"), {});
+        if (!digest)
+            throw refuse(QString("nepoznat sažetak dijela '%1'.").arg(uri.mid(1)));
+        const bool enveloped = transforms.size() == 2;
+        const QByteArray computed =
+            QCryptographicHash::hash(canonicalForm(element, enveloped ? signature : XmlElement()), digest->hash);
+        if (computed != QByteArray::fromBase64(reference.text("DigestValue").toLatin1()))
+            throw refuse(QString("dio '%1' promijenjen je nakon potpisivanja.").arg(uri.mid(1)));
+        covered << uri.mid(1);
+    }
+    for (const QString& id : ids) {
+        if (!covered.contains(id))
+            throw refuse(QString("dio '%1' nije potpisan.").arg(id));
+    }
+
+    const QByteArray der = signer.toDer();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
+    const auto certificate = owned(d2i_X509(nullptr, &bytes, der.size()), X509_free);
+    const auto key = owned(certificate ? X509_get_pubkey(certificate.get()) : nullptr, EVP_PKEY_free);
+    if (!key)
+        throw opensslError("Certifikat potpisnika ne može se pročitati.");
+    const QByteArray value = QByteArray::fromBase64(signature.text("SignatureValue").toLatin1());
+    const QByteArray canonical = canonicalForm(signedInfo);
+    const auto context = owned(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    const EVP_MD* method = algorithms->hash == QCryptographicHash::Sha1 ? EVP_sha1() : EVP_sha256();
+    const bool holds =
+        context && EVP_DigestVerifyInit(context.get(), nullptr, method, nullptr, key.get()) == 1 &&
+        EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(value.constData()), size_t(value.size()),
+                         reinterpret_cast<const unsigned char*>(canonical.constData()), size_t(canonical.size())) == 1;
+    // A wrong value leaves its reason in the queue, which belongs to nobody else.
+    ERR_clear_error();
+    if (!holds)
+        throw refuse("vrijednost potpisa ne odgovara certifikatu potpisnika.");
 }
 
 } // namespace vestar

@@ -12,4 +12,9 @@ namespace vestar {
 QByteArray signXml(const QByteArray& document, const QStringList& ids, const Identity& signer,
                    Digest digest = Digest::Sha256);
 
+/// Checks a signature that signXml() made, as a recipient would: each reference's digest, and the signature value
+/// against the key of `signer`, whatever certificate the document carries. Throws Error, saying what fails, unless it
+/// holds and covers each of `ids`.
+void verifyXml(const QByteArray& document, const QStringList& ids, const QSslCertificate& signer);
+
 } // namespace vestar

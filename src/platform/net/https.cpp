@@ -51,6 +51,8 @@ HttpMessage httpsPost(const HttpsRequest& request) {
     limit.start(request.timeLimit);
 
     // What is written waits in the socket until the server is verified.
+    bool verified = false;
+    QObject::connect(&socket, &QSslSocket::encrypted, &loop, [&] { verified = true; });
     socket.setSslConfiguration(tlsFor(request));
     socket.connectToHostEncrypted(host, request.url.port(443));
     socket.write(toBytes(request));
@@ -62,9 +64,14 @@ HttpMessage httpsPost(const HttpsRequest& request) {
         const bool closed = socket.state() == QAbstractSocket::UnconnectedState;
         if (const auto response = HttpMessage::parse(received, closed))
             return *response;
+        if (closed && !verified)
+            throw Undelivered(QString("Veza s poslužiteljem %1 nije uspjela.").arg(host), Error::outsideComponent,
+                              {socket.errorString(), "HTTPS"});
         if (closed || received.size() > largestResponse)
             throw Error(QString("Veza s poslužiteljem %1 nije uspjela.").arg(host), Error::outsideComponent,
                         {socket.errorString(), "HTTPS"});
+        if (!limit.isActive() && !verified)
+            throw Undelivered(QString("Poslužitelj %1 nije odgovorio na vrijeme.").arg(host));
         if (!limit.isActive())
             throw Error(QString("Poslužitelj %1 nije odgovorio na vrijeme.").arg(host));
         loop.exec(QEventLoop::ExcludeUserInputEvents);

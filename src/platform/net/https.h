@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/crypto/identity.h"
+#include "platform/diagnostics/error.h"
 #include "platform/net/http_message.h"
 
 #include <QUrl>
@@ -20,9 +21,15 @@ struct HttpsRequest {
     std::chrono::milliseconds timeLimit = std::chrono::seconds(60);
 };
 
+/// Thrown when a request cannot have reached the server, which was never reached or never verified.
+class Undelivered : public Error {
+public:
+    using Error::Error;
+};
+
 /// Posts over TLS to a verified server and gives its response, whatever the status. It is sent once and never
 /// repeated, since a declaration must not arrive twice. Windows keep painting meanwhile, but take no input.
-/// Throws Error when no whole response came within the time limit.
+/// Throws Error when no whole response came within the time limit: Undelivered when the request did not leave.
 HttpMessage httpsPost(const HttpsRequest& request);
 
 } // namespace vestar
