@@ -125,27 +125,41 @@ TEST_F(Outage, TheDiskFillsDuringAnExport) {
     }
 }
 
-TEST_F(Outage, TheServiceStallsOrDropsDuringASend) {
-    using enum sandbox::Reply::Manner;
+// Either nothing can have left, and the same action then succeeds; or customs takes the declaration and its receipt
+// is lost, and the same action must not send it a second time.
+TEST_F(Outage, TheServiceIsUnreachableOrStallsDuringASend) {
     open();
     Customs customs(*office);
+    const QString authorities = setting("g2b.authorities");
+    const auto sends = [&] { return customs.calls.count("sendDocument"); };
     for (int round = 0; round < rounds(2, 10); ++round) {
         tally.trial([&] {
             const QString plate = QString("ZG%1-ČK").arg(round);
             const Screen editor = beginEdit(Edit::Copy, plate).press("cmdsave");
             const Record head = withLorry(plate).first(db()).value();
             const Select attempts = select(g2bmsg).where(equals(g2bmsg.locrefnum, head[gdhead.locrefnum]));
+            const qsizetype accepted = customs.accepted.size();
 
-            setSetting("g2b.timelimit", round % 2 ? "1" : "60");
-            customs.spoilNext("sendDocument", {.manner = round % 2 ? Stall : Drop});
-            EXPECT_THAT(toldDuring([&] { editor.press("cmdexpg2b"); }), Holds("nije poslan"));
-            EXPECT_FALSE(attempts.first(db()).value()[g2bmsg.accepted]);
+            if (round % 2 == 0) {
+                setSetting("g2b.authorities", sandbox::Credentials("strangers").authorityFile());
+                EXPECT_THAT(toldDuring([&] { editor.press("cmdexpg2b"); }), Holds("nije poslan"));
+                EXPECT_FALSE(attempts.first(db()).value()[g2bmsg.accepted]);
+                setSetting("g2b.authorities", authorities);
+                EXPECT_EQ(toldDuring([&] { editor.press("cmdexpg2b"); }), "");
+                EXPECT_THAT(customs.lastMessage().document, Holds(plate.toUtf8()));
+            } else {
+                setSetting("g2b.timelimit", "1");
+                customs.acceptThenStall();
+                EXPECT_THAT(toldDuring([&] { editor.press("cmdexpg2b"); }), Holds("odgovor nije stigao"));
+                const qsizetype sent = sends();
+                EXPECT_THAT(toldDuring([&] { editor.press("cmdexpg2b"); }), Holds("još nije odgovorila"));
+                EXPECT_EQ(sends(), sent);
+                customs.answerAgain();
+                setSetting("g2b.timelimit", "60");
+            }
+            EXPECT_EQ(customs.accepted.size(), accepted + 1);
             EXPECT_EQ(editor.text(gdhead.idtrmdep), plate);
-
-            setSetting("g2b.timelimit", "60");
-            EXPECT_EQ(toldDuring([&] { editor.press("cmdexpg2b").close(); }), "");
-            EXPECT_EQ(customs.accepted.size(), round + 1);
-            EXPECT_THAT(customs.lastMessage().document, Holds(plate.toUtf8()));
+            editor.close();
             list->press("cmdreloadg2b");
             expectRepliesArrived(head[gdhead.locrefnum]);
         });

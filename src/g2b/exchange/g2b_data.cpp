@@ -31,7 +31,12 @@ G2bData::G2bData() {
     setProperty("chkallsent", true);
     onTask("G2BTODB", [this] { return readMessages(false); });
     onTask("G2BTODB_MANUAL", [this] { return readMessages(true); });
-    onTask("G2BTREE", [this](const Task& task) { return fetchTree(task.parameter[g2bmsg.docuuid].trimmed()); });
+    onTask("G2BTREE", [this](const Task& task) {
+        if (const QStringList* const* docUuids = task.detailAs<const QStringList*>())
+            return fetchTree(**docUuids);
+        const QString docUuid = task.parameter[g2bmsg.docuuid].trimmed();
+        return fetchTree(docUuid.isEmpty() ? QStringList() : QStringList{docUuid});
+    });
     onTask("SETG2BSTAT", refreshStatus);
     onTask("RETIREMSG", retireMsg);
     onTask("SIGNDOCUMENT", [](const Task& task) { return g2bSignDocument(sendOf(task)); });
@@ -57,10 +62,15 @@ bool G2bData::readMessages(bool withService) {
     return true;
 }
 
-bool G2bData::fetchTree(const QString& docUuid) {
+bool G2bData::fetchTree(const QStringList& docUuids) {
     readSentFolder();
     // To the service, a blank id means every message that it has ever held.
-    return docUuid.isEmpty() || readServiceReplies(m_appScope, docUuid);
+    QStringList ids;
+    for (const QString& docUuid : docUuids) {
+        if (!docUuid.trimmed().isEmpty())
+            ids << docUuid.trimmed();
+    }
+    return ids.isEmpty() || readServiceReplies(m_appScope, ids);
 }
 
 void G2bData::readSentFolder() const {

@@ -1,10 +1,14 @@
 #include "g2b/exchange/sender.h"
 
+#include "data/database/db.h"
 #include "g2b/exchange/client_folders.h"
+#include "g2b/exchange/failure.h"
 #include "g2b/exchange/g2b_data.h"
+#include "g2b/exchange/service_client.h"
 #include "g2b/exchange/submission.h"
 #include "g2b/tables.h"
 #include "platform/environment/clock.h"
+#include "platform/environment/prompts.h"
 #include "platform/files/files.h"
 
 namespace vestar {
@@ -23,6 +27,69 @@ QString draftStem() {
     return QString::number(last).right(8);
 }
 
+/// "CC015B", or "CC015" of a message that does not say.
+QString kindOf(const Record& row) {
+    return isEmpty(row[g2bmsg.msgtype]) ? row[g2bmsg.doctype].trimmed() : row[g2bmsg.msgtype].trimmed();
+}
+
+Sql ofDocument(const OutgoingMessage& message) {
+    if (message.lrn.isEmpty() && message.mrn.isEmpty())
+        return noRows();
+    return anyOf({message.lrn.isEmpty() ? Sql() : equals(g2bmsg.locrefnum, message.lrn),
+                  message.mrn.isEmpty() ? Sql() : equals(g2bmsg.movrefnum, message.mrn)});
+}
+
+/// The document's newest stored message, when it is one of the office's that may have reached customs and has had
+/// no reply: neither a receipt nor a refusal came, and no reply or later message was stored after it.
+std::optional<Record> unanswered(const OutgoingMessage& message) {
+    const std::optional<Record> newest =
+        select(g2bmsg)
+            .columns({g2bmsg.uq_id, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.sent, g2bmsg.accepted, g2bmsg.docuuid,
+                      g2bmsg.respdata, g2bmsg.crtstamp})
+            .where(ofDocument(message))
+            .orderByDescending(g2bmsg.uq_id)
+            .first(db());
+    if (!newest || !(*newest)[g2bmsg.sent] || (*newest)[g2bmsg.accepted] || !isEmpty((*newest)[g2bmsg.docuuid]) ||
+        ServiceReply::classify((*newest)[g2bmsg.respdata]).kind == ServiceReply::Kind::Fault)
+        return std::nullopt;
+    return newest;
+}
+
+/// What was stored after that message, oldest first: "CC028A, CC029B".
+QString storedAfter(const OutgoingMessage& message, const Record& earlier) {
+    QStringList kinds;
+    for (const Record& row : select(g2bmsg)
+                                 .columns({g2bmsg.msgtype, g2bmsg.doctype})
+                                 .where(ofDocument(message) && greaterThan(g2bmsg.uq_id, earlier[g2bmsg.uq_id]))
+                                 .orderBy(g2bmsg.uq_id)
+                                 .rows(db()))
+        kinds << kindOf(row);
+    return kinds.join(", ");
+}
+
+/// A second copy of a message that customs may already hold would be a second declaration. Customs' replies are
+/// what tell, so they are fetched; the message goes out only when none was awaited.
+bool mayGoOut(const OutgoingMessage& message) {
+    const std::optional<Record> earlier = unanswered(message);
+    if (!earlier)
+        return true;
+    fetchG2bMessages(message.choice.application);
+    if (const std::optional<Record> still = unanswered(message)) {
+        tell(QString("Carina još nije odgovorila na poruku %1 poslanu %2, pa se ne zna je li je zaprimila. Da ne bi "
+                     "stigla dvaput, poruka nije ponovno poslana.\nUčitajte odgovore kasnije gumbom \"Obnovi "
+                     "prikaz\" ili provjerite kod carine.")
+                 .arg(kindOf(*still), (*still)[g2bmsg.crtstamp].toString("dd.MM.yyyy. 'u' HH:mm")),
+             Question::Icon::Stop, "G2B");
+        return false;
+    }
+    // The reply may change what is to be sent: an MRN makes it an amendment, a refusal names what to mend.
+    tell(QString("Stigli su odgovori carine na ranije poslanu poruku %1: %2.\nPoruka nije ponovno poslana; pogledajte "
+                 "odgovore i, ako je potrebno, pošaljite je ponovno.")
+             .arg(kindOf(*earlier), storedAfter(message, *earlier)),
+         Question::Icon::Information, "G2B");
+    return false;
+}
+
 } // namespace
 
 Controller& storedDocument(Controller& owner, const SourceRef& source) {
@@ -36,7 +103,13 @@ Controller& storedDocument(Controller& owner, const SourceRef& source) {
 
 OutgoingMessage composeMessage(Controller& owner, const MessageChoice& choice, const SourceRef& source) {
     Controller& writer = storedDocument(owner, source);
-    OutgoingMessage message{choice, {}, writer.cursor(source).value("cguid").text(), writer.getObjId(source)};
+    const Record stored = writer.cursor(source).row();
+    OutgoingMessage message{choice,
+                            {},
+                            stored.value("cguid").text(),
+                            writer.getObjId(source),
+                            stored.value("locrefnum").text().trimmed(),
+                            stored.value("movrefnum").text().trimmed()};
     Record options{{"format", "G2B"},
                    {"scheme", choice.scheme},
                    {"TraderMsgId", newTraderMsgId()},
@@ -48,6 +121,13 @@ OutgoingMessage composeMessage(Controller& owner, const MessageChoice& choice, c
 }
 
 SendOutcome sendG2b(const OutgoingMessage& message) {
+    bool mayGo = false;
+    if (const QString failure = failureOf([&] { mayGo = mayGoOut(message); }); !failure.isEmpty()) {
+        tell("Dokument nije poslan u G2B sustav.\n" + failure, Question::Icon::Stop, "G2B");
+        return SendOutcome::NotSent;
+    }
+    if (!mayGo)
+        return SendOutcome::Withheld;
     G2bSend send{message.document, message.choice.application.appId, message.docGuid, message.docObjId};
     const auto data = gateway(send.appId);
     if (!data->execTask("SIGNDOCUMENT", {}, &send))
@@ -78,10 +158,8 @@ bool fetchG2bMessages(const CustomsApplication& application) {
 }
 
 bool fetchG2bReplies(const QStringList& docUuids, const QString& appId) {
-    const auto data = gateway(appId);
-    return std::ranges::all_of(docUuids, [&](const QString& docUuid) {
-        return docUuid.trimmed().isEmpty() || data->execTask("G2BTREE", {{g2bmsg.docuuid, docUuid}});
-    });
+    const QStringList* ids = &docUuids;
+    return gateway(appId)->execTask("G2BTREE", {}, ids);
 }
 
 QStringList docUuidsOf(const Cursor& messages, const QStringList& kinds) {

@@ -29,6 +29,8 @@ struct OutgoingMessage {
     QString document;
     QString docGuid; ///< its `cguid`; the correlation id under which the message is stored
     Record docObjId; ///< its key
+    QString lrn;     ///< the document's; with the MRN, they find its earlier messages
+    QString mrn;
 
     QString description() const { return choice.prefix + choice.reference.trimmed(); }
 };
@@ -41,10 +43,20 @@ Controller& storedDocument(Controller& owner, const SourceRef& source = {});
 /// and answers the member `data`. Throws Error when no message comes of it.
 OutgoingMessage composeMessage(Controller& owner, const MessageChoice& choice, const SourceRef& source = {});
 
-enum class SendOutcome { NotSigned, NotSent, Refused, Accepted };
+enum class SendOutcome {
+    Withheld, ///< customs may hold an earlier message of the document, which was not signed or sent again
+    NotSigned,
+    NotSent,
+    Refused,
+    Accepted
+};
 
 /// Signs with the operator's card, sends, and stores the document with the reply. The operator has been told
 /// whatever went wrong.
+///
+/// While the newest stored message of the document (by its LRN, or its MRN) is one that may have reached customs
+/// without a reply, the replies are fetched first, and nothing goes out: whether they came or not, the operator is
+/// told, and a second press sends what the document then needs.
 SendOutcome sendG2b(const OutgoingMessage& message);
 
 enum class DraftName {
@@ -59,7 +71,8 @@ QString writeG2bDraft(const OutgoingMessage& message, DraftName naming);
 /// Task RELOADG2B: reads the desktop client's folders and the application's inbox at the service.
 bool fetchG2bMessages(const CustomsApplication& application);
 /// Task G2BMSGTREE: fetches every reply to these sent messages (`g2bmsg.docuuid`), also the acknowledged ones. Blank
-/// ids are passed over, and the first failure ends it. `appId` may be "".
+/// ids are passed over. A message whose replies cannot be fetched does not stop the others; the operator is told how
+/// many failed, and the answer is false. `appId` may be "".
 bool fetchG2bReplies(const QStringList& docUuids, const QString& appId);
 /// The ids of those rows of a cursor over `g2bmsg` whose `doctype` is one of `kinds`.
 QStringList docUuidsOf(const Cursor& messages, const QStringList& kinds);

@@ -12,39 +12,64 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// One pass over the service's inbox.
+using ListingCall = std::function<QList<InboxEntry>(const ServiceClient&)>;
+
+/// Reads listings of the service's inbox. A call that fails is logged and does not stop the next one, so that one bad
+/// message or one lost connection does not keep the others waiting.
 class InboxPass {
 public:
-    InboxPass(const QString& appId, QString progressText, int digits)
-        : m_progressText(std::move(progressText)), m_digits(digits) {
+    explicit InboxPass(const QString& appId) {
         tryTo([&] { m_service.emplace(cardIdentity(CardRole::Client), appId); });
     }
 
-    bool run(const std::function<QList<InboxEntry>(const ServiceClient&)>& list) {
+    /// Fetches and stores what one listing gives, and acknowledges what was stored before. False when the listing or
+    /// any of its messages failed.
+    bool read(const ListingCall& list, const QString& progressText, int digits) {
+        if (!m_service)
+            return false;
+        QList<InboxEntry> entries;
+        if (!tryTo([&] { entries = list(*m_service); })) {
+            m_lostConnection = true;
+            return false;
+        }
+        int failed = 0;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            showProgress(progressText + counted(i, entries.size(), digits));
+            const std::optional<Stored> stored = store(entries[i]);
+            bool read = stored.has_value();
+            if (stored == Stored::Before && !tryTo([&] { m_service->acknowledge(entries[i].docUuid); })) {
+                m_lostConnection = true;
+                read = false;
+            }
+            failed += read ? 0 : 1;
+        }
+        m_listed += int(entries.size());
+        m_failed += failed;
+        return failed == 0;
+    }
+
+    int listed() const { return m_listed; }
+    int failed() const { return m_failed; }
+
+    /// Tells the operator once, with `shortfall` after the first words, when anything failed. True when nothing did.
+    bool finish(const QString& shortfall) {
+        if (m_lostConnection)
+            dropCard();
         if (!m_service) {
             notify(m_firstFailure, 5s);
             return false;
         }
-        QList<InboxEntry> entries;
-        bool connected = tryTo([&] { entries = list(*m_service); });
-        for (qsizetype i = 0; connected && i < entries.size(); ++i) {
-            showProgress(m_progressText + counted(i, entries.size(), m_digits));
-            if (store(entries[i]) == Stored::Before)
-                connected = tryTo([&] { m_service->acknowledge(entries[i].docUuid); });
-        }
-        if (!connected)
-            dropCard();
-
         prompts().clearNotice();
         if (!m_firstFailure.isEmpty())
-            tell("Odgovori carine nisu mogli biti učitani. Ponovite učitavanje.\n" + m_firstFailure,
+            tell(QString("Odgovori carine nisu mogli biti učitani%1. Ponovite učitavanje.\n").arg(shortfall) +
+                     m_firstFailure,
                  Question::Icon::Stop, "G2B");
         return m_firstFailure.isEmpty();
     }
 
 private:
-    Stored store(const InboxEntry& entry) {
-        Stored stored = Stored::No;
+    std::optional<Stored> store(const InboxEntry& entry) {
+        std::optional<Stored> stored;
         tryTo([&] {
             const QString document = m_service->getDocument(entry.docUuid);
             stored = handOver(getAppId(document, entry.docUuid),
@@ -60,10 +85,11 @@ private:
         return failure.isEmpty();
     }
 
-    QString m_progressText;
-    int m_digits;
     std::optional<ServiceClient> m_service;
     QString m_firstFailure;
+    bool m_lostConnection = false;
+    int m_listed = 0;
+    int m_failed = 0;
 };
 
 void keepList(const QList<InboxEntry>& entries) {
@@ -76,20 +102,32 @@ void keepList(const QList<InboxEntry>& entries) {
 } // namespace
 
 bool readServiceInbox(const QString& appId) {
-    return InboxPass(appId, "Učitavam poruku ", 4).run([](const ServiceClient& service) {
-        showProgress("Učitavam listu primljenih poruka ");
-        const QList<InboxEntry> entries = service.listMsgBox({}, Listing::NotAcknowledged);
-        showProgress("Učitavanje liste primljenih poruka završeno");
-        keepList(entries);
-        return entries;
-    });
+    InboxPass pass(appId);
+    bool listed = false;
+    pass.read(
+        [&](const ServiceClient& service) {
+            showProgress("Učitavam listu primljenih poruka ");
+            const QList<InboxEntry> entries = service.listMsgBox({}, Listing::NotAcknowledged);
+            showProgress("Učitavanje liste primljenih poruka završeno");
+            keepList(entries);
+            listed = true;
+            return entries;
+        },
+        "Učitavam poruku ", 4);
+    return pass.finish(listed ? QString(" (%1 od %2 poruka)").arg(pass.failed()).arg(pass.listed()) : QString());
 }
 
-bool readServiceReplies(const QString& appId, const QString& docUuid) {
-    showProgress("Učitavam poruke za " + docUuid);
-    return InboxPass(appId, "Učitavam primljene poruke ", 3).run([&](const ServiceClient& service) {
-        return service.listMsgBox(docUuid, Listing::All);
-    });
+bool readServiceReplies(const QString& appId, const QStringList& docUuids) {
+    InboxPass pass(appId);
+    int failed = 0;
+    for (const QString& docUuid : docUuids) {
+        showProgress("Učitavam poruke za " + docUuid);
+        const bool read =
+            pass.read([&](const ServiceClient& service) { return service.listMsgBox(docUuid, Listing::All); },
+                      "Učitavam primljene poruke ", 3);
+        failed += read ? 0 : 1;
+    }
+    return pass.finish(QString(" za %1 od %2 poslanih poruka").arg(failed).arg(docUuids.size()));
 }
 
 } // namespace vestar

@@ -10,6 +10,7 @@
 #include "g2b/writing/envelope.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
+#include "platform/net/https.h"
 #include "platform/xml/xml_document.h"
 
 namespace vestar {
@@ -40,6 +41,8 @@ public:
     /// Does all that can fail without the document leaving.
     explicit Dispatch(G2bSend& send)
         : m_send(send), m_envelope(signedEnvelope(send)), m_service(cardIdentity(CardRole::Client), send.appId) {
+        // Until the service is known not to have been reached, customs may hold the document.
+        m_send.left = true;
         store();
     }
 
@@ -66,16 +69,24 @@ public:
     }
 
 private:
+    /// Customs refuses a document whose signature does not hold, so none leaves that it would refuse.
     static XmlElement signedEnvelope(const G2bSend& send) {
         const XmlElement envelope = XmlDocument::fromText(send.document, "G2B dokument").root();
-        if (!send.isSigned || !envelope.child("Signature"))
+        if (!send.isSigned)
             throw Error("Dokument nije potpisan.");
+        verifyEnvelope(send.document, cardIdentity(CardRole::Signer).certificate());
         return envelope;
     }
 
     void post() {
         keepTemporaryCopy("Send_req_.xml", m_send.document);
-        const QString raw = m_service.sendDocument(m_send.document);
+        QString raw;
+        try {
+            raw = m_service.sendDocument(m_send.document);
+        } catch (const Undelivered&) {
+            m_send.left = false;
+            throw;
+        }
         keepTemporaryCopy("Send_resp_.xml", raw);
         m_send.sent = true;
         m_reply = ServiceReply::classify(raw);
@@ -97,7 +108,7 @@ private:
                                                   .docObjId = m_send.docObjId,
                                                   .appId = m_send.appId,
                                                   .isSigned = m_send.isSigned,
-                                                  .sent = m_send.sent,
+                                                  .sent = m_send.left,
                                                   .accepted = m_send.accepted});
         });
     }
@@ -134,7 +145,7 @@ bool g2bSignDocument(G2bSend& send) {
 bool g2bSendDocument(G2bSend& send) {
     notify(QString("Slanje dokumenta u G2B sustav u toku") +
            (app().testMode ? " (Test okolina) " : "(Produkcijska okolina)"));
-    send.sent = send.accepted = false;
+    send.left = send.sent = send.accepted = false;
     send.docUuid.clear();
 
     std::optional<Dispatch> dispatch;

@@ -11,6 +11,7 @@ struct G2bSend {
     QString docGuid; ///< the `cguid` of the office's document
     Record docObjId;
     bool isSigned = false;
+    bool left = false;     ///< it may have reached the service, even without a reply
     bool sent = false;     ///< the service replied
     bool accepted = false; ///< with a B2G document
     QString docUuid;       ///< the service's id of an accepted document

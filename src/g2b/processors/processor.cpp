@@ -90,7 +90,8 @@ public:
         const SentKinds& kind = m_application.sentKind(message.kind);
         readSent(message, kind);
         readOwnDocument(message, kind, sent);
-        message.row.set(g2bmsg.accepted, sent.accepted)
+        message.row.set(g2bmsg.sent, sent.sent)
+            .set(g2bmsg.accepted, sent.accepted)
             .set(g2bmsg.respcode, sent.accepted ? "ZAPRIMLJEN" : "ODBIJEN")
             .set(g2bmsg.respdata, sent.respMsg)
             .merge(responseColumns(response));

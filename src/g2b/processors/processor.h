@@ -14,7 +14,7 @@ struct SentDocument {
     Record docObjId; ///< its key
     QString appId;
     bool isSigned = false;
-    bool sent = false;
+    bool sent = false; ///< it may have reached the service
     bool accepted = false;
 };
 

@@ -24,7 +24,8 @@ inline OutgoingMessage declaration(const QString& lrn = testLrn) {
     return {{transitApplication, "CC015B", "c0015b_", lrn},
             declarationText({transitApplication, "CC015B", newTraderMsgId(), "c0015b_" + lrn}, lrn),
             "0123456789ABCDEF0123456789ABCDEF",
-            {{"uq_id", 1}}};
+            {{"uq_id", 1}},
+            lrn};
 }
 
 /// A movement of this office, and a message that customs may send about it.

@@ -49,16 +49,67 @@ TEST_F(Service, ASendThatFailsIsToldAndStoredAsNotAccepted) {
         {{.manner = Reply::Manner::Stall}, SendOutcome::NotSent, "na vrijeme", ""},
     };
     expectLoggedError("127.0.0.1");
+    int lrn = 0;
     for (const auto& [reply, outcome, told, kept] : cases) {
         setSetting("g2b.timelimit", reply.manner == Reply::Manner::Stall ? "2" : "60");
         customs.spoilNext("sendDocument", reply);
         script().expectMessage(told);
-        EXPECT_EQ(sendG2b(declaration()), outcome) << told;
+        EXPECT_EQ(sendG2b(declaration(QString::number(++lrn))), outcome) << told;
         EXPECT_FALSE(storedMessages().last()[g2bmsg.accepted]) << told;
         EXPECT_THAT(storedMessages().last()[g2bmsg.respdata], Holds(kept));
     }
     EXPECT_EQ(storedKinds().size(), 4);
     EXPECT_FALSE(script().noticed("sustav završeno"));
+}
+
+TEST_F(Service, AMessageThatCustomsMayHoldIsNotSentAgainUntilItsRepliesTell) {
+    const auto sends = [&] { return customs.calls.count("sendDocument"); };
+    const auto signings = [] { return script().notices.count("Potpisujem dokument"); };
+    expectLoggedError("127.0.0.1");
+    setSetting("g2b.timelimit", "1");
+    customs.acceptThenStall();
+    script().expectMessage("ili odgovor nije stigao");
+    EXPECT_EQ(sendG2b(declaration()), SendOutcome::NotSent);
+
+    const qsizetype signed_ = signings();
+    script().expectMessage("nisu mogli biti učitani");
+    script().expectMessage("Carina još nije odgovorila na poruku CC015 poslanu");
+    EXPECT_EQ(sendG2b(declaration()), SendOutcome::Withheld);
+    EXPECT_EQ(signings(), signed_);
+
+    customs.answerAgain();
+    script().expectMessage("na ranije poslanu poruku CC015: CC028A, CC029B.");
+    EXPECT_EQ(sendG2b(declaration()), SendOutcome::Withheld);
+    EXPECT_THAT(storedKinds(), ElementsAre("CC015", "CC028", "CC029"));
+    EXPECT_EQ(sends(), 1);
+    EXPECT_EQ(customs.accepted.size(), 1);
+
+    EXPECT_EQ(sendG2b(declaration()), SendOutcome::Accepted);
+    EXPECT_EQ(sends(), 2);
+}
+
+TEST_F(Service, AMessageThatCannotHaveArrivedOrWasRefusedIsSentAgainAtOnce) {
+    const QString authorities = setting("g2b.authorities");
+    expectLoggedError("127.0.0.1");
+    const struct {
+        const char* failure;
+        std::function<void()> spoil;
+        SendOutcome outcome;
+    } cases[] = {
+        {"unverified server", [&] { setSetting("g2b.authorities", sandbox::Credentials("strangers").authorityFile()); },
+         SendOutcome::NotSent},
+        {"fault", [&] { customs.spoilNext("sendDocument", Customs::fault("Nepoznat trgovac")); }, SendOutcome::Refused},
+    };
+    int lrn = 0;
+    for (const auto& [failure, spoil, outcome] : cases) {
+        spoil();
+        script().expectMessage("G2B");
+        EXPECT_EQ(sendG2b(declaration(QString::number(++lrn))), outcome) << failure;
+        setSetting("g2b.authorities", authorities);
+        customs.calls.clear();
+        EXPECT_EQ(sendG2b(declaration(QString::number(lrn))), SendOutcome::Accepted) << failure;
+        EXPECT_EQ(customs.calls, QStringList{"sendDocument"}) << failure;
+    }
 }
 
 TEST_F(Service, NothingLeavesUnsignedOrUnrecorded) {
@@ -90,8 +141,15 @@ TEST_F(Service, AChangedDocumentIsRefusedAndARepeatedOneKeepsItsOneRow) {
     ASSERT_TRUE(gateway->execTask("SIGNDOCUMENT", {}, &send));
     G2bSend changed = send;
     changed.document.replace("Čakovec", "Varaždin");
-    script().expectMessage("Potpis dokumenta nije ispravan");
-    EXPECT_FALSE(gateway->execTask("SENDDOCUMENT", {}, &changed));
+    G2bSend emptied = send;
+    emptied.document.replace(QRegularExpression("<SignatureValue>[^<]+"), "<SignatureValue>");
+    expectLoggedError("Potpis dokumenta nije ispravan");
+    for (G2bSend* refused : {&changed, &emptied}) {
+        script().expectMessage("nije poslan u G2B sustav.\nPotpis dokumenta nije ispravan");
+        EXPECT_FALSE(gateway->execTask("SENDDOCUMENT", {}, refused));
+    }
+    EXPECT_THAT(customs.calls, IsEmpty());
+    EXPECT_THAT(storedKinds(), IsEmpty());
 
     EXPECT_TRUE(gateway->execTask("SENDDOCUMENT", {}, &send));
     EXPECT_TRUE(gateway->execTask("SENDDOCUMENT", {}, &send));
@@ -144,6 +202,34 @@ TEST_F(Service, TheTreeRestoresAnAcknowledgedReplyOfItsOwnSubmissionOnly) {
     EXPECT_TRUE(fetchG2bReplies({"", customs.lastMessage().docUuid}, "NTA.HR"));
     EXPECT_THAT(storedKinds(), ElementsAre("CC015", "CC015", "CC029", "CC029", "CC028"));
     EXPECT_EQ(storedMessages().last()[g2bmsg.locrefnum], testLrn);
+}
+
+TEST_F(Service, RepliesAreFetchedForEverySentMessageThoughSomeFail) {
+    for (const char* lrn : {"4718205936326000000001", "4718205936326000000002", "4718205936326000000003"})
+        sendG2b(declaration(lrn));
+    QStringList sent;
+    for (const sandbox::Submission& submission : customs.accepted)
+        sent << submission.docUuid;
+    expectLoggedError("127.0.0.1");
+    expectLoggedError("Održavanje");
+
+    // The replies of the first are not listed, and the first reply of the second does not come.
+    customs.spoilNext("listMsgBox", {.manner = Reply::Manner::Drop});
+    customs.spoilNext("getDocument", Customs::fault("Održavanje"));
+    script().expectMessage("nisu mogli biti učitani za 2 od 3 poslanih poruka");
+    EXPECT_FALSE(fetchG2bReplies(sent, "NTA.HR"));
+    EXPECT_EQ(storedKinds().size(), 3 + 1 + 2);
+
+    // Only what was stored before is acknowledged, and the first acknowledgement is lost.
+    customs.spoilNext("acknowledge", {.manner = Reply::Manner::Drop});
+    script().expectMessage("za 1 od 3 poslanih poruka");
+    EXPECT_FALSE(fetchG2bReplies(sent, "NTA.HR"));
+    EXPECT_EQ(storedKinds().size(), 3 + 6);
+    EXPECT_EQ(customs.unacknowledged(), 6 - 2);
+
+    EXPECT_TRUE(fetchG2bReplies(sent, "NTA.HR"));
+    EXPECT_EQ(customs.unacknowledged(), 0);
+    EXPECT_EQ(storedKinds().size(), 3 + 6);
 }
 
 TEST_F(Service, AFailedReadIsToldOnceAndLosesNothing) {

@@ -69,13 +69,20 @@ Reply CustomsService::serve(const HttpMessage& request) {
         const XmlElement call = XmlDocument::fromBytes(request.body).root().required("Body/*");
         const QString name = call.localName();
         calls << name;
+        if (m_stalled)
+            return {.manner = Reply::Manner::Stall};
         if (!m_spoiled[name].isEmpty())
             return m_spoiled[name].takeFirst();
         if (!operations.contains(name))
             return fault("Nepoznata operacija " + name);
-        return {soapEnvelope([&](XmlWriter& xml) {
+        Reply reply{soapEnvelope([&](XmlWriter& xml) {
             xml.group("types:" + name + "Response", [&] { (this->*operations[name])(call, xml); });
         })};
+        if (name == "sendDocument" && std::exchange(m_stallAfterAccepting, false)) {
+            m_stalled = true;
+            reply.manner = Reply::Manner::Stall;
+        }
+        return reply;
     } catch (const Error& error) {
         return fault(error.message());
     }

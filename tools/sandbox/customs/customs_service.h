@@ -31,6 +31,10 @@ public:
     /// served: `fault("...")`, `{.manner = Reply::Manner::Drop}`, any text. Several calls queue up.
     void spoilNext(const QString& operation, Reply reply) { m_spoiled[operation].append(std::move(reply)); }
     static Reply fault(const QString& reason);
+    /// The next "sendDocument" is served, its document accepted and answered, but its receipt never comes, nor the
+    /// reply to any call after it until answerAgain(): the service stalls as it takes a declaration.
+    void acceptThenStall() { m_stallAfterAccepting = true; }
+    void answerAgain() { m_stalled = false; }
 
     /// Throws Error when nothing was accepted yet.
     const Submission& lastMessage() const;
@@ -52,6 +56,8 @@ private:
 
     Credentials m_credentials;
     QMap<QString, QList<Reply>> m_spoiled;
+    bool m_stallAfterAccepting = false;
+    bool m_stalled = false;
     HttpsServer m_server;
 };
 
