@@ -55,6 +55,8 @@ public:
 
         if (!m_send.sent) {
             keepTemporaryCopy("Send_resp_.xml", broken);
+            if (!m_send.left)
+                return fail("Dokument nije poslan u G2B sustav.", broken);
             return fail("Dokument nije poslan u G2B sustav ili odgovor nije stigao.", broken + '\n' + askFirst);
         }
         if (m_reply.kind == ServiceReply::Kind::Fault)

@@ -103,7 +103,7 @@ TEST_F(Service, AMessageThatCannotHaveArrivedOrWasRefusedIsSentAgainAtOnce) {
     int lrn = 0;
     for (const auto& [failure, spoil, outcome] : cases) {
         spoil();
-        script().expectMessage("G2B");
+        script().expectMessage(outcome == SendOutcome::NotSent ? "nije poslan u G2B sustav.\nVeza" : "odbio");
         EXPECT_EQ(sendG2b(declaration(QString::number(++lrn))), outcome) << failure;
         setSetting("g2b.authorities", authorities);
         customs.calls.clear();
