@@ -34,6 +34,23 @@ TEST(XmlDocument, FindsByWrittenAndByLocalName) {
     EXPECT_THAT(XmlDocument::fromText("<a><b>č</b></a>").toIndentedText(), Holds("<a>\n  <b>č</b>\n</a>"));
 }
 
+TEST(XmlDocument, PrefixedNamesStandForTheNamespaceThatThePrefixIsBoundTo) {
+    const XmlElement root = XmlDocument::fromText(R"(<m:Msg xmlns:m="urn:msg" xmlns:ct="urn:types">
+  <m:Office><ReferenceNumber>none</ReferenceNumber></m:Office>
+  <m:Office><m:ReferenceNumber>own</m:ReferenceNumber></m:Office>
+  <m:Office><t:ReferenceNumber xmlns:t="urn:types">other prefix</t:ReferenceNumber></m:Office>
+  <m:Office><ct:ReferenceNumber xmlns:ct="urn:else">rebound</ct:ReferenceNumber></m:Office>
+  <m:Office><ct:ReferenceNumber>bound</ct:ReferenceNumber></m:Office>
+</m:Msg>)")
+                                .root();
+    QStringList found;
+    for (const XmlElement& office : root.children("Office"))
+        found << office.text("ct:ReferenceNumber");
+    EXPECT_EQ(found, (QStringList{"", "", "other prefix", "", "bound"}));
+    EXPECT_EQ(root.children("Office/ReferenceNumber").size(), 5);
+    EXPECT_EQ(XmlDocument::fromText("<a><x:b>unbound</x:b></a>").root().text("x:b"), "unbound");
+}
+
 TEST(XmlDocument, RefusesMalformedAndDangerousInput) {
     writeFile("secret.txt", "tajna");
     QByteArray bomb = "<!DOCTYPE a [<!ENTITY e 'ha'>";

@@ -16,8 +16,9 @@ struct XmlAttribute;
 /// A handle on an element. It is cheap to copy and keeps its document alive. A search that finds nothing gives a null
 /// handle, on which every search finds nothing and every text is "", so calls chain without tests.
 ///
-/// Wherever a name is asked for, "b2g:Content" matches that qualified name as written, "Content" matches the local
-/// name under any prefix, and "*" matches all. Case counts. A *path* is names joined by "/".
+/// Wherever a name is asked for, "b2g:Content" matches "Content" of the namespace that the document binds to "b2g" in
+/// the element's parent, under whatever prefix it is written (as written where nothing binds "b2g"); "Content"
+/// matches the local name under any prefix or none, and "*" matches all. Case counts. A *path* is names joined by "/".
 class XmlElement {
 public:
     XmlElement() = default;

@@ -30,8 +30,23 @@ bool matches(const Named* named, const QByteArray& wanted) {
     return wanted == "*" || wanted == localNameOf(named) || (wanted.contains(':') && wanted == writtenName(named));
 }
 
+/// A qualified name stands for the namespace that its prefix is bound to in the element that holds the one compared,
+/// so that another prefix of the same namespace is taken and the same prefix of another is not. A prefix that nothing
+/// binds there is compared as written.
+bool matches(xmlNode* node, const QByteArray& wanted) {
+    const qsizetype colon = wanted.indexOf(':');
+    if (colon < 0)
+        return matches<xmlNode>(node, wanted);
+    const QByteArray prefix = wanted.left(colon);
+    xmlNode* holder = node->parent && node->parent->type == XML_ELEMENT_NODE ? node->parent : node;
+    const xmlNs* bound = xmlSearchNs(node->doc, holder, reinterpret_cast<const xmlChar*>(prefix.constData()));
+    if (!bound)
+        return wanted == writtenName(node);
+    return node->ns && xmlStrEqual(node->ns->href, bound->href) && wanted.mid(colon + 1) == localNameOf(node);
+}
+
 /// Whether the path, read backwards from `node`, stays below `top`.
-bool endsPath(const xmlNode* node, const Path& path, const xmlNode* top) {
+bool endsPath(xmlNode* node, const Path& path, const xmlNode* top) {
     for (auto step = path.crbegin(); step != path.crend(); ++step, node = node->parent)
         if (node == top || !matches(node, *step))
             return false;
