@@ -22,8 +22,8 @@ std::optional<Record> loadExitResult(const QString& document) {
         .take(gdextnot.totalgrossmass, "BusinessHeader/TotalGrossMass")
         .take(gdextnot.declarant, "DeclarantTrader")
         .take(gdextnot.exporter, "ExporterTrader")
-        .take(gdextnot.expcustoffrefnum, "ExportCustomsOffice/ReferenceNumber")
-        .take(gdextnot.extcustoffrefnum, "ExitCustomsOffice/ReferenceNumber")
+        .take(gdextnot.expcustoffrefnum, "ExportCustomsOffice/ns2:ReferenceNumber")
+        .take(gdextnot.extcustoffrefnum, "ExitCustomsOffice/ns2:ReferenceNumber")
         .row();
 }
 
@@ -37,8 +37,8 @@ std::optional<Record> loadNonExitRequest(const QString& document) {
         .take(aesgdmrq.reqdate, "BusinessHeader/DateOfRequestOnNonExitedExport")
         .take(aesgdmrq.exporter, "ExporterTrader")
         .take(aesgdmrq.declarant, "DeclarantTrader")
-        .take(aesgdmrq.expcustoffrefnum, "ExportCustomsOffice/ReferenceNumber")
-        .take(aesgdmrq.compauthexpcustoffrefnum, "CompetentAuthorityOfExportCustomsOffice/ReferenceNumber")
+        .take(aesgdmrq.expcustoffrefnum, "ExportCustomsOffice/ns2:ReferenceNumber")
+        .take(aesgdmrq.compauthexpcustoffrefnum, "CompetentAuthorityOfExportCustomsOffice/ns2:ReferenceNumber")
         .row();
 }
 

@@ -15,8 +15,8 @@ std::optional<Record> loadNonArrivalRequest(const QString& document) {
         .take(gdmrq.rspdate, "BusinessHeader/DateLimitForResponse")
         .take(gdmrq.reqdate, "BusinessHeader/DateOfRequestOnNonArrivedMovement")
         .take(gdmrq.principal, "PrincipalTrader")
-        .take(gdmrq.depcustoffrefnum, "DepartureCustomsOffice/ReferenceNumber")
-        .take(gdmrq.compauthdepcustoffrefnum, "CompetentAuthorityOfDepartureCustomsOffice/ReferenceNumber")
+        .take(gdmrq.depcustoffrefnum, "DepartureCustomsOffice/ct:ReferenceNumber")
+        .take(gdmrq.compauthdepcustoffrefnum, "CompetentAuthorityOfDepartureCustomsOffice/ct:ReferenceNumber")
         .row();
 }
 

@@ -13,7 +13,8 @@ XmlElement findNotice(const QString& document, const QString& kind);
 ///
 ///     NoticeReader(gdmrq, message).take(gdmrq.rspdate, "BusinessHeader/DateLimitForResponse").row()
 ///
-/// Elements are known by their local names, and of several on one path the last counts. A missing one leaves its
+/// A name without a prefix is known by its local name; "ct:ReferenceNumber" only in the namespace that the message
+/// binds to "ct", under whatever prefix. Of several elements on one path the last counts. A missing one leaves its
 /// column as it is. Nothing is cut or rounded before the row goes into a cursor.
 class NoticeReader {
 public:

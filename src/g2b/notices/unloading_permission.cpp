@@ -28,10 +28,10 @@ Record headOf(const XmlElement& message) {
         .take(gdunphead.consignor, "ConsignorTrader")
         .take(gdunphead.consignee, "ConsigneeTrader")
         .take(gdunphead.desttrader, "DestinationTrader")
-        .take(gdunphead.depcustoffrefnum, "DepartureCustomsOffice/ReferenceNumber")
-        .take(gdunphead.prescustoffrefnum, "PresentationOfficeCustomsOffice/ReferenceNumber")
-        .take(gdunphead.sealsnum, "SealsInfo/SealsNumber")
-        .takeAll(gdunphead.sealsid, "SealsInfo/SealsId/SealsIdentity")
+        .take(gdunphead.depcustoffrefnum, "DepartureCustomsOffice/ct:ReferenceNumber")
+        .take(gdunphead.prescustoffrefnum, "PresentationOfficeCustomsOffice/ct:ReferenceNumber")
+        .take(gdunphead.sealsnum, "SealsInfo/ct:SealsNumber")
+        .takeAll(gdunphead.sealsid, "SealsInfo/ct:SealsId/ct:SealsIdentity")
         .row();
 }
 
@@ -40,9 +40,9 @@ QString documentsOf(const XmlElement& item) {
     Cursor documents(layout);
     for (const XmlElement& document : item.children("ProducedDocumentsCertificates")) {
         documents.append(NoticeReader(layout, document)
-                             .take(layout.doctype, "DocumentType")
-                             .take(layout.docref, "DocumentReference")
-                             .take(layout.complinf, "ComplementOfInformation")
+                             .take(layout.doctype, "ct:DocumentType")
+                             .take(layout.docref, "ct:DocumentReference")
+                             .take(layout.complinf, "ct:ComplementOfInformation")
                              .row());
         documents.assign({{layout.docisprod, true}, {layout.itemnum, documents.count()}});
     }
@@ -54,10 +54,10 @@ QString packagesOf(const XmlElement& item) {
     Cursor packages(layout);
     for (const XmlElement& package : item.children("Packages")) {
         packages.append(NoticeReader(layout, package)
-                            .take(layout.packagesmarandnum, "MarksAndNumbersOfPackages")
-                            .take(layout.packageskind, "KindOfPackages")
-                            .take(layout.packagesnum, "NumberOfPackages")
-                            .take(layout.packagesnum, "NumberOfPieces")
+                            .take(layout.packagesmarandnum, "ct:MarksAndNumbersOfPackages")
+                            .take(layout.packageskind, "ct:KindOfPackages")
+                            .take(layout.packagesnum, "ct:NumberOfPackages")
+                            .take(layout.packagesnum, "ct:NumberOfPieces")
                             .row());
     }
     return cursorToXml(packages);
@@ -67,8 +67,8 @@ QString sensitiveGoodsOf(const XmlElement& item) {
     Cursor codes(gditemsgicodes);
     for (const XmlElement& code : item.children("SgiCodes")) {
         codes.append(NoticeReader(gditemsgicodes, code)
-                         .take(gditemsgicodes.sensgoodscode, "SensitiveGoodsCode")
-                         .take(gditemsgicodes.sensgoodsquantity, "SensitiveQuantity")
+                         .take(gditemsgicodes.sensgoodscode, "ct:SensitiveGoodsCode")
+                         .take(gditemsgicodes.sensgoodsquantity, "ct:SensitiveQuantity")
                          .row());
     }
     return cursorToXml(codes);
@@ -86,7 +86,7 @@ Record itemOf(const XmlElement& item) {
         .take(gdunpitem.ctydispexpcode, "CountryOfDispatchExportCode")
         .take(gdunpitem.consignor, "ConsignorTrader")
         .take(gdunpitem.consignee, "ConsigneeTrader")
-        .takeAll(gdunpitem.containers, "Containers/ContainerNumber")
+        .takeAll(gdunpitem.containers, "Containers/ct:ContainerNumber")
         .row()
         .set(gdunpitem.proddoccert, documentsOf(item))
         .set(gdunpitem.packages, packagesOf(item))

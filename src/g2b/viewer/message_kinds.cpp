@@ -321,7 +321,14 @@ QByteArray embeddedPdf(const XmlElement& message) {
     const MessageKind* kind = message ? findMessageKind(message.localName()) : nullptr;
     if (!kind || kind->pdfElement.isEmpty())
         return {};
-    return QByteArray::fromBase64(message.text(kind->pdfElement).toLatin1());
+    // The document is the message's own element; customs also writes it without a prefix.
+    const QString prefix = message.name().section(':', 0, 0, QString::SectionSkipEmpty);
+    XmlElement document = message.name().contains(':') ? message.child(prefix + ':' + kind->pdfElement) : XmlElement();
+    for (const XmlElement& bare : message.children(kind->pdfElement)) {
+        if (!document && bare.name() == kind->pdfElement)
+            document = bare;
+    }
+    return QByteArray::fromBase64(document.text().toLatin1());
 }
 
 } // namespace vestar

@@ -82,6 +82,33 @@ TEST(UnloadingPermission, ReadsOddButPossibleValues) {
     EXPECT_TRUE(rowsFromXml(item[gdunpitem.proddoccert], gditemproddoccert).isEmpty());
 }
 
+TEST(UnloadingPermission, TakesQualifiedElementsOnlyFromTheirNamespace) {
+    const struct {
+        QString office;
+        QString read;
+    } cases[] = {{"<ct:ReferenceNumber>HR070173</ct:ReferenceNumber>", "HR070173"},
+                 {R"(<t:ReferenceNumber xmlns:t="urn:ct">HR070173</t:ReferenceNumber>)", "HR070173"},
+                 {"<CC043A:ReferenceNumber>HR070173</CC043A:ReferenceNumber>", ""},
+                 {"<ReferenceNumber>HR070173</ReferenceNumber>", ""}};
+    for (const auto& one : cases) {
+        const QString content =
+            "<CC043A:PresentationOfficeCustomsOffice>" + one.office +
+            "</CC043A:PresentationOfficeCustomsOffice><CC043A:SealsInfo><SealsNumber>2</SealsNumber>"
+            "<ct:SealsId><CC043A:SealsIdentity>X</CC043A:SealsIdentity></ct:SealsId>"
+            "</CC043A:SealsInfo><CC043A:GoodsItem><CC043A:Containers><ContainerNumber>C1"
+            "</ContainerNumber><ct:ContainerNumber>C2</ct:ContainerNumber></CC043A:Containers>"
+            "</CC043A:GoodsItem>";
+        const auto [head, items] = loadUnloadingPermission(permissionWith(content)).value();
+        EXPECT_EQ(head[gdunphead.prescustoffrefnum], one.read) << one.office.toStdString();
+        expectValues(head, {{gdunphead.sealsnum, 0}, {gdunphead.sealsid, ""}});
+        EXPECT_EQ(items.value(0)[gdunpitem.containers], "C2");
+    }
+    const QString exitInTransitTypes = sampleMessage("CC599A").replace(
+        "<ns2:ReferenceNumber>HR040037</ns2:ReferenceNumber>", "<ReferenceNumber>HR040037</ReferenceNumber>");
+    expectValues(loadExitResult(exitInTransitTypes).value(),
+                 {{gdextnot.expcustoffrefnum, "HR070173"}, {gdextnot.extcustoffrefnum, ""}});
+}
+
 TEST(Notices, RequestsAndExitResultsGiveTheirRows) {
     expectValues(loadNonArrivalRequest(sampleMessage("CC140A")).value(),
                  {{gdmrq.rspdate, QDate(2026, 5, 5)},

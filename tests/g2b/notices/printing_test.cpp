@@ -73,6 +73,33 @@ TEST_F(MessagePrints, EmbeddedDocumentsComeOutByteForByte) {
     }
 }
 
+TEST_F(MessagePrints, EmbeddedDocumentIsTheMessagesOwnOrOneWithoutPrefix) {
+    const QString sample = sampleMessage("DM101A");
+    const QByteArray pdf =
+        QByteArray::fromBase64(XmlDocument::fromText(sample).find("AccompanyingDocument").text().toLatin1());
+    const struct {
+        QString element;
+        bool printed;
+    } cases[] = {{"AccompanyingDocument", true},
+                 {R"(o:AccompanyingDocument xmlns:o="http://carina.example/b21/ncts/ed/2009/dm101a")", true},
+                 {R"(o:AccompanyingDocument xmlns:o="urn:other")", false}};
+    for (const auto& one : cases) {
+        const QString endTag = one.element.section(' ', 0, 0);
+        const QString document = QString(sample)
+                                     .replace("<DM101A:AccompanyingDocument>", '<' + one.element + '>')
+                                     .replace("</DM101A:AccompanyingDocument>", "</" + endTag + '>');
+        if (!one.printed) {
+            expectLoggedError("Poruka ne sadrži");
+            script().expectMessage("Poruka ne sadrži");
+        }
+        EXPECT_EQ(printToFile(messagePrintOffer("DM101PPI", store("DM101A", document)), "out.pdf"), one.printed)
+            << one.element.toStdString();
+        if (one.printed) {
+            EXPECT_EQ(readFile("out.pdf"), pdf);
+        }
+    }
+}
+
 TEST_F(MessagePrints, MessageThatLacksWhatTheFormNeedsPrintsNothing) {
     const Record otherKind = store("DM401A");
     for (const char* form : {"CC043", "CC599", "DM101PPI"}) {
