@@ -9,7 +9,7 @@ namespace {
 Value valueOf(QString text, ColumnType type) {
     switch (type) {
     case ColumnType::Number: return leadingNumber(text.remove(','));
-    case ColumnType::Date: return QDate::fromString(text.left(10), "yyyy-MM-dd");
+    case ColumnType::Date: return QDate::fromString(text, "yyyy-MM-dd");
     case ColumnType::Logical: return text == "1";
     default: return text;
     }
@@ -27,8 +27,17 @@ NoticeReader::NoticeReader(const Layout& layout, XmlElement element)
     : m_element(std::move(element)), m_row(layout.blankRow()) {}
 
 NoticeReader& NoticeReader::take(const DeclaredColumn& column, const QString& path) {
-    if (const QList<XmlElement> found = m_element.children(path); !found.isEmpty())
-        m_row.set(column.name, valueOf(found.last().text(), column.type));
+    const QList<XmlElement> found = m_element.children(path);
+    if (found.isEmpty())
+        return *this;
+    const QString text = found.last().text();
+    const Value value = valueOf(text, column.type);
+    // A date that customs garbled is no date at all, and whoever reads the notice must hear of it.
+    if (column.type == ColumnType::Date && !text.isEmpty() && !value.date().isValid()) {
+        logError(
+            QString("Poruka %1: element %2 ne sadrži valjan datum (\"%3\").").arg(m_element.localName(), path, text));
+    }
+    m_row.set(column.name, value);
     return *this;
 }
 

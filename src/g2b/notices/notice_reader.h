@@ -20,8 +20,8 @@ class NoticeReader {
 public:
     NoticeReader(const Layout& layout, XmlElement element);
 
-    /// By the column's type: a number such as "1,823.880" (else 0), a date such as "2011-11-20" (else none), true for
-    /// "1", or the text.
+    /// By the column's type: a number such as "1,823.880" (else 0), a whole date such as "2011-11-20" (else none, and
+    /// the error log names the element), true for "1", or the text.
     NoticeReader& take(const DeclaredColumn& column, const QString& path);
     /// Name, address and tax number.
     NoticeReader& take(const Trader& party, const QString& path);

@@ -49,6 +49,7 @@ TEST(UnloadingPermission, GivesTheHeaderAndEachItemWithItsOwnLists) {
 }
 
 TEST(UnloadingPermission, ReadsOddButPossibleValues) {
+    expectLoggedError("AcceptanceDate");
     const QString seals =
         QString("<ct:SealsId><ct:SealsIdentity> HR0419004 </ct:SealsIdentity></ct:SealsId>").repeated(30);
     const auto [head, items] = loadUnloadingPermission(permissionWith(R"(
@@ -80,6 +81,22 @@ TEST(UnloadingPermission, ReadsOddButPossibleValues) {
     EXPECT_EQ(rowsFromXml(item[gdunpitem.sgicodes], gditemsgicodes).value(0)[gditemsgicodes.sensgoodsquantity],
               10000.5_d);
     EXPECT_TRUE(rowsFromXml(item[gdunpitem.proddoccert], gditemproddoccert).isEmpty());
+}
+
+TEST(UnloadingPermission, TakesOnlyWholeDates) {
+    const struct {
+        QString written;
+        QDate read;
+    } cases[] = {
+        {"2026-03-08", {2026, 3, 8}}, {"2026-03-08T10:15:00", {}}, {"2026-03-08 pogr.", {}}, {"08.03.2026", {}}};
+    for (const auto& one : cases) {
+        if (!one.read.isValid())
+            expectLoggedError("BusinessHeader/AcceptanceDate");
+        const QString header = "<CC043A:BusinessHeader><CC043A:AcceptanceDate>" + one.written +
+                               "</CC043A:AcceptanceDate></CC043A:BusinessHeader>";
+        EXPECT_EQ(loadUnloadingPermission(permissionWith(header))->head[gdunphead.accdate], Value(one.read))
+            << one.written.toStdString();
+    }
 }
 
 TEST(UnloadingPermission, TakesQualifiedElementsOnlyFromTheirNamespace) {
