@@ -41,10 +41,16 @@ QString reasonOf(const XmlElement& error) {
     return reason && reason.text().isEmpty() ? "Nepoznat razlog" : reason.text();
 }
 
-QString decodedReasonOf(const XmlElement& error) {
+/// Only the transit kinds show the value that customs refused beside the reason.
+bool showsRefusedValue(const XmlElement& message) {
+    static const QStringList kinds{"CC906A", "CC906B", "CD906A"};
+    return kinds.contains(message.localName());
+}
+
+QString decodedReasonOf(const XmlElement& error, bool withRefusedValue) {
     const QString code = error.text("ErrorReason");
     const QString reason = code.isEmpty() ? reasonOf(error) : decodeErrorReason(code);
-    const QString refusedValue = error.text("OriginalAttributeValue");
+    const QString refusedValue = withRefusedValue ? error.text("OriginalAttributeValue") : QString();
     return refusedValue.isEmpty() ? reason : reason + " ==> " + refusedValue;
 }
 
@@ -83,11 +89,12 @@ QString decodeErrorReason(const QString& code) {
 
 QList<Record> functionalErrors(const XmlElement& message) {
     QList<Record> rows;
+    const bool withRefusedValue = showsRefusedValue(message);
     for (const XmlElement& error : message.children("FunctionalError")) {
         rows << errordesc.blankRow()
                     .set(errordesc.errortype, error.text("ErrorType"))
                     .set(errordesc.errorpointer, decodeErrorPointer(error.text("ErrorPointer")))
-                    .set(errordesc.errorreason, decodedReasonOf(error));
+                    .set(errordesc.errorreason, decodedReasonOf(error, withRefusedValue));
     }
     return rows;
 }

@@ -8,7 +8,8 @@ namespace vestar {
 
 // The three ways in which customs reports errors. Each reader gives rows of `errordesc`, in the message's order.
 
-/// `FunctionalError` elements, with pointer and reason in Croatian.
+/// `FunctionalError` elements, with pointer and reason in Croatian. The reasons of a transit error message (CC906A,
+/// CC906B, CD906A) end in " ==> " and the value that customs refused, when it names one.
 QList<Record> functionalErrors(const XmlElement& message);
 /// `XmlError` elements, which have only a reason.
 QList<Record> xmlErrors(const XmlElement& message);

@@ -149,6 +149,18 @@ TEST_F(MessageViews, ErrorTablesShowTheReasonOfTheCurrentRow) {
     EXPECT_EQ(show("CC917A").cell(1, "Opis pogreške"), "U elementu GoodsItem nedostaje element Packages.");
 }
 
+TEST_F(MessageViews, OnlyTransitErrorsShowTheValueThatCustomsRefused) {
+    const QString refused = "<%1:OriginalAttributeValue>9401690</%1:OriginalAttributeValue>";
+    const auto withRefusedValue = [&](const QString& kind) {
+        return sampleMessage(kind).replace(QString("</%1:ErrorReason>").arg(kind),
+                                           QString("</%1:ErrorReason>").arg(kind) + refused.arg(kind));
+    };
+    EXPECT_EQ(showDocument(withRefusedValue("CC906B")).select(1).text("flderrorreason"),
+              "Polje 26 - Vrsta prijevoza u unutrašnjosti je obavezan podatak. ==> 9401690");
+    EXPECT_EQ(showDocument(withRefusedValue("CC406A")).select(1).text("flderrorreason"),
+              "Polje 26 - Vrsta prijevoza u unutrašnjosti je obavezan podatak.");
+}
+
 TEST_F(MessageViews, WhatTheTablesLackStaysUndecoded) {
     EXPECT_EQ(decodeErrorPointer("HEA.. ReferenceNumber "), "Zaglavlje==>Referentni broj");
     EXPECT_EQ(decodeErrorPointer("GDS(12).GS2(x).Reference number"), "Stavka robe 12==>Pakiranje==>Referentni broj");
