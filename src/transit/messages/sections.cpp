@@ -8,13 +8,10 @@
 namespace vestar {
 namespace {
 
-/// `<group><leaf>piece</leaf></group>` for each piece of a list that is not blank.
+/// `<group><leaf>piece</leaf></group>` for each piece of a list.
 void writeEachOf(XmlWriter& xml, const QString& list, const QString& group, const QString& leaf) {
-    static const QRegularExpression separator("[;\r\n]");
-    for (const QString& piece : list.split(separator)) {
-        if (!isEmpty(piece))
-            xml.group(group, [&] { xml.addTag(leaf, piece.trimmed()); });
-    }
+    for (const QString& piece : listedIdentities(list))
+        xml.group(group, [&] { xml.addTag(leaf, piece); });
 }
 
 bool isCountedInPieces(const QString& packagesKind) {
@@ -23,6 +20,16 @@ bool isCountedInPieces(const QString& packagesKind) {
 }
 
 } // namespace
+
+QStringList listedIdentities(const QString& list) {
+    static const QRegularExpression separator("[;\r\n]");
+    QStringList pieces;
+    for (const QString& piece : list.split(separator)) {
+        if (!isEmpty(piece))
+            pieces << piece.trimmed();
+    }
+    return pieces;
+}
 
 bool isGiven(const Trader& party, const Record& row) {
     return !isEmpty(row[party.name]) || !isEmpty(row[party.tin]);

@@ -32,6 +32,10 @@ void writeTrader(XmlWriter& xml, const QString& element, const Trader& party, co
 void writeTinOrAddress(XmlWriter& xml, const QString& element, const Trader& party, const Record& row,
                        Blanks blanks = Blanks::LeftOut);
 
+/// The seal identities or container numbers of a text as the operator typed them: separated by ";" or line breaks,
+/// each trimmed, blank ones left out.
+QStringList listedIdentities(const QString& list);
+
 // Offices and seals. Here and below, `prefix` is that of the outer elements; the innermost always have "ct:".
 
 /// Always written, also for an empty reference.

@@ -96,11 +96,12 @@ void writeDocumentsAndResults(XmlWriter& xml, const ReportedGoods& goods) {
 
 /// Unlike a declaration, which has an element for each.
 void writeAllContainers(XmlWriter& xml, const QString& numbers) {
-    if (isEmpty(numbers))
+    const QStringList listed = listedIdentities(numbers);
+    if (listed.isEmpty())
         return;
     xml.group("Containers", [&] {
-        for (const QString& number : numbers.split(';'))
-            xml.addNotEmptyTag("ct:ContainerNumber", number.trimmed());
+        for (const QString& number : listed)
+            xml.addTag("ct:ContainerNumber", number);
     });
 }
 

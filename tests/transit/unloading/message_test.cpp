@@ -144,5 +144,18 @@ TEST(UnloadingMessage, DifferingItemIsWrittenAsDeclaredAndAsFound) {
                   "<ct:SensitiveQuantity>4</ct:SensitiveQuantity></SgiCodes></GoodsItem>");
 }
 
+TEST(UnloadingMessage, ContainersAndSealsTypedOneALineLeaveOneByOne) {
+    const QString sent =
+        message({{gdunlhead.shpstatcode, "DI"}, {gdunlhead.sealsnum, 2}, {gdunlhead.sealsid, "HR1\r\nHR2"}},
+                {item("1", "NE").merge({{gdunlitem.found.containers, "MSKU1\nMSKU2;\r\n"}})});
+    EXPECT_THAT(sent, Holds("<SealsId><ct:SealsIdentity>HR1</ct:SealsIdentity></SealsId>"
+                            "<SealsId><ct:SealsIdentity>HR2</ct:SealsIdentity></SealsId>"));
+    EXPECT_THAT(sent, Holds("<Containers><ct:ContainerNumber>MSKU1</ct:ContainerNumber>"
+                            "<ct:ContainerNumber>MSKU2</ct:ContainerNumber></Containers>"));
+    EXPECT_THAT(
+        message({{gdunlhead.shpstatcode, "DI"}}, {item("1", "NE").merge({{gdunlitem.found.containers, " ;\n"}})}),
+        testing::Not(Holds("Containers")));
+}
+
 } // namespace
 } // namespace vestar
