@@ -40,6 +40,14 @@ bool isCroatianWithoutTin(const Trader& party, const Record& row) {
     return row[party.ctycode] == "HR" && isEmpty(row[party.tin]);
 }
 
+// What the message carries of values that their columns hold longer. A longer one is sent whole, for customs to
+// refuse, so the operator hears of it here first.
+constexpr int locationCodeWidth = 17, representativeNameWidth = 35, containerNumberWidth = 17;
+
+bool isLongerThan(const QString& value, int width) {
+    return value.trimmed().size() > width;
+}
+
 constexpr char croatianConsignorNeedsTin[] =
     "Polje 2 - Pošiljatelj:  AKO je pošiljatelj na stavci deklaracije iz Republike Hrvatske, TADA je TIN pošiljatelja = 'R' (upis obvezan) INAČE TIN pošiljatelja = 'O' (upis proizvoljan).";
 
@@ -138,6 +146,10 @@ const Rule<CheckedHeader> headerRules[] = {
     {"", [](auto& d) { return d.lacks(gdhead.locrefnum); }, "Lokalni referentni broj je obavezan podatak."},
     {"", [](auto& d) { return d.lacks(gdhead.decldate); }, "Datum deklaracije je obavezan podatak."},
     {"", [](auto& d) { return d.lacks(gdhead.declplace); }, "Mjesto deklaracije je obavezan podatak."},
+    {"", [](auto& d) { return isLongerThan(d[gdhead.authlocgoodscode], locationCodeWidth); },
+     "Šifra odobrenog mjesta robe može imati najviše 17 znakova."},
+    {"", [](auto& d) { return isLongerThan(d[gdhead.representativecompany], representativeNameWidth); },
+     "Zastupan po: naziv zastupnika može imati najviše 35 znakova."},
 };
 
 /// What an item's rules see.
@@ -182,6 +194,12 @@ const Rule<CheckedItem> itemRules[] = {
      "Polje 8 – Primatelj je obavezan podatak."},
     {"", [](auto& d) { return !isGiven(gditem.consignor, d.item) && !isGiven(gdhead.consignor, d.head); },
      "Polje 2 – Izvoznik je obavezan podatak."},
+    {"",
+     [](auto& d) {
+         return std::ranges::any_of(listedIdentities(d.item[gditem.containers]),
+                                    [](const QString& number) { return number.size() > containerNumberWidth; });
+     },
+     "Kontejneri: broj kontejnera može imati najviše 17 znakova."},
 };
 
 } // namespace

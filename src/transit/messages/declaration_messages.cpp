@@ -14,15 +14,13 @@ namespace {
 /// The flag of an amendment; none for the declaration itself.
 using Amendment = std::optional<QString>;
 
-constexpr int locationCodeLength = 17;
-
 // The business header
 
 void writePlaces(XmlWriter& xml, const Record& head) {
     xml.addNotEmptyTag("CountryOfDestinationCode", head[gdhead.ctydestcode]);
     xml.addNotEmptyTag("AgreedLocationOfGoodsCode", head[gdhead.agrlocgoodscode]);
     xml.addNotEmptyTag("AgreedLocationOfGoods", head[gdhead.agrlocgoods]);
-    xml.addNotEmptyTag("AuthorisedLocationOfGoodsCode", head[gdhead.authlocgoodscode].left(locationCodeLength));
+    xml.addNotEmptyTag("AuthorisedLocationOfGoodsCode", head[gdhead.authlocgoodscode]);
     xml.addNotEmptyTag("PlaceOfLoadingCode", head[gdhead.placeloadcode]);
     xml.addNotEmptyTag("CountryOfDispatchExportCode", head[gdhead.ctydispexpcode]);
 }

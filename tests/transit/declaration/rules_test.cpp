@@ -75,6 +75,12 @@ TEST_F(DeclarationRules, EachFaultOfASoundDeclarationBreaksItsOwnRules) {
         {{},
          {{gditem.consignor.name, "A"}, {gditem.consignor.ctycode, "HR"}},
          {"NU019", "Ako je u polje", "Pošiljatelj / Izvoznik"}},
+        // What the message carries no more of than this
+        {{{gdhead.authlocgoodscode, "HR-ACE-0417-01-ZG"}, {gdhead.representativecompany, QString(35, u'Š')}}, {}, {}},
+        {{{gdhead.authlocgoodscode, "HR-ACE-0417-01-ZG2"}}, {}, {"Šifra odobrenog"}},
+        {{{gdhead.representativecompany, QString(36, u'Š')}}, {}, {"Zastupan po"}},
+        {{}, {{gditem.containers, "MSKU4410273\nMSKU4410273123456"}}, {}},
+        {{}, {{gditem.containers, "MSKU4410273\nMSKU4410273123456X"}}, {"Kontejneri"}},
     };
     for (const auto& fault : cases) {
         SCOPED_TRACE(testing::PrintToString(fault.head) + testing::PrintToString(fault.item));

@@ -104,6 +104,23 @@ TEST_F(DeclarationMessages, EveryColumnOfTheHeaderGoesToItsElement) {
     EXPECT_THAT(message.namespaceUri(), Holds("/b21/ncts/ed/2009/cc015b"));
 }
 
+TEST_F(DeclarationMessages, ValuesAsLongAsTheirColumnsGoOutWhole) {
+    const struct {
+        const Text& column;
+        QString path;
+    } fields[] = {{gdhead.authlocgoodscode, "BusinessHeader/AuthorisedLocationOfGoodsCode"},
+                  {gdhead.representativecompany, "Representative/ct:Name"},
+                  {gdhead.commrefnum, "BusinessHeader/CommercialReferenceNumber"},
+                  {gdhead.placeunloadcode, "BusinessHeader/PlaceOfUnloadingCode"},
+                  {gdhead.consignor.name, "ConsignorTrader/ct:Name"}};
+    Record full = head;
+    for (const auto& field : fields)
+        full.set(field.column, QString(field.column.width, u'Ž'));
+    const XmlElement message = written("CC015B", [&](XmlWriter& xml) { genCc015b(xml, full, {}); });
+    for (const auto& field : fields)
+        EXPECT_EQ(message.text(field.path), QString(field.column.width, u'Ž')) << field.path.toStdString();
+}
+
 TEST_F(DeclarationMessages, EveryColumnOfAnItemGoesToItsElement) {
     const Record item = selfNamed(gditem).merge({
         {gditem.grossmass, 0.250_d},
