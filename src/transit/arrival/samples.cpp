@@ -1,7 +1,6 @@
 #include "transit/arrival/samples.h"
 
 #include "platform/diagnostics/error.h"
-#include "platform/environment/clock.h"
 #include "transit/arrival/model.h"
 #include "transit/arrival/tables.h"
 
@@ -23,14 +22,15 @@ void store(const Record& values, const QList<Record>& events = {}) {
 
 void addSampleArrivals() {
     store({{gdarr.movrefnum, "26RS02109110008412"},
-           {gdarr.arrnotdate, today().addDays(-9)},
+           {gdarr.arrnotdate, QDate(2026, 2, 27)},
            {gdarr.simprocflg, false},
            {gdarr.arragrloccode, "ZG-TERMINAL-2"},
            {gdarr.arragrlocgoods, "Robni terminal Žitnjak, rampa 4"}});
 
-    const QDate onTheWay = today().addDays(-3);
+    // Customs answered this one with the sample permission to unload and the release of its goods.
+    const QDate onTheWay{2026, 3, 8};
     store({{gdarr.movrefnum, "26BA01010110003776"},
-           {gdarr.arrnotdate, today().addDays(-2)},
+           {gdarr.arrnotdate, QDate(2026, 3, 9)},
            {gdarr.arrauthlocgoodscode, "HR-ACE-0417-01"},
            {gdarr.incflg, true},
            {gdarr.incinfo, "Kvar vučnog vozila na autocesti A3. Roba je pretovarena pod carinskim nadzorom."},

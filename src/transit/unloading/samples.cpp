@@ -1,7 +1,6 @@
 #include "transit/unloading/samples.h"
 
 #include "platform/diagnostics/error.h"
-#include "platform/environment/clock.h"
 #include "platform/environment/resources.h"
 #include "platform/files/files.h"
 #include "transit/unloading/model.h"
@@ -36,7 +35,8 @@ void addSampleUnloadingRemarks() {
     UnloadingModel remarks(session, unloadingSources());
     remarks.dataAdd();
     remarks.takeOver(QString::fromUtf8(readFile(resourcePath("sample/messages/CC043A.xml"))));
-    remarks.cursor().assign({{gdunlhead.unldate, today().addDays(-1)},
+    // On the day of the permission, and before the release that followed.
+    remarks.cursor().assign({{gdunlhead.unldate, QDate(2026, 3, 9)},
                              {gdunlhead.shpstatcode, UnloadingStatus::differs},
                              {gdunlhead.conform, false},
                              {gdunlhead.unlrem, "Umjesto dva kartona stolica dopremljena su dva kartona stolova."}});

@@ -209,9 +209,9 @@ TEST_F(DeclarationEditing, TirMakesTheCarnetTheGuaranteeAndItsHolderThePrincipal
     for (const char* emptied : {"guarefnum", "guaacccode", "guarefnum2", "guatype2", "principalname", "principaltin"})
         EXPECT_EQ(editor.text(emptied), "") << emptied;
 
-    editor.fill({{"guarefnum", "XF100"}, {"principalname", "Hercegtrans d.o.o."}});
+    editor.fill({{"guarefnum", "XF100"}, {"principalname", "Hercegtrans d.o.o."}, {"principaltin", "BA4227305910009"}});
     editor.focus("pghead/typeofdecl").key("Tab").press("cmdsave");
-    EXPECT_EQ(sample("UZ-5")[gdhead.principalidhldtir], "BA473006684");
+    EXPECT_EQ(sample("UZ-5")[gdhead.principalidhldtir], "BA4227305910009");
     EXPECT_EQ(editor.text("representativecompany"), "Jantar špedicija d.o.o.");
 
     editor.fill("pghead/typeofdecl", "T1 - Vanjski provoz Zajednice");
@@ -239,7 +239,7 @@ TEST_F(DeclarationEditing, PassingThroughAFieldAgainKeepsWhatWasCorrectedByHand)
     const Case cases[] = {{"pghead/consigneename", "Medilek d.o.o.", "pghead/consigneestrandnum", "Skladište 2"},
                           {"drivername", "Tihana Kralj", "drivertel", "098 1"},
                           {"guarefnum2", "25HR0010000007349", "guacurr2", "HRK"},
-                          {"principaltin", "BA473006684", "principalidhldtir", "BIH/024/77"}};
+                          {"principaltin", "BA4227305910009", "principalidhldtir", "BIH/024/77"}};
     const Screen editor = office.open("NCTS").press("cmdnew").fill("pghead/typeofdecl", "TIR");
     for (const auto& [source, typed, follower, corrected] : cases) {
         editor.fill(source, typed).fill(follower, corrected).focus(source).key("Tab");
