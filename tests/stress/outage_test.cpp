@@ -101,6 +101,27 @@ TEST_F(Outage, TheDiskFillsDuringASave) {
     }
 }
 
+// The open file would take the save, and lose it with the file.
+TEST_F(Outage, TheWorkAreaFileIsMovedAwayOrDeletedDuringAnEdit) {
+    open();
+    const QString path = appSet().location.source, away = path + ".drugdje";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"moved", [&] { QFile::rename(path, away); }},
+        {"deleted", [&] { QFile::remove(path); }},
+    };
+    for (const auto& [what, takeAway] : cases) {
+        const QString plate = QString("ZG-%1").arg(what);
+        const Screen editor = beginEdit(Edit::Copy, plate);
+        takeAway();
+        const QString told = toldDuring([&] { editor.press("cmdsave"); });
+        EXPECT_THAT(told, Holds(QFileInfo(path).fileName() + "\" više nije na svom mjestu")) << what;
+        EXPECT_EQ(editor.text(gdhead.idtrmdep), plate) << what;
+        EXPECT_EQ(withLorry(plate).count(db()), 0) << what;
+        if (QFile::rename(away, path))
+            expectSaveSucceeds(editor, plate);
+    }
+}
+
 // On a server, or the message's counter would meet the full disk before its file does.
 TEST_F(Outage, TheDiskFillsDuringAnExport) {
     open(server.emplace().location());

@@ -20,6 +20,26 @@ TEST(Sqlite, RefusesASecondStatementAndMissingValues) {
     EXPECT_THROW(database->query({"SELECT ?, ?", {1}}), DatabaseError);
 }
 
+// The open file would take the writes and lose them when it is closed.
+TEST(Sqlite, RefusesToWriteToAFileThatIsNoLongerAtItsPath) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"deleted", [] { QFile::remove("rad.sqlite"); }},
+        {"moved", [] { QFile::rename("rad.sqlite", "drugdje.sqlite"); }},
+    };
+    for (const auto& [what, takeAway] : cases) {
+        const auto database = openSqlite("rad.sqlite", OpenMode::CreateIfMissing);
+        database->execute("CREATE TABLE t (a INTEGER)");
+        {
+            Transaction transaction(*database);
+            database->execute("INSERT INTO t VALUES (1)");
+            takeAway();
+            EXPECT_THAT(errorOf([&] { transaction.commit(); }), Holds("rad.sqlite\" više nije na svom mjestu")) << what;
+        }
+        EXPECT_THAT(errorOf([&] { database->execute("INSERT INTO t VALUES (2)"); }), Holds("rad.sqlite")) << what;
+        QFile::remove("drugdje.sqlite");
+    }
+}
+
 TEST(CursorQuery, GroupsAndJoinsTheVisibleRows) {
     Cursor items("ca__items", {{"tarbr", ColumnType::Text, 8}, {"masa", ColumnType::Number, 9, 3}});
     items.load({{"0101", 0.1_d}, {"2204", 7}, {"0101", 0.2_d}, {"9999", 1}});

@@ -2,6 +2,7 @@
 #include "platform/sql/sqlite/extensions.h"
 #include "platform/sql/sqlite/statement.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -15,7 +16,7 @@ constexpr size_t cachedStatements = 256;
 
 class SqliteDatabase final : public Database {
 public:
-    SqliteDatabase(const QString& path, int flags) : m_connection(nullptr, sqlite3_close_v2) {
+    SqliteDatabase(const QString& path, int flags) : m_path(path), m_connection(nullptr, sqlite3_close_v2) {
         sqlite3* connection = nullptr;
         const int outcome = sqlite3_open_v2(path.toUtf8(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
         m_connection.reset(connection);
@@ -49,6 +50,8 @@ protected:
     }
 
     int change(const Sql& statement) override {
+        if (transactionDepth() == 0)
+            requireFileInPlace();
         const qint64 before = sqlite3_total_changes64(m_connection.get());
         fetch(statement);
         return sqlite3_total_changes64(m_connection.get()) == before ? 0 : sqlite3_changes(m_connection.get());
@@ -62,6 +65,8 @@ protected:
 
     void commitLevel(int level) override {
         requireIntactTransaction();
+        if (level == 1)
+            requireFileInPlace();
         send(level == 1 ? "COMMIT" : "RELEASE level");
         handLastingOutward(level);
     }
@@ -107,6 +112,16 @@ private:
             throw DatabaseError("transakcija je prekinuta", {}, {});
     }
 
+    // A file deleted or moved away while it is open still takes every write, and loses it when it is closed.
+    void requireFileInPlace() {
+        int moved = 0;
+        if (sqlite3_file_control(m_connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+            throw DatabaseError(
+                QString("baza \"%1\" više nije na svom mjestu (obrisana je ili premještena), pa se ništa ne sprema")
+                    .arg(QDir::toNativeSeparators(m_path)),
+                {}, {});
+    }
+
     void repeatLasting(int fromLevel) {
         for (const LastingWrite& write : m_lasting) {
             if (write.level >= fromLevel)
@@ -121,6 +136,7 @@ private:
             write.level = std::min(write.level, level - 1);
     }
 
+    QString m_path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
     std::unordered_map<QString, sqlite::Statement> m_statements;
     std::vector<LastingWrite> m_lasting;
