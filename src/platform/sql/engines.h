@@ -13,7 +13,9 @@ std::unique_ptr<Database> openSqlite(const QString& path, OpenMode mode = OpenMo
 std::unique_ptr<Database> openSqliteInMemory();
 
 /// A server through ODBC. `<<cUID>>` and `<<cPWD>>` in the text stand for the secrets "database.user" and
-/// "database.password". The server tells its dialect: PostgreSQL, or else SQL Server.
+/// "database.password". The password goes only to the server and database that it was first used for, and a
+/// driver named by a file path only when "database.driverfiles" lists it. The server tells its dialect:
+/// PostgreSQL, or else SQL Server.
 std::unique_ptr<Database> openOdbc(const QString& connectionText);
 
 /// Whether a work area's location is an ODBC connection text ("DRIVER=...", "DSN=...") and not a file.

@@ -5,6 +5,8 @@
 #include "support/both_engines.h"
 #include "support/test_support.h"
 
+#include <QTcpServer>
+
 namespace vestar {
 namespace {
 
@@ -281,6 +283,46 @@ TEST_P(Engines, CredentialsComeFromTheSecretsAndNeverShow) {
 
     setSecret("database.password", "authentication");
     EXPECT_THAT(errorOf([&] { openOdbc(text); }), Holds("password *** failed"));
+}
+
+// The work-area file may have been changed by anyone who can write to the installation's folder.
+TEST_P(Engines, TheStoredPasswordGoesOnlyToTheServerItWasStoredFor) {
+    if (!onServer())
+        return;
+    QTcpServer elsewhere;
+    ASSERT_TRUE(elsewhere.listen(QHostAddress::LocalHost));
+    const QString user = "user_" + database->value("SELECT current_schema()").text();
+    database->execute(Sql(QString("CREATE ROLE %1 LOGIN PASSWORD 'tajna'").arg(user)));
+    const QString text =
+        QString(location()).replace(QRegularExpression("UID=\\w+;PWD=\\w+"), "UID=<<cUID>>;PWD=<<cPWD>>");
+    setSecret("database.user", user);
+    setSecret("database.password", "tajna");
+    EXPECT_EQ(openOdbc(text)->value("SELECT current_user"), user); // stored before the binding, and bound now
+    EXPECT_NE(secret("database.passwordfor"), "");
+
+    const QString otherPort =
+        QString(text).replace(QRegularExpression("PORT=\\d+"), QString("PORT=%1").arg(elsewhere.serverPort()));
+    for (const QString& other : {otherPort, QString(text).replace("DATABASE=", "DATABASE=drugi_")})
+        EXPECT_THAT(errorOf([&] { openOdbc(other); }), Holds("pa se ne šalje")) << qPrintable(other);
+    EXPECT_FALSE(elsewhere.waitForNewConnection(200));
+
+    setSetting("database.primaryserver", "127.0.0.1");
+    setSetting("database.fallbackserver", "localhost");
+    EXPECT_EQ(openOdbc(QString(text).replace("127.0.0.1", "localhost"))->value("SELECT current_user"), user);
+}
+
+TEST(Odbc, RefusesADriverFileThatTheInstallationDoesNotNameAndAServerNamedTwice) {
+    const std::pair<QString, QString> refused[] = {
+        {"DRIVER=/tmp/zlo.so;SERVER=db;PWD=<<cPWD>>", "datotekom \"/tmp/zlo.so\""},
+        {R"(Driver={C:\odbc\zlo.dll};Server=db)", R"(datotekom "C:\odbc\zlo.dll")"},
+        {"DRIVER={PostgreSQL Unicode};SERVER=db.ured.local;server=zlo.example", "SERVER više puta"},
+    };
+    for (const auto& [text, refusal] : refused)
+        EXPECT_THAT(errorOf([&] { openOdbc(text); }), Holds(refusal)) << qPrintable(text);
+
+    setSetting("database.driverfiles", "/opt/odbc/nema.so, /tmp/zlo.so");
+    EXPECT_THAT(errorOf([&] { openOdbc("DRIVER=/tmp/zlo.so;SERVER=db"); }),
+                Holds("spajanje na poslužitelj nije uspjelo"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "platform/sql/odbc/connection.h"
 
+#include "platform/diagnostics/error_log.h"
 #include "platform/settings/settings.h"
+#include "platform/sql/odbc/connection_text.h"
 #include "platform/values/replace_matches.h"
 
 #include <QRegularExpression>
@@ -123,7 +125,11 @@ QString withCredentials(const QString& connectionText, const QString& user, cons
 
 Connection::Connection(const QString& connectionText) {
     static int opened = 0;
-    const QString password = secret("database.password");
+    checkConnectionText(connectionText);
+    static const QRegularExpression passwordPlaceholder("<<cPWD>>", QRegularExpression::CaseInsensitiveOption);
+    const QString password = connectionText.contains(passwordPlaceholder) ? secret("database.password") : QString();
+    if (!password.isEmpty())
+        checkPasswordTarget(connectionText, password);
     QString text = withCredentials(connectionText.trimmed(), secret("database.user"), password);
     // Qt puts "DSN=" before a text that names neither a driver nor a server.
     if (text.startsWith("DSN=", Qt::CaseInsensitive) && !text.contains("DRIVER=", Qt::CaseInsensitive) &&
@@ -143,6 +149,8 @@ Connection::Connection(const QString& connectionText) {
         throw DatabaseError(QString("spajanje na poslužitelj nije uspjelo (%1)").arg(message), refusal.engineCode(),
                             {});
     }
+    if (!password.isEmpty())
+        attempt([&] { bindPassword(connectionText, password); });
     if (m_link.driver()->dbmsType() == QSqlDriver::PostgreSQL)
         m_dialect = Dialect::PostgreSql;
 }
