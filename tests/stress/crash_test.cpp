@@ -1,7 +1,4 @@
 #include "data/database/db.h"
-#include "g2b/exchange/client_folders.h"
-#include "g2b/exchange/sender.h"
-#include "g2b/tables.h"
 #include "stored.h"
 #include "support/both_engines.h"
 #include "support/workstation.h"
@@ -15,8 +12,6 @@ namespace vestar {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::Contains;
-using testing::Not;
 
 struct Crash : BothEngines {
     void prepare() override {
@@ -58,12 +53,8 @@ TEST_P(Crash, WhileSavingOrDeletingLeavesEachDeclarationWholeOrAbsent) {
             Transaction snapshot(db());
             if (onServer()) // it may still be carrying out the dead workstation's commit
                 db().execute("LOCK TABLE gdhead, gditem");
-            expectWholeDeclarations();
-            const QStringList stored = storedLrns();
-            for (const QString& lrn : workstation.reported("saved").mid(workstation.reported("deleting").size()))
-                EXPECT_THAT(stored, Contains(lrn));
-            for (const QString& lrn : workstation.reported("deleted"))
-                EXPECT_THAT(stored, Not(Contains(lrn)));
+            expectWholeAndDone(workstation.reported("saved"), workstation.reported("deleting"),
+                               workstation.reported("deleted"));
         });
     }
 }
@@ -79,13 +70,7 @@ TEST_P(Crash, WhileStoringRepliesLosesAndRepeatsNone) {
             Workstation workstation(*office, {"poll"});
             killAtRandom(workstation, "fetched");
 
-            EXPECT_TRUE(fetchG2bMessages(transitApplication));
-            std::ranges::for_each(lrns, expectRepliesArrived);
-
-            EXPECT_TRUE(fetchG2bMessages(transitApplication));
-            EXPECT_EQ(select(g2bmsg).count(db()), 2 * storedLrns().size());
-            EXPECT_EQ(customs->unacknowledged(), 0);
-            EXPECT_EQ(clientFolder("inbox").entryList(QDir::Files), QStringList{});
+            expectRepliesStoredOnce(*customs, lrns);
         });
     }
 }

@@ -3,6 +3,7 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "g2b/exchange/client_folders.h"
+#include "g2b/exchange/sender.h"
 #include "g2b/tables.h"
 #include "platform/files/files.h"
 #include "platform/values/guid.h"
@@ -45,6 +46,15 @@ void expectWholeDeclarations() {
     EXPECT_THAT(found, testing::IsEmpty()) << "items without a header";
 }
 
+void expectWholeAndDone(const QStringList& saved, const QStringList& deleting, const QStringList& deleted) {
+    expectWholeDeclarations();
+    const QStringList stored = storedLrns();
+    for (const QString& lrn : saved.mid(deleting.size()))
+        EXPECT_THAT(stored, testing::Contains(lrn));
+    for (const QString& lrn : deleted)
+        EXPECT_THAT(stored, testing::Not(testing::Contains(lrn)));
+}
+
 void postReplies(Customs& customs, const QString& lrn) {
     for (const sandbox::Answer& reply : sandbox::conversation().at("CC015B"))
         customs.answer(movementOf(lrn), reply);
@@ -66,6 +76,16 @@ void expectRepliesArrived(const QString& lrn) {
     const Record head = select(gdhead).where(equals(gdhead.locrefnum, lrn)).first(db()).value();
     EXPECT_EQ(head[gdhead.movrefnum], mrn);
     EXPECT_EQ(head[gdhead.custstatcode], "029");
+}
+
+void expectRepliesStoredOnce(Customs& customs, const QStringList& lrns) {
+    EXPECT_TRUE(fetchG2bMessages(transitApplication));
+    std::ranges::for_each(lrns, expectRepliesArrived);
+
+    EXPECT_TRUE(fetchG2bMessages(transitApplication));
+    EXPECT_EQ(select(g2bmsg).count(db()), 2 * storedLrns().size());
+    EXPECT_EQ(customs.unacknowledged(), 0);
+    EXPECT_EQ(clientFolder("inbox").entryList(QDir::Files), QStringList{});
 }
 
 } // namespace vestar

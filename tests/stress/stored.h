@@ -10,6 +10,9 @@ QStringList storedLrns();
 
 /// Each declaration has the items that its header counts and weighs, and no item is without its header.
 void expectWholeDeclarations();
+/// The same, and what a workstation reported done before it stopped is done: each declaration that it saved and
+/// had not begun to delete is stored, and none that it deleted.
+void expectWholeAndDone(const QStringList& saved, const QStringList& deleting, const QStringList& deleted);
 
 /// Customs accepts and releases the declaration: two replies for its inbox.
 void postReplies(Customs& customs, const QString& lrn);
@@ -17,5 +20,8 @@ void postReplies(Customs& customs, const QString& lrn);
 void fileReplies(const QString& lrn);
 /// Each of the two is stored once, and the declaration has its MRN and its status.
 void expectRepliesArrived(const QString& lrn);
+/// After the next fetch every reply to these declarations has arrived, and after another none is stored twice,
+/// none is left unacknowledged and none waits in the client's folder.
+void expectRepliesStoredOnce(Customs& customs, const QStringList& lrns);
 
 } // namespace vestar

@@ -1,0 +1,97 @@
+#include "data/database/db.h"
+#include "g2b/exchange/sender.h"
+#include "listener.h"
+#include "power_supply.h"
+#include "stored.h"
+#include "support/office.h"
+#include "tally.h"
+#include "workstation/declarations.h"
+
+namespace vestar {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+struct PowerCut : testing::Test {
+    /// Cuts at a random write of the steps, or at none when they are done before it, then switches the power on
+    /// and opens the work area again. The window of writes follows what the steps took when the power stayed on.
+    void cutDuring(const std::function<void()>& steps) {
+        power.cutAtWrite(1 + int(tally.random.bounded(window)));
+        try {
+            steps();
+        } catch (const Error&) {
+            EXPECT_TRUE(power.isCut()) << "a step failed with the power on";
+        }
+        if (!power.isCut())
+            window = std::max(power.writes(), 1);
+        reopen();
+    }
+
+    void reopen() {
+        const Schema schema = db().schema();
+        const DatabaseLocation location = appSet().location;
+        disconnectDatabase();
+        power.restore();
+        connectDatabase(location, schema);
+    }
+
+    PowerSupply power; // before the office, so that the work area is opened through it
+    Office office;
+    Customs customs{office};
+    Listener listener;
+    Tally tally{"powercut"};
+    int window = 400;
+};
+
+TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachDeclarationWholeOrAbsent) {
+    for (int round = rounds(4, 400); round > 0; --round) {
+        tally.trial([&] {
+            QStringList saved, deleting, deleted;
+            cutDuring([&] {
+                DeclarationClerk clerk;
+                for (int turn = 0; turn < 2; ++turn) {
+                    saved << clerk.declare(12);
+                    clerk.reweigh();
+                    deleting << saved.last();
+                    clerk.remove();
+                    deleted << saved.last();
+                }
+            });
+
+            expectWholeAndDone(saved, deleting, deleted);
+        });
+    }
+}
+
+TEST_F(PowerCut, WhileStoringRepliesLosesAndRepeatsNone) {
+    DeclarationClerk clerk;
+    for (int round = rounds(3, 100); round > 0; --round) {
+        tally.trial([&] {
+            const QStringList lrns{clerk.declare(1), clerk.declare(1), clerk.declare(1)};
+            fileReplies(lrns[0]);
+            fileReplies(lrns[1]);
+            postReplies(customs, lrns[2]);
+            cutDuring([&] {
+                for (int fetch = 0; fetch < 2; ++fetch)
+                    fetchG2bMessages(transitApplication);
+            });
+
+            expectRepliesStoredOnce(customs, lrns);
+        });
+    }
+}
+
+// What the run is for: a commit that returns before its journal is on the disk.
+TEST_F(PowerCut, CatchesAJournalThatIsNotDurable) {
+    db().execute("PRAGMA synchronous = OFF");
+    DeclarationClerk clerk;
+    const QString lrn = clerk.declare(1);
+    power.cutAtWrite(1);
+    EXPECT_THROW(clerk.declare(1), Error);
+    reopen();
+    EXPECT_THAT(storedLrns(), Not(Contains(lrn)));
+}
+
+} // namespace
+} // namespace vestar
