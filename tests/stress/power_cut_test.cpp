@@ -39,7 +39,7 @@ struct PowerCut : testing::Test {
     PowerSupply power; // before the office, so that the work area is opened through it
     Office office;
     Customs customs{office};
-    Listener listener;
+    Listener listener; // what the cut makes fail is logged
     Tally tally{"powercut"};
     int window = 400;
 };
