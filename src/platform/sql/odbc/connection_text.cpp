@@ -71,8 +71,8 @@ QString targetOf(const QString& connectionText) {
     return joined;
 }
 
-// Kept beside the binding, so that a password put in for another server is bound anew. The binding lies in the
-// secrets beside the password itself, so the fingerprint tells nobody more than the file does.
+// The binding names the password it was made for, so that a new one, put in for another server, is bound anew. It
+// lies in the secrets beside the password itself, so the fingerprint tells nobody more than the file does.
 QString fingerprintOf(const QString& password) {
     return QCryptographicHash::hash(("vestar.database.password\n" + password).toUtf8(), QCryptographicHash::Sha256)
         .toHex()

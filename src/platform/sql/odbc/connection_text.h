@@ -4,13 +4,12 @@
 
 namespace vestar::odbc {
 
-/// Refuses, with a DatabaseError, a connection text that loads a driver from a file the setting "database.driverfiles"
-/// does not name, or that names its server or database twice, so that no library is loaded and no password is
-/// sent on the strength of a text from the work-area file alone.
+/// Refuses, with a DatabaseError, a connection text that loads a driver from a file which the setting
+/// "database.driverfiles" does not name, or that names its driver, server or database twice.
 void checkConnectionText(const QString& connectionText);
 
-/// Refuses, with a DatabaseError, to send the stored database password to a server or database other than the one it
-/// was stored for. A password that is bound to nothing yet belongs to the first text that connects with it: call
+/// Refuses, with a DatabaseError, to send the stored database password to a server or database other than the one
+/// it was stored for. A password that is bound to nothing yet belongs to the first text that connects with it: call
 /// bindPassword() once that connection is open.
 void checkPasswordTarget(const QString& connectionText, const QString& password);
 void bindPassword(const QString& connectionText, const QString& password);
