@@ -2,6 +2,7 @@
 
 #include "framework/component/factory.h"
 #include "g2b/exchange/client_folders.h"
+#include "g2b/exchange/message_store.h"
 #include "g2b/exchange/service_inbox.h"
 #include "g2b/exchange/submission.h"
 #include "g2b/exchange/work_files.h"
@@ -23,6 +24,32 @@ void refreshStatus(const Task& task) {
     const Record& declaration = task.parameter;
     if (declaration.has(g2bmsg.locrefnum) && declaration.has(g2bmsg.movrefnum))
         setG2bStat(declaration[g2bmsg.locrefnum].trimmed(), declaration[g2bmsg.movrefnum].trimmed());
+}
+
+QString describe(const Record& message) {
+    QString line = message[g2bmsg.msgtype].isEmpty() ? message[g2bmsg.doctype] : message[g2bmsg.msgtype];
+    for (const auto& [caption, column] : {std::pair{" LRN ", &g2bmsg.locrefnum}, {" MRN ", &g2bmsg.movrefnum}}) {
+        if (const QString reference = message[*column]; !reference.isEmpty())
+            line += caption + reference;
+    }
+    return line + (message[g2bmsg.g2bstatus] == otherTrader
+                       ? QString(": poruka drugog trgovca (%1)").arg(message[g2bmsg.traderid])
+                       : QString(": dokument nije pronađen"));
+}
+
+/// The operator hears once of each message that a read stored without placing it: at the next read it is found
+/// stored, and so acknowledged or archived.
+bool tellingUnplaced(const std::function<bool()>& read) {
+    const qint64 before = newestMessage();
+    const bool done = read();
+    if (const QList<Record> unplaced = unplacedSince(before); !unplaced.isEmpty()) {
+        QStringList lines;
+        std::ranges::transform(unplaced, std::back_inserter(lines), describe);
+        // Until the operator's next key or click, and it stops no work in progress.
+        notify("Ove poruke carine spremljene su u G2B poruke, ali nisu upisane ni u jedan dokument:\n" +
+               lines.join('\n'));
+    }
+    return done;
 }
 
 } // namespace
@@ -53,24 +80,28 @@ bool G2bData::setStatus(const Record& status) {
 }
 
 bool G2bData::readMessages(bool withService) {
-    showProgress("Učitavam poruke ");
-    readSentFolder();
-    readReceivedFiles();
-    if (withService && !readServiceInbox(m_appScope))
-        return false;
-    notify("Učitavanje poruka završeno", 1s);
-    return true;
+    return tellingUnplaced([&] {
+        showProgress("Učitavam poruke ");
+        readSentFolder();
+        readReceivedFiles();
+        if (withService && !readServiceInbox(m_appScope))
+            return false;
+        notify("Učitavanje poruka završeno", 1s);
+        return true;
+    });
 }
 
 bool G2bData::fetchTree(const QStringList& docUuids) {
-    readSentFolder();
-    // To the service, a blank id means every message that it has ever held.
-    QStringList ids;
-    for (const QString& docUuid : docUuids) {
-        if (!docUuid.trimmed().isEmpty())
-            ids << docUuid.trimmed();
-    }
-    return ids.isEmpty() || readServiceReplies(m_appScope, ids);
+    return tellingUnplaced([&] {
+        readSentFolder();
+        // To the service, a blank id means every message that it has ever held.
+        QStringList ids;
+        for (const QString& docUuid : docUuids) {
+            if (!docUuid.trimmed().isEmpty())
+                ids << docUuid.trimmed();
+        }
+        return ids.isEmpty() || readServiceReplies(m_appScope, ids);
+    });
 }
 
 void G2bData::readSentFolder() const {

@@ -24,7 +24,7 @@ QString textOf(const Record& values, const Text& column) {
 
 std::optional<Record> findStored(const Record& values, const Text& id) {
     return select(g2bmsg)
-        .columns({g2bmsg.uq_id, g2bmsg.corid, g2bmsg.docuuid})
+        .columns({g2bmsg.uq_id, g2bmsg.corid, g2bmsg.docuuid, g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.g2bstatus})
         .where(equals(id, textOf(values, id)) && equals(g2bmsg.doctype, textOf(values, g2bmsg.doctype)))
         .orderByDescending(g2bmsg.uq_id)
         .first(db());
@@ -40,25 +40,37 @@ QString guidOf(const Record& values, const Text& id) {
     return QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).left(16).toHex().toUpper();
 }
 
+const Text& identityOf(const Record& values) {
+    return textOf(values, g2bmsg.tradermsgid).isEmpty() ? g2bmsg.docuuid : g2bmsg.tradermsgid;
+}
+
+QString deviceOf() {
+    return app().machineId + " # " + app().user.loginname;
+}
+
 } // namespace
 
 Stored write2Db(const Record& row) {
     Record values = columnsOf(row);
-    const Text& id = textOf(values, g2bmsg.tradermsgid).isEmpty() ? g2bmsg.docuuid : g2bmsg.tradermsgid;
+    const Text& id = identityOf(values);
     if (textOf(values, id).isEmpty())
         return Stored::No;
 
     if (const std::optional<Record> stored = findStored(values, id)) {
-        const QString corId = textOf(values, g2bmsg.corid);
-        if ((*stored)[g2bmsg.corid].isEmpty() && !corId.isEmpty())
-            update(*stored, {{g2bmsg.corid, corId}});
+        Record lacking;
+        for (const Text* column : {&g2bmsg.corid, &g2bmsg.locrefnum, &g2bmsg.movrefnum}) {
+            if (const QString text = textOf(values, *column); (*stored)[*column].isEmpty() && !text.isEmpty())
+                lacking.set(*column, text);
+        }
+        if (!lacking.isEmpty())
+            update(*stored, lacking);
         return Stored::Before;
     }
 
     values.set(g2bmsg.cguid, guidOf(values, id))
         .set(g2bmsg.crusr, app().user.oper_id)
         .set(g2bmsg.crou, app().ou.posl_id)
-        .set(g2bmsg.crdevice, app().machineId + " # " + app().user.loginname)
+        .set(g2bmsg.crdevice, deviceOf())
         .set(g2bmsg.crtstamp, now());
     insertRow(db(), g2bmsg, values);
     return Stored::Now;
@@ -76,6 +88,30 @@ Stored writeResp2Db(const Record& row) {
         return Stored::Before;
     update(*stored, values);
     return Stored::Now;
+}
+
+void writeExchangeStatus(const Record& row, const QString& status) {
+    const Record values = columnsOf(row);
+    const Text& id = identityOf(values);
+    if (textOf(values, id).isEmpty())
+        return;
+    const std::optional<Record> stored = findStored(values, id);
+    if (stored && (*stored)[g2bmsg.g2bstatus] != status)
+        update(*stored, {{g2bmsg.g2bstatus, status}});
+}
+
+qint64 newestMessage() {
+    return select(g2bmsg).columns({maxOf(g2bmsg.uq_id)}).value(db()).integer();
+}
+
+QList<Record> unplacedSince(qint64 uqId) {
+    return select(g2bmsg)
+        .columns(
+            {g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.traderid, g2bmsg.g2bstatus})
+        .where(greaterThan(g2bmsg.uq_id, uqId) && equals(g2bmsg.crdevice, deviceOf()) &&
+               isIn(g2bmsg.g2bstatus, {otherTrader, noDocument}))
+        .orderBy(g2bmsg.uq_id)
+        .rows(db());
 }
 
 } // namespace vestar

@@ -8,7 +8,13 @@ namespace vestar {
 /// acknowledged, so its source lets go of it a whole pass after the store has taken it.
 enum class Stored { No, Now, Before };
 
-/// Adds a row to `g2bmsg` unless it is there; one that is there only gains a `corid` that it lacked. A message is
+/// The `g2bstatus` of a stored message that moved none of the office's documents: another trader's, whose LRN and MRN
+/// are not kept, or one of the office's that names no document found.
+inline const QString otherTrader = "DRUGI TRGOVAC";
+inline const QString noDocument = "BEZ DOKUMENTA";
+
+/// Adds a row to `g2bmsg` unless it is there; one that is there only gains a `corid`, an LRN and an MRN that it
+/// lacked. A message is
 /// identified by its `doctype` and its `tradermsgid` or, when that is absent or blank, its `docuuid`; with neither it
 /// is not stored. Members that name no column are passed over and texts are cut, so `doctype` may be given whole.
 ///
@@ -19,5 +25,13 @@ Stored write2Db(const Record& row);
 /// Puts the service's response onto the sent document of the same `tradermsgid` and `doctype`. `No` while there is
 /// no such row, `Before` when it already has this `docuuid`.
 Stored writeResp2Db(const Record& row);
+
+/// Sets the `g2bstatus` of the stored row of the message that write2Db() was given, unless it has it.
+void writeExchangeStatus(const Record& row, const QString& status);
+
+/// The newest `uq_id` of `g2bmsg`; 0 while it is empty.
+qint64 newestMessage();
+/// The messages that this workstation has stored since `newestMessage()` gave `uqId`, and that were not placed.
+QList<Record> unplacedSince(qint64 uqId);
 
 } // namespace vestar

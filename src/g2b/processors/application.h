@@ -31,8 +31,7 @@ struct ReceivedKinds {
     QStringList kinds;
     MessageReader read = readHeaders;
     MessageLink link = nullptr;
-    QString allocatesIn = {};    ///< the data component whose document gets the number that customs has allocated
-    bool storedUnlinked = false; ///< otherwise one without LRN and MRN waits at its source for a later read
+    QString allocatesIn = {}; ///< the data component whose document gets the number that customs has allocated
 };
 
 /// All that tells one customs application's processor from another's.

@@ -9,9 +9,12 @@
 namespace vestar {
 namespace {
 
+/// The service names the office by its OIB, alone or as its EORI, after the country code. A message that names no
+/// trader, or names one only in part, is not taken for the office's.
 bool isOwn(const B2gMessage& message) {
-    const QString trader = message.row[g2bmsg.traderid];
-    return trader.isEmpty() || trader.contains(app().company.oib.trimmed(), Qt::CaseInsensitive);
+    const QString oib = app().company.oib.trimmed();
+    const QString trader = message.row[g2bmsg.traderid].trimmed();
+    return !oib.isEmpty() && (trader == oib || trader == "HR" + oib);
 }
 
 QString readG2bMsgCode(const QString& docType) {
@@ -21,6 +24,13 @@ QString readG2bMsgCode(const QString& docType) {
 
 Stored store(B2gMessage& message) {
     return write2Db(message.row.set(g2bmsg.msgname, readG2bMsgCode(message.row[g2bmsg.doctype])));
+}
+
+/// Another trader's message is kept, so that its source lets go of it, but it names none of the office's documents
+/// and moves nothing.
+Stored storeAside(B2gMessage& message) {
+    message.row.set(g2bmsg.g2bstatus, otherTrader).set(g2bmsg.locrefnum, QString()).set(g2bmsg.movrefnum, QString());
+    return store(message);
 }
 
 void readSent(B2gMessage& message, const SentKinds& kind) {
@@ -42,9 +52,11 @@ public:
 
     Stored procG2bSentMsg(const QString& document) override {
         B2gMessage message(document);
-        if (!message.envelope || !isOwn(message))
+        if (!message.envelope)
             return Stored::No;
         readSent(message, m_application.sentKind(message.kind));
+        if (!isOwn(message))
+            return storeAside(message);
         message.row.set(g2bmsg.g2bstatus, "ZAPRIMLJEN");
         const bool linked = m_application.linkSentFile && m_application.linkSentFile(message);
 
@@ -54,7 +66,10 @@ public:
         return stored;
     }
 
-    Stored procG2bRespMsg(const QString& document) override { return storeResponse(B2gMessage(document)); }
+    Stored procG2bRespMsg(const QString& document) override {
+        B2gMessage response(document);
+        return storeResponse(response);
+    }
 
     Stored procG2bRecvMsg(const QString& document, const QString& corId) override {
         B2gMessage message(document);
@@ -66,18 +81,17 @@ public:
         const ReceivedKinds& kind = m_application.receivedKind(message.kind);
         readReceived(message, kind, corId);
         if (!isOwn(message))
-            return Stored::No;
+            return storeAside(message);
         if (kind.link)
             kind.link(message);
-        if (message.lrn().isEmpty() && message.mrn().isEmpty() && !kind.storedUnlinked)
-            return Stored::No;
 
         const Stored stored = store(message);
         if (stored == Stored::No)
             return stored;
-        if (!kind.allocatesIn.isEmpty())
-            writeAllocatedNumber(m_application, kind.allocatesIn, message);
-        writeStatus(m_application, message);
+        bool placed = !kind.allocatesIn.isEmpty() && writeAllocatedNumber(m_application, kind.allocatesIn, message);
+        placed = writeStatus(m_application, message) || placed;
+        // Marked for the operator, until a later read finds its document.
+        writeExchangeStatus(message.row, placed ? QString() : noDocument);
         return stored;
     }
 
@@ -98,7 +112,7 @@ public:
         message.setIfEmpty(g2bmsg.msgsend, message.row[g2bmsg.traderid]);
         message.setIfEmpty(g2bmsg.msgrcp, message.row[g2bmsg.appid]);
         if (!isOwn(message))
-            return Stored::No;
+            return storeAside(message);
 
         const Stored stored = store(message);
         if (stored != Stored::No && sent.accepted && movesStatusWhenAccepted(message, kind))
@@ -107,8 +121,13 @@ public:
     }
 
 private:
-    static Stored storeResponse(const B2gMessage& response) {
-        return response.isResponse() && isOwn(response) ? writeResp2Db(responseColumns(response)) : Stored::No;
+    static Stored storeResponse(B2gMessage& response) {
+        if (!response.isResponse())
+            return Stored::No;
+        if (isOwn(response))
+            return writeResp2Db(responseColumns(response));
+        response.row.merge(responseColumns(response));
+        return storeAside(response);
     }
 
     void readReceived(B2gMessage& message, const ReceivedKinds& kind, const QString& corId) const {

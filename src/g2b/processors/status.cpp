@@ -26,18 +26,19 @@ void write(const QString& source, const Record& document, const QString& status,
 }
 
 /// An MRN that finds nothing belongs to someone else's movement, so the LRN is not tried after it.
-void changeStatus(const ApplicationRules& application, const QString& kind, const QString& lrn, const QString& mrn,
+bool changeStatus(const ApplicationRules& application, const QString& kind, const QString& lrn, const QString& mrn,
                   const StatusChange& change) {
     if (lrn.isEmpty() && mrn.isEmpty())
-        return;
+        return false;
     const QString& source = application.declarationsOf(kind);
     const Record declaration = mrn.isEmpty() ? dbGetDataByFieldValue(source, application.reference, lrn)
                                              : dbGetDataByFieldValue(source, "movrefnum", mrn);
     if (!isFound(declaration))
-        return;
+        return false;
     const QString current = declaration.at("custstatcode").text().trimmed();
     if (const QString next = change(current); next != current)
         write(source, declaration, "CUSTSTAT", next);
+    return true;
 }
 
 const ApplicationRules& transit() {
@@ -71,24 +72,28 @@ QString calcStat(const Precedence& precedence, const QString& current, const QSt
     return row == precedence.end() || row->second.split(' ').contains(arriving) ? arriving : current;
 }
 
-void writeStatus(const ApplicationRules& application, const B2gMessage& message) {
+bool writeStatus(const ApplicationRules& application, const B2gMessage& message) {
     const QString docType = message.row[g2bmsg.doctype];
     const bool isDecision = !docType.isEmpty() && docType == application.cancellationDecision;
-    if (isDecision && !grantsCancellation(message))
-        return;
-    changeStatus(application, message.kind, message.lrn(), message.mrn(), [&](const QString& current) {
-        return isDecision ? numberOf(docType) : calcStat(application.precedence, current, numberOf(docType));
+    const bool granted = isDecision && grantsCancellation(message);
+    return changeStatus(application, message.kind, message.lrn(), message.mrn(), [&](const QString& current) {
+        if (isDecision)
+            return granted ? numberOf(docType) : current;
+        return calcStat(application.precedence, current, numberOf(docType));
     });
 }
 
-void writeAllocatedNumber(const ApplicationRules& application, const QString& source, const B2gMessage& message) {
+bool writeAllocatedNumber(const ApplicationRules& application, const QString& source, const B2gMessage& message) {
     const QString number = message.mrn().isEmpty() ? message.body.text("RegistrationNumber") : message.mrn();
     if (message.lrn().isEmpty() || number.isEmpty())
-        return;
+        return false;
     const Record document = dbGetDataByFieldValue(source, application.reference, message.lrn());
+    if (!isFound(document))
+        return false;
     // The status has the name of the field that it fills.
-    if (isFound(document) && document.value(application.allocated).text() != number)
+    if (document.value(application.allocated).text() != number)
         write(source, document, application.allocated, number);
+    return true;
 }
 
 void setG2bStat(const QString& lrn, const QString& mrn) {

@@ -12,10 +12,10 @@ namespace vestar {
 
 Source newestMessages() {
     return tableSource(g2bmsg)
-        .columns({g2bmsg.corid, g2bmsg.docuuid, g2bmsg.crdevice, g2bmsg.crou, g2bmsg.crtstamp, g2bmsg.crusr,
-                  g2bmsg.dateofprep, g2bmsg.doctype, g2bmsg.intctlref, g2bmsg.locrefnum, g2bmsg.movrefnum,
-                  g2bmsg.msgname, g2bmsg.msgrcp, g2bmsg.msgsend, g2bmsg.msgtype, g2bmsg.rcvtstmp, g2bmsg.signed_,
-                  g2bmsg.sent, g2bmsg.accepted})
+        .columns({g2bmsg.corid,     g2bmsg.docuuid,    g2bmsg.crdevice, g2bmsg.crou,      g2bmsg.crtstamp,
+                  g2bmsg.crusr,     g2bmsg.dateofprep, g2bmsg.doctype,  g2bmsg.intctlref, g2bmsg.locrefnum,
+                  g2bmsg.movrefnum, g2bmsg.msgname,    g2bmsg.msgrcp,   g2bmsg.msgsend,   g2bmsg.msgtype,
+                  g2bmsg.rcvtstmp,  g2bmsg.signed_,    g2bmsg.sent,     g2bmsg.accepted,  g2bmsg.g2bstatus})
         .orderBy({descending(g2bmsg.uq_id)})
         .limit(100)
         .readOnly()
@@ -29,7 +29,7 @@ MessageFactory::MessageFactory(const QString& caption) : StandardFactory(g2bmsg,
         .from({newestMessages()})
         .columns({g2bmsg.doctype, g2bmsg.locrefnum, g2bmsg.movrefnum, GridColumn(g2bmsg.corid).wide(9),
                   GridColumn(g2bmsg.docuuid).wide(9), g2bmsg.dateofprep, GridColumn(g2bmsg.msgname).wide(30),
-                  g2bmsg.rcvtstmp, g2bmsg.crdevice, GridColumn(g2bmsg.crusr).titled("Oper."),
+                  g2bmsg.g2bstatus, g2bmsg.rcvtstmp, g2bmsg.crdevice, GridColumn(g2bmsg.crusr).titled("Oper."),
                   GridColumn(g2bmsg.crou).titled("Posl."), g2bmsg.crtstamp})
         .readOnly()
         .commands({"cmdg2bmsgview", "|", "cmdreloadg2b", "|", "cmdexpxml"})

@@ -160,20 +160,30 @@ TEST_F(Service, AChangedDocumentIsRefusedAndARepeatedOneKeepsItsOneRow) {
 }
 
 TEST_F(Service, RepliesAreStoredByOneRefreshAndAcknowledgedByTheNext) {
+    insertRow(db(), gdhead, {{gdhead.locrefnum, testLrn}});
     sendG2b(declaration());
     sandbox::Submission stranger = movement("9999999999926000000001");
     stranger.traderId = "99999999999";
     customs.answer(stranger, acceptance());
+    const sandbox::Submission undeclared = movement("4718205936326000000077");
+    customs.answer(undeclared, acceptance());
 
     EXPECT_TRUE(refresh());
-    EXPECT_THAT(storedKinds(), ElementsAre("CC015", "CC028", "CC029"));
-    EXPECT_EQ(storedMessages().last()[g2bmsg.corid], customs.lastMessage().docUuid);
+    EXPECT_THAT(storedKinds(), ElementsAre("CC015", "CC028", "CC029", "CC028", "CC028"));
+    EXPECT_EQ(storedMessages().value(2)[g2bmsg.corid], customs.lastMessage().docUuid);
     EXPECT_EQ(storedMessages().value(1)[g2bmsg.msgname], "Dodijeljen MRN");
-    EXPECT_EQ(customs.unacknowledged(), 3);
+    EXPECT_EQ(customs.unacknowledged(), 4);
+    EXPECT_EQ(script().notices.last(),
+              "Ove poruke carine spremljene su u G2B poruke, ali nisu upisane ni u jedan dokument:\n"
+              "CC028A: poruka drugog trgovca (99999999999)\n"
+              "CC028A LRN " +
+                  undeclared.lrn + " MRN " + undeclared.mrn + ": dokument nije pronađen");
 
+    script().notices.clear();
     EXPECT_TRUE(refresh());
-    EXPECT_EQ(storedKinds().size(), 3);
-    EXPECT_EQ(customs.unacknowledged(), 1);
+    EXPECT_EQ(storedKinds().size(), 5);
+    EXPECT_EQ(customs.unacknowledged(), 0);
+    EXPECT_FALSE(script().noticed("nisu upisane"));
 }
 
 TEST_F(Service, TheDeclarationGetsItsMrnAndStatusWhichARefreshRebuilds) {

@@ -37,7 +37,8 @@ TEST_F(Processors, EachApplicationWritesItsNumberIntoItsOwnModule) {
                  {"CC348A", {icsgdarr, {{"locrefnum", "4718205936326PZG000906"}}}, "26HR04003780009060", ""}};
     for (const auto& [kind, document, mrn, status] : cases) {
         SCOPED_TRACE(kind);
-        EXPECT_EQ(receive(kind, {{"TraderId", "99999999999"}}), Stored::No);
+        EXPECT_EQ(receive(kind, {{"TraderId", "99999999999"}, {"DocUuid", "stranger"}}), Stored::Now);
+        EXPECT_EQ(lastStored()[g2bmsg.g2bstatus], "DRUGI TRGOVAC");
         EXPECT_EQ(document["movrefnum"], "");
         EXPECT_EQ(receive(kind), Stored::Now);
         EXPECT_EQ(document["movrefnum"], mrn);
@@ -46,16 +47,12 @@ TEST_F(Processors, EachApplicationWritesItsNumberIntoItsOwnModule) {
 }
 
 TEST_F(Processors, EverySampleIsStoredThoughNoDeclarationIsFound) {
-    const QStringList needTheSentDocument{"CC406A", "CC917A"};
     for (const QString& kind : sampleMessageKinds()) {
         SCOPED_TRACE(kind.toStdString());
-        if (needTheSentDocument.contains(kind)) {
-            EXPECT_EQ(receive(kind), Stored::No);
-            continue;
-        }
         ASSERT_EQ(receive(kind), Stored::Now);
         EXPECT_EQ(lastStored()[g2bmsg.doctype], kind.left(5));
         EXPECT_NE(lastStored()[g2bmsg.msgname], "");
+        EXPECT_EQ(lastStored()[g2bmsg.g2bstatus], "BEZ DOKUMENTA");
     }
 }
 
@@ -176,8 +173,12 @@ TEST_F(Processors, ExportAnswerAndXmlError) {
     EXPECT_EQ(declaration.status(), "582");
 
     const auto processor = makeMsgProcessor("NECA.HR");
-    EXPECT_EQ(processor->procG2bRecvMsg(sampleMessage("CC917A").replace("47182059363", "99999999999"), {}), Stored::No);
+    const QString stranger =
+        sampleMessage("CC917A", {{"TraderMsgId", "stranger"}}).replace("47182059363", "99999999999");
+    EXPECT_EQ(processor->procG2bRecvMsg(stranger, {}), Stored::Now);
+    EXPECT_EQ(lastStored()[g2bmsg.g2bstatus], "DRUGI TRGOVAC");
     EXPECT_EQ(processor->procG2bRecvMsg(sampleMessage("CC917A"), {}), Stored::Now);
+    EXPECT_EQ(lastStored()[g2bmsg.g2bstatus], "BEZ DOKUMENTA");
 }
 
 TEST_F(Processors, EntrySummaryRepliesHaveTheirOwnForms) {

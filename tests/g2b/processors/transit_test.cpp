@@ -91,16 +91,21 @@ TEST_F(TransitProcessor, OnlyAnAcceptedRequestChangesTheStatus) {
 
 TEST_F(TransitProcessor, ErrorsFindTheDeclarationThroughWhatTheyAnswer) {
     const Replacements rejected{{"TraderMsgId", "CC015B"}};
-    EXPECT_EQ(receive("CC917A", rejected), Stored::No);
+    const auto rejection = [] { return select(g2bmsg).where(equals(g2bmsg.doctype, "CC917")).first(db()).value(); };
+    EXPECT_EQ(receive("CC917A", rejected), Stored::Now);
+    EXPECT_EQ(rejection()[g2bmsg.g2bstatus], "BEZ DOKUMENTA");
     EXPECT_EQ(receive("CC906A", {{"DocUuid", "stray"}}), Stored::Now);
     EXPECT_EQ(lastStored()[g2bmsg.locrefnum], "");
+    EXPECT_EQ(lastStored()[g2bmsg.g2bstatus], "BEZ DOKUMENTA");
 
     cc015.send(declaration);
     receive("CC906A", {{"DocUuid", "quoting"}, {"OriginalMessageIdentification", "msg-CC015B"}});
     EXPECT_EQ(declaration.status(), "906");
 
-    EXPECT_EQ(receive("CC917A", rejected), Stored::Now);
-    EXPECT_EQ(lastStored()[g2bmsg.docuuid], "b4f08d3e-61c7-4a59-9e12-7d83c5a2f640");
+    // Read again once its document is there, it is placed after all.
+    EXPECT_EQ(receive("CC917A", rejected), Stored::Before);
+    EXPECT_EQ(rejection()[g2bmsg.docuuid], "b4f08d3e-61c7-4a59-9e12-7d83c5a2f640");
+    EXPECT_EQ(rejection()[g2bmsg.locrefnum] + rejection()[g2bmsg.g2bstatus], lrn);
     EXPECT_EQ(declaration.status(), "917");
 
     receive("CC906A", {{"OriginalMessageIdentification", ""}}, "uuid-CC015B");
@@ -108,8 +113,7 @@ TEST_F(TransitProcessor, ErrorsFindTheDeclarationThroughWhatTheyAnswer) {
     EXPECT_EQ(declaration.status(), "906");
 }
 
-TEST_F(TransitProcessor, WhatIsNotOursChangesNothing) {
-    EXPECT_EQ(receive("CC028A", {{"TraderId", "HR99999999999"}}), Stored::No);
+TEST_F(TransitProcessor, WhatIsNotOursIsKeptAsideAndChangesNothing) {
     const auto processor = makeMsgProcessor("nta.hr");
     for (const char* text : {"", "<b2g:B2GDocument", "<Envelope><Fault/></Envelope>"}) {
         EXPECT_EQ(processor->procG2bRecvMsg(text, {}), Stored::No);
@@ -118,9 +122,28 @@ TEST_F(TransitProcessor, WhatIsNotOursChangesNothing) {
     }
     EXPECT_EQ(storedCount(), 0);
 
+    // The office is 47182059363: no trader, another one, or ours only in part.
+    for (const char* trader : {"", "HR99999999999", "4718205936", "HR471820593639", "DE47182059363", "x47182059363"}) {
+        SCOPED_TRACE(trader);
+        for (const char* kind : {"CC028A", "CC029B"})
+            EXPECT_EQ(receive(kind, {{"TraderId", trader}, {"DocUuid", trader + QString(kind)}}), Stored::Now);
+        EXPECT_EQ(lastStored()[g2bmsg.g2bstatus], "DRUGI TRGOVAC");
+        EXPECT_EQ(lastStored()[g2bmsg.locrefnum] + lastStored()[g2bmsg.movrefnum], "");
+        EXPECT_EQ(declaration["movrefnum"] + declaration.status(), "");
+    }
+    const QString strangersReceipt = cc015.receipt().replace("47182059363", "99999999999");
+    EXPECT_EQ(processor->procG2bRespMsg(strangersReceipt), Stored::Now);
+    EXPECT_EQ(lastStored()[g2bmsg.g2bstatus], "DRUGI TRGOVAC");
+
     // Someone else's movement that happens to quote our LRN.
     receive("CC029B");
     EXPECT_EQ(declaration["movrefnum"] + declaration.status(), "");
+
+    for (const char* ours : {"HR47182059363", " 47182059363 "}) {
+        receive("CC028A", {{"TraderId", ours}, {"DocUuid", ours}});
+        EXPECT_EQ(declaration["movrefnum"], mrn) << ours;
+        EXPECT_EQ(lastStored()[g2bmsg.g2bstatus], "") << ours;
+    }
 }
 
 TEST_F(TransitProcessor, ResponseFileWaitsForItsSentFile) {
