@@ -61,16 +61,19 @@ TEST_P(Crash, WhileSavingOrDeletingLeavesEachDeclarationWholeOrAbsent) {
 
 TEST_P(Crash, WhileStoringRepliesLosesAndRepeatsNone) {
     DeclarationClerk clerk;
+    QSet<QString> answered;
+    clerk.declare(1); // which no reply concerns
     for (int round = rounds(3, 50); round > 0; --round) {
         tally.trial([&] {
             const QStringList lrns{clerk.declare(1), clerk.declare(1), clerk.declare(1)};
+            answered.unite({lrns.begin(), lrns.end()});
             fileReplies(lrns[0]);
             fileReplies(lrns[1]);
             postReplies(*customs, lrns[2]);
             Workstation workstation(*office, {"poll"});
             killAtRandom(workstation, "fetched");
 
-            expectRepliesStoredOnce(*customs, lrns);
+            expectRepliesStoredOnce(*customs, lrns, answered);
         });
     }
 }

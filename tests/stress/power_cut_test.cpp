@@ -66,9 +66,11 @@ TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachDeclarationWholeOrAbsent) {
 
 TEST_F(PowerCut, WhileStoringRepliesLosesAndRepeatsNone) {
     DeclarationClerk clerk;
+    QSet<QString> answered;
     for (int round = rounds(3, 100); round > 0; --round) {
         tally.trial([&] {
             const QStringList lrns{clerk.declare(1), clerk.declare(1), clerk.declare(1)};
+            answered.unite({lrns.begin(), lrns.end()});
             fileReplies(lrns[0]);
             fileReplies(lrns[1]);
             postReplies(customs, lrns[2]);
@@ -77,7 +79,7 @@ TEST_F(PowerCut, WhileStoringRepliesLosesAndRepeatsNone) {
                     fetchG2bMessages(transitApplication);
             });
 
-            expectRepliesStoredOnce(customs, lrns);
+            expectRepliesStoredOnce(customs, lrns, answered);
         });
     }
 }

@@ -78,12 +78,30 @@ void expectRepliesArrived(const QString& lrn) {
     EXPECT_EQ(head[gdhead.custstatcode], "029");
 }
 
-void expectRepliesStoredOnce(Customs& customs, const QStringList& lrns) {
+void expectNoneElseMoved(const QSet<QString>& answered) {
+    const QList<Term> moved{gdhead.locrefnum, gdhead.movrefnum, gdhead.custstatcode};
+    for (const Record& head : select(gdhead).columns(moved).rows(db())) {
+        if (!answered.contains(head[gdhead.locrefnum])) {
+            EXPECT_EQ(head[gdhead.movrefnum] + head[gdhead.custstatcode], "") << qPrintable(head[gdhead.locrefnum]);
+        }
+    }
+    QSet<QString> mrns;
+    for (const QString& lrn : answered)
+        mrns << sandbox::mrnFor(lrn);
+    for (const Record& reply : select(g2bmsg).columns({g2bmsg.locrefnum, g2bmsg.movrefnum}).rows(db())) {
+        const QString lrn = reply[g2bmsg.locrefnum], mrn = reply[g2bmsg.movrefnum];
+        EXPECT_TRUE(mrns.contains(mrn)) << qPrintable(mrn);
+        EXPECT_TRUE(lrn.isEmpty() || mrn == sandbox::mrnFor(lrn)) << qPrintable(lrn);
+    }
+}
+
+void expectRepliesStoredOnce(Customs& customs, const QStringList& lrns, const QSet<QString>& answered) {
     EXPECT_TRUE(fetchG2bMessages(transitApplication));
     std::ranges::for_each(lrns, expectRepliesArrived);
+    expectNoneElseMoved(answered);
 
     EXPECT_TRUE(fetchG2bMessages(transitApplication));
-    EXPECT_EQ(select(g2bmsg).count(db()), 2 * storedLrns().size());
+    EXPECT_EQ(select(g2bmsg).count(db()), 2 * answered.size());
     EXPECT_EQ(customs.unacknowledged(), 0);
     EXPECT_EQ(clientFolder("inbox").entryList(QDir::Files), QStringList{});
 }

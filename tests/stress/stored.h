@@ -20,8 +20,11 @@ void postReplies(Customs& customs, const QString& lrn);
 void fileReplies(const QString& lrn);
 /// Each of the two is stored once, and the declaration has its MRN and its status.
 void expectRepliesArrived(const QString& lrn);
-/// After the next fetch every reply to these declarations has arrived, and after another none is stored twice,
-/// none is left unacknowledged and none waits in the client's folder.
-void expectRepliesStoredOnce(Customs& customs, const QStringList& lrns);
+/// After the next fetch every reply to these declarations has arrived and no declaration but one of those answered
+/// has moved; after another fetch none is stored twice, none is left unacknowledged and none waits in the client's
+/// folder.
+void expectRepliesStoredOnce(Customs& customs, const QStringList& lrns, const QSet<QString>& answered);
+/// No reply is stored under, and no MRN or status has reached, a declaration other than the one answered.
+void expectNoneElseMoved(const QSet<QString>& answered);
 
 } // namespace vestar

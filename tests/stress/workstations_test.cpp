@@ -62,6 +62,7 @@ TEST_F(Workstations, DeclareAndFetchAtOnceAndRepeatNothing) {
         });
     }
     expectWholeDeclarations();
+    expectNoneElseMoved(answered);
     EXPECT_EQ(select(g2bmsg).count(db()), 2 * answered.size());
     EXPECT_EQ(customs.unacknowledged(), 0);
     EXPECT_EQ(deadlocks(), 0);
