@@ -1,6 +1,7 @@
 #include "data/database/db.h"
 #include "framework/controller/controller.h"
 #include "g2b/exchange/client_folders.h"
+#include "g2b/exchange/service_inbox.h"
 #include "g2b/notices/export_notices.h"
 #include "g2b/notices/non_arrival_request.h"
 #include "g2b/notices/unloading_permission.h"
@@ -16,6 +17,7 @@
 #include "platform/files/workbook.h"
 #include "platform/report/report.h"
 #include "platform/xml/xml_document.h"
+#include "sandbox/customs/documents.h"
 #include "shell/dashboard/dashboard.h"
 #include "shell/startup/work_areas.h"
 #include "shell/window/main_window.h"
@@ -119,6 +121,44 @@ TEST_F(Hostile, ReceivedMessages) {
         loadNonArrivalRequest(document);
         loadExitResult(document);
         loadNonExitRequest(document);
+    });
+}
+
+TEST_F(Hostile, ServiceAnswers) {
+    Customs customs(office);
+    const Sql all = "1 = 1";
+    updateRows(db(), gdhead, {{gdhead.locrefnum, "4718205936326ZG0000901"}}, equals(gdhead.commrefnum, "UZ-5"));
+    deleteRows(db(), g2bmsg, all);
+    const auto answer = [](const QString& operation, const std::function<void(XmlWriter&)>& write) {
+        return sandbox::soapEnvelope(
+            [&](XmlWriter& xml) { xml.group("types:" + operation + "Response", [&] { write(xml); }); });
+    };
+    // Each is filed under the `DocUuid` by which the service lists it.
+    QByteArrayList seeds;
+    for (const char* kind : {"CC028A", "CC029B", "CC906A", "CC428A"}) {
+        const QString document = sampleMessage(kind);
+        customs.post(document, "corid-" + QString(kind));
+        seeds << answer("getDocument", [&](XmlWriter& xml) { xml.addRaw(document); });
+    }
+    seeds << answer("listMsgBox", [&](XmlWriter& xml) {
+        xml.group("MsgList", [&] {
+            for (const auto& item : customs.inbox)
+                xml.group("Msg", [&] { xml.addTag("DocUuid", item.docUuid).addTag("CorId", item.corId); });
+        });
+    });
+
+    attack(3'000, Xml, seeds, [&](const QByteArray& damaged) {
+        const Transaction undone(db());
+        for (auto& item : customs.inbox)
+            item.acknowledged = false;
+        customs.spoilNext(damaged.contains("MsgList") ? "listMsgBox" : "getDocument", {damaged});
+        // The damaged answer, then the sound ones, which acknowledge what the first stored.
+        readServiceInbox({});
+        readServiceInbox({});
+        for (const auto& item : customs.inbox) {
+            const qint64 stored = select(g2bmsg).where(equals(g2bmsg.docuuid, item.docUuid)).count(db());
+            EXPECT_TRUE(!item.acknowledged || stored > 0) << "acknowledged, not stored: " << qPrintable(item.docUuid);
+        }
     });
 }
 
