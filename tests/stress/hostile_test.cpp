@@ -54,17 +54,29 @@ struct Hostile : testing::Test {
             ASSERT_TRUE(takes(read, seed)) << qPrintable(listener.logged.join('\n')) << seed.left(300).toStdString();
 
         int taken = 0;
-        for (int left = rounds(std::max(count / 100, 20), count); left > 0; --left) {
-            const QByteArray damaged = mutator.mutate(seeds[tally.random.bounded(seeds.size())], form);
-            tally.trial([&] {
-                SCOPED_TRACE(damaged.left(300).toStdString());
-                taken += takes(read, damaged);
-                EXPECT_EQ(tripwires.tripped(), QStringList{});
-                EXPECT_EQ(listener.logged.filter("Greška baze podataka"), QStringList{});
-            });
-        }
+        for (int left = rounds(std::max(count / 100, 20), count); left > 0; --left)
+            taken += trial(read, mutator.mutate(seeds[tally.random.bounded(seeds.size())], form));
         std::cout << "taken " << taken << std::endl;
         EXPECT_GT(taken, 0) << "the damage never got past the first check";
+    }
+
+    /// Gives the reader each seed once for each of its values, which is then a piece of SQL.
+    void attackEachValue(const QByteArrayList& seeds, const Reader& read) {
+        for (const QByteArray& seed : seeds) {
+            for (const QByteArray& tainted : Mutator::withSqlInEachValue(seed))
+                trial(read, tainted);
+        }
+    }
+
+    bool trial(const Reader& read, const QByteArray& damaged) {
+        bool taken = false;
+        tally.trial([&] {
+            SCOPED_TRACE(damaged.left(300).toStdString());
+            taken = takes(read, damaged);
+            EXPECT_EQ(tripwires.tripped(), QStringList{});
+            EXPECT_EQ(listener.logged.filter("Greška baze podataka"), QStringList{});
+        });
+        return taken;
     }
 
     bool takes(const Reader& read, const QByteArray& bytes) {
@@ -109,7 +121,7 @@ TEST_F(Hostile, ReceivedMessages) {
     deleteRows(db(), g2bmsg, all);
 
     int read = 0;
-    attack(6'000, Xml, resources("sample/messages", "*.xml"), [&](const QByteArray& bytes) {
+    const Reader receive = [&](const QByteArray& bytes) {
         const Transaction undone(db());
         readReceivedFiles();
         if (++read % 10 == 0) {
@@ -121,7 +133,13 @@ TEST_F(Hostile, ReceivedMessages) {
         loadNonArrivalRequest(document);
         loadExitResult(document);
         loadNonExitRequest(document);
-    });
+    };
+    attack(6'000, Xml, resources("sample/messages", "*.xml"), receive);
+    // Those that the processors look up by the most of their values.
+    QByteArrayList linked;
+    for (const char* kind : {"CC028A", "CC029B", "CC045A", "CC906A", "CC917A", "CC328A", "IR905A"})
+        linked << sampleMessage(kind).toUtf8();
+    attackEachValue(linked, receive);
 }
 
 TEST_F(Hostile, ServiceAnswers) {
@@ -147,7 +165,7 @@ TEST_F(Hostile, ServiceAnswers) {
         });
     });
 
-    attack(3'000, Xml, seeds, [&](const QByteArray& damaged) {
+    const Reader fetch = [&](const QByteArray& damaged) {
         const Transaction undone(db());
         for (auto& item : customs.inbox)
             item.acknowledged = false;
@@ -159,7 +177,9 @@ TEST_F(Hostile, ServiceAnswers) {
             const qint64 stored = select(g2bmsg).where(equals(g2bmsg.docuuid, item.docUuid)).count(db());
             EXPECT_TRUE(!item.acknowledged || stored > 0) << "acknowledged, not stored: " << qPrintable(item.docUuid);
         }
-    });
+    };
+    attack(2'000, Xml, seeds, fetch);
+    attackEachValue({seeds.last()}, fetch);
 }
 
 TEST_F(Hostile, EmbeddedXml) {

@@ -15,6 +15,11 @@ QByteArray escaped(QByteArray text) {
     return text.replace('&', "&amp;").replace('<', "&lt;").replace('"', "&quot;");
 }
 
+const QRegularExpression& valuePattern() {
+    static const QRegularExpression value(R"re(="([^"]*)"|>([^<]*[^<\s])</)re");
+    return value;
+}
+
 QByteArray entityBomb() {
     QByteArray entities = "<!ENTITY e0 'ha'>";
     for (int level = 1; level < 12; ++level) {
@@ -108,9 +113,16 @@ void Mutator::damageXml(QByteArray& input) {
     }
 }
 
+QByteArrayList Mutator::withSqlInEachValue(const QByteArray& xml) {
+    const QByteArray sql = escaped("' OR " + QByteArray(taint) + " --");
+    QByteArrayList inputs;
+    for (const auto& [at, length] : spans(valuePattern(), xml))
+        inputs << QByteArray(xml).replace(at, length, sql);
+    return inputs;
+}
+
 void Mutator::replaceValue(QByteArray& xml, const QByteArray& escaped) {
-    static const QRegularExpression value(R"re(="([^"]*)"|>([^<]*[^<\s])</)re");
-    const auto values = spans(value, xml);
+    const auto values = spans(valuePattern(), xml);
     const auto [at, length] = values.value(below(values.size()));
     xml.replace(at, length, escaped);
 }

@@ -16,6 +16,8 @@ public:
     Mutator(QRandomGenerator& random, const QString& bait);
 
     QByteArray mutate(QByteArray input, Form form);
+    /// The XML once for each of its values, which is then a piece of SQL: what random damage reaches too seldom.
+    static QByteArrayList withSqlInEachValue(const QByteArray& xml);
 
 private:
     qsizetype below(qsizetype limit) { return limit > 0 ? m_random.bounded(limit) : 0; }
