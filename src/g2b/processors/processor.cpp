@@ -9,8 +9,8 @@
 namespace vestar {
 namespace {
 
-/// The service names the office by its OIB, alone or as its EORI, after the country code. A message that names no
-/// trader, or names one only in part, is not taken for the office's.
+/// The service names the office by its OIB, or by its EORI, which is "HR" and the OIB. A message that names no
+/// trader, or names one that merely holds the OIB, is not taken for the office's.
 bool isOwn(const B2gMessage& message) {
     const QString oib = app().company.oib.trimmed();
     const QString trader = message.row[g2bmsg.traderid].trimmed();
