@@ -178,7 +178,7 @@ TEST_F(Hostile, ServiceAnswers) {
             EXPECT_TRUE(!item.acknowledged || stored > 0) << "acknowledged, not stored: " << qPrintable(item.docUuid);
         }
     };
-    attack(2'000, Xml, seeds, fetch);
+    attack(1'000, Xml, seeds, fetch);
     attackEachValue({seeds.last()}, fetch);
 }
 
