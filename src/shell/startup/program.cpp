@@ -73,9 +73,22 @@ bool needsG2bClient() {
            (app().testMode || today() >= g2bClientRequired || app().edition == "MIRDAN");
 }
 
+/// Each form that holds unsaved changes comes forward and asks as its Esc would, so that none is dropped unseen.
+bool mayDropUnsaved() {
+    for (const auto& form : FormController::shownForms()) {
+        if (!form->isUpdated() || form->isReleased())
+            continue;
+        form->show();
+        if (!FormController::confirmDiscard())
+            return false;
+    }
+    return true;
+}
+
 bool izlaz(const MainWindow& window) {
-    return window.openWindows().isEmpty() ||
-           dialog(" Sigurni ste da želite izaći iz aplikacije ! ", "Pazite", {" Ne ", " Da "}) == 2;
+    return mayDropUnsaved() &&
+           (window.openWindows().isEmpty() ||
+            dialog(" Sigurni ste da želite izaći iz aplikacije ! ", "Pazite", {" Ne ", " Da "}) == 2);
 }
 
 } // namespace
