@@ -166,6 +166,23 @@ TEST_F(PartyBlocks, TypeLocksTheFieldsAndVariousOrSameEmptiesThem) {
     EXPECT_EQ(saved()[consignee.id], "Alfa");
 }
 
+TEST_F(PartyBlocks, ArrowingOverATypeAppliesNothingUntilTheChoiceIsMade) {
+    editor.fill(consignee.type, "Domaći").fill(consignee.name, "Alfa");
+    const QStringList filled = texts(consignee);
+
+    editor.focus(consignee.type).key("Down, Down");
+    EXPECT_EQ(editor.text(consignee.type), "Razni");
+    EXPECT_EQ(texts(consignee), filled);
+    EXPECT_THAT(open(consignee), ElementsAre(true, false, true));
+    editor.key("Up, Up, Tab");
+    EXPECT_EQ(texts(consignee), filled);
+    EXPECT_EQ(saved()[consignee.type], "DO");
+
+    editor.focus(consignee.type).key("Down, Down, Return");
+    EXPECT_EQ(texts(consignee), blank);
+    EXPECT_THAT(open(consignee), ElementsAre(false, false, false));
+}
+
 TEST_F(PartyBlocks, LocksFollowTheDocumentThatIsShown) {
     editor.fill("number", "1").fill(consignee.type, "Razni").press("cmdsave").close();
     editor = list.press("cmdedit");

@@ -31,7 +31,9 @@ ComboField::ComboField(FieldSource source, QList<Choice> choices, FieldOptions o
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setItems(std::move(choices));
     connect(this, &QComboBox::activated, this, [this](int index) {
-        if (isTyping() || !isSameCode(m_choices[index].code, value()))
+        if (m_browsing)
+            browsed();
+        else if (isTyping() || !isSameCode(m_choices[index].code, value()))
             chosen();
     });
 }
@@ -98,8 +100,11 @@ void ComboField::keyPressEvent(QKeyEvent* event) {
     // Qt would take Ctrl+Tab, which turns the page, for a letter to search for.
     if (m_locked || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         event->ignore();
-    else
+    else {
+        m_browsing = true;
         QComboBox::keyPressEvent(event);
+        m_browsing = false;
+    }
 }
 
 // Scrolling a page must not change the lists that pass under the pointer.

@@ -16,7 +16,9 @@ struct Choice {
 };
 
 /// A drop-down list: `ComboField type{imenik.vrsta, {{"Domaći", "DO"}, {"Strani", "ST"}}}`. A stored code that is
-/// not among the choices is shown as it is, and kept.
+/// not among the choices is shown as it is, and kept. An entry picked from the open list is chosen at once; one
+/// reached with the arrow keys on the closed list only when the field is left, by Enter, Tab or the mouse, so that
+/// passing over an entry that empties or locks other fields does nothing to them.
 class ComboField : public FieldWidget<QComboBox> {
 public:
     explicit ComboField(FieldSource source, QList<Choice> choices = {}, FieldOptions options = {});
@@ -47,6 +49,7 @@ private:
     QList<Choice> m_choices;
     QString m_unlisted;
     bool m_locked = false;
+    bool m_browsing = false; ///< the keys move over the entries of the closed list
 };
 
 } // namespace vestar

@@ -164,6 +164,10 @@ void Field::chosen() {
         attempt(onEdited);
 }
 
+void Field::browsed() {
+    beginEdit();
+}
+
 bool Field::takeTyped() {
     const auto typed = enteredValue();
     m_unreadable = !typed || !attempt([&] { store(*typed); });

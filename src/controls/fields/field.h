@@ -155,6 +155,8 @@ protected:
     void edited();
     /// The same for a change that is complete, a tick or a choice: it reaches the cursor at once.
     void chosen();
+    /// The operator moves over the entries of a list: shown, and taken over only when the field is left.
+    void browsed();
     /// For the widget's event(): true when the event was used up.
     bool fieldEvent(QEvent* event);
     /// Commits before Tab picks the next field, since the hooks may enable or disable it.
