@@ -57,6 +57,17 @@ TEST_F(CalculationGrid, APickedTariffNumberIsCalculatedWhenItsCellIsLeft) {
     EXPECT_EQ(editor.text("Mogući dug (Kn)"), "375,00");
 }
 
+TEST_F(CalculationGrid, ACurrencyWithoutRateIsToldOnceAndTheValueInKunaCanBeTypedNext) {
+    auto editor = start().page("pgitem");
+    auto lines = editor.within("ctlitemguaamtcalc").select(0);
+    lines.type("840").key("Return").type("100").key("Return").type("700").key("Return");
+    EXPECT_EQ(lines.cell("Valuta"), "840");
+    EXPECT_EQ(lines.cell("Vrijednost(val)"), "100,00");
+    EXPECT_EQ(lines.cell("Vrijednost(Kn)"), "700,00");
+    EXPECT_EQ(script().notices.filter("Nema tečaja za valutu 840").size(), 1);
+    EXPECT_EQ(editor.text("Mogući dug (Kn)"), "210,00");
+}
+
 TEST_F(CalculationGrid, TabLeavesItFromALineWithoutValues) {
     auto editor = start().page("pgitem");
     editor.within("ctlitemguaamtcalc").select(0).key("Tab, Tab, Tab, Tab");

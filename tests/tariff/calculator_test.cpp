@@ -128,6 +128,7 @@ TEST_P(RatesOnEachEngine, CustomsRateCountsFromItsFirstToItsLastDayElseTheListSe
 struct Calculator : testing::Test {
     Office office{{.rows = Rows::Sample}};
     Cursor row{line};
+    CalculatorWindows windows;
 
     Calculator() { row.append(); }
 
@@ -135,7 +136,7 @@ struct Calculator : testing::Test {
     bool enter(const TypedColumn<T>& column, std::type_identity_t<T> value) {
         row.set(column, value);
         bool done = false;
-        withDialogs([&] { done = valProc2(row, column); });
+        withDialogs([&] { done = valProc2(row, column, windows); });
         return done;
     }
     void answerBases(const Record& bases) {
@@ -211,8 +212,8 @@ TEST_F(Calculator, GoodsWithoutNumberBearTheFlatRateOfTheConvertedValue) {
     EXPECT_EQ(row[line.izndav], 1952.1_d);
     EXPECT_EQ(row[line.tecajeur], 7.5_d);
 
-    script().expectMessage("Nema tečaja za valutu 999");
     enter(line.valuta, "999");
+    EXPECT_TRUE(script().noticed("Nema tečaja za valutu 999"));
     EXPECT_EQ(row[line.fakvrido], 6507);
     enter(line.fakvrido, 100);
     EXPECT_EQ(row[line.izndav], 30);
@@ -259,18 +260,18 @@ TEST_F(Calculator, LeviesOfOneUnitShareABaseEachOtherUnitIsAskedAndALongRateStri
 
 TEST_F(Calculator, ANumberThatTheTariffGivesNoDutyIsToldAndBearsOnlyTheMinimum) {
     row.set(line.fakvrido, 1000);
-    script().expectMessage("Tarifnog broja 0101 nema u carinskoj tarifi");
     EXPECT_TRUE(enter(line.tar_br, "0101"));
+    EXPECT_TRUE(script().noticed("Tarifnog broja 0101 nema u carinskoj tarifi"));
     EXPECT_EQ(row[line.izndav], 0);
 
-    script().expectMessage("Tarifni broj 0201 u carinskoj tarifi nema stopu carine");
     answerBases({{"fldokikol", 10}, {"fldokiosn", 2}});
     enter(line.tar_br, "0201");
+    EXPECT_TRUE(script().noticed("Tarifni broj 0201 u carinskoj tarifi nema stopu carine"));
     EXPECT_EQ(row[line.izndav], 40000);
 
     updateRows(db(), custtariff, {{custtariff.wto_stopa, "SL"}}, equals(custtariff.tarbr, "08081080"));
-    script().expectMessage(R"(Stopu carine "SL" tarifnog broja 08081080 nije moguće pročitati)");
     enter(line.tar_br, "08081080");
+    EXPECT_TRUE(script().noticed(R"(Stopu carine "SL" tarifnog broja 08081080 nije moguće pročitati)"));
     EXPECT_EQ(row[line.izndav], 0);
 }
 

@@ -30,7 +30,7 @@ CalculationGroup::CalculationGroup(const Number& goodsValue, const Number& debt,
     for (const DeclaredColumn* input :
          std::initializer_list<const DeclaredColumn*>{&line.valuta, &line.fakvrival, &line.fakvrido, &line.tar_br}) {
         grdData.cellField(*input).onValueChanged = [this, input] {
-            valProc2(*grdData.boundCursor(), *input);
+            valProc2(*grdData.boundCursor(), *input, m_windows);
             sumLines();
         };
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/controls.h"
+#include "tariff/calculator/dialogs.h"
 
 namespace vestar {
 
@@ -18,6 +19,8 @@ struct CalculationGroup : Group {
 private:
     void offerEuro();
     void sumLines();
+
+    CalculatorWindows m_windows;
 };
 
 } // namespace vestar

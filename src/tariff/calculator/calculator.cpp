@@ -64,11 +64,11 @@ Record recalculated(Record row, const DeclaredColumn& changed, CalculatorDialogs
     return row;
 }
 
-bool valProc2(Cursor& rows, const DeclaredColumn& changed) {
+bool valProc2(Cursor& rows, const DeclaredColumn& changed, CalculatorWindows& windows) {
     if (!rows.hasRow())
         return false;
     const int position = rows.position();
-    CalculatorWindows windows;
+    windows.aboutRow(rows.recno(), rows[line.valuta] + '\n' + rows[line.tar_br]);
     const bool done = runGuarded([&] { rows.assignAt(position, recalculated(rows.row(), changed, windows)); });
     // The next calculation must not go on with the rates of the number before.
     if (!done && &changed == &line.tar_br)

@@ -5,6 +5,7 @@
 namespace vestar {
 
 class CalculatorDialogs;
+class CalculatorWindows;
 class Cursor;
 
 /// The row after the operator has changed its column `changed`:
@@ -17,8 +18,8 @@ class Cursor;
 /// Throws Error when a read fails or an amount does not fit its column.
 Record recalculated(Record row, const DeclaredColumn& changed, CalculatorDialogs& dialogs);
 
-/// Recalculates the current row of a cursor of `gditemguaamtcalc`, asking the operator in modal windows. A failure
-/// is logged and shown, writes no amount and answers false.
-bool valProc2(Cursor& rows, const DeclaredColumn& changed);
+/// Recalculates the current row of a cursor of `gditemguaamtcalc`, asking the operator in the windows of one grid. A
+/// failure is logged and shown, writes no amount and answers false.
+bool valProc2(Cursor& rows, const DeclaredColumn& changed, CalculatorWindows& windows);
 
 } // namespace vestar

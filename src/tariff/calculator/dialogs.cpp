@@ -85,7 +85,17 @@ void CalculatorWindows::askBases(QList<BaseQuestion>& questions) {
 }
 
 void CalculatorWindows::warn(const QString& text) {
-    tell(text, Question::Icon::Warning, "Izračun mogućeg duga");
+    QStringList& told = m_told[m_recno].texts;
+    if (told.contains(text))
+        return;
+    told << text;
+    notify(text, std::chrono::seconds(3));
+}
+
+void CalculatorWindows::aboutRow(int recno, const QString& inputs) {
+    m_recno = recno;
+    if (Told& told = m_told[recno]; told.inputs != inputs)
+        told = {inputs, {}};
 }
 
 } // namespace vestar

@@ -2,6 +2,7 @@
 
 #include "platform/values/decimal.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace vestar {
@@ -34,12 +35,24 @@ public:
     virtual void warn(const QString& text) = 0;
 };
 
-/// The modal windows "Podaci o proizvodu" and "Unos osnovica za obračun".
+/// The modal windows "Podaci o proizvodu" and "Unos osnovica za obračun". Warnings are passing notices, which let the
+/// operator type on; one about a row is not told again while the row keeps its currency and tariff number.
 class CalculatorWindows : public CalculatorDialogs {
 public:
     QString chooseProductKind(const QList<ProductKind>& kinds) override;
     void askBases(QList<BaseQuestion>& questions) override;
     void warn(const QString& text) override;
+
+    /// The row, by its record number, that the next warnings are about, and what they depend on.
+    void aboutRow(int recno, const QString& inputs);
+
+private:
+    struct Told {
+        QString inputs;
+        QStringList texts;
+    };
+    QHash<int, Told> m_told;
+    int m_recno = 0;
 };
 
 } // namespace vestar
