@@ -1,6 +1,8 @@
 #include "controls/voyages.h"
 #include "data/database/db.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTabBar>
 
 namespace vestar::voyages {
@@ -55,6 +57,24 @@ TEST_F(Fields, FailedLookupDoesNotPassTheValueUntilItCanBeRepeated) {
     db().execute("ALTER TABLE away RENAME TO ports");
     editor.key("Ctrl+S");
     EXPECT_EQ(stored()[voyage.home], "Split");
+}
+
+TEST_F(Fields, TextTakesWhatItsColumnHoldsAndAPasteThatDoesNotFitIsRefused) {
+    EXPECT_EQ(editor.type("number", "V1234567").text("number"), "V12345");
+
+    QGuiApplication::clipboard()->setText("ABCDEF");
+    editor.type("number", "V1").key("Ctrl+V");
+    EXPECT_EQ(editor.text("number"), "V1");
+    EXPECT_TRUE(script().noticed("Najveća duljina polja: 6."));
+    QGuiApplication::clipboard()->setText("ABCD");
+    EXPECT_EQ(editor.key("Ctrl+V").text("number"), "V1ABCD");
+
+    // A memo has no limit.
+    const QString long_(3000, 'x');
+    QGuiApplication::clipboard()->setText(long_);
+    editor.focus("remark").key("Ctrl+V");
+    EXPECT_EQ(editor.text("remark"), long_);
+    EXPECT_EQ(script().notices.filter("Najveća duljina").size(), 1);
 }
 
 TEST_F(Fields, UniqueAndRequiredValues) {

@@ -2,6 +2,7 @@
 
 #include "controls/metrics.h"
 
+#include <QMimeData>
 #include <QScopedValueRollback>
 
 namespace vestar {
@@ -13,6 +14,11 @@ constexpr int fewestCharacters = 14;
 
 QString withPlainBreaks(QString text) {
     return text.replace("\r\n", "\n").replace('\r', '\n');
+}
+
+/// As stored, where a line break takes two characters.
+qsizetype storedLength(const QString& plain) {
+    return plain.size() + plain.count('\n');
 }
 
 } // namespace
@@ -42,11 +48,19 @@ void EditField::textEdited() {
     QTextCursor caret = textCursor();
     const QString text = toPlainText();
     // What was just put in stands before the caret. A line break is stored as two characters.
-    for (auto excess = limit > 0 ? text.size() + text.count('\n') - limit : 0; excess > 0 && !caret.atStart();) {
+    for (auto excess = limit > 0 ? storedLength(text) - limit : 0; excess > 0 && !caret.atStart();) {
         excess -= text[caret.position() - 1] == '\n' ? 2 : 1;
         caret.deletePreviousChar();
     }
     edited();
+}
+
+// Paste, drop and the middle button all come this way; typing is cut in textEdited().
+void EditField::insertFromMimeData(const QMimeData* source) {
+    const QString inserted = source->hasText() ? withPlainBreaks(source->text()) : QString();
+    const qsizetype replaced = storedLength(textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'));
+    if (admitsInsertion(storedLength(toPlainText()) - replaced + storedLength(inserted)))
+        QPlainTextEdit::insertFromMimeData(source);
 }
 
 std::optional<Value> EditField::enteredValue() const {

@@ -20,6 +20,7 @@ protected:
     QString displayedText() const override { return toPlainText(); }
     std::optional<Value> enteredValue() const override;
     void lock(bool locked) override { setReadOnly(locked); }
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void textEdited();

@@ -6,6 +6,7 @@
 #include "controls/cursor_watch.h"
 #include "controls/fields/field_lookup.h"
 #include "platform/diagnostics/error_log.h"
+#include "platform/environment/prompts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -166,6 +167,14 @@ void Field::chosen() {
 
 void Field::browsed() {
     beginEdit();
+}
+
+bool Field::admitsInsertion(qsizetype length) const {
+    const int limit = entryFormat().maxLength();
+    if (limit == 0 || length <= limit)
+        return true;
+    notify(QString("Tekst nije umetnut jer je predug. Najveća duljina polja: %1.").arg(limit), std::chrono::seconds(3));
+    return false;
 }
 
 bool Field::takeTyped() {

@@ -157,6 +157,9 @@ protected:
     void chosen();
     /// The operator moves over the entries of a list: shown, and taken over only when the field is left.
     void browsed();
+    /// A paste or a drop that would make the text `length` characters long. One longer than the column holds is
+    /// refused with a notice that gives the limit, and answers false.
+    bool admitsInsertion(qsizetype length) const;
     /// For the widget's event(): true when the event was used up.
     bool fieldEvent(QEvent* event);
     /// Commits before Tab picks the next field, since the hooks may enable or disable it.

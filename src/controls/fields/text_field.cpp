@@ -12,7 +12,6 @@ namespace {
 constexpr int widestField = 42;
 constexpr int widestRigidField = 22;
 constexpr int shrunkField = 14;
-constexpr int unlimitedLength = 32767;
 
 } // namespace
 
@@ -27,6 +26,9 @@ public:
             caret += int(admitted->size() - text.size());
             text = *admitted;
         }
+        // A key past the end of the column only does nothing, but a paste that does not fit is told.
+        if (!admitted && !m_field.m_displaying && !m_field.m_keyTyped)
+            m_field.admitsInsertion(text.size());
         return admitted ? Acceptable : Invalid;
     }
 
@@ -53,9 +55,6 @@ void TextField::display(const Value& value) {
     const EntryFormat format = entryFormat();
     const QString shown = format.show(value);
     const QScopedValueRollback displaying(m_displaying, true);
-    const int limit = format.maxLength() > 0 ? std::max(format.maxLength(), int(shown.size())) : unlimitedLength;
-    if (limit != maxLength())
-        setMaxLength(limit);
     if (shown == text())
         return;
     setText(shown);
@@ -88,6 +87,7 @@ void TextField::focusOutEvent(QFocusEvent* event) {
 }
 
 void TextField::keyPressEvent(QKeyEvent* event) {
+    const QScopedValueRollback typed(m_keyTyped, !event->matches(QKeySequence::Paste));
     if (!entryFormat().isNumeric() || isReadOnly())
         return QLineEdit::keyPressEvent(event);
 

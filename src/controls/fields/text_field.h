@@ -31,6 +31,7 @@ private:
     int characters() const;
 
     bool m_displaying = false;
+    bool m_keyTyped = false; ///< the change comes from a key that is no paste
 };
 
 } // namespace vestar

@@ -1,6 +1,9 @@
 #include "framework/context/app.h"
 #include "transit/declaration/declarations.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace vestar {
 namespace {
 
@@ -123,6 +126,20 @@ TEST_F(DeclarationEditing, ChangedItemLocksTheListAndHoldsBackTheSave) {
     EXPECT_EQ(editor.text("grossmass"), "4.260,000");
     EXPECT_TRUE(editor.press("cmdsave").enabled("cmdexpg2b"));
     EXPECT_EQ(sample("UZ-5")[gdhead.totalgrossmass], 19720);
+}
+
+TEST_F(DeclarationEditing, GoodsDescriptionThatDoesNotFitIsRefusedWhole) {
+    const Screen editor = edit("UZ-5").page("pgitem").press("cmditemedit");
+    const QString before = editor.text("goodsdesc");
+    QGuiApplication::clipboard()->setText(QString(3000, 'x'));
+    editor.focus("goodsdesc").key("Ctrl+A, Ctrl+V");
+    EXPECT_EQ(editor.text("goodsdesc"), before);
+    EXPECT_TRUE(script().noticed("Najveća duljina polja: 280."));
+
+    // Line breaks are stored as two characters each.
+    QGuiApplication::clipboard()->setText(QString(138, 'x') + "\n" + QString(140, 'y'));
+    editor.key("Ctrl+A, Ctrl+V");
+    EXPECT_EQ(editor.text("goodsdesc"), QString(138, 'x') + "\n" + QString(140, 'y'));
 }
 
 TEST_F(DeclarationEditing, SaveOffersToComputeMissingAmounts) {
