@@ -4,6 +4,7 @@
 #include "framework/context/app.h"
 #include "platform/files/files.h"
 
+#include <QMenu>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -178,6 +179,34 @@ TEST_F(List, G2bButtonsSendTheirSchemeAndExportOnARightClick) {
     };
     EXPECT_THAT(g2bTasks, ElementsAre(task("SENDG2B", {{"dataformat", "G2B"}, {"scheme", "CC015B"}}),
                                       task("EXPORT_G2B", {{"dataformat", "G2B"}, {"scheme", "CC415A"}}),
+                                      task("EXPORT_G2B", {{"AmendmentTypeFlag", "1"}})));
+}
+
+TEST_F(List, KeysPressTheButtonsAndTheMenuKeyOffersWhatTheRightButtonDoes) {
+    const auto list = openList();
+    EXPECT_TRUE(list.control("cmdexpg2b_cc015").toolTip().endsWith(" (Ctrl+G)"));
+    EXPECT_EQ(list.control("cmdreload").toolTip(), "Obnovi prikaz (Ctrl+F5)");
+    EXPECT_EQ(list.control("cmdnew").toolTip(), "Unos ( Ctrl + N )");
+    script().chooseFile("nalog.xml");
+    list.key("Ctrl+Shift+X");
+    EXPECT_TRUE(QFile::exists("nalog.xml"));
+
+    QStringList offered;
+    for (const char* key : {"Menu", "Shift+F10"}) {
+        office.onDialog([&](Screen menu) {
+            offered.clear();
+            for (const QAction* entry : dynamic_cast<QMenu&>(menu.widget()).actions())
+                offered << entry->text();
+            menu.key(offered.size() == 2 && QString(key) == "Menu" ? "Down, Down, Return" : "Down, Return");
+        });
+        list.key(key);
+    }
+    EXPECT_THAT(offered, ElementsAre("-> G2B: Izmjena jamstva", "-> G2B: Izvoz datoteke"));
+
+    const auto task = [](const char* name, const Record& parameter) {
+        return testing::AllOf(testing::Field(&Task::name, name), testing::Field(&Task::parameter, parameter));
+    };
+    EXPECT_THAT(g2bTasks, ElementsAre(task("EXPORT_G2B", {{"dataformat", "G2B"}, {"scheme", "CC415A"}}),
                                       task("EXPORT_G2B", {{"AmendmentTypeFlag", "1"}})));
 }
 

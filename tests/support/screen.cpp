@@ -4,6 +4,8 @@
 #include "support/driver/desktop.h"
 #include "support/driver/input.h"
 
+#include "controls/commands/button.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
@@ -270,6 +272,21 @@ QColor Screen::colour(const ControlName& control) const {
     }
     const bool isCaption = dynamic_cast<QLabel*>(&input) || dynamic_cast<QAbstractButton*>(&input);
     return input.palette().color(QPalette::Active, isCaption ? input.foregroundRole() : QPalette::Text);
+}
+
+QStringList Screen::sharedKeys() const {
+    QMap<int, QStringList> takers;
+    for (const Button* button : widget().findChildren<Button*>()) {
+        if (button->key() && button->isVisibleTo(&widget()))
+            takers[button->key()->toCombined()] << button->objectName();
+    }
+    QStringList shared;
+    for (auto [key, names] : takers.asKeyValueRange()) {
+        names.removeIf([&](const QString& name) { return names.contains("cmditem" + name.mid(3)); });
+        if (names.size() > 1)
+            shared << names.join(' ') + ": " + QKeySequence(key).toString();
+    }
+    return shared;
 }
 
 QStringList Screen::entries(const ControlName& control) const {

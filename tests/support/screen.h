@@ -77,6 +77,9 @@ public:
     QStringList entries(const ControlName& control) const;
     /// The objectName of the control that has the focus.
     QString focused() const;
+    /// "name name: key" for each key that more than one shown button takes. A command and its item twin, "cmdsave" and
+    /// "cmditemsave", may share one: the form tells them apart by the focus.
+    QStringList sharedKeys() const;
     /// The captions of the outermost page frame, and the one in front.
     QStringList pages() const;
     QString currentPage() const;

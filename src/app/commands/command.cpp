@@ -43,6 +43,7 @@ Command Command::captioned(const QString& name, const QString& caption, const QS
     command.caption = caption;
     command.toolTip = toolTip;
     command.enabled = enabledByName(name);
+    command.key = commandKey(name);
     return command;
 }
 
@@ -51,7 +52,7 @@ Command Command::pictured(const QString& name, const QString& picture, const QSt
 }
 
 Command Command::named(const QString& otherName) const {
-    return with(*this, &Command::name, otherName);
+    return with(with(*this, &Command::name, otherName), &Command::key, commandKey(otherName));
 }
 
 Command Command::titled(const QString& text) const {

@@ -16,7 +16,8 @@ struct Command {
     enum class Enabled { Always, WhenSaved, WhenChanged };
 
     struct RightClick {
-        QString notice; ///< shown for a second
+        QString caption; ///< of its entry in the menu of the list
+        QString notice;  ///< shown for a second
         QString task;
         Record parameter;
     };
@@ -47,7 +48,8 @@ struct Command {
     QString statusTip;
     QString task; ///< empty: whoever places the button gives it its `onClick`
     Record parameter;
-    QString question; ///< the task is sent only after " Da "
+    std::optional<QKeyCombination> key; ///< by the name, from the table of keys in standard_commands.cpp
+    QString question;                   ///< the task is sent only after " Da "
     std::optional<RightClick> rightClick;
     Enabled enabled = Enabled::Always;
     bool testModeOnly = false;
@@ -61,5 +63,7 @@ using Commands = QList<Command>;
 
 /// Null when there is none.
 const Command* findStandardCommand(const QString& name);
+/// The key of the button of that name, on a bar or elsewhere; nothing when it has none.
+std::optional<QKeyCombination> commandKey(const QString& name);
 
 } // namespace vestar

@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -25,6 +26,8 @@ public:
         this->setStatusTip(command.statusTip);
         if (!command.picture.isEmpty())
             this->setIcon(icon(command.picture));
+        if (command.key)
+            this->setKey(*command.key);
         if (!command.task.isEmpty())
             this->onClick = [this] { send(); };
     }
@@ -39,8 +42,11 @@ protected:
         if (event->button() != Qt::RightButton)
             Look::mouseReleaseEvent(event);
         else if (m_command.rightClick && this->hitButton(event->pos()))
-            sendRightClick(*m_command.rightClick);
+            rightClick();
     }
+
+public:
+    void rightClick() { sendRightClick(*m_command.rightClick); }
 
 private:
     void send() {
@@ -108,6 +114,9 @@ void CommandBar::add(const Commands& commands) {
             added->setEnabled(command.enabled != Command::Enabled::WhenChanged);
             m_layout->addWidget(added);
             m_buttons.emplace_back(added, command.enabled);
+            if (command.rightClick)
+                m_rightClicks.push_back(
+                    {added, command.caption + ": " + command.rightClick->caption, [added] { added->rightClick(); }});
         }
     }
 }
@@ -118,6 +127,13 @@ Button* CommandBar::button(const QString& name) const {
             return candidate;
     }
     return nullptr;
+}
+
+void CommandBar::addRightClicks(QMenu& menu) const {
+    for (const RightClick& entry : m_rightClicks) {
+        if (entry.button->isEnabled() && entry.button->isVisibleTo(window()))
+            menu.addAction(entry.caption, entry.button, entry.send);
+    }
 }
 
 void CommandBar::follow(bool saved, bool changed) {

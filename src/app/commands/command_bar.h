@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QBoxLayout;
+class QMenu;
 
 namespace vestar {
 
@@ -23,6 +24,8 @@ public:
     Button* button(const QString& name) const;
     /// Enables each button as its Command::Enabled says. A new row that nobody has typed into is neither.
     void follow(bool saved, bool changed);
+    /// What the right button does on each shown and enabled button, as entries that do the same.
+    void addRightClicks(QMenu& menu) const;
 
     /// Runs at each click, before any question and the task.
     std::function<void()> beforeCommand;
@@ -30,6 +33,12 @@ public:
 private:
     QBoxLayout* m_layout;
     std::vector<std::pair<Button*, Command::Enabled>> m_buttons;
+    struct RightClick {
+        Button* button;
+        QString caption;
+        std::function<void()> send;
+    };
+    std::vector<RightClick> m_rightClicks;
 };
 
 } // namespace vestar

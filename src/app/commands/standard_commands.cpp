@@ -1,6 +1,9 @@
 #include "app/commands/command.h"
 
+#include <QKeyCombination>
+
 #include <algorithm>
+#include <map>
 
 namespace vestar {
 namespace {
@@ -96,13 +99,19 @@ struct G2bButton {
     const char* task = "SENDG2B";
     /// Given, the right click exports this button's scheme after this notice, and not the amended guarantee.
     const char* exportNotice = nullptr;
+    /// A cancellation takes Ctrl+Shift+G.
+    QKeyCombination key = Qt::CTRL | Qt::Key_G;
 };
 
-constexpr G2bButton g2bButtons[] = {
+const G2bButton g2bButtons[] = {
     {"cmdexpg2b", ""},
     {"cmdexpg2b_cc015", "CC015B",
      "Pošalji Podatke o deklaraciji (IE015) ili Zahtjev za izmjenom (IE013) u G2B Carinski klijent "},
-    {"cmdexpg2b_ie014", "CC014A", "Pošalji Zahtjev za poništenjem (IE014)  u G2B Carinski klijent", "X -> G2B"},
+    {.name = "cmdexpg2b_ie014",
+     .scheme = "CC014A",
+     .toolTip = "Pošalji Zahtjev za poništenjem (IE014)  u G2B Carinski klijent",
+     .caption = "X -> G2B",
+     .key = Qt::CTRL | Qt::SHIFT | Qt::Key_G},
     {"cmdexpg2b_ie007", "CC007A", "Pošalji Obavijest o dolasku (IE007) u G2B Carinski klijent"},
     {"cmdexpg2b_ie044", "CC044A", "Pošalji Bilješke o istovaru (IE044) u G2B Carinski klijent"},
     {"cmdexpg2b_ie141", "CC141A", "Pošalji Informacije o nepristigloj pošiljci (IE141) u G2B Carinski klijent"},
@@ -110,8 +119,16 @@ constexpr G2bButton g2bButtons[] = {
      .scheme = "CC415A",
      .toolTip = "Pošalji Podatke o deklaraciji (IE415) ili Zahtjev za izmjenom (IE413) u G2B Carinski klijent",
      .exportNotice = ""},
-    {"cmdexpg2b_cc414", "CC414A", "Pošalji zahtjev za poništenjem (IE414)", "X -> G2B"},
-    {"cmdexpg2b_cc407", "CC407A", "Pošalji poruku Roba podnešena (IE407)", "Roba. pod."},
+    {.name = "cmdexpg2b_cc414",
+     .scheme = "CC414A",
+     .toolTip = "Pošalji zahtjev za poništenjem (IE414)",
+     .caption = "X -> G2B",
+     .key = Qt::CTRL | Qt::SHIFT | Qt::Key_G},
+    {.name = "cmdexpg2b_cc407",
+     .scheme = "CC407A",
+     .toolTip = "Pošalji poruku Roba podnešena (IE407)",
+     .caption = "Roba. pod.",
+     .key = Qt::CTRL | Qt::SHIFT | Qt::Key_R},
     {.name = "cmdexpg2b_cc423",
      .scheme = "",
      .toolTip = "Pošalji Podatke za ispunjenje uvjeta za puštanje robe (IE423) ",
@@ -124,7 +141,11 @@ constexpr G2bButton g2bButtons[] = {
      .scheme = "CC515A",
      .toolTip = "Pošalji Podatke o deklaraciji (IE515) ili Zahtjev za izmjenom (IE513) u G2B Carinski klijent",
      .exportNotice = "Izvoz datoteke"},
-    {"cmdexpg2b_cc514", "CC514A", "Pošalji zahtjev za poništenjem (IE514)", "X -> G2B"},
+    {.name = "cmdexpg2b_cc514",
+     .scheme = "CC514A",
+     .toolTip = "Pošalji zahtjev za poništenjem (IE514)",
+     .caption = "X -> G2B",
+     .key = Qt::CTRL | Qt::SHIFT | Qt::Key_G},
     {"cmdexpg2b_cc507", "CC507A", "Pošalji Obavijest o dolasku (IE507) u G2B Carinski klijent"},
     {"cmdexpg2b_cc547", "CC547A"},
     {.name = "cmdexpg2b_cc583", .scheme = "CC583A", .task = "SEND_G2B"},
@@ -137,8 +158,9 @@ Command toCommand(const G2bButton& button) {
     const Record message = *button.scheme ? Record{{"dataformat", "G2B"}, {"scheme", button.scheme}} : Record{};
     const Command send = Command::captioned(button.name, button.caption, button.toolTip).sending(button.task, message);
     if (button.exportNotice)
-        return send.onRightClick({button.exportNotice, "EXPORT_G2B", message});
-    return send.onRightClick({"Izmjena jamstva", "EXPORT_G2B", {{"AmendmentTypeFlag", "1"}}});
+        return send.onRightClick({*button.exportNotice ? button.exportNotice : "Izvoz datoteke", button.exportNotice,
+                                  "EXPORT_G2B", message});
+    return send.onRightClick({"Izmjena jamstva", "Izmjena jamstva", "EXPORT_G2B", {{"AmendmentTypeFlag", "1"}}});
 }
 
 Commands standardCommands() {
@@ -149,6 +171,81 @@ Commands standardCommands() {
 }
 
 } // namespace
+
+std::optional<QKeyCombination> commandKey(const QString& name) {
+    // Those of the first block are served by the forms' key tables, which also send a document's or an item's task by
+    // where the focus is; so a command and its item twin share a key. Every other key presses its button, and no two
+    // buttons of one screen may share one. None takes Enter, Esc, F2 to F8, Alt+1 to Alt+4 or Ctrl+F6, which the
+    // forms and the fields keep, nor a key that a line of text uses.
+    static const std::map<QString, QKeyCombination> keys{
+        {"cmdnew", Qt::CTRL | Qt::Key_N},
+        {"cmditemnew", Qt::CTRL | Qt::Key_N},
+        {"cmdedit", Qt::CTRL | Qt::Key_I},
+        {"cmditemedit", Qt::CTRL | Qt::Key_I},
+        {"cmddelete", Qt::CTRL | Qt::Key_B},
+        {"cmditemdelete", Qt::CTRL | Qt::Key_B},
+        {"cmdsave", Qt::CTRL | Qt::Key_S},
+        {"cmditemsave", Qt::CTRL | Qt::Key_S},
+        {"cmdrevert", Qt::CTRL | Qt::Key_R},
+        {"cmditemrevert", Qt::CTRL | Qt::Key_R},
+        {"cmdfind", Qt::CTRL | Qt::Key_F},
+        {"cmdprint", Qt::CTRL | Qt::Key_P},
+        {"cmdclone", Qt::CTRL | Qt::Key_U},
+
+        {"cmdreload", Qt::CTRL | Qt::Key_F5},
+        {"cmdreloadg2b", Qt::CTRL | Qt::Key_F5},
+        {"cmditemreload", Qt::CTRL | Qt::SHIFT | Qt::Key_F5},
+        {"cmdfirst", Qt::ALT | Qt::Key_Home},
+        {"cmdprev", Qt::ALT | Qt::Key_PageUp},
+        {"cmdnext", Qt::ALT | Qt::Key_PageDown},
+        {"cmdlast", Qt::ALT | Qt::Key_End},
+        {"cmditemfirst", Qt::ALT | Qt::SHIFT | Qt::Key_Home},
+        {"cmditemprev", Qt::ALT | Qt::SHIFT | Qt::Key_PageUp},
+        {"cmditemnext", Qt::ALT | Qt::SHIFT | Qt::Key_PageDown},
+        {"cmditemlast", Qt::ALT | Qt::SHIFT | Qt::Key_End},
+        {"cmdvalidate", Qt::Key_F9},
+        {"cmdvalidateall", Qt::Key_F9},
+        {"cmdvalidateitem", Qt::SHIFT | Qt::Key_F9},
+        {"cmdvalidateheader", Qt::CTRL | Qt::Key_F9},
+        {"cmddo", Qt::CTRL | Qt::Key_Return},
+        {"cmdok", Qt::CTRL | Qt::Key_Return},
+        {"btnprint", Qt::CTRL | Qt::Key_Return},
+        {"cmdprintpages", Qt::CTRL | Qt::Key_P},
+        {"cmdsavepdf", Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+        {"cmdexport", Qt::CTRL | Qt::SHIFT | Qt::Key_E},
+        {"cmdexpxml", Qt::CTRL | Qt::SHIFT | Qt::Key_X},
+        {"btnexportxls", Qt::CTRL | Qt::SHIFT | Qt::Key_X},
+        {"cmdimport", Qt::CTRL | Qt::SHIFT | Qt::Key_I},
+        {"cmdinfo", Qt::CTRL | Qt::SHIFT | Qt::Key_D},
+        {"cmdsetstatus", Qt::CTRL | Qt::SHIFT | Qt::Key_T},
+        {"cmdrebuild", Qt::CTRL | Qt::SHIFT | Qt::Key_A},
+        {"cmdwizard", Qt::CTRL | Qt::SHIFT | Qt::Key_W},
+        {"cmdstorno", Qt::CTRL | Qt::SHIFT | Qt::Key_O},
+        {"cmdcancel", Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+        {"cmdg2bmsgtree", Qt::CTRL | Qt::SHIFT | Qt::Key_M},
+        {"cmdg2bmsgview", Qt::CTRL | Qt::SHIFT | Qt::Key_V},
+        {"cmdsndg2b", Qt::CTRL | Qt::Key_G},
+        {"cmdrcvg2b", Qt::CTRL | Qt::SHIFT | Qt::Key_U},
+        {"cmdfiskal", Qt::CTRL | Qt::SHIFT | Qt::Key_F},
+        {"cmdviewb2bpartners", Qt::CTRL | Qt::SHIFT | Qt::Key_P},
+        {"cmdtaricnomhr", Qt::CTRL | Qt::SHIFT | Qt::Key_H},
+        {"cmdtaricnomeu", Qt::CTRL | Qt::SHIFT | Qt::Key_J},
+        // The documents that one starts from another.
+        {"cmdnewfito", Qt::CTRL | Qt::SHIFT | Qt::Key_F1},
+        {"cmdnewsan", Qt::CTRL | Qt::SHIFT | Qt::Key_F2},
+        {"cmdnewinv", Qt::CTRL | Qt::SHIFT | Qt::Key_F3},
+        {"cmdnewrcp", Qt::CTRL | Qt::SHIFT | Qt::Key_F4},
+        {"cmdnewcmr", Qt::CTRL | Qt::SHIFT | Qt::Key_F7},
+        {"cmdnewced", Qt::CTRL | Qt::SHIFT | Qt::Key_F8},
+        {"cmdnew044", Qt::CTRL | Qt::SHIFT | Qt::Key_F9},
+        {"cmdnew583", Qt::CTRL | Qt::SHIFT | Qt::Key_F10},
+        {"cmdnew141", Qt::CTRL | Qt::SHIFT | Qt::Key_F11},
+    };
+    if (const auto found = keys.find(name.toLower()); found != keys.end())
+        return found->second;
+    const auto g2b = std::ranges::find(g2bButtons, name.toLower(), [](const G2bButton& b) { return QString(b.name); });
+    return g2b == std::end(g2bButtons) ? std::nullopt : std::optional(g2b->key);
+}
 
 const Command* findStandardCommand(const QString& name) {
     static const Commands all = standardCommands();

@@ -71,6 +71,7 @@ void BrowserController::arrangeList(const ListLook& look) {
     if (const Adapter* adapter = model().dataSource().adapter(); adapter && look.allRowsBox)
         addAllRowsBox(adapter->config().limit);
 
+    grid().contextMenu = [this](QMenu& menu) { cmdBar().addRightClicks(menu); };
     QObject::connect(&grid(), &Grid::doubleClicked, &grid(), [this] {
         if (isPickList())
             choose();

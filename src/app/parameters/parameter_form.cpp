@@ -1,5 +1,6 @@
 #include "app/parameters/parameter_form.h"
 
+#include "app/commands/command.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
 #include "platform/files/files.h"
@@ -32,14 +33,20 @@ void ParameterView::setJobFields(const Item& fields, const QString& task) {
         if (execTask("SAVE") && execTask(task))
             execTask("EXIT");
     };
-    setScrollingContent(Column{fields, Stretch{}, Row{Stretch{}, new Button("cmddo", "Radi", run)}});
+    setScrollingContent(Column{fields, Stretch{}, Row{Stretch{}, withKey(new Button("cmddo", "Radi", run))}});
 }
 
 Button* ParameterView::button(const QString& name, const QString& caption, const QString& task) {
-    return new Button(name, caption, [this, task] {
+    return withKey(new Button(name, caption, [this, task] {
         if (execTask("SAVE"))
             execTask(task);
-    });
+    }));
+}
+
+Button* ParameterView::withKey(Button* button) {
+    if (const auto key = commandKey(button->objectName()))
+        button->setKey(*key);
+    return button;
 }
 
 Item ParameterView::period(const QString& caption) {

@@ -43,6 +43,7 @@ public:
 
 private:
     Button* button(const QString& name, const QString& caption, const QString& task);
+    static Button* withKey(Button* button);
 
     std::function<Cursor(const Record&)> m_spreadsheetRows;
 };

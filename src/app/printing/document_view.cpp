@@ -1,5 +1,6 @@
 #include "app/printing/document_view.h"
 
+#include "app/commands/command.h"
 #include "app/printing/page_area.h"
 #include "controls/commands/button.h"
 #include "framework/look/icons.h"
@@ -62,6 +63,8 @@ void DocumentView::addButton(const QString& name, const QString& caption, const 
     auto* button = new BarButton(name, caption, std::move(action));
     button->setIcon(icon(iconName));
     button->setToolTip(toolTip.isEmpty() ? caption : toolTip);
+    if (const auto key = commandKey(name))
+        button->setKey(*key);
     m_bar->addWidget(button);
 }
 

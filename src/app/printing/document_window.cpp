@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
-#include <QShortcut>
 
 namespace vestar {
 
@@ -21,7 +20,6 @@ void showDocument(std::shared_ptr<const Pages> pages, const QString& caption, co
     view->printerName = printerName;
     view->setPages(std::move(pages));
     view->addButton("cmdclose", "Zatvori", "close", [&] { window.reject(); });
-    new QShortcut(Qt::CTRL | Qt::Key_P, view, [view] { runGuarded([view] { view->askAndPrint(); }); });
 
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins({});

@@ -5,6 +5,7 @@
 #include "platform/environment/prompts.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QStyleOptionButton>
 
 namespace vestar {
@@ -37,6 +38,30 @@ void Button::parseParam(const Record& parameters) {
         setEnabled(given.at("Enabled").logical());
     if (given.has("Visible") && (parentWidget() || !given.at("Visible").logical()))
         setVisible(given.at("Visible").logical());
+}
+
+void Button::setKey(QKeyCombination key) {
+    m_key = key;
+    // Qt passes a key over while the button is hidden or disabled, so a panel behind another takes none.
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    connect(shortcut, &QShortcut::activated, this, &QPushButton::click);
+    showKeyInToolTip();
+}
+
+void Button::showKeyInToolTip() {
+    const QString keyText = QKeySequence(*m_key).toString(QKeySequence::NativeText);
+    QString tip = toolTip();
+    if (tip.isEmpty() && !text().isEmpty())
+        tip = QString(text()).remove('&');
+    // Some texts give the key already, spaced their own way.
+    if (!QString(tip).remove(' ').contains(QString(keyText).remove(' ')))
+        setToolTip(tip.isEmpty() ? keyText : tip + " (" + keyText + ")");
+}
+
+bool Button::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTipChange && m_key)
+        showKeyInToolTip();
+    return QPushButton::event(event);
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {

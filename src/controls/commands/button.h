@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+#include <optional>
+
 namespace vestar {
 
 /// `Button check{"cmdcheck", "Provjeri", [this] { execTask("VALIDATE"); }};`
@@ -20,11 +22,19 @@ public:
     void parseParam(const Record& parameters);
     const Record& parameters() const { return m_parameters; }
 
+    /// Presses the button from anywhere in its window while it is shown and enabled, and is added to its tooltip.
+    void setKey(QKeyCombination key);
+    std::optional<QKeyCombination> key() const { return m_key; }
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void showKeyInToolTip();
+
     Record m_parameters;
+    std::optional<QKeyCombination> m_key;
 };
 
 /// A button of a command bar or toolbar: flat, its picture left of the caption. It never takes the focus, so the

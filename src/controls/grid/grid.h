@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QMenu;
+
 namespace vestar {
 
 class CellEntry;
@@ -71,6 +73,8 @@ public:
     std::function<bool(const QString& column)> endsEntry;
     /// A double click on a row, or an Enter that no controller has taken.
     std::function<void()> onActivated;
+    /// Fills the menu that the right button, the Menu key and Shift+F10 open; one left empty is not shown.
+    std::function<void(QMenu& menu)> contextMenu;
 
     /// Moves as the operator would, with the notes. False when that is refused.
     bool moveToCell(int row, int column);
@@ -105,6 +109,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -112,6 +117,7 @@ protected:
 
 private:
     friend class CellEntry;
+    void showContextMenu(const QPoint& where);
     class Selection;
 
     void setUpHeaders();

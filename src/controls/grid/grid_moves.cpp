@@ -7,8 +7,10 @@
 #include "framework/tree/task.h"
 #include "platform/diagnostics/error_log.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace vestar {
 
@@ -179,12 +181,32 @@ bool Grid::event(QEvent* event) {
 void Grid::keyPressEvent(QKeyEvent* event) {
     followCursor();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && onActivated && currentIndex().isValid())
+    const bool menuKey =
+        event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey && window()->focusWidget() == this)
+        showContextMenu(visualRect(currentIndex()).center());
+    else if (enter && onActivated && currentIndex().isValid())
         attempt(onActivated);
     else if (holdsFocus() && window()->focusWidget() != this)
         event->ignore(); // a key that the open field had no use for
     else if (!moveByKey(*event))
         QTableView::keyPressEvent(event);
+}
+
+void Grid::contextMenuEvent(QContextMenuEvent* event) {
+    // The keys that ask for it are taken in keyPressEvent(), where every platform reports them.
+    if (event->reason() == QContextMenuEvent::Mouse)
+        showContextMenu(event->pos()); // the viewport's
+}
+
+void Grid::showContextMenu(const QPoint& where) {
+    if (!contextMenu)
+        return;
+    // Not a child of the grid, since an entry may end the window and the grid with it.
+    QMenu menu;
+    attempt([&] { contextMenu(menu); });
+    if (!menu.isEmpty())
+        menu.exec(viewport()->mapToGlobal(where));
 }
 
 void Grid::mousePressEvent(QMouseEvent* event) {

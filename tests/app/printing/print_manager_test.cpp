@@ -173,6 +173,9 @@ TEST_F(Printing, PreviewShowsEachTickedFormOnceAndPrintsNothing) {
     });
     office.onDialog([](Screen preview) {
         EXPECT_EQ(preview.text("lblpage"), "Stranica 1 od 1");
+        script().chooseFile("by_key.pdf");
+        preview.key("Ctrl+Shift+S");
+        EXPECT_TRUE(QFile::exists("by_key.pdf"));
         preview.press("Zatvori");
     });
     chooser.press("Pregled");
