@@ -89,7 +89,7 @@ const QString trmCrossBrd = "21. Ident. i nac. prev. sred. prel gran.";
 // The item
 
 const FieldOptions itemNum{.caption = "32. Br. stavke"};
-const FieldOptions commCode{.caption = "33. Šifra robe"};
+const FieldOptions commCode{.caption = "33. Šifra robe", .pickMode = PickMode::Beginning};
 const FieldOptions grossMass{.caption = "35. Bruto masa"};
 const FieldOptions nettoMass{.caption = "38. Neto masa", .toolTip = "Obavezan podatak za osjetljivu robu - neto masa "};
 const FieldOptions sensGoodsCode{.caption = "Šifra osjetljivosti robe", .maxLength = 2};

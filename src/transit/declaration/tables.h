@@ -107,12 +107,13 @@ struct GdItem : Table {
     GdItem() : Table("gditem") {}
 
     // The goods
-    Text itemnum{this, "itemnum", 5, {.caption = "Br."}};                  ///< 32
-    Text commodcode{this, "commodcode", 22, {.caption = "Šifra robe"}};    ///< 33; given for sensitive goods
-    Text goodsdesc{this, "goodsdesc", 280, {.caption = "Opis robe"}};      ///< 31
-    Memo containers{this, "containers", {.caption = "Kontejneri"}};        ///< separated by ";"
-    Number grossmass{this, "grossmass", 16, 3, {.caption = "Bruto masa"}}; ///< 35
-    Number nettomass{this, "nettomass", 16, 3, {.caption = "Neto masa"}};  ///< 38
+    Text itemnum{this, "itemnum", 5, {.caption = "Br."}}; ///< 32
+    Text commodcode{
+        this, "commodcode", 22, {.caption = "Šifra robe", .lookup = tariffLookup}}; ///< 33; for sensitive goods
+    Text goodsdesc{this, "goodsdesc", 280, {.caption = "Opis robe"}};               ///< 31
+    Memo containers{this, "containers", {.caption = "Kontejneri"}};                 ///< separated by ";"
+    Number grossmass{this, "grossmass", 16, 3, {.caption = "Bruto masa"}};          ///< 35
+    Number nettomass{this, "nettomass", 16, 3, {.caption = "Neto masa"}};           ///< 38
     Text sensgoodscode{this, "sensgoodscode", 2, {.caption = "Šifra osjetljivosti robe"}};
 
     // The sums of the calculation lines

@@ -7,6 +7,8 @@
 namespace vestar {
 namespace {
 
+using testing::IsEmpty;
+
 using DeclarationEditing = Declarations;
 
 /// Without a tariff number the debt is 30 % of the value, and the sample's euro is 7,5.
@@ -140,6 +142,19 @@ TEST_F(DeclarationEditing, GoodsDescriptionThatDoesNotFitIsRefusedWhole) {
     QGuiApplication::clipboard()->setText(QString(138, 'x') + "\n" + QString(140, 'y'));
     editor.key("Ctrl+A, Ctrl+V");
     EXPECT_EQ(editor.text("goodsdesc"), QString(138, 'x') + "\n" + QString(140, 'y'));
+}
+
+TEST_F(DeclarationEditing, NoTwoButtonsOfAScreenShareAKey) {
+    EXPECT_THAT(office.open("NCTS").sharedKeys(), IsEmpty());
+    const Screen editor = edit("UZ-5");
+    for (const QString& page : editor.pages())
+        EXPECT_THAT(editor.page(page).sharedKeys(), IsEmpty()) << page.toStdString();
+}
+
+TEST_F(DeclarationEditing, F5InTheCommodityCodeOffersTheTariff) {
+    const Screen editor = edit("UZ-5").page("pgitem").press("cmditemedit");
+    editor.type("commodcode", "0201").key("F5").key("Down, Return");
+    EXPECT_EQ(editor.text("commodcode"), "02013000");
 }
 
 TEST_F(DeclarationEditing, SaveOffersToComputeMissingAmounts) {
