@@ -30,7 +30,13 @@ CellStyle transitStatusStyle(const QString& status) {
         {"906", {.background = lightRed}},                  // functional error
         {"917", {.background = lightRed}},                  // XML error
     };
-    return styles.value(status);
+    // Plain rows say so too, or a dark desktop would draw its own colours under navy and teal.
+    CellStyle style = styles.value(status);
+    if (!style.background.isValid())
+        style.background = Qt::white;
+    if (!style.foreground.isValid())
+        style.foreground = Qt::black;
+    return style;
 }
 
 CellStyle exportStatusStyle(const QString& status) {

@@ -106,6 +106,10 @@ TEST_F(DeclarationListing, RowsShowTheirStatus) {
     EXPECT_TRUE(look("UZ-2", Qt::FontRole).value<QFont>().bold());
     EXPECT_TRUE(look("UZ-4", Qt::FontRole).value<QFont>().strikeOut());
     EXPECT_FALSE(look("UZ-5", Qt::FontRole).isValid());
+    // Whatever the desktop's palette.
+    EXPECT_EQ(look("UZ-5", Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 255));
+    EXPECT_EQ(look("UZ-5", Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 0));
+    EXPECT_EQ(look("UZ-2", Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 255));
 }
 
 TEST_F(DeclarationListing, MessagesThatCannotBeReadForTheNextRowAreTold) {
