@@ -1,5 +1,7 @@
 #include "app/editor/editor_controller.h"
 
+#include "framework/messages/messages.h"
+
 namespace vestar {
 
 EditorController::EditorController() {
@@ -28,6 +30,22 @@ bool EditorController::editForm(const SourceRef& source, const Record& key) {
 bool EditorController::revertForm(const SourceRef& source) {
     const bool dropsRecord = isDefault(source) && cursor().state() == RowState::New;
     return StandardForm::revertForm(source) && (!dropsRecord || addForm(source));
+}
+
+bool EditorController::saveForm(const SourceRef& source) {
+    if (StandardForm::saveForm(source))
+        return true;
+    if (std::exchange(m_readsStored, false)) {
+        const Record key = getObjId();
+        if (revertForm())
+            StandardForm::editForm({}, key);
+    }
+    return false;
+}
+
+void EditorController::reportConflict(const QString& message) {
+    const QString offer = message + "\n\nUčitati ono što je sada snimljeno? Vaše se izmjene tada odbacuju.";
+    m_readsStored = messageBox2(offer, mb::yesNo + mb::exclamation + mb::defaultSecond) == Pressed::Yes;
 }
 
 bool EditorController::exitForm() {

@@ -15,6 +15,9 @@ public:
     bool editForm(const SourceRef& source = {}, const Record& key = {}) override;
     /// Discarding a record that was never saved leaves a blank one in its place.
     bool revertForm(const SourceRef& source = {}) override;
+    /// When someone else saved the record since it was read, the save is refused and the operator may read it again
+    /// in place of the edits, which otherwise stay.
+    bool saveForm(const SourceRef& source = {}) override;
     /// Asks first when there are unsaved changes.
     bool exitForm() override;
 
@@ -25,12 +28,15 @@ public:
 
 protected:
     void adjustCmdBar() override;
+    void reportConflict(const QString& message) override;
 
 private:
     /// The first page and its first field.
     void goToStart();
     /// Alt+1, Alt+2 and so on: a page of the outermost page frame, and its first field.
     void goToPage(int index);
+
+    bool m_readsStored = false; ///< the operator chose the stored record over the refused edits
 };
 
 } // namespace vestar

@@ -240,6 +240,10 @@ WriteTarget Adapter::writeTarget() const {
         if (m_config.columns.isEmpty() || term(column->name).sql() == Term(*column).sql())
             target.columns.push_back(*column);
     }
+    if (const Version* version = table().version(); version && m_cursor.has(version->name)) {
+        target.versionField = version->name;
+        target.conflictMessage = version->conflictMessage();
+    }
     traceWrites(target);
     return target;
 }

@@ -27,11 +27,24 @@ public:
         });
     }
 
-    void update(const Record& oldRow, const Record& values) {
-        const Sql statement = updateStatement(m_target.table, values, keyCondition(oldRow));
+    /// With a version, `values` take the raised one along, and so does the row that the cursor accepts.
+    void update(const Record& oldRow, Record& values) {
+        Sql condition = keyCondition(oldRow);
+        if (!m_target.versionField.isEmpty()) {
+            const Term version = Term::named(m_target.versionField);
+            const Value known = oldRow.value(m_target.versionField);
+            const qint64 number = known.isNull() ? 0 : known.integer();
+            // A row stored before the column was added holds null.
+            condition = condition && (number == 0 ? equals(version, 0) || isNull(version) : equals(version, number));
+            values.set(m_target.versionField, number + 1);
+        }
+        const Sql statement = updateStatement(m_target.table, values, condition);
         traced(RowState::Changed, statement, [&] {
-            if (m_database.execute(statement) == 0)
+            if (m_database.execute(statement) > 0)
+                return;
+            if (m_target.versionField.isEmpty() || !exists(oldRow))
                 throw gone();
+            throw Error(m_target.conflictMessage, Error::updateConflict, {m_target.table});
         });
     }
 
@@ -95,6 +108,11 @@ private:
         return found.first();
     }
 
+    bool exists(const Record& row) {
+        const Sql statement = "SELECT COUNT(*) FROM " + sqlName(m_target.table) + " WHERE " + keyCondition(row);
+        return m_database.value(statement).integer() > 0;
+    }
+
     qint64 checkedKey(const Value& key) const {
         if (!key.isNumeric() || key.integer() <= 0)
             throw Error(QString("Baza nije vratila ključ novog zapisa tablice '%1'.").arg(m_target.table));
@@ -131,15 +149,18 @@ Record send(RowWriter writer, const Cursor& cursor, const WriteTarget& target, c
     }
 
     const bool deleted = change.state == RowState::Deleted;
-    const Record values = deleted ? Record() : changedColumns(target, change);
+    Record values = deleted ? Record() : changedColumns(target, change);
     if (!deleted && values.isEmpty())
         return row;
-    if (!target.keyOnly)
+    const bool versioned = !deleted && !target.versionField.isEmpty();
+    if (!target.keyOnly && !versioned)
         writer.refuseIfChanged(cursor, change.oldRow);
     if (deleted) {
         writer.remove(change.oldRow);
     } else {
         writer.update(change.oldRow, values);
+        if (versioned && row.has(target.versionField))
+            row.set(target.versionField, values.at(target.versionField));
         writer.readServerSideFields(cursor, row);
     }
     return row;

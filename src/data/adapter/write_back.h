@@ -14,6 +14,11 @@ struct WriteTarget {
     bool generatedKey = true;
     /// Find a row by its key alone. Otherwise a row that was changed in the database since it was read is refused.
     bool keyOnly = false;
+    /// A column that each update compares with the value that was read and raises by one, keyOnly or not; an update
+    /// that finds another value throws Error::updateConflict with `conflictMessage`. See Version. Rows are then not
+    /// compared column by column.
+    QString versionField;
+    QString conflictMessage;
     /// Read back after an insert or update.
     QStringList serverSideFields;
     /// Told each statement (kind Changed, New or Deleted): before it runs, with no outcome, and afterwards.
@@ -27,7 +32,8 @@ struct WriteTarget {
 ///     batch.writeAll(cursor, target);
 ///     batch.commit();
 ///
-/// An update sends only the changed columns. Every failure throws Error, and the destructor then rolls back.
+/// An update sends only the changed columns, and raises the target's version. Every failure throws Error, and the
+/// destructor then rolls back.
 class WriteBatch {
 public:
     explicit WriteBatch(Database& database);

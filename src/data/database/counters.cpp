@@ -11,9 +11,17 @@ const DbCounters dbcounters;
 
 namespace {
 
+// Within the caller's transaction: the counter's row stays locked until the document that takes the number is
+// stored, and a save that fails gives the number back.
+qint64 drawWithTheSave(const QString& counterId) {
+    qint64 value = 0;
+    attempt([&] { value = db().query(counterIncrement(db().dialect(), counterId)).rows.value(0).value(0).integer(); });
+    return value;
+}
+
 // A longer number would be cut to its field's width, and so repeat an earlier one.
 QString drawDigits(const QString& counterId, int digits) {
-    const qint64 value = dbCounterGetNextValue(counterId);
+    const qint64 value = drawWithTheSave(counterId);
     const QString number = QString::number(value).rightJustified(digits, u'0');
     if (number.size() > digits)
         logError(QString("Brojač %1 prešao je %2 znamenki.").arg(counterId).arg(digits));

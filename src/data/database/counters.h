@@ -17,6 +17,11 @@ extern const DbCounters dbcounters;
 /// characters of the id count. When the value cannot be stored, that is logged and the result is 0.
 qint64 dbCounterGetNextValue(const QString& counterId);
 
+// Document numbers are drawn inside the open transaction, that of the save which stores the document
+// (Model::numberRow): a save that fails gives its number back, so that numbers have no gaps, and the counter's row
+// stays locked until the save ends, so that no two documents get one number. Outside a transaction the number
+// stands at once.
+
 /// "0000042"; "" when no number could be drawn.
 QString dbDocRefNumGetNextValue(const QString& documentType);
 

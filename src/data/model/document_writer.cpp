@@ -74,7 +74,8 @@ void deleteRows(WriteBatch& batch, const DataSource& source, const Sql& conditio
 
 } // namespace
 
-void saveDocument(DataSource& source, RowScope rows, const std::function<void()>& alongWith) {
+void saveDocument(DataSource& source, RowScope rows, const std::function<void(Record& row)>& prepare,
+                  const std::function<void()>& alongWith) {
     const bool wasNew = source.cursor().state() == RowState::New;
     std::vector<PendingChange> changes;
     if (rows == RowScope::All)
@@ -83,6 +84,12 @@ void saveDocument(DataSource& source, RowScope rows, const std::function<void()>
         changes.push_back(*change);
 
     DocumentSave save;
+    if (prepare) {
+        for (PendingChange& change : changes) {
+            if (change.state != RowState::Deleted)
+                prepare(change.row);
+        }
+    }
     save.write(source, changes);
     if (alongWith)
         alongWith();

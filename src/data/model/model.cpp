@@ -181,4 +181,13 @@ void Model::notifyParent(const QString& note, const Record& parameter) {
         onNote(note, parameter);
 }
 
+Record totalsToStore(const Record& fromStoredItems, const Record& fromItemsShown, const Record& header) {
+    Record totals = fromStoredItems;
+    for (const QString& name : fromItemsShown.names()) {
+        if (header.has(name) && header.at(name) != fromItemsShown.at(name))
+            totals.remove(name);
+    }
+    return totals;
+}
+
 } // namespace vestar

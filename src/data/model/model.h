@@ -97,6 +97,9 @@ public:
     void storeEmbedded(const SourceRef& source = {});
     /// Why the last save, revert, delete or lock failed, in words for the operator; "" when it did not.
     const QString& lastError() const { return m_lastError; }
+    /// The last save was refused because someone else saved the document's header since it was read (see Version).
+    /// That is no fault: it is not logged, and the edits stay pending.
+    bool lastSaveConflicted() const { return m_conflicted; }
 
     // Unsaved changes and notes
 
@@ -150,6 +153,10 @@ protected:
     virtual bool beforeAdd(DataSource&) { return true; }
     virtual void afterAdd(DataSource&, bool /*succeeded*/) {}
     virtual bool beforeSave(DataSource&) { return true; }
+    /// Runs inside the transaction of a save for each new or changed row of the source, before it is written: the
+    /// place to give a document its number from a counter, so that a save that fails takes no number. The cursor
+    /// takes what it sets only when the save commits. It throws to undo the whole save.
+    virtual void numberRow(DataSource& /*source*/, Record& /*row*/) {}
     /// Runs inside the transaction of a save that writes rows of the source, after they are written and before the
     /// commit, so that whatever it writes stands or falls with them. It throws to undo the whole save.
     virtual void writeAlong(DataSource&) {}
@@ -176,6 +183,12 @@ private:
     std::vector<std::unique_ptr<DataSource>> m_sources;
     bool m_updated = false;
     QString m_lastError;
+    bool m_conflicted = false;
 };
+
+/// What a header's save stores of the totals that follow from its items: those of the stored items, but for the
+/// columns in which the header differs from `fromItemsShown`, the totals of the items that its editor shows. Those the
+/// operator has set, and they stay as the header has them.
+Record totalsToStore(const Record& fromStoredItems, const Record& fromItemsShown, const Record& header);
 
 } // namespace vestar

@@ -34,8 +34,15 @@ void forget(DataSource& source) {
 
 bool Model::guarded(const std::function<bool()>& write) {
     m_lastError.clear();
+    m_conflicted = false;
     try {
         return write();
+    } catch (const Error& error) {
+        m_conflicted = error.number() == Error::updateConflict;
+        if (!m_conflicted)
+            logError(error);
+        m_lastError = error.message();
+        return false;
     } catch (const std::exception& error) {
         logError(error);
         m_lastError = QString::fromUtf8(error.what());
@@ -108,7 +115,8 @@ bool Model::dataSave(const SourceRef& source, RowScope rows) {
         if (target.adapter() && waitsForMaster(target))
             target.keepWaitingRows(rows == RowScope::All ? target.cursor().rows() : QList{target.cursor().row()});
         else if (target.adapter())
-            saveDocument(target, rows, [&] { writeAlong(target); });
+            saveDocument(
+                target, rows, [&](Record& row) { numberRow(target, row); }, [&] { writeAlong(target); });
         return true;
     });
     if (saved)

@@ -176,6 +176,9 @@ protected:
     virtual void onRelease() {}
     /// Tells the operator that a write failed. A controller without a window leaves that to its caller.
     virtual void reportFailure(const QString& /*message*/) {}
+    /// Tells the operator that the save was refused because someone else saved the document since it was read
+    /// (Model::lastSaveConflicted); the edits are still pending. Here, as reportFailure().
+    virtual void reportConflict(const QString& message) { reportFailure(message); }
     /// Brings up a linked component that was handed some work.
     virtual void showLinked(Controller& component) { component.show(); }
     /// The validity test before a save.

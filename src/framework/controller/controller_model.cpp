@@ -66,7 +66,10 @@ bool Controller::noteOutcome(bool succeeded, const QString& failureText) {
     if (!succeeded && !m_model->lastError().isEmpty()) {
         m_lastError = failureText + '\n' + m_model->lastError();
         m_failureTold = hasWindow();
-        reportFailure(m_lastError);
+        if (m_model->lastSaveConflicted())
+            reportConflict(m_lastError);
+        else
+            reportFailure(m_lastError);
     }
     return succeeded;
 }

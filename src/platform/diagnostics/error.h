@@ -15,6 +15,8 @@ public:
     static constexpr int general = 2071;
     static constexpr int database = 1526;         ///< details: the driver's text, SQL state, native number
     static constexpr int outsideComponent = 1429; ///< details: the component's text, its name
+    /// Someone else saved the row since it was read; the message is fit to show, and is no fault to log.
+    static constexpr int updateConflict = 1585;
     // Any other number is one of the engine's, with the details: its parameter, the table area (a number) and the
     // failed trigger (1 insert, 2 update, 3 delete), each empty when not given.
 

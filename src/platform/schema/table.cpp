@@ -46,6 +46,16 @@ void Table::addIndex(Index index) {
     m_indexes.push_back(std::move(index));
 }
 
+Version::Version(Table* table, const char* document)
+    : Integer(table, "docversion", {.caption = "Verzija"}), m_document(document) {
+    Q_ASSERT_X(!table->m_version, qPrintable(table->layoutName()), "has two versions");
+    table->m_version = this;
+}
+
+QString Version::conflictMessage() const {
+    return QString::fromUtf8(m_document) + " je u međuvremenu promijenio drugi korisnik.";
+}
+
 bool isRecordKey(const QString& columnName) {
     static const QStringList keys{"uq_id", "cguid", "puq_id", "pcguid"};
     return keys.contains(columnName, Qt::CaseInsensitive);

@@ -37,6 +37,8 @@ private:
     mutable Record m_blankRow; // made on first use, and then shared by every row of this layout
 };
 
+class Version;
+
 /// A table of the work area's database. Every table starts with the four record keys.
 class Table : public Layout {
 public:
@@ -54,13 +56,34 @@ public:
 
     /// Those of single columns and those added by addIndex().
     std::vector<Index> tableIndexes() const;
+    /// Null unless the table declares one.
+    const Version* version() const { return m_version; }
 
 protected:
     /// An index over several columns; call it from the constructor.
     void addIndex(Index index);
 
 private:
+    friend class Version;
     std::vector<Index> m_indexes;
+    const Version* m_version = nullptr;
+};
+
+/// The version of a document's header, declared by one member: `Version docversion{this, "Prijavu"};`. A save that
+/// changes the row compares the version that it read and raises it in the same transaction, so a save over a row
+/// that someone else saved since it was read is refused, and nothing of it is written. Writes that are not an
+/// operator's work on the document (a status, totals that follow from the stored items) leave it alone. A row
+/// stored before the table had the column counts as version 0.
+class Version : public Integer {
+public:
+    /// `document` names the document in the accusative, as the refusal begins: "Prijavu", "Obavijest o dolasku".
+    Version(Table* table, const char* document);
+
+    /// "Prijavu je u međuvremenu promijenio drugi korisnik."
+    QString conflictMessage() const;
+
+private:
+    const char* m_document;
 };
 
 /// True for `uq_id`, `cguid`, `puq_id` and `pcguid`.

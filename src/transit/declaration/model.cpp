@@ -92,43 +92,59 @@ void DeclarationModel::addDataPrepare(DataSource& source, Record& row) {
 bool DeclarationModel::beforeSave(DataSource& source) {
     if (!source.is(gdhead))
         return true;
-
-    Cursor& head = source.cursor();
-    if (isEmpty(head[gdhead.locrefnum]))
-        head.set(gdhead.locrefnum, newLrn());
-    stampCreator(head);
-    warnOfRetiredAccessCode(head.row());
-    if (app().testMode && app().company.useswfm)
-        attempt([&] { head.set(gdhead.ourrefnum, reportPosition(positionOf(head.row(), cursor(gditem).row()))); });
+    stampCreator(source.cursor());
+    warnOfRetiredAccessCode(source.cursor().row());
     return true;
+}
+
+void DeclarationModel::numberRow(DataSource& source, Record& row) {
+    if (source.is(gdhead) && isEmpty(row[gdhead.locrefnum]))
+        row.set(gdhead.locrefnum, newLrn());
 }
 
 void DeclarationModel::writeAlong(DataSource& source) {
     const Cursor& head = cursor(gdhead);
-    if (head.state() == RowState::New)
+    if (!source.is(gdhead) && !source.is(gditem))
+        return;
+    if (source.is(gditem) && head.state() == RowState::New)
         return; // its items wait for it
-    const Sql stored = equals(gdhead.uq_id, head[gdhead.uq_id]);
-    if (source.is(gdhead) && m_totalsWrittenAlong) {
-        // Else a total that went back to what was read would not be written.
-        updateRows(db(), gdhead, totalsColumnsOf(head.row()), stored);
-    } else if (source.is(gditem)) {
-        const auto storedHead = select(gdhead).where(stored).first(db());
-        if (!storedHead)
-            throw Error("Deklaraciju je u međuvremenu obrisao drugi korisnik.");
-        const QList<Record> items = select(gditem).where(source.ruleCondition(head.row())).rows(db());
-        updateRows(db(), gdhead, headerTotals(*storedHead, items, app().company.guarefnumsg), stored);
-        m_totalsWrittenAlong = true;
-    }
-}
+    // By `cguid`, which a new header already has while its `uq_id` is not yet in the cursor.
+    const Sql stored = equals(gdhead.cguid, head[gdhead.cguid]);
+    const auto storedHead = select(gdhead).where(stored).first(db());
+    if (!storedHead)
+        throw Error("Deklaraciju je u međuvremenu obrisao drugi korisnik.");
+    const QList<Record> items =
+        select(gditem).where(equals(gditem.pcguid, head[gdhead.cguid])).orderBy(gditem.uq_id).rows(db());
 
-void DeclarationModel::afterRead(DataSource& source, bool) {
+    // Whoever saves takes the totals from every stored item, so no save writes those that another workstation's items
+    // have outdated. That is no operator's change to the header, so it leaves the version alone: else every item
+    // saved on one workstation would refuse the header's save on another that changed nothing of it.
+    const QString& sensitiveGrn = app().company.guarefnumsg;
+    Record along = headerTotals(*storedHead, items, sensitiveGrn);
     if (source.is(gdhead))
-        m_totalsWrittenAlong = false;
+        along = totalsToStore(along, headerTotals(head.row(), cursor(gditem).rows(), sensitiveGrn), head.row());
+    updateRows(db(), gdhead, along, stored);
+
+    // Here, where the position has the new LRN and the stored totals.
+    if (source.is(gdhead) && app().testMode && app().company.useswfm) {
+        attempt([&] {
+            // A failure leaves the save as it was, on every engine.
+            Transaction own(db());
+            const QString number = reportPosition(positionOf(Record(*storedHead).merge(along), cursor(gditem).row()));
+            updateRows(db(), gdhead, {{gdhead.ourrefnum, number}}, stored);
+            own.commit();
+            along.set(gdhead.ourrefnum, number);
+        });
+    }
+    m_writtenAlong = along;
 }
 
 void DeclarationModel::afterSave(DataSource& source, bool succeeded) {
-    if (succeeded && source.is(gdhead))
-        m_totalsWrittenAlong = false;
+    const Record along = std::exchange(m_writtenAlong, {});
+    Cursor& head = cursor(gdhead);
+    // The saved header shows what is stored; one with edits still pending shows the totals of the items on screen.
+    if (succeeded && source.is(gdhead) && head.hasRow() && head.state() == RowState::Unchanged)
+        head.accept(head.recno(), along);
 }
 
 void DeclarationModel::replaceItems(const QList<Record>& items) {
@@ -191,8 +207,8 @@ void recomputeStoredDeclaration(const Record& key) {
     if (!stored.dataRead(gdhead, key) || !stored.cursor().hasRow())
         return;
     stored.numberItems();
-    stored.cursor().assign(stored.totals());
-    if (!stored.dataSave())
+    // The items' save takes the totals along, and leaves the header's version to its editors.
+    if (!stored.dataSave(gditem, RowScope::All))
         throw Error("Zbrojevi deklaracije nisu usklađeni sa snimljenim imenovanjima.\n" + stored.lastError());
 }
 

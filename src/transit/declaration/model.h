@@ -28,16 +28,15 @@ public:
 protected:
     void addDataPrepare(DataSource& source, Record& row) override;
     bool beforeSave(DataSource& source) override;
-    /// An item of a stored declaration is written before the header's own save, so the stored header takes the
-    /// totals of the stored items in the same transaction. After that, the header's save writes the totals that it
-    /// holds over those.
+    /// A new declaration's LRN.
+    void numberRow(DataSource& source, Record& row) override;
+    /// Every save of the header or of an item makes the stored header's totals those of the stored items, in its
+    /// transaction (see totalsToStore()). In test mode a header's save then reports it to the work flow.
     void writeAlong(DataSource& source) override;
-    void afterRead(DataSource& source, bool succeeded) override;
     void afterSave(DataSource& source, bool succeeded) override;
 
 private:
-    /// An item's save has written the stored header's totals since the header was read or saved.
-    bool m_totalsWrittenAlong = false;
+    Record m_writtenAlong; ///< what writeAlong() stored in the header
 };
 
 /// Makes the item numbers, totals and guarantee amounts of a stored declaration those of its stored items. Throws Error

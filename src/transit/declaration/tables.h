@@ -100,6 +100,8 @@ struct GdHead : Table {
     Text crou{this, "crou", 10, {.caption = "Poslovnica"}};
     Text crdevice{this, "crdevice", 64, {.caption = "Računalo"}};
     DateTime crtstamp{this, "crtstamp", {.caption = "Uneseno"}};
+
+    Version docversion{this, "Prijavu"};
 };
 
 /// One goods item of a declaration. Type, countries and parties are filled only where the items differ in them.

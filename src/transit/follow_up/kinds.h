@@ -7,6 +7,7 @@ struct FollowUpKind {
     enum class Replies { OfTheMovement, OfTheDestination };
 
     const char* caption;
+    const char* document;   ///< in the accusative, for a refused save: "Obavijest o dolasku je u međuvremenu ..."
     const char* scheme;     ///< of its message
     const char* prefix;     ///< of the draft file and of the envelope's description
     const char* sendButton; ///< a standard command
@@ -26,6 +27,7 @@ struct FollowUpKind {
 
 inline constexpr FollowUpKind arrivalNotification{
     .caption = "NCTS - Obavijest o dolasku",
+    .document = "Obavijest o dolasku",
     .scheme = "CC007A",
     .prefix = "c0007a_",
     .sendButton = "cmdexpg2b_ie007",
@@ -38,6 +40,7 @@ inline constexpr FollowUpKind arrivalNotification{
 
 inline constexpr FollowUpKind unloadingRemarks{
     .caption = "NCTS - bilješke o istovaru",
+    .document = "Bilješke o istovaru",
     .scheme = "CC044A",
     .prefix = "c0044a_",
     .sendButton = "cmdexpg2b_ie044",
@@ -49,6 +52,7 @@ inline constexpr FollowUpKind unloadingRemarks{
 
 inline constexpr FollowUpKind nonArrivalInformation{
     .caption = "NCTS - Informacije o nepristigloj pošiljci",
+    .document = "Informaciju o nepristigloj pošiljci",
     .scheme = "CC141A",
     .prefix = "c0141a_",
     .sendButton = "cmdexpg2b_ie141",

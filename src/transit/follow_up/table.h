@@ -23,6 +23,8 @@ struct FollowUpTable : Table {
     Text crou{this, "crou", 10, {.caption = "Poslovnica"}};
     Text crdevice{this, "crdevice", 64, {.caption = "Računalo"}};
     DateTime crtstamp{this, "crtstamp", {.caption = "Uneseno"}};
+
+    Version docversion{this, kind.document};
 };
 
 } // namespace vestar

@@ -32,10 +32,9 @@ void NonArrivalModel::addDataPrepare(DataSource&, Record& row) {
                 {gdmrp.docplace, placeOfOffice()}});
 }
 
-bool NonArrivalModel::beforeSave(DataSource& source) {
-    if (isEmpty(cursor()[gdmrp.docrefnum]))
-        cursor().set(gdmrp.docrefnum, newNumber());
-    return FollowUpModel::beforeSave(source);
+void NonArrivalModel::numberRow(DataSource&, Record& row) {
+    if (isEmpty(row[gdmrp.docrefnum]))
+        row.set(gdmrp.docrefnum, newNumber());
 }
 
 void NonArrivalModel::writeMessage(XmlWriter& xml) const {

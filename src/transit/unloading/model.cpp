@@ -76,37 +76,33 @@ void UnloadingModel::addDataPrepare(DataSource& source, Record& row) {
     }
 }
 
+Record foundTotals(const QList<Record>& items) {
+    Decimal mass;
+    for (const Record& item : items)
+        mass += item[gdunlitem.found.grossmass];
+    return {{gdunlhead.found.totalnumitems, Decimal(items.size())}, {gdunlhead.found.totalgrossmass, mass}};
+}
+
 void UnloadingModel::writeAlong(DataSource& source) {
     const Cursor& head = cursor(gdunlhead);
-    if (head.state() == RowState::New)
-        return; // its items wait for it
-    const UnloadedConsignment& found = gdunlhead.found;
-    Record totals;
-    if (source.is(gdunlitem)) {
-        const QList<Record> items = select(gdunlitem).where(source.ruleCondition(head.row())).rows(db());
-        Decimal mass;
-        for (const Record& item : items)
-            mass += item[gdunlitem.found.grossmass];
-        totals = {{found.totalnumitems, Decimal(items.size())}, {found.totalgrossmass, mass}};
-        m_totalsWrittenAlong = true;
-    } else if (source.is(gdunlhead) && m_totalsWrittenAlong) {
-        // Else a total that went back to what was read would not be written.
-        totals = {{found.totalnumitems, head[found.totalnumitems]}, {found.totalgrossmass, head[found.totalgrossmass]}};
-    } else {
+    if (!source.is(gdunlhead) && !source.is(gdunlitem))
         return;
-    }
-    if (updateRows(db(), gdunlhead, totals, equals(gdunlhead.uq_id, head[gdunlhead.uq_id])) == 0)
+    if (source.is(gdunlitem) && head.state() == RowState::New)
+        return; // its items wait for it
+    // As a transit declaration's: from every stored item, and no change of the version.
+    const QList<Record> items = select(gdunlitem).where(equals(gdunlitem.pcguid, head[gdunlhead.cguid])).rows(db());
+    m_storedTotals = foundTotals(items);
+    if (source.is(gdunlhead))
+        m_storedTotals = totalsToStore(m_storedTotals, foundTotals(cursor(gdunlitem).rows()), head.row());
+    if (updateRows(db(), gdunlhead, m_storedTotals, equals(gdunlhead.cguid, head[gdunlhead.cguid])) == 0)
         throw Error("Bilješke o istovaru je u međuvremenu obrisao drugi korisnik.");
 }
 
-void UnloadingModel::afterRead(DataSource& source, bool) {
-    if (source.is(gdunlhead))
-        m_totalsWrittenAlong = false;
-}
-
 void UnloadingModel::afterSave(DataSource& source, bool succeeded) {
-    if (succeeded && source.is(gdunlhead))
-        m_totalsWrittenAlong = false;
+    const Record totals = std::exchange(m_storedTotals, {});
+    Cursor& head = cursor(gdunlhead);
+    if (succeeded && source.is(gdunlhead) && head.hasRow() && head.state() == RowState::Unchanged)
+        head.accept(head.recno(), totals);
 }
 
 bool UnloadingModel::takeOver(const QString& received) {
@@ -152,9 +148,7 @@ void UnloadingModel::numberItems() {
 }
 
 void UnloadingModel::addUpItems() {
-    const Cursor& items = cursor(gdunlitem);
-    cursor().assign({{gdunlhead.found.totalnumitems, items.count()},
-                     {gdunlhead.found.totalgrossmass, items.sum(gdunlitem.found.grossmass)}});
+    cursor().assign(foundTotals(cursor(gdunlitem).rows()));
 }
 
 void UnloadingModel::writeMessage(XmlWriter& xml) const {
@@ -169,8 +163,8 @@ void recomputeStoredRemarks(const Record& key) {
     if (!stored.dataRead(gdunlhead, key) || !stored.cursor().hasRow())
         return;
     stored.numberItems();
-    stored.addUpItems();
-    if (!stored.dataSave())
+    // The items' save takes the totals along, and leaves the header's version to its editors.
+    if (!stored.dataSave(gdunlitem, RowScope::All))
         throw Error("Zbrojevi bilježaka o istovaru nisu usklađeni sa snimljenim imenovanjima.\n" + stored.lastError());
 }
 

@@ -23,18 +23,18 @@ public:
 
 protected:
     void addDataPrepare(DataSource& source, Record& row) override;
-    /// An item of a stored document is written before the header's own save, so the stored header takes the found
-    /// totals of the stored items in the same transaction. After that, the header's save writes the totals that it
-    /// holds over those.
+    /// Every save of the header or of an item makes the stored header's found totals those of the stored items, in its
+    /// transaction (see totalsToStore()).
     void writeAlong(DataSource& source) override;
-    void afterRead(DataSource& source, bool succeeded) override;
     void afterSave(DataSource& source, bool succeeded) override;
     void writeMessage(XmlWriter& xml) const override;
 
 private:
-    /// An item's save has written the stored header's totals since the header was read or saved.
-    bool m_totalsWrittenAlong = false;
+    Record m_storedTotals; ///< what the save's writeAlong() stored
 };
+
+/// The found totals of these items: their number and their gross mass.
+Record foundTotals(const QList<Record>& items);
 
 /// Numbers and adds up the stored items of the document with this key, and saves it. Throws Error.
 void recomputeStoredRemarks(const Record& key);
