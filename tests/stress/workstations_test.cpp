@@ -5,6 +5,9 @@
 #include "stored.h"
 #include "support/workstation.h"
 #include "tally.h"
+#include "transit/declaration/model.h"
+#include "transit/declaration/sources.h"
+#include "transit/declaration/tables.h"
 
 #include <list>
 
@@ -66,6 +69,35 @@ TEST_F(Workstations, DeclareAndFetchAtOnceAndRepeatNothing) {
     EXPECT_EQ(select(g2bmsg).count(db()), 2 * answered.size());
     EXPECT_EQ(customs.unacknowledged(), 0);
     EXPECT_EQ(deadlocks(), 0);
+}
+
+TEST_F(Workstations, TwoWhoEditOneDeclarationNeverOverwriteEachOtherUnseen) {
+    DataSession session;
+    DeclarationModel declaration(session, declarationSources());
+    declaration.dataAdd();
+    declaration.replaceItems(QList<Record>(3, {{gditem.goodsdesc, "Čelični vijci"}, {gditem.grossmass, 12.5_d}}));
+    declaration.cursor().assign(declaration.totals());
+    ASSERT_TRUE(declaration.dataSave()) << declaration.lastError().toStdString();
+    const QString lrn = declaration.cursor()[gdhead.locrefnum];
+
+    const int each = rounds(6, 40);
+    for (int i = 0; i < 2; ++i)
+        workstations.emplace_back(office, QStringList{"amend", lrn, QString::number(each)});
+    QStringList versions;
+    for (Workstation& workstation : workstations) {
+        EXPECT_TRUE(workstation.finish()) << workstation.log();
+        versions += workstation.reported("version");
+        EXPECT_EQ(workstation.reported("version").size() + workstation.reported("refused").size(), each);
+    }
+
+    // Each save that went through raised the version by one from what its editor had read: none wrote over another.
+    Tally tally("workstations");
+    const Record stored = select(gdhead).where(equals(gdhead.locrefnum, lrn)).first(db()).value();
+    for (qint64 version = 1; version <= stored[gdhead.docversion]; ++version)
+        tally.trial([&] { EXPECT_EQ(versions.count(QString::number(version)), 1) << version; });
+    EXPECT_EQ(versions.size(), stored[gdhead.docversion]);
+    EXPECT_EQ(stored[gdhead.totalnumitems], 3 + 2 * each) << "every item was kept";
+    expectWholeDeclarations();
 }
 
 } // namespace

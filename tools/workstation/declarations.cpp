@@ -30,6 +30,29 @@ QString DeclarationClerk::writeMessage() {
     return XmlDocument::fromBytes(message.at("data").bytes()).find("InterchangeControlReference").text();
 }
 
+void DeclarationClerk::open(const QString& lrn) {
+    if (!m_model.dataRead(gdhead, {{gdhead.locrefnum, lrn}}) || !m_model.cursor().hasRow())
+        throw Error("Nema deklaracije " + lrn);
+}
+
+qint64 DeclarationClerk::amend(const QString& place) {
+    m_model.dataAdd(gditem);
+    m_model.cursor(gditem).assign({{gditem.goodsdesc, "Matice"}, {gditem.grossmass, 1.5_d}});
+    m_model.numberItems();
+    if (!m_model.dataSave(gditem))
+        throw Error(m_model.lastError());
+
+    m_model.cursor().set(gdhead.declplace, place);
+    m_model.cursor().assign(m_model.totals());
+    if (m_model.dataSave())
+        return m_model.cursor()[gdhead.docversion];
+    if (!m_model.lastSaveConflicted())
+        throw Error(m_model.lastError());
+    m_model.dataRevert();
+    open(m_model.cursor()[gdhead.locrefnum]);
+    return 0;
+}
+
 void DeclarationClerk::save() {
     m_model.cursor().assign(m_model.totals());
     if (!m_model.dataSave())

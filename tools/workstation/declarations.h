@@ -20,6 +20,13 @@ public:
     /// Writes its CC015B, and gives the interchange reference of that.
     QString writeMessage();
 
+    // As an operator who keeps one stored declaration open.
+
+    void open(const QString& lrn);
+    /// Saves a new item, then the header with this place of declaration. Answers the header's new version, or 0 when
+    /// someone else saved the header since it was read, which is then read again.
+    qint64 amend(const QString& place);
+
 private:
     void save();
 

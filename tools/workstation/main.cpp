@@ -7,6 +7,7 @@
 //   declare COUNT   stores declarations and writes their messages, and reads the inbox after every tenth
 //   poll            reads the inbox until it is killed
 //   churn           stores, changes and deletes declarations until it is killed
+//   amend LRN COUNT adds an item to the declaration and changes its header, as often; reports each header's save
 
 #include "framework/context/app.h"
 #include "g2b/exchange/sender.h"
@@ -58,7 +59,18 @@ bool poll() {
     }
 }
 
-bool work(const QString& job, const QString& argument) {
+bool amend(const QString& lrn, int count) {
+    DeclarationClerk clerk;
+    clerk.open(lrn);
+    const QString name = QString::number(QCoreApplication::applicationPid());
+    for (int round = 1; round <= count; ++round) {
+        const qint64 version = clerk.amend(name + '/' + QString::number(round));
+        report(version ? "version " + QString::number(version) : QString("refused"));
+    }
+    return true;
+}
+
+bool work(const QString& job, const QString& argument, const QString& more) {
     if (job == "send")
         return sendG2b({{transitApplication}, QString::fromUtf8(readFile(argument))}) == SendOutcome::Accepted;
     if (job == "declare")
@@ -67,6 +79,8 @@ bool work(const QString& job, const QString& argument) {
         return poll();
     if (job == "churn")
         churn();
+    if (job == "amend")
+        return amend(argument, more.toInt());
     return job == "fetch" && fetch();
 }
 
@@ -86,5 +100,5 @@ int main(int argc, char** argv) {
     card.login(0, arguments.value(2));
 
     report("ready");
-    return work(arguments.value(3), arguments.value(4)) ? 0 : 1;
+    return work(arguments.value(3), arguments.value(4), arguments.value(5)) ? 0 : 1;
 }

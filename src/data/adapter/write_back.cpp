@@ -89,11 +89,8 @@ private:
         return matches(key);
     }
 
-    /// An update that changes nothing holds the row until the transaction ends, on every engine.
     void lock(const Record& row, const ColumnSpec& column) {
-        const Sql name = sqlName(column.name);
-        m_database.execute("UPDATE " + sqlName(m_target.table) + " SET " + name + " = " + name + " WHERE " +
-                           keyCondition(row));
+        m_database.execute(lockStatement(m_target.table, column.name, keyCondition(row)));
     }
 
     Record read(const Record& row, const std::vector<ColumnSpec>& columns) {

@@ -63,6 +63,11 @@ Sql updateStatement(const QString& table, const Record& values, const Sql& condi
     return "UPDATE " + sqlName(table) + " SET " + Sql::join(assignments, ", ") + requiredWhere(table, condition);
 }
 
+Sql lockStatement(const QString& table, const QString& column, const Sql& condition) {
+    const Sql name = sqlName(column);
+    return "UPDATE " + sqlName(table) + " SET " + name + " = " + name + requiredWhere(table, condition);
+}
+
 Sql deleteStatement(const QString& table, const Sql& condition) {
     return "DELETE FROM " + sqlName(table) + requiredWhere(table, condition);
 }

@@ -17,6 +17,8 @@ Sql sortKey(Dialect dialect, const Sql& term, bool descending);
 Sql insertStatement(Dialect dialect, const QString& table, const Record& values, const QString& keyColumn = {});
 // Both throw Error for an empty condition.
 Sql updateStatement(const QString& table, const Record& values, const Sql& condition);
+/// An update that sets the column to itself, which holds the rows until the transaction ends, on every engine.
+Sql lockStatement(const QString& table, const QString& column, const Sql& condition);
 Sql deleteStatement(const QString& table, const Sql& condition);
 
 enum class TransactionStep { Begin, Commit, Rollback };

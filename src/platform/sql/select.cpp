@@ -166,6 +166,10 @@ int updateRows(Database& database, const Table& table, const Record& values, con
     return database.execute(updateStatement(table.layoutName(), changes, condition));
 }
 
+int lockRows(Database& database, const Table& table, const Sql& condition) {
+    return database.execute(lockStatement(table.layoutName(), table.cguid.name, condition));
+}
+
 int deleteRows(Database& database, const Table& table, const Sql& condition) {
     return database.execute(deleteStatement(table.layoutName(), condition));
 }

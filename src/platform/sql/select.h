@@ -76,6 +76,9 @@ inline Select select(const Table& table) {
 qint64 insertRow(Database& database, const Table& table, const Record& values);
 /// Returns the number of rows met. An empty condition throws Error: say "1 = 1" to mean every row.
 int updateRows(Database& database, const Table& table, const Record& values, const Sql& condition);
+/// Holds the rows until the open transaction ends, on every engine, by an update that changes nothing. Returns the
+/// number of rows met.
+int lockRows(Database& database, const Table& table, const Sql& condition);
 int deleteRows(Database& database, const Table& table, const Sql& condition);
 
 } // namespace vestar

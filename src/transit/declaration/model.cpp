@@ -110,9 +110,11 @@ void DeclarationModel::writeAlong(DataSource& source) {
         return; // its items wait for it
     // By `cguid`, which a new header already has while its `uq_id` is not yet in the cursor.
     const Sql stored = equals(gdhead.cguid, head[gdhead.cguid]);
-    const auto storedHead = select(gdhead).where(stored).first(db());
-    if (!storedHead)
+    // Held before the items are read, so that a save of another item can no longer be between its write and its
+    // totals: the last to get the header counts the items of both.
+    if (lockRows(db(), gdhead, stored) == 0)
         throw Error("Deklaraciju je u međuvremenu obrisao drugi korisnik.");
+    const auto storedHead = select(gdhead).where(stored).first(db());
     const QList<Record> items =
         select(gditem).where(equals(gditem.pcguid, head[gdhead.cguid])).orderBy(gditem.uq_id).rows(db());
 

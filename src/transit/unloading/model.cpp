@@ -89,13 +89,15 @@ void UnloadingModel::writeAlong(DataSource& source) {
         return;
     if (source.is(gdunlitem) && head.state() == RowState::New)
         return; // its items wait for it
-    // As a transit declaration's: from every stored item, and no change of the version.
+    // As a transit declaration's: the header held first, then every stored item, and no change of the version.
+    const Sql stored = equals(gdunlhead.cguid, head[gdunlhead.cguid]);
+    if (lockRows(db(), gdunlhead, stored) == 0)
+        throw Error("Bilješke o istovaru je u međuvremenu obrisao drugi korisnik.");
     const QList<Record> items = select(gdunlitem).where(equals(gdunlitem.pcguid, head[gdunlhead.cguid])).rows(db());
     m_storedTotals = foundTotals(items);
     if (source.is(gdunlhead))
         m_storedTotals = totalsToStore(m_storedTotals, foundTotals(cursor(gdunlitem).rows()), head.row());
-    if (updateRows(db(), gdunlhead, m_storedTotals, equals(gdunlhead.cguid, head[gdunlhead.cguid])) == 0)
-        throw Error("Bilješke o istovaru je u međuvremenu obrisao drugi korisnik.");
+    updateRows(db(), gdunlhead, m_storedTotals, stored);
 }
 
 void UnloadingModel::afterSave(DataSource& source, bool succeeded) {

@@ -1,5 +1,7 @@
 #include "framework/context/app.h"
 #include "transit/declaration/declarations.h"
+#include "transit/declaration/model.h"
+#include "transit/declaration/sources.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -233,6 +235,49 @@ TEST_F(DeclarationEditing, ItemWhoseTotalsCannotBeStoredIsNotStoredEither) {
     editor.press("cmditemsave");
     EXPECT_EQ(itemsOf(sample("UZ-3")).size(), 2);
     EXPECT_EQ(sample("UZ-3")[gdhead.totalnumitems], 2);
+}
+
+TEST_F(DeclarationEditing, TwoWorkstationsOnOneDeclarationDoNotOverwriteEachOther) {
+    // Three items of 12,5 kg, which the other workstation keeps open as well.
+    DataSession elsewhere;
+    DeclarationModel other(elsewhere, declarationSources());
+    other.dataAdd();
+    other.replaceItems(QList<Record>(3, {{gditem.goodsdesc, "Vijci"}, {gditem.grossmass, 12.5_d}}));
+    other.cursor().assign(other.totals());
+    ASSERT_TRUE(other.dataSave());
+    const Record key{{gdhead.locrefnum, other.cursor()[gdhead.locrefnum]}};
+    const auto stored = [&] { return select(gdhead).where(matches(key)).first(db()).value(); };
+    const Screen editor = office.open("NCTS").select("LRN", key[gdhead.locrefnum]).press("cmdedit");
+
+    other.dataAdd(gditem);
+    other.cursor(gditem).assign({{gditem.goodsdesc, "Matice"}, {gditem.grossmass, 7}});
+    other.numberItems();
+    ASSERT_TRUE(other.dataSave(gditem));
+    other.cursor().set(gdhead.declplace, "Sesvete");
+    other.cursor().assign(other.totals());
+    ASSERT_TRUE(other.dataSave());
+
+    editor.fill("declplace", "Velika Gorica").page("pgitem").key("Ctrl+N");
+    fillItem(editor, "Podloške", 7, 1, 10);
+    editor.press("cmditemsave");
+    EXPECT_EQ(editor.text("totalnumitems"), "4") << "this screen's own items";
+    script().answer("Prijavu je u međuvremenu promijenio drugi korisnik", "Ne");
+    editor.press("cmdsave");
+    EXPECT_EQ(stored()[gdhead.declplace], "Sesvete");
+    EXPECT_EQ(stored()[gdhead.totalnumitems], 5);
+    EXPECT_EQ(stored()[gdhead.totalgrossmass], 51.5_d);
+    EXPECT_EQ(editor.text("declplace"), "Velika Gorica") << "the edits stay";
+
+    script().answer("Prijavu je u međuvremenu promijenio drugi korisnik", "Da");
+    editor.press("cmdsave");
+    EXPECT_EQ(editor.text("declplace"), "Sesvete");
+    EXPECT_EQ(editor.text("totalgrossmass"), "51,500");
+    editor.fill("declplace", "Velika Gorica").press("cmdsave");
+    EXPECT_EQ(stored()[gdhead.declplace], "Velika Gorica");
+    EXPECT_EQ(stored()[gdhead.totalnumitems], 5);
+    other.cursor().set(gdhead.declplace, "Samobor");
+    EXPECT_FALSE(other.dataSave());
+    EXPECT_TRUE(other.lastSaveConflicted()) << "now the other one is behind";
 }
 
 TEST_F(DeclarationEditing, TirMakesTheCarnetTheGuaranteeAndItsHolderThePrincipal) {
