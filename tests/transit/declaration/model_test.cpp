@@ -1,3 +1,4 @@
+#include "data/database/counters.h"
 #include "framework/context/app.h"
 #include "framework/controller/controller.h"
 #include "framework/procedures/data_access.h"
@@ -32,6 +33,23 @@ TEST_F(DeclarationData, FirstSaveGivesTheLrnAndStampsAndLaterOnesKeepThem) {
     EXPECT_EQ(newest()[gdhead.crusr], "1");
     EXPECT_EQ(newest()[gdhead.crou], "01");
     EXPECT_EQ(newest()[gdhead.crtstamp], first);
+}
+
+TEST_F(DeclarationData, ASaveThatFailsTakesNoLrn) {
+    const auto lastNumber = [] {
+        return select(dbcounters).where(beginsWith(dbcounters.counterid, "LRN")).first(db()).value()[dbcounters.value];
+    };
+    const qint64 before = lastNumber();
+    model.dataAdd();
+    db().execute(Sql("CREATE TRIGGER refuse BEFORE INSERT ON gditem BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    expectLoggedError("disk");
+    EXPECT_FALSE(model.dataSave());
+    EXPECT_EQ(lastNumber(), before);
+    EXPECT_EQ(head[gdhead.locrefnum], "");
+
+    db().execute(Sql("DROP TRIGGER refuse"));
+    ASSERT_TRUE(model.dataSave());
+    EXPECT_EQ(head[gdhead.locrefnum].right(7).toLongLong(), before + 1);
 }
 
 TEST_F(DeclarationData, CompanyWithoutAnOibCannotSave) {
