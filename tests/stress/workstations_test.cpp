@@ -5,8 +5,6 @@
 #include "stored.h"
 #include "support/workstation.h"
 #include "tally.h"
-#include "transit/declaration/model.h"
-#include "transit/declaration/sources.h"
 #include "transit/declaration/tables.h"
 
 #include <list>
@@ -72,13 +70,10 @@ TEST_F(Workstations, DeclareAndFetchAtOnceAndRepeatNothing) {
 }
 
 TEST_F(Workstations, TwoWhoEditOneDeclarationNeverOverwriteEachOtherUnseen) {
-    DataSession session;
-    DeclarationModel declaration(session, declarationSources());
-    declaration.dataAdd();
-    declaration.replaceItems(QList<Record>(3, {{gditem.goodsdesc, "Čelični vijci"}, {gditem.grossmass, 12.5_d}}));
-    declaration.cursor().assign(declaration.totals());
-    ASSERT_TRUE(declaration.dataSave()) << declaration.lastError().toStdString();
-    const QString lrn = declaration.cursor()[gdhead.locrefnum];
+    Workstation maker(office, {"declare", "1"});
+    ASSERT_TRUE(maker.finish()) << maker.log();
+    const QString lrn = maker.reported("saved").value(0);
+    const Decimal items = select(gdhead).where(equals(gdhead.locrefnum, lrn)).first(db()).value()[gdhead.totalnumitems];
 
     const int each = rounds(6, 40);
     for (int i = 0; i < 2; ++i)
@@ -96,7 +91,7 @@ TEST_F(Workstations, TwoWhoEditOneDeclarationNeverOverwriteEachOtherUnseen) {
     for (qint64 version = 1; version <= stored[gdhead.docversion]; ++version)
         tally.trial([&] { EXPECT_EQ(versions.count(QString::number(version)), 1) << version; });
     EXPECT_EQ(versions.size(), stored[gdhead.docversion]);
-    EXPECT_EQ(stored[gdhead.totalnumitems], 3 + 2 * each) << "every item was kept";
+    EXPECT_EQ(stored[gdhead.totalnumitems], items + 2 * each) << "every item was kept";
     expectWholeDeclarations();
 }
 
