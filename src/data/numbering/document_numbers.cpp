@@ -1,0 +1,85 @@
+#include "data/numbering/document_numbers.h"
+
+#include "data/database/counters.h"
+#include "platform/diagnostics/error.h"
+#include "platform/expression/expression.h"
+#include "platform/expression/value_text.h"
+#include "platform/sql/select.h"
+#include "platform/values/text.h"
+
+#include <QCryptographicHash>
+
+namespace vestar {
+namespace {
+
+// Nothing but the given records and the built-in functions: no data session, no functions of the program's own.
+Variables confined(const Record& names) {
+    Variables scope;
+    for (int i = 0; i < names.size(); ++i)
+        scope.set(names.names()[i], names.values()[i]);
+    return scope;
+}
+
+Sql inScope(const NumberingScope& scope, const Record& row) {
+    Sql condition;
+    for (const DeclaredColumn* key : scope.keys)
+        condition = condition && equals(*key, row.at(key->name));
+    return condition;
+}
+
+// A counter row for each scope, raised in the save's transaction, holds the scope on every engine: the second
+// workstation waits there until the first has committed its document, and then reads that document as the newest.
+// A counter id has 20 characters, so the scope is named by a digest.
+void holdScope(Database& database, const NumberingScope& scope, const Record& row) {
+    QStringList parts{scope.table.layoutName(), scope.number.name};
+    for (const DeclaredColumn* key : scope.keys)
+        parts << convToChar(row.at(key->name));
+    const QByteArray digest = QCryptographicHash::hash(parts.join(QChar(0)).toUtf8(), QCryptographicHash::Sha256);
+    database.query(counterIncrement(database.dialect(), "#" + digest.toBase64().left(19)));
+}
+
+Record newestInScope(Database& database, const NumberingScope& scope, const Record& row) {
+    return select(scope.table)
+        .where(inScope(scope, row))
+        .orderByDescending(scope.table.uq_id)
+        .limit(1)
+        .first(database)
+        .value_or(scope.table.blankRow());
+}
+
+} // namespace
+
+QString evaluateNumbering(const QString& expression, const Record& names) {
+    const Variables scope = confined(names);
+    const TextTemplate merging(expression, "izraz za broj dokumenta");
+    for (const Expression& part : merging.expressions())
+        part.check(scope);
+    const Expression merged(merging.merge(scope), "izraz za broj dokumenta");
+    merged.check(scope);
+    const Value number = merged.evaluate(scope);
+    return number.isNull() ? QString() : convToChar(number).trimmed();
+}
+
+QString takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
+                   const Record& names) {
+    holdScope(database, scope, row);
+    QString number = row.value(scope.number.name).text();
+    if (number.isEmpty()) {
+        Record seen = names;
+        seen.set("loLast", newestInScope(database, scope, row));
+        number = evaluateNumbering(expression, seen);
+        if (number.isEmpty())
+            return "Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen.";
+    }
+    if (scope.number.width > 0 && number.size() > scope.number.width)
+        return QString("Broj %1 dulji je od %2 znakova, pa dokument nije spremljen.").arg(number).arg(scope.number.width);
+    Sql others = inScope(scope, row) && equals(scope.number, number);
+    if (const Value key = row.value(scope.table.uq_id.name); !key.isNull() && key.integer() > 0)
+        others = others && notEquals(scope.table.uq_id, key);
+    if (select(scope.table).where(others).exists(database))
+        return QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(number);
+    row.set(scope.number.name, number);
+    return {};
+}
+
+} // namespace vestar

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/schema/table.h"
+
+namespace vestar {
+
+class Database;
+
+/// The stored documents that share one sequence of numbers: the rows of `table` whose `keys` hold the values of the
+/// document being numbered (a receipt's group, an invoice's group and business unit, a voucher's cash desk, business
+/// unit and type). `number` is the column that receives the number.
+struct NumberingScope {
+    const Table& table;
+    const DeclaredColumn& number;
+    std::vector<const DeclaredColumn*> keys;
+};
+
+/// Evaluates a numbering expression as operators write it (docs/numbering.md): each part between "<<" and ">>" is
+/// put in as the text of its value, then the whole is evaluated as one expression, whose value, as text without
+/// surrounding blanks, is the number. Both steps see only the members of `names`, a record's fields as `name.field`,
+/// and the functions of the expression language, none of which reaches files, programs, the database or settings.
+/// Throws ParseError for a faulty expression, also for a function or name that it does not know in a branch that
+/// the evaluation would not take.
+QString evaluateNumbering(const QString& expression, const Record& names);
+
+/// Gives `row` its number in the scope, inside the open transaction of its save, and holds the scope until that
+/// transaction ends, so that two workstations saving at once never draw one number and a save that fails has drawn
+/// none. A row whose number is empty gets `expression`'s, evaluated with `names` and with the newest stored document
+/// of the scope (highest `uq_id`) as `loLast`, a blank row of the table when there is none; a number that the row
+/// already holds, typed or made, is only checked. Returns what refuses the save, in words for the operator, and ""
+/// when the row holds its number: an empty result, a number too long for its column, a number that another document
+/// of the scope holds. Throws ParseError for a faulty expression.
+QString takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
+                   const Record& names = {});
+
+} // namespace vestar
