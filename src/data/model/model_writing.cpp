@@ -39,7 +39,7 @@ bool Model::guarded(const std::function<bool()>& write) {
         return write();
     } catch (const Error& error) {
         m_conflicted = error.number() == Error::updateConflict;
-        if (!m_conflicted)
+        if (!m_conflicted && error.number() != Error::refused)
             logError(error);
         m_lastError = error.message();
         return false;

@@ -39,12 +39,9 @@ void holdScope(Database& database, const NumberingScope& scope, const Record& ro
 }
 
 Record newestInScope(Database& database, const NumberingScope& scope, const Record& row) {
-    return select(scope.table)
-        .where(inScope(scope, row))
-        .orderByDescending(scope.table.uq_id)
-        .limit(1)
-        .first(database)
-        .value_or(scope.table.blankRow());
+    const auto newest =
+        select(scope.table).where(inScope(scope, row)).orderByDescending(scope.table.uq_id).limit(1).first(database);
+    return withoutSecrets(scope.table, newest.value_or(scope.table.blankRow()));
 }
 
 } // namespace
@@ -60,8 +57,8 @@ QString evaluateNumbering(const QString& expression, const Record& names) {
     return number.isNull() ? QString() : convToChar(number).trimmed();
 }
 
-QString takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
-                   const Record& names) {
+void takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
+                const Record& names) {
     holdScope(database, scope, row);
     QString number = row.value(scope.number.name).text();
     if (number.isEmpty()) {
@@ -69,17 +66,26 @@ QString takeNumber(Database& database, const NumberingScope& scope, Record& row,
         seen.set("loLast", newestInScope(database, scope, row));
         number = evaluateNumbering(expression, seen);
         if (number.isEmpty())
-            return "Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen.";
+            throw Error("Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen.", Error::refused);
     }
     if (scope.number.width > 0 && number.size() > scope.number.width)
-        return QString("Broj %1 dulji je od %2 znakova, pa dokument nije spremljen.").arg(number).arg(scope.number.width);
+        throw Error(
+            QString("Broj %1 dulji je od %2 znakova, pa dokument nije spremljen.").arg(number).arg(scope.number.width),
+            Error::refused);
     Sql others = inScope(scope, row) && equals(scope.number, number);
     if (const Value key = row.value(scope.table.uq_id.name); !key.isNull() && key.integer() > 0)
         others = others && notEquals(scope.table.uq_id, key);
     if (select(scope.table).where(others).exists(database))
-        return QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(number);
+        throw Error(QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(number), Error::refused);
     row.set(scope.number.name, number);
-    return {};
+}
+
+Record withoutSecrets(const Layout& layout, Record row) {
+    for (const DeclaredColumn* column : layout.declaredColumns()) {
+        if (column->options().secret)
+            row.remove(column->name);
+    }
+    return row;
 }
 
 } // namespace vestar

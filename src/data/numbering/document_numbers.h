@@ -23,14 +23,18 @@ struct NumberingScope {
 /// the evaluation would not take.
 QString evaluateNumbering(const QString& expression, const Record& names);
 
-/// Gives `row` its number in the scope, inside the open transaction of its save, and holds the scope until that
-/// transaction ends, so that two workstations saving at once never draw one number and a save that fails has drawn
-/// none. A row whose number is empty gets `expression`'s, evaluated with `names` and with the newest stored document
-/// of the scope (highest `uq_id`) as `loLast`, a blank row of the table when there is none; a number that the row
-/// already holds, typed or made, is only checked. Returns what refuses the save, in words for the operator, and ""
-/// when the row holds its number: an empty result, a number too long for its column, a number that another document
-/// of the scope holds. Throws ParseError for a faulty expression.
-QString takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
-                   const Record& names = {});
+/// Gives `row` its number in the scope; call it from a model's `numberRow`, inside the transaction of the save. It
+/// holds the scope until that transaction ends, so that two workstations saving at once never draw one number and a
+/// save that fails has drawn none. A row whose number is empty gets `expression`'s, evaluated with `names` and with
+/// the newest stored document of the scope (highest `uq_id`) as `loLast`, a blank row of the table when there is
+/// none; a number that the row already holds, typed or made, is only checked. Throws Error::refused, with words for
+/// the operator, for an empty result, a number too long for its column and a number that another document of the
+/// scope holds; ParseError for a faulty expression.
+void takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
+                const Record& names = {});
+
+/// The row without the columns that `layout` marks secret: the way to hand a numbering expression a record of the
+/// context (the firm, the business unit, the operator, the workstation).
+Record withoutSecrets(const Layout& layout, Record row);
 
 } // namespace vestar

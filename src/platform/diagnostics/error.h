@@ -17,6 +17,9 @@ public:
     static constexpr int outsideComponent = 1429; ///< details: the component's text, its name
     /// Someone else saved the row since it was read; the message is fit to show, and is no fault to log.
     static constexpr int updateConflict = 1585;
+    /// A save that the work's rules refuse, such as a document number that is taken; the message is fit to show,
+    /// and is no fault to log.
+    static constexpr int refused = 2072;
     // Any other number is one of the engine's, with the details: its parameter, the table area (a number) and the
     // failed trigger (1 insert, 2 update, 3 delete), each empty when not given.
 

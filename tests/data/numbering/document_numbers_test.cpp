@@ -1,5 +1,6 @@
 #include "data/database/counters.h"
 #include "data/database/db.h"
+#include "data/model/model.h"
 #include "data/numbering/document_numbers.h"
 #include "platform/environment/clock.h"
 #include "platform/sql/select.h"
@@ -19,6 +20,7 @@ struct Slips : Table {
     Text ouaccntcode{this, "ouaccntcode", 5};
     Date docdate{this, "docdate"};
     Text note{this, "note", 60};
+    Text pin{this, "pin", 4, {.secret = true}};
 };
 const Slips slips;
 
@@ -29,11 +31,29 @@ const NumberingScope slipScope{slips, slips.docrefnum, {&slips.fltgroup, &slips.
 const QString yearly = "ALLTRIM(STR(IIF(YEAR(loLast.docdate) = YEAR(DATE()), VAL(loLast.docrefnum) + 1, 1)))"
                        " + '/' + STR(YEAR(DATE()), 4)";
 // The same in its two steps: the stored group is put in as text first.
-const QString grouped = "'<<ALLTRIM(slip.fltgroup)>>-' + PADL(ALLTRIM(STR(VAL(SUBSTR(loLast.docrefnum, 5)) + 1)), 3, '0')";
+const QString grouped =
+    "'<<ALLTRIM(slip.fltgroup)>>-' + PADL(ALLTRIM(STR(VAL(SUBSTR(loLast.docrefnum, 5)) + 1)), 3, '0')";
 
 Record slip(const QString& group, const QString& office = "ZG") {
     return Record{{slips.fltgroup, group}, {slips.ouaccntcode, office}, {slips.docdate, today()}};
 }
+
+/// Numbers its slips as an invoice's model does, from the expression of the slip's type.
+class SlipModel : public Model {
+public:
+    SlipModel(DataSession& session) : Model(session, {tableSource(slips).keyOnly()}) {}
+
+    QString expression = yearly;
+    /// Whether writing a slip fails after it has its number.
+    bool failing = false;
+
+protected:
+    void numberRow(DataSource&, Record& row) override { takeNumber(db(), slipScope, row, expression, {{"slip", row}}); }
+    void writeAlong(DataSource&) override {
+        if (failing)
+            throw Error("Disk je pun.");
+    }
+};
 
 struct DocumentNumbers : BothEngines {
     void prepare() override {
@@ -42,20 +62,16 @@ struct DocumentNumbers : BothEngines {
     }
     void TearDown() override { disconnectDatabase(); }
 
-    /// What a document's save does: the number and the row in one transaction. Returns the number or the refusal.
-    QString save(Record row, const QString& expression = yearly, bool commit = true) {
-        Transaction transaction(db());
-        const QString refusal = takeNumber(db(), slipScope, row, expression, {{"slip", row}});
-        if (!refusal.isEmpty())
-            return refusal;
-        if (row.value("uq_id").isNull())
-            insertRow(db(), slips, row);
-        else
-            updateRows(db(), slips, Record{{slips.docrefnum, row[slips.docrefnum]}, {slips.note, row[slips.note]}},
-                       equals(slips.uq_id, row.at("uq_id")));
-        if (commit)
-            transaction.commit();
-        return row[slips.docrefnum];
+    /// Adds the slip and saves it: its number, or why the save was refused.
+    QString save(const Record& values, const QString& expression = yearly) {
+        model.expression = expression;
+        model.dataAdd();
+        return saveAgain(values);
+    }
+    QString saveAgain(const Record& values = {}) {
+        for (int i = 0; i < values.size(); ++i)
+            model[slips].set(values.names()[i], values.values()[i]);
+        return model.dataSave() ? model[slips][slips.docrefnum] : model.lastError();
     }
 
     QStringList stored() {
@@ -64,6 +80,9 @@ struct DocumentNumbers : BothEngines {
             numbers << row[slips.docrefnum];
         return numbers;
     }
+
+    DataSession session;
+    SlipModel model{session};
 };
 ON_BOTH_ENGINES(DocumentNumbers);
 
@@ -125,34 +144,43 @@ TEST_P(DocumentNumbers, RestartEachYearFromABlankLastDocumentPerScope) {
 
 TEST_P(DocumentNumbers, NeverStoreANumberThatTheScopeHolds) {
     save(slip("R1"));
-    Record typed = slip("R1");
-    typed.set(slips.docrefnum, "3/2026");
-    EXPECT_EQ(save(typed), "3/2026");
+    EXPECT_EQ(save(Record(slip("R1")).set(slips.docrefnum, "3/2026")), "3/2026");
     EXPECT_EQ(save(slip("R1")), "4/2026");
-    typed.set(slips.docrefnum, "2/2026");
-    EXPECT_EQ(save(typed), "2/2026");
+    EXPECT_EQ(save(Record(slip("R1")).set(slips.docrefnum, "2/2026")), "2/2026");
 
     // The newest is now the typed 2, so the next one made is 3, which exists; a typed 4 exists too.
     EXPECT_EQ(save(slip("R1")), "Broj 3/2026 već ima drugi dokument, pa ovaj nije spremljen.");
-    typed.set(slips.docrefnum, "4/2026");
-    EXPECT_EQ(save(typed), "Broj 4/2026 već ima drugi dokument, pa ovaj nije spremljen.");
-    // Another scope may hold it, and a stored document keeps its own when it is saved again.
+    EXPECT_EQ(model[slips][slips.docrefnum], "") << "a refused number is not kept";
+    EXPECT_EQ(saveAgain({{slips.docrefnum, "4/2026"}}), "Broj 4/2026 već ima drugi dokument, pa ovaj nije spremljen.");
+    EXPECT_EQ(saveAgain({{slips.docrefnum, "5/2026"}}), "5/2026");
+    // Another scope may hold it, and a stored slip keeps its own when it is saved again.
     EXPECT_EQ(save(slip("R1", "ST")), "1/2026");
-    Record again = select(slips).where(equals(slips.docrefnum, "4/2026")).first(db()).value();
-    again.set(slips.note, "ispravak");
-    EXPECT_EQ(save(again), "4/2026");
+    EXPECT_EQ(saveAgain({{slips.note, "ispravak"}}), "1/2026");
 
-    EXPECT_EQ(save(slip("R1"), "''"), "Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen.");
-    EXPECT_EQ(save(slip("R1"), "REPLICATE('9', 13)"),
-              "Broj 9999999999999 dulji je od 12 znakova, pa dokument nije spremljen.");
-    EXPECT_THROW(save(slip("R1"), "VAL(loLast.docrefnum) + "), ParseError);
-    EXPECT_EQ(stored(), QStringList({"1/2026", "3/2026", "4/2026", "2/2026", "1/2026"}));
+    const struct {
+        const char *expression, *refusal;
+    } refused[] = {
+        {"''", "Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen."},
+        {"REPLICATE('9', 13)", "Broj 9999999999999 dulji je od 12 znakova, pa dokument nije spremljen."},
+    };
+    for (const auto& expected : refused)
+        EXPECT_EQ(save(slip("R1"), expected.expression), expected.refusal);
+    expectLoggedError("VAL(loLast.docrefnum) +");
+    EXPECT_TRUE(save(slip("R1"), "VAL(loLast.docrefnum) + ").contains("izraz za broj dokumenta"));
+    // The newest slip's secret is not among its fields.
+    expectLoggedError("pin");
+    EXPECT_TRUE(save(slip("R1"), "loLast.pin").contains("pin")) << qPrintable(model.lastError());
+    EXPECT_EQ(stored(), QStringList({"1/2026", "3/2026", "4/2026", "2/2026", "5/2026", "1/2026"}));
 }
 
 TEST_P(DocumentNumbers, ASaveThatFailsHasDrawnNothing) {
     EXPECT_EQ(save(slip("R1")), "1/2026");
-    EXPECT_EQ(save(slip("R1"), yearly, false), "2/2026");
-    EXPECT_EQ(save(slip("R1")), "2/2026");
+    model.failing = true;
+    expectLoggedError("Disk je pun.");
+    EXPECT_EQ(save(slip("R1")), "Disk je pun.");
+    EXPECT_EQ(model[slips][slips.docrefnum], "");
+    model.failing = false;
+    EXPECT_EQ(saveAgain(), "2/2026");
     EXPECT_EQ(stored(), QStringList({"1/2026", "2/2026"}));
 }
 
@@ -165,8 +193,16 @@ TEST_P(DocumentNumbers, WorkstationsSavingAtOnceNeverGetOneNumber) {
         const auto leave = qScopeGuard([] { _exit(0); });
         try {
             connectDatabase(open());
-            for (int i = 0; i < saves; ++i)
-                save(slip("R1"), yearly, i % 4 != 3);
+            DataSession own;
+            SlipModel workstation{own};
+            for (int i = 0; i < saves; ++i) {
+                workstation.failing = i % 4 == 3;
+                workstation.dataAdd();
+                for (int j = 0; j < slip("R1").size(); ++j)
+                    workstation[slips].set(slip("R1").names()[j], slip("R1").values()[j]);
+                if (workstation.dataSave() == workstation.failing)
+                    _exit(1);
+            }
         } catch (...) {
             _exit(1);
         }
