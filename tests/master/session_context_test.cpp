@@ -1,5 +1,7 @@
 #include "data/database/db.h"
+#include "data/numbering/document_numbers.h"
 #include "framework/context/app.h"
+#include "master/office/document_defaults.h"
 #include "master/office/office.h"
 #include "master/office/tables.h"
 #include "platform/crypto/passwords.h"
@@ -49,6 +51,16 @@ TEST_F(SessionContext, ConfiguredAccountIsAnAdministratorOnlyWithItsPassword) {
     EXPECT_TRUE(isAdmin("2"));
     EXPECT_FALSE(isAdmin("1"));
     EXPECT_EQ(app().user.ime, "Ana");
+}
+
+TEST_F(SessionContext, NumberingExpressionsSeeTheOfficeButNoSecret) {
+    updateRows(db(), company, {{company.gsipwd, "zapečaćena"}}, everyRow);
+    loadSessionContext("1");
+    EXPECT_EQ(evaluateNumbering("oapp.ou.accntcode + '/' + oapp.company.oib", numberingContext()),
+              "ZG1/" + app().company.oib);
+    for (const char* secret :
+         {"oapp.company.gsipwd", "oapp.company.einvpwd", "oapp.config.database", "oapp.localcachepath"})
+        EXPECT_THROW(evaluateNumbering(secret, numberingContext()), ParseError) << secret;
 }
 
 TEST_F(SessionContext, TransitPrefixComesFromTheCompanysXml) {

@@ -64,6 +64,7 @@ void takeNumber(Database& database, const NumberingScope& scope, Record& row, co
     if (number.isEmpty()) {
         Record seen = names;
         seen.set("loLast", newestInScope(database, scope, row));
+        seen.set(scope.table.cursorAlias(), withoutSecrets(scope.table, row));
         number = evaluateNumbering(expression, seen);
         if (number.isEmpty())
             throw Error("Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen.", Error::refused);

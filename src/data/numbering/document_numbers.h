@@ -25,11 +25,11 @@ QString evaluateNumbering(const QString& expression, const Record& names);
 
 /// Gives `row` its number in the scope; call it from a model's `numberRow`, inside the transaction of the save. It
 /// holds the scope until that transaction ends, so that two workstations saving at once never draw one number and a
-/// save that fails has drawn none. A row whose number is empty gets `expression`'s, evaluated with `names` and with
-/// the newest stored document of the scope (highest `uq_id`) as `loLast`, a blank row of the table when there is
-/// none; a number that the row already holds, typed or made, is only checked. Throws Error::refused, with words for
-/// the operator, for an empty result, a number too long for its column and a number that another document of the
-/// scope holds; ParseError for a faulty expression.
+/// save that fails has drawn none. A row whose number is empty gets `expression`'s, evaluated with `names`, with the
+/// newest stored document of the scope (highest `uq_id`) as `loLast`, a blank row of the table when there is none,
+/// and with the row itself under the table's cursor alias (`ca__invhead`); a number that the row already holds, typed
+/// or made, is only checked. Throws Error::refused, with words for the operator, for an empty result, a number too long
+/// for its column and a number that another document of the scope holds; ParseError for a faulty expression.
 void takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
                 const Record& names = {});
 

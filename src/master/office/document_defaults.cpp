@@ -1,8 +1,10 @@
 #include "master/office/document_defaults.h"
 
 #include "data/database/db.h"
+#include "data/numbering/document_numbers.h"
 #include "framework/context/app.h"
 #include "master/customs_offices/tables.h"
+#include "master/office/tables.h"
 #include "platform/cursor/cursor.h"
 #include "platform/environment/clock.h"
 
@@ -30,6 +32,17 @@ QString customsOfficeName(const QString& refNum) {
     const auto office =
         select(carine).columns({carine.tekst}).where(equals(carine.offcode, refNum)).orderBy(carine.uq_id).first(db());
     return office ? (*office)[carine.tekst].trimmed() : QString();
+}
+
+Record numberingContext() {
+    Record office = app().toRecord();
+    office.remove("config");
+    office.remove("localcachepath");
+    const std::pair<const char*, const Table*> rows[] = {
+        {"company", &company}, {"ou", &poslovnice}, {"user", &operateri}, {"device", &devices}};
+    for (const auto& [name, table] : rows)
+        office.set(name, withoutSecrets(*table, office.at(name).record()));
+    return {{"oapp", office}};
 }
 
 void stampCreator(Cursor& document) {

@@ -32,7 +32,7 @@ const QString yearly = "ALLTRIM(STR(IIF(YEAR(loLast.docdate) = YEAR(DATE()), VAL
                        " + '/' + STR(YEAR(DATE()), 4)";
 // The same in its two steps: the stored group is put in as text first.
 const QString grouped =
-    "'<<ALLTRIM(slip.fltgroup)>>-' + PADL(ALLTRIM(STR(VAL(SUBSTR(loLast.docrefnum, 5)) + 1)), 3, '0')";
+    "'<<typedata.prefix + ALLTRIM(ca__slips.fltgroup)>>-' + PADL(ALLTRIM(STR(VAL(SUBSTR(loLast.docrefnum, 6)) + 1)), 3, '0')";
 
 Record slip(const QString& group, const QString& office = "ZG") {
     return Record{{slips.fltgroup, group}, {slips.ouaccntcode, office}, {slips.docdate, today()}};
@@ -48,7 +48,9 @@ public:
     bool failing = false;
 
 protected:
-    void numberRow(DataSource&, Record& row) override { takeNumber(db(), slipScope, row, expression, {{"slip", row}}); }
+    void numberRow(DataSource&, Record& row) override {
+        takeNumber(db(), slipScope, row, expression, {{"typedata", Record{{"prefix", "R"}}}});
+    }
     void writeAlong(DataSource&) override {
         if (failing)
             throw Error("Disk je pun.");
@@ -138,8 +140,8 @@ TEST_P(DocumentNumbers, RestartEachYearFromABlankLastDocumentPerScope) {
     EXPECT_EQ(save(slip("R1")), "2/2027");
     EXPECT_EQ(save(slip("R1", "ST")), "1/2027");
 
-    EXPECT_EQ(save(slip("IZV"), grouped), "IZV-001");
-    EXPECT_EQ(save(slip("IZV"), grouped), "IZV-002");
+    EXPECT_EQ(save(slip("IZV"), grouped), "RIZV-001");
+    EXPECT_EQ(save(slip("IZV"), grouped), "RIZV-002");
 }
 
 TEST_P(DocumentNumbers, NeverStoreANumberThatTheScopeHolds) {
