@@ -45,7 +45,7 @@ std::optional<Record> unanswered(const OutgoingMessage& message) {
     const std::optional<Record> newest =
         select(g2bmsg)
             .columns({g2bmsg.uq_id, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.sent, g2bmsg.accepted, g2bmsg.docuuid,
-                      g2bmsg.respdata, g2bmsg.crtstamp})
+                      g2bmsg.respdata, g2bmsg.crtstamp, g2bmsg.g2bdata})
             .where(ofDocument(message))
             .orderByDescending(g2bmsg.uq_id)
             .first(db());
@@ -67,27 +67,47 @@ QString storedAfter(const OutgoingMessage& message, const Record& earlier) {
     return kinds.join(", ");
 }
 
+/// What may leave for the document.
+struct Clearance {
+    enum class Leaves { Message, Nothing, Earlier } leaves = Leaves::Message;
+    Record earlier; ///< the stored row of the message to repeat
+};
+
+/// Only the operator knows whether customs said it never got the message. Then the very document it may hold goes
+/// again, with its message id and signature, so that customs meets a repeat of what it knows and not a second
+/// declaration.
+bool repeatConfirmed(const Record& unanswered) {
+    const Question question{
+        .text = QString("Carina još nije odgovorila na poruku %1 poslanu %2, pa se ne zna je li je zaprimila. Da ne "
+                        "bi stigla dvaput, poruka nije ponovno poslana.\nUčitajte odgovore kasnije gumbom \"Obnovi "
+                        "prikaz\" ili provjerite kod carine.\n\nAko je carina potvrdila da poruku nije zaprimila, "
+                        "poslati joj istu, već potpisanu poruku još jednom?")
+                    .arg(kindOf(unanswered), unanswered[g2bmsg.crtstamp].toString("dd.MM.yyyy. 'u' HH:mm")),
+        .title = "G2B",
+        .buttons = {" Ne ", " Da "},
+        .icon = Question::Icon::Warning,
+        .defaultButton = 0};
+    return prompts().ask(question) == 1;
+}
+
 /// A second copy of a message that customs may already hold would be a second declaration. Customs' replies are
 /// what tell, so they are fetched; the message goes out only when none was awaited.
-bool mayGoOut(const OutgoingMessage& message) {
+Clearance clearance(const OutgoingMessage& message) {
     const std::optional<Record> earlier = unanswered(message);
     if (!earlier)
-        return true;
+        return {};
     fetchG2bMessages(message.choice.application);
     if (const std::optional<Record> still = unanswered(message)) {
-        tell(QString("Carina još nije odgovorila na poruku %1 poslanu %2, pa se ne zna je li je zaprimila. Da ne bi "
-                     "stigla dvaput, poruka nije ponovno poslana.\nUčitajte odgovore kasnije gumbom \"Obnovi "
-                     "prikaz\" ili provjerite kod carine.")
-                 .arg(kindOf(*still), (*still)[g2bmsg.crtstamp].toString("dd.MM.yyyy. 'u' HH:mm")),
-             Question::Icon::Stop, "G2B");
-        return false;
+        if (!repeatConfirmed(*still))
+            return {Clearance::Leaves::Nothing};
+        return {Clearance::Leaves::Earlier, *still};
     }
     // The reply may change what is to be sent: an MRN makes it an amendment, a refusal names what to mend.
     tell(QString("Stigli su odgovori carine na ranije poslanu poruku %1: %2.\nPoruka nije ponovno poslana; pogledajte "
                  "odgovore i, ako je potrebno, pošaljite je ponovno.")
              .arg(kindOf(*earlier), storedAfter(message, *earlier)),
          Question::Icon::Information, "G2B");
-    return false;
+    return {Clearance::Leaves::Nothing};
 }
 
 } // namespace
@@ -121,17 +141,22 @@ OutgoingMessage composeMessage(Controller& owner, const MessageChoice& choice, c
 }
 
 SendOutcome sendG2b(const OutgoingMessage& message) {
-    bool mayGo = false;
-    if (const QString failure = failureOf([&] { mayGo = mayGoOut(message); }); !failure.isEmpty()) {
+    Clearance cleared;
+    if (const QString failure = failureOf([&] { cleared = clearance(message); }); !failure.isEmpty()) {
         tell("Dokument nije poslan u G2B sustav.\n" + failure, Question::Icon::Stop, "G2B");
         return SendOutcome::NotSent;
     }
-    if (!mayGo)
+    if (cleared.leaves == Clearance::Leaves::Nothing)
         return SendOutcome::Withheld;
     G2bSend send{message.document, message.choice.application.appId, message.docGuid, message.docObjId};
     const auto data = gateway(send.appId);
-    if (!data->execTask("SIGNDOCUMENT", {}, &send))
+    if (cleared.leaves == Clearance::Leaves::Earlier) {
+        // Signed when it first left; signing it anew would make it another message.
+        send.document = cleared.earlier[g2bmsg.g2bdata];
+        send.isSigned = true;
+    } else if (!data->execTask("SIGNDOCUMENT", {}, &send)) {
         return SendOutcome::NotSigned;
+    }
     data->execTask("SENDDOCUMENT", {}, &send);
     if (!send.sent)
         return SendOutcome::NotSent;

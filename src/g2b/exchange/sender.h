@@ -44,7 +44,7 @@ Controller& storedDocument(Controller& owner, const SourceRef& source = {});
 OutgoingMessage composeMessage(Controller& owner, const MessageChoice& choice, const SourceRef& source = {});
 
 enum class SendOutcome {
-    Withheld, ///< customs may hold an earlier message of the document, which was not signed or sent again
+    Withheld, ///< customs may hold an earlier message of the document, and nothing was signed or sent
     NotSigned,
     NotSent,
     Refused,
@@ -55,8 +55,10 @@ enum class SendOutcome {
 /// whatever went wrong.
 ///
 /// While the newest stored message of the document (by its LRN, or its MRN) is one that may have reached customs
-/// without a reply, the replies are fetched first, and nothing goes out: whether they came or not, the operator is
-/// told, and a second press sends what the document then needs.
+/// without a reply, the replies are fetched first, and the new message does not go out. When replies came, the
+/// operator is told, and a second press sends what the document then needs. When none came, the operator is asked
+/// whether customs confirmed that it never got that message: only on "Da" does the stored message go again as it
+/// was signed, with its own message id, and its reply is stored in its row.
 SendOutcome sendG2b(const OutgoingMessage& message);
 
 enum class DraftName {

@@ -88,6 +88,61 @@ TEST_F(Service, AMessageThatCustomsMayHoldIsNotSentAgainUntilItsRepliesTell) {
     EXPECT_EQ(sends(), 2);
 }
 
+// Customs tells the office by telephone that it never got the declaration, whether or not it really did: the same
+// signed message goes again, and customs ends up with one declaration either way.
+TEST_F(Service, AnUnansweredMessageGoesAgainUnchangedOnlyWhenTheOperatorSaysCustomsNeverGotIt) {
+    const auto sends = [&] { return customs.calls.count("sendDocument"); };
+    const struct {
+        const char* loss;
+        std::function<void()> lose;
+    } cases[] = {
+        {"lost before customs kept it", [&] { customs.spoilNext("sendDocument", {.manner = Reply::Manner::Drop}); }},
+        {"kept, its receipt lost", [&] { customs.acceptThenStall(); }},
+    };
+    expectLoggedError("127.0.0.1");
+    setSetting("g2b.timelimit", "1");
+    customs.answersByItself = false;
+    int lrn = 0;
+    for (const auto& [loss, lose] : cases) {
+        const QString ref = QString::number(++lrn);
+        const qint64 head = insertRow(db(), gdhead, {{gdhead.locrefnum, ref}});
+        const auto press = [&] {
+            OutgoingMessage message = declaration(ref);
+            message.docObjId = {{gdhead.uq_id, head}};
+            return sendG2b(message);
+        };
+        const Select attempts = select(g2bmsg).where(equals(g2bmsg.locrefnum, ref) && equals(g2bmsg.doctype, "CC015"));
+        lose();
+        script().expectMessage("ili odgovor nije stigao");
+        EXPECT_EQ(press(), SendOutcome::NotSent) << loss;
+        customs.answerAgain();
+        const QString stored = attempts.first(db()).value()[g2bmsg.g2bdata];
+        const qsizetype sent = sends();
+
+        script().expectMessage("Ako je carina potvrdila da poruku nije zaprimila");
+        EXPECT_EQ(press(), SendOutcome::Withheld) << loss;
+        EXPECT_EQ(sends(), sent) << loss;
+
+        const qsizetype signings = script().notices.count("Potpisujem dokument");
+        script().answer("Ako je carina potvrdila da poruku nije zaprimila", "Da");
+        EXPECT_EQ(press(), SendOutcome::Accepted) << loss;
+        EXPECT_EQ(script().notices.count("Potpisujem dokument"), signings) << loss;
+        EXPECT_EQ(customs.lastMessage().document, stored.toUtf8()) << loss;
+        EXPECT_EQ(std::ranges::count(customs.accepted, ref, &sandbox::Submission::lrn), 1) << loss;
+        const QList<Record> rows = attempts.rows(db());
+        ASSERT_EQ(rows.size(), 1) << loss;
+        EXPECT_TRUE(rows.first()[g2bmsg.accepted]) << loss;
+        EXPECT_EQ(rows.first()[g2bmsg.docuuid], customs.lastMessage().docUuid) << loss;
+
+        customs.answer(customs.lastMessage(), acceptance());
+        EXPECT_TRUE(refresh()) << loss;
+        EXPECT_EQ(select(gdhead).where(equals(gdhead.uq_id, head)).first(db()).value()[gdhead.movrefnum],
+                  customs.lastMessage().mrn)
+            << loss;
+        EXPECT_EQ(select(g2bmsg).where(equals(g2bmsg.locrefnum, ref)).rows(db()).size(), 2) << loss;
+    }
+}
+
 TEST_F(Service, AMessageThatCannotHaveArrivedOrWasRefusedIsSentAgainAtOnce) {
     const QString authorities = setting("g2b.authorities");
     expectLoggedError("127.0.0.1");

@@ -11,6 +11,7 @@ namespace vestar::sandbox {
 struct Submission {
     QString appId = "NTA.HR";
     QString traderId;
+    QString traderMsgId; ///< the office's id of the message; "" of one that customs writes unasked
     QString lrn;
     QString mrn;  ///< the message's own, or the one that customs allocates for its LRN
     QString kind; ///< "CC015B"

@@ -93,14 +93,14 @@ void CustomsService::sendDocument(const XmlElement& call, XmlWriter& xml) {
     if (!hasValidSignature(document, {"RequestHeader", "Content"}, m_credentials))
         throw Error("Potpis dokumenta nije ispravan.");
 
-    // The same document again gets the same receipt, and no more answers.
-    const auto earlier = std::ranges::find(accepted, document, &Submission::document);
-    if (earlier != accepted.end()) {
+    // A message it already took, known by its id, gets the receipt it got then, and no more answers.
+    const Submission submission = read(document);
+    const auto earlier = std::ranges::find(accepted, submission.traderMsgId, &Submission::traderMsgId);
+    if (!submission.traderMsgId.isEmpty() && earlier != accepted.end()) {
         xml.addRaw(receiptDocument(*earlier));
         return;
     }
 
-    const Submission submission = read(document);
     accepted << submission;
     xml.addRaw(receiptDocument(submission));
     if (const auto row = conversation().find(submission.kind); answersByItself && row != conversation().end()) {
@@ -114,6 +114,7 @@ Submission CustomsService::read(const QByteArray& document) const {
     const XmlElement message = root.required("Content/Data/*");
     Submission submission{.appId = root.text("RequestHeader/AppId"),
                           .traderId = root.text("RequestHeader/TraderId"),
+                          .traderMsgId = root.text("RequestHeader/TraderMsgId"),
                           .lrn = message.text("BusinessHeader/ReferenceNumber"),
                           .mrn = message.text("BusinessHeader/DocumentReferenceNumber"),
                           .kind = message.localName(),
