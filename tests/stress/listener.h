@@ -21,10 +21,11 @@ struct Listener : ScriptedPrompts {
 
     int ask(const Question& question) override {
         told << question.text;
-        expectMessage({});
+        answer({}, std::exchange(press, {}));
         return ScriptedPrompts::ask(question);
     }
 
+    QString press; ///< the caption of the button for the next question in place of the default one
     QStringList told;
     QStringList logged;
 };

@@ -147,13 +147,14 @@ TEST_F(Outage, TheDiskFillsDuringAnExport) {
 }
 
 // Either nothing can have left, and the same action then succeeds; or customs takes the declaration and its receipt
-// is lost, and the same action must not send it a second time.
-TEST_F(Outage, TheServiceIsUnreachableOrStallsDuringASend) {
+// is lost, and the same action must not send it a second time; or the declaration is lost on its way, and it goes
+// again as it was only when the operator says that customs never got it.
+TEST_F(Outage, TheServiceIsUnreachableStallsOrLosesTheDeclarationDuringASend) {
     open();
     Customs customs(*office);
     const QString authorities = setting("g2b.authorities");
     const auto sends = [&] { return customs.calls.count("sendDocument"); };
-    for (int round = 0; round < rounds(2, 10); ++round) {
+    for (int round = 0; round < rounds(3, 12); ++round) {
         tally.trial([&] {
             const QString plate = QString("ZG%1-ČK").arg(round);
             const Screen editor = beginEdit(Edit::Copy, plate).press("cmdsave");
@@ -161,13 +162,22 @@ TEST_F(Outage, TheServiceIsUnreachableOrStallsDuringASend) {
             const Select attempts = select(g2bmsg).where(equals(g2bmsg.locrefnum, head[gdhead.locrefnum]));
             const qsizetype accepted = customs.accepted.size();
 
-            if (round % 2 == 0) {
+            if (round % 3 == 0) {
                 setSetting("g2b.authorities", sandbox::Credentials("strangers").authorityFile());
                 EXPECT_THAT(toldDuring([&] { editor.press("cmdexpg2b"); }), Holds("nije poslan"));
                 EXPECT_FALSE(attempts.first(db()).value()[g2bmsg.accepted]);
                 setSetting("g2b.authorities", authorities);
                 EXPECT_EQ(toldDuring([&] { editor.press("cmdexpg2b"); }), "");
                 EXPECT_THAT(customs.lastMessage().document, Holds(plate.toUtf8()));
+            } else if (round % 3 == 2) {
+                customs.spoilNext("sendDocument", {.manner = sandbox::Reply::Manner::Drop});
+                EXPECT_THAT(toldDuring([&] { editor.press("cmdexpg2b"); }), Holds("odgovor nije stigao"));
+                const QByteArray lost = attempts.first(db()).value()[g2bmsg.g2bdata].toUtf8();
+                EXPECT_THAT(toldDuring([&] { editor.press("cmdexpg2b"); }), Holds("nije zaprimila"));
+                EXPECT_EQ(customs.accepted.size(), accepted);
+                listener->press = "Da";
+                EXPECT_THAT(toldDuring([&] { editor.press("cmdexpg2b"); }), Holds("nije zaprimila"));
+                EXPECT_EQ(customs.lastMessage().document, lost);
             } else {
                 setSetting("g2b.timelimit", "1");
                 customs.acceptThenStall();

@@ -91,7 +91,7 @@ bool repeatConfirmed(const Record& unanswered) {
 }
 
 /// A second copy of a message that customs may already hold would be a second declaration. Customs' replies are
-/// what tell, so they are fetched; the message goes out only when none was awaited.
+/// what tell, so they are fetched; a new message goes out only when none was awaited.
 Clearance clearance(const OutgoingMessage& message) {
     const std::optional<Record> earlier = unanswered(message);
     if (!earlier)
