@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/values/record.h"
+
+#include <vector>
+
+namespace vestar {
+
+/// The fields of a table file, as columns, and a record for each of its rows.
+struct DbfTable {
+    std::vector<ColumnSpec> columns;
+    QList<Record> rows;
+};
+
+/// The rows of a `.dbf` file of dBASE III, FoxPro or Visual FoxPro, their memos from the `.fpt` or `.dbt` file beside
+/// it, with field names in lower case. Deleted rows are passed over. Texts are read in the code page that the file
+/// names, code page 1250 when it names none. A blank number reads as 0, a blank date as the empty date, a logical
+/// that is neither true nor false as false, and a value that the file marks as null as null. Throws ParseError,
+/// which names the file, for a file that is damaged, cut short or of a kind that it does not know.
+DbfTable readDbf(const QString& path);
+
+enum class DbfFormat {
+    VisualFoxPro, ///< with the types T, I and Y
+    FoxPro2,      ///< the older generation that dBASE-reading programs open; a date-time goes as text
+};
+
+/// Writes the rows as a table file in code page 1250, and their memos, texts without a width and blobs into a memo
+/// file beside it with the extension `.fpt` (`.FPT` after `.DBF`), both atomically. Field names are cut to ten
+/// letters and kept apart; a number gets the digits that its column or its largest value needs. Throws Error when a
+/// number has more than twenty characters, or the file cannot be written.
+void writeDbf(const QString& path, const std::vector<ColumnSpec>& columns, const QList<Record>& rows,
+              DbfFormat format = DbfFormat::VisualFoxPro);
+
+} // namespace vestar
