@@ -97,6 +97,15 @@ TEST(Dbf, CutsNamesAndWidensNumbersRatherThanLoseThem) {
     EXPECT_FALSE(QFile::exists("velik.dbf"));
 }
 
+TEST(Dbf, KeepsTheBytesOfABlob) {
+    const QByteArray picture("\x00\x1A\x1A\x8A\xFF", 5);
+    writeDbf("slike.dbf", {{"slika", ColumnType::Blob}, {"opis", ColumnType::Memo}},
+             {{{"slika", picture}, {"opis", "Šešir"}}});
+    const DbfTable read = readDbf("slike.dbf");
+    EXPECT_EQ(read.columns[0].type, ColumnType::Blob);
+    EXPECT_EQ(read.rows, (QList<Record>{{{"slika", picture}, {"opis", "Šešir"}}}));
+}
+
 /// A field as a file describes it.
 struct RawField {
     const char* name;

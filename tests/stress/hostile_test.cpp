@@ -12,6 +12,7 @@
 #include "platform/cursor/cursor_xml.h"
 #include "platform/environment/resources.h"
 #include "platform/expression/expression.h"
+#include "platform/files/dbf.h"
 #include "platform/files/delimited.h"
 #include "platform/files/files.h"
 #include "platform/files/workbook.h"
@@ -301,6 +302,24 @@ TEST_F(Hostile, Spreadsheets) {
     const QList<Value> row{"Čelik", 12.5_d, true, QDate(2026, 1, 31), QDateTime({2026, 1, 31}, {14, 5})};
     attack(8'000, Binary, {toWorkbook({"List", QList<QList<Value>>(40, row)})},
            [&](const QByteArray&) { readWorkbook(input); });
+}
+
+TEST_F(Hostile, TableFiles) {
+    const std::vector<ColumnSpec> columns{{"naziv", ColumnType::Text, 20}, {"tezina", ColumnType::Number, 15, 3},
+                                          {"datum", ColumnType::Date},     {"placeno", ColumnType::Logical},
+                                          {"opis", ColumnType::Memo},      {"stigla", ColumnType::DateTime}};
+    const Record row{{"naziv", "Čelik"}, {"tezina", 12.5_d},      {"datum", QDate(2026, 1, 31)},
+                     {"placeno", true},  {"opis", "Žica, šipke"}, {"stigla", QDateTime({2026, 1, 31}, {14, 5})}};
+    QByteArrayList tables;
+    for (const DbfFormat format : {DbfFormat::FoxPro2, DbfFormat::VisualFoxPro}) {
+        writeDbf("input.dbf", columns, QList<Record>(20, row), format);
+        tables << readFile("input.dbf");
+    }
+    input = "input.dbf";
+    attack(6'000, Binary, tables, [](const QByteArray&) { readDbf("input.dbf"); });
+    writeFile("input.dbf", tables.last());
+    input = "input.fpt";
+    attack(2'000, Binary, {readFile(input)}, [](const QByteArray&) { readDbf("input.dbf"); });
 }
 
 } // namespace

@@ -26,8 +26,9 @@ enum class DbfFormat {
 
 /// Writes the rows as a table file in code page 1250, and their memos, texts without a width and blobs into a memo
 /// file beside it with the extension `.fpt` (`.FPT` after `.DBF`), both atomically. Field names are cut to ten
-/// letters and kept apart; a number gets the digits that its column or its largest value needs. Throws Error when a
-/// number has more than twenty characters, or the file cannot be written.
+/// letters and kept apart; a number gets the digits that its column or its largest value needs. Throws Error before
+/// writing anything when a number needs more than twenty characters or the rows more than 255 fields, and when a
+/// file cannot be written.
 void writeDbf(const QString& path, const std::vector<ColumnSpec>& columns, const QList<Record>& rows,
               DbfFormat format = DbfFormat::VisualFoxPro);
 

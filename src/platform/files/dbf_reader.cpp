@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <limits>
 
 namespace vestar {
 namespace {
@@ -24,6 +25,7 @@ struct Field {
     int decimals = 0;
     int nullBit = -1; ///< in the hidden field of null flags
     bool hidden = false;
+    bool binary = false; ///< a memo of bytes
 };
 
 struct Variant {
@@ -115,7 +117,8 @@ private:
         if (codePage == 1250)
             return;
         const QByteArray name = "windows-" + QByteArray::number(codePage);
-        m_decoder = QStringDecoder(codePage < 1000 ? "IBM" + QByteArray::number(codePage) : name);
+        m_decoder = QStringDecoder(codePage < 1000 ? "IBM" + QByteArray::number(codePage) : name,
+                                   QStringConverter::Flag::Stateless);
         if (!m_decoder.isValid())
             fail(QString("Kodna stranica %1 DBF tablice nije podržana").arg(codePage));
     }
@@ -137,6 +140,7 @@ private:
                         .decimals = byte(at + 17)};
             const quint8 flags = byte(at + 18);
             field.hidden = m_variant.visualFoxPro && (flags & 0x01);
+            field.binary = field.type != 'M' || (m_variant.visualFoxPro && (flags & 0x04));
             if (m_variant.visualFoxPro && (flags & 0x02) && field.type != nullFlagsType)
                 field.nullBit = nullBits++;
             if (field.name.isEmpty() || field.width == 0)
@@ -196,8 +200,7 @@ private:
         case 'D': return {field.name, ColumnType::Date};
         case 'T': return {field.name, ColumnType::DateTime};
         case 'L': return {field.name, ColumnType::Logical};
-        case 'M': return {field.name, ColumnType::Memo};
-        default: return {field.name, ColumnType::Blob};
+        default: return {field.name, field.binary ? ColumnType::Blob : ColumnType::Memo};
         }
     }
 
@@ -328,13 +331,13 @@ private:
         } else if (!text.isEmpty()) {
             bool ok = false;
             block = text.toLongLong(&ok);
-            if (!ok || block < 0)
+            if (!ok || block < 0 || block > std::numeric_limits<quint32>::max())
                 return wrong();
         }
         const QByteArray content = memo(block, number);
-        if (field.type == 'M')
-            return decoded(content);
-        return content;
+        if (field.binary)
+            return content;
+        return decoded(content);
     }
 
     QString m_path;

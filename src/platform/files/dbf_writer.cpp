@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <cctype>
+#include <limits>
 
 namespace vestar {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 constexpr int widestNumber = 20;
 constexpr int widestText = 254;
 constexpr int memoBlock = 64;
+constexpr int mostFields = 255;
 constexpr char codePage1250 = char(0xC8);
 
 struct Field {
@@ -24,6 +26,7 @@ struct Field {
     char type = 'C';
     int width = 0;
     int decimals = 0;
+    bool binary = false; ///< a memo of bytes, which are not translated between code pages
 };
 
 /// Ten letters, digits or underscores, beginning with a letter, upper case, and none twice.
@@ -81,8 +84,8 @@ Field fieldOf(const ColumnSpec& column, const QList<Record>& rows, DbfFormat for
         if (column.width > 0 && column.width <= widestText)
             return {.type = 'C', .width = column.width};
         return {.type = 'M'};
-    case ColumnType::Memo:
-    case ColumnType::Blob: return {.type = 'M'};
+    case ColumnType::Memo: return {.type = 'M'};
+    case ColumnType::Blob: return {.type = 'M', .binary = true};
     case ColumnType::Number:
     case ColumnType::Integer: return numberField(column, rows);
     case ColumnType::Logical: return {.type = 'L', .width = 1};
@@ -116,6 +119,10 @@ public:
         int recordLength = 1;
         for (const Field& field : m_fields)
             recordLength += field.width;
+        if (m_fields.size() > mostFields || recordLength > std::numeric_limits<quint16>::max())
+            throw Error(QString("Tablica od %1 polja i %2 znakova po zapisu ne stane u DBF datoteku.")
+                            .arg(m_fields.size())
+                            .arg(recordLength));
         const quint16 headerLength = quint16(32 + 32 * m_fields.size() + 1 + (m_visualFoxPro ? 263 : 0));
         const QDate date = today();
         const quint8 version = m_visualFoxPro ? 0x30 : hasMemos() ? 0xF5 : 0x03;
@@ -130,8 +137,9 @@ public:
         for (const Field& field : m_fields) {
             bytes += field.name.leftJustified(11, '\0');
             bytes += field.type;
-            bytes += littleEndian(quint32(m_visualFoxPro ? offset : 0), quint8(field.width), quint8(field.decimals));
-            bytes += QByteArray(14, '\0');
+            bytes += littleEndian(quint32(m_visualFoxPro ? offset : 0), quint8(field.width), quint8(field.decimals),
+                                  quint8(m_visualFoxPro && field.binary ? 0x04 : 0x00));
+            bytes += QByteArray(13, '\0');
             offset += field.width;
         }
         bytes += '\x0D';
@@ -178,8 +186,7 @@ private:
             return littleEndian(qint32(moment.date().toJulianDay()), qint32(moment.time().msecsSinceStartOfDay()));
         }
         default: {
-            const bool isText = !value.is(Value::Type::Bytes);
-            const quint32 block = memo(isText ? toCp1250(value.text()) : value.bytes(), isText);
+            const quint32 block = field.binary ? memo(value.bytes(), false) : memo(toCp1250(value.text()), true);
             if (m_visualFoxPro)
                 return littleEndian(block);
             return block == 0 ? blank : QByteArray::number(block).rightJustified(field.width);
