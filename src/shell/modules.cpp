@@ -4,6 +4,7 @@
 #include "framework/component/registry.h"
 #include "g2b/module.h"
 #include "guarantees/module.h"
+#include "inspection/module.h"
 #include "master/module.h"
 #include "outside/module.h"
 #include "shell/startup/g2b_inbox.h"
@@ -21,6 +22,7 @@ void installModules(Registry& registry) {
     installGuarantees(registry);
     installG2b(registry);
     installTransit(registry);
+    installInspection(registry);
     installG2bInbox(registry);
 }
 

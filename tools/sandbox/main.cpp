@@ -4,6 +4,7 @@
 
 #include "platform/diagnostics/error.h"
 #include "sandbox/customs/customs_service.h"
+#include "sandbox/inspection/sanitary_service.h"
 #include "sandbox/tax/tax_service.h"
 
 #include <QProcess>
@@ -42,8 +43,10 @@ int main(int argc, char** argv) {
         customs.writeSettings(credentials.insertCard());
         TaxService tax(credentials);
         tax.writeSettings();
-        std::cout << "Stand-in customs and tax services are running. The card's PIN is " << Credentials::cardPin
-                  << std::endl;
+        SanitaryService sanitary(credentials);
+        sanitary.writeSettings();
+        std::cout << "Stand-in customs, tax and sanitary inspection services are running. The card's PIN is "
+                  << Credentials::cardPin << std::endl;
         return runToItsEnd(QCoreApplication::arguments().mid(1));
     } catch (const vestar::Error& error) {
         std::cerr << "vestar-sandbox: " << error.what() << '\n';

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vestar {
+
+class Registry;
+
+void installPhytosanitaryRequests(Registry& registry);
+
+} // namespace vestar

@@ -1,0 +1,7 @@
+#include "inspection/phytosanitary/tables.h"
+
+namespace vestar {
+
+const GdFito gdfito;
+
+} // namespace vestar

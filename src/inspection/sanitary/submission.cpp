@@ -1,0 +1,130 @@
+#include "inspection/sanitary/submission.h"
+
+#include "framework/context/app.h"
+#include "inspection/sanitary/model.h"
+#include "inspection/sanitary/request_xml.h"
+#include "inspection/sanitary/tables.h"
+#include "platform/crypto/sealed.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/environment/prompts.h"
+#include "platform/net/https.h"
+#include "platform/settings/settings.h"
+#include "platform/xml/xml_document.h"
+
+namespace vestar {
+namespace {
+
+using namespace std::chrono_literals;
+
+GsiClient preparedClient() {
+    const CompanyContext& firm = app().company;
+    GsiClient client;
+    client.usr = firm.gsiusr.trimmed();
+    client.pwd = unseal(firm.row.value("gsipwd").text()).trimmed();
+    client.testmode = firm.gsitestmode;
+    notify(client.testmode ? "Zahtjev se šalje na test server" : "Zahtjev se šalje na produkcijski server", 1s);
+    client.url = gsiServiceAddress(client.testmode);
+    return client;
+}
+
+QString errorLines(const GsiAnswer& answer) {
+    QString lines;
+    for (const GsiAnswer::Entry& entry : answer.listagresaka)
+        lines += '(' + entry.kod + ") " + entry.opis + '\r';
+    return lines;
+}
+
+void keepNumber(SanitaryModel& model, const QString& number) {
+    model.cursor(gdsanhead).set(gdsanhead.gsirefnum, number);
+    if (!model.dataSave(gdsanhead)) {
+        tell(QString("Zahtjev je registriran kod inspekcije pod brojem %1, ali se taj broj nije mogao spremiti uz "
+                     "zahtjev. Upišite ga ručno.\n%2")
+                 .arg(number, model.lastError()),
+             Question::Icon::Stop);
+    }
+}
+
+} // namespace
+
+void GsiClient::send(const QByteArray& request) {
+    lastHttpStatus = 0;
+    lastresp.clear();
+    const HttpMessage response =
+        httpsPost({.url = url,
+                   .body = request,
+                   .headers = {{"content-type", "text/xml; charset=utf-8"},
+                               {"authorization", "Basic " + (usr + ':' + pwd).toUtf8().toBase64()}},
+                   .authoritiesFile = setting("gsi.authorities"),
+                   .timeLimit = std::chrono::seconds(settingNumber("gsi.timelimit", 60))});
+    lastHttpStatus = response.status();
+    lastresp = response.body;
+}
+
+GsiAnswer GsiClient::procmsgresp(const QByteArray& body) {
+    XmlElement root;
+    try {
+        root = XmlDocument::fromBytes(body, "odgovor inspekcije").root();
+    } catch (const ParseError&) {
+        throw Error("Odgovor sanitarne inspekcije nije čitljiv.");
+    }
+    if (!root.is("odgovor"))
+        throw Error("Odgovor sanitarne inspekcije nije čitljiv.");
+    GsiAnswer answer{.idzahtjeva = root.text("idzahtjeva"), .imagreske = root.text("imagreske") == "true"};
+    for (const XmlElement& entry : root.children("listagresaka/greska"))
+        answer.listagresaka.append({entry.text("kod"), entry.text("opis")});
+    return answer;
+}
+
+QUrl gsiServiceAddress(bool test) {
+    const QString host = setting("gsi.host");
+    if (host.isEmpty())
+        throw Error("Poslužitelj sanitarne inspekcije nije zadan (postavka gsi.host).");
+    QUrl address;
+    address.setScheme("https");
+    address.setHost(host);
+    address.setPort(settingNumber("gsi.port", 443));
+    address.setPath(test ? "/EAIDEMO/SpedicijaService.asmx" : "/EAIPROD/SpedicijaService.asmx");
+    return address;
+}
+
+std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model) {
+    const Cursor& head = model.cursor(gdsanhead);
+    if (!head.hasRow())
+        return std::nullopt;
+    if (!sanitaryKind(head[gdsanhead.doctype])) {
+        tell(chooseKindFirst, Question::Icon::Stop);
+        return std::nullopt;
+    }
+
+    GsiClient client;
+    try {
+        client = preparedClient();
+    } catch (const std::exception& error) {
+        logError(error);
+        return std::nullopt;
+    }
+
+    const SanitaryXml request = model.writeRequest(SanitaryModel::Encoding::Utf8);
+    if (!request.errors.isEmpty()) {
+        showErrorList(request.errors);
+        return std::nullopt;
+    }
+
+    std::optional<GsiAnswer> answer;
+    try {
+        client.send(request.data);
+        if (client.lastHttpStatus != 200)
+            return std::nullopt;
+        answer = GsiClient::procmsgresp(client.lastresp);
+        // An answer without a number must not erase the one that an earlier submission was given.
+        if (!answer->idzahtjeva.isEmpty())
+            keepNumber(model, answer->idzahtjeva);
+        if (answer->imagreske)
+            showErrorList(errorLines(*answer));
+    } catch (const std::exception& error) {
+        logError(error);
+    }
+    return answer;
+}
+
+} // namespace vestar

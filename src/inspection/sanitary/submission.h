@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace vestar {
+
+class SanitaryModel;
+
+/// The inspectorate's answer to one request.
+struct GsiAnswer {
+    struct Entry {
+        QString kod;
+        QString opis;
+    };
+
+    QString idzahtjeva; ///< the number under which the request was registered; may be empty
+    bool imagreske = false;
+    QList<Entry> listagresaka;
+};
+
+/// The client of the inspectorate's service: fill the account and the address, send, read the outcome.
+///
+///     GsiClient client;
+///     client.usr = ..., client.pwd = ..., client.url = gsiServiceAddress(true), client.testmode = true;
+///     client.send(xml);
+///     if (client.lastHttpStatus == 200)
+///         answer = GsiClient::procmsgresp(client.lastresp);
+class GsiClient {
+public:
+    QString usr;
+    QString pwd;
+    QUrl url;
+    bool testmode = false;
+
+    /// Posts the UTF-8 request over TLS to the verified server, with the account's credentials. Throws Error when no
+    /// whole answer came within the time limit of setting "gsi.timelimit" (seconds); the window keeps painting.
+    void send(const QByteArray& request);
+
+    int lastHttpStatus = 0;
+    QByteArray lastresp;
+
+    /// Throws Error for a body that is no answer of the service.
+    static GsiAnswer procmsgresp(const QByteArray& body);
+};
+
+/// The test or the production service on the host of setting "gsi.host". Throws Error when the host is unset.
+QUrl gsiServiceAddress(bool test);
+
+/// Sends the model's current request, as it is stored, and stores the number that the inspectorate gives it. Nothing
+/// when nothing was sent or no answer came. The operator has seen the data that is missing, the errors that the
+/// service lists, and a number that could not be stored.
+std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model);
+
+/// What the operator sees when a submission got no answer.
+inline const QString requestRefused = "Zahtjev je odbijen";
+
+} // namespace vestar

@@ -1,0 +1,263 @@
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "inspection/phytosanitary/model.h"
+#include "inspection/phytosanitary/tables.h"
+#include "inspection/sanitary/model.h"
+#include "inspection/sanitary/request_xml.h"
+#include "inspection/sanitary/submission.h"
+#include "inspection/sanitary/tables.h"
+#include "platform/crypto/sealed.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/environment/resources.h"
+#include "platform/files/files.h"
+#include "platform/settings/settings.h"
+#include "platform/xml/xml_document.h"
+#include "sandbox/inspection/sanitary_service.h"
+#include "support/office.h"
+
+#include <QStringDecoder>
+#include <QTimer>
+
+namespace vestar {
+namespace {
+
+using sandbox::SanitaryService;
+
+struct SanitaryRequests : testing::Test {
+    SanitaryRequests() { request.dataAdd(); }
+
+    /// A request of the kind that lacks nothing that the inspectorate asks for.
+    void complete(const QString& kind) {
+        Cursor& head = request.cursor(gdsanhead);
+        head.assign({{gdsanhead.doctype.name, kind},
+                     {gdsanhead.gdrefnum.name, "HR-0123"},
+                     {gdsanhead.gddate.name, QDate(2026, 12, 21)},
+                     {gdsanhead.arrivaldate.name, QDate(2026, 12, 22)},
+                     {gdsanhead.declcustoffrefnum.name, "HR030007"},
+                     {gdsanhead.entrycustoffrefnum.name, "HR030015"},
+                     {gdsanhead.brdtransmeancode.name, "30"},
+                     {gdsanhead.currgoodsloc.name, "ZG-1234-AB"},
+                     {gdsanhead.implicclass.name, "UP/I-530-01/26-01/5"},
+                     {gdsanhead.implicrefnum.name, "534-07-2-26-2"},
+                     {gdsanhead.trtype.name, "1"},
+                     {gdsanhead.transdir.name, "Bregana - Zagreb"},
+                     {gdsanhead.trindrad.name, "0,5"},
+                     {gdsanhead.cmrrefnum.name, "CMR 77"},
+                     {gdsanhead.taxpaid.name, 12.5_d},
+                     {gdsanhead.expimp.name.name, "Uvoz & Co"},
+                     {gdsanhead.expimp.tin.name, "HR12345678903"},
+                     {gdsanhead.expimp.ctycode.name, "HR"}});
+        for (const Trader* party : {&gdsanhead.consignee, &gdsanhead.consignor, &gdsanhead.carrier})
+            head.assign({{party->name.name, "Stranka " + party->role}, {party->ctycode.name, "DE"}});
+        Cursor& item = request.cursor(gdsanitem);
+        item.assign({{gdsanitem.goodsdesc.name, "Paprika"},
+                     {gdsanitem.nettomass.name, 1250.5_d},
+                     {gdsanitem.commodcode.name, "0709600000"},
+                     {gdsanitem.packagesnum.name, 40},
+                     {gdsanitem.skupina.name, "(2) II"},
+                     {gdsanitem.adr_klasa.name, "6"},
+                     {gdsanitem.manufact.name.name, "Agro GmbH"},
+                     {gdsanitem.manufact.ctycode.name, "AT"}});
+    }
+
+    /// The UTF-16 file of the request, and what xmllint reads at the path.
+    QString written(const QString& path) {
+        writeFile("zahtjev.xml", request.genXml());
+        return read(path);
+    }
+    static QString read(const QString& path) { return runTool("xmllint", {"--xpath", path, "zahtjev.xml"}).trimmed(); }
+
+    Office office;
+    DataSession session;
+    SanitaryModel request{session, sanitarySources()};
+};
+
+struct KindCase {
+    const char* kind;
+    const char* firstSpecific; ///< of the kind's specific data
+    const char* secondSpecific;
+    const char* itemElements;
+};
+
+TEST_F(SanitaryRequests, EachKindIsWrittenAsTheSchemaWantsAndReadsBack) {
+    const KindCase cases[] = {
+        {"SANHR", "datPrispjeca", "carIspostava", "naziv kolicina tarifniBroj proizvodjac komada"},
+        {"SANOU", "datPrispjeca", "carIspostava", "naziv kolicina tarifniBroj proizvodjac komada"},
+        {"SANOT", "dozvola", "tipPrometa", "naziv skupina kolicina tarifniBroj ADRklasa proizvodjac"},
+        {"SANIZ", "dozvola", "tipPrometa", "naziv skupina kolicina tarifniBroj ADRklasa proizvodjac"},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        complete(c.kind);
+        const SanitaryXml xml = request.writeRequest(SanitaryModel::Encoding::Utf16le);
+        EXPECT_EQ(xml.errors, "");
+        writeFile("zahtjev.xml", xml.data);
+        runTool("xmllint", {"--noout", "--schema", resourcePath("inspection/format_diskete.xsd"), "zahtjev.xml"});
+        EXPECT_EQ(gsiValidate(decodeXml(xml.data)).code, 0);
+
+        const QString kindName = sanitaryKind(c.kind)->xmlName;
+        EXPECT_EQ(written("string(/predmeti/predmet/@vrsta_predmeta)"), kindName);
+        QStringList elements;
+        for (int i = 1; i <= 6; ++i)
+            elements << written(QString("name(//posiljka/*/*[%1])").arg(i));
+        EXPECT_EQ(elements.join(' ').trimmed(), c.itemElements);
+        EXPECT_EQ(written(QString("name(//specificniPodaci/%1/*[1])").arg(kindName)), c.firstSpecific);
+        EXPECT_EQ(written(QString("name(//specificniPodaci/%1/*[2])").arg(kindName)), c.secondSpecific);
+        EXPECT_EQ(written("string(//kolicina)"), "1250,50");
+        EXPECT_EQ(written("string(//pristojbe)"), "12,50");
+        EXPECT_EQ(written("string(//proizvodjac/drzava)"), "040");
+        EXPECT_EQ(written("string(//uvoznik/oib)"), "12345678903");
+        EXPECT_EQ(written("string(//uvoznik/naziv)"), "Uvoz & Co");
+        EXPECT_EQ(written("string(//datPrispjeca)"), "22.12.2026");
+    }
+    // Where poisons and radiation sources differ from each other.
+    EXPECT_EQ(written("name(//specificniPodaci/inspekcija_iiz/*[3])"), "granicniPrijelaz");
+    complete("SANOT");
+    EXPECT_EQ(written("name(//specificniPodaci/inspekcija_otrova/*[3])"), "datPrispjeca");
+}
+
+TEST_F(SanitaryRequests, TheFileCarriesEveryLetterOfTheCodePageInUtf16) {
+    complete("SANHR");
+    request.cursor(gdsanitem).set(gdsanitem.goodsdesc, QString("Paprika ő € č"));
+    const QByteArray file = request.genXml();
+    ASSERT_TRUE(file.startsWith("\xFF\xFE"));
+    EXPECT_THAT(file, Holds(QByteArray("\x0D\x01", 2))); // č
+    EXPECT_EQ(written("string(//posiljka//naziv[1])"), "Paprika ő € č");
+    EXPECT_THAT(request.writeRequest(SanitaryModel::Encoding::Utf8).data, Holds(QByteArray("\xC4\x8D")));
+}
+
+TEST_F(SanitaryRequests, MissingDataIsListedAndTheRequestStillWritten) {
+    complete("SANOT");
+    request.cursor(gdsanitem).assign({{gdsanitem.skupina.name, ""}, {gdsanitem.adr_klasa.name, ""}});
+    // Pasted from elsewhere: a control character, and a tax number that holds the country's code after its start.
+    request.cursor(gdsanitem).set(gdsanitem.goodsdesc, QString("Arsen\x01 <99%>"));
+    request.cursor(gdsanhead).assign({{gdsanhead.consignee.ctycode.name, "XX"},
+                                      {gdsanhead.consignee.tin.name, "HR12345HR678"},
+                                      {gdsanhead.expimp.tin.name, ""}});
+    const QString missing = "- skupina\r\n- ADR klasa\r\n- dr`ava korisnika/primatelja\r\n";
+    script().expectMessage(missing);
+    script().expectMessage(missing); // once by the writer, once more for whoever asked for the file
+    EXPECT_EQ(written("string(//posiljka//naziv[1])"), "Arsen <99%>");
+    EXPECT_EQ(read("string(//korisnik/oib)"), "12345HR678");
+    EXPECT_EQ(read("count(//korisnik/drzava)"), "0");
+    EXPECT_EQ(read("count(//uvoznik/oib)"), "0");
+    EXPECT_EQ(read("count(//skupina)"), "1");
+}
+
+TEST_F(SanitaryRequests, ARequestWithoutAKindIsNeitherWrittenNorSent) {
+    script().expectMessage("Vrsta zahtjeva");
+    EXPECT_TRUE(request.genXml().isEmpty());
+    script().expectMessage("Vrsta zahtjeva");
+    EXPECT_FALSE(request.gsiSubmit());
+}
+
+TEST_F(SanitaryRequests, ValidationFailsOnBrokenTextBrokenLayoutAndAMissingSchema) {
+    complete("SANHR");
+    const QString text = decodeXml(request.genXml());
+    EXPECT_EQ(gsiValidate(text).code, 0);
+    writeFile("zahtjev.xml", request.genXml());
+    EXPECT_EQ(gsiValidate("zahtjev.xml", true).code, 0);
+    EXPECT_NE(gsiValidate("<predmeti>").code, 0);
+    const GsiValidation layout = gsiValidate(QString(text).replace("<kolicina>1250,50", "<kolicina>1250.50"));
+    EXPECT_NE(layout.code, 0);
+    EXPECT_THAT(layout.reason, Holds("kolicina"));
+    setSetting("gsi.schema", "nema.xsd");
+    EXPECT_THAT(gsiValidate(text).reason, Holds("nema.xsd"));
+}
+
+struct Submission : SanitaryRequests {
+    Submission() {
+        errorLog::start("vestar-errors.log");
+        service.writeSettings();
+        service.user = "spediter";
+        service.password = password;
+        app().company.gsiusr = "spediter  ";
+        app().company.row.set("gsipwd", seal(password));
+        app().company.gsitestmode = true;
+        complete("SANHR");
+        EXPECT_TRUE(request.dataSave());
+    }
+
+    QString stored() { return select(gdsanhead).rows(db()).value(0)[gdsanhead.gsirefnum]; }
+
+    const QString password = "Tajna-lozinka-77";
+    sandbox::Credentials credentials{"credentials"};
+    SanitaryService service{credentials};
+};
+
+TEST_F(Submission, AnAcceptedRequestKeepsItsNumber) {
+    const std::optional<GsiAnswer> answer = request.gsiSubmit();
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->imagreske);
+    EXPECT_EQ(stored(), "GSI-000001");
+    ASSERT_EQ(service.received.size(), 1);
+    EXPECT_EQ(service.received[0].path, SanitaryService::testPath);
+    EXPECT_THAT(service.received[0].body, Holds(QByteArray("encoding=\"utf-8\"")));
+    EXPECT_TRUE(script().noticed("test server"));
+
+    app().company.gsitestmode = false;
+    request.gsiSubmit();
+    EXPECT_EQ(service.received[1].path, SanitaryService::productionPath);
+    EXPECT_EQ(stored(), "GSI-000002");
+}
+
+TEST_F(Submission, ARefusalListsItsErrorsAndKeepsTheEarlierNumber) {
+    request.gsiSubmit();
+    service.answer = SanitaryService::Answer::Refuse;
+    script().expectMessage("(E101) Nepoznat tarifni broj\r(E205) Uvoznik nije upisan u registar\r");
+    const std::optional<GsiAnswer> answer = request.gsiSubmit();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->imagreske);
+    EXPECT_EQ(answer->listagresaka.size(), 2);
+    EXPECT_EQ(stored(), "GSI-000001");
+}
+
+TEST_F(Submission, NoAnswerChangesNothing) {
+    service.answer = SanitaryService::Answer::Fail;
+    EXPECT_FALSE(request.gsiSubmit());
+    EXPECT_EQ(stored(), "");
+
+    // Silence: the time limit ends the wait, during which the window goes on painting.
+    service.answer = SanitaryService::Answer::Silent;
+    setSetting("gsi.timelimit", "1");
+    int ticks = 0;
+    QTimer painter;
+    QObject::connect(&painter, &QTimer::timeout, [&] { ++ticks; });
+    painter.start(50);
+    expectLoggedError("");
+    EXPECT_FALSE(request.gsiSubmit());
+    EXPECT_GT(ticks, 5);
+    EXPECT_EQ(stored(), "");
+    EXPECT_THAT(readFile(errorLog::path()), testing::Not(Holds(password.toUtf8())));
+}
+
+TEST_F(Submission, NothingIsSentWithoutAClientOrWithMissingData) {
+    setSetting("gsi.host", "");
+    expectLoggedError("gsi.host");
+    EXPECT_FALSE(request.gsiSubmit());
+    EXPECT_TRUE(service.received.isEmpty());
+
+    service.writeSettings();
+    request.cursor(gdsanhead).set(gdsanhead.arrivaldate, QDate());
+    script().expectMessage("- datum prispje}a po{iljke");
+    script().expectMessage("- datum prispje}a po{iljke");
+    EXPECT_FALSE(request.gsiSubmit());
+    EXPECT_TRUE(service.received.isEmpty());
+}
+
+TEST_F(Submission, ANumberThatCannotBeStoredIsToldWithTheNumber) {
+    deleteRows(db(), gdsanhead, equals(gdsanhead.uq_id, request.cursor()[gdsanhead.uq_id]));
+    expectLoggedError("obrisao");
+    script().expectMessage("GSI-000001");
+    EXPECT_TRUE(request.gsiSubmit());
+}
+
+TEST_F(Submission, TheAccountReachesTheServiceTrimmedAndUnsealed) {
+    service.answer = SanitaryService::Answer::Fail;
+    request.gsiSubmit();
+    ASSERT_EQ(service.received.size(), 1);
+    EXPECT_EQ(service.received[0].authorization, "Basic " + ("spediter:" + password).toUtf8().toBase64());
+}
+
+} // namespace
+} // namespace vestar
