@@ -17,12 +17,14 @@ void PhytosanitaryModel::addDataPrepare(DataSource& source, Record& row) {
 }
 
 bool PhytosanitaryModel::beforeSave(DataSource& source) {
-    if (!source.is(gdfito))
-        return true;
-    if (isEmpty(source.cursor()[gdfito.docrefnum]))
-        source.cursor().set(gdfito.docrefnum, dbDocRefNumGetNextValue("FITO"));
-    stampCreator(source.cursor());
+    if (source.is(gdfito))
+        stampCreator(source.cursor());
     return true;
+}
+
+void PhytosanitaryModel::numberRow(DataSource& source, Record& row) {
+    if (source.is(gdfito) && isEmpty(row[gdfito.docrefnum]))
+        row.set(gdfito.docrefnum, dbDocRefNumGetNextValue("FITO"));
 }
 
 bool PhytosanitaryModel::takeTransitDeclaration(const Record& declaration) {

@@ -17,6 +17,7 @@ public:
 protected:
     void addDataPrepare(DataSource& source, Record& row) override;
     bool beforeSave(DataSource& source) override;
+    void numberRow(DataSource& source, Record& row) override;
 };
 
 } // namespace vestar

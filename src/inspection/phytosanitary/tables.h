@@ -45,6 +45,8 @@ struct GdFito : Table {
     Trader consignor{this, "consignor", "Pošiljatelj"};
     Trader consignee{this, "consignee", "Primatelj"};
 
+    Version docversion{this, "Fitopatološki zahtjev"};
+
     // Who saved it first, where and when
     Text crusr{this, "crusr", 10, {.caption = "Operater"}};
     Text crou{this, "crou", 10, {.caption = "Poslovnica"}};

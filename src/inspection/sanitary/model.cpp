@@ -55,10 +55,6 @@ void nameCountry(Cursor& row, const Text& code, const Text& name) {
         row.set(name, found);
 }
 
-QString newNumber() {
-    return dbDocRefNumGetNextValue("SAN");
-}
-
 } // namespace
 
 Record filingOffice(const Trader& principal) {
@@ -84,13 +80,16 @@ void SanitaryModel::addDataPrepare(DataSource& source, Record& row) {
 }
 
 bool SanitaryModel::beforeSave(DataSource& source) {
-    if (!source.is(gdsanhead))
-        return true;
-    Cursor& head = source.cursor();
-    if (isEmpty(head[gdsanhead.docrefnum]))
-        head.set(gdsanhead.docrefnum, newNumber());
-    stampCreator(head);
+    if (source.is(gdsanhead))
+        stampCreator(source.cursor());
     return true;
+}
+
+// One series for all four kinds, every unit and every workstation. A counter that gives no number leaves the request
+// without one until its next save.
+void SanitaryModel::numberRow(DataSource& source, Record& row) {
+    if (source.is(gdsanhead) && isEmpty(row[gdsanhead.docrefnum]))
+        row.set(gdsanhead.docrefnum, dbDocRefNumGetNextValue("SAN"));
 }
 
 Record SanitaryModel::getData(const DataRequest& request) {

@@ -51,6 +51,7 @@ public:
 protected:
     void addDataPrepare(DataSource& source, Record& row) override;
     bool beforeSave(DataSource& source) override;
+    void numberRow(DataSource& source, Record& row) override;
 
 private:
     void fillItemFromDeclaration(const Record& item);

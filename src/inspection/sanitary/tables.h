@@ -87,6 +87,8 @@ struct GdSanHead : Table {
     Trader driver{this, "driver", "Vozač", driverLookup};
     Text drivertel{this, "drivertel", 35, {.caption = "Telefon vozača"}};
 
+    Version docversion{this, "Sanitarni zahtjev"};
+
     // Who saved it first, where and when
     Text crusr{this, "crusr", 10, {.caption = "Operater"}};
     Text crou{this, "crou", 10, {.caption = "Poslovnica"}};
