@@ -116,6 +116,21 @@ TEST_F(NewRequests, ATransitDeclarationGivesPartiesAndOneItem) {
     }
 }
 
+TEST_F(NewRequests, APhytosanitaryRequestTakesPartiesAndGoodsOfATransitDeclaration) {
+    PhytosanitaryModel fito(session, phytosanitarySources());
+    fito.dataAdd();
+    ASSERT_TRUE(fito.takeTransitDeclaration(transitDeclaration(2)));
+    EXPECT_TRUE(fito.isUpdated());
+    const Record head = fito.cursor().row();
+    EXPECT_EQ(head[gdfito.consignor.name], "Agro GmbH");
+    EXPECT_EQ(head[gdfito.consignee.tin], "HR12345678903");
+    EXPECT_EQ(head[gdfito.gdlocrefnum], "26HR000000000000000007");
+    EXPECT_EQ(head[gdfito.idtrmcrossbrd], "ZG-1234-AB");
+    EXPECT_EQ(head[gdfito.goodsdesc], "Roba 1\nredak");
+    EXPECT_EQ(head[gdfito.ctyoriginname], "Njemačka");
+    EXPECT_TRUE(fito.dataSave());
+}
+
 TEST_F(NewRequests, AnImportDeclarationGivesAnItemForEachOfItsItems) {
     QList<Record> goods;
     for (int i = 1; i <= 3; ++i) {

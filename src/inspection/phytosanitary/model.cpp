@@ -1,6 +1,7 @@
 #include "inspection/phytosanitary/model.h"
 
 #include "data/database/counters.h"
+#include "framework/lookup/lookup_cache.h"
 #include "inspection/phytosanitary/tables.h"
 #include "inspection/sanitary/model.h"
 #include "master/office/document_defaults.h"
@@ -45,6 +46,8 @@ bool PhytosanitaryModel::takeTransitDeclaration(const Record& declaration) {
                  {gdfito.idtrmcrossbrd.name, declaration.value("idtrmcrossbrd")},
                  {gdfito.goodsdesc.name, items.isEmpty() ? Value(QString()) : items.first().value("goodsdesc")},
                  {gdfito.ctyorigincode.name, declaration.value("ctydispexpcode")}});
+    if (const auto country = dbGetLookupRec("DRZAVE_ID", "isoa2", head[gdfito.ctyorigincode]))
+        head.set(gdfito.ctyoriginname, country->value("naziv").text().trimmed());
     setUpdatedStatus(true);
     return true;
 }

@@ -105,6 +105,13 @@ private:
     QString m_errors;
 };
 
+/// The address of a party whose telephone and fax the inspectorate is not given.
+void writeUnreachable(RequestText& xml, const Record& head, const Trader& party) {
+    xml.address(party, head);
+    xml.empty("tel");
+    xml.empty("fax");
+}
+
 void writeItem(RequestText& xml, const SanitaryKind& kind, const Record& item) {
     const Kind k = kindOf(kind);
     const bool dangerous = k == Kind::Poisons || k == Kind::Radiation;
@@ -131,9 +138,7 @@ void writeItem(RequestText& xml, const SanitaryKind& kind, const Record& item) {
     xml.text("naziv", item[gdsanitem.manufact.name]);
     xml.empty("mbr");
     xml.missing(!xml.country(item[gdsanitem.manufact.ctycode]), "- dr`ava proizvo|a~a");
-    xml.address(gdsanitem.manufact, item);
-    xml.empty("tel");
-    xml.empty("fax");
+    writeUnreachable(xml, item, gdsanitem.manufact);
     xml.close("proizvodjac");
     if (!dangerous)
         xml.element("komada", item[gdsanitem.packagesnum].rounded(0).toString(0));
@@ -165,24 +170,18 @@ void writeParties(RequestText& xml, const Record& head) {
 
     xml.open("korisnik");
     xml.missing(!writeParty(xml, head, h.consignee, true), "- dr`ava korisnika/primatelja");
-    xml.address(h.consignee, head);
-    xml.empty("tel");
-    xml.empty("fax");
+    writeUnreachable(xml, head, h.consignee);
     xml.close("korisnik");
 
     xml.open("isporucitelj");
     xml.missing(!writeParty(xml, head, h.consignor, false), "- dr`ava po{iljatelja");
-    xml.address(h.consignor, head);
-    xml.empty("tel");
-    xml.empty("fax");
+    writeUnreachable(xml, head, h.consignor);
     xml.text("brRacuna", head[h.commrefnum]);
     xml.close("isporucitelj");
 
     xml.open("prijevoznik");
     xml.missing(!writeParty(xml, head, h.carrier, true), "- dr`ava prijevoznika");
-    xml.address(h.carrier, head);
-    xml.empty("tel");
-    xml.empty("fax");
+    writeUnreachable(xml, head, h.carrier);
     xml.text("brPutneIsprave", head[h.carriertrlicrefnum]);
     xml.open("vozilo");
     xml.text("vrsta", head[h.brdtransmeancode]);
