@@ -144,9 +144,14 @@ TEST_F(SanitaryRequests, MissingDataIsListedAndTheRequestStillWritten) {
     EXPECT_EQ(read("count(//skupina)"), "1");
 }
 
-TEST_F(SanitaryRequests, ARequestWithoutAKindIsNeitherWrittenNorSent) {
+TEST_F(SanitaryRequests, ARequestWithoutAKindOrNeverSavedIsNeitherWrittenNorSent) {
     script().expectMessage("Vrsta zahtjeva");
     EXPECT_TRUE(request.genXml().isEmpty());
+    complete("SANHR");
+    script().expectMessage("Snimite ga");
+    EXPECT_FALSE(request.gsiSubmit());
+    request.cursor().set(gdsanhead.doctype, QString());
+    ASSERT_TRUE(request.dataSave());
     script().expectMessage("Vrsta zahtjeva");
     EXPECT_FALSE(request.gsiSubmit());
 }

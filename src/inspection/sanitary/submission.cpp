@@ -91,6 +91,10 @@ std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model) {
     const Cursor& head = model.cursor(gdsanhead);
     if (!head.hasRow())
         return std::nullopt;
+    if (head.state() == RowState::New) {
+        tell(saveFirst, Question::Icon::Stop);
+        return std::nullopt;
+    }
     if (!sanitaryKind(head[gdsanhead.doctype])) {
         tell(chooseKindFirst, Question::Icon::Stop);
         return std::nullopt;

@@ -50,10 +50,13 @@ public:
 /// The test or the production service on the host of setting "gsi.host". Throws Error when the host is unset.
 QUrl gsiServiceAddress(bool test);
 
-/// Sends the model's current request, as it is stored, and stores the number that the inspectorate gives it. Nothing
-/// when nothing was sent or no answer came. The operator has seen the data that is missing, the errors that the
-/// service lists, and a number that could not be stored.
+/// Sends the model's current request, as it is stored (one never saved is not sent), and stores the number that the
+/// inspectorate gives it. Nothing when nothing was sent or no answer came. The operator has seen the data that is
+/// missing, the errors that the service lists, and a number that could not be stored.
 std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model);
+
+/// Told when a request that was never saved is to be sent: only what is stored goes to the inspectorate.
+inline const QString saveFirst = "Zahtjev još nije snimljen. Snimite ga prije slanja.";
 
 /// What the operator sees when a submission got no answer.
 inline const QString requestRefused = "Zahtjev je odbijen";
