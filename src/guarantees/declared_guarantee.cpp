@@ -2,8 +2,8 @@
 
 namespace vestar {
 
-DeclaredGuarantee::DeclaredGuarantee(Layout* owner, const QString& suffix)
-    : refnum(owner, "guarefnum" + suffix, 24,
+DeclaredGuarantee::DeclaredGuarantee(Layout* owner, const QString& suffix, int refnumWidth)
+    : refnum(owner, "guarefnum" + suffix, refnumWidth,
              {.caption = "Oznaka jamstva (GRN)", .lookup = guaranteeLookup, .mustBeInLookup = true, .indexed = true}),
       acccode(owner, "guaacccode" + suffix, 4, {.caption = "Pr. šif.", .secret = true}),
       type(owner, "guatype" + suffix, 1, {.caption = "Tip"}),

@@ -9,7 +9,8 @@ namespace vestar {
 ///     DeclaredGuarantee gua1{this, ""};
 ///     DeclaredGuarantee gua2{this, "2"};   // head[gdhead.gua2.amtconc]
 struct DeclaredGuarantee {
-    DeclaredGuarantee(Layout* owner, const QString& suffix);
+    /// `refnumWidth` is that of `refnum`, which is a GRN unless the document also takes other references.
+    DeclaredGuarantee(Layout* owner, const QString& suffix, int refnumWidth = 24);
 
     Text refnum;
     Text acccode;

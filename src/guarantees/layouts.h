@@ -16,11 +16,13 @@ struct PackagesLayout : Layout {
 
 /// Produced documents and certificates.
 struct ProducedDocumentsLayout : Layout {
-    using Layout::Layout;
+    /// `documents` is the list that `doctype` takes its codes from.
+    explicit ProducedDocumentsLayout(const QString& name, LookupRef documents = {"DOCTYPE", "sifra", "DEFAULT"})
+        : Layout(name), documents(documents) {}
+    const LookupRef documents;
     Logical docisprod{this, "docisprod"};  ///< taken over from a message of customs
     Number itemnum{this, "itemnum", 2, 0}; ///< its number in that message
-    Text doctype{
-        this, "doctype", 4, {.caption = "Vrsta", .lookup = {"DOCTYPE", "sifra", "DEFAULT"}, .mustBeInLookup = true}};
+    Text doctype{this, "doctype", 4, {.caption = "Vrsta", .lookup = documents, .mustBeInLookup = true}};
     Text docref{this, "docref", 35, {.caption = "Broj isprave/potvrde i odobrenja"}};
     Text complinf{this, "complinf", 26}; ///< the type's description
 };

@@ -4,6 +4,7 @@
 #include "framework/component/registry.h"
 #include "g2b/module.h"
 #include "guarantees/module.h"
+#include "import/module.h"
 #include "inspection/module.h"
 #include "master/module.h"
 #include "outside/module.h"
@@ -22,6 +23,7 @@ void installModules(Registry& registry) {
     installGuarantees(registry);
     installG2b(registry);
     installTransit(registry);
+    installImport(registry);
     installInspection(registry);
     installG2bInbox(registry);
 }

@@ -49,6 +49,7 @@ struct Rule {
     std::function<bool(const Subject&)> isBroken;
     Message message;
     Severity severity = Severity::Error;
+    bool placed = true; ///< false: its findings name no place, whatever the check was given
 };
 
 /// What a check found, in the order in which it was found.
@@ -61,7 +62,8 @@ public:
     void check(const Rules& rules, const Subject& subject, const FindingPlace& place = {}) {
         for (const auto& rule : rules) {
             if (rule.isBroken(subject))
-                add({rule.severity, QString::fromUtf8(rule.code), rule.message(subject), place});
+                add({rule.severity, QString::fromUtf8(rule.code), rule.message(subject),
+                     rule.placed ? place : FindingPlace{}});
         }
     }
 

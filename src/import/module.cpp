@@ -1,0 +1,12 @@
+#include "import/module.h"
+
+#include "framework/component/registry.h"
+#include "import/declaration/tables.h"
+
+namespace vestar {
+
+void installImport(Registry& registry) {
+    registry.addTables({&aisgdhead, &aisgditem, &aisinvitem});
+}
+
+} // namespace vestar

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vestar {
+
+class Registry;
+
+void installImport(Registry& registry);
+
+} // namespace vestar
