@@ -44,6 +44,77 @@ QStringList keyList(const QString& keys) {
     return codes;
 }
 
+namespace {
+
+int countMatches(const QList<Record>& rows, const Text& code, const QString& keys) {
+    int count = 0;
+    for (const QString& key : keyList(keys))
+        count += int(std::ranges::count_if(rows, [&](const Record& row) { return row[code].trimmed() == key; }));
+    return count;
+}
+
+} // namespace
+
+bool CheckedItem::is(const Text& column, std::initializer_list<const char*> codes) const {
+    return isOneOf(item[column], codes);
+}
+
+bool CheckedItem::headIs(const Text& column, std::initializer_list<const char*> codes) const {
+    return isOneOf(head[column], codes);
+}
+
+bool CheckedItem::hasDocument(const QString& keys) const {
+    return documents(keys) > 0;
+}
+
+int CheckedItem::documents(const QString& keys) const {
+    return countMatches(proddoccert, aisgditemproddoccert.doctype, keys);
+}
+
+bool CheckedItem::hasReference(const QString& keys, const QString& formats) const {
+    const QStringList codes = keyList(keys);
+    const QStringList shapes = keyList(formats);
+    if (codes.isEmpty() || (shapes.isEmpty() && !codes.contains("Y040")))
+        return true;
+    const auto& document = aisgditemproddoccert;
+    return std::ranges::any_of(codes, [&](const QString& code) {
+        return std::ranges::any_of(proddoccert, [&](const Record& row) {
+            const QString reference = row[document.docref];
+            if (row[document.doctype].trimmed() != code || reference.trimmed().isEmpty())
+                return false;
+            if (code == "Y040")
+                return reference.startsWith("HR");
+            return std::ranges::any_of(shapes, [&](const QString& shape) {
+                return reference.left(3).compare(shape, Qt::CaseInsensitive) == 0;
+            });
+        });
+    });
+}
+
+bool CheckedItem::hasMention(const QString& keys) const {
+    return mentions(keys) > 0;
+}
+
+int CheckedItem::mentions(const QString& keys) const {
+    return countMatches(specmentoth, aisgditemspecmentoth.addinfocode, keys);
+}
+
+int CheckedItem::participants(const QString& keys) const {
+    return countMatches(specmentpip, aisgditemspecmentpip.addinfocode, keys);
+}
+
+QDate CheckedItem::mentionDate(const QString& keys, QDate fallback) const {
+    const auto& mention = aisgditemspecmentoth;
+    QDate date = fallback;
+    for (const QString& key : keyList(keys)) {
+        const auto found = std::ranges::find_if(
+            specmentoth, [&](const Record& row) { return row[mention.addinfocode].trimmed() == key; });
+        if (found != specmentoth.end())
+            date = (*found)[mention.addinfodate];
+    }
+    return date;
+}
+
 Findings checkDeclaration(CheckScope scope, const Record& head, const QList<Record>& items) {
     Findings findings;
     const QList<Record> costRows = rowsFromXml(head[aisgdhead.specmentval], aisgdheadspecmentval);
@@ -95,8 +166,5 @@ void checkCostWarnings(Findings& findings, const CheckedItem& item, const Findin
             findings.add({Severity::Warning, "", QString("Provjerite iznos troška %1 .").arg(costCodes[cost]), place});
     }
 }
-
-void checkTaricRules(Findings&, const CheckedItem&, const FindingPlace&) {}
-void checkItemRules(Findings&, const CheckedItem&, const FindingPlace&) {}
 
 } // namespace vestar

@@ -1,14 +1,23 @@
 #pragma once
 
+#include "data/database/db.h"
+#include "data/database/work_area.h"
+#include "framework/caches/local_tables.h"
 #include "import/declaration/rules.h"
 #include "import/declaration/tables.h"
 #include "platform/cursor/cursor_xml.h"
+#include "platform/environment/resources.h"
 #include "support/office.h"
 
 namespace vestar {
 
 /// An import of machine parts from China, released for free circulation in Zagreb, that breaks no rule.
 struct ImportDeclarations : testing::Test {
+    ImportDeclarations() {
+        loadRows(db(), resourcePath("sample"), "taric");
+        refreshLocalTables();
+    }
+
     Office office;
 
     static Record soundHead() {
@@ -55,6 +64,38 @@ struct ImportDeclarations : testing::Test {
             .set(h.guacode, "J0000")
             .set(h.specmentval, rowsToXml(aisgdheadspecmentval.columnSpecs(), {aisgdheadspecmentval.blankRow()}));
     }
+
+    /// Embedded rows as their memo holds them.
+    static QString rows(const Layout& layout, const QList<Record>& rows) {
+        QList<Record> full;
+        for (const Record& row : rows)
+            full << Record(layout.blankRow()).merge(row);
+        return rowsToXml(layout.columnSpecs(), full);
+    }
+
+    /// Laptops from China at the full duty of nought, with their invoice, packages and previous document.
+    static Record soundItem(int number) {
+        const auto& i = aisgditem;
+        return Record(i.blankRow())
+            .set(i.itemnum, QString::number(number))
+            .set(i.goodsdesc, "Prijenosna računala")
+            .set(i.commodcode, "8471300000")
+            .set(i.preferential, "100")
+            .set(i.ctyorigcode, "CN")
+            .set(i.reqproc, "40")
+            .set(i.prevproc, "00")
+            .set(i.grossmass, 130)
+            .set(i.nettomass, 120)
+            .set(i.su1code, "NAR")
+            .set(i.su1quantity, 50)
+            .set(i.goodsvalue, 5000)
+            .set(i.custvalue, 5100)
+            .set(i.statvalue, 5100)
+            .set(i.packages, rows(aisgditempackages, {{{aisgditempackages.packageskind, "CT"}}}))
+            .set(i.prevadmref, rows(aisgditemprevadmref, {{{aisgditemprevadmref.doctype, "Z"}}}))
+            .set(i.proddoccert, rows(aisgditemproddoccert, {{{aisgditemproddoccert.doctype, "N380"}}}));
+    }
+    static QList<Record> soundItems() { return {soundItem(1), soundItem(2)}; }
 
     /// Codes of the findings, or for a finding without a code the beginning of its text.
     static QStringList found(const Findings& findings, int textLength = 12) {
