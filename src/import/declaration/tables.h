@@ -238,6 +238,8 @@ struct AisGdHead : Table {
     Text crou{this, "crou", 10, {.caption = "Poslovnica"}};
     Text crdevice{this, "crdevice", 64, {.caption = "Računalo"}};
     DateTime crtstamp{this, "crtstamp", {.caption = "Uneseno"}};
+
+    Version docversion{this, "Deklaraciju"};
 };
 
 /// One goods item of an import declaration.

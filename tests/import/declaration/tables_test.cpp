@@ -20,6 +20,9 @@ Record fullRow(const Layout& layout) {
             row.set(column->name, *Decimal::parse(QString(column->width - column->decimals, '9') +
                                                   (column->decimals > 0 ? "." + QString(column->decimals, '7') : "")));
             break;
+        case ColumnType::Integer:
+            row.set(column->name, qint64(7));
+            break;
         case ColumnType::Logical: row.set(column->name, true); break;
         case ColumnType::Date: row.set(column->name, QDate(2026, 12, 14)); break;
         case ColumnType::DateTime: row.set(column->name, QDateTime(QDate(2026, 12, 14), QTime(9, 30))); break;
