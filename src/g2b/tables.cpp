@@ -1,5 +1,7 @@
 #include "g2b/tables.h"
 
+#include "platform/sql/conditions.h"
+
 namespace vestar {
 
 G2bMsg::G2bMsg() : Table("g2bmsg") {
@@ -15,5 +17,13 @@ G2bMsg::G2bMsg() : Table("g2bmsg") {
 
 const G2bMsg g2bmsg;
 const G2bMsgCodes g2bmsgcodes;
+
+Sql messagesOfDocument(const QString& appId, const QString& lrn, const QString& mrn, const QString& cguid) {
+    const Sql byLrn = lrn.isEmpty() ? noRows() : equals(g2bmsg.locrefnum, lrn) && equals(g2bmsg.movrefnum, "");
+    const Sql byMrn = mrn.isEmpty() ? noRows() : equals(g2bmsg.movrefnum, mrn);
+    const Sql ofApplication = equals(g2bmsg.msgsend, appId) || equals(g2bmsg.msgrcp, appId);
+    // Three plain alternatives, so that each is found through its index.
+    return (ofApplication && byLrn) || (ofApplication && byMrn) || equals(g2bmsg.pcguid, cguid);
+}
 
 } // namespace vestar

@@ -50,4 +50,10 @@ struct G2bMsgCodes : Table {
 };
 extern const G2bMsgCodes g2bmsgcodes;
 
+class Sql;
+
+/// The messages of one document with the application `appId` of customs, sent or received: by its LRN while they
+/// carry no MRN, by its MRN, and any that names the document in `pcguid`. An empty LRN or MRN finds nothing.
+Sql messagesOfDocument(const QString& appId, const QString& lrn, const QString& mrn, const QString& cguid);
+
 } // namespace vestar

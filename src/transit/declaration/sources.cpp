@@ -52,14 +52,8 @@ Sources declarationListSources() {
 }
 
 Sql messagesOfDeclaration(const Record& head) {
-    const QString lrn = head[gdhead.locrefnum];
-    const QString mrn = head[gdhead.movrefnum];
-    const Sql byLrn = lrn.isEmpty() ? noRows() : equals(g2bmsg.locrefnum, lrn) && equals(g2bmsg.movrefnum, "");
-    const Sql byMrn = mrn.isEmpty() ? noRows() : equals(g2bmsg.movrefnum, mrn);
-    const Sql ofTransit =
-        equals(g2bmsg.msgsend, transitApplication.appId) || equals(g2bmsg.msgrcp, transitApplication.appId);
-    // Three plain alternatives, so that each is found through its index.
-    return (ofTransit && byLrn) || (ofTransit && byMrn) || equals(g2bmsg.pcguid, head[gdhead.cguid]);
+    return messagesOfDocument(transitApplication.appId, head[gdhead.locrefnum], head[gdhead.movrefnum],
+                              head[gdhead.cguid]);
 }
 
 } // namespace vestar

@@ -1,4 +1,6 @@
 #include "data/database/db.h"
+#include "data/model/model.h"
+#include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
 #include "platform/cursor/cursor_xml.h"
 #include "platform/sql/select.h"
@@ -20,9 +22,7 @@ Record fullRow(const Layout& layout) {
             row.set(column->name, *Decimal::parse(QString(column->width - column->decimals, '9') +
                                                   (column->decimals > 0 ? "." + QString(column->decimals, '7') : "")));
             break;
-        case ColumnType::Integer:
-            row.set(column->name, qint64(7));
-            break;
+        case ColumnType::Integer: row.set(column->name, qint64(7)); break;
         case ColumnType::Logical: row.set(column->name, true); break;
         case ColumnType::Date: row.set(column->name, QDate(2026, 12, 14)); break;
         case ColumnType::DateTime: row.set(column->name, QDateTime(QDate(2026, 12, 14), QTime(9, 30))); break;
@@ -94,6 +94,43 @@ TEST(ImportTables, ADeclarationWithEveryEmbeddedTableReadsBackWhole) {
         for (const DeclaredColumn* column : table.layout.declaredColumns())
             EXPECT_EQ(rows.first().value(column->name), fullRow(table.layout).value(column->name))
                 << column->qualifiedName().toStdString();
+    }
+}
+
+TEST(ImportTables, EachReaderOffersItsBlankRowsAndReadsItemsInTheOrderOfStoring) {
+    Office office;
+    const QList<Record> threePackages{{{aisgditempackages.packageskind, "CT"}},
+                                      {{aisgditempackages.packageskind, "PK"}},
+                                      {{aisgditempackages.packageskind, "BX"}}};
+    const qint64 headId =
+        insertRow(db(), aisgdhead,
+                  Record()
+                      .set(aisgdhead.locrefnum, "26HRAIS1")
+                      .set(aisgdhead.packages, rowsToXml(aisgdheadpackages.columnSpecs(), threePackages)));
+    const QString headGuid = select(aisgdhead).first(db()).value()[aisgdhead.cguid];
+    for (const char* number : {"2", "1"}) {
+        insertRow(
+            db(), aisgditem,
+            Record().set(aisgditem.puq_id, headId).set(aisgditem.pcguid, headGuid).set(aisgditem.itemnum, number));
+    }
+
+    const struct {
+        DeclarationReader reader;
+        int packages, otherMentions;
+    } readers[] = {
+        {DeclarationReader::Editor, 50, 50}, {DeclarationReader::Data, 10, 1}, {DeclarationReader::Printer, 10, 10}};
+    for (const auto& [reader, packages, otherMentions] : readers) {
+        DataSession session;
+        Model declaration(session, importDeclarationSources(reader));
+        ASSERT_TRUE(declaration.dataRead(aisgdhead, Record().set(aisgdhead.uq_id, headId)));
+        EXPECT_EQ(declaration[aisgdheadpackages].count(), packages);
+        EXPECT_EQ(declaration[aisgdheadpackages].rows().at(2)[aisgdheadpackages.packageskind], "BX");
+        EXPECT_EQ(declaration[aisgditemspecmentoth].count(), otherMentions);
+        EXPECT_EQ(declaration[aisgditemtaxcalcdata].count(), 0);
+        QStringList numbers;
+        for (const Record& item : declaration[aisgditem].rows())
+            numbers << item[aisgditem.itemnum];
+        EXPECT_EQ(numbers, QStringList({"2", "1"}));
     }
 }
 
