@@ -294,6 +294,8 @@ const Rule<CheckedHeader> mandatoryFields[] = {
     {"", [](auto& d) { return d.lacks(h.gdssbmtcode); }, "Roba podnesena je obavezan podatak."},
 };
 
+static_assert(std::size(nationalRules) == 50 && std::size(mandatoryFields) == 16);
+
 } // namespace
 
 void checkHeaderRules(Findings& findings, const Record& head, const FindingPlace& place) {
