@@ -1,0 +1,85 @@
+#include "legacy/grids/init_string.h"
+
+#include "controls/older/type_ahead.h"
+#include "platform/cursor/cursor.h"
+
+namespace vestar {
+namespace {
+
+constexpr int pixelsPerCharacter = 7;
+
+} // namespace
+
+std::vector<InitColumn> parseInitString(const QString& text, const QString& recordSource) {
+    QString flat = text;
+    flat.replace('\r', ' ').remove('\n');
+    std::vector<InitColumn> columns;
+    for (const QString& specification : flat.split(';')) {
+        if (specification.isEmpty())
+            continue;
+        const QStringList parts = specification.split('#');
+        InitColumn column;
+        column.source = parts[0].trimmed();
+        const qsizetype point = column.source.indexOf('.');
+        column.alias = point < 0 ? recordSource.trimmed() : column.source.left(point).trimmed();
+        column.field = (point < 0 ? column.source : column.source.mid(point + 1)).trimmed().left(40);
+        column.caption = parts.size() > 1 && !parts[1].isEmpty() ? parts[1] : column.source;
+        column.pixels = parts.size() > 2 ? parts[2].trimmed().toInt() : 0;
+        column.checkBox = parts.size() > 3 && parts[3].trimmed().toUpper() == "CHECKBOX";
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+// Columns of the cursor are read-only, and the search cell writes nothing.
+RuntimeGrid::RuntimeGrid(GridOptions options) : Grid(std::move(options)) {}
+
+RuntimeGrid::~RuntimeGrid() = default;
+
+int RuntimeGrid::widthInPixels(const InitColumn& column, const ColumnSpec& shape) {
+    if (column.pixels > 0)
+        return column.pixels;
+    return std::max(shape.width, int(column.caption.size())) * pixelsPerCharacter;
+}
+
+void RuntimeGrid::build(Cursor& source, const std::optional<QString>& initString) {
+    m_cells.clear();
+    bind(source);
+    if (!initString) {
+        configure({.recordSource = source.alias()});
+        return;
+    }
+    std::vector<GridColumn> columns;
+    for (const InitColumn& column : parseInitString(*initString, source.alias())) {
+        const bool own = column.alias.compare(source.alias(), Qt::CaseInsensitive) == 0;
+        const Cursor* const cursor = own ? &source : findCursor(column.alias);
+        if (!cursor || !cursor->has(column.field))
+            continue;
+        const ColumnSpec shape = cursor->column(column.field);
+        const int characters = (widthInPixels(column, shape) + pixelsPerCharacter - 1) / pixelsPerCharacter;
+        const bool checked = column.checkBox && (shape.type == ColumnType::Number ||
+                                                 shape.type == ColumnType::Integer || shape.type == ColumnType::Date);
+        if (own && shape.type == ColumnType::Text) {
+            auto& cell = m_cells.emplace_back(std::make_unique<TypeAheadCell>(FieldSource(source.alias(), column.field),
+                                                                              FieldOptions{.caption = column.caption}));
+            columns.push_back(GridColumn(*cell).titled(column.caption).wide(characters));
+        } else if (checked || !own) {
+            const QString alias = column.alias, field = column.field;
+            columns.push_back(GridColumn::computed(column.field, column.caption,
+                                                   [this, own, alias, field, checked](const Record& row) {
+                                                       const Cursor* other = own ? nullptr : findCursor(alias);
+                                                       const Value value = own ? row.value(field)
+                                                                           : other && other->hasRow()
+                                                                               ? other->value(field)
+                                                                               : Value();
+                                                       return checked ? Value(!isEmpty(value)) : value;
+                                                   })
+                                  .wide(characters));
+        } else {
+            columns.push_back(GridColumn(column.field).titled(column.caption).wide(characters));
+        }
+    }
+    configure({.recordSource = source.alias(), .columns = std::move(columns)});
+}
+
+} // namespace vestar
