@@ -152,7 +152,8 @@ TEST_F(FolderRights, AnAdministratorGivesAnotherOwnerOnlyOneOfHisGroups) {
     const LegacyUser admin{.ckorisnik = "IVO", .nadmin = true};
     office.onDialog([](Screen form) {
         form.fill("owner_id", "IVO");
-        EXPECT_EQ(form.text("sifkornivo"), "");
+        // The list is IVO's groups now, and starts on the first of them.
+        EXPECT_EQ(form.text("sifkornivo"), "7");
         form.choose("lookup_kornivo", "Vozači").press("Snimi");
     });
     withDialogs([&] { editPermissions(folder, admin); });

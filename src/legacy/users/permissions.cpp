@@ -3,6 +3,7 @@
 #include "controls/containers/dialog_form.h"
 #include "controls/controls.h"
 #include "data/database/db.h"
+#include "legacy/lookups/lookup_combo.h"
 #include "legacy/users/sign_in.h"
 #include "legacy/users/tables.h"
 #include "platform/environment/clock.h"
@@ -19,17 +20,11 @@ const char* const whoNames[] = {"o", "g", "t"};
 const char* const rightNames[] = {"New", "Read", "Edit", "Delete"};
 const char* const rightCaptions[] = {"Novi", "Čitanje", "Izmjena", "Brisanje"};
 
-/// The owner's groups, queried with the owner's code bound.
-QList<Choice> groupsOf(const QString& owner) {
-    QList<Choice> choices;
-    for (const Record& row : select(grupuser)
-                                 .columns({grupuser.sifkornivo, kornivo.naziv})
-                                 .leftJoin(kornivo, equals(kornivo.sifkornivo, grupuser.sifkornivo))
-                                 .where(equals(grupuser.sifkorisnika, owner))
-                                 .orderBy(grupuser.sifkornivo)
-                                 .rows(db()))
-        choices.append({row.value("naziv").text().trimmed(), row.value("sifkornivo").text()});
-    return choices;
+/// The owner's groups, the owner's code bound.
+Sql groupsOf(const QString& owner) {
+    return Sql("SELECT kornivo.naziv AS naziv_kornivo, grupuser.sifkornivo FROM grupuser LEFT JOIN kornivo ON "
+               "kornivo.sifkornivo = grupuser.sifkornivo WHERE grupuser.sifkorisnika = ? ORDER BY grupuser.sifkornivo",
+               {owner});
 }
 
 } // namespace
@@ -87,17 +82,18 @@ void editPermissions(qint64 folder, const LegacyUser& user) {
     TextField owner{ColumnSpec{"owner_id", ColumnType::Text, 8}, {.caption = "Šifra vlasnika"}};
     owner.assign(row[vfolder.owner_id]);
     owner.setEditable(user.nadmin);
-    ComboField group{ColumnSpec{"lookup_kornivo", ColumnType::Text, 8},
-                     groupsOf(row[vfolder.owner_id]),
-                     {.caption = "Primarna korisnička grupa"}};
     TextField groupCode{ColumnSpec{"sifkornivo", ColumnType::Text, 8}, {.caption = "", .readOnly = true}};
-    group.assign(row[vfolder.sifkornivo]);
+    LookupCombo group{ColumnSpec{"lookup_kornivo", ColumnType::Text, 40},
+                      {.select = groupsOf(row[vfolder.owner_id]),
+                       .extraItems = {},
+                       .storedValues = "sifkornivo=this.parent.sifkornivo"},
+                      {.caption = "Primarna korisnička grupa"}};
+    group.assign(row[vfolder.naziv_kornivo]);
     groupCode.assign(row[vfolder.sifkornivo]);
-    group.onValueChanged = [&] { groupCode.assign(group.value()); };
+    // Only a group of the folder's owner may be chosen.
     owner.onValueChanged = [&] {
-        group.setItems(groupsOf(owner.value().text().trimmed()));
         group.assign(QString());
-        groupCode.assign(QString());
+        group.requery(groupsOf(owner.value().text().trimmed()));
     };
     dialog.setContent(Column{panel, Form{owner, Row{group, groupCode}}});
     dialog.addAcceptButton("Snimi", "snimi");
@@ -108,17 +104,11 @@ void editPermissions(qint64 folder, const LegacyUser& user) {
             tell("Pogrešna šifra korisnika !", Question::Icon::Information, "Poruka");
             return true;
         }
-        const QString groupName = [&] {
-            for (const Choice& choice : group.items())
-                if (choice.code == groupCode.value())
-                    return choice.text;
-            return QString();
-        }();
         updateRows(db(), vfolder,
                    {{vfolder.owner_id, ownerCode},
                     {vfolder.permissions, panel.rights()},
                     {vfolder.sifkornivo, groupCode.value().text()},
-                    {vfolder.naziv_kornivo, groupName},
+                    {vfolder.naziv_kornivo, groupCode.value().text().isEmpty() ? QString() : group.value().text()},
                     {vfolder.korisnik, user.ckorisnik},
                     {vfolder.tip_upd, QString(row[vfolder.korisnik].isEmpty() ? "U" : "I")},
                     {vfolder.datum_upd, now()}},
