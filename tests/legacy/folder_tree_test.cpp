@@ -1,6 +1,6 @@
 #include "data/database/db.h"
 #include "legacy/folders/folder_tree.h"
-#include "legacy/users/install.h"
+#include "legacy/install.h"
 #include "legacy/users/tables.h"
 #include "platform/cursor/data_session.h"
 #include "platform/environment/clock.h"

@@ -1,7 +1,7 @@
 #include "controls/controls.h"
 #include "data/database/db.h"
+#include "legacy/install.h"
 #include "legacy/lookups/lookup_combo.h"
-#include "legacy/users/install.h"
 #include "legacy/users/tables.h"
 #include "support/office.h"
 

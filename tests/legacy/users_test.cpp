@@ -1,5 +1,5 @@
 #include "data/database/db.h"
-#include "legacy/users/install.h"
+#include "legacy/install.h"
 #include "legacy/users/permissions.h"
 #include "legacy/users/sign_in.h"
 #include "legacy/users/tables.h"

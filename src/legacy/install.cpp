@@ -1,12 +1,13 @@
-#include "legacy/users/install.h"
+#include "legacy/install.h"
 
 #include "framework/component/registry.h"
+#include "legacy/shell_parts/scripts_form.h"
 #include "legacy/users/tables.h"
 
 namespace vestar {
 
 void addLegacyTables(Registry& registry) {
-    registry.addTables({&ktvuser, &grupuser, &kornivo, &vfolder});
+    registry.addTables({&ktvuser, &grupuser, &kornivo, &vfolder, &skripta});
 }
 
 } // namespace vestar

@@ -4,7 +4,7 @@ namespace vestar {
 
 class Registry;
 
-/// The tables of the older forms' users, groups and folders.
+/// The tables of the older forms: users, groups, folders and scripts.
 void addLegacyTables(Registry& registry);
 
 } // namespace vestar
