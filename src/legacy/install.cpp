@@ -1,13 +1,14 @@
 #include "legacy/install.h"
 
 #include "framework/component/registry.h"
+#include "legacy/controls/small_controls.h"
 #include "legacy/shell_parts/scripts_form.h"
 #include "legacy/users/tables.h"
 
 namespace vestar {
 
 void addLegacyTables(Registry& registry) {
-    registry.addTables({&ktvuser, &grupuser, &kornivo, &vfolder, &skripta});
+    registry.addTables({&ktvuser, &grupuser, &kornivo, &vfolder, &skripta, &vtempldoc});
 }
 
 } // namespace vestar

@@ -4,7 +4,7 @@ namespace vestar {
 
 class Registry;
 
-/// The tables of the older forms: users, groups, folders and scripts.
+/// The tables of the older forms: users, groups, folders, scripts and document templates.
 void addLegacyTables(Registry& registry);
 
 } // namespace vestar
