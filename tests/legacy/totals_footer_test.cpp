@@ -46,8 +46,8 @@ TEST(TotalsFooter, TotalsTheRowsThatTheFilterLeaves) {
     host.show();
     TotalsFooter& footer = *host.footer;
     EXPECT_EQ(footer.shown("naziv"), "UKUPNO");
-    EXPECT_EQ(footer.shown("kolicina"), "7.625");
-    EXPECT_EQ(footer.shown("iznos"), "115.85");
+    EXPECT_EQ(footer.shown("kolicina"), "7,625");
+    EXPECT_EQ(footer.shown("iznos"), "115,85");
     EXPECT_EQ(footer.shown("napomena"), "");
 
     // Two conditions joined by "or" still total only the rows that the grid shows.
@@ -55,12 +55,12 @@ TEST(TotalsFooter, TotalsTheRowsThatTheFilterLeaves) {
         return row.at("naziv").text().startsWith('A') || row.at("iznos").number() > Decimal(100);
     });
     footer.calcTotal();
-    EXPECT_EQ(footer.shown("kolicina"), "3.625");
-    EXPECT_EQ(footer.shown("iznos"), "113.35");
+    EXPECT_EQ(footer.shown("kolicina"), "3,625");
+    EXPECT_EQ(footer.shown("iznos"), "113,35");
 
     host.items.setFilter([](const Record&) { return false; });
     footer.calcTotal();
-    EXPECT_EQ(footer.shown("kolicina"), "0");
+    EXPECT_EQ(footer.shown("kolicina"), "0,000");
     EXPECT_EQ(footer.shown("naziv"), "UKUPNO");
 }
 

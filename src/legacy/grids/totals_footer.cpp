@@ -3,6 +3,7 @@
 #include "controls/grid/grid.h"
 #include "platform/cursor/cursor.h"
 #include "platform/expression/expression.h"
+#include "platform/values/format.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -91,7 +92,7 @@ void TotalsFooter::calcTotal() {
             if (cursor && cursor->has(name))
                 for (const Record& row : cursor->rows())
                     total += row.at(name).number();
-            text = total.toString();
+            text = display(total, cursor && cursor->has(name) ? cursor->column(name).decimals : -1);
         }
         auto* item = new QTableWidgetItem(text);
         item->setFont(bold);

@@ -15,7 +15,8 @@ struct FooterOptions {
 
 /// A one-row line under a grid that totals chosen columns over the rows that the grid can show, its cursor's filter
 /// applied. It keeps the grid's column widths, order and horizontal scrolling, takes over the grid's horizontal
-/// scroll bar, and is passed by when tabbing. Totals are shown again when calcTotal() is called.
+/// scroll bar, and is passed by when tabbing. Totals are shown as the grid shows numbers, with the column's decimals,
+/// and again when calcTotal() is called.
 class TotalsFooter : public QTableWidget {
 public:
     TotalsFooter(Grid& source, FooterOptions options);

@@ -1,0 +1,62 @@
+#include "tour.h"
+
+#include "controls/controls.h"
+#include "legacy/folders/folder_tree.h"
+#include "legacy/grids/init_string.h"
+#include "legacy/grids/totals_footer.h"
+#include "legacy/users/sign_in.h"
+#include "legacy/users/tables.h"
+#include "platform/cursor/data_session.h"
+
+namespace vestar {
+namespace {
+
+/// Items of a receipt in a grid built from a column init string, with their totals below, beside a folder tree.
+struct OlderFrameworkScreen : Container {
+    DataSession session;
+    Cursor& items = session.create("stavke", {{"naziv", ColumnType::Text, 30},
+                                              {"kolicina", ColumnType::Number, 12, 3},
+                                              {"iznos", ColumnType::Number, 14, 2},
+                                              {"pregledano", ColumnType::Logical}});
+    Cursor& folders = session.create(vfolder);
+    RuntimeGrid grid{{.name = "stavke"}};
+    std::unique_ptr<TotalsFooter> footer;
+    std::unique_ptr<FolderTree> tree;
+
+    OlderFrameworkScreen() : Container("host") {
+        for (const auto& [name, quantity, amount] :
+             {std::tuple{"Ananas", 2, 10}, {"Banane", 1, 100}, {"Avokado", 3, 7}, {"Dinje", 4, 2}})
+            items.append({{"naziv", name},
+                          {"kolicina", Decimal(quantity)},
+                          {"iznos", Decimal(amount)},
+                          {"pregledano", quantity > 2}});
+        items.first();
+        for (const auto& [key, parent, text] :
+             {std::tuple{"A", "", "Ured"}, {"B", "A", "Ugovori"}, {"C", "B", "2026"}, {"D", "A", "Arhiva"}})
+            folders.append({{"treekey", key}, {"treeparent", parent}, {"treetext", text}});
+        tree = std::make_unique<FolderTree>(folders, WriteTarget{}, "ANA");
+        grid.build(items, "stavke.naziv#Naziv#200;kolicina#Količina;iznos#Iznos;pregledano#Pregledano");
+        footer = std::make_unique<TotalsFooter>(grid, FooterOptions{.sumColumns = {"kolicina", "iznos"},
+                                                                    .labelColumn = "naziv",
+                                                                    .labelExpression = "\"UKUPNO\""});
+        setContent(Row{*tree, Column{grid, *footer}});
+    }
+    Cursor* findCursor(const QString& alias) const override { return session.find(alias); }
+};
+
+} // namespace
+
+TEST_F(Tour, OlderFramework) {
+    OlderFrameworkScreen host;
+    host.resize(900, 500);
+    host.show();
+    visit(Screen(&host), "stariji-obrasci");
+
+    office.onDialog([this](Screen form) {
+        visit(form.type("usrname", "ana"), "stariji-obrasci-prijava");
+        form.press("Odustajem");
+    });
+    withDialogs([] { askCredentials(); });
+}
+
+} // namespace vestar
