@@ -1,10 +1,14 @@
 #include "data/database/db.h"
 #include "framework/procedures/scripts.h"
 #include "legacy/install.h"
+#include "legacy/shell_parts/ribbon_form.h"
 #include "legacy/shell_parts/scripts_form.h"
 #include "platform/sql/select.h"
 #include "support/office.h"
 #include "support/test_support.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
 
 namespace vestar {
 namespace {
@@ -51,6 +55,22 @@ TEST(StatusBox, ShowsItsLineAtTheBottomOfItsWindow) {
     EXPECT_EQ(box.text(), "Spremno");
     EXPECT_EQ(box.geometry().topLeft(), QPoint(2, 370));
     EXPECT_EQ(box.width(), 598);
+}
+
+TEST(RibbonShellForm, OffersTheInstalledFontsOnTheFormsOwnAndTheSizes) {
+    const QFont original = QApplication::font();
+    QApplication::setFont(QFont(QFontDatabase::families().last()));
+    RibbonShellForm form;
+    EXPECT_EQ(form.fontNames().count(), QFontDatabase::families().size());
+    EXPECT_EQ(form.fontNames().currentText(), QFontDatabase::families().last());
+    EXPECT_EQ(form.fontSizes().count(), 16);
+    EXPECT_EQ(form.fontSizes().currentText(), "8");
+    EXPECT_EQ(form.fontSizes().itemText(15), "72");
+
+    QApplication::setFont(QFont("Nepostojeći font"));
+    RibbonShellForm withoutItsFont;
+    EXPECT_EQ(withoutItsFont.fontNames().currentIndex(), -1);
+    QApplication::setFont(original);
 }
 
 } // namespace
