@@ -37,8 +37,8 @@ Desk::Desk(const Area& area) {
     m_program.openWorkArea(
         {.location = area.database(), .testMode = true, .localCache = {QDir(area.folder).absolutePath()}});
     m_program.beginSession("1");
-    m_program.startG2b();
     m_program.loadDashboard();
+    m_program.catchUp();
     prompts().clearNotice();
     untilPainted([this] { m_program.window().showMaximized(); });
 }

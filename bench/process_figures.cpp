@@ -10,7 +10,8 @@
 namespace vestar {
 namespace {
 
-/// A program in the small installation's folder, from its start until it has painted.
+/// A program in the small installation's folder, from its start until it has painted. What it goes on to do once
+/// it is painted, before it says so, is not counted.
 class PaintedProcess {
 public:
     PaintedProcess(const QString& name, const QStringList& arguments) {
@@ -22,7 +23,9 @@ public:
             m_process.start(QDir(QApplication::applicationDirPath()).filePath(name), arguments);
             m_process.waitForReadyRead();
         });
-        require(m_process.readLine() == "painted\n", name + " to start: " + m_process.readAllStandardError());
+        const QStringList said = QString(m_process.readLine()).split(' ');
+        require(said.value(0) == "painted", name + " to start: " + m_process.readAllStandardError());
+        m_milliseconds -= said.value(1).toDouble();
     }
     ~PaintedProcess() {
         m_process.closeWriteChannel();
@@ -64,7 +67,7 @@ Comparison measureMemory() {
 
 int runProgram(bool withForms) {
     Program program("VESTAR");
-    untilPainted([&] {
+    const double afterPainting = untilPainted([&] {
         const DialogOperator dialogs(logIn);
         require(program.start(), "the program to start");
     });
@@ -73,7 +76,7 @@ int runProgram(bool withForms) {
         standOn(*list, sampleLrn());
         openEditor(*list, "EDIT");
     }
-    std::cout << "painted" << std::endl;
+    std::cout << "painted " << (withForms ? 0 : afterPainting) << std::endl;
     std::cin.get();
     return 0;
 }

@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     QMainWindow window;
-    vestar::untilPainted([&] { window.showMaximized(); });
-    std::cout << "painted" << std::endl;
+    const double afterPainting = vestar::untilPainted([&] { window.showMaximized(); });
+    std::cout << "painted " << afterPainting << std::endl;
     std::cin.get();
 }

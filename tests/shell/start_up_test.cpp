@@ -68,6 +68,23 @@ TEST_F(StartUp, FirstStartOffersTheTestWorkArea) {
     EXPECT_EQ(app().config.text("g2b.TraderId"), "47182059363");
 }
 
+TEST_F(StartUp, G2bAndTheLocalCopiesWaitUntilTheDashboardIsPainted) {
+    install();
+    confirmFirstWorkArea();
+    QString copies;
+    withDialogs([&] {
+        program.emplace("VESTAR",
+                        [](Registry& registry) { registry.addProcedure("login", [] { app().user.oper_id = "2"; }); });
+        ASSERT_TRUE(program->start());
+        EXPECT_TRUE(program->window().isVisible());
+        EXPECT_EQ(app().config.text("g2b.TraderId"), "");
+        copies = QDir(app().localCache.path).filePath("locTablesConfig_0_9_0.xml");
+        EXPECT_FALSE(QFile::exists(copies));
+    });
+    EXPECT_EQ(app().config.text("g2b.TraderId"), "47182059363");
+    EXPECT_TRUE(QFile::exists(copies));
+}
+
 TEST_F(StartUp, OnlyVisibleAndValidWorkAreasAreOffered) {
     setNow({{2026, 3, 10}, {9, 0}});
     install("pravi/2026.sqlite");

@@ -74,8 +74,8 @@ void Office::start() {
                                  .testMode = options.testMode,
                                  .localCache = {QDir::currentPath()}});
         m_program->beginSession(options.operatorId);
-        m_program->startG2b();
         m_program->loadDashboard();
+        m_program->catchUp();
         m_program->window().show();
     });
     script().notices = noticesSoFar;

@@ -9,6 +9,7 @@
 //   churn           stores, changes and deletes declarations until it is killed
 //   amend LRN COUNT adds an item to the declaration and changes its header, as often; reports each header's save
 
+#include "framework/caches/local_tables.h"
 #include "framework/context/app.h"
 #include "g2b/exchange/sender.h"
 #include "platform/crypto/card.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     Program program("VESTAR");
     program.openWorkArea({.location = arguments.value(1), .testMode = true, .localCache = {QDir::currentPath()}});
     program.beginSession("1");
+    refreshLocalTables();
     setG2b();
     CardReaders card(app().config.text("g2b.service.PKCS11Dll"));
     card.login(0, arguments.value(2));

@@ -2,6 +2,7 @@
 
 #include "data/database/db.h"
 #include "data/database/work_area.h"
+#include "framework/caches/local_tables.h"
 #include "framework/component/registry.h"
 #include "master/office/accounts.h"
 #include "master/office/office.h"
@@ -40,6 +41,7 @@ void installWorkArea(Program& program, const QString& location, Contents content
         return;
 
     program.beginSession("1");
+    refreshLocalTables();
     for (const auto& make : registry().sampleMakers())
         make();
 }

@@ -143,9 +143,9 @@ bool Program::start() {
         if (operatorId.isEmpty())
             return false;
         beginSession(operatorId);
-        m_window->showMaximized();
-        startG2b();
         loadDashboard();
+        m_window->afterFirstPaint = [this] { catchUp(); };
+        m_window->showMaximized();
         return true;
     } catch (const std::exception& error) {
         logError(error);
@@ -181,13 +181,17 @@ void Program::openWorkArea(const WorkArea& area) {
 void Program::beginSession(const QString& operatorId) {
     loadSessionContext(operatorId);
     moduleStep("startTaric");
-    refreshLocalTables();
     app().testMode = app().testMode || forcesTestMode();
     addG2bKeys();
     moduleStep("loadConfig");
     setErrorHandler(app().permLevel.startsWith("ADMIN") ? ErrorHandler::Developer : ErrorHandler::Operator);
     showCaption();
     m_window->showContext();
+}
+
+void Program::catchUp() {
+    optionalStep("refreshLocalTables", [] { refreshLocalTables(); });
+    startG2b();
 }
 
 void Program::startG2b() {

@@ -22,7 +22,8 @@ public:
     Q_DISABLE_COPY_MOVE(Program)
 
     /// Every step below, with the operator choosing the work area and logging in. False when the program is to end;
-    /// the operator has then been told why, or has cancelled.
+    /// the operator has then been told why, or has cancelled. The last step, catchUp(), runs from the event loop
+    /// once the dashboard has been painted.
     bool start();
 
     // The steps, in their order. Those that can end the program throw.
@@ -30,9 +31,12 @@ public:
     void openWorkArea(const WorkArea& area);
     /// Loads the context of the operator who logged in, and what the modules need before their first use.
     void beginSession(const QString& operatorId);
-    /// Fixes the G2B settings and reads what the desktop client holds.
-    void startG2b();
     void loadDashboard();
+    /// What can wait until the operator sees the dashboard: the local copies of the reference tables are brought up to
+    /// date, then startG2b(). A failure is logged, and work goes on.
+    void catchUp();
+    /// Probes the G2B client, fixes the G2B settings and reads what the desktop client holds.
+    void startG2b();
 
     MainWindow& window() const { return *m_window; }
     /// After loadDashboard().

@@ -183,4 +183,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->setAccepted(!mayClose || mayClose());
 }
 
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // Queued, so that the children are painted too before it runs.
+    if (afterFirstPaint)
+        QTimer::singleShot(0, this, std::exchange(afterFirstPaint, {}));
+}
+
 } // namespace vestar

@@ -34,10 +34,14 @@ public:
 
     /// Asked when the window is to close; false keeps it open.
     std::function<bool()> mayClose;
+    /// Runs once, from the event loop, after the window was first painted: what start-up can leave until then does
+    /// not keep the operator from the window.
+    std::function<void()> afterFirstPaint;
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void presentPanel(QWidget& panel);
     void turnPanels(int step);
     void showTitle(QWidget& panel);
