@@ -8,10 +8,11 @@ pkg_check_modules(NATIVE REQUIRED IMPORTED_TARGET libp11 libsodium freexl libzip
 find_library(DECIMAL_LIBRARY bidgcc000 REQUIRED)
 find_library(ZINT_LIBRARY zint REQUIRED)
 
-# Every target compiles with the same flags, which is what lets them share one precompiled header.
+# Every target compiles with the same flags, which is what lets them share one precompiled header. What only a
+# plugin links is not among them.
 add_library(dependencies INTERFACE)
 target_link_libraries(dependencies INTERFACE
-    Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Pdf Qt6::Network Qt6::Sql Qt6::Svg
+    Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network Qt6::Sql Qt6::Svg
     SQLite::SQLite3 ODBC::ODBC LibXml2::LibXml2 OpenSSL::SSL OpenSSL::Crypto PkgConfig::NATIVE
     ${DECIMAL_LIBRARY} ${ZINT_LIBRARY})
 target_include_directories(dependencies INTERFACE ${CMAKE_SOURCE_DIR}/src)

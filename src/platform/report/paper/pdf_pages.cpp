@@ -1,9 +1,10 @@
 #include "platform/report/paper/pdf_pages.h"
 
 #include "platform/diagnostics/error.h"
+#include "platform/environment/plugins.h"
+#include "platform/report/paper/pdf_reader.h"
 
 #include <QPainter>
-#include <QPdfDocument>
 
 namespace vestar {
 namespace {
@@ -13,11 +14,9 @@ constexpr int longestImageSide = 4960;
 
 } // namespace
 
-PdfPages::PdfPages(const QByteArray& pdf) : m_document(std::make_unique<QPdfDocument>()) {
-    m_bytes.setData(pdf);
-    m_bytes.open(QIODevice::ReadOnly);
-    m_document->load(&m_bytes);
-    if (m_document->status() != QPdfDocument::Status::Ready || m_document->pageCount() == 0)
+PdfPages::PdfPages(const QByteArray& pdf)
+    : m_bytes(pdf), m_document(pluginFunction<ReadPdf>(pdfPlugin, readPdfFunction, "prikaz PDF dokumenata")(m_bytes)) {
+    if (!m_document)
         throw Error("PDF dokument nije moguće pročitati.");
 }
 
@@ -39,7 +38,7 @@ void PdfPages::paint(QPainter& painter, int page, const QRectF& target) const {
 }
 
 QString PdfPages::title() const {
-    return m_document->metaData(QPdfDocument::MetaDataField::Title).toString();
+    return m_document->title();
 }
 
 } // namespace vestar

@@ -2,18 +2,16 @@
 
 #include "platform/report/paper/pages.h"
 
-#include <QBuffer>
-
 #include <memory>
 
-class QPdfDocument;
-
 namespace vestar {
+
+class PdfReader;
 
 /// A PDF document that came from outside, read from memory.
 class PdfPages : public Pages {
 public:
-    /// Throws Error when the bytes are no readable PDF.
+    /// Throws Error when the bytes are no readable PDF, or the PDF plugin cannot be loaded.
     explicit PdfPages(const QByteArray& pdf);
     ~PdfPages() override;
 
@@ -21,12 +19,12 @@ public:
     QSizeF pageSize(int page) const override;
     void paint(QPainter& painter, int page, const QRectF& target) const override;
     /// The bytes as they came, so that a signature in them stays valid.
-    QByteArray toPdf() const override { return m_bytes.data(); }
+    QByteArray toPdf() const override { return m_bytes; }
     QString title() const override;
 
 private:
-    QBuffer m_bytes;
-    std::unique_ptr<QPdfDocument> m_document;
+    QByteArray m_bytes;
+    std::unique_ptr<PdfReader> m_document;
 };
 
 } // namespace vestar
