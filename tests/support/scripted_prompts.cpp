@@ -44,6 +44,7 @@ bool ScriptedPrompts::openUrl(const QUrl& url) {
 }
 
 QString ScriptedPrompts::nextPath(const FileRequest& request) {
+    fileRequests.append(request);
     if (!m_paths.isEmpty())
         return m_paths.takeFirst();
     ADD_FAILURE() << "Unexpected file dialog: " << qUtf8Printable(request.title);

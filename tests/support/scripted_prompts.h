@@ -18,6 +18,7 @@ public:
     void chooseFile(const QString& path) { m_paths.append(path); }
 
     QList<Question> asked;
+    QList<FileRequest> fileRequests;
     QStringList notices;
     QList<QUrl> openedUrls;
 

@@ -117,9 +117,10 @@ void DocumentView::askAndPrint() {
 
 void DocumentView::askAndSave() {
     static const QRegularExpression unfitForFileName(R"([\\/:*?"<>|])");
-    const QString name = m_area->pages()->title().replace(unfitForFileName, "-").simplified();
+    const QString title = m_area->pages()->title();
+    QString name = QString("%1 %2").arg(title.isEmpty() ? "Dokument" : title, documentNumber);
     const QString path =
-        prompts().chooseFileToSave({"Spremi PDF", (name.isEmpty() ? "Dokument" : name) + ".pdf", "pdf"});
+        prompts().chooseFileToSave({"Spremi PDF", name.replace(unfitForFileName, "-").simplified() + ".pdf", "pdf"});
     if (!path.isEmpty())
         writePdf(*m_area->pages(), path);
 }

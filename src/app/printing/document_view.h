@@ -32,6 +32,9 @@ public:
 
     /// The printer that the print button proposes; the default one when empty.
     QString printerName;
+    /// The MRN or LRN of the document, which the file name that "Spremi PDF" proposes carries after its title, so
+    /// that two documents are not saved over one another.
+    QString documentNumber;
     /// Asks for the printer, the pages and the copies, and prints.
     void askAndPrint();
 

@@ -11,13 +11,15 @@
 
 namespace vestar {
 
-void showDocument(std::shared_ptr<const Pages> pages, const QString& caption, const QString& printerName) {
+void showDocument(std::shared_ptr<const Pages> pages, const QString& caption, const QString& printerName,
+                  const QString& documentNumber) {
     QDialog window(QApplication::activeWindow(), Qt::Window | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     window.setWindowTitle(caption);
     window.setWindowState(Qt::WindowMaximized);
 
     auto* view = new DocumentView;
     view->printerName = printerName;
+    view->documentNumber = documentNumber;
     view->setPages(std::move(pages));
     view->addButton("cmdclose", "Zatvori", "close", [&] { window.reject(); });
 

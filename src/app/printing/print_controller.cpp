@@ -24,12 +24,23 @@ bool isPdfJob(const PrintJob& job) {
 
 void deliver(const std::shared_ptr<const Pages>& pages, const PrintJob& job) {
     if (job.preview) {
-        showDocument(pages, isPdfJob(job) ? pdfPreviewCaption : reportPreviewCaption, job.idPrn);
+        showDocument(pages, isPdfJob(job) ? pdfPreviewCaption : reportPreviewCaption, job.idPrn, job.documentNumber);
     } else if (!job.destFile.isEmpty()) {
         writePdf(*pages, job.destFile);
     } else {
         printAll(*pages, job.idPrn, job.copies);
     }
+}
+
+/// Every document that customs knows keeps its numbers in these columns.
+QString documentNumber(const Cursor& document) {
+    for (const char* column : {"movrefnum", "locrefnum"}) {
+        if (document.has(column) && document.hasRow()) {
+            if (const QString number = document.value(column).text().trimmed(); !number.isEmpty())
+                return number;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -53,7 +64,9 @@ bool PrintController::standardTask(const Task& task) {
 
 void PrintController::printDocument(const PrintJob& job) {
     try {
-        deliver(render(job), job);
+        PrintJob prepared = job;
+        const std::shared_ptr<const Pages> pages = prepare(prepared);
+        deliver(pages, prepared);
     } catch (const Error& error) {
         const QString form = job.naziv.isEmpty() ? job.idObr : QString("\"%1\" (%2)").arg(job.naziv, job.idObr);
         throw Error(QString("Obrazac %1 nije moguće ispisati.\n%2").arg(form, error.message()), error.number(),
@@ -62,6 +75,10 @@ void PrintController::printDocument(const PrintJob& job) {
 }
 
 std::shared_ptr<const Pages> PrintController::render(PrintJob job) {
+    return prepare(job);
+}
+
+std::shared_ptr<const Pages> PrintController::prepare(PrintJob& job) {
     const PrintJob fresh;
     job.forWhile = fresh.forWhile;
     job.scope = fresh.scope;
@@ -71,6 +88,8 @@ std::shared_ptr<const Pages> PrintController::render(PrintJob job) {
 
     const auto cleanUp = qScopeGuard([&] { attempt([&] { afterPrint(job); }); });
     beforePrint(job);
+    if (job.documentNumber.isEmpty() && hasModel())
+        job.documentNumber = documentNumber(cursor());
     return layOut(job);
 }
 
@@ -94,8 +113,8 @@ std::shared_ptr<const Pages> PrintController::layOut(const PrintJob& job) {
         throw Error(QString("Predložak \"%1\" ne postoji.").arg(job.rptFile));
 
     m_names.set("reportpara", job.reportPara);
-    return layOutReport({path, job.startSelect, job.forWhile, job.scope, job.startPage, job.endPage}, session(),
-                        m_names);
+    return layOutReport({path, job.startSelect, job.forWhile, job.scope, job.startPage, job.endPage, job.setupLines},
+                        session(), m_names);
 }
 
 QString templatePath(const QString& rptFile) {

@@ -35,6 +35,8 @@ protected:
 
 private:
     void printDocument(const PrintJob& job);
+    /// render(), leaving in the job what the hooks found.
+    std::shared_ptr<const Pages> prepare(PrintJob& job);
     std::shared_ptr<const Pages> layOut(const PrintJob& job);
 
     Variables m_names;

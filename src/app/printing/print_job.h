@@ -17,6 +17,7 @@ struct PrintJob {
     QString idPrn;
     QString tip;
     QString rptFile;
+    QString setupLines; ///< the variant's paper lines, which override the template's; see PageSetup::apply()
 
     // Where to: the preview, else `destFile` as PDF, else the printer.
     bool preview = false;
@@ -30,6 +31,9 @@ struct PrintJob {
     int startPage = 1;
     int endPage = ReportRun().endPage;
     QByteArray pdfData; ///< the document of a "PDFPRINT" form
+    /// The MRN of the document, or its LRN while it has none, which the file name that the preview proposes
+    /// carries. Found in the first cursor when beforePrint() leaves it empty.
+    QString documentNumber;
 };
 
 } // namespace vestar

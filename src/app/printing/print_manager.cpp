@@ -67,6 +67,7 @@ PrintJob PrintManagerModel::getPrnEnv(const QString& idObr, const QString& idObl
     });
     job.tip = variant[obl_obr.tip];
     job.rptFile = variant[obl_obr.rptfile];
+    job.setupLines = variant[obl_obr.obr_data];
     return job;
 }
 

@@ -23,7 +23,7 @@ struct PrintVariantTable : Table {
     Text id_obl{this, "id_obl", 20, {.caption = "Oblik"}};
     Text tip{this, "tip", 10, {.caption = "Vrsta"}};         ///< "GREPORT" or "PDFPRINT"
     Memo rptfile{this, "rptfile", {.caption = "Predložak"}}; ///< see templatePath()
-    Memo obr_data{this, "obr_data"}; ///< paper lines for the older forms; see PageSetup::apply()
+    Memo obr_data{this, "obr_data"}; ///< paper lines that override the template's; see PageSetup::apply()
 };
 extern const PrintVariantTable obl_obr;
 

@@ -27,6 +27,8 @@ using testing::ElementsAre;
 struct Waybill : Table {
     Waybill() : Table("waybill") {}
     Text no{this, "no", 10, {.caption = "Broj"}};
+    Text locrefnum{this, "locrefnum", 22};
+    Text movrefnum{this, "movrefnum", 21};
     Blob attachment{this, "attachment"};
 } const waybill;
 
@@ -182,6 +184,38 @@ TEST_F(Printing, PreviewShowsEachTickedFormOnceAndPrintsNothing) {
 
     EXPECT_THAT(printed(), ElementsAre());
     EXPECT_EQ(pdfText("saved.pdf").simplified(), "List T-2, 2 kom. Poleđina");
+}
+
+TEST_F(Printing, SavedPreviewIsNamedForTheDocumentsNumber) {
+    const Screen chooser = openChooser().select(1).fillCell("", false).select(2).fillCell("", false);
+    // An MRN once customs has given one, the LRN before.
+    const std::tuple<QString, QString, QString> numbers[] = {
+        {"", "", "Dokument.pdf"},
+        {"00HR0000000012", "", "Dokument 00HR0000000012.pdf"},
+        {"00HR0000000012", "26HR03000000000017", "Dokument 26HR03000000000017.pdf"}};
+    for (const auto& [lrn, mrn, name] : numbers) {
+        updateRows(db(), waybill, {{waybill.locrefnum, lrn}, {waybill.movrefnum, mrn}}, equals(waybill.no, "T-2"));
+        office.onDialog([](Screen preview) {
+            script().chooseFile("");
+            preview.press("Spremi PDF").close();
+        });
+        chooser.press("Pregled");
+        EXPECT_EQ(script().fileRequests.value(0).suggestion, name);
+        script().fileRequests.clear();
+    }
+}
+
+TEST_F(Printing, VariantsPaperLinesOverrideTheTemplatesButNotItsPrinterOrCopies) {
+    addVariant("WAYBILL", "ETALON2", "<text>List {no}</text>");
+    updateRows(db(), obl_obr,
+               {{obl_obr.obr_data, "ORIENTATION=1\r\nPAPERSIZE=A5\r\nDEVICE=Skladište\r\nCOPIES=3\r\nOUTPUT=LPT1:"}},
+               equals(obl_obr.id_obl, "ETALON2"));
+    choose("1", "", "WAYBILL", "ETALON2", "Ured");
+
+    openChooser().select(1).fillCell("", false).select(2).fillCell("", false).press("Ispis");
+
+    ASSERT_THAT(printed(), ElementsAre("Ured: List T-2"));
+    EXPECT_THAT(runTool("pdfinfo", {workstation.jobs[0].file}).simplified(), Holds("Page size: 595 x 420 pts (A5)"));
 }
 
 TEST_F(Printing, PreviewPrintsThePagesThatTheOperatorPicks) {
