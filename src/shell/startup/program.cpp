@@ -144,7 +144,7 @@ bool Program::start() {
             return false;
         beginSession(operatorId);
         loadDashboard();
-        m_window->afterFirstPaint = [this] { catchUp(); };
+        m_window->afterFirstPaint([this] { catchUp(); });
         m_window->showMaximized();
         return true;
     } catch (const std::exception& error) {

@@ -183,11 +183,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->setAccepted(!mayClose || mayClose());
 }
 
+void MainWindow::afterFirstPaint(std::function<void()> work) {
+    m_afterFirstPaint = std::move(work);
+    QTimer::singleShot(std::chrono::seconds(1), this, [this] { runAfterFirstPaint(); });
+}
+
 void MainWindow::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
     // Queued, so that the children are painted too before it runs.
-    if (afterFirstPaint)
-        QTimer::singleShot(0, this, std::exchange(afterFirstPaint, {}));
+    if (m_afterFirstPaint)
+        QTimer::singleShot(0, this, [this] { runAfterFirstPaint(); });
+}
+
+void MainWindow::runAfterFirstPaint() {
+    if (const std::function<void()> work = std::exchange(m_afterFirstPaint, {}))
+        work();
 }
 
 } // namespace vestar

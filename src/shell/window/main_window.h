@@ -34,14 +34,16 @@ public:
 
     /// Asked when the window is to close; false keeps it open.
     std::function<bool()> mayClose;
-    /// Runs once, from the event loop, after the window was first painted: what start-up can leave until then does
-    /// not keep the operator from the window.
-    std::function<void()> afterFirstPaint;
+    /// Runs `work` once from the event loop after the window was first painted, so that what start-up can leave
+    /// until then does not keep the operator from the window. A window that is not painted within a second, as a
+    /// minimised one, runs it then.
+    void afterFirstPaint(std::function<void()> work);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void runAfterFirstPaint();
     void presentPanel(QWidget& panel);
     void turnPanels(int step);
     void showTitle(QWidget& panel);
@@ -56,6 +58,7 @@ private:
     QLabel* m_testMode = nullptr;
     QLabel* m_workArea = nullptr;
     QLabel* m_operator = nullptr;
+    std::function<void()> m_afterFirstPaint;
 };
 
 } // namespace vestar
