@@ -4,6 +4,7 @@
 #include "framework/lookup/tables.h"
 #include "framework/procedures/data_access.h"
 #include "master/code_lists/tables.h"
+#include "platform/cursor/cursor_xml.h"
 #include "support/office.h"
 #include "support/test_support.h"
 
@@ -27,7 +28,8 @@ TEST_F(CodeLists, EveryListStoresWhatIsTypedIntoItsFirstField) {
         "undangoods",     "geoinfo",        "ctyreg",           "custproc",     "comnatproc",  "pref",
         "taric_add_cod",  "taric_cer_cod",  "taric_mea_unt",    "gdsanpoisons", "sensgoods",   "custtariffquote",
         "ntarules",       "valuta",         "tecaji",           "paritet",      "taxtariff",   "taxtypes",
-        "jedmje",         "usertarifftext", "goodstariffnames", "teclist",      "unloccode",   "lookup"};
+        "jedmje",         "usertarifftext", "goodstariffnames", "teclist",      "unloccode",   "lookup",
+        "invtypes",       "usluge",         "rcptypes",         "prilozi",      "blgsif"};
     for (const QString module : modules) {
         SCOPED_TRACE(module.toStdString());
         const auto list = office.openComponent("viewer", module);
@@ -112,6 +114,29 @@ TEST_F(CodeLists, AMissingCodeIsAddedFromThePickList) {
     office.front().key("Return");
     EXPECT_EQ(editor.text("ctycode") + editor.text("ctyname"), "XKKosovo");
     EXPECT_THAT(office.captions(), ElementsAre("UN šifre lokacija - pregled", "* UN šifre lokacija"));
+}
+
+TEST_F(CodeLists, InvoicesAndTheCashDeskStartWithTypesAServiceAndACashDesk) {
+    EXPECT_THAT(office.open("Vrste računa").column("Šifra"), ElementsAre("GOT", "GRA", "VIR"));
+    EXPECT_THAT(office.open("Vrste potvrda").column("Šifra"), ElementsAre("RCP001"));
+    const Record service = dbGetLookupRec("USLUGA_ID", "sifra", "USL001").value();
+    EXPECT_EQ(service[usluge.iznsapor], service[usluge.iznbezpor] + service[usluge.iznpor]);
+    EXPECT_EQ(service[usluge.knjfaktpoz], "00");
+    EXPECT_EQ(dbGetLookupRec("INVTYPES_ID", "sifra", "GRA").value()[invtypes.notpayable], true);
+
+    // Opening amounts are kept per business unit and currency; a row without a currency is none.
+    const auto desks = office.open("Blagajne");
+    const auto desk = desks.select("Šifra", "B001").press("cmdedit");
+    desk.within("grdbgnamnts")
+        .fillCell("Poslovnica", "ZG")
+        .fillCell("Valuta", "EUR")
+        .fillCell("Početni iznos", "150,5");
+    desk.key("Ctrl+S");
+    const QString stored = select(blgsif).columns({blgsif.bgnamnts}).value(db()).text();
+    const QList<Record> openings = rowsFromXml(stored, bgnamnts.columnSpecs());
+    ASSERT_EQ(openings.size(), 1);
+    EXPECT_EQ(openings[0][bgnamnts.ouaccntcode], "ZG");
+    EXPECT_EQ(openings[0][bgnamnts.amount], 150.5_d);
 }
 
 TEST_F(CodeLists, StarterRowsAnswerTheLookUpsOfOtherModules) {

@@ -15,6 +15,7 @@ struct CodeList {
     std::function<Item()> form = {};      ///< none: a field for each column
     std::vector<GridColumn> columns = {}; ///< none: every column
     const char* module = nullptr;         ///< none: the table's name
+    Sources document = {};                ///< none: the table alone
 };
 
 std::function<Item()> coded(const BasicCodes& table, const char* mask) {
@@ -76,11 +77,37 @@ std::vector<CodeList> codeLists() {
         countries("drzave"),
         countries("teclist"),
         {unloccode, "UN šifre lokacija", {unloccode.ctycode, unloccode.loccode}, locationForm},
+        {invtypes,
+         "Vrste računa",
+         {invtypes.sifra},
+         {},
+         {invtypes.sifra, invtypes.opis, invtypes.invgroup, invtypes.payincash, invtypes.notpayable, invtypes.currcode,
+          invtypes.blgsif}},
+        {usluge,
+         "Usluge",
+         {usluge.sifra},
+         {},
+         {usluge.sifra, usluge.tekst, usluge.iznbezpor, usluge.por_stopa, usluge.iznpor, usluge.iznsapor}},
+        {rcptypes,
+         "Vrste potvrda",
+         {rcptypes.sifra},
+         {},
+         {rcptypes.sifra, rcptypes.opis, rcptypes.rcpgroup, rcptypes.currcode, rcptypes.blgsif}},
+        {prilozi, "Prilozi", {prilozi.sifra}},
+        {.table = blgsif,
+         .caption = "Blagajne",
+         .order = {blgsif.naziv},
+         .form = cashDeskForm,
+         .columns = {blgsif.sifra, blgsif.naziv, blgsif.currcode, blgsif.currname, blgsif.oufilter},
+         .document = {tableSource(blgsif).orderBy({blgsif.naziv}),
+                      embeddedSource(bgnamnts, blgsif.bgnamnts, 5, filled(bgnamnts.cid_val))}},
     };
 }
 
 struct CodeListFactory : StandardFactory {
     explicit CodeListFactory(const CodeList& list) : StandardFactory(list.table, list.caption, list.order) {
+        if (!list.document.isEmpty())
+            setDocument(list.document);
         viewer().columns(list.columns);
         if (list.form)
             editor().showing(list.form);

@@ -1,6 +1,7 @@
 #include "master/code_lists/forms.h"
 
 #include "app/editor/editor_view.h"
+#include "controls/grid/grid.h"
 #include "master/code_lists/code_and_name.h"
 #include "master/code_lists/tables.h"
 
@@ -17,6 +18,24 @@ QWidget* commodityCode(const Text& column) {
 struct LocationFields : Container {
     CountryField country{unloccode.ctycode, unloccode.ctyname, "Država:"};
     LocationFields() { setContent(Form{field(unloccode.loccode), field(unloccode.locname), country}); }
+};
+
+/// A cash desk with its opening amounts per business unit and currency.
+struct CashDeskFields : Container {
+    Grid openings{
+        bgnamnts,
+        {.caption = "Početno stanje", .name = "grdbgnamnts", .rows = 4, .localNavigation = true, .allowAddNew = true}};
+    CashDeskFields() {
+        openings.setColumns({GridColumn::editable(bgnamnts.ouaccntcode), GridColumn::editable(bgnamnts.cid_val),
+                             GridColumn::editable(bgnamnts.nid_val), GridColumn::editable(bgnamnts.kid_val),
+                             GridColumn::editable(bgnamnts.amount)});
+        const auto expression = [](const Memo& column) { return field(column, {.lines = 3}); };
+        setContent(Column{Form{field(blgsif.sifra), field(blgsif.naziv),
+                               Labelled{"Valuta", field(blgsif.currcode), field(blgsif.currname)},
+                               expression(blgsif.uplrefnumexp), expression(blgsif.isprefnumexp), field(blgsif.oufilter),
+                               field(blgsif.uploblid), field(blgsif.ispoblid)},
+                          openings});
+    }
 };
 
 } // namespace
@@ -96,6 +115,10 @@ Item countryForm() {
 
 Item locationForm() {
     return new LocationFields;
+}
+
+Item cashDeskForm() {
+    return new CashDeskFields;
 }
 
 } // namespace vestar

@@ -22,5 +22,6 @@ Item tariffTextForm();
 Item tradeNameForm();
 Item countryForm();
 Item locationForm();
+Item cashDeskForm();
 
 } // namespace vestar

@@ -8,6 +8,8 @@ CodeColumn::CodeColumn(Layout* owner, const QString& name, int width, const char
 CommodityCodeColumn::CommodityCodeColumn(Layout* owner)
     : Text(owner, "commodcode", 11, {.caption = "Tarifna šifra", .lookup = {"CUSTTARIFF", "tarbr"}, .indexed = true}) {}
 
+TaxStatusColumn::TaxStatusColumn(Layout* owner) : Text(owner, "knjfaktpoz", 2, {.caption = "Porezni status"}) {}
+
 BasicCodes::BasicCodes(const QString& name, int codeWidth, int descriptionWidth)
     : Table(name), sifra(this, "sifra", codeWidth), opis(this, "opis", descriptionWidth, {.caption = "Opis"}) {}
 
@@ -51,5 +53,11 @@ const UserTariffText usertarifftext;
 const GoodsTariffNames goodstariffnames;
 const Drzave drzave;
 const UnLocCode unloccode;
+const InvTypes invtypes;
+const Usluge usluge;
+const RcpTypes rcptypes;
+const Prilozi prilozi;
+const BlgSif blgsif;
+const BgnAmnts bgnamnts{"bgnamnts"};
 
 } // namespace vestar

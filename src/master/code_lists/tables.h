@@ -173,6 +173,100 @@ struct UnLocCode : Table {
     Text ctyname{this, "ctyname", 40, {.caption = "Naziv države"}};
 };
 
+/// Kinds of invoice, each with the expressions that number it and its posting notice.
+struct InvTypes : Table {
+    InvTypes() : Table("invtypes") {}
+    CodeColumn sifra{this, "sifra", 10};
+    Text opis{this, "opis", 80, {.caption = "Opis"}};
+    Text invtype{this, "invtype", 10, {.caption = "Vrsta računa"}};
+    Text invgroup{this, "invgroup", 10, {.caption = "Grupa"}}; ///< invoices of one group share a numbering
+    /// Gives the invoice's number: sequence, premises and device, separated by "/".
+    Memo refnumexp{this, "refnumexp", {.caption = "Izraz za broj"}};
+    Memo okrefnumexp{this, "okrefnumexp", {.caption = "Izraz za broj odobrenja"}};
+    Logical notpayable{this, "notpayable", {.caption = "Gratis"}}; ///< its invoices also get a posting notice
+    Logical payincash{this, "payincash", {.caption = "Gotovina"}};
+    Text blgsif{this, "blgsif", 4, {.caption = "Blagajna", .lookup = {"BLGSIF_ID", "sifra"}}};
+    Number duedays{this, "duedays", 3, 0, {.caption = "Dospijeće (dana)"}};
+    Text sacocode{this, "sacocode", 20, {.caption = "Knjig. pozicija"}};
+    Text currcode{this, "currcode", 3, {.caption = "Valuta", .lookup = {"VALUTA", "tekst", "DEFAULT"}}};
+    Text currname{this, "currname", 5, {.caption = "Oznaka valute"}};
+    Text invoblid{this, "invoblid", 20, {.caption = "Oznaka obrasca"}};
+    Number invcopiesnum{this, "invcopiesnum", 2, 0, {.caption = "Broj primjeraka"}};
+    Text okoblid{this, "okoblid", 20, {.caption = "Oznaka obrasca odobrenja"}};
+    Number okcopiesnum{this, "okcopiesnum", 2, 0, {.caption = "Broj primjeraka odobrenja"}};
+};
+
+/// The tax status of a service line: "00" taxable to "05" no tax element.
+struct TaxStatusColumn : Text {
+    explicit TaxStatusColumn(Layout* owner);
+};
+
+/// Services that invoices and receipts charge, with their amounts.
+struct Usluge : Table {
+    Usluge() : Table("usluge") {}
+    CodeColumn sifra{this, "sifra", 40};
+    Text tekst{this, "tekst", 80, {.caption = "Opis"}};
+    Number iznbezpor{this, "iznbezpor", 14, 2, {.caption = "Iznos bez PDV-a"}};
+    Number por_stopa{this, "por_stopa", 5, 2, {.caption = "Stopa PDV-a"}}; ///< percent
+    Number iznpor{this, "iznpor", 14, 2, {.caption = "PDV"}};
+    Number iznsapor{this, "iznsapor", 14, 2, {.caption = "Iznos sa PDV-om"}};
+    Text blgsif{this, "blgsif", 4, {.caption = "Blagajna", .lookup = {"BLGSIF_ID", "sifra"}}};
+    Text sifpri{this, "sifpri", 10, {.caption = "Prilog"}};
+    Logical mustbepayed{this, "mustbepayed", {.caption = "Ne može se odobriti"}};
+    TaxStatusColumn knjfaktpoz{this};
+    Text sif_saco{this, "sif_saco", 20, {.caption = "Knjig. šifra"}};
+    Text id_porosl{this, "id_porosl", 10, {.caption = "Oslobođenje"}};
+    Text por_tar{this, "por_tar", 10, {.caption = "Porezna tarifa", .lookup = {"TAXTARIFF", "sifra"}}};
+};
+
+/// Kinds of receipt, each with the expression that numbers it.
+struct RcpTypes : Table {
+    RcpTypes() : Table("rcptypes") {}
+    CodeColumn sifra{this, "sifra", 10};
+    Text opis{this, "opis", 80, {.caption = "Opis"}};
+    Text rcpgroup{this, "rcpgroup", 10, {.caption = "Grupa"}};
+    Memo refnumexp{this, "refnumexp", {.caption = "Izraz za broj"}};
+    Logical oufilter{this, "oufilter", {.caption = "Razdvoji po poslovnicama"}};
+    Text rcpoblid{this, "rcpoblid", 20, {.caption = "Oznaka obrasca"}};
+    Number rcpcopiesnum{this, "rcpcopiesnum", 2, 0, {.caption = "Broj primjeraka"}};
+    Text currcode{this, "currcode", 3, {.caption = "Valuta", .lookup = {"VALUTA", "tekst", "DEFAULT"}}};
+    Text currname{this, "currname", 5, {.caption = "Oznaka valute"}};
+    Text blgsif{this, "blgsif", 4, {.caption = "Blagajna", .lookup = {"BLGSIF_ID", "sifra"}}};
+    Text sacocode{this, "sacocode", 20, {.caption = "Knjig. pozicija"}};
+};
+
+/// The attachments that a service line names and the receipt lists.
+struct Prilozi : Table {
+    Prilozi() : Table("prilozi") {}
+    CodeColumn sifra{this, "sifra", 10};
+    Text tekst{this, "tekst", 250, {.caption = "Tekst"}};
+};
+
+/// Cash desks, each with the expressions that number its pay-in and pay-out vouchers.
+struct BlgSif : Table {
+    BlgSif() : Table("blgsif") {}
+    CodeColumn sifra{this, "sifra", 4};
+    Text naziv{this, "naziv", 60, {.caption = "Naziv"}};
+    Text currcode{this, "currcode", 3, {.caption = "Valuta", .lookup = {"VALUTA", "tekst", "DEFAULT"}}};
+    Text currname{this, "currname", 5, {.caption = "Oznaka valute"}};
+    Memo uplrefnumexp{this, "uplrefnumexp", {.caption = "Izraz za broj uplatnice"}};
+    Memo isprefnumexp{this, "isprefnumexp", {.caption = "Izraz za broj isplatnice"}};
+    Logical oufilter{this, "oufilter", {.caption = "Razdvoji po poslovnicama"}};
+    Text uploblid{this, "uploblid", 20, {.caption = "Obrazac uplatnice"}};
+    Text ispoblid{this, "ispoblid", 20, {.caption = "Obrazac isplatnice"}};
+    Memo bgnamnts{this, "bgnamnts"}; ///< rows of `bgnamnts`
+};
+
+/// The opening amounts of a cash desk, per business unit and currency.
+struct BgnAmnts : Layout {
+    using Layout::Layout;
+    Text ouaccntcode{this, "ouaccntcode", 10, {.caption = "Poslovnica"}};
+    Text cid_val{this, "cid_val", 3, {.caption = "Valuta", .lookup = {"VALUTA", "tekst", "DEFAULT"}}};
+    Text nid_val{this, "nid_val", 3, {.caption = "Šifra valute"}};
+    Text kid_val{this, "kid_val", 5, {.caption = "Oznaka valute"}};
+    Number amount{this, "amount", 13, 2, {.caption = "Početni iznos"}};
+};
+
 extern const GdPackagesKind gdpackageskind;
 extern const BasicCodes gdctrlrescodes, gddoctype, gdguatype, gdtransmean, gdtransmode;
 extern const CustomsCodes gdprevdoctype, specment, specmentgua, specmentoth, specmentpip, specmentval, undangoods,
@@ -192,5 +286,11 @@ extern const UserTariffText usertarifftext;
 extern const GoodsTariffNames goodstariffnames;
 extern const Drzave drzave;
 extern const UnLocCode unloccode;
+extern const InvTypes invtypes;
+extern const Usluge usluge;
+extern const RcpTypes rcptypes;
+extern const Prilozi prilozi;
+extern const BlgSif blgsif;
+extern const BgnAmnts bgnamnts;
 
 } // namespace vestar
