@@ -1,0 +1,14 @@
+#include "invoicing/module.h"
+
+#include "framework/component/registry.h"
+#include "invoicing/cash_desk/tables.h"
+#include "invoicing/invoices/tables.h"
+#include "invoicing/receipts/tables.h"
+
+namespace vestar {
+
+void installInvoicing(Registry& registry) {
+    registry.addTables({&invhead, &invitem, &rcphead, &rcpitem, &blgprom});
+}
+
+} // namespace vestar

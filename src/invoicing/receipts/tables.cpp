@@ -1,0 +1,12 @@
+#include "invoicing/receipts/tables.h"
+
+namespace vestar {
+
+RcpHead::RcpHead() : Table("rcphead") {
+    addIndex({{&fltgroup, &ouaccntcode}});
+}
+
+const RcpHead rcphead;
+const RcpItem rcpitem;
+
+} // namespace vestar
