@@ -78,6 +78,35 @@ TEST_F(InvoiceData, NumbersRestartWithTheYearAndAreNeverGivenTwice) {
     EXPECT_EQ(select(invhead).count(db()), 4);
 }
 
+TEST_F(InvoiceData, ALockedInvoiceIsNotChangedAndTheOperatorKeepsTheEdits) {
+    ASSERT_EQ(save("GOT"), "1/ZG1/2");
+    updateRows(db(), invhead, {{invhead.docislocked, true}}, equals(invhead.docrefnum, "1/ZG1/2"));
+    head.set(invhead.docplace, "Sesvete");
+    model.cursor(invitem).set(invitem.amounts.tekst, "Špedicija");
+    for (const Table* table : std::initializer_list<const Table*>{&invhead, &invitem}) {
+        SCOPED_TRACE(table->layoutName().toStdString());
+        EXPECT_FALSE(model.dataSave(*table));
+        EXPECT_EQ(model.lastError(), "Račun je zaključan, pa se više ne može mijenjati.");
+    }
+    EXPECT_EQ(head[invhead.docplace], "Sesvete");
+    EXPECT_NE(stored("1/ZG1/2")[invhead.docplace], "Sesvete");
+    EXPECT_EQ(select(invitem).where(equals(invitem.amounts.tekst, "Špedicija")).count(db()), 0);
+
+    // Fiscalisation stores its codes through the lock, and a reversal needs no unlocking.
+    model.passLock = true;
+    head.set(invhead.fisjir, "6f1c7b3e-2d4a-4c5e-9b8f-0a1b2c3d4e5f");
+    ASSERT_TRUE(model.dataSave());
+    model.passLock = false;
+    EXPECT_TRUE(model.dataStorno());
+    EXPECT_EQ(stored("1/ZG1/2")[invhead.docisstor], true);
+
+    // but it takes no edit through the lock with it
+    head.set(invhead.docplace, "Velika Gorica");
+    EXPECT_FALSE(model.dataStorno());
+    EXPECT_EQ(stored("1/ZG1/2")[invhead.docisstor], true);
+    EXPECT_EQ(stored("1/ZG1/2")[invhead.docplace], "Sesvete");
+}
+
 TEST_F(InvoiceData, AnInvoiceOfAMissingTypeGetsNoNumberAndIsNotStored) {
     EXPECT_EQ(save("XXX"), "Vrsta računa \"XXX\" ne postoji: račun nema broj.");
     EXPECT_EQ(select(invhead).count(db()), 0);

@@ -8,6 +8,8 @@
 #include "platform/environment/clock.h"
 #include "platform/sql/select.h"
 
+#include <utility>
+
 namespace vestar {
 namespace {
 
@@ -23,6 +25,14 @@ Record invoiceType(const QString& code) {
     if (!type)
         throw Error(QString("Vrsta računa \"%1\" ne postoji: račun nema broj.").arg(code.trimmed()), Error::refused);
     return *type;
+}
+
+/// Asks the database, since another workstation may have printed or fiscalised the invoice since it was read.
+bool isLocked(const Value& key) {
+    if (key.isNull())
+        return false;
+    const auto stored = select(invhead).columns({invhead.docislocked}).where(equals(invhead.uq_id, key)).first(db());
+    return stored && (*stored)[invhead.docislocked];
 }
 
 } // namespace
@@ -49,6 +59,10 @@ void InvoiceModel::addDataPrepare(DataSource& source, Record& row) {
 }
 
 bool InvoiceModel::beforeSave(DataSource& source) {
+    if (!source.is(invhead) && !source.is(invitem))
+        return true;
+    if (!passLock && isLocked(cursor(invhead)[invhead.uq_id]))
+        throw Error("Račun je zaključan, pa se više ne može mijenjati.", Error::refused);
     if (!source.is(invhead))
         return true;
     Cursor& head = source.cursor();
@@ -80,11 +94,17 @@ void InvoiceModel::numberRow(DataSource& source, Record& row) {
 
 bool InvoiceModel::dataStorno() {
     Cursor& head = cursor(invhead);
+    // What the operator changed goes through the lock guard first, so that the reversal carries no other change.
+    if (head.state() != RowState::Unchanged && !dataSave(invhead))
+        return false;
     const bool reversed = head[invhead.docisstor];
     head.set(invhead.docisstor, !reversed);
     head.set(invhead.stordocdate, reversed ? QDate() : today());
     head.set(invhead.stordoctime, reversed ? QString() : timeOfDay());
-    return dataSave(invhead);
+    const bool passed = std::exchange(passLock, true);
+    const bool saved = dataSave(invhead);
+    passLock = passed;
+    return saved;
 }
 
 } // namespace vestar
