@@ -2,6 +2,7 @@
 
 #include "data/database/counters.h"
 #include "platform/diagnostics/error.h"
+#include "platform/environment/clock.h"
 #include "platform/expression/expression.h"
 #include "platform/expression/value_text.h"
 #include "platform/sql/select.h"
@@ -74,6 +75,12 @@ void takeNumber(Database& database, const NumberingScope& scope, Record& row, co
             QString("Broj %1 dulji je od %2 znakova, pa dokument nije spremljen.").arg(number).arg(scope.number.width),
             Error::refused);
     Sql others = inScope(scope, row) && equals(scope.number, number);
+    if (scope.year) {
+        // A document not dated yet is dated on the day it is saved.
+        const QDate date = row.value(scope.year->name).date();
+        const int year = date.isValid() ? date.year() : today().year();
+        others = others && atLeast(*scope.year, QDate(year, 1, 1)) && lessThan(*scope.year, QDate(year + 1, 1, 1));
+    }
     if (const Value key = row.value(scope.table.uq_id.name); !key.isNull() && key.integer() > 0)
         others = others && notEquals(scope.table.uq_id, key);
     if (select(scope.table).where(others).exists(database))

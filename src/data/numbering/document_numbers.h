@@ -8,11 +8,14 @@ class Database;
 
 /// The stored documents that share one sequence of numbers: the rows of `table` whose `keys` hold the values of the
 /// document being numbered (a receipt's group, an invoice's group and business unit, a voucher's cash desk, business
-/// unit and type). `number` is the column that receives the number.
+/// unit and type). `number` is the column that receives the number. With a `year`, a date column, a number must be
+/// unique only among the documents of the same year, so that a sequence that restarts each year may give last
+/// year's numbers again, as numbers of the form number/premises/device do.
 struct NumberingScope {
     const Table& table;
     const DeclaredColumn& number;
     std::vector<const DeclaredColumn*> keys;
+    const DeclaredColumn* year = nullptr;
 };
 
 /// Evaluates a numbering expression as operators write it (docs/numbering.md): each part between "<<" and ">>" is

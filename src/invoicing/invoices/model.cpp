@@ -13,8 +13,11 @@
 namespace vestar {
 namespace {
 
-const NumberingScope invoiceNumbers{invhead, invhead.docrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}};
-const NumberingScope postingNoticeNumbers{invhead, invhead.okdocrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}};
+// Invoice numbers begin again each year, so a number is unique within its year.
+const NumberingScope invoiceNumbers{
+    invhead, invhead.docrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, &invhead.docdate};
+const NumberingScope postingNoticeNumbers{
+    invhead, invhead.okdocrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, &invhead.docdate};
 
 QString timeOfDay() {
     return now().time().toString("HH:mm:ss");

@@ -24,7 +24,7 @@ struct Slips : Table {
 };
 const Slips slips;
 
-const NumberingScope slipScope{slips, slips.docrefnum, {&slips.fltgroup, &slips.ouaccntcode}};
+const NumberingScope slipScope{slips, slips.docrefnum, {&slips.fltgroup, &slips.ouaccntcode}, &slips.docdate};
 
 // The yearly restart of docs/numbering.md: the sequence number before the "/" of the newest slip, plus one, while
 // that slip is of this year.
@@ -142,6 +142,16 @@ TEST_P(DocumentNumbers, RestartEachYearFromABlankLastDocumentPerScope) {
 
     EXPECT_EQ(save(slip("IZV"), grouped), "RIZV-001");
     EXPECT_EQ(save(slip("IZV"), grouped), "RIZV-002");
+
+    // Numbers without the year, as fiscalised invoices have them, are unique within their year only.
+    const QString premises = "ALLTRIM(STR(IIF(YEAR(loLast.docdate) = YEAR(DATE()), VAL(loLast.docrefnum) + 1, 1)))"
+                             " + '/<<ALLTRIM(ca__slips.ouaccntcode)>>/1'";
+    EXPECT_EQ(save(slip("F1"), premises), "1/ZG/1");
+    EXPECT_EQ(save(slip("F1"), premises), "2/ZG/1");
+    setNow(QDateTime(QDate(2028, 1, 3), QTime(8, 0)));
+    EXPECT_EQ(save(slip("F1"), premises), "1/ZG/1");
+    EXPECT_EQ(save(Record(slip("F1")).set(slips.docrefnum, "1/ZG/1")),
+              "Broj 1/ZG/1 već ima drugi dokument, pa ovaj nije spremljen.");
 }
 
 TEST_P(DocumentNumbers, NeverStoreANumberThatTheScopeHolds) {
