@@ -10,6 +10,7 @@
 #include "master/module.h"
 #include "outside/module.h"
 #include "shell/startup/g2b_inbox.h"
+#include "shipments/module.h"
 #include "tariff/module.h"
 #include "transit/module.h"
 
@@ -27,6 +28,7 @@ void installModules(Registry& registry) {
     installImport(registry);
     installInspection(registry);
     installInvoicing(registry);
+    installShipments(registry);
     installG2bInbox(registry);
 }
 

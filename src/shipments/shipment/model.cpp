@@ -1,0 +1,118 @@
+#include "shipments/shipment/model.h"
+
+#include "data/database/counters.h"
+#include "data/database/db.h"
+#include "framework/procedures/data_access.h"
+#include "master/office/document_defaults.h"
+#include "platform/diagnostics/error.h"
+#include "platform/environment/clock.h"
+#include "platform/sql/conditions.h"
+#include "platform/sql/select.h"
+#include "shipments/shipment/tables.h"
+
+namespace vestar {
+
+ShipmentModel::ShipmentModel(DataSession& session, const Sources& sources, const ShipmentKind& kind)
+    : Model(session, sources), m_kind(kind) {}
+
+const ShipmentKind* shipmentKindOf(const Record& head) {
+    for (const ShipmentKind* kind : shipmentKinds) {
+        if (head[zbpos_z.item_id] == kind->itemId && head[zbpos_z.oper_id] == kind->operId)
+            return kind;
+    }
+    return nullptr;
+}
+
+Record consignmentTotals(const QList<Record>& consignments) {
+    Decimal packages, mass, storedPackages, storedMass;
+    for (const Record& consignment : consignments) {
+        packages += consignment[pojpos_z.brkoleta];
+        mass += consignment[pojpos_z.brutto];
+        storedPackages += consignment[pojpos_z.sklbrkol];
+        storedMass += consignment[pojpos_z.sklbrutto];
+    }
+    return {{zbpos_z.pristiglo_posiljki, Decimal(consignments.size())},
+            {zbpos_z.pristiglo_koleta, packages},
+            {zbpos_z.pristiglo_brutto, mass},
+            {zbpos_z.sklbrkol, storedPackages},
+            {zbpos_z.sklbrutto, storedMass}};
+}
+
+void ShipmentModel::addDataPrepare(DataSource& source, Record& row) {
+    if (!source.is(zbpos_z))
+        return;
+    row.set(zbpos_z.item_id, m_kind.itemId)
+        .set(zbpos_z.oper_id, m_kind.operId)
+        .set(zbpos_z.oper_sign, Decimal(m_kind.operSign))
+        .set(zbpos_z.datum_izrade, today())
+        .set(zbpos_z.docplace, placeOfOffice());
+}
+
+void ShipmentModel::numberRow(DataSource& source, Record& row) {
+    const Record& head = source.is(zbpos_z) ? row : cursor(zbpos_z).row();
+    const ShipmentKind* kind = shipmentKindOf(head);
+    if (source.is(zbpos_z)) {
+        m_takenNumber.clear();
+        // Without the kind's counter the number stays empty, to be taken by a later save.
+        if (isEmpty(row[zbpos_z.zbirpos_id]) && kind) {
+            m_takenNumber = dbDocRefNumGetNextValue(kind->counter);
+            row.set(zbpos_z.zbirpos_id, m_takenNumber);
+        }
+    } else if (source.is(pojpos_z) && kind && kind->isSingle()) {
+        row.set(pojpos_z.id_pojpos, head[zbpos_z.zbirpos_id]);
+    }
+}
+
+void ShipmentModel::writeAlong(DataSource& source) {
+    const Cursor& head = cursor(zbpos_z);
+    if (!source.is(zbpos_z) && !source.is(pojpos_z))
+        return;
+    if (source.is(pojpos_z) && head.state() == RowState::New)
+        return; // its consignments wait for it
+    // By `cguid`, which a new header already has while its `uq_id` is not yet in the cursor.
+    const Sql stored = equals(zbpos_z.cguid, head[zbpos_z.cguid]);
+    // Held before the consignments are read, so that two saves of consignments are counted one after the other.
+    if (lockRows(db(), zbpos_z, stored) == 0)
+        throw Error("Pošiljku je u međuvremenu obrisao drugi korisnik.");
+    const QList<Record> consignments =
+        select(pojpos_z)
+            .columns({pojpos_z.brkoleta, pojpos_z.brutto, pojpos_z.sklbrkol, pojpos_z.sklbrutto})
+            .where(equals(pojpos_z.pcguid, head[zbpos_z.cguid]))
+            .rows(db());
+    // Totals that follow from the consignments are no operator's change to the header and leave its version alone.
+    updateRows(db(), zbpos_z, consignmentTotals(consignments), stored);
+    // A header's save writes its consignments without numbering them, so a single shipment's takes the new number
+    // here.
+    if (!source.is(zbpos_z))
+        return;
+    const ShipmentKind* kind = shipmentKindOf(head.row());
+    if (!m_takenNumber.isEmpty() && kind && kind->isSingle())
+        updateRows(db(), pojpos_z, {{pojpos_z.id_pojpos, m_takenNumber}}, equals(pojpos_z.pcguid, head[zbpos_z.cguid]));
+    m_takenNumber.clear();
+}
+
+bool ShipmentModel::writeStatus(const Record& parameter) {
+    const StatusParam status = StatusParam::fromRecord(parameter);
+    if (status.key.isEmpty() || !status.value || !dataRead(zbpos_z, status.key) || !cursor(zbpos_z).hasRow())
+        return false;
+    if (status.name != "LOGSTAT" || status.scope == StatusParam::Scope::Document)
+        return true;
+
+    const Record value{{zbpos_z.logstatcode, *status.value}};
+    const Value header = cursor(zbpos_z)[zbpos_z.uq_id];
+    const Sql ofHeader = equals(pojpos_z.puq_id, header);
+    {
+        // Like every status, not a save of the document: its version stays.
+        Transaction transaction(db());
+        if (status.scope == StatusParam::Scope::Head) {
+            updateRows(db(), zbpos_z, value, equals(zbpos_z.uq_id, header));
+            updateRows(db(), pojpos_z, value, ofHeader);
+        } else if (status.itemKey.has("uq_id")) {
+            updateRows(db(), pojpos_z, value, ofHeader && equals(pojpos_z.uq_id, status.itemKey.at("uq_id")));
+        }
+        transaction.commit();
+    }
+    return dataRead(zbpos_z, getObjId());
+}
+
+} // namespace vestar

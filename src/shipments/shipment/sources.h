@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/model/source.h"
+
+namespace vestar {
+
+struct ShipmentKind;
+
+/// A whole shipment: its header, its consignments and their values and charges, each table with 10 rows at least.
+/// Rows without a currency or a service code are not stored.
+Sources shipmentSources();
+
+/// The first 500 headers of the kind, the latest first.
+Sources shipmentListSources(const ShipmentKind& kind);
+
+} // namespace vestar

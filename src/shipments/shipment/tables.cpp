@@ -1,0 +1,14 @@
+#include "shipments/shipment/tables.h"
+
+namespace vestar {
+
+ZbPosZ::ZbPosZ() : Table("zbpos_z") {
+    addIndex({{&item_id, &oper_id, &datum_izrade}});
+}
+
+const ZbPosZ zbpos_z;
+const PojPosZ pojpos_z;
+const ValueInCurrency pojpos_zfakvripos;
+const ConsignmentCharge pojpos_zobracun;
+
+} // namespace vestar

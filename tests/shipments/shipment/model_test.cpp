@@ -1,0 +1,202 @@
+#include "framework/context/app.h"
+#include "framework/procedures/data_access.h"
+#include "shipments.h"
+
+namespace vestar {
+namespace {
+
+TEST_F(Shipments, EachKindIsMadeAndNumberedAsItsOwn) {
+    struct Expected {
+        const ShipmentKind& kind;
+        const char* itemId;
+        const char* operId;
+        int sign;
+        const char* consignmentId; ///< after the first save, with "K-1" typed
+    };
+    const Expected kinds[] = {
+        {consolidatedReceipt, "ZBPOS", "ULAZ", 1, "K-1"},
+        {consolidatedDispatch, "ZBPOS", "IZLAZ", -1, "K-1"},
+        {singleReceipt, "POJPOS", "ULAZ", 1, "0000001"},
+        {singleDispatch, "POJPOS", "IZLAZ", -1, "0000001"},
+    };
+    setNow(QDateTime(QDate(2026, 12, 28), QTime(8, 0)));
+    app().ou.mjesto = "Rijeka";
+    for (const Expected& expected : kinds) {
+        SCOPED_TRACE(expected.kind.module);
+        DataSession own;
+        ShipmentModel shipment(own, shipmentSources(), expected.kind);
+        shipment.dataAdd();
+        shipment.cursor(pojpos_z).set(pojpos_z.id_pojpos, "K-1");
+        ASSERT_TRUE(shipment.dataSave());
+        const Record header = stored(shipment.cursor(zbpos_z).row());
+        EXPECT_EQ(header[zbpos_z.item_id], expected.itemId);
+        EXPECT_EQ(header[zbpos_z.oper_id], expected.operId);
+        EXPECT_EQ(header[zbpos_z.oper_sign], Decimal(expected.sign));
+        // Each kind counts on its own, so each starts at one.
+        EXPECT_EQ(header[zbpos_z.zbirpos_id], "0000001");
+        EXPECT_EQ(header[zbpos_z.datum_izrade], QDate(2026, 12, 28));
+        EXPECT_EQ(header[zbpos_z.docplace], "Rijeka");
+        EXPECT_EQ(consignmentsOf(header).value(0)[pojpos_z.id_pojpos], QString(expected.consignmentId));
+
+        // A later save keeps the number, and a consignment saved alone gets it again in a single shipment.
+        shipment.cursor(pojpos_z).set(pojpos_z.id_pojpos, "K-2");
+        ASSERT_TRUE(shipment.dataSave(pojpos_z));
+        ASSERT_TRUE(shipment.dataSave());
+        EXPECT_EQ(stored(header)[zbpos_z.zbirpos_id], "0000001");
+        EXPECT_EQ(consignmentsOf(header).value(0)[pojpos_z.id_pojpos],
+                  QString(expected.kind.isSingle() ? "0000001" : "K-2"));
+    }
+}
+
+TEST_F(Shipments, PlaceFallsBackToTheCompanySeat) {
+    app().ou.mjesto.clear();
+    app().company.sjedmje = "Zagreb";
+    model.dataAdd();
+    EXPECT_EQ(head[zbpos_z.docplace], "Zagreb");
+}
+
+TEST_F(Shipments, HeaderSumsFollowTheStoredConsignments) {
+    model.dataAdd();
+    arrived(3, Decimal::parse(u"120.50").value());
+    model.dataAdd(pojpos_z);
+    arrived(2, Decimal(80));
+    consignments.set(pojpos_z.sklbrutto, Decimal(75)); // five kilos stay on the vehicle
+    head.set(zbpos_z.prijavljeno_posiljki, Decimal(4));
+    ASSERT_TRUE(model.dataSave());
+
+    Record header = stored(head.row());
+    EXPECT_EQ(header[zbpos_z.pristiglo_posiljki], Decimal(2));
+    EXPECT_EQ(header[zbpos_z.pristiglo_koleta], Decimal(5));
+    EXPECT_EQ(header[zbpos_z.pristiglo_brutto], Decimal::parse(u"200.50").value());
+    EXPECT_EQ(header[zbpos_z.sklbrkol], Decimal(5));
+    EXPECT_EQ(header[zbpos_z.sklbrutto], Decimal::parse(u"195.50").value());
+    EXPECT_EQ(header[zbpos_z.prijavljeno_posiljki], Decimal(4)); // typed, never recomputed
+
+    // A consignment saved alone brings the header along at once.
+    arrived(4, Decimal(100));
+    ASSERT_TRUE(model.dataSave(pojpos_z));
+    EXPECT_EQ(stored(header)[zbpos_z.pristiglo_koleta], Decimal(7));
+    EXPECT_EQ(stored(header)[zbpos_z.pristiglo_brutto], Decimal::parse(u"220.50").value());
+
+    // A removed consignment leaves with the header's save, and so do its figures.
+    consignments.first();
+    consignments.remove();
+    ASSERT_TRUE(model.dataSave());
+    header = stored(header);
+    EXPECT_EQ(consignmentsOf(header).size(), 1);
+    EXPECT_EQ(header[zbpos_z.pristiglo_posiljki], Decimal(1));
+    EXPECT_EQ(header[zbpos_z.pristiglo_koleta], Decimal(4));
+    EXPECT_EQ(header[zbpos_z.sklbrutto], Decimal(100));
+
+    consignments.first();
+    consignments.remove();
+    ASSERT_TRUE(model.dataSave());
+    EXPECT_EQ(stored(header)[zbpos_z.pristiglo_posiljki], Decimal(0));
+    EXPECT_EQ(stored(header)[zbpos_z.pristiglo_brutto], Decimal(0));
+}
+
+TEST_F(Shipments, OnlyValuesWithACurrencyAndChargesWithAServiceAreStored) {
+    model.dataAdd();
+    Cursor& values = model.cursor(pojpos_zfakvripos);
+    Cursor& charges = model.cursor(pojpos_zobracun);
+    values.first();
+    for (const auto& [amount, currency] : {std::pair{100, "EUR"}, {50, "USD"}, {7, ""}, {20, "CHF"}}) {
+        values.set(pojpos_zfakvripos.fakvri, Decimal(amount));
+        values.set(pojpos_zfakvripos.cid_val, currency);
+        values.next();
+    }
+    charges.set(pojpos_zobracun.sifra, "13");
+    charges.set(pojpos_zobracun.iznbp, Decimal(40));
+    charges.next();
+    charges.set(pojpos_zobracun.iznbp, Decimal(99)); // no service
+    ASSERT_TRUE(model.dataSave());
+
+    const Record consignment = consignmentsOf(head.row()).value(0);
+    QStringList currencies;
+    for (const Record& row : rowsFromXml(consignment[pojpos_z.fakvripos], pojpos_zfakvripos))
+        currencies << row[pojpos_zfakvripos.cid_val];
+    EXPECT_EQ(currencies, (QStringList{"EUR", "USD", "CHF"}));
+    EXPECT_EQ(rowsFromXml(consignment[pojpos_z.obracun], pojpos_zobracun).size(), 1);
+
+    DataSession again;
+    ShipmentModel reopened(again, shipmentSources(), consolidatedReceipt);
+    reopened.dataRead(zbpos_z, {{"uq_id", head[zbpos_z.uq_id]}});
+    EXPECT_EQ(reopened.cursor(pojpos_zfakvripos).count(), 10);
+    EXPECT_EQ(reopened.cursor(pojpos_zfakvripos)[pojpos_zfakvripos.cid_val], "EUR");
+}
+
+struct StatusCase {
+    const char* name;
+    const char* level;
+    bool ofFirstConsignment;
+    const char* code;
+    QStringList expected; ///< header, first, second consignment
+};
+
+TEST_F(Shipments, LogisticStatusReachesTheHeaderAndItsConsignments) {
+    const StatusCase cases[] = {
+        {"LOGSTAT", "HEAD", false, "020", {"020", "020", "020"}},
+        {"logstat", "HEAD", false, "010", {"010", "010", "010"}},
+        {"LOGSTAT", "HEAD", false, "", {"", "", ""}},
+        {"LOGSTAT", "ITEM", true, "040", {"", "040", ""}},
+        {"LOGSTAT", "ITEM", false, "050", {"", "040", ""}}, // a key of no consignment of this header
+        {"CUSTSTAT", "HEAD", false, "030", {"", "040", ""}},
+        {"LOGSTAT", "", false, "030", {"", "040", ""}},
+    };
+    model.dataAdd();
+    model.dataAdd(pojpos_z);
+    consignments.set(pojpos_z.logstatcode, "ERR"); // differed before
+    ASSERT_TRUE(model.dataSave());
+    const Record key{{"uq_id", head[zbpos_z.uq_id]}};
+    const QList<Record> before = consignmentsOf(head.row());
+    const qint64 version = stored(head.row())[zbpos_z.docversion];
+
+    for (const StatusCase& step : cases) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(step.name, step.level, step.code).toStdString());
+        const Record item{{"uq_id", step.ofFirstConsignment ? before[0][pojpos_z.uq_id] : qint64(999999)}};
+        const auto scope = *step.level == 'H'   ? StatusParam::Scope::Head
+                           : *step.level == 'I' ? StatusParam::Scope::Item
+                                                : StatusParam::Scope::Document;
+        const StatusParam status{step.name, step.code, key, scope, item};
+        DataSession own;
+        ShipmentModel writer(own, shipmentSources(), consolidatedReceipt);
+        EXPECT_TRUE(writer.writeStatus(status.toRecord()));
+        const QList<Record> after = consignmentsOf(head.row());
+        EXPECT_EQ((QStringList{stored(head.row())[zbpos_z.logstatcode], after[0][pojpos_z.logstatcode],
+                               after[1][pojpos_z.logstatcode]}),
+                  step.expected);
+    }
+    EXPECT_EQ(stored(head.row())[zbpos_z.docversion], version);
+}
+
+TEST_F(Shipments, StatusOfAMissingShipmentIsNotWritten) {
+    const StatusParam status{"LOGSTAT", "020", {{"uq_id", qint64(424242)}}, StatusParam::Scope::Head};
+    EXPECT_FALSE(model.writeStatus(status.toRecord()));
+}
+
+TEST_F(Shipments, FiveHundredConsignmentsOfTwentyChargesAreSavedAndTotalled) {
+    QList<Record> charges;
+    for (int i = 0; i < 20; ++i)
+        charges << Record{{pojpos_zobracun.sifra, "13"}, {pojpos_zobracun.iznbp, Decimal(10)}};
+    const QString obracun = rowsToXml(pojpos_zobracun.columnSpecs(), charges);
+
+    QElapsedTimer clock;
+    clock.start();
+    model.dataAdd();
+    for (int i = 0; i < 500; ++i) {
+        if (i > 0)
+            model.dataAdd(pojpos_z);
+        arrived(2, Decimal(3));
+        consignments.set(pojpos_z.obracun, obracun);
+    }
+    ASSERT_TRUE(model.dataSave());
+    const Record header = stored(head.row());
+    EXPECT_EQ(header[zbpos_z.pristiglo_posiljki], Decimal(500));
+    EXPECT_EQ(header[zbpos_z.pristiglo_koleta], Decimal(1000));
+    EXPECT_EQ(header[zbpos_z.sklbrutto], Decimal(1500));
+    EXPECT_EQ(consignmentsOf(header).size(), 500);
+    EXPECT_LT(clock.elapsed(), 20000);
+}
+
+} // namespace
+} // namespace vestar
