@@ -1,3 +1,5 @@
+#include "app/printing/print_controller.h"
+#include "framework/component/component.h"
 #include "platform/cursor/cursor_xml.h"
 #include "shipments/shipment/print_data.h"
 #include "shipments/shipment/tables.h"
@@ -97,6 +99,18 @@ TEST_F(TransportCosts, FiveHundredConsignmentsOfTwentyChargesAreQuick) {
     EXPECT_EQ(rows[499][out.sumizn_1], Decimal(100));
     EXPECT_EQ(rows[499][out.sumizn_2], Decimal(200));
     EXPECT_EQ(rows[499][out.sumpdv_2], Decimal(25));
+}
+
+TEST_F(TransportCosts, AShipmentThatCannotBeFoundIsNotPrinted) {
+    const Component printer = ComponentRef{"zbposrcv", "printer", "factory"}.create();
+    ASSERT_TRUE(printer);
+    PrintJob job{.objId = {{"uq_id", qint64(424242)}}, .idObr = "ZBIRPTVDOK"};
+    try {
+        dynamic_cast<PrintController&>(*printer).render(job);
+        ADD_FAILURE() << "printed";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), "Pošiljka nije pronađena.");
+    }
 }
 
 QString valuesXml(const QList<std::pair<const char*, const char*>>& values) {
