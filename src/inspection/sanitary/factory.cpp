@@ -2,6 +2,7 @@
 
 #include "app/factory/standard_factory.h"
 #include "framework/component/registry.h"
+#include "inspection/sanitary/editor.h"
 #include "inspection/sanitary/model.h"
 #include "inspection/sanitary/tables.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 struct SanitaryFactory : StandardFactory {
     SanitaryFactory() : StandardFactory(gdsanhead, "Sanitarni", {descending(gdsanhead.docdate)}) {
+        viewer().columns({gdsanhead.docrefnum, gdsanhead.consignor.name, gdsanhead.consignee.name, gdsanhead.docdate,
+                          gdsanhead.gdlocrefnum, gdsanhead.declcustoffrefnum, gdsanhead.gsirefnum});
+        editor().controlledBy<SanitaryEditor>().shownIn<SanitaryView>();
         setDocument<SanitaryModel>(sanitarySources());
         data().controlledBy<SanitaryData>();
     }
