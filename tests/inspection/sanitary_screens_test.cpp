@@ -1,5 +1,6 @@
 #include "framework/context/app.h"
 #include "inspection/sanitary/tables.h"
+#include "support/test_printers.h"
 #include "transit/declaration/declarations.h"
 
 using testing::ElementsAre;
@@ -8,10 +9,13 @@ namespace vestar {
 namespace {
 
 struct SanitaryScreens : Declarations {
-    static QList<Record> stored() { return select(gdsanhead).orderBy(gdsanhead.uq_id).rows(db()); }
+    /// Those made here; the sample office has a request of each kind, with one item each.
+    static QList<Record> stored() {
+        return select(gdsanhead).orderBy(gdsanhead.uq_id).rows(db()).mid(std::size(sanitaryKinds));
+    }
     static QStringList storedGoods() {
         QStringList goods;
-        for (const Record& item : select(gdsanitem).orderBy(gdsanitem.uq_id).rows(db()))
+        for (const Record& item : select(gdsanitem).orderBy(gdsanitem.uq_id).rows(db()).mid(std::size(sanitaryKinds)))
             goods << item[gdsanitem.goodsdesc];
         return goods;
     }
@@ -30,12 +34,12 @@ TEST_F(SanitaryScreens, SanOnADeclarationGivesARequestOfTheChosenKindNumberedOnc
 
     editor.choose("doctype", "Hrana").press("cmdsave");
     ASSERT_EQ(stored().size(), 1);
-    EXPECT_EQ(stored()[0][gdsanhead.docrefnum], "0000001");
+    EXPECT_EQ(stored()[0][gdsanhead.docrefnum], "0000005");
     EXPECT_EQ(stored()[0][gdsanhead.doctype], "SANHR");
     EXPECT_THAT(storedGoods(), ElementsAre(itemsOf(declaration).first()[gditem.goodsdesc]));
 
     editor.fill("docplace", "Osijek").press("cmdsave");
-    EXPECT_EQ(stored()[0][gdsanhead.docrefnum], "0000001");
+    EXPECT_EQ(stored()[0][gdsanhead.docrefnum], "0000005");
 }
 
 TEST_F(SanitaryScreens, AnAddedItemMustBeSavedBeforeTheRequest) {
@@ -66,6 +70,18 @@ TEST_F(SanitaryScreens, DeletingAnItemMarksTheRequestChanged) {
     EXPECT_TRUE(editor.enabled("cmdsave"));
     editor.press("cmdsave");
     EXPECT_TRUE(storedGoods().isEmpty());
+}
+
+TEST_F(SanitaryScreens, ARequestPrintsOnTheFormOfItsKindWithItsItems) {
+    TestPrinters printers;
+    fromDeclaration("UZ-5").choose("doctype", "Otrovi").press("cmdsave").close();
+    const Screen list = office.open("Sanitarni zahtjevi");
+    ASSERT_EQ(list.cell("Broj"), "0000005");
+    list.key("F2").press("Ispis");
+    ASSERT_EQ(printers.jobs.size(), 1);
+    EXPECT_THAT(printers.jobs[0].text(),
+                testing::AllOf(Holds("pošiljke otrova"), Holds("0000005"),
+                               Holds(itemsOf(sample("UZ-5")).first()[gditem.goodsdesc].section('\n', 0, 0))));
 }
 
 } // namespace
