@@ -84,5 +84,18 @@ TEST_F(SanitaryScreens, ARequestPrintsOnTheFormOfItsKindWithItsItems) {
                                Holds(itemsOf(sample("UZ-5")).first()[gditem.goodsdesc].section('\n', 0, 0))));
 }
 
+TEST_F(SanitaryScreens, TheListWritesTheStoredRequestForTheInspectorate) {
+    const Screen list = office.open("Sanitarni zahtjevi").select("Broj", "0000001");
+    script().chooseFile("zahtjev.xml");
+    // The sample lacks what the inspectorate needs of its carrier: it is listed, and the file is written all the same.
+    script().expectMessage("- vrsta prijevoznog sredstva");
+    script().expectMessage("- vrsta prijevoznog sredstva");
+    list.press("cmdexpxml");
+    QFile written("zahtjev.xml");
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("\xff\xfe"));
+    EXPECT_EQ(runTool("xmllint", {"--xpath", "string(//carIspostava)", "zahtjev.xml"}).trimmed(), "HR030007");
+}
+
 } // namespace
 } // namespace vestar
