@@ -44,6 +44,24 @@ TEST_F(Document, SavingTheDocumentTakesANewItemAlongButNotAChangedOne) {
     EXPECT_THAT(storedGoods(), ElementsAre("1 Vijci", "2 Podloške"));
 }
 
+TEST_F(Document, AnItemThatMustBeSavedByItselfIsMarkedOnlyOnceSomethingIsTypedIntoIt) {
+    itemOptions = {.saveItemFirst = "Snimite stavku !", .savedWithDocument = false, .markedWhenAdded = false};
+    const auto editor = editStored({"Vijci"}).press("pgview/cmditemnew");
+    EXPECT_NE(editor.colour("Imenovanja"), QColor(0, 0, 255));
+    EXPECT_TRUE(editor.enabled("cmditemsave"));
+    EXPECT_FALSE(editor.enabled("cmditemnext"));
+    EXPECT_FALSE(editor.enabled("Pregled"));
+
+    editor.type("Matice");
+    EXPECT_EQ(editor.colour("Imenovanja"), QColor(0, 0, 255));
+    script().expectMessage("Snimite stavku !");
+    editor.press("cmdsave");
+    EXPECT_THAT(storedGoods(), ElementsAre("1 Vijci"));
+    editor.press("cmditemsave");
+    EXPECT_THAT(listed(editor), ElementsAre("Vijci", "Matice"));
+    EXPECT_TRUE(editor.enabled("Pregled"));
+}
+
 TEST_F(Document, AChangedItemCannotBeLeftUntilItIsSavedOrReverted) {
     const auto editor = editStored({"Vijci", "Matice"}).press("cmditemedit");
     EXPECT_FALSE(editor.enabled("cmditemsave"));

@@ -30,7 +30,7 @@ struct OrderView : EditorView {
     CountryField country{orders.ctycode, orders.ctyname};
     TextField total{orders.total, {.readOnly = true}};
     Grid markGrid{marks, {.caption = "Oznake", .name = "marks", .rows = 3, .localNavigation = true}};
-    ItemFrame items{orderlines};
+    ItemFrame items{orderlines, OrdersOffice::itemOptions};
 
     OrderView() {
         markGrid.setColumns({GridColumn::editable(marks.mark)});
@@ -136,6 +136,7 @@ void installOrders(Registry& registry) {
 OrdersOffice::OrdersOffice() {
     g2bTasks.clear();
     offered.clear();
+    itemOptions = {};
 }
 
 void OrdersOffice::addOrder(const QString& number, const QStringList& goods, const Record& more) {

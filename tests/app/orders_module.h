@@ -2,6 +2,7 @@
 
 // A small module with a header, items, an embedded table and a report, built as a real one is.
 
+#include "app/editor/item_frame.h"
 #include "framework/component/print_data.h"
 #include "framework/tree/task.h"
 #include "platform/schema/table.h"
@@ -49,6 +50,8 @@ public:
     /// What the list was asked to do with its G2B buttons, and what the print manager was last offered.
     static inline QList<Task> g2bTasks;
     static inline PrintData offered;
+    /// How the editor's items behave; each test starts with the defaults.
+    static inline ItemFrameOptions itemOptions;
 };
 
 } // namespace vestar

@@ -214,7 +214,8 @@ bool DocumentController::addItem(ItemFrame& frame) {
     if (!added)
         return false;
     setDataManMode(items, DataManMode::Append);
-    frame.formPage()->setUpdatedStatus(true, &frame);
+    if (frame.options().markedWhenAdded)
+        frame.formPage()->setUpdatedStatus(true, &frame);
     frame.showForm();
     adjustControls("ADD", items);
     return true;

@@ -50,9 +50,9 @@ bool ItemFrame::passTask(Task task) {
     static const QStringList recordTasks{"NEW", "EDIT", "DELETE", "SAVE", "REVERT"};
     task.name = task.name.trimmed().toUpper();
     if (recordTasks.contains(task.name))
-        task.name.prepend("ITEM_");
+        task.name = m_options.itemAfterPlainTask ? task.name + "_ITEM" : "ITEM_" + task.name;
     // The page has put in the alias of the active control, which may be a grid inside the item.
-    if (task.parameter.isEmpty() || task.name.startsWith("ITEM_"))
+    if (task.parameter.isEmpty() || task.name.startsWith("ITEM_") || task.name.endsWith("_ITEM"))
         task.parameter.set("Alias", m_alias);
     return PageFrame::passTask(std::move(task));
 }

@@ -13,6 +13,11 @@ struct ItemFrameOptions {
     QString saveItemFirst = "Snimite imenovanje !";
     /// A save of the document takes a new item along. Otherwise that item too must be saved first.
     bool savedWithDocument = true;
+    /// An added item counts as changed at once. Otherwise only from its first changed value, so that until then
+    /// nothing is marked and the editor closes without asking; it is still being added, so only save and revert work.
+    bool markedWhenAdded = true;
+    /// A plain "SAVE" raised inside the frame goes on as "SAVE_ITEM". Otherwise as "ITEM_SAVE".
+    bool itemAfterPlainTask = false;
     Commands listCommands = {"cmditemnew", "cmditemedit", "|", "cmditemdelete"};
     Commands editCommands = {"cmditemnew",   "|",           "cmditemsave", "cmditemrevert", "|",
                              "cmditemfirst", "cmditemprev", "cmditemnext", "cmditemlast"};
@@ -52,7 +57,8 @@ public:
     void clearMark();
 
     QString boundAlias() const override { return m_alias; }
-    /// A task without a parameter gets the items' alias, and "NEW", "EDIT", "DELETE", "SAVE" and "REVERT" get "ITEM_".
+    /// A task without a parameter gets the items' alias, and "NEW", "EDIT", "DELETE", "SAVE" and "REVERT" get "ITEM_"
+    /// before them or "_ITEM" after them, as the options say.
     bool passTask(Task task) override;
     void setUpdatedStatus(bool updated, Node* sender) override;
 

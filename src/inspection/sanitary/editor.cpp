@@ -1,0 +1,57 @@
+#include "inspection/sanitary/editor.h"
+
+#include "inspection/sanitary/model.h"
+
+namespace vestar {
+
+SanitaryItems::SanitaryItems()
+    : ItemFrame(gdsanitem, {.saveItemFirst = "Snimite stavku !",
+                            .savedWithDocument = false,
+                            .markedWhenAdded = false,
+                            .itemAfterPlainTask = true}) {
+    adrClass.allowTyping();
+    poisonGroup.allowTyping();
+    setPages({gdsanitem.itemnum, gdsanitem.commodcode, gdsanitem.goodsdesc, gdsanitem.packagesnum, gdsanitem.nettomass,
+              gdsanitem.ctyorigincode},
+             Column{Form{number, commodityCode}, description, Row{Form{packages, netMass, origin}, manufacturer},
+                    Box{"Podaci obavezni za pošiljke otrova i izvora ionizirajućeg zračenja",
+                        Row{Form{adrClass}, Form{poisonGroup}}}});
+}
+
+SanitaryView::SanitaryView() {
+    QList<Choice> kinds;
+    for (const SanitaryKind& each : sanitaryKinds)
+        kinds.append({QString::fromUtf8(each.caption), QString(each.code)});
+    kind.setItems(kinds);
+    setContent(
+        Tabs{Page{"pghead", "Osnovni podaci",
+                  Column{Row{Form{kind, number, date, place, arrival}, Form{gsiNumber, invoice, dutyPaid, taxPaid}},
+                         Row{Column{importer, Form{importerRep, Row{importerTel, importerFax}, importerMb}},
+                             Column{consignee, Form{consigneeMb}, consignor}},
+                         Row{Form{declarationOffice, Row{declarationNumber, declarationDate},
+                                  Row{importDecision, importDecisionDate}, dispatch},
+                             Column{Box{"Pošiljka se nalazi  u", Form{transport, registration}},
+                                    Form{futureLocation, Row{inspectionDate, inspectionTime}}}}}},
+             Page{"pgostalo", "Ostali podaci",
+                  Column{Row{Column{principal, Form{declarant, Row{principalTel, principalFax}, principalMb}},
+                             Column{carrier, driver, Form{driverTel}}},
+                         Box{"Podaci obavezni za pošiljke otrova i izvora ionizirajućeg zračenja",
+                             Row{Form{carrierLicence, cmr, entryOffice, exitOffice, transportStart},
+                                 Form{Labelled{"Dozvola uvoza:", licenceClass, licenceNumber}, radiationIndex,
+                                      trafficType, route}}}}},
+             Page{"pgitem", "Imenovanja", items}});
+}
+
+bool SanitaryEditor::importForm(const SourceRef&, const Record& handOver) {
+    SanitaryModel& request = modelAs<SanitaryModel>();
+    const QString type = handOver.value("type").text();
+    const Record data = handOver.value("data").record();
+    const bool wrote = (type == "GD" && request.takeTransitDeclaration(data)) ||
+                       (type == "AISGD" && request.takeImportDeclaration(data)) ||
+                       (type == "SELF" && request.takeClone(data));
+    if (wrote)
+        setUpdatedStatus(true, this);
+    return refreshForm();
+}
+
+} // namespace vestar
