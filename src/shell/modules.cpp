@@ -6,6 +6,7 @@
 #include "guarantees/module.h"
 #include "import/module.h"
 #include "inspection/module.h"
+#include "intrastat/module.h"
 #include "master/module.h"
 #include "outside/module.h"
 #include "shell/startup/g2b_inbox.h"
@@ -25,6 +26,7 @@ void installModules(Registry& registry) {
     installTransit(registry);
     installImport(registry);
     installInspection(registry);
+    installIntrastat(registry);
     installG2bInbox(registry);
 }
 
