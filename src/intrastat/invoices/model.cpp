@@ -1,6 +1,7 @@
 #include "intrastat/invoices/model.h"
 
 #include "data/database/db.h"
+#include "intrastat/import/invoice_xml.h"
 #include "intrastat/invoices/tables.h"
 #include "master/office/document_defaults.h"
 #include "platform/environment/clock.h"
@@ -48,6 +49,12 @@ void InvoiceModel::putData(const DataRequest& request, const Record& data) {
     }
     lines.first();
     setUpdatedStatus(true);
+}
+
+Record InvoiceModel::getData(const DataRequest& request) {
+    if (request.format != "XML")
+        return Model::getData(request);
+    return {{"data", invoiceXml(cursor(instinvhead).row(), cursor(instinvitem).rows())}};
 }
 
 void InvoiceModel::sumLines(bool withMass) {

@@ -16,6 +16,8 @@ public:
     /// of the lines that the cursor held, each line keeping a `cguid` that it brings. Nothing is written: the
     /// header's save writes it all in one transaction.
     void putData(const DataRequest& request, const Record& data) override;
+    /// Format "XML" gives the bytes of the invoice's own file in `data`: the current header and all its lines.
+    Record getData(const DataRequest& request) override;
 
     /// Numbers the lines from 1 in their order and sums their count and value into the header, and their net mass
     /// too when `withMass`: the total net mass is otherwise the typed one, which the warnings compare with the lines.
