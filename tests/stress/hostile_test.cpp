@@ -7,6 +7,7 @@
 #include "g2b/notices/unloading_permission.h"
 #include "g2b/tables.h"
 #include "g2b/viewer/show_message.h"
+#include "intrastat/import/invoice_xml.h"
 #include "listener.h"
 #include "mutator.h"
 #include "platform/cursor/cursor_xml.h"
@@ -320,6 +321,21 @@ TEST_F(Hostile, TableFiles) {
     writeFile("input.dbf", tables.last());
     input = "input.fpt";
     attack(2'000, Binary, {readFile(input)}, [](const QByteArray&) { readDbf("input.dbf"); });
+}
+
+TEST_F(Hostile, InvoiceFiles) {
+    const Record head{{"docrefnum", "Ž-7 & 8"},
+                      {"docdate", QDate(2026, 2, 27)},
+                      {"customername", "Đuro Đaković d.d."},
+                      {"totalnettoamount", 1520.5_d},
+                      {"docislocked", false}};
+    const QList<Record> lines(3, Record{{"itemnum", "   1"}, {"goodsdesc", "Čepovi"}, {"nettomass", 12.5_d}});
+    const QByteArray flat = encodeXmlCp1250("<?xml version=\"1.0\" encoding=\"Windows-1250\"?><stavke>"
+                                            "<a><goodscode>ČEP</goodscode><nettomass>1.25</nettomass></a></stavke>");
+    attack(6'000, Xml, {invoiceXml(head, lines), flat}, [](const QByteArray& xml) {
+        readInvoicesXml(xml, "input.xml");
+        readLinesXml(xml, "input.xml");
+    });
 }
 
 } // namespace
