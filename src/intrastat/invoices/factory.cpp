@@ -3,6 +3,7 @@
 #include "app/data/data_controller.h"
 #include "app/factory/standard_factory.h"
 #include "framework/component/registry.h"
+#include "intrastat/import/cn8_units.h"
 #include "intrastat/invoices/model.h"
 #include "intrastat/invoices/tables.h"
 
@@ -19,7 +20,7 @@ struct InvoiceFactory : StandardFactory {
 } // namespace
 
 void installIntrastatInvoices(Registry& registry) {
-    registry.addTables({&instinvhead, &instinvitem});
+    registry.addTables({&instinvhead, &instinvitem, &cn8_jmj});
     registry.addFactory<InvoiceFactory>("instinvoice");
 }
 
