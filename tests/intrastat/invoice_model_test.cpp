@@ -4,6 +4,7 @@
 #include "framework/context/app.h"
 #include "intrastat/invoices/model.h"
 #include "intrastat/invoices/tables.h"
+#include "platform/values/text.h"
 #include "support/office.h"
 
 namespace vestar {
@@ -109,6 +110,9 @@ TEST_F(InvoiceData, ADocumentObjectBecomesTheInvoiceAndItsSaveStoresAllLinesWith
 
     const Record object = model.toObject();
     EXPECT_EQ(object.value("items").records().size(), 2);
+    const QByteArray file = model.getData({.format = "XML"}).value("data").bytes();
+    EXPECT_THAT(file, Holds(toCp1250(u"<goodsdesc>Šarafi</goodsdesc>")));
+    EXPECT_THAT(file, Holds("<itemnum>   2</itemnum>"));
 }
 
 TEST_F(InvoiceData, ALockedInvoiceIsNeitherSavedNorDeletedAndTheOperatorIsTold) {
