@@ -6,6 +6,7 @@
 #include "guarantees/module.h"
 #include "import/module.h"
 #include "inspection/module.h"
+#include "intrastat/module.h"
 #include "invoicing/module.h"
 #include "master/module.h"
 #include "outside/module.h"
@@ -29,6 +30,7 @@ void installModules(Registry& registry) {
     installInspection(registry);
     installInvoicing(registry);
     installShipments(registry);
+    installIntrastat(registry);
     installG2bInbox(registry);
 }
 

@@ -7,6 +7,8 @@
 #include "g2b/notices/unloading_permission.h"
 #include "g2b/tables.h"
 #include "g2b/viewer/show_message.h"
+#include "intrastat/import/invoice_xml.h"
+#include "intrastat/import/ir001.h"
 #include "listener.h"
 #include "mutator.h"
 #include "platform/cursor/cursor_xml.h"
@@ -320,6 +322,34 @@ TEST_F(Hostile, TableFiles) {
     writeFile("input.dbf", tables.last());
     input = "input.fpt";
     attack(2'000, Binary, {readFile(input)}, [](const QByteArray&) { readDbf("input.dbf"); });
+}
+
+TEST_F(Hostile, InvoiceFiles) {
+    const Record head{{"docrefnum", "Ž-7 & 8"},
+                      {"docdate", QDate(2026, 2, 27)},
+                      {"customername", "Đuro Đaković d.d."},
+                      {"totalnettoamount", 1520.5_d},
+                      {"docislocked", false}};
+    const QList<Record> lines(3, Record{{"itemnum", "   1"}, {"goodsdesc", "Čepovi"}, {"nettomass", 12.5_d}});
+    const QByteArray flat = encodeXmlCp1250("<?xml version=\"1.0\" encoding=\"Windows-1250\"?><stavke>"
+                                            "<a><goodscode>ČEP</goodscode><nettomass>1.25</nettomass></a></stavke>");
+    attack(6'000, Xml, {invoiceXml(head, lines), flat}, [](const QByteArray& xml) {
+        readInvoicesXml(xml, "input.xml");
+        readLinesXml(xml, "input.xml");
+    });
+}
+
+TEST_F(Hostile, DeclarationFilesAsInvoices) {
+    const QByteArray declaration = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ct:Ir001 xmlns:ct="urn:intrastat"><ct:Envelope><ct:Header><ct:FlowOfGoods>1</ct:FlowOfGoods></ct:Header>
+<ct:Declaration><ct:Item><ct:CN8Code>73181595</ct:CN8Code><ct:GoodsDescription>Vijci, čelični</ct:GoodsDescription>
+<ct:DestinationCountryCode>SI</ct:DestinationCountryCode><ct:DeliveryTerms><ct:DeliveryTermsCode>FCA</ct:DeliveryTermsCode>
+<ct:PlaceOfDeliveryCode>2</ct:PlaceOfDeliveryCode></ct:DeliveryTerms><ct:NatureOfTransaction>
+<ct:NatureOfTransactionACode>1</ct:NatureOfTransactionACode><ct:NatureOfTransactionBCode>1</ct:NatureOfTransactionBCode>
+</ct:NatureOfTransaction><ct:TransportMode>3</ct:TransportMode><ct:CountryOfOriginCode>DE</ct:CountryOfOriginCode>
+<ct:NetWeight>1,234.5</ct:NetWeight><ct:QuantityInSU>40</ct:QuantityInSU><ct:InvoicedAmount>1000.00</ct:InvoicedAmount>
+<ct:StatisticalValue>1100.00</ct:StatisticalValue></ct:Item></ct:Declaration></ct:Envelope></ct:Ir001>)";
+    attack(4'000, Xml, {declaration}, [](const QByteArray& xml) { readIr001(xml, "input.xml"); });
 }
 
 } // namespace

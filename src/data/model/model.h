@@ -142,8 +142,8 @@ protected:
     //
     // A "before" hook refuses with false: the operation does nothing and answers false, with no lastError(). An
     // "after" hook hears the outcome of an operation that its "before" hook let start; afterSave() hears a refusal
-    // too. What a hook throws during a save is logged and kept for lastError() as a refused write is; during any
-    // other operation it reaches the caller.
+    // too. What a hook throws during a save or a delete is logged and kept for lastError() as a refused write is;
+    // during any other operation it reaches the caller.
 
     /// `row` is blank but for its new `cguid`. Members that name no column are ignored.
     virtual void addDataPrepare(DataSource& /*source*/, Record& /*row*/) {}
@@ -163,7 +163,8 @@ protected:
     virtual void afterSave(DataSource&, bool /*succeeded*/) {}
     virtual bool beforeRevert(DataSource&) { return true; }
     virtual void afterRevert(DataSource&, bool /*succeeded*/) {}
-    virtual bool beforeDelete(DataSource&) { return true; }
+    /// `key` is what dataDelete() was given.
+    virtual bool beforeDelete(DataSource&, const Record& /*key*/) { return true; }
     virtual void afterDelete(DataSource&, bool /*succeeded*/) {}
     virtual bool beforeRead(DataSource&) { return true; }
     virtual void afterRead(DataSource&, bool /*succeeded*/) {}

@@ -163,10 +163,11 @@ void Model::revert(DataSource& source, RowScope rows) {
 
 bool Model::dataDelete(const SourceRef& source, const Record& key) {
     DataSource& target = dataSource(source);
-    m_lastError.clear();
-    if (!beforeDelete(target))
-        return false;
+    bool started = false;
     const bool deleted = guarded([&] {
+        if (!beforeDelete(target, key))
+            return false;
+        started = true;
         Adapter* adapter = target.adapter();
         if (!adapter)
             throw Error(QString("Iz '%1' se ne može brisati po ključu.").arg(target.alias()));
@@ -176,7 +177,8 @@ bool Model::dataDelete(const SourceRef& source, const Record& key) {
         forget(target);
         return true;
     });
-    afterDelete(target, deleted);
+    if (started)
+        afterDelete(target, deleted);
     return deleted;
 }
 

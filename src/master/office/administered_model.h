@@ -13,7 +13,7 @@ public:
         : Model(session, sources), m_what(std::move(what)), m_title(std::move(title)) {}
 
     bool beforeSave(DataSource&) override { return administratorMay(m_what, m_title); }
-    bool beforeDelete(DataSource&) override { return administratorMay(m_what, m_title); }
+    bool beforeDelete(DataSource&, const Record&) override { return administratorMay(m_what, m_title); }
 
 private:
     QString m_what;

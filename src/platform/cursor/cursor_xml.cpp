@@ -165,18 +165,20 @@ QString cursorToXml(const Cursor& cursor, XmlForm form, const RowTest& keep) {
 }
 
 QList<Record> rowsFromXml(const XmlElement& root, const std::vector<ColumnSpec>& columns) {
-    Record blank;
-    for (const ColumnSpec& column : columns)
-        blank.set(column.name, column.blank());
-
     QList<Record> rows;
-    for (const XmlElement& element : rowElements(root)) {
-        Record& row = rows.emplace_back(blank);
-        for (const XmlAttribute& field : fieldsOf(element))
-            if (const int index = blank.indexOf(field.name); index >= 0)
-                row.setAt(index, readField(element, columns[size_t(index)], field.value));
-    }
+    for (const XmlElement& element : rowElements(root))
+        rows.append(rowFromXml(element, columns));
     return rows;
+}
+
+Record rowFromXml(const XmlElement& element, const std::vector<ColumnSpec>& columns) {
+    Record row;
+    for (const ColumnSpec& column : columns)
+        row.set(column.name, column.blank());
+    for (const XmlAttribute& field : fieldsOf(element))
+        if (const int index = row.indexOf(field.name); index >= 0)
+            row.setAt(index, readField(element, columns[size_t(index)], field.value));
+    return row;
 }
 
 QList<Record> rowsFromXml(const QString& xml, const std::vector<ColumnSpec>& columns, const QString& source) {

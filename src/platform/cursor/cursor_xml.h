@@ -25,6 +25,8 @@ QString cursorToXml(const Cursor& cursor, XmlForm form = XmlForm::Attributes, co
 /// when the text lacks it; other fields are ignored. Throws ParseError, also for a value that does not fit its column.
 QList<Record> rowsFromXml(const QString& xml, const std::vector<ColumnSpec>& columns, const QString& source = "XML");
 QList<Record> rowsFromXml(const XmlElement& root, const std::vector<ColumnSpec>& columns);
+/// One row element of those forms.
+Record rowFromXml(const XmlElement& row, const std::vector<ColumnSpec>& columns);
 /// `rowsFromXml(head[gdhead.itinerary], itinerary)`
 QList<Record> rowsFromXml(const QString& xml, const Layout& layout);
 

@@ -1,0 +1,127 @@
+#include "intrastat/import/ir001.h"
+
+#include "data/database/db.h"
+#include "intrastat/import/cn8_units.h"
+#include "intrastat/import/imported_invoice.h"
+#include "platform/sql/select.h"
+#include "platform/xml/xml_document.h"
+
+namespace vestar {
+namespace {
+
+constexpr char domesticCurrency[] = "HRK";
+constexpr char arrival[] = "1";
+constexpr char dispatch[] = "2";
+
+XmlElement last(const XmlElement& parent, const QString& name) {
+    const QList<XmlElement> found = parent.children(name);
+    return found.isEmpty() ? XmlElement() : found.last();
+}
+
+QString flowOf(const XmlElement& header) {
+    for (const XmlElement& child : header.children()) {
+        if (child.localName().compare("FlowOfGoods", Qt::CaseInsensitive) == 0)
+            return child.text();
+    }
+    return {};
+}
+
+/// By the flow and the delivery terms, the statistical value less the invoiced amount is spent abroad or at home.
+void addExpense(Record& line, const QString& flow, const QString& terms, Decimal statistical) {
+    const Decimal invoiced = line[curinvitem.nettoamount];
+    const QChar group = terms.isEmpty() ? QChar() : terms[0].toUpper();
+    const bool toTheBorder = group == 'E' || group == 'F'; // the buyer carries from the seller's country
+    const bool fromTheBorder = group == 'C' || group == 'D';
+    if ((flow != arrival && flow != dispatch) || (!toTheBorder && !fromTheBorder))
+        return;
+    const bool abroad = (flow == arrival) == toTheBorder;
+    const Decimal expense = toTheBorder ? statistical - invoiced : invoiced - statistical;
+    if (expense == Decimal())
+        return;
+    if (abroad)
+        line.set(curinvitem.expfrnamt, expense).set(curinvitem.expfrncurr, domesticCurrency);
+    else
+        line.set(curinvitem.expdomamt, expense).set(curinvitem.expdomcurr, domesticCurrency);
+}
+
+void completeUnit(Record& line) {
+    const QString cn8 = line[curinvitem.commodcode].left(8).trimmed();
+    const auto unit = select(cn8_jmj).columns({cn8_jmj.jmj}).where(equals(cn8_jmj.tarbr, cn8)).first(db());
+    if (!unit)
+        line.set(curinvitem.cn8meacode, "??");
+    else if ((*unit)[cn8_jmj.jmj].trimmed().isEmpty())
+        line.set(curinvitem.cn8meacode, "").set(curinvitem.goodscn8quantity, Decimal());
+    else
+        line.set(curinvitem.cn8meacode, (*unit)[cn8_jmj.jmj]);
+}
+
+} // namespace
+
+Decimal outsideNumber(QStringView text) {
+    QString number;
+    for (const QChar c : text.trimmed()) {
+        if (c == ',')
+            continue;
+        const bool sign = (c == '-' || c == '+') && number.isEmpty();
+        const bool point = c == '.' && !number.contains('.');
+        if (!c.isDigit() && !sign && !point)
+            break;
+        number += c;
+    }
+    return Decimal::parse(number).value_or(Decimal());
+}
+
+Record readIr001(const QByteArray& bytes, const QString& source) {
+    const XmlDocument document = XmlDocument::fromBytes(bytes, source);
+    const XmlElement envelope = last(document.root(), "Envelope");
+    if (!envelope)
+        document.root().fail("Datoteka nema elementa Envelope");
+    const XmlElement declaration = last(envelope, "Declaration");
+    if (!declaration)
+        envelope.fail("Datoteka nema elementa Declaration");
+    const QString flow = flowOf(last(envelope, "Header"));
+
+    Record header{{curinvhead.cid_val.name, domesticCurrency}, {curinvhead.nid_val.name, "191"}};
+    // The partner's country is that of destination for a dispatch, of dispatch for an arrival.
+    const Text& partnerCountry = flow == dispatch ? curinvhead.ctydestcode : curinvhead.ctydispexpcode;
+    QList<Record> lines;
+    Decimal mass;
+    for (const XmlElement& item : declaration.children("Item")) {
+        Record line;
+        line.set(curinvitem.commodcode, item.text("CN8Code"));
+        line.set(curinvitem.goodsdesc, item.text("GoodsDescription"));
+        line.set(curinvitem.ctyorigcode, item.text("CountryOfOriginCode"));
+        line.set(curinvitem.nettomass, outsideNumber(item.text("NetWeight")));
+        line.set(curinvitem.goodscn8quantity, outsideNumber(item.text("QuantityInSU")));
+        line.set(curinvitem.nettoamount, outsideNumber(item.text("InvoicedAmount")));
+        line.set(curinvitem.amount, line[curinvitem.nettoamount]);
+        mass += line[curinvitem.nettomass];
+
+        const auto take = [&](const Text& column, const QString& path) {
+            if (const XmlElement value = item.child(path))
+                header.set(column, value.text());
+        };
+        take(partnerCountry, "DestinationCountryCode");
+        take(curinvhead.dlvtermcode, "DeliveryTerms/DeliveryTermsCode");
+        take(curinvhead.dlvplacecode, "DeliveryTerms/PlaceOfDeliveryCode");
+        take(curinvhead.transmeancode, "TransportMode");
+        if (const XmlElement nature = item.child("NatureOfTransaction"))
+            header.set(curinvhead.transactcode,
+                       nature.text("NatureOfTransactionACode") + nature.text("NatureOfTransactionBCode"));
+
+        addExpense(line, flow, header.value(curinvhead.dlvtermcode.name).text(),
+                   outsideNumber(item.text("StatisticalValue")));
+        completeUnit(line);
+        lines.append(line);
+    }
+
+    Record invoice = importedInvoice({}, lines);
+    for (const QString& name : QStringList(invoice.names())) {
+        if (name != linesMember && !header.has(name))
+            invoice.remove(name);
+    }
+    invoice.merge(header);
+    return invoice.set(curinvhead.totalnettomass, mass);
+}
+
+} // namespace vestar

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/values/record.h"
+
+namespace vestar {
+
+/// A number of a file from outside: every "," is dropped and "." is the decimal point; leading blanks are skipped
+/// and the number ends at the first character that cannot belong to it. Empty or other text is 0.
+Decimal outsideNumber(QStringView text);
+
+/// An Intrastat declaration file as an invoice: its items as lines, and in the header only what the file says
+/// (partner country, delivery terms and place, transaction, transport) with the currency "HRK". The difference
+/// between an item's invoiced and statistical value becomes an expense of its line, abroad or at home by the flow
+/// and the delivery terms. Throws ParseError for a file that is no XML or has no `Envelope` and `Declaration`.
+Record readIr001(const QByteArray& bytes, const QString& source);
+
+} // namespace vestar

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vestar {
+
+class Registry;
+
+void installIntrastatInvoices(Registry& registry);
+
+} // namespace vestar

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vestar {
+
+class Registry;
+
+void installIntrastat(Registry& registry);
+
+} // namespace vestar
