@@ -1,0 +1,116 @@
+#include "app/editor/editor_view.h"
+#include "app/factory/standard_factory.h"
+#include "data/database/db.h"
+#include "framework/component/registry.h"
+#include "import/controls/lookup_fields.h"
+#include "import/declaration/tables.h"
+#include "master/customs_offices/tables.h"
+#include "support/office.h"
+
+namespace vestar {
+namespace {
+
+using testing::ElementsAre;
+
+/// The notes that the fields sent, as "kind name".
+QStringList sentNotes;
+
+void recordNotes(EditorView& view) {
+    view.onNote = [](Note& note) {
+        if (note.kind == Note::ValueChanged || note.kind == Note::UpdateRuledObjects)
+            sentNotes << QString(note.kind == Note::ValueChanged ? "VALUECHANGED " : "UPDATERULEDOBJECTS ") +
+                             note.sender->nodeWidget()->objectName();
+    };
+}
+
+const auto& h = aisgdhead;
+const auto& line = aisinvitem;
+
+struct HeaderView : EditorView {
+    NamedCode impCustOff{h.impcustoffrefnum, h.impcustoffname, ctl::impCustOff};
+    NamedCode entCustOff{h.entcustoffrefnum, h.entcustoffname, ctl::entCustOff};
+    NamedCode ctyDispExp{h.ctydispexpcode, h.ctydispexpname, ctl::importCtyDispExp};
+    NamedCode brdTransMode{h.brdtransmode, h.brdtransmodedesc, ctl::importBrdTransMode};
+    NamedCode dlvTerm{h.dlvtermcode, h.dlvtermdesc, ctl::dlvTerm};
+    InvoiceCurrencyField currency{h.datatrancurr};
+
+    HeaderView() {
+        setContent(Form{impCustOff, entCustOff, ctyDispExp, brdTransMode, dlvTerm, currency});
+        recordNotes(*this);
+    }
+};
+
+struct LineView : EditorView {
+    UnitField goods{line.goodsmeacode, line.goodsmeadesc, ctl::invItemGoodsMea};
+    UnitField special{line.su1code, line.su1desc, ctl::invItemGoodsSu1Mea};
+
+    LineView() {
+        setContent(Form{goods, special});
+        recordNotes(*this);
+    }
+};
+
+struct HeaderFactory : StandardFactory {
+    HeaderFactory() : StandardFactory(aisgdhead, "Uvozne deklaracije") { editor().shownIn<HeaderView>(); }
+};
+
+struct LineFactory : StandardFactory {
+    LineFactory() : StandardFactory(aisinvitem, "Stavke fakture") { editor().shownIn<LineView>(); }
+};
+
+void installHosts(Registry& registry) {
+    registry.addFactory<HeaderFactory>("aisheadhost");
+    registry.addFactory<LineFactory>("aislinehost");
+}
+
+struct LookupFields : testing::Test {
+    LookupFields() {
+        sentNotes.clear();
+        insertRow(db(), carine, {{carine.offcode, "HR040126"}, {carine.tekst, "Pula"}});
+        insertRow(db(), carine, {{carine.offcode, "HR040134"}, {carine.tekst, "Rovinj"}});
+        insertRow(db(), carine, {{carine.offcode, "HR060003"}, {carine.tekst, "Zagreb"}});
+    }
+
+    Screen start(const QString& host) { return office.openComponent("viewer", host).press("cmdnew"); }
+
+    Office office{{.module = installHosts}};
+};
+
+TEST_F(LookupFields, OfficeListOpensOnTheTypedBeginning) {
+    auto editor = start("aisheadhost");
+    auto offices = editor.type("ctlimpcustoff", "hr04").key("F5");
+    const QString numbers = offices.headers().first();
+    EXPECT_THAT(offices.column(numbers), testing::Each(Holds("HR04")));
+    offices.select(numbers, "HR040134").key("Return");
+    EXPECT_EQ(editor.text("ctlimpcustoff"), "HR040134");
+}
+
+TEST_F(LookupFields, ANumericCurrencyBecomesItsLetterCodeAndAsksForTheRate) {
+    auto editor = start("aisheadhost");
+    const struct {
+        QString typed, stored;
+        QColor colour;
+    } steps[] = {{"978", "EUR", Qt::blue}, {"hrk", "HRK", Qt::blue}};
+    for (const auto& [typed, stored, colour] : steps) {
+        sentNotes.clear();
+        editor.fill("ctldatatrancurr", typed);
+        EXPECT_EQ(editor.text("ctldatatrancurr"), stored);
+        EXPECT_EQ(editor.colour("ctldatatrancurr"), colour) << typed.toStdString();
+    }
+    sentNotes.clear();
+    editor.fill("ctldatatrancurr", "978");
+    EXPECT_THAT(sentNotes, ElementsAre("UPDATERULEDOBJECTS ctldatatrancurr", "VALUECHANGED ctldatatrancurr"));
+}
+
+TEST_F(LookupFields, ANationalUnitIsTakenAsItsTaricUnit) {
+    auto editor = start("aislinehost");
+    const struct {
+        QString typed, stored;
+    } steps[] = {{"22", "KGM"}, {"KGM", "KGM"}, {"KG", "KG"}, {"2", "2"}, {"", ""}};
+    for (const auto& [typed, stored] : steps)
+        EXPECT_EQ(editor.fill("ctlinvitemgoodsmea", typed).text("ctlinvitemgoodsmea").trimmed(), stored)
+            << typed.toStdString();
+}
+
+} // namespace
+} // namespace vestar
