@@ -45,6 +45,8 @@ CostCurrencyField::CostCurrencyField(const Text& column, const QString& name)
 namespace ctl {
 namespace {
 
+// The names of the lists' fields are written out, since these rows are made before the lists' own globals.
+
 NamedCodeOptions office(const QString& name, const QString& caption) {
     return {{.caption = caption,
              .name = name,
@@ -53,20 +55,19 @@ NamedCodeOptions office(const QString& name, const QString& caption) {
              .format = "!T",
              .maxLength = 8,
              .pickMode = PickMode::Filtered},
-            carine.tekst.name};
+            "tekst"};
 }
 
 NamedCodeOptions country(const QString& name, const QString& caption) {
-    return {{.caption = caption, .name = name, .mask = "XX", .format = "!", .maxLength = 2}, drzave.naziv.name};
+    return {{.caption = caption, .name = name, .mask = "XX", .format = "!", .maxLength = 2}, "naziv"};
 }
 
 NamedCodeOptions transportMode(const QString& name, const QString& caption) {
-    return {{.caption = caption, .name = name, .mask = "XX", .maxLength = 2}, gdtransmode.opis.name};
+    return {{.caption = caption, .name = name, .mask = "XX", .maxLength = 2}, "opis"};
 }
 
 NamedCodeOptions unit(const QString& name, const QString& caption, const QString& toolTip = {}) {
-    return {{.caption = caption, .name = name, .toolTip = toolTip, .mask = "XXXX", .maxLength = 4},
-            taric_mea_unt.hr_desc.name};
+    return {{.caption = caption, .name = name, .toolTip = toolTip, .mask = "XXXX", .maxLength = 4}, "hr_desc"};
 }
 
 } // namespace
@@ -85,8 +86,7 @@ const NamedCodeOptions importBrdTransMode = transportMode("ctlbrdtransmode", "25
                        importInlTransMode = transportMode("ctlinltransmode", "26. Vr. prom. u unutaš.");
 
 const NamedCodeOptions dlvTerm{
-    {.caption = "20. Uvjeti isporuke", .name = "ctldlvterm", .mask = "UUU", .format = "T", .maxLength = 3},
-    parit.tekst.name};
+    {.caption = "20. Uvjeti isporuke", .name = "ctldlvterm", .mask = "UUU", .format = "T", .maxLength = 3}, "tekst"};
 
 const NamedCodeOptions invItemGoodsMea = unit("ctlinvitemgoodsmea", "mjera"),
                        invItemGoodsSu1Mea = unit("ctlinvitemgoodssu1mea", "41. Posebna mjerna jedinica"),

@@ -76,13 +76,37 @@ struct LookupFields : testing::Test {
     Office office{{.module = installHosts}};
 };
 
+TEST_F(LookupFields, NamesFollowTheirCodes) {
+    auto editor = start("aisheadhost");
+    const struct {
+        QString field, code, nameField, name;
+    } steps[] = {
+        {"ctlimpcustoff", "hr060003", "impcustoffname", "Zagreb"},
+        {"ctlimpcustoff", "HR999999", "impcustoffname", ""}, // accepted, though not listed
+        {"ctlimpcustoff", "", "impcustoffname", ""},
+        {"ctlentcustoff", "HR040126", "entcustoffname", "Pula"},
+        {"ctlctydispexp", "cn", "ctydispexpname", "Kina"},
+        {"ctlctydispexp", "", "ctydispexpname", ""},
+        {"ctlbrdtransmode", "3", "brdtransmodedesc", "Cestovni promet"},
+        {"ctlbrdtransmode", "", "brdtransmodedesc", ""},
+        {"ctldlvterm", "cif", "dlvtermdesc", "Troškovi, osiguranje i vozarina"},
+        {"ctldlvterm", "", "dlvtermdesc", ""},
+    };
+    for (const auto& [field, code, nameField, name] : steps)
+        EXPECT_EQ(editor.fill(field, code).text(nameField), name) << field.toStdString() << " " << code.toStdString();
+    // Each change is told under the box's own name; a found row is no note of its own.
+    EXPECT_THAT(sentNotes, testing::Contains("VALUECHANGED ctlimpcustoff"));
+    EXPECT_THAT(sentNotes, testing::Contains("VALUECHANGED ctldlvterm"));
+    EXPECT_THAT(sentNotes, testing::Not(testing::Contains(Holds("UPDATERULEDOBJECTS ctl"))));
+}
+
 TEST_F(LookupFields, OfficeListOpensOnTheTypedBeginning) {
     auto editor = start("aisheadhost");
     auto offices = editor.type("ctlimpcustoff", "hr04").key("F5");
     const QString numbers = offices.headers().first();
     EXPECT_THAT(offices.column(numbers), testing::Each(Holds("HR04")));
     offices.select(numbers, "HR040134").key("Return");
-    EXPECT_EQ(editor.text("ctlimpcustoff"), "HR040134");
+    EXPECT_EQ(editor.text("impcustoffname"), "Rovinj");
 }
 
 TEST_F(LookupFields, ANumericCurrencyBecomesItsLetterCodeAndAsksForTheRate) {
@@ -105,11 +129,13 @@ TEST_F(LookupFields, ANumericCurrencyBecomesItsLetterCodeAndAsksForTheRate) {
 TEST_F(LookupFields, ANationalUnitIsTakenAsItsTaricUnit) {
     auto editor = start("aislinehost");
     const struct {
-        QString typed, stored;
-    } steps[] = {{"22", "KGM"}, {"KGM", "KGM"}, {"KG", "KG"}, {"2", "2"}, {"", ""}};
-    for (const auto& [typed, stored] : steps)
-        EXPECT_EQ(editor.fill("ctlinvitemgoodsmea", typed).text("ctlinvitemgoodsmea").trimmed(), stored)
-            << typed.toStdString();
+        QString typed, stored, name;
+    } steps[] = {{"22", "KGM", "Kilogram"}, {"KG", "KG", ""}, {"KGM", "KGM", "Kilogram"}, {"2", "2", ""}, {"", "", ""}};
+    for (const auto& [typed, stored, name] : steps) {
+        editor.fill("ctlinvitemgoodsmea", typed);
+        EXPECT_EQ(editor.text("ctlinvitemgoodsmea").trimmed(), stored) << typed.toStdString();
+        EXPECT_EQ(editor.text("goodsmeadesc"), name) << typed.toStdString();
+    }
 }
 
 } // namespace
