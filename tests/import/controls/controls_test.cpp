@@ -2,9 +2,12 @@
 #include "app/factory/standard_factory.h"
 #include "data/database/db.h"
 #include "framework/component/registry.h"
+#include "import/controls/grids.h"
 #include "import/controls/lookup_fields.h"
+#include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
 #include "master/customs_offices/tables.h"
+#include "platform/cursor/cursor_xml.h"
 #include "support/office.h"
 
 namespace vestar {
@@ -33,9 +36,16 @@ struct HeaderView : EditorView {
     NamedCode brdTransMode{h.brdtransmode, h.brdtransmodedesc, ctl::importBrdTransMode};
     NamedCode dlvTerm{h.dlvtermcode, h.dlvtermdesc, ctl::dlvTerm};
     InvoiceCurrencyField currency{h.datatrancurr};
+    ImportPackagesGrid packages{aisgdheadpackages, ctl::headPackages};
+    ProducedDocumentsGrid documents{aisgdheadproddoccert, ctl::headProdDocCert};
+    ImportPreviousDocumentsGrid previous{aisgdheadprevadmref, ctl::headPrevAdmRef};
+    OtherMentionsGrid mentions{aisgdheadspecmentoth, ctl::headSpecMentOth};
+    ParticipantsGrid participants{aisgdheadspecmentpip, ctl::headSpecMentPip};
 
     HeaderView() {
-        setContent(Form{impCustOff, entCustOff, ctyDispExp, brdTransMode, dlvTerm, currency});
+        setContent(Tabs{
+            Page{"pghead", "Osnovni podaci", Form{impCustOff, entCustOff, ctyDispExp, brdTransMode, dlvTerm, currency}},
+            Page{"pgother", "Ostali podaci", Row{packages, documents, previous}, Row{mentions, participants}}});
         recordNotes(*this);
     }
 };
@@ -51,7 +61,10 @@ struct LineView : EditorView {
 };
 
 struct HeaderFactory : StandardFactory {
-    HeaderFactory() : StandardFactory(aisgdhead, "Uvozne deklaracije") { editor().shownIn<HeaderView>(); }
+    HeaderFactory() : StandardFactory(aisgdhead, "Uvozne deklaracije") {
+        setDocument(importDeclarationSources(DeclarationReader::Editor));
+        editor().shownIn<HeaderView>();
+    }
 };
 
 struct LineFactory : StandardFactory {
@@ -63,8 +76,8 @@ void installHosts(Registry& registry) {
     registry.addFactory<LineFactory>("aislinehost");
 }
 
-struct LookupFields : testing::Test {
-    LookupFields() {
+struct ImportControls : testing::Test {
+    ImportControls() {
         sentNotes.clear();
         insertRow(db(), carine, {{carine.offcode, "HR040126"}, {carine.tekst, "Pula"}});
         insertRow(db(), carine, {{carine.offcode, "HR040134"}, {carine.tekst, "Rovinj"}});
@@ -72,11 +85,16 @@ struct LookupFields : testing::Test {
     }
 
     Screen start(const QString& host) { return office.openComponent("viewer", host).press("cmdnew"); }
+    Record save(const Screen& editor) {
+        editor.key("Ctrl+S");
+        const auto stored = select(aisgdhead).rows(db());
+        return stored.isEmpty() ? Record() : stored.last();
+    }
 
     Office office{{.module = installHosts}};
 };
 
-TEST_F(LookupFields, NamesFollowTheirCodes) {
+TEST_F(ImportControls, NamesFollowTheirCodes) {
     auto editor = start("aisheadhost");
     const struct {
         QString field, code, nameField, name;
@@ -100,7 +118,7 @@ TEST_F(LookupFields, NamesFollowTheirCodes) {
     EXPECT_THAT(sentNotes, testing::Not(testing::Contains(Holds("UPDATERULEDOBJECTS ctl"))));
 }
 
-TEST_F(LookupFields, OfficeListOpensOnTheTypedBeginning) {
+TEST_F(ImportControls, OfficeListOpensOnTheTypedBeginning) {
     auto editor = start("aisheadhost");
     auto offices = editor.type("ctlimpcustoff", "hr04").key("F5");
     const QString numbers = offices.headers().first();
@@ -109,7 +127,7 @@ TEST_F(LookupFields, OfficeListOpensOnTheTypedBeginning) {
     EXPECT_EQ(editor.text("impcustoffname"), "Rovinj");
 }
 
-TEST_F(LookupFields, ANumericCurrencyBecomesItsLetterCodeAndAsksForTheRate) {
+TEST_F(ImportControls, ANumericCurrencyBecomesItsLetterCodeAndAsksForTheRate) {
     auto editor = start("aisheadhost");
     const struct {
         QString typed, stored;
@@ -126,7 +144,7 @@ TEST_F(LookupFields, ANumericCurrencyBecomesItsLetterCodeAndAsksForTheRate) {
     EXPECT_THAT(sentNotes, ElementsAre("UPDATERULEDOBJECTS ctldatatrancurr", "VALUECHANGED ctldatatrancurr"));
 }
 
-TEST_F(LookupFields, ANationalUnitIsTakenAsItsTaricUnit) {
+TEST_F(ImportControls, ANationalUnitIsTakenAsItsTaricUnit) {
     auto editor = start("aislinehost");
     const struct {
         QString typed, stored, name;
@@ -136,6 +154,24 @@ TEST_F(LookupFields, ANationalUnitIsTakenAsItsTaricUnit) {
         EXPECT_EQ(editor.text("ctlinvitemgoodsmea").trimmed(), stored) << typed.toStdString();
         EXPECT_EQ(editor.text("goodsmeadesc"), name) << typed.toStdString();
     }
+}
+
+TEST_F(ImportControls, GridsKeepTheirCodesAndRefuseUnlistedDocuments) {
+    auto editor = start("aisheadhost").page("pgother");
+    auto packages = editor.within("ctlpackagesgrid");
+    packages.select(0).fillCell("Šifra", "ba").select(1).fillCell("Šifra", "4g").fillCell("Šifra", "QQ");
+    editor.within("ctlproddoccert").select(0).fillCell("Vrsta", "N271").select(1).fillCell("Vrsta", "ZZZZ");
+    EXPECT_TRUE(save(editor).isEmpty()) << "an unlisted document was saved";
+    editor.within("ctlproddoccert").select(1).fillCell("Vrsta", "N235");
+
+    const Record stored = save(editor);
+    const auto rows = rowsFromXml(stored[h.packages], aisgdheadpackages);
+    ASSERT_EQ(rows.size(), 2);
+    // A kind from outside the list keeps no description of the kind typed before it.
+    EXPECT_EQ(rows[0][aisgdheadpackages.complinf], "Bačva");
+    EXPECT_EQ(rows[1][aisgdheadpackages.packageskind], "QQ");
+    EXPECT_EQ(rows[1][aisgdheadpackages.complinf], "");
+    EXPECT_EQ(rowsFromXml(stored[h.proddoccert], aisgdheadproddoccert).size(), 2);
 }
 
 } // namespace
