@@ -4,9 +4,11 @@
 #include "framework/component/registry.h"
 #include "import/controls/grids.h"
 #include "import/controls/lookup_fields.h"
+#include "import/controls/trader_blocks.h"
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
 #include "master/customs_offices/tables.h"
+#include "master/partners/tables.h"
 #include "platform/cursor/cursor_xml.h"
 #include "support/office.h"
 
@@ -41,11 +43,14 @@ struct HeaderView : EditorView {
     ImportPreviousDocumentsGrid previous{aisgdheadprevadmref, ctl::headPrevAdmRef};
     OtherMentionsGrid mentions{aisgdheadspecmentoth, ctl::headSpecMentOth};
     ParticipantsGrid participants{aisgdheadspecmentpip, ctl::headSpecMentPip};
+    TraderBlock exporter{h.exporter, roles::importExporter};
+    TraderBlock principal{h.principal, roles::importPrincipal};
 
     HeaderView() {
         setContent(Tabs{
             Page{"pghead", "Osnovni podaci", Form{impCustOff, entCustOff, ctyDispExp, brdTransMode, dlvTerm, currency}},
-            Page{"pgother", "Ostali podaci", Row{packages, documents, previous}, Row{mentions, participants}}});
+            Page{"pgother", "Ostali podaci", Row{packages, documents, previous}, Row{mentions, participants}},
+            Page{"pgparties", "Stranke", Row{exporter, principal}}});
         recordNotes(*this);
     }
 };
@@ -172,6 +177,43 @@ TEST_F(ImportControls, GridsKeepTheirCodesAndRefuseUnlistedDocuments) {
     EXPECT_EQ(rows[1][aisgdheadpackages.packageskind], "QQ");
     EXPECT_EQ(rows[1][aisgdheadpackages.complinf], "");
     EXPECT_EQ(rowsFromXml(stored[h.proddoccert], aisgdheadproddoccert).size(), 2);
+}
+
+TEST_F(ImportControls, APartnerFillsTheBlockWithTheTaxNumberOfTheCountryFound) {
+    const Record partners[] = {
+        {{"naziv", "Domaća"}, {"skr_naziv", "D"}, {"sjedmje", "Zagreb"}, {"sif_drza2", "HR"}, {"oib", "47182059363"}},
+        {{"naziv", "Eorijska"},
+         {"skr_naziv", "E"},
+         {"sjedmje", "Celje"},
+         {"sif_drza2", "SI"},
+         {"oib", "123"},
+         {"eori", "SI55512345"}},
+        {{"naziv", "Kineska"}, {"skr_naziv", "K"}, {"sjedmje", "Shenzhen"}, {"sif_drzave", "156"}, {"oib", "9144"}},
+        {{"naziv", "Nepoznata"}, {"skr_naziv", "N"}, {"sjedmje", "Negdje"}, {"sif_drzave", "999"}, {"oib", "777"}},
+    };
+    for (const Record& partner : partners)
+        insertRow(db(), imenik, partner);
+    auto editor = start("aisheadhost").page("pgparties");
+    EXPECT_EQ(editor.within("ctlexporter").text(h.exporter.name), "");
+    editor.fill(h.exporter.type, "Domaći");
+
+    const struct {
+        QString name, country, tin;
+    } picks[] = {{"Domaća", "HR", "HR47182059363"},
+                 {"Eorijska", "SI", "SI55512345"},
+                 {"Kineska", "CN", "CN9144"},
+                 {"Nepoznata", "", "777"}}; // no country of the party before
+    for (const auto& [name, country, tin] : picks) {
+        editor.fill(h.exporter.name, name);
+        EXPECT_EQ(editor.text(h.exporter.ctycode), country) << name.toStdString();
+        EXPECT_EQ(editor.text(h.exporter.tin), tin) << name.toStdString();
+    }
+
+    editor.fill(h.exporter.name, "Nitko");
+    EXPECT_EQ(editor.colour(h.exporter.name), Qt::red);
+    editor.fill(h.exporter.type, "Sl. unos").fill(h.exporter.name, "Nitko");
+    EXPECT_NE(editor.colour(h.exporter.name), Qt::red);
+    EXPECT_TRUE(editor.enabled(h.exporter.city));
 }
 
 } // namespace
