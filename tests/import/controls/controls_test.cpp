@@ -38,6 +38,7 @@ struct HeaderView : EditorView {
     NamedCode brdTransMode{h.brdtransmode, h.brdtransmodedesc, ctl::importBrdTransMode};
     NamedCode dlvTerm{h.dlvtermcode, h.dlvtermdesc, ctl::dlvTerm};
     InvoiceCurrencyField currency{h.datatrancurr};
+    CostCurrencyField transportCost{aisgdheadspecmentval.currency(0), "ctlcv002curr"};
     ImportPackagesGrid packages{aisgdheadpackages, ctl::headPackages};
     ProducedDocumentsGrid documents{aisgdheadproddoccert, ctl::headProdDocCert};
     ImportPreviousDocumentsGrid previous{aisgdheadprevadmref, ctl::headPrevAdmRef};
@@ -47,10 +48,11 @@ struct HeaderView : EditorView {
     TraderBlock principal{h.principal, roles::importPrincipal};
 
     HeaderView() {
-        setContent(Tabs{
-            Page{"pghead", "Osnovni podaci", Form{impCustOff, entCustOff, ctyDispExp, brdTransMode, dlvTerm, currency}},
-            Page{"pgother", "Ostali podaci", Row{packages, documents, previous}, Row{mentions, participants}},
-            Page{"pgparties", "Stranke", Row{exporter, principal}}});
+        setContent(
+            Tabs{Page{"pghead", "Osnovni podaci",
+                      Form{impCustOff, entCustOff, ctyDispExp, brdTransMode, dlvTerm, currency, transportCost}},
+                 Page{"pgother", "Ostali podaci", Row{packages, documents, previous}, Row{mentions, participants}},
+                 Page{"pgparties", "Stranke", Row{exporter, principal}}});
         recordNotes(*this);
     }
 };
@@ -144,6 +146,13 @@ TEST_F(ImportControls, ANumericCurrencyBecomesItsLetterCodeAndAsksForTheRate) {
         EXPECT_EQ(editor.text("ctldatatrancurr"), stored);
         EXPECT_EQ(editor.colour("ctldatatrancurr"), colour) << typed.toStdString();
     }
+    const struct {
+        QString typed;
+        QColor colour;
+    } costs[] = {{"EUR", Qt::blue}, {"QQQ", Qt::red}, {"", Qt::blue}};
+    for (const auto& [typed, colour] : costs)
+        EXPECT_EQ(editor.fill("ctlcv002curr", typed).colour("ctlcv002curr"), colour) << typed.toStdString();
+
     sentNotes.clear();
     editor.fill("ctldatatrancurr", "978");
     EXPECT_THAT(sentNotes, ElementsAre("UPDATERULEDOBJECTS ctldatatrancurr", "VALUECHANGED ctldatatrancurr"));
