@@ -8,11 +8,14 @@
 namespace vestar {
 namespace {
 
-/// Unlike a name, the description outlives its code.
-void describeInto(Field& code, const Text& description, const Text& describedInList) {
-    code.updateRuledObjects = [&code, &description, &describedInList](const Record& row) {
+/// Unlike a name, the description outlives its code, unless `unlisted` says otherwise.
+void describeInto(Field& code, const Text& description, const Text& describedInList,
+                  UnlistedKind unlisted = UnlistedKind::KeepsDescription) {
+    code.updateRuledObjects = [&code, &description, &describedInList, unlisted](const Record& row) {
         if (row.has(describedInList))
             code.boundCursor()->set(description, row[describedInList]);
+        else if (unlisted == UnlistedKind::EmptiesDescription)
+            code.boundCursor()->set(description, QString());
     };
 }
 
@@ -40,12 +43,13 @@ void enterOnLastRow(Grid& grid) {
     };
 }
 
-PackagesGrid::PackagesGrid(const PackagesLayout& rows, GridOptions options) : Grid(rows, std::move(options)) {
+PackagesGrid::PackagesGrid(const PackagesLayout& rows, GridOptions options, UnlistedKind unlisted)
+    : Grid(rows, std::move(options)) {
     const QString numberTip = "Broj paketa / komada  - obavezan podatak\nZa rasuto (šifre VQ,VG,VL,VY,VR,VO)upisati 0";
     setColumns({code(rows.packageskind, "XX", {.toolTip = "Šifra vrsta pakiranja - obavezan podatak"}),
                 GridColumn::editable(rows.packagesnum, {.toolTip = numberTip}).masked("99999", "Z"),
                 GridColumn::editable(rows.packagesmarandnum)});
-    describeInto(cellField(rows.packageskind), rows.complinf, gdpackageskind.opis);
+    describeInto(cellField(rows.packageskind), rows.complinf, gdpackageskind.opis, unlisted);
     enterOnLastRow(*this);
 }
 

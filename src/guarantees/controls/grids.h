@@ -13,9 +13,13 @@ GridOptions growing(GridOptions options, const QString& name);
 /// For the constructor of a grid that may be given such options.
 void enterOnLastRow(Grid& grid);
 
+/// What a package kind that its list lacks leaves in `complinf`.
+enum class UnlistedKind { KeepsDescription, EmptiesDescription };
+
 /// A kind that is found in its list writes its description into `complinf`.
 struct PackagesGrid : Grid {
-    explicit PackagesGrid(const PackagesLayout& rows = gditempackages, GridOptions options = ctl::packagesGrid);
+    explicit PackagesGrid(const PackagesLayout& rows = gditempackages, GridOptions options = ctl::packagesGrid,
+                          UnlistedKind unlisted = UnlistedKind::KeepsDescription);
 };
 
 /// A type that is found in its list writes its description into `complinf`.

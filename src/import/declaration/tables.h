@@ -9,6 +9,9 @@ namespace vestar {
 
 inline constexpr LookupRef currencyLookup{"VALUTA", "tekst", "DEFAULT"};
 inline constexpr LookupRef certificateLookup{"TARIC_CER_COD", "cert_code", "DEFAULT"};
+inline constexpr LookupRef deliveryTermsLookup{"PARIT", "sifra", "DEFAULT"};
+inline constexpr LookupRef transportModesLookup{"TRANSMODE", "sifra", "DEFAULT"};
+inline constexpr LookupRef measurementUnitLookup{"TARIC_MEA_UNT", "sucode", "DEFAULT"};
 
 /// The twenty-three costs of a declaration, in the order in which they are checked and shown: the elements of the
 /// customs value cv002 to cv018, sv001 and sv002 left out of and added to the statistical value, pv001 added to the
@@ -167,7 +170,7 @@ struct AisGdHead : Table {
     Text ctyorigcode{this, "ctyorigcode", 2, {.caption = "Zemlja podrijetla", .lookup = countryLookup}}; ///< 34a
     Text ctyorigname{this, "ctyorigname", 40, {.caption = "Naziv zemlje podrijetla"}};
     Text regdestcode{this, "regdestcode", 2, {.caption = "Regija odredišta"}};
-    Text dlvtermcode{this, "dlvtermcode", 3, {.caption = "Uvjeti isporuke"}}; ///< 20
+    Text dlvtermcode{this, "dlvtermcode", 3, {.caption = "Uvjeti isporuke", .lookup = deliveryTermsLookup}}; ///< 20
     Text dlvtermdesc{this, "dlvtermdesc", 60, {.caption = "Opis uvjeta isporuke"}};
     Text dlvplacecode{this, "dlvplacecode", 1, {.caption = "Šifra mjesta isporuke"}}; ///< "1" in Croatia
     Text dlvplacename{this, "dlvplacename", 35, {.caption = "Mjesto isporuke"}};
@@ -186,9 +189,10 @@ struct AisGdHead : Table {
     Text depcustoffname{this, "depcustoffname", 40, {.caption = "Carinarnica poslovnice"}};
 
     // Transport
-    Text brdtransmode{this, "brdtransmode", 1, {.caption = "Promet na granici"}}; ///< 25
+    Text brdtransmode{
+        this, "brdtransmode", 1, {.caption = "Promet na granici", .lookup = transportModesLookup}}; ///< 25
     Text brdtransmodedesc{this, "brdtransmodedesc", 60, {.caption = "Vrsta prometa na granici"}};
-    Text inltransmode{this, "inltransmode", 1, {.caption = "Unutarnji promet"}}; ///< 26
+    Text inltransmode{this, "inltransmode", 1, {.caption = "Unutarnji promet", .lookup = transportModesLookup}}; ///< 26
     Text inltransmodedesc{this, "inltransmodedesc", 60, {.caption = "Vrsta unutarnjeg prometa"}};
     Text idtrmdest{this, "idtrmdest", 70, {.caption = "Vozilo pri dolasku"}}; ///< 18/1; separated by "/"
     Text nattrmdest{this, "nattrmdest", 2, {.caption = "Nacionalnost pri dolasku", .lookup = countryLookup}};
@@ -275,17 +279,17 @@ struct AisGdItem : Table {
     Text methdetval{this, "methdetval", 1, {.caption = "Metoda vrednovanja"}};
 
     // Masses and units
-    Number grossmass{this, "grossmass", 16, 3, {.caption = "Bruto masa"}}; ///< 35
-    Number nettomass{this, "nettomass", 16, 3, {.caption = "Neto masa"}};  ///< 38
-    Text su1code{this, "su1code", 4, {.caption = "Dop. jedinica"}};        ///< 41
+    Number grossmass{this, "grossmass", 16, 3, {.caption = "Bruto masa"}};                           ///< 35
+    Number nettomass{this, "nettomass", 16, 3, {.caption = "Neto masa"}};                            ///< 38
+    Text su1code{this, "su1code", 4, {.caption = "Dop. jedinica", .lookup = measurementUnitLookup}}; ///< 41
     Text su1desc{this, "su1desc", 35, {.caption = "Naziv dop. jedinice"}};
     Number su1quantity{this, "su1quantity", 16, 3, {.caption = "Količina"}};
     Text su2code{this, "su2code", 4, {.caption = "Dop. jedinica 2"}};
     Number su2quantity{this, "su2quantity", 16, 3, {.caption = "Količina 2"}};
-    Text calcsu1code{this, "calcsu1code", 4, {.caption = "Jedinica obračuna"}};
+    Text calcsu1code{this, "calcsu1code", 4, {.caption = "Jedinica obračuna", .lookup = measurementUnitLookup}};
     Text calcsu1desc{this, "calcsu1desc", 35, {.caption = "Naziv jedinice obračuna"}};
     Number calcsu1quantity{this, "calcsu1quantity", 16, 3, {.caption = "Količina obračuna"}};
-    Text calcsu2code{this, "calcsu2code", 4, {.caption = "Jedinica obračuna 2"}};
+    Text calcsu2code{this, "calcsu2code", 4, {.caption = "Jedinica obračuna 2", .lookup = measurementUnitLookup}};
     Text calcsu2desc{this, "calcsu2desc", 35, {.caption = "Naziv jedinice obračuna 2"}};
     Number calcsu2quantity{this, "calcsu2quantity", 16, 3, {.caption = "Količina obračuna 2"}};
 
@@ -331,14 +335,14 @@ struct AisInvItem : Table {
     Text ctyorigcode{this, "ctyorigcode", 2, {.caption = "Zemlja podrijetla", .lookup = countryLookup}};
     Text ctyorigname{this, "ctyorigname", 40, {.caption = "Naziv zemlje podrijetla"}};
     Number goodsquantity{this, "goodsquantity", 16, 3, {.caption = "Količina"}};
-    Text goodsmeacode{this, "goodsmeacode", 4, {.caption = "Jed. mjere"}};
+    Text goodsmeacode{this, "goodsmeacode", 4, {.caption = "Jed. mjere", .lookup = measurementUnitLookup}};
     Text goodsmeadesc{this, "goodsmeadesc", 35, {.caption = "Naziv jed. mjere"}};
     Number goodscn8quantity{this, "goodscn8quantity", 16, 3, {.caption = "Količina KN8"}};
     Text cn8meacode{this, "cn8meacode", 4, {.caption = "Jed. mjere KN8"}};
-    Text su1code{this, "su1code", 4, {.caption = "Dop. jedinica"}};
+    Text su1code{this, "su1code", 4, {.caption = "Dop. jedinica", .lookup = measurementUnitLookup}};
     Text su1desc{this, "su1desc", 35, {.caption = "Naziv dop. jedinice"}};
     Number su1quantity{this, "su1quantity", 16, 3, {.caption = "Dop. količina"}};
-    Text calcsu1code{this, "calcsu1code", 4, {.caption = "Jedinica obračuna"}};
+    Text calcsu1code{this, "calcsu1code", 4, {.caption = "Jedinica obračuna", .lookup = measurementUnitLookup}};
     Text calcsu1desc{this, "calcsu1desc", 35, {.caption = "Naziv jedinice obračuna"}};
     Number calcsu1quantity{this, "calcsu1quantity", 16, 3, {.caption = "Količina obračuna"}};
     Number nettomass{this, "nettomass", 16, 3, {.caption = "Neto masa"}};

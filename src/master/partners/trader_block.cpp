@@ -31,6 +31,8 @@ TraderBlock::TraderBlock(Unarranged, const Trader& party, const TraderRole& role
     : PartyBlock(party, role.title, typesOf(role), tinOptions(rule)), m_rule(rule) {
     if (role.toolTip)
         setToolTip(role.toolTip);
+    if (role.name)
+        setObjectName(role.name);
 }
 
 void TraderBlock::nameAccepted(const Record& partner) {

@@ -9,6 +9,7 @@ struct TraderRole {
     const char* title;
     bool security = false; ///< its types start with "Isti"
     const char* toolTip = nullptr;
+    const char* name = nullptr; ///< the block's objectName where it is not the party's role
 };
 
 /// The parties of transit documents.
