@@ -4,6 +4,7 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "framework/procedures/data_access.h"
+#include "import/declaration/allocation.h"
 #include "import/declaration/tables.h"
 #include "master/code_lists/tables.h"
 #include "master/office/document_defaults.h"
@@ -134,6 +135,90 @@ Decimal ImportDeclarationModel::calcValHrk(Decimal amount, const QString& curren
         return 0;
     }
     return (amount * rate->rounded(8)).rounded(2);
+}
+
+void ImportDeclarationModel::forEachItem(const std::function<void()>& step) {
+    Cursor& items = cursor(aisgditem);
+    for (int position = 0; position < items.count(); ++position) {
+        items.moveTo(position);
+        moveInChildren(aisgditem);
+        step();
+    }
+    items.first();
+    moveInChildren(aisgditem);
+}
+
+void ImportDeclarationModel::raspVal(const QString& scope) {
+    const QString name = scope.left(5).toLower();
+    const auto named = std::ranges::find(costCodes, name);
+    const bool all = name == "_all_";
+    if (name != "cv001" && !all && named == std::end(costCodes))
+        return;
+
+    const CalculationScope operation(*this);
+    Cursor& items = cursor(aisgditem);
+    const Cursor& head = cursor(aisgdhead);
+    const Cursor& costs = cursor(aisgdheadspecmentval);
+    const ValueMentionsLayout& header = aisgdheadspecmentval;
+    for (std::size_t index = 0; index < std::size(costCodes); ++index) {
+        if (!all && costCodes + index != named)
+            continue;
+        const bool byMass = QString(costCodes[index]) == "cv010";
+        const Decimal amount = costs.hasRow() ? costs[header.costs.amount(index)] : Decimal(0);
+        const Decimal total =
+            costs.hasRow() ? calcValHrk(amount, costs[header.currency(index)], head[aisgdhead.decldate]) : Decimal(0);
+        QList<Decimal> keys;
+        for (const Record& item : items.rows())
+            keys << item[byMass ? aisgditem.nettomass : aisgditem.goodsvalue];
+        const std::optional<QList<Decimal>> shares = allocate(total, keys);
+        if (!shares && !total.isZero() && !items.isEmpty())
+            complain(QString("Trošak %1 nije raspodijeljen po imenovanjima: %2.")
+                         .arg(QString(costCodes[index]).toUpper(), total < 0 ? "iznos je negativan"
+                                                                   : byMass  ? "imenovanja nemaju neto masu"
+                                                                             : "imenovanja nemaju vrijednost"));
+        const Number& share = aisgditem.costs.amount(index);
+        for (int position = 0; position < items.count(); ++position)
+            items.assignAt(position, {{share, shares ? (*shares)[position] : Decimal(0)}});
+    }
+    forEachItem([this] {
+        setItemValues();
+        calculateTaxes();
+    });
+}
+
+void ImportDeclarationModel::adjSumValues() {
+    Cursor& items = cursor(aisgditem);
+    int number = 0;
+    Decimal goods;
+    items.updateAll([&](Record& item) {
+        item.set(aisgditem.itemnum, QString::number(++number));
+        goods += item[aisgditem.goodsvalue];
+    });
+    Cursor& head = cursor(aisgdhead);
+    head.set(aisgdhead.totalnumitems, Decimal(number));
+    head.set(aisgdhead.totalgoodsvalue, goods);
+}
+
+void ImportDeclarationModel::setItemVal(const QString& scope) {
+    const QString name = scope.trimmed().toUpper();
+    static const QHash<QString, std::pair<const Text*, const Text*>> copied{
+        {"REQPROC", {&aisgdhead.reqproc, &aisgditem.reqproc}},
+        {"PREVPROC", {&aisgdhead.prevproc, &aisgditem.prevproc}},
+        {"COMNATPROC", {&aisgdhead.comnatproc, &aisgditem.comnatproc}},
+        {"CVXT1TYPE", {&aisgdheadspecmentval.costs.cvxt1type, &aisgditem.costs.cvxt1type}},
+        {"CVXT2TYPE", {&aisgdheadspecmentval.costs.cvxt2type, &aisgditem.costs.cvxt2type}},
+        {"CVXT3TYPE", {&aisgdheadspecmentval.costs.cvxt3type, &aisgditem.costs.cvxt3type}},
+    };
+    if (!copied.contains(name))
+        return;
+    const auto [from, to] = copied.value(name);
+    const Cursor& source = name.startsWith("CVXT") ? cursor(aisgdheadspecmentval) : cursor(aisgdhead);
+    const QString value = source.hasRow() ? source[*from] : QString();
+    Cursor& items = cursor(aisgditem);
+    for (int position = 0; position < items.count(); ++position)
+        items.assignAt(position, {{*to, value}});
+    const CalculationScope operation(*this);
+    forEachItem([this] { calculateTaxes(); });
 }
 
 void ImportDeclarationModel::setItemValues() {

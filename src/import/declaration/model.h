@@ -34,6 +34,17 @@ public:
     /// The current item's customs and statistical value from its goods value and its shares of the costs.
     void setItemValues();
 
+    /// Spreads a header cost ("cv002" to "cv018", "sv001", "sv002", "pv001", "cvxt1" to "cvxt3", or "_ALL_" for
+    /// every one) over the items in national currency, by net mass for "cv010" and by goods value for the others, then
+    /// recomputes every item's values and taxes; "cv001" only recomputes them. A cost that no item can carry leaves
+    /// shares of 0, and the operator is told of it. Any other scope changes nothing.
+    void raspVal(const QString& scope);
+    /// Numbers the items from 1 in their order and gives the header their count and goods total.
+    void adjSumValues();
+    /// Copies the header's "REQPROC", "PREVPROC" or "COMNATPROC", or the type "CVXT1TYPE" to "CVXT3TYPE" of its
+    /// costs, into every item and recalculates their taxes. Any other scope changes nothing.
+    void setItemVal(const QString& scope);
+
     /// What the duty calculator needs of the current item.
     DutyItem taxCalcParameters() const;
     /// Puts the calculator's rows for the current item in place of its taxes, in its memo too.
@@ -51,6 +62,8 @@ protected:
 
 private:
     void complain(const QString& text);
+    /// Runs `step` on each item in turn, with its embedded tables, and ends on the first.
+    void forEachItem(const std::function<void()>& step);
 
     DutyCalculator m_calculator;
     int m_scopes = 0;

@@ -275,5 +275,56 @@ TEST_F(ImportDeclarationData, EachItemIsTaxedWithItsOwnDocumentsAndTheErrorsAreT
     EXPECT_THAT(taxes(), ElementsAre("A00|1000|37", "A30|1000|221", "B00|1258|314.5"));
 }
 
+TEST_F(ImportDeclarationData, HeaderCostsAreSpreadOverTheItemsAndTheirValuesFollow) {
+    addRate("USD", QDate(2026, 3, 1).startOfDay(), QDate(2026, 3, 31).startOfDay(), 6.5_d);
+    model.dataAdd();
+    head.set(aisgdhead.decldate, QDate(2026, 3, 10));
+    head.set(aisgdhead.datatrancurr, "EUR");
+    head.set(aisgdhead.exchgrate, 7.5_d);
+    const auto& i = aisgditem;
+    item.assign({{i.goodsvalue, 100}, {i.nettomass, 10}, {i.commodcode, "8471300000"}});
+    model.dataAdd(aisgditem);
+    item.assign({{i.goodsvalue, 300}, {i.nettomass, 0}, {i.commodcode, "8471300000"}, {i.costs.of("cv003"), 77}});
+    const ValueMentionsLayout& v = aisgdheadspecmentval;
+    Cursor& costs = model.cursor(aisgdheadspecmentval);
+    costs.assign({
+        {v.costs.of("cv010"), 120}, // HRK, by net mass
+        {v.costs.of("cv002"), 40},  // 300 at the header's rate
+        {v.currency(0), "EUR"},
+        {v.costs.of("cvxt1"), 10}, // 65 at the day's rate
+        {v.currency(20), "USD"},
+        {v.costs.cvxt1type, "CV025"},
+    });
+
+    model.setItemVal("CVXT1TYPE");
+    model.raspVal("_ALL_");
+    const auto item = [&](int position) { return model.cursor(aisgditem).at(position); };
+    // 118 in proportion and the minimum of 1 to each, an item without mass too
+    EXPECT_EQ(item(0)[i.costs.of("cv010")], 119);
+    EXPECT_EQ(item(1)[i.costs.of("cv010")], 1);
+    // 74.5 and 223.5 round to 75 and 224, and the largest gives back the unit too many
+    EXPECT_EQ(item(0)[i.costs.of("cv002")], 76);
+    EXPECT_EQ(item(1)[i.costs.of("cv002")], 224);
+    EXPECT_EQ(item(0)[i.costs.of("cvxt1")] + item(1)[i.costs.of("cvxt1")], 65);
+    EXPECT_EQ(item(1)[i.costs.of("cv003")], 0); // the header has none
+    EXPECT_EQ(item(0)[i.custvalue], 750 + 119 + 76 + item(0)[i.costs.of("cvxt1")]);
+    EXPECT_EQ(item(1)[i.custvalue], 2250 + 1 + 224 + item(1)[i.costs.of("cvxt1")]);
+
+    model.adjSumValues();
+    EXPECT_EQ(head[aisgdhead.totalnumitems], 2);
+    EXPECT_EQ(head[aisgdhead.totalgoodsvalue], 400);
+    EXPECT_EQ(item(1)[i.itemnum], "2");
+
+    // Costs that no item can carry are told, each once, and leave no share.
+    for (int position = 0; position < 2; ++position)
+        model.cursor(aisgditem).assignAt(position, {{i.nettomass, 0}});
+    costs.set(v.costs.of("cv011"), -5);
+    script().expectMessage("Trošak CV010 nije raspodijeljen po imenovanjima: imenovanja nemaju neto masu.\n"
+                           "Trošak CV011 nije raspodijeljen po imenovanjima: iznos je negativan.");
+    model.raspVal("_ALL_");
+    EXPECT_EQ(item(0)[i.costs.of("cv010")], 0);
+    EXPECT_EQ(item(0)[i.costs.of("cv011")], 0);
+}
+
 } // namespace
 } // namespace vestar
