@@ -142,6 +142,17 @@ TEST_F(ImportDeclarationData, StatusesAreWrittenByObjectIdAndAFailureReachesTheS
     EXPECT_EQ(stored(lrn)[aisgdhead.finstatcode], "");
 }
 
+TEST_F(ImportDeclarationData, ADeclarationGoesWithItsItemsAndInvoiceLines) {
+    model.dataAdd();
+    model.dataAdd(aisgditem);
+    ASSERT_TRUE(model.dataSave());
+    ASSERT_EQ(select(aisgditem).rows(db()).size(), 2);
+    ASSERT_TRUE(model.dataDelete(aisgdhead, model.getObjId()));
+    EXPECT_FALSE(select(aisgdhead).exists(db()));
+    EXPECT_FALSE(select(aisgditem).exists(db()));
+    EXPECT_FALSE(select(aisinvitem).exists(db()));
+}
+
 TEST_F(ImportDeclarationData, TheRateOfADayIsTheListThatStartedLast) {
     const QDate march(2026, 3, 1);
     addRate("USD", QDate(2026, 2, 1).startOfDay(), QDateTime(QDate(2026, 2, 28), QTime(23, 59, 59)), 6.5_d);
