@@ -37,7 +37,8 @@ Sources importDeclarationSources(DeclarationReader reader) {
         headers().keyOnly(),
         items(),
         invoiceLines(),
-        embedded(aisgdheadspecmentval, aisgdhead.specmentval, {1, 1, 1}, {}),
+        // One row, which a new declaration brings in its memo.
+        embedded(aisgdheadspecmentval, aisgdhead.specmentval, {1, 1, 1}, {}).withoutAdd(),
         embedded(aisgdheadspecmentoth, aisgdhead.specmentoth, {1, 1, 10}, filled(aisgdheadspecmentoth.addinfocode)),
         embedded(aisgdheadspecmentpip, aisgdhead.specmentpip, {1, 1, 1}, filled(aisgdheadspecmentpip.addinfocode)),
         embedded(aisgdheadprevadmref, aisgdhead.prevadmref, {50, 1, 20}, filled(aisgdheadprevadmref.doctype)),

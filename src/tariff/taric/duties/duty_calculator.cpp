@@ -4,6 +4,7 @@
 #include "master/code_lists/tables.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/values/format.h"
+#include "tariff/national/customs_rates.h"
 #include "tariff/national/tables.h"
 #include "tariff/taric/duties/tax_rules.h"
 
@@ -154,18 +155,12 @@ private:
     }
 
     Decimal getExchgRate(const QString& currency) {
-        const QDateTime day = m_item.declarationDate.startOfDay();
-        const auto rate = select(cartecaji)
-                              .where(equals(cartecaji.cid_val, currency) && atMost(cartecaji.vsdt, day) &&
-                                     atLeast(cartecaji.vedt, day))
-                              .orderBy(cartecaji.uq_id)
-                              .first(db());
-        if (rate && !currency.isEmpty() && !(*rate)[cartecaji.stecaj].isZero())
-            return (*rate)[cartecaji.stecaj];
+        const auto rate = customsRate(currency, m_item.declarationDate.startOfDay());
+        if (rate && !rate->isZero())
+            return *rate;
         if (currency == "HRK")
             return 1;
-        m_result.errors << QString("Nema carinskog tečaja za valutu %1 na dan %2.")
-                               .arg(currency, displayDate(m_item.declarationDate));
+        m_result.errors << missingRateMessage(currency, m_item.declarationDate);
         return 0;
     }
 

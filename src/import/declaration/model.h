@@ -1,0 +1,76 @@
+#pragma once
+
+#include "data/model/model.h"
+#include "tariff/taric/duties/duty_calculator.h"
+
+namespace vestar {
+
+/// An import declaration over importDeclarationSources(): its defaults, its LRN and stamps, its statuses, and the
+/// values and taxes of its items.
+///
+/// What goes wrong in a calculation (a currency without a rate, the calculator's errors) is told to the operator once
+/// per operation: hold a CalculationScope over the whole of it, or each call is an operation of its own.
+class ImportDeclarationModel : public Model {
+public:
+    using Model::Model;
+
+    /// Collects the calculation's complaints while it lives and tells them, each once, when the outermost ends.
+    class CalculationScope {
+    public:
+        explicit CalculationScope(ImportDeclarationModel& model);
+        ~CalculationScope();
+        CalculationScope(const CalculationScope&) = delete;
+        CalculationScope& operator=(const CalculationScope&) = delete;
+
+    private:
+        ImportDeclarationModel& m_model;
+    };
+
+    /// An amount in national currency: in "HRK" or no currency unchanged, in the invoice currency at the header's rate,
+    /// else at the customs rate of `day`; both of these to two decimals. Without a rate 0, and the operator is told
+    /// when the amount is not 0.
+    Decimal calcValHrk(Decimal amount, const QString& currency, const QDate& day);
+
+    /// The current item's customs and statistical value from its goods value and its shares of the costs.
+    void setItemValues();
+
+    /// Spreads a header cost ("cv002" to "cv018", "sv001", "sv002", "pv001", "cvxt1" to "cvxt3", or "_ALL_" for
+    /// every one) over the items in national currency, by net mass for "cv010" and by goods value for the others, then
+    /// recomputes every item's values and taxes; "cv001" only recomputes them. A cost that no item can carry leaves
+    /// shares of 0, and the operator is told of it. Any other scope changes nothing.
+    void raspVal(const QString& scope);
+    /// Numbers the items from 1 in their order and gives the header their count and goods total.
+    void adjSumValues();
+    /// Copies the header's "REQPROC", "PREVPROC" or "COMNATPROC", or the type "CVXT1TYPE" to "CVXT3TYPE" of its
+    /// costs, into every item and recalculates their taxes. Any other scope changes nothing.
+    void setItemVal(const QString& scope);
+
+    /// What the duty calculator needs of the current item.
+    DutyItem taxCalcParameters() const;
+    /// Puts the calculator's rows for the current item in place of its taxes, in its memo too.
+    void calculateTaxes();
+
+    /// "CUSTSTAT", "FINSTAT" and "MOVREFNUM" of a StatusParam are saved into the declaration of its key; false, and
+    /// logged, when it cannot be read or saved. Any other name changes nothing.
+    bool writeStatus(const Record& parameter) override;
+
+protected:
+    void addDataPrepare(DataSource& source, Record& row) override;
+    bool beforeSave(DataSource& source) override;
+    /// A new declaration's LRN, within the save's transaction.
+    void numberRow(DataSource& source, Record& row) override;
+
+private:
+    void complain(const QString& text);
+    /// Runs `step` on each item in turn, with its embedded tables, and ends on the first.
+    void forEachItem(const std::function<void()>& step);
+
+    DutyCalculator m_calculator;
+    int m_scopes = 0;
+    QStringList m_complaints;
+};
+
+/// The item's costs added to and deducted from its customs value, in national currency, without its goods value.
+Decimal costsInCustomsValue(const Record& item);
+
+} // namespace vestar
