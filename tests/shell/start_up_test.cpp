@@ -85,6 +85,31 @@ TEST_F(StartUp, G2bAndTheLocalCopiesWaitUntilTheDashboardIsPainted) {
     EXPECT_TRUE(QFile::exists(copies));
 }
 
+/// The sizes at which the main window was painted.
+struct MainWindowPaints : QObject {
+    MainWindowPaints() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<QMainWindow*>(receiver))
+            sizes << static_cast<QWidget*>(receiver)->size();
+        return false;
+    }
+    QList<QSize> sizes;
+};
+
+TEST_F(StartUp, TheWindowIsPaintedOnlyAtItsMaximisedSize) {
+    install();
+    confirmFirstWorkArea();
+    const MainWindowPaints paints;
+    ASSERT_TRUE(start());
+    QApplication::processEvents();
+
+    const QWidget& window = program->window();
+    EXPECT_TRUE(window.isMaximized());
+    ASSERT_FALSE(paints.sizes.isEmpty());
+    for (const QSize& size : paints.sizes)
+        EXPECT_EQ(size, window.size());
+}
+
 TEST_F(StartUp, OnlyVisibleAndValidWorkAreasAreOffered) {
     setNow({{2026, 3, 10}, {9, 0}});
     install("pravi/2026.sqlite");

@@ -145,6 +145,9 @@ bool Program::start() {
         beginSession(operatorId);
         loadDashboard();
         m_window->afterFirstPaint([this] { catchUp(); });
+        // The dialogs above the hidden window leave it marked as mapped, and Qt would then paint it once at its
+        // normal size before the maximised one arrives.
+        m_window->setAttribute(Qt::WA_Mapped, false);
         m_window->showMaximized();
         return true;
     } catch (const std::exception& error) {
