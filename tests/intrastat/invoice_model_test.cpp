@@ -14,7 +14,7 @@ struct InvoiceData : testing::Test {
     Office office;
     std::shared_ptr<DataController> data =
         std::dynamic_pointer_cast<DataController>(doCompFactory("data", "factory", "instinvoice"));
-    InvoiceModel& model = data->modelAs<InvoiceModel>();
+    SourceInvoiceModel& model = data->modelAs<SourceInvoiceModel>();
     Cursor& head = model.cursor(instinvhead);
     Cursor& lines = model.cursor(instinvitem);
 

@@ -13,7 +13,7 @@ namespace {
 struct InvoiceFactory : StandardFactory {
     InvoiceFactory() : StandardFactory("Računi za INTRASTAT obrazac") {
         data().controlledBy<DataController>();
-        setDocument<InvoiceModel>(invoiceSources());
+        setDocument<SourceInvoiceModel>(sourceInvoiceSources());
     }
 };
 

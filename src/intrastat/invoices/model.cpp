@@ -10,7 +10,7 @@
 
 namespace vestar {
 
-Sources invoiceSources() {
+Sources sourceInvoiceSources() {
     return {
         tableSource(instinvhead)
             .orderBy({descending(instinvhead.docdate), descending(instinvhead.docrefnum)})
@@ -23,7 +23,7 @@ Sources invoiceSources() {
     };
 }
 
-void InvoiceModel::putData(const DataRequest& request, const Record& data) {
+void SourceInvoiceModel::putData(const DataRequest& request, const Record& data) {
     if (request.format != "OBJECT" || request.mode != DataRequest::Mode::Object)
         return Model::putData(request, data);
 
@@ -51,13 +51,13 @@ void InvoiceModel::putData(const DataRequest& request, const Record& data) {
     setUpdatedStatus(true);
 }
 
-Record InvoiceModel::getData(const DataRequest& request) {
+Record SourceInvoiceModel::getData(const DataRequest& request) {
     if (request.format != "XML")
         return Model::getData(request);
     return {{"data", invoiceXml(cursor(instinvhead).row(), cursor(instinvitem).rows())}};
 }
 
-void InvoiceModel::sumLines(bool withMass) {
+void SourceInvoiceModel::sumLines(bool withMass) {
     int count = 0;
     Decimal mass;
     Decimal amount;
@@ -75,12 +75,12 @@ void InvoiceModel::sumLines(bool withMass) {
              amount - head[instinvhead.totaldiscountamount] + head[instinvhead.totalchargeamount]);
 }
 
-void InvoiceModel::addDataPrepare(DataSource& source, Record& row) {
+void SourceInvoiceModel::addDataPrepare(DataSource& source, Record& row) {
     if (source.is(instinvhead))
         row.set(instinvhead.docplace, placeOfOffice());
 }
 
-bool InvoiceModel::beforeSave(DataSource& source) {
+bool SourceInvoiceModel::beforeSave(DataSource& source) {
     refuseIfLocked(cursor(instinvhead).value(instinvhead.uq_id.name));
     if (!source.is(instinvhead))
         return true;
@@ -95,13 +95,13 @@ bool InvoiceModel::beforeSave(DataSource& source) {
     return true;
 }
 
-bool InvoiceModel::beforeDelete(DataSource& source, const Record& key) {
+bool SourceInvoiceModel::beforeDelete(DataSource& source, const Record& key) {
     if (source.is(instinvhead))
         refuseIfLocked(key.value(instinvhead.uq_id.name));
     return true;
 }
 
-void InvoiceModel::refuseIfLocked(const Value& id) const {
+void SourceInvoiceModel::refuseIfLocked(const Value& id) const {
     if (id.isNull() || isEmpty(id))
         return; // never stored
     const Value locked =

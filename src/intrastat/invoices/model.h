@@ -5,10 +5,10 @@
 namespace vestar {
 
 /// An invoice with its lines, lines read by `itemnum`. The document object lists them under "items".
-Sources invoiceSources();
+Sources sourceInvoiceSources();
 
-/// An invoice over invoiceSources(): its defaults and stamps, the lock, its document object and its totals.
-class InvoiceModel : public Model {
+/// An invoice over sourceInvoiceSources(): its defaults and stamps, the lock, its document object and its totals.
+class SourceInvoiceModel : public Model {
 public:
     using Model::Model;
 
