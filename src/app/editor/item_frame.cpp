@@ -2,6 +2,7 @@
 
 #include "app/editor/editor_view.h"
 #include "framework/controller/controller.h"
+#include "platform/cursor/cursor.h"
 
 namespace vestar {
 
@@ -21,6 +22,15 @@ void ItemFrame::setPages(std::vector<GridColumn> columns, const Item& form) {
 void ItemFrame::showForm() {
     setCurrentWidget(m_formPage);
     focusFirstField(m_form);
+}
+
+void ItemFrame::pageActivated(const Layout& document) {
+    const Cursor* head = findCursor(document.cursorAlias());
+    const Cursor* rows = findCursor(m_alias);
+    if (head && rows && head->state() != RowState::New && (rows->count() == 1 || rows->state() == RowState::New))
+        showForm();
+    else if (currentWidget() == m_listPage)
+        grid1.setFocus();
 }
 
 bool ItemFrame::isIdle() const {

@@ -44,6 +44,9 @@ public:
 
     /// With the focus in its first field.
     void showForm();
+    /// For the page that holds the frame when it comes to the front: a stored document goes straight to its item's
+    /// form when there is nothing to choose from, a new item or the only one; otherwise the list takes the focus.
+    void pageActivated(const Layout& document);
     /// Enables the buttons and pages as the state of the current item asks.
     void adjustCmdBar();
     /// No item is being added or changed.

@@ -21,6 +21,14 @@ VehicleFields::VehicleFields(const Text& identity, const Text& nationality, QStr
       fldNat(nationality, {.toolTip = "Obavezan podatak - nacionalnost", .format = "!", .maxLength = 2}),
       m_caption(std::move(caption)) {}
 
+void VehicleFields::carryInto(VehicleFields& other) {
+    for (auto [source, target] : {std::pair{&fldId, &other.fldId}, {&fldNat, &other.fldNat}})
+        source->updateRuledObjects = [source, target](const Record&) {
+            target->setValue(source->value());
+            source->setUpdatedStatus(false, source); // or merely passing through it would repeat it again
+        };
+}
+
 SealsGroup::SealsGroup(const DeclaredColumn& number, const DeclaredColumn& identities)
     : Group("Carinske oznake", "ctlseals"), fldNum(number, {.caption = "broj", .mask = "9999"}),
       fldId(identities, {.caption = "oznake",

@@ -12,6 +12,8 @@ namespace vestar {
 struct VehicleFields {
     VehicleFields(const Text& identity, const Text& nationality, QString caption);
     operator Item() { return Labelled{m_caption, fldId, fldNat}; }
+    /// Each value accepted here is set into `other` too, as if typed there; a change there stays there.
+    void carryInto(VehicleFields& other);
 
     TextField fldId;
     TextField fldNat;

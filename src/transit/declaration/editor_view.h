@@ -65,7 +65,6 @@ private:
     Page basicPage();
     Page otherPage();
     Page securityPage();
-    void itemsPageActivated();
 };
 
 } // namespace vestar
