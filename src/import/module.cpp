@@ -2,11 +2,12 @@
 
 #include "framework/component/registry.h"
 #include "import/declaration/tables.h"
+#include "import/fulfilment/tables.h"
 
 namespace vestar {
 
 void installImport(Registry& registry) {
-    registry.addTables({&aisgdhead, &aisgditem, &aisinvitem});
+    registry.addTables({&aisgdhead, &aisgditem, &aisinvitem, &aisgdmrp});
 }
 
 } // namespace vestar
