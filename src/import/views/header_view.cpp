@@ -1,0 +1,47 @@
+#include "import/views/header_view.h"
+
+namespace vestar {
+
+ImportHeaderView::ImportHeaderView() {
+    seals.setTitle("Carinske oznake (plombe)");
+    pages.addPages({basicPage(), otherPage(), mentionsPage()});
+    pages.addPage(Page{"pginvoice", "Faktura", invoice}).onActivate = [this] { invoice.pageActivated(aisgdhead); };
+    pages.addPage(Page{"pgitem", "Imenovanja", items}).onActivate = [this] { items.pageActivated(aisgdhead); };
+    setContent(pages);
+    arrivalVehicle.carryInto(borderVehicle);
+}
+
+// In the order of the boxes of the paper form, in three columns.
+Page ImportHeaderView::basicPage() {
+    return Page{
+        "pghead", "Osnovni podaci", Row{type, lrn, ourReference, commercialReference, Stretch{}},
+        Row{Column{exporter, exporterAeo, consignee, consigneeAeo, declarant, declarantAeo, representation},
+            Column{Form{itemCount, packageCount, dispatchCountry, destinationCountry, arrivalVehicle, containerised,
+                        deliveryTerms, deliveryPlace, deliveryPlaceName, borderVehicle, currency, goodsValue,
+                        exchangeRate, grossMass, netMass, Labelled{"Vrsta posla", transaction, transactionName}}},
+            Column{Form{borderMode, inlandMode, entryOffice, importOffice, placeOfGoods, origin}, procedure, guarantee,
+                   Form{payment, deferredPayment, valuation}, Stretch{}}}};
+}
+
+Page ImportHeaderView::otherPage() {
+    const Box warehouses{"Skladište", Form{Row{warehouseType1, warehouse1, warehouseCountry1},
+                                           Row{warehouseType2, warehouse2, warehouseCountry2}}};
+    return Page{
+        "pgostalo", "Ostali podaci",
+        Row{Column{principal, Form{representative}},
+            Column{Form{authorisedLocation, agreedLocationCode, agreedLocation, otherCustomsPlace}, warehouses, seals},
+            Column{Form{date, place, mrn, goodsSubmitted}, Stretch{}}},
+        Row{previousDocuments, producedDocuments, packages}};
+}
+
+Page ImportHeaderView::mentionsPage() {
+    return Page{
+        "pgspecment", "Posebne napomene",
+        Box{"44/1. Posebne napomene - vrijednosti", costs.layOut(),
+            Row{Column{relatedParties, priceInfluenced}, Column{restrictions, conditions},
+                Column{royalties, proceeds}}},
+        Row{otherMentions, participants},
+        Box{"Vrijednosti koje utječu na fakturnu vrijednost robe", Row{Form{discount}, Form{charge}, Stretch{}}}};
+}
+
+} // namespace vestar
