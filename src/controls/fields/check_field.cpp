@@ -3,9 +3,10 @@
 namespace vestar {
 namespace {
 
-/// A column that is known only by name tells its type once the cursor is found.
+/// A column that is known only by name tells its type once the cursor is found. A declared text column is one that
+/// stores its flag as "1".
 FieldSource asLogical(FieldSource source) {
-    if (source.shape.type == ColumnType::Text)
+    if (source.shape.type == ColumnType::Text && !source.declared)
         source.shape.type = ColumnType::Logical;
     return source;
 }
@@ -32,6 +33,8 @@ QString CheckField::displayedText() const {
 }
 
 std::optional<Value> CheckField::enteredValue() const {
+    if (shape().type == ColumnType::Text)
+        return Value(isChecked() ? "1" : "");
     return entryFormat().isNumeric() ? Value(isChecked() ? 1 : 0) : Value(isChecked());
 }
 

@@ -6,8 +6,8 @@
 
 namespace vestar {
 
-/// A logical, or a number that is 0 or 1, with its caption beside it. Unticked counts as empty. A failed check only
-/// colours it, and never holds back a save.
+/// A logical, a number that is 0 or 1, or a declared text that is "1" or empty, with its caption beside it. Unticked
+/// counts as empty. A failed check only colours it, and never holds back a save.
 class CheckField : public FieldWidget<QCheckBox> {
 public:
     explicit CheckField(FieldSource source, FieldOptions options = {});

@@ -17,7 +17,26 @@ LookupEntry entry(const LookupRef& list) {
 const QString addCodeEu = "Dodatna šifra (EU)";
 const QString addCodeNational = "Dodatna šifra (nacionalna)";
 const QString mandatory = "Obavezan podatak:\n";
-const QString quantityMask = "99999999999.999";
+// The families of boxes that an item and an invoice line share, under the name of each.
+
+FieldOptions preference(const QString& name) {
+    return {.caption = "36. Preferencijal",
+            .name = name,
+            .toolTip = "Unosi se šifra preferencijala (unosi se 100 za osnovne stope)",
+            .mask = "999"};
+}
+
+FieldOptions quota(const QString& name) {
+    return {.caption = "39. Kvota", .name = name};
+}
+
+FieldOptions meursing(const QString& name) {
+    return {.caption = "Meurs.:", .name = name, .toolTip = "Meursing kod"};
+}
+
+FieldOptions quantity(const QString& caption, const QString& name) {
+    return {.caption = caption, .name = name, .mask = "99999999999.999"};
+}
 
 } // namespace
 
@@ -76,7 +95,7 @@ void searchPadded(Field& field, int width) {
     field.lookupSearchValue = [width](const Value& typed) { return Value(typed.text().leftJustified(width)); };
 }
 
-const FieldOptions aeoIndicator{.caption = "AEO", .name = "fldaeoind", .tabStop = false};
+const FieldOptions aeoIndicator{.caption = "AEO", .tabStop = false};
 
 const FieldOptions importLocRefNum{.caption = "LRN", .name = "ctllocrefnum", .maxLength = 22};
 const FieldOptions containerisedImport{.caption = "Kontejner", .name = "ctlcontainerised", .tabStop = false};
@@ -146,18 +165,12 @@ const FieldOptions itemGrossMass{.caption = "35. Bruto masa", .name = "ctlitemgr
 const FieldOptions itemNettoMass{.caption = "38. Neto masa",
                                  .name = "ctlitemnettomass",
                                  .toolTip = "Obavezan podatak za osjetljivu robu - neto masa "};
-const FieldOptions itemPref{.caption = "36. Preferencijal",
-                            .name = "ctlitempref",
-                            .toolTip = "Unosi se šifra preferencijala (unosi se 100 za osnovne stope)",
-                            .mask = "999"};
-const FieldOptions itemQuotaCode{.caption = "39. Kvota", .name = "ctlitemquotacode"};
-const FieldOptions itemMrsCode{.caption = "Meurs.:", .name = "ctlitemmrscode", .toolTip = "Meursing kod"};
-const FieldOptions itemGoodsSu1Quantity{
-    .caption = "Količina po tarifnoj mjeri", .name = "ctlitemgoodssu1quantity", .mask = quantityMask};
-const FieldOptions itemCalcSu1Quantity{
-    .caption = "Obračunska količina (1)", .name = "ctlitemcalcsu1quantity", .mask = quantityMask};
-const FieldOptions itemCalcSu2Quantity{
-    .caption = "Obračunska količina (2)", .name = "ctlitemcalcsu2quantity", .mask = quantityMask};
+const FieldOptions itemPref = preference("ctlitempref");
+const FieldOptions itemQuotaCode = quota("ctlitemquotacode");
+const FieldOptions itemMrsCode = meursing("ctlitemmrscode");
+const FieldOptions itemGoodsSu1Quantity = quantity("Količina po tarifnoj mjeri", "ctlitemgoodssu1quantity");
+const FieldOptions itemCalcSu1Quantity = quantity("Obračunska količina (1)", "ctlitemcalcsu1quantity");
+const FieldOptions itemCalcSu2Quantity = quantity("Obračunska količina (2)", "ctlitemcalcsu2quantity");
 const FieldOptions itemGoodsValue{.caption = "42. Fakturna vrijednost", .name = "ctlitemgoodsvalue"};
 const FieldOptions itemCustValue{.caption = "44/1. Carinska vrijednost", .name = "ctlitemcustvalue"};
 const FieldOptions itemStatValue{.caption = "46. Statistička vrijednost", .name = "ctlitemstatvalue"};
@@ -177,18 +190,12 @@ const FieldOptions invItemGoodsCode{.caption = "Kataloška oznaka :",
 const FieldOptions invItemGoodsDesc{.caption = "Opis robe", .name = "ctlinvitemgoodsdesc", .lines = 3};
 const FieldOptions invItemSeparateGdItem{
     .caption = "Vlastito imenovanje", .name = "ctlinvitemseparategditem", .tabStop = false};
-const FieldOptions invItemPref{.caption = "36. Preferencijal",
-                               .name = "ctlinvitempref",
-                               .toolTip = "Unosi se šifra preferencijala (unosi se 100 za osnovne stope)",
-                               .mask = "999"};
-const FieldOptions invItemQuotaCode{.caption = "39. Kvota", .name = "ctlinvitemquotacode"};
-const FieldOptions invItemMrsCode{.caption = "Meurs.:", .name = "ctlinvitemmrscode", .toolTip = "Meursing kod"};
-const FieldOptions invItemGoodsQuantity{
-    .caption = "Količina po fakturi", .name = "ctlinvitemgoodsquantity", .mask = quantityMask};
-const FieldOptions invItemGoodsSu1Quantity{
-    .caption = "Količina po tarifnoj mjeri", .name = "ctlinvitemgoodssu1quantity", .mask = quantityMask};
-const FieldOptions invItemCalcSu1Quantity{
-    .caption = "Obračunska količina", .name = "ctlinvitemcalcsu1quantity", .mask = quantityMask};
+const FieldOptions invItemPref = preference("ctlinvitempref");
+const FieldOptions invItemQuotaCode = quota("ctlinvitemquotacode");
+const FieldOptions invItemMrsCode = meursing("ctlinvitemmrscode");
+const FieldOptions invItemGoodsQuantity = quantity("Količina po fakturi", "ctlinvitemgoodsquantity");
+const FieldOptions invItemGoodsSu1Quantity = quantity("Količina po tarifnoj mjeri", "ctlinvitemgoodssu1quantity");
+const FieldOptions invItemCalcSu1Quantity = quantity("Obračunska količina", "ctlinvitemcalcsu1quantity");
 const FieldOptions invItemNettoMass{.caption = "Neto masa:", .name = "ctlinvitemnettomass"};
 const FieldOptions invItemNettoMassCoef{.caption = "", .name = "fldnettomasscoef", .readOnly = true, .tabStop = false};
 const FieldOptions invItemAmount{.caption = "Iznos:", .name = "ctlinvitemamount"};

@@ -61,7 +61,7 @@ namespace ctl {
 /// A catalogue code of an invoice line is looked up padded with blanks to its forty characters.
 void searchPadded(Field& field, int width);
 
-/// The AEO box of a party, which the party's block does not show.
+/// The AEO box of a party, which the party's block does not show. It is named for its column: "exporteraeoind".
 extern const FieldOptions aeoIndicator;
 
 // The header: "Osnovni podaci"

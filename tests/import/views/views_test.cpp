@@ -196,6 +196,16 @@ TEST_F(ImportViews, FixedListsStoreTheirCodes) {
     EXPECT_EQ(rowsFromXml(stored[h.specmentval], costs).value(0)[costs.costs.cvxt2type], "CV019");
 }
 
+TEST_F(ImportViews, APartyIsAnAuthorisedOperatorOnlyWhileItsBoxIsTicked) {
+    auto editor = newDeclaration();
+    editor.press(h.exporter.aeoind).press(h.consignee.aeoind).press(h.consignee.aeoind);
+    editor.key("Ctrl+S");
+    const Record stored = select(aisgdhead).rows(db()).value(0);
+    ASSERT_FALSE(stored.isEmpty()) << "the declaration was not saved";
+    EXPECT_FALSE(isEmpty(Value(stored[h.exporter.aeoind]))) << stored[h.exporter.aeoind].toStdString();
+    EXPECT_TRUE(isEmpty(Value(stored[h.consignee.aeoind]))) << stored[h.consignee.aeoind].toStdString();
+}
+
 TEST_F(ImportViews, BoxesTellTheirChangesUnderTheirNames) {
     auto editor = newDeclaration();
     const struct {
