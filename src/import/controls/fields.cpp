@@ -197,7 +197,8 @@ const FieldOptions invItemGoodsQuantity = quantity("Količina po fakturi", "ctli
 const FieldOptions invItemGoodsSu1Quantity = quantity("Količina po tarifnoj mjeri", "ctlinvitemgoodssu1quantity");
 const FieldOptions invItemCalcSu1Quantity = quantity("Obračunska količina", "ctlinvitemcalcsu1quantity");
 const FieldOptions invItemNettoMass{.caption = "Neto masa:", .name = "ctlinvitemnettomass"};
-const FieldOptions invItemNettoMassCoef{.caption = "", .name = "fldnettomasscoef", .readOnly = true, .tabStop = false};
+const FieldOptions invItemNettoMassCoef{
+    .caption = "kg/1", .name = "fldnettomasscoef", .readOnly = true, .tabStop = false};
 const FieldOptions invItemAmount{.caption = "Iznos:", .name = "ctlinvitemamount"};
 const FieldOptions invItemDiscountAmount{.caption = "Popust", .name = "ctlinvitemdiscountamount"};
 const FieldOptions invItemNettoAmount{.caption = "Neto iznos:", .name = "ctlinvitemnettoamount", .readOnly = true};

@@ -3,10 +3,11 @@
 namespace vestar {
 
 ImportItems::ImportItems() : ItemFrame(aisgditem) {
-    setPages({aisgditem.itemnum, aisgditem.commodcode, aisgditem.goodsdesc, aisgditem.grossmass, aisgditem.nettomass,
-              aisgditem.goodsvalue},
+    const auto& i = aisgditem;
+    setPages({i.itemnum, GridColumn(i.goodsdesc).wide(24), i.commodcode, i.ctyorigcode, i.preferential, i.goodsvalue,
+              i.custvalue, i.statvalue, i.nettomass, i.su1quantity, i.su1code, i.euaddcode, i.euaddcode2, i.nataddcode,
+              i.nataddcode2, i.quotacode, i.exporter.name},
              Tabs{goodsPage(), otherPage(), participantsPage()});
-    listBar.add({"|", "cmditemreload"});
 }
 
 Page ImportItems::goodsPage() {
@@ -31,14 +32,15 @@ InvoiceLines::InvoiceLines()
     : ItemFrame(aisinvitem,
                 {.name = "invitems", .editCaption = "Unos/ispravak", .saveItemFirst = "Snimite stavku fakture !"}) {
     netMassPerUnit.setVisible(false);
-    setPages({aisinvitem.itemnum, aisinvitem.goodscode, aisinvitem.goodsdesc, aisinvitem.commodcode,
-              aisinvitem.goodsquantity, aisinvitem.nettomass, aisinvitem.amount},
+    const auto& l = aisinvitem;
+    setPages({l.itemnum, l.gditemnum, GridColumn(l.goodsdesc).wide(24), l.commodcode, l.ctyorigcode, l.preferential,
+              l.nettomass, l.goodsquantity, l.goodsmeacode, l.su1quantity, l.su1code, l.euaddcode, l.nataddcode,
+              l.separategditem},
              Row{Column{Form{number, catalogueCode}, description, commodityCode, Row{origin, preference},
                         Row{meursing, quota}, ownItem},
                  Column{Form{Row{quantity, unit}, Row{su1Quantity, su1Unit}, Row{calcSu1Quantity, calcSu1Unit},
                              Row{netMass, netMassPerUnit}, amount, discount, netAmount},
                         Stretch{}}});
-    listBar.add({"|", "cmditemreload"});
 }
 
 } // namespace vestar

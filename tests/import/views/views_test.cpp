@@ -142,6 +142,7 @@ TEST_F(ImportViews, AStoredDeclarationShowsEveryBoxOnItsPages) {
     // One invoice line is shown at once; of two items the list is.
     EXPECT_EQ(editor.page("pginvoice").within("invitems").currentPage(), "Unos/ispravak");
     EXPECT_EQ(editor.text("ctlinvitemgoodscode"), "ZUP-3");
+    EXPECT_FALSE(editor.shows("fldnettomasscoef")) << "the net mass of one unit is shown once it is worked out";
     EXPECT_EQ(editor.page("pgitem").within("items").currentPage(), "Pregled");
 }
 
