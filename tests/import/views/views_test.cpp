@@ -248,6 +248,14 @@ TEST_F(ImportViews, BoxesTellTheirChangesUnderTheirNames) {
     EXPECT_THAT(sentNotes, testing::Contains("UPDATERULEDOBJECTS ctlitemcommodcode"));
 }
 
+TEST_F(ImportViews, F5InTheCommodityCodeOpensTheTariffOnTheTypedBeginning) {
+    auto editor = newDeclaration().page("pgitem").press("cmditemnew");
+    auto browser = editor.type("ctlitemcommodcode", "020130").key("F5");
+    EXPECT_EQ(browser.cell("Tar. broj"), "0201300000");
+    browser.key("Return");
+    EXPECT_EQ(editor.text("ctlitemcommodcode"), "0201300000");
+}
+
 TEST_F(ImportViews, TheTariffTextReplacesWhatTheItemHeld) {
     auto editor = newDeclaration().page("pgitem").press("cmditemnew");
     editor.press("cmdaddtartxt");
