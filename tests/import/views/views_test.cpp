@@ -79,6 +79,12 @@ struct ImportViews : testing::Test {
         refreshLocalTables();
     }
 
+    /// What the editor's save stored.
+    static Record saved(const Screen& editor, const Table& table) {
+        editor.key("Ctrl+S");
+        return select(table).rows(db()).value(0);
+    }
+
     Screen newDeclaration() { return office.openComponent("viewer", "aisdeclarationhost").press("cmdnew"); }
 
     /// A declaration of two items from one invoice line, as the editor stores it.
@@ -166,42 +172,35 @@ TEST_F(ImportViews, FixedListsStoreTheirCodes) {
     const struct {
         QString page, control, entry;
         int entries;
+        QString column, code;
     } lists[] = {
-        {"pghead", "fldvalue2", "X - dopunska za B i E", 10},
-        {"pghead", "fldreqproc", "71 - Stavljanje robe u postupak carinskog skladištenja", 22},
-        {"pghead", "fldprevproc", "10 - Konačan izvoz", 29},
-        {"pghead", "ctltaxmethpay", "O - Garancija podnijeta od agencije za tržišne intervencije", 17},
-        {"pghead", "ctldeclarantrepcode", "3 - neizravno zastupanje", 3},
-        {"pghead", "ctldlvplacecode", "2 - teritorij druge zemlje članice", 4},
-        {"pghead", "ctlmethdetval", "6 - Alternativna metoda CZ 31", 7},
-        {"pgostalo", "ctlgdssbmtcode", "3 - Roba se ne podnosi", 5},
-        {"pgostalo", "fldwhtype2", "V - prostor za privremeni smještaj robe", 14},
-        {"pgspecment", "fldcvxt2type", "CV019 - Prijevozni i drugi troškovi unutar EU", 17},
+        {"pghead", "fldvalue2", "X - dopunska za B i E", 10, "typeofdecl2", "X"},
+        {"pghead", "fldreqproc", "71 - Stavljanje robe u postupak carinskog skladištenja", 22, "reqproc", "71"},
+        {"pghead", "fldprevproc", "10 - Konačan izvoz", 29, "prevproc", "10"},
+        {"pghead", "ctltaxmethpay", "O - Garancija podnijeta od agencije za tržišne intervencije", 17, "taxmethpay",
+         "O"},
+        {"pghead", "ctldeclarantrepcode", "3 - neizravno zastupanje", 3, "declarantrepcode", "3"},
+        {"pghead", "ctldlvplacecode", "2 - teritorij druge zemlje članice", 4, "dlvplacecode", "2"},
+        {"pghead", "ctlmethdetval", "6 - Alternativna metoda CZ 31", 7, "methdetval", "6"},
+        {"pgostalo", "ctlgdssbmtcode", "3 - Roba se ne podnosi", 5, "gdssbmtcode", "3"},
+        {"pgostalo", "fldwhtype2", "V - prostor za privremeni smještaj robe", 14, "warehtype2", "V"},
+        {"pgspecment", "fldcvxt2type", "CV019 - Prijevozni i drugi troškovi unutar EU", 17, "cvxt2type", "CV019"},
     };
-    for (const auto& [page, control, entry, entries] : lists) {
-        editor.page(page).choose(control, entry);
-        EXPECT_EQ(editor.entries(control).size(), entries) << control.toStdString();
+    for (const auto& list : lists) {
+        editor.page(list.page).choose(list.control, list.entry);
+        EXPECT_EQ(editor.entries(list.control).size(), list.entries) << list.control.toStdString();
     }
-    editor.key("Ctrl+S");
-    const Record stored = select(aisgdhead).rows(db()).value(0);
+    Record stored = saved(editor, aisgdhead);
     ASSERT_FALSE(stored.isEmpty()) << "the declaration was not saved";
-    EXPECT_EQ(stored[h.typeofdecl2], "X");
-    EXPECT_EQ(stored[h.reqproc], "71");
-    EXPECT_EQ(stored[h.prevproc], "10");
-    EXPECT_EQ(stored[h.taxmethpay], "O");
-    EXPECT_EQ(stored[h.declarantrepcode], "3");
-    EXPECT_EQ(stored[h.dlvplacecode], "2");
-    EXPECT_EQ(stored[h.methdetval], "6");
-    EXPECT_EQ(stored[h.gdssbmtcode], "3");
-    EXPECT_EQ(stored[h.warehtype2], "V");
-    EXPECT_EQ(rowsFromXml(stored[h.specmentval], costs).value(0)[costs.costs.cvxt2type], "CV019");
+    stored.merge(rowsFromXml(stored[h.specmentval], costs).value(0));
+    for (const auto& list : lists)
+        EXPECT_EQ(stored.value(list.column).text(), list.code) << list.control.toStdString();
 }
 
 TEST_F(ImportViews, APartyIsAnAuthorisedOperatorOnlyWhileItsBoxIsTicked) {
     auto editor = newDeclaration();
     editor.press(h.exporter.aeoind).press(h.consignee.aeoind).press(h.consignee.aeoind);
-    editor.key("Ctrl+S");
-    const Record stored = select(aisgdhead).rows(db()).value(0);
+    const Record stored = saved(editor, aisgdhead);
     ASSERT_FALSE(stored.isEmpty()) << "the declaration was not saved";
     EXPECT_FALSE(isEmpty(Value(stored[h.exporter.aeoind]))) << stored[h.exporter.aeoind].toStdString();
     EXPECT_TRUE(isEmpty(Value(stored[h.consignee.aeoind]))) << stored[h.consignee.aeoind].toStdString();
@@ -275,8 +274,7 @@ TEST_F(ImportViews, TheFulfilmentBoxesKeepTheirDocument) {
                  {"ctlmrppaydefauthref", "ODG-7"}});
     editor.choose("ctlmrptaxmethpay", "F - Odgođeno plaćanje- carinski sustav");
     EXPECT_EQ(editor.entries("ctlmrptaxmethpay").size(), 17);
-    editor.key("Ctrl+S");
-    const Record stored = select(aisgdmrp).rows(db()).value(0);
+    const Record stored = saved(editor, aisgdmrp);
     EXPECT_EQ(stored[aisgdmrp.movrefnum], "26HR030007000012A1");
     EXPECT_EQ(stored[aisgdmrp.impcustoffrefnum], "HR030007");
     EXPECT_EQ(stored[aisgdmrp.taxmethpay], "F");
