@@ -1,5 +1,10 @@
 #include "framework/context/app.h"
 #include "inspection/sanitary/tables.h"
+#include "platform/crypto/sealed.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/environment/clock.h"
+#include "platform/settings/settings.h"
+#include "sandbox/inspection/sanitary_service.h"
 #include "support/test_printers.h"
 #include "transit/declaration/declarations.h"
 
@@ -95,6 +100,112 @@ TEST_F(SanitaryScreens, TheListWritesTheStoredRequestForTheInspectorate) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("\xff\xfe"));
     EXPECT_EQ(runTool("xmllint", {"--xpath", "string(//carIspostava)", "zahtjev.xml"}).trimmed(), "HR030007");
+}
+
+TEST_F(SanitaryScreens, AListedRequestIsClonedIntoANewOneAndAnotherDeletedWithItsItems) {
+    updateRows(db(), gdsanhead, {{gdsanhead.gsirefnum, "GSI-000042"}}, equals(gdsanhead.docrefnum, "0000002"));
+    const Screen list = office.open("Sanitarni zahtjevi").select("Broj", "0000002");
+    const Screen clone = list.press("cmdclone");
+    EXPECT_EQ(clone.text("docrefnum"), "");
+    EXPECT_EQ(clone.text("gsirefnum"), "");
+    EXPECT_EQ(clone.text("consignorname"), "Mare Nostrum S.p.A.");
+    EXPECT_EQ(clone.text("docdate"), today().toString("dd.MM.yyyy"));
+    EXPECT_EQ(clone.page("Imenovanja").rows(), 1);
+    clone.press("cmdsave").close();
+    ASSERT_EQ(stored().size(), 1);
+    EXPECT_EQ(stored()[0][gdsanhead.docrefnum], "0000005");
+    EXPECT_EQ(stored()[0][gdsanhead.doctype], "SANOU");
+    EXPECT_THAT(storedGoods(), ElementsAre("Keramičko posuđe za pripremu hrane"));
+
+    script().answer("obrisati dokument", "Da");
+    list.select("Broj", "0000003").press("cmddelete");
+    EXPECT_EQ(select(gdsanhead).where(equals(gdsanhead.docrefnum, "0000003")).rows(db()).size(), 0);
+    EXPECT_EQ(select(gdsanitem).where(equals(gdsanitem.goodsdesc, "Klorovodična kiselina 33 %")).rows(db()).size(), 0);
+}
+
+/// The inspectorate's stand-in, and the sample food request made complete for it.
+struct SanitarySubmission : SanitaryScreens {
+    SanitarySubmission() {
+        errorLog::start("vestar-errors.log");
+        service.writeSettings();
+        app().company.gsiusr = "spediter";
+        app().company.row.set("gsipwd", seal("lozinka"));
+        app().company.gsitestmode = true;
+        updateRows(db(), gdsanhead,
+                   {{gdsanhead.gdrefnum, "HR-0123"},
+                    {gdsanhead.gddate, QDate(2026, 3, 1)},
+                    {gdsanhead.arrivaldate, QDate(2026, 3, 2)},
+                    {gdsanhead.brdtransmeancode, "30"},
+                    {gdsanhead.currgoodsloc, "ZG-1234-AB"},
+                    {gdsanhead.carrier.name, "Prijevoz d.o.o."},
+                    {gdsanhead.carrier.ctycode, "HR"},
+                    {gdsanhead.expimp.tin, "HR12345678903"}},
+                   equals(gdsanhead.docrefnum, "0000001"));
+    }
+    static QString storedNumber() {
+        return select(gdsanhead).where(equals(gdsanhead.docrefnum, "0000001")).first(db()).value()[gdsanhead.gsirefnum];
+    }
+
+    sandbox::Credentials credentials{"credentials"};
+    sandbox::SanitaryService service{credentials};
+};
+
+TEST_F(SanitarySubmission, TheEditorSendsTheStoredRequestAndKeepsWhatIsNotSaved) {
+    const Screen editor = office.open("Sanitarni zahtjevi").select("Broj", "0000001").press("cmdedit");
+    editor.fill("docplace", "Osijek").press("cmdexpg2bsan");
+    ASSERT_EQ(service.received.size(), 1);
+    EXPECT_THAT(service.received[0].body, testing::Not(Holds(QByteArray("Osijek</mjestoCarIspostave>"))));
+    EXPECT_EQ(editor.text("gsirefnum"), "GSI-000001");
+    EXPECT_EQ(editor.text("docplace"), "Osijek");
+    EXPECT_TRUE(editor.enabled("cmdsave"));
+
+    editor.press("cmdsave");
+    const Record head = select(gdsanhead).where(equals(gdsanhead.docrefnum, "0000001")).first(db()).value();
+    EXPECT_EQ(head[gdsanhead.docplace], "Osijek");
+    EXPECT_EQ(head[gdsanhead.gsirefnum], "GSI-000001");
+}
+
+TEST_F(SanitarySubmission, TheListSendsTheCurrentRequestAndShowsWhatCameBack) {
+    const Screen list = office.open("Sanitarni zahtjevi").select("Broj", "0000001");
+    list.press("cmdexpg2bsan");
+    EXPECT_EQ(list.cell("GSI broj:"), "GSI-000001");
+
+    service.answer = sandbox::SanitaryService::Answer::Refuse;
+    script().expectMessage("(E101) Nepoznat tarifni broj");
+    script().expectMessage("E101 ==> Nepoznat tarifni broj\rE205 ==> Uvoznik nije upisan u registar\r");
+    list.press("cmdexpg2bsan");
+
+    service.answer = sandbox::SanitaryService::Answer::Fail;
+    list.press("cmdexpg2bsan");
+    EXPECT_TRUE(script().noticed("Zahtjev je odbijen"));
+    EXPECT_EQ(storedNumber(), "GSI-000001");
+}
+
+TEST_F(SanitarySubmission, ARequestNotYetSavedIsNeitherSentNorWritten) {
+    const Screen editor = fromDeclaration("UZ-5").choose("doctype", "Hrana");
+    script().expectMessage("Snimite ga");
+    editor.press("cmdexpg2bsan");
+    script().expectMessage("Snimite ga");
+    editor.press("cmdexpxml");
+    EXPECT_TRUE(service.received.isEmpty());
+    EXPECT_TRUE(script().fileRequests.isEmpty());
+}
+
+TEST_F(SanitarySubmission, ARequestOfNoKindIsNotWrittenAndAFileThatFailsTheSchemaStill) {
+    updateRows(db(), gdsanhead, {{gdsanhead.doctype, ""}}, equals(gdsanhead.docrefnum, "0000002"));
+    const Screen list = office.open("Sanitarni zahtjevi").select("Broj", "0000002");
+    script().expectMessage("Vrsta zahtjeva");
+    list.press("cmdexpxml");
+    EXPECT_TRUE(script().fileRequests.isEmpty());
+    EXPECT_FALSE(QFile::exists("SANITAR.xml"));
+
+    setSetting("gsi.schema", "nema.xsd");
+    script().chooseFile("SANITAR.xml");
+    script().expectMessage("Datoteka nije ispravna !\r");
+    list.select("Broj", "0000001").press("cmdexpxml");
+    ASSERT_EQ(script().fileRequests.size(), 1);
+    EXPECT_EQ(script().fileRequests[0].suggestion, "SANITAR");
+    EXPECT_EQ(runTool("xmllint", {"--xpath", "string(//vasZnak)", "SANITAR.xml"}).trimmed(), "HR-0123");
 }
 
 } // namespace

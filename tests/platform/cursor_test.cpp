@@ -98,6 +98,22 @@ TEST(Cursor, PendingChangesAreAcceptedRevertedOrRestored) {
     EXPECT_EQ(names(cursor), "a b c");
 }
 
+TEST(Cursor, ValuesThatTheDatabaseNowHoldsLeaveTheRowsOwnChangesPending) {
+    Cursor cursor = stored({"a", "b"});
+    cursor.set(goods.name, "a2");
+    cursor.acceptValues({{goods.mass, 5}});
+    EXPECT_EQ(cursor[goods.mass], 5);
+    EXPECT_EQ(cursor.state(), RowState::Changed);
+    cursor.revertRow();
+    EXPECT_EQ(cursor[goods.name], "a");
+    EXPECT_EQ(cursor[goods.mass], 5) << "the new value is no change of the row";
+    EXPECT_FALSE(cursor.hasPendingChanges());
+
+    cursor.set(goods.mass, 6);
+    cursor.acceptValues({{goods.mass, 6}});
+    EXPECT_FALSE(cursor.hasPendingChanges()) << "the only change is now what is stored";
+}
+
 TEST(Cursor, ObserversHearOfRealChangesWhileTheyKeepTheirToken) {
     DataSession session;
     Cursor& cursor = session.put(stored({"a", "b"}));

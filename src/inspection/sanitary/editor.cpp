@@ -1,6 +1,9 @@
 #include "inspection/sanitary/editor.h"
 
+#include "data/database/db.h"
 #include "inspection/sanitary/model.h"
+#include "inspection/sanitary/stored_request.h"
+#include "platform/sql/select.h"
 
 namespace vestar {
 
@@ -40,6 +43,33 @@ SanitaryView::SanitaryView() {
                                  Form{Labelled{"Dozvola uvoza:", licenceClass, licenceNumber}, radiationIndex,
                                       trafficType, route}}}}},
              Page{"pgitem", "Imenovanja", items}});
+}
+
+SanitaryEditor::SanitaryEditor() {
+    onTask("GSI_SUBMIT", [this] { return submit(); });
+}
+
+bool SanitaryEditor::isStored() const {
+    return cursor(gdsanhead).hasRow() && cursor(gdsanhead).state() != RowState::New;
+}
+
+bool SanitaryEditor::exportForm(const SourceRef&, const Record&) {
+    return !cursor(gdsanhead).hasRow() || exportStoredRequest(*this, getObjId(gdsanhead), isStored());
+}
+
+bool SanitaryEditor::submit() {
+    Cursor& head = cursor(gdsanhead);
+    if (!head.hasRow())
+        return true;
+    if (submitStoredRequest(getObjId(gdsanhead), isStored())) {
+        const QList<Record> stored = select(gdsanhead)
+                                         .columns({gdsanhead.gsirefnum})
+                                         .where(equals(gdsanhead.uq_id, head[gdsanhead.uq_id]))
+                                         .rows(db());
+        if (!stored.isEmpty())
+            head.acceptValues(stored.first());
+    }
+    return refreshForm();
 }
 
 bool SanitaryEditor::importForm(const SourceRef&, const Record& handOver) {

@@ -91,9 +91,19 @@ struct SanitaryView : EditorView {
 /// The editor of a sanitary request. After "NEW" it takes a transit declaration ("GD"), an import declaration
 /// ("AISGD") or another request ("SELF") handed over as {`type`, `data`: its document object}, and marks the request
 /// changed when the hand-over wrote anything, so that it can be saved at once.
+///
+/// "-> XML" and "-> G2B" act on the request as it is stored. After a submission only the inspectorate's number is taken
+/// from the database, so that entries not yet saved stay on the screen.
 class SanitaryEditor : public DocumentController {
 public:
+    SanitaryEditor();
+
     bool importForm(const SourceRef& source, const Record& handOver) override;
+    bool exportForm(const SourceRef& source, const Record& parameter) override;
+
+private:
+    bool isStored() const;
+    bool submit();
 };
 
 } // namespace vestar

@@ -1,11 +1,14 @@
 #include "inspection/sanitary/factory.h"
 
 #include "app/factory/standard_factory.h"
+#include "app/list/browser_controller.h"
 #include "app/printing/print_controller.h"
 #include "framework/component/registry.h"
+#include "g2b/lists/linked_documents.h"
 #include "inspection/sanitary/editor.h"
 #include "inspection/sanitary/model.h"
 #include "inspection/sanitary/samples.h"
+#include "inspection/sanitary/stored_request.h"
 #include "inspection/sanitary/tables.h"
 
 namespace vestar {
@@ -31,15 +34,46 @@ std::vector<PrintForm> kindForms() {
     return forms;
 }
 
+/// Every task acts on the current request as it is stored; with none, they do nothing.
+struct SanitaryList : BrowserController {
+    SanitaryList() {
+        onTask("GSI_SUBMIT", [this] {
+            if (cursor().hasRow())
+                submitStoredRequest(getObjId(), true);
+            return reloadWithNotes();
+        });
+        onTask("CLONE", [this] { return !cursor().hasRow() || cloneRequest(); });
+    }
+
+    bool exportForm(const SourceRef&, const Record&) override {
+        return !cursor().hasRow() || exportStoredRequest(*this, getObjId(), true);
+    }
+
+    /// A new request with all of the current one but its number, stamps, date, place and the inspectorate's number.
+    bool cloneRequest() {
+        const Component reader = doCompFactory("data", "factory", "gdsan");
+        if (!reader->dataRead({}, getObjId()) || !reader->cursor().hasRow())
+            throw Error("Zahtjev nije pronađen u bazi: obrisao ga je drugi korisnik.");
+        return handOverTo(links().obtain("new"), "SELF", reader->model().toObject());
+    }
+};
+
 struct SanitaryFactory : StandardFactory {
     SanitaryFactory() : StandardFactory(gdsanhead, "Sanitarni", {descending(gdsanhead.docdate)}) {
         viewer()
+            .controlledBy<SanitaryList>()
             .columns({gdsanhead.docrefnum, gdsanhead.consignor.name, gdsanhead.consignee.name, gdsanhead.docdate,
                       gdsanhead.gdlocrefnum, gdsanhead.declcustoffrefnum, gdsanhead.gsirefnum})
-            .addCommands({"|", "cmdprint"})
+            .commands({"cmdnew", "cmdclone", "cmdedit", "|", "cmddelete", "cmdfind", "|", "cmdprint", "|", "cmdexpxml",
+                       "|", "cmdexpg2bsan", "|", "|", "cmdfirst", "cmdprev", "cmdnext", "cmdlast"})
             .prints(kindForms());
         printer().controlledBy<SanitaryPrinter>();
-        editor().controlledBy<SanitaryEditor>().shownIn<SanitaryView>();
+        editor()
+            .controlledBy<SanitaryEditor>()
+            .shownIn<SanitaryView>()
+            .linkOwn("export", "data")
+            .commands({"cmdsave", "cmdrevert", "|", "cmdprint", "|", "cmdexpxml", "|", "cmdexpg2bsan", "|"})
+            .prints(kindForms());
         setDocument<SanitaryModel>(sanitarySources());
         data().controlledBy<SanitaryData>();
     }

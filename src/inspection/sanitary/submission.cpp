@@ -1,5 +1,6 @@
 #include "inspection/sanitary/submission.h"
 
+#include "data/database/db.h"
 #include "framework/context/app.h"
 #include "inspection/sanitary/model.h"
 #include "inspection/sanitary/request_xml.h"
@@ -9,6 +10,7 @@
 #include "platform/environment/prompts.h"
 #include "platform/net/https.h"
 #include "platform/settings/settings.h"
+#include "platform/sql/select.h"
 #include "platform/xml/xml_document.h"
 
 namespace vestar {
@@ -34,14 +36,23 @@ QString errorLines(const GsiAnswer& answer) {
     return lines;
 }
 
+// The inspectorate's number is no change of the operator's: it leaves the request's version alone, so that an editor
+// that holds unsaved changes of the same request can still save them.
 void keepNumber(SanitaryModel& model, const QString& number) {
-    model.cursor(gdsanhead).set(gdsanhead.gsirefnum, number);
-    if (!model.dataSave(gdsanhead)) {
-        tell(QString("Zahtjev je registriran kod inspekcije pod brojem %1, ali se taj broj nije mogao spremiti uz "
-                     "zahtjev. Upišite ga ručno.\n%2")
-                 .arg(number, model.lastError()),
-             Question::Icon::Stop);
+    Cursor& head = model.cursor(gdsanhead);
+    const bool kept = attempt([&] {
+        if (updateRows(db(), gdsanhead, {{gdsanhead.gsirefnum, number}},
+                       equals(gdsanhead.uq_id, head[gdsanhead.uq_id])) == 0)
+            throw Error("Zahtjev je u međuvremenu obrisao drugi korisnik.");
+    });
+    if (kept) {
+        head.acceptValues({{gdsanhead.gsirefnum, number}});
+        return;
     }
+    tell(QString("Zahtjev je registriran kod inspekcije pod brojem %1, ali se taj broj nije mogao spremiti uz "
+                 "zahtjev. Upišite ga ručno.")
+             .arg(number),
+         Question::Icon::Stop);
 }
 
 } // namespace

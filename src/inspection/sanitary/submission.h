@@ -55,8 +55,8 @@ QUrl gsiServiceAddress(bool test);
 /// missing, the errors that the service lists, and a number that could not be stored.
 std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model);
 
-/// Told when a request that was never saved is to be sent: only what is stored goes to the inspectorate.
-inline const QString saveFirst = "Zahtjev još nije snimljen. Snimite ga prije slanja.";
+/// Told when a request that was never saved is to be sent or written: only what is stored goes to the inspectorate.
+inline const QString saveFirst = "Zahtjev još nije snimljen. Snimite ga prije izvoza ili slanja.";
 
 /// What the operator sees when a submission got no answer.
 inline const QString requestRefused = "Zahtjev je odbijen";

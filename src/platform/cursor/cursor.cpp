@@ -447,6 +447,20 @@ int Cursor::accept(int recno, const Record& fromDatabase) {
     return accepted;
 }
 
+void Cursor::acceptValues(const Record& fromDatabase) {
+    requireRow(position());
+    Content& content = *m_content;
+    Entry& entry = content.entries[content.currentEntry()];
+    entry.row = content.fitted(entry.row, fromDatabase);
+    if (entry.state == RowState::Changed) {
+        entry.oldRow = content.fitted(entry.oldRow, fromDatabase);
+        if (entry.oldRow == entry.row)
+            entry = {std::move(entry.row), {}, RowState::Unchanged, entry.recno};
+    }
+    content.positionByValue.clear();
+    announce({CursorEvent::Edited, position()});
+}
+
 void Cursor::revertRow() {
     if (state() == RowState::New) {
         remove();

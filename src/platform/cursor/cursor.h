@@ -148,6 +148,9 @@ public:
     /// Marks a row as written, with the values that the database gave it. A new row gets a positive record number,
     /// which is returned; a deleted row is gone for good.
     int accept(int recno, const Record& fromDatabase = {});
+    /// Takes values that the database now holds into the current row as if they had been read with it: they are no
+    /// unsaved change, and the row's own unsaved changes stay.
+    void acceptValues(const Record& fromDatabase);
     /// Discards the current row's change. A new row is removed, as by remove().
     void revertRow();
     void revertAll();
