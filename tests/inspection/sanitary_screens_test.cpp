@@ -64,6 +64,35 @@ TEST_F(SanitaryScreens, AnAddedItemMustBeSavedBeforeTheRequest) {
     editor.press("cmditemsave").press("cmdsave");
     EXPECT_EQ(storedGoods().size(), 2);
     EXPECT_TRUE(storedGoods().contains("Jabuke"));
+    // The item typed by hand follows the one that the declaration gave.
+    QList<qint64> numbers;
+    for (const Record& item : select(gdsanitem).orderBy(gdsanitem.uq_id).rows(db()).mid(std::size(sanitaryKinds)))
+        numbers << item[gdsanitem.itemnum];
+    EXPECT_THAT(numbers, ElementsAre(1, 2));
+}
+
+TEST_F(SanitaryScreens, OnlyAPoisonIsChosenFromTheListOfPoisons) {
+    const Screen editor = fromDeclaration("UZ-5").choose("doctype", "Hrana").page("Imenovanja");
+    const QStringList before = office.captions();
+    editor.press("pgview/cmditemnew").focus("goodsdesc").key("F5");
+    EXPECT_EQ(office.captions(), before) << "F5 offers no list for food";
+
+    editor.focus("cmditemrevert").choose("doctype", "Otrovi").page("Imenovanja");
+    editor.focus("goodsdesc").key("F5").select("Šifra", "Metanol").key("Return");
+    EXPECT_EQ(editor.text("goodsdesc"), "Metanol");
+}
+
+TEST_F(SanitaryScreens, APartnerChosenByNameBringsItsRegistrationNumber) {
+    const Screen editor = office.open("Sanitarni zahtjevi").select("Broj", "0000001").press("cmdedit");
+    editor.fill("consigneetype", "Domaći").type("consigneename", "agrovita").key("F5").key("Return").key("Tab");
+    EXPECT_EQ(editor.text("consigneepb"), "36018159080");
+    EXPECT_TRUE(editor.enabled("consigneepb"));
+
+    editor.fill("consigneetype", "Strani");
+    EXPECT_FALSE(editor.enabled("consigneepb"));
+    editor.fill("consigneetype", "Sl. unos").fill("consigneename", "");
+    EXPECT_EQ(editor.text("consigneepb"), "");
+    EXPECT_TRUE(editor.enabled("consigneepb"));
 }
 
 TEST_F(SanitaryScreens, DeletingAnItemMarksTheRequestChanged) {

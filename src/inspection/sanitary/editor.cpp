@@ -7,6 +7,38 @@
 
 namespace vestar {
 
+RegistrationField::RegistrationField(const Text& column, const QString& caption, TraderBlock& party)
+    : TextField(column, {.caption = caption}), m_party(party) {
+    auto nameTaken = std::move(party.fldName.updateRuledObjects);
+    party.fldName.updateRuledObjects = [this, nameTaken](const Record& row) {
+        if (nameTaken)
+            nameTaken(row);
+        if (isEmpty(m_party.fldName.value()))
+            setValue("");
+        else if (row.has("sjedmje")) // a partner's row, not a driver's or a customs office's
+            setValue(row.value("por_br").text().trimmed());
+    };
+    auto typeTaken = std::move(party.fldType.updateRuledObjects);
+    party.fldType.updateRuledObjects = [this, typeTaken](const Record& row) {
+        if (typeTaken)
+            typeTaken(row);
+        followType();
+    };
+}
+
+void RegistrationField::refreshNode() {
+    TextField::refreshNode();
+    followType();
+}
+
+void RegistrationField::followType() {
+    const QString type = m_party.fldType.value().text().trimmed();
+    if (type == "DO" || type == "SL")
+        setEditable(true);
+    else if (type == "ST" || type == "RA")
+        setEditable(false);
+}
+
 SanitaryItems::SanitaryItems()
     : ItemFrame(gdsanitem, {.saveItemFirst = "Snimite stavku !",
                             .savedWithDocument = false,
@@ -26,6 +58,11 @@ SanitaryView::SanitaryView() {
     for (const SanitaryKind& each : sanitaryKinds)
         kinds.append({QString::fromUtf8(each.caption), QString(each.code)});
     kind.setItems(kinds);
+    // Only a poison is named from the list of poisonous substances; other goods are described freely.
+    items.description.onEnter = [this] {
+        items.description.rules().lookup =
+            kind.value() == "SANOT" ? LookupEntry{"GDSANPOISONS", "sifra", "DEFAULT"} : LookupEntry{};
+    };
     setContent(
         Tabs{Page{"pghead", "Osnovni podaci",
                   Column{Row{Form{kind, number, date, place, arrival}, Form{gsiNumber, invoice, dutyPaid, taxPaid}},

@@ -12,6 +12,20 @@
 
 namespace vestar {
 
+/// "MB", the registration number of a party. Choosing a partner by name brings the partner's along, and emptying the
+/// name empties it. Only a domestic party or one entered freely has one: it is locked for the others.
+class RegistrationField : public TextField {
+public:
+    RegistrationField(const Text& column, const QString& caption, TraderBlock& party);
+
+    void refreshNode() override;
+
+private:
+    void followType();
+
+    TraderBlock& m_party;
+};
+
 /// The items of a request on its page "Imenovanja". An added item must be saved before the request.
 struct SanitaryItems : ItemFrame {
     SanitaryItems();
@@ -61,16 +75,16 @@ struct SanitaryView : EditorView {
     TextField importerRep{gdsanhead.expimprep, {.caption = "osoba"}};
     TextField importerTel{gdsanhead.expimptel, {.caption = "tel"}};
     TextField importerFax{gdsanhead.expimpfax, {.caption = "fax"}};
-    TextField importerMb{gdsanhead.expimppb, {.caption = "MB:"}};
+    RegistrationField importerMb{gdsanhead.expimppb, "MB:", importer};
     TraderBlock consignee{gdsanhead.consignee, {"Primatelj"}};
-    TextField consigneeMb{gdsanhead.consigneepb, {.caption = "MB"}};
+    RegistrationField consigneeMb{gdsanhead.consigneepb, "MB", consignee};
     TraderBlock consignor{gdsanhead.consignor, {"Pošiljatelj"}};
 
     TraderBlock principal{gdsanhead.principal, {"Otpremnik"}};
     TextField declarant{gdsanhead.principalrep, {.caption = "Deklarant"}};
     TextField principalTel{gdsanhead.principaltel, {.caption = "telefon"}};
     TextField principalFax{gdsanhead.principalfax, {.caption = "fax"}};
-    TextField principalMb{gdsanhead.principalpb, {.caption = "MB"}};
+    RegistrationField principalMb{gdsanhead.principalpb, "MB", principal};
     TraderBlock carrier{gdsanhead.carrier, {"Prijevoznik"}};
     TraderBlock driver{gdsanhead.driver, {"Vozač"}};
     TextField driverTel{gdsanhead.drivertel, {.caption = "telefon"}};

@@ -55,6 +55,19 @@ void nameCountry(Cursor& row, const Text& code, const Text& name) {
         row.set(name, found);
 }
 
+/// An item typed by the operator takes the number after the highest of its request; one handed over keeps its own.
+void numberItems(Cursor& items, bool currentOnly) {
+    qint64 highest = 0;
+    for (const Record& item : items.rows())
+        highest = std::max(highest, item[gdsanitem.itemnum]);
+    const int from = currentOnly ? items.position() : 0;
+    const int to = currentOnly ? from + 1 : items.count();
+    for (int at = from; at < to && at < items.count(); ++at) {
+        if (items.at(at)[gdsanitem.itemnum] == 0)
+            items.assignAt(at, {{gdsanitem.itemnum.name, ++highest}});
+    }
+}
+
 } // namespace
 
 Record filingOffice(const Trader& principal) {
@@ -82,6 +95,8 @@ void SanitaryModel::addDataPrepare(DataSource& source, Record& row) {
 bool SanitaryModel::beforeSave(DataSource& source) {
     if (source.is(gdsanhead))
         stampCreator(source.cursor());
+    if (const DataSource* items = findDataSource(gdsanitem); items && (source.is(gdsanhead) || &source == items))
+        numberItems(items->cursor(), &source == items);
     return true;
 }
 
@@ -169,6 +184,7 @@ bool SanitaryModel::takeTransitDeclaration(const Record& declaration) {
         dataAdd(gdsanitem);
     const QList<Record> items = declaration.value("Items").records();
     fillItemFromDeclaration(items.isEmpty() ? Record() : items.first());
+    cursor(gdsanitem).set(gdsanitem.itemnum, 1);
     setUpdatedStatus(true);
     return true;
 }
