@@ -1,4 +1,8 @@
 #include "framework/context/app.h"
+#include "g2b/lists/linked_documents.h"
+#include "import/declaration/model.h"
+#include "import/declaration/sources.h"
+#include "import/declaration/tables.h"
 #include "inspection/sanitary/tables.h"
 #include "platform/crypto/sealed.h"
 #include "platform/diagnostics/error_log.h"
@@ -69,6 +73,72 @@ TEST_F(SanitaryScreens, AnAddedItemMustBeSavedBeforeTheRequest) {
     for (const Record& item : select(gdsanitem).orderBy(gdsanitem.uq_id).rows(db()).mid(std::size(sanitaryKinds)))
         numbers << item[gdsanitem.itemnum];
     EXPECT_THAT(numbers, ElementsAre(1, 2));
+}
+
+TEST_F(SanitaryScreens, AnImportDeclarationGivesAnItemForEachOfItsItems) {
+    const qint64 head = insertRow(db(), aisgdhead,
+                                  {{aisgdhead.locrefnum, "26HRAIS0000000012"},
+                                   {aisgdhead.decldate, QDate(2026, 12, 14)},
+                                   {aisgdhead.exporter.name, "Shenzhen Gear Co."},
+                                   {aisgdhead.exporter.ctycode, "CN"},
+                                   {aisgdhead.consignee.name, "Strojopromet d.o.o."},
+                                   {aisgdhead.impcustoffrefnum, "HR030007"},
+                                   {aisgdhead.idtrmcrossbrd, "ZG-1234-AB"},
+                                   {aisgdhead.cguid, "ais-1"}});
+    const struct {
+        const char* number;
+        const char* goods;
+        Decimal mass;
+    } goods[] = {{"1", "Zupčanici", 120.125_d}, {"2", "Ležajevi", 40_d}, {"3", "Osovine", 0.5_d}};
+    for (const auto& item : goods) {
+        insertRow(db(), aisgditem,
+                  {{aisgditem.itemnum, item.number},
+                   {aisgditem.goodsdesc, item.goods},
+                   {aisgditem.commodcode, "8483409000"},
+                   {aisgditem.nettomass, item.mass},
+                   {aisgditem.ctyorigcode, "CN"},
+                   {aisgditem.ctyorigname, "Kina"},
+                   {aisgditem.pcguid, "ais-1"},
+                   {aisgditem.puq_id, head}});
+    }
+    DataSession session;
+    ImportDeclarationModel declaration(session, importDeclarationSources(DeclarationReader::Data));
+    ASSERT_TRUE(declaration.dataRead(aisgdhead, {{"uq_id", head}}));
+    ASSERT_TRUE(handOverTo(doCompFactory("editor", "factory", "gdsan"), "AISGD", declaration.toObject()));
+
+    const Screen editor = office.front();
+    EXPECT_EQ(editor.text("consignorname"), "Shenzhen Gear Co.");
+    EXPECT_EQ(editor.text("currgoodsloc"), "ZG-1234-AB");
+    EXPECT_EQ(editor.page("Imenovanja").rows(), 3);
+    editor.choose("doctype", "Predmeti opće uporabe").press("cmdsave");
+    EXPECT_EQ(stored().value(0)[gdsanhead.gdlocrefnum], "26HRAIS0000000012");
+    const QList<Record> items = select(gdsanitem).orderBy(gdsanitem.uq_id).rows(db()).mid(std::size(sanitaryKinds));
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0][gdsanitem.goodsdesc], "Zupčanici");
+    EXPECT_EQ(items[0][gdsanitem.nettomass], 120.13_d);
+    EXPECT_EQ(items[0][gdsanitem.manufact.name], "Shenzhen Gear Co.");
+    EXPECT_EQ(items[2][gdsanitem.itemnum], 3);
+    EXPECT_EQ(items[2][gdsanitem.ctyorigincode], "CN");
+}
+
+TEST_F(SanitaryScreens, AChangedItemHoldsTheRequestUntilItIsSavedOrReverted) {
+    const Screen editor = office.open("Sanitarni zahtjevi").select("Broj", "0000001").press("cmdedit");
+    editor.page("Imenovanja").press("pgview/cmditemedit").fill("goodsdesc", "Smrznuti oslić");
+    const QColor blue(0, 0, 255);
+    EXPECT_EQ(editor.colour("Imenovanja"), blue);
+    EXPECT_EQ(editor.colour("Unos/Ispravak"), blue);
+    EXPECT_FALSE(editor.enabled("Pregled"));
+    for (const char* button : {"cmditemsave", "cmditemrevert"})
+        EXPECT_TRUE(editor.enabled(QString("pgedit/") + button)) << button;
+    for (const char* button : {"cmditemnew", "cmditemfirst", "cmditemprev", "cmditemnext", "cmditemlast"})
+        EXPECT_FALSE(editor.enabled(QString("pgedit/") + button)) << button;
+    script().expectMessage("Snimite stavku !");
+    editor.press("cmdsave");
+
+    editor.press("cmditemrevert");
+    EXPECT_TRUE(editor.enabled("Pregled"));
+    EXPECT_NE(editor.colour("Imenovanja"), blue);
+    EXPECT_EQ(editor.text("goodsdesc"), "Smrznuti filet oslića");
 }
 
 TEST_F(SanitaryScreens, OnlyAPoisonIsChosenFromTheListOfPoisons) {
