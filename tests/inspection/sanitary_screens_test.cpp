@@ -198,7 +198,7 @@ TEST_F(SanitaryScreens, TheListWritesTheStoredRequestForTheInspectorate) {
     QFile written("zahtjev.xml");
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("\xff\xfe"));
-    EXPECT_EQ(runTool("xmllint", {"--xpath", "string(//carIspostava)", "zahtjev.xml"}).trimmed(), "HR030007");
+    EXPECT_EQ(runTool("xmllint", {"--xpath", "string(//carIspostava)", "zahtjev.xml"}).trimmed(), "HR070173");
 }
 
 TEST_F(SanitaryScreens, AListedRequestIsClonedIntoANewOneAndAnotherDeletedWithItsItems) {

@@ -5,6 +5,7 @@
 namespace vestar {
 
 PhytosanitaryView::PhytosanitaryView() {
+    origin.fldValue.setToolTip("Obavezan podatak - zemlja podrijetla");
     setScrollingContent(Column{
         Row{Form{number, date, place}, Form{lrn, certificate, unit, procedure}},
         Row{Column{principal, Form{declarant, phone, fax}}, Column{consignor, consignee}},

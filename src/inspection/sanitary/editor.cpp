@@ -44,6 +44,7 @@ SanitaryItems::SanitaryItems()
                             .savedWithDocument = false,
                             .markedWhenAdded = false,
                             .itemAfterPlainTask = true}) {
+    origin.fldValue.setToolTip("Obavezan podatak - zemlja podrijetla");
     adrClass.allowTyping();
     poisonGroup.allowTyping();
     setPages({gdsanitem.itemnum, gdsanitem.commodcode, gdsanitem.goodsdesc, gdsanitem.packagesnum, gdsanitem.nettomass,
@@ -58,6 +59,7 @@ SanitaryView::SanitaryView() {
     for (const SanitaryKind& each : sanitaryKinds)
         kinds.append({QString::fromUtf8(each.caption), QString(each.code)});
     kind.setItems(kinds);
+    dispatch.fldValue.setToolTip("Obavezan podatak - zemlja otpreme\nOstaviti prazno ako se popunjava na stavkama");
     // Only a poison is named from the list of poisonous substances; other goods are described freely.
     items.description.onEnter = [this] {
         items.description.rules().lookup =
