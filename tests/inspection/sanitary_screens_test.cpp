@@ -222,6 +222,20 @@ TEST_F(SanitaryScreens, AListedRequestIsClonedIntoANewOneAndAnotherDeletedWithIt
     EXPECT_EQ(select(gdsanitem).where(equals(gdsanitem.goodsdesc, "Klorovodična kiselina 33 %")).rows(db()).size(), 0);
 }
 
+TEST_F(SanitaryScreens, AnEmptyListWritesSendsCopiesAndPrintsNothing) {
+    deleteRows(db(), gdsanitem, Sql("1 = 1"));
+    deleteRows(db(), gdsanhead, Sql("1 = 1"));
+    TestPrinters printers;
+    const Screen list = office.open("Sanitarni zahtjevi");
+    const QStringList before = office.captions();
+    for (const char* button : {"cmdexpxml", "cmdexpg2bsan", "cmdclone", "cmdprint"})
+        list.press(button);
+    EXPECT_EQ(office.captions(), before);
+    EXPECT_TRUE(script().fileRequests.isEmpty());
+    EXPECT_TRUE(printers.jobs.empty());
+    EXPECT_TRUE(script().notices.filter("odbijen").isEmpty());
+}
+
 /// The inspectorate's stand-in, and the sample food request made complete for it.
 struct SanitarySubmission : SanitaryScreens {
     SanitarySubmission() {

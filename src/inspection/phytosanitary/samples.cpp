@@ -15,7 +15,7 @@ void addSamplePhytosanitaryRequest() {
                            {gdfito.fitoouname, "Fitosanitarna inspekcija, granični prijelaz Bajakovo"},
                            {gdfito.custprocname, "04 - Provoz za uvoz"},
                            {gdfito.gdlocrefnum, "26HR000000000000000041"},
-                           {gdfito.declcustoffrefnum, "HR030007"},
+                           {gdfito.declcustoffrefnum, "HR030139"},
                            {gdfito.brdtransmeancode, "30"},
                            {gdfito.brdtransmeanname, "Cestovni promet"},
                            {gdfito.idtrmcrossbrd, "BG4417KT"},
