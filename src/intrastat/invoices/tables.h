@@ -81,7 +81,7 @@ struct InstInvItem : Table {
     Text goodsmeacode{this, "goodsmeacode", 2, {.caption = "Jed. mjere", .lookup = {"JEDMJE", "car_sif"}}};
     Text goodsmeadesc{this, "goodsmeadesc", 20, {.caption = "Naziv jed. mjere"}};
     Number goodsquantity{this, "goodsquantity", 16, 3, {.caption = "Količina"}};
-    Text cn8meacode{this, "cn8meacode", 2, {.caption = "Pos. jed."}};
+    Text cn8meacode{this, "cn8meacode", 2, {.caption = "Pos. jed.", .lookup = {"JEDMJE", "car_sif"}}};
     Text cn8meadesc{this, "cn8meadesc", 20, {.caption = "Naziv pos. jed."}};
     Number goodscn8quantity{this, "goodscn8quantity", 16, 3, {.caption = "Količina u pos. jed."}};
     Number nettomass{this, "nettomass", 16, 3, {.caption = "Neto masa"}};

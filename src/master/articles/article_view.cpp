@@ -6,18 +6,6 @@
 namespace vestar {
 namespace {
 
-QList<Choice> catalogues() {
-    QList<Choice> choices{""};
-    const ComponentRef source{"catalogue"};
-    const Component data = source.isInstalled() ? source.create() : nullptr;
-    if (data && data->execTask("RELOAD", {{"forcefill", true}})) {
-        const Record rows = data->getData({.mode = DataRequest::Mode::RowSet});
-        for (const Value& row : rows.values())
-            choices.emplaceBack(row.record()[catalogue.opis], row.record()[catalogue.sifra]);
-    }
-    return choices;
-}
-
 QWidget* withColon(const DeclaredColumn& column, FieldOptions options = {}) {
     options.caption = QString(column.options().caption) + ':';
     return field(column, options);
@@ -29,8 +17,20 @@ QWidget* factor(const Number& column, const QString& toolTip) {
 
 } // namespace
 
+QList<Choice> catalogueChoices() {
+    QList<Choice> choices{""};
+    const ComponentRef source{"catalogue"};
+    const Component data = source.isInstalled() ? source.create() : nullptr;
+    if (data && data->execTask("RELOAD", {{"forcefill", true}})) {
+        const Record rows = data->getData({.mode = DataRequest::Mode::RowSet});
+        for (const Value& row : rows.values())
+            choices.emplaceBack(row.record()[catalogue.opis], row.record()[catalogue.sifra]);
+    }
+    return choices;
+}
+
 ArticleView::ArticleView() {
-    catalogue.setItems(catalogues());
+    catalogue.setItems(catalogueChoices());
     const FieldOptions name{.width = 60};
     setScrollingContent(Form{
         withColon(articles.articlecode), withColon(articles.suppliername, name), Row{catalogue, link},

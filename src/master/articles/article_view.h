@@ -6,6 +6,9 @@
 
 namespace vestar {
 
+/// The catalogues to choose from, by their `opis`, keeping their `sifra`; an empty entry first.
+QList<Choice> catalogueChoices();
+
 struct ArticleView : EditorView {
     ArticleView();
 

@@ -1,0 +1,75 @@
+#include "intrastat/invoices/editor_view.h"
+
+#include "framework/context/app.h"
+#include "master/articles/article_view.h"
+#include "platform/environment/clock.h"
+
+namespace vestar {
+namespace {
+
+ItemFrameOptions lineOptions() {
+    return {.name = "lines", .saveItemFirst = "Snimite stavku !", .itemAfterPlainTask = true};
+}
+
+/// A code of a year already closed may have left the tariff, so it need not be in it any more.
+bool isOfClosedYear(const Value& date) {
+    if (date.isNull() || isEmpty(date))
+        return false;
+    const int year = date.date().year();
+    return year >= 2000 && year < today().year();
+}
+
+} // namespace
+
+SourceInvoiceLines::SourceInvoiceLines() : ItemFrame(instinvitem, lineOptions()) {
+    setPages({instinvitem.itemnum, instinvitem.goodscode, instinvitem.commodcode, instinvitem.goodsdesc,
+              instinvitem.goodscn8quantity, instinvitem.cn8meacode, instinvitem.nettomass, instinvitem.nettoamount,
+              instinvitem.discountamount, instinvitem.chargeamount, instinvitem.amount, instinvitem.ctyorigcode,
+              instinvitem.expfrnamt, instinvitem.expdomamt},
+             Row{Column{Form{number, goodsCode}, description, origin},
+                 Column{Form{commodityCode, Row{quantity, unit.fldValue, unit.fldName},
+                             Row{supplementaryQuantity, supplementaryUnit.fldValue, supplementaryUnit.fldName,
+                                 supplementaryFactor},
+                             Row{netMass, massFactor}}},
+                 Column{Form{invoicedAmount, discount, charge, amount, Row{foreignExpenses, foreignCurrency},
+                             Row{domesticExpenses, domesticCurrency}}}});
+    origin.fldValue.setToolTip("Obavezan podatak - zemlja podrijetla");
+    commodityCode.onEnter = [this] {
+        const Cursor* head = findCursor(instinvhead.cursorAlias());
+        commodityCode.rules().mustBeInLookup =
+            !(head && head->hasRow() && isOfClosedYear((*head)[instinvhead.docdate]));
+    };
+    showFactors(false, false);
+}
+
+void SourceInvoiceLines::showFactors(bool mass, bool supplementary) {
+    massFactor.setVisible(mass);
+    supplementaryFactor.setVisible(supplementary);
+}
+
+SourceInvoiceView::SourceInvoiceView() {
+    catalogue.setItems(catalogueChoices());
+    destination.fldValue.setToolTip("Obavezan podatak - zemlja odredišta");
+    transactionText.setEditable(true);
+    const Item document = Form{number, date, place, Row{catalogue}};
+    const Item trade = Form{destination,
+                            dispatch,
+                            Labelled{"Vrsta posla", transaction, transactionText},
+                            Labelled{"Podaci o prijevozu", transport.fldValue, transport.fldName, vehicle},
+                            deliveryTerms,
+                            deliveryPlace};
+    const Item totals = Form{currency,
+                             totalValue,
+                             totalDiscount,
+                             totalCharge,
+                             total,
+                             Row{foreignExpenses, foreignCurrency},
+                             Row{domesticExpenses, domesticCurrency},
+                             lineCount,
+                             totalNetMass};
+    setContent(
+        Tabs{Page{"pghead", "Osnovno", Row{customer, Column{issuer, Form{issuerOib}}}, Row{document, trade, totals}},
+             Page{"pgitem", "Stavke", lines}});
+}
+
+} // namespace vestar
