@@ -1,7 +1,11 @@
 #include "data/database/db.h"
+#include "framework/component/component.h"
+#include "framework/controller/controller.h"
 #include "intrastat/invoices/tables.h"
 #include "master/articles/tables.h"
+#include "master/partners/tables.h"
 #include "support/office.h"
+#include "support/scripted_prompts.h"
 #include "support/test_printers.h"
 
 using testing::AllOf;
@@ -179,10 +183,118 @@ TEST_F(InvoiceScreens, TheSpecificationListsTheInvoicesOfThePeriodByParty) {
     EXPECT_LT(all.indexOf("R-1183/26"), all.indexOf("2026-0417")) << "by customer: T before Ž";
     EXPECT_THAT(all, Holds("2.630,00")) << "830,00 and 1.800,00";
 
-    form.fill({{"startdate", "04.12.2026"}, {"consname", "Željezarija Kupa d.o.o."}});
-    EXPECT_THAT(print(), AllOf(Holds("nema računa"), Not(Holds("R-1183/26"))));
+    form.fill("consname", "Željezarija Kupa d.o.o.");
+    EXPECT_THAT(print(), AllOf(Holds("2026-0417"), Not(Holds("R-1183/26"))))
+        << "a name without a choice is a customer's";
+    form.fill("startdate", "04.12.2026");
+    EXPECT_THAT(print(), Holds("U zadanom periodu nema računa."));
     form.choose("constype", "Izdavatelj računa").fill({{"startdate", "01.12.2026"}, {"consname", "Isarmetall GmbH"}});
     EXPECT_THAT(print(), AllOf(Holds("2026-0417"), Not(Holds("R-1183/26"))));
+}
+
+TEST_F(InvoiceScreens, WarningsAreShownTogetherAndTheInvoiceIsSavedAllTheSame) {
+    const Screen editor = list().press("cmdnew");
+    editor.fill({{"docrefnum", "CH-1"}, {"ctydestcode", "CH"}, {"ctydispexpcode", "HR"}, {"totalnettomass", "5"}});
+    script().expectMessage("Zaglavlje -> valuta");
+    editor.press("cmdsave");
+    EXPECT_EQ(script().asked.last().title, "Pogreške");
+    EXPECT_EQ(script().asked.last().text, "Zaglavlje -> valuta\n"
+                                          "Zaglavlje -> Zemlja odredišta\n"
+                                          "Zaglavlje -> Uvjeti isporuke\n"
+                                          "Zaglavlje -> Šifra mjesta isporuke\n"
+                                          "Zaglavlje -> Vrsta vanjskotrgovinskog posla\n"
+                                          "Zaglavlje -> Vrsta prijevoza\n"
+                                          "Zaglavlje -> Ukupan broj stavaka - mora biti veći od 0\n"
+                                          "Zaglavlje -> Ukupan neto iznos - mora biti veći od 0");
+    EXPECT_EQ(stored("CH-1")[instinvhead.ctydestcode], "CH");
+}
+
+TEST_F(InvoiceScreens, ALineThatIsNotSavedTeachesItsArticleNothing) {
+    updateRows(db(), instinvhead, {{instinvhead.docislocked, true}}, equals(instinvhead.docrefnum, "2026-0417"));
+    const Screen editor = sample("2026-0417").press("cmdedit");
+    editor.page("Stavke").within("lines").select(0);
+    editor.press("pgview/cmditemedit").fill("goodsdesc", "Vijak M8");
+    script().expectMessage("zaključan");
+    editor.press("cmditemsave");
+    EXPECT_EQ(article("IM-M8X40").value()[articles.hr_name], "Vijak sa šesterokutnom glavom M8 x 40");
+}
+
+struct ImportedInvoices : InvoiceScreens {
+    Component editor = doCompFactory("editor", "factory", "instinvoice");
+    Cursor& head = editor->cursor(instinvhead);
+    Cursor& lines = editor->cursor(instinvitem);
+
+    bool autogen(const QString& scope, Record data) {
+        return editor->execTask("AUTOGEN", {{"data", data}, {"importscope", scope}});
+    }
+};
+
+TEST_F(ImportedInvoices, LinesAreCompletedFromTheCatalogueAndTheCodeListsAndWaitForTheSave) {
+    ASSERT_TRUE(editor->execTask("EDIT", {{"uq_id", stored("2026-0417")[instinvhead.uq_id]}}));
+    const Record known{{"goodscode", "IM-M12X80"}, {"goodsquantity", 100_d}, {"goodsdesc", "Schraube"}};
+    insertRow(db(), articles,
+              {{articles.articlecode, "IM-U8"},
+               {articles.suppliername, "Isarmetall GmbH"},
+               {articles.codelinkedto, "S"},
+               {articles.commodcode, "73182200"}});
+    const Record nameless{{"goodscode", "IM-U8"}, {"goodsdesc", "Podloška M8"}};
+    const Record unknown{{"goodscode", "MAT-8"}, {"goodsdesc", "Matice M8"}, {"ctyorigcode", "AT"},
+                         {"goodsmeacode", "11"}, {"nettomass", 5_d},         {"nettoamount", 20_d}};
+    ASSERT_TRUE(autogen("ITEM", {{"docrefnum", "ignored"}, {"items", QList<Record>{known, unknown, nameless}}}));
+
+    QStringList numbers;
+    for (const Record& line : lines.rows())
+        numbers << line[instinvitem.itemnum];
+    EXPECT_EQ(numbers, QStringList({"   1", "   2", "   3", "   4", "   5"}));
+    lines.moveTo(2);
+    EXPECT_EQ(lines[instinvitem.goodsdesc], "Vijak sa šesterokutnom glavom M12 x 80");
+    EXPECT_EQ(lines[instinvitem.nettomass], 8.51_d) << "100 pieces of 0,0851 kg";
+    EXPECT_EQ(lines[instinvitem.ctyorigname], "Njemačka");
+    lines.moveTo(3);
+    EXPECT_EQ(lines[instinvitem.goodsdesc], "Matice M8") << "no article, so as it was read";
+    EXPECT_EQ(lines[instinvitem.ctyorigname], "Austrija");
+    EXPECT_EQ(lines[instinvitem.goodsmeadesc], "komad");
+    lines.moveTo(4);
+    EXPECT_EQ(lines[instinvitem.goodsdesc], "Podloška M8") << "an article without a description keeps the file's";
+    EXPECT_EQ(lines[instinvitem.commodcode], "73182200");
+    EXPECT_EQ(head[instinvhead.docrefnum], "2026-0417") << "lines alone leave the header";
+    EXPECT_EQ(head[instinvhead.totalnumitems], 5_d);
+    EXPECT_EQ(head[instinvhead.totalnettomass], 207.41_d) << "101,5 + 92,4 + 8,51 + 5";
+    EXPECT_EQ(storedLines("2026-0417").size(), 2) << "nothing is stored before the save";
+
+    script().expectMessage("Iznos"); // the new line in sight is saved first, with its warnings
+    ASSERT_TRUE(editor->execTask("SAVE"));
+    EXPECT_EQ(storedLines("2026-0417").size(), 5);
+}
+
+TEST_F(ImportedInvoices, AnInvoiceTakesItsPartiesFromThePartnersByTaxNumber) {
+    insertRow(db(), imenik,
+              {{imenik.naziv, "Kovinar Ljubljana d.o.o."},
+               {imenik.skr_naziv, "Kovinar"},
+               {imenik.oib, "51234567890"},
+               {imenik.sjedmje, "Ljubljana"}});
+    ASSERT_TRUE(editor->execTask("NEW"));
+    ASSERT_TRUE(autogen("INVOICE", {{"docrefnum", "KL-44"},
+                                    {"issuername", "KOVINAR"},
+                                    {"issuertin", "SI51234567890"},
+                                    {"customername", "Kupa"},
+                                    {"customertin", "HR69010928158"},
+                                    {"items", QList<Record>{{{"goodsdesc", "Lim"}, {"nettomass", 1_d}}}}}));
+    EXPECT_EQ(head[instinvhead.docrefnum], "KL-44");
+    EXPECT_EQ(head[instinvhead.issuer.name], "Kovinar Ljubljana d.o.o.");
+    EXPECT_EQ(head[instinvhead.issuer.id], "Kovinar");
+    EXPECT_EQ(head[instinvhead.issuer.tin], "SI51234567890") << "a partner without a country keeps the file's";
+    EXPECT_EQ(head[instinvhead.issuer.ctycode], "SI");
+    EXPECT_EQ(head[instinvhead.customer.name], "Željezarija Kupa d.o.o.");
+    EXPECT_EQ(head[instinvhead.customer.tin], "HR69010928158");
+}
+
+TEST_F(ImportedInvoices, AnImportBeyondTheLastLineNumberAddsNothing) {
+    ASSERT_TRUE(editor->execTask("EDIT", {{"uq_id", stored("2026-0417")[instinvhead.uq_id]}}));
+    const QList<Record> many(9998, Record{{"goodsdesc", "Vijak"}});
+    script().expectMessage("najviše 9999 stavaka");
+    EXPECT_FALSE(autogen("ITEM", {{"items", many}}));
+    EXPECT_EQ(lines.count(), 2);
 }
 
 } // namespace

@@ -126,7 +126,7 @@ bool SourceInvoiceEditor::autogen(const Record& parameter) {
     const QString catalogueId = head()[instinvhead.catalogueid];
     const QString issuerName = head()[instinvhead.issuer.name];
     for (const Record& given : imported) {
-        Record row = without(given, recordKeys);
+        Record row = instinvitem.blankRow().merge(without(given, recordKeys));
         if (const auto article = invoiceArticle(row.value(instinvitem.goodscode.name).text(), catalogueId, issuerName))
             row = completedFromArticle(row, *article);
         row = codes.completed(row);
@@ -143,7 +143,6 @@ bool SourceInvoiceEditor::autogen(const Record& parameter) {
         }
     }
     line().first();
-    moveInChildren(instinvhead.cursorAlias());
     takeTotals(true);
     setUpdatedStatus(true, this);
     return refreshForm();
