@@ -1,9 +1,11 @@
 #include "data/database/db.h"
 #include "framework/component/component.h"
 #include "framework/controller/controller.h"
+#include "intrastat/import/invoice_xml.h"
 #include "intrastat/invoices/tables.h"
 #include "master/articles/tables.h"
 #include "master/partners/tables.h"
+#include "platform/files/files.h"
 #include "support/office.h"
 #include "support/scripted_prompts.h"
 #include "support/test_printers.h"
@@ -144,6 +146,22 @@ TEST_F(InvoiceScreens, ACopyHasAllLinesButNoNumberAndStartsUnlockedWithItsOwnCre
     EXPECT_FALSE(copy[instinvhead.docislocked]);
     EXPECT_EQ(copy[instinvhead.crusr], "1");
     EXPECT_THAT(storedLines("R-1184/26"), ElementsAre("   1|DP-K40|1560.00", "   2|DP-P40|240.00"));
+}
+
+TEST_F(InvoiceScreens, AnInvoiceIsWrittenToItsOwnFileWithEveryLine) {
+    script().chooseFile("R-1183.xml");
+    sample("R-1183/26").press("cmdexpxml");
+    EXPECT_EQ(script().fileRequests.last().suggestion, "INSTINVOICE");
+    const QByteArray file = readFile("R-1183.xml");
+    EXPECT_TRUE(file.startsWith("<?xml version = \"1.0\" encoding=\"Windows-1250\""));
+    const ReadInvoices read = readInvoicesXml(file, "R-1183.xml");
+    ASSERT_EQ(read.invoices.size(), 1);
+    const Record invoice = read.invoices[0];
+    EXPECT_EQ(invoice.value("customername").text(), "Tessitura Friulana S.r.l.");
+    const QList<Record> lines = invoice.value("items").records();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].value("goodsdesc").text(), "Plastične kutije za ambalažu, 40 l");
+    EXPECT_EQ(lines[1].value("amount").number(), 240_d);
 }
 
 TEST_F(InvoiceScreens, TheListShowsTheNewestFirstAndMarksACroatianPartyWithoutTaxNumber) {
