@@ -204,9 +204,9 @@ void SourceInvoiceEditor::processNote(Note& note) {
     else if (sender == &lines.quantity)
         followQuantity();
     else if (sender == &lines.netMass)
-        followMass();
+        followMeasure(measures()[0]);
     else if (sender == &lines.supplementaryQuantity)
-        followSupplementaryQuantity();
+        followMeasure(measures()[1]);
     else if (sender == &lines.commodityCode && lines.commodityCode.lookupData().has("jedmje"))
         follow(lines.supplementaryUnit.fldValue, lines.commodityCode.lookupData().value("jedmje").text().left(2));
     else if (sender == &view.customer.fldCtyCode)
@@ -231,49 +231,33 @@ void SourceInvoiceEditor::fillFromArticle(const Record& lookedUp) {
     follow(lines.supplementaryFactor, article[articles.sumeacoef]);
 }
 
+std::array<SourceInvoiceEditor::Measure, 2> SourceInvoiceEditor::measures() const {
+    SourceInvoiceLines& lines = form().lines;
+    return {{{instinvitem.nettomass, instinvitem.nettomasscoef, lines.netMass, lines.massFactor},
+             {instinvitem.goodscn8quantity, instinvitem.sumeacoef, lines.supplementaryQuantity,
+              lines.supplementaryFactor}}};
+}
+
 void SourceInvoiceEditor::followQuantity() {
-    SourceInvoiceLines& lines = form().lines;
     const Decimal quantity = line()[instinvitem.goodsquantity];
-    const Decimal massFactor = line()[instinvitem.nettomasscoef];
-    const Decimal supplementaryFactor = line()[instinvitem.sumeacoef];
-    const bool counted = quantity > Decimal();
-    bool showMass = false;
-    bool showSupplementary = false;
-    if (counted && massFactor > Decimal()) {
-        follow(lines.netMass, (massFactor * quantity).rounded(3));
-        showMass = true;
-    } else if (counted && line()[instinvitem.nettomass] > Decimal()) {
-        follow(lines.massFactor, line()[instinvitem.nettomass] / quantity);
-        showMass = true;
+    for (const Measure& measure : measures()) {
+        const Decimal factor = line()[measure.factor];
+        const bool counted = quantity > Decimal();
+        if (counted && factor > Decimal())
+            follow(measure.measured, (factor * quantity).rounded(3));
+        else if (counted && line()[measure.amount] > Decimal())
+            follow(measure.perUnit, line()[measure.amount] / quantity);
+        measure.perUnit.setVisible(counted && (factor > Decimal() || line()[measure.amount] > Decimal()));
     }
-    if (counted && supplementaryFactor > Decimal()) {
-        follow(lines.supplementaryQuantity, (supplementaryFactor * quantity).rounded(3));
-        showSupplementary = true;
-    } else if (counted && line()[instinvitem.goodscn8quantity] > Decimal()) {
-        follow(lines.supplementaryFactor, line()[instinvitem.goodscn8quantity] / quantity);
-        showSupplementary = true;
-    }
-    lines.showFactors(showMass, showSupplementary);
 }
 
-void SourceInvoiceEditor::followMass() {
-    SourceInvoiceLines& lines = form().lines;
+void SourceInvoiceEditor::followMeasure(const Measure& measure) {
     const Decimal quantity = line()[instinvitem.goodsquantity];
-    const Decimal mass = line()[instinvitem.nettomass];
-    const bool known = quantity > Decimal() && mass > Decimal();
+    const Decimal amount = line()[measure.amount];
+    const bool known = quantity > Decimal() && amount > Decimal();
     if (known)
-        follow(lines.massFactor, mass / quantity);
-    lines.massFactor.setVisible(known);
-}
-
-void SourceInvoiceEditor::followSupplementaryQuantity() {
-    SourceInvoiceLines& lines = form().lines;
-    const Decimal quantity = line()[instinvitem.goodsquantity];
-    const Decimal supplementary = line()[instinvitem.goodscn8quantity];
-    const bool known = quantity > Decimal() && supplementary > Decimal();
-    if (known)
-        follow(lines.supplementaryFactor, supplementary / quantity);
-    lines.supplementaryFactor.setVisible(known);
+        follow(measure.perUnit, amount / quantity);
+    measure.perUnit.setVisible(known);
 }
 
 } // namespace vestar

@@ -2,10 +2,13 @@
 
 #include "app/editor/document_controller.h"
 
+#include <array>
+
 namespace vestar {
 
 class SourceInvoiceModel;
 struct SourceInvoiceView;
+class TextField;
 
 /// The editor of one source invoice in a SourceInvoiceView: the rules that keep a line's amount, masses and factors in
 /// step while it is typed, the header's totals over the lines, the warnings before a save, and the article catalogue,
@@ -37,9 +40,17 @@ private:
     bool autogen(const Record& parameter);
     void takeTotals(bool withMass);
     void fillFromArticle(const Record& lookedUp);
+    /// What a quantity gives through a factor per unit, and what gives that factor: the net mass, and the quantity
+    /// in the supplementary unit.
+    struct Measure {
+        const Number& amount;
+        const Number& factor;
+        TextField& measured;
+        TextField& perUnit;
+    };
+    std::array<Measure, 2> measures() const;
     void followQuantity();
-    void followMass();
-    void followSupplementaryQuantity();
+    void followMeasure(const Measure& measure);
     void teachCatalogue();
 };
 

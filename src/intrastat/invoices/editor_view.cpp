@@ -39,12 +39,9 @@ SourceInvoiceLines::SourceInvoiceLines() : ItemFrame(instinvitem, lineOptions())
         commodityCode.rules().mustBeInLookup =
             !(head && head->hasRow() && isOfClosedYear((*head)[instinvhead.docdate]));
     };
-    showFactors(false, false);
-}
-
-void SourceInvoiceLines::showFactors(bool mass, bool supplementary) {
-    massFactor.setVisible(mass);
-    supplementaryFactor.setVisible(supplementary);
+    // Until a rule has worked them out.
+    massFactor.setVisible(false);
+    supplementaryFactor.setVisible(false);
 }
 
 SourceInvoiceView::SourceInvoiceView() {

@@ -37,9 +37,6 @@ struct SourceInvoiceLines : ItemFrame {
     TextField domesticCurrency{instinvitem.expdomcurr, {.caption = "Valuta", .mask = "XXX", .format = "!"}};
     TextField foreignExpenses{instinvitem.expfrnamt, {.caption = "Troškovi - ino"}};
     TextField foreignCurrency{instinvitem.expfrncurr, {.caption = "Valuta", .mask = "XXX", .format = "!"}};
-
-    /// Shows or hides the two factors, the mass factor with its caption.
-    void showFactors(bool mass, bool supplementary);
 };
 
 /// An invoice: its header on "Osnovno", its lines on "Stavke".

@@ -1,6 +1,7 @@
 #include "intrastat/invoices/samples.h"
 
 #include "data/database/db.h"
+#include "data/database/sample_rows.h"
 #include "intrastat/invoices/model.h"
 #include "intrastat/invoices/tables.h"
 #include "master/code_lists/tables.h"
@@ -9,19 +10,13 @@
 namespace vestar {
 namespace {
 
-Record registered(const Table& table, const Text& column, const QString& value) {
-    if (const auto row = select(table).where(equals(column, value)).orderBy(table.uq_id).first(db()))
-        return *row;
-    throw Error(QString("Ogledni podatak \"%1\" nije u tablici %2.").arg(value, table.layoutName()));
-}
-
 Record party(const Trader& columns, const QString& name) {
-    Record values = partnerAsTrader(registered(imenik, imenik.naziv, name), columns, TinRule::EoriOrOib);
+    Record values = partnerAsTrader(registeredRow(imenik, imenik.naziv, name), columns, TinRule::EoriOrOib);
     return values.set(columns.type, values[columns.ctycode] == "HR" ? TraderType::domestic : TraderType::foreign);
 }
 
 Record country(const Text& code, const Text& name, const QString& isoCode) {
-    return {{code, isoCode}, {name, registered(drzave, drzave.isoa2, isoCode)[drzave.naziv]}};
+    return {{code, isoCode}, {name, registeredRow(drzave, drzave.isoa2, isoCode)[drzave.naziv]}};
 }
 
 struct Goods {
@@ -38,7 +33,7 @@ struct Goods {
                 {instinvitem.commodcode, commodity},
                 {instinvitem.goodsdesc, description},
                 {instinvitem.ctyorigcode, origin},
-                {instinvitem.ctyorigname, registered(drzave, drzave.isoa2, origin)[drzave.naziv]},
+                {instinvitem.ctyorigname, registeredRow(drzave, drzave.isoa2, origin)[drzave.naziv]},
                 {instinvitem.goodsquantity, Decimal(quantity)},
                 {instinvitem.goodsmeacode, "11"},
                 {instinvitem.goodsmeadesc, "komad"},

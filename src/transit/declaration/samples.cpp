@@ -1,6 +1,7 @@
 #include "transit/declaration/samples.h"
 
 #include "data/database/db.h"
+#include "data/database/sample_rows.h"
 #include "framework/context/app.h"
 #include "platform/cursor/cursor_xml.h"
 #include "platform/environment/clock.h"
@@ -16,30 +17,24 @@ namespace {
 
 // What an operator would get by picking from the registers
 
-Record registered(const Table& table, const Text& column, const QString& value) {
-    if (const auto row = select(table).where(equals(column, value)).orderBy(table.uq_id).first(db()))
-        return *row;
-    throw Error(QString("Ogledni podatak \"%1\" nije u tablici %2.").arg(value, table.layoutName()));
-}
-
 Record typed(Record party, const Trader& columns) {
     return party.set(columns.type, party[columns.ctycode] == "HR" ? TraderType::domestic : TraderType::foreign);
 }
 
 Record partner(const Trader& columns, const QString& name) {
-    return typed(partnerAsTrader(registered(imenik, imenik.naziv, name), columns), columns);
+    return typed(partnerAsTrader(registeredRow(imenik, imenik.naziv, name), columns), columns);
 }
 
 Record driver(const QString& name) {
-    return typed(driverAsParty(registered(vozac, vozac.vozac, name), gdhead.driver), gdhead.driver);
+    return typed(driverAsParty(registeredRow(vozac, vozac.vozac, name), gdhead.driver), gdhead.driver);
 }
 
 Record country(const Text& code, const Text& name, const QString& isoCode) {
-    return {{code, isoCode}, {name, registered(drzave, drzave.isoa2, isoCode)[drzave.naziv]}};
+    return {{code, isoCode}, {name, registeredRow(drzave, drzave.isoa2, isoCode)[drzave.naziv]}};
 }
 
 Record office(const Text& code, const Text& name, const QString& reference) {
-    return {{code, reference}, {name, registered(carine, carine.offcode, reference)[carine.tekst]}};
+    return {{code, reference}, {name, registeredRow(carine, carine.offcode, reference)[carine.tekst]}};
 }
 
 Record joined(const QList<Record>& parts) {
@@ -78,13 +73,13 @@ Record package(const QString& kind, int number, const QString& marks) {
             {gditempackages.packagesnum, number},
             {gditempackages.packagesmarandnum, marks},
             {gditempackages.complinf,
-             registered(gdpackageskind, gdpackageskind.sifra, kind)[gdpackageskind.opis].left(26)}};
+             registeredRow(gdpackageskind, gdpackageskind.sifra, kind)[gdpackageskind.opis].left(26)}};
 }
 
 Record document(const QString& type, const QString& reference) {
     return {{gditemproddoccert.doctype, type},
             {gditemproddoccert.docref, reference},
-            {gditemproddoccert.complinf, registered(gddoctype, gddoctype.sifra, type)[gddoctype.opis].left(26)}};
+            {gditemproddoccert.complinf, registeredRow(gddoctype, gddoctype.sifra, type)[gddoctype.opis].left(26)}};
 }
 
 Record previousDocument(const QString& type, const QString& reference) {
@@ -159,7 +154,7 @@ Record lorry(const QString& registration, const QString& nationality, const QStr
 }
 
 Record regularGuarantee() {
-    const Record guarantee = registered(gua, gua.refnum, app().company.guarefnum);
+    const Record guarantee = registeredRow(gua, gua.refnum, app().company.guarefnum);
     return gdhead.gua1.takenFrom(guarantee, gdhead.blankRow()).set(gdhead.gua1.refnum, guarantee[gua.refnum]);
 }
 
