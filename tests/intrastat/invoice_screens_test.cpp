@@ -67,7 +67,7 @@ TEST_F(InvoiceScreens, ATypedInvoiceOfTwoLinesIsNumberedSummedAndTeachesTheCatal
     editor.page("Stavke").press("pgview/cmditemnew");
     editor.fill({{"goodscode", "DP-K60"},
                  {"goodsdesc", "Plastične kutije, 60 l"},
-                 {"commodcode", "39231000"},
+                 {"commodcode", "39231090"},
                  {"goodsquantity", "8"},
                  {"nettomass", "3"},
                  {"goodscn8quantity", "16"},
@@ -76,6 +76,8 @@ TEST_F(InvoiceScreens, ATypedInvoiceOfTwoLinesIsNumberedSummedAndTeachesTheCatal
                  {"discountamount", "5"}});
     EXPECT_EQ(editor.text("amount"), "105,00") << "amount plus charge less discount";
     EXPECT_EQ(editor.text("nettomasscoef"), "0,375000");
+    EXPECT_EQ(editor.text("cn8meacode"), "22") << "the tariff's unit of the code";
+    EXPECT_EQ(editor.text("cn8meadesc"), "kilogram");
     editor.press("cmditemsave").press("pgview/cmditemnew");
     editor.fill({{"goodscode", "DP-P60"},
                  {"goodsdesc", "Poklopci za kutije"},
@@ -154,6 +156,8 @@ TEST_F(InvoiceScreens, AnInvoiceIsWrittenToItsOwnFileWithEveryLine) {
     EXPECT_EQ(script().fileRequests.last().suggestion, "INSTINVOICE");
     const QByteArray file = readFile("R-1183.xml");
     EXPECT_TRUE(file.startsWith("<?xml version = \"1.0\" encoding=\"Windows-1250\""));
+    EXPECT_EQ(runTool("xmllint", {"--xpath", "string(//goodsdesc)", "R-1183.xml"}).trimmed(),
+              "Plastične kutije za ambalažu, 40 l");
     const ReadInvoices read = readInvoicesXml(file, "R-1183.xml");
     ASSERT_EQ(read.invoices.size(), 1);
     const Record invoice = read.invoices[0];
@@ -164,7 +168,7 @@ TEST_F(InvoiceScreens, AnInvoiceIsWrittenToItsOwnFileWithEveryLine) {
     EXPECT_EQ(lines[1].value("amount").number(), 240_d);
 }
 
-TEST_F(InvoiceScreens, TheListShowsTheNewestFirstAndMarksACroatianPartyWithoutTaxNumber) {
+TEST_F(InvoiceScreens, TheListShowsTheNewestFirstMarksACroatianPartyWithoutTaxNumberAndSearches) {
     updateRows(db(), instinvhead, {{instinvhead.issuer.tin, ""}}, equals(instinvhead.docrefnum, "R-1183/26"));
     const Screen invoices = list();
     EXPECT_EQ(invoices.column("Broj računa"), QStringList({"R-1183/26", "2026-0417"}));
@@ -177,6 +181,8 @@ TEST_F(InvoiceScreens, TheListShowsTheNewestFirstAndMarksACroatianPartyWithoutTa
     };
     EXPECT_EQ(background(0), QColor(255, 255, 128)) << "Dalmaplast d.o.o. of Split has no tax number";
     EXPECT_NE(background(1), QColor(255, 255, 128));
+    invoices.select(0).key("Right, F7").type("željezarija").key("Return");
+    EXPECT_EQ(invoices.cell("Broj računa"), "2026-0417") << "searched by customer";
 }
 
 TEST_F(InvoiceScreens, AnInvoiceIsPrintedWithItsLines) {
@@ -186,6 +192,16 @@ TEST_F(InvoiceScreens, AnInvoiceIsPrintedWithItsLines) {
     EXPECT_THAT(printers.jobs[0].text().simplified(),
                 AllOf(Holds("Račun br. 2026-0417"), Holds("Isarmetall GmbH"), Holds("Željezarija Kupa d.o.o."),
                       Holds("IM-M8X40"), Holds("101,500"), Holds("450,00"), Holds("193,900"), Holds("830,00")));
+}
+
+TEST_F(InvoiceScreens, AnInvoiceThatIsGoneIsNotPrinted) {
+    TestPrinters printers;
+    const Screen invoices = sample("2026-0417");
+    deleteRows(db(), instinvhead, equals(instinvhead.docrefnum, "2026-0417"));
+    expectLoggedError("nije pronađen");
+    script().expectMessage("nije pronađen");
+    invoices.key("F2").press("Ispis");
+    EXPECT_TRUE(printers.jobs.isEmpty());
 }
 
 TEST_F(InvoiceScreens, TheSpecificationListsTheInvoicesOfThePeriodByParty) {
