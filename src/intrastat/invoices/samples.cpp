@@ -90,6 +90,7 @@ void addSampleInvoices() {
     store({{{instinvhead.docrefnum, "R-1183/26"},
             {instinvhead.docdate, QDate(2026, 12, 9)},
             {instinvhead.docplace, "Split"},
+            {instinvhead.issuerrepoib, "91909378650"},
             {instinvhead.dlvplacecode, "2"},
             {instinvhead.dlvplacename, "Udine, Italija"}},
            party(instinvhead.customer, "Tessitura Friulana S.r.l."),
