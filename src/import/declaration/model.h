@@ -45,6 +45,18 @@ public:
     /// costs, into every item and recalculates their taxes. Any other scope changes nothing.
     void setItemVal(const QString& scope);
 
+    /// What compaction leaves for the editor to show.
+    struct Compaction {
+        Decimal packages; ///< the items' packages as countedPackages() counts them
+    };
+    /// Makes an item of the invoice lines of each key, or of a line marked separate, and keeps the items that lines
+    /// are still linked to, so that running it again changes only what the lines changed. The header's net mass less
+    /// what lines give themselves, its charges and its discount are spread over the lines; the items get their sums,
+    /// the header's lists (the documents that an item keeps of its own beside them), the header's costs, values,
+    /// taxes and, on the first item, the number of packages. Nothing is saved; the totals of packages are the
+    /// editor's to set.
+    Compaction autoGen();
+
     /// What the duty calculator needs of the current item.
     DutyItem taxCalcParameters() const;
     /// Puts the calculator's rows for the current item in place of its taxes, in its memo too.
@@ -69,6 +81,9 @@ private:
     int m_scopes = 0;
     QStringList m_complaints;
 };
+
+/// The packages of these items: each of a bulk kind counts 1, any other its number.
+Decimal countedPackages(const QList<Record>& items);
 
 /// The item's costs added to and deducted from its customs value, in national currency, without its goods value.
 Decimal costsInCustomsValue(const Record& item);
