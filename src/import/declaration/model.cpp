@@ -6,6 +6,7 @@
 #include "framework/procedures/data_access.h"
 #include "import/declaration/allocation.h"
 #include "import/declaration/tables.h"
+#include "import/messages/import_messages.h"
 #include "master/code_lists/tables.h"
 #include "master/office/document_defaults.h"
 #include "platform/cursor/cursor_xml.h"
@@ -290,6 +291,26 @@ void ImportDeclarationModel::calculateTaxes() {
     taxes.first();
     for (const QString& error : result.errors)
         complain(error);
+}
+
+Record ImportDeclarationModel::getData(const DataRequest& request) {
+    if (request.format != "G2B")
+        return Model::getData(request);
+    storeEmbedded(aisgdhead);
+    const Record head = cursor(aisgdhead).row();
+    const auto content = [&](XmlWriter& xml) {
+        if (request.scheme == "CC415A")
+            genCc415a(xml, head, cursor(aisgditem).rows());
+        else if (request.scheme == "CC413A")
+            genCc413a(xml, head, cursor(aisgditem).rows());
+        else if (request.scheme == "CC414A")
+            genCc414a(xml, head, request.options.value("cancellreason").text());
+        else if (request.scheme == "CC407A")
+            genCc407a(xml, head);
+        else
+            throw Error(QString("Od deklaracije se ne može izraditi poruka %1.").arg(request.scheme));
+    };
+    return {{"data", importEnvelope(request.options, content)}};
 }
 
 bool ImportDeclarationModel::writeStatus(const Record& parameter) {

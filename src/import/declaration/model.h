@@ -62,6 +62,10 @@ public:
     /// Puts the calculator's rows for the current item in place of its taxes, in its memo too.
     void calculateTaxes();
 
+    /// Format "G2B" gives the envelope of "CC415A", of "CC413A", of "CC414A" with the option `cancellreason` or of
+    /// "CC407A", written from the declaration as the cursors hold it.
+    Record getData(const DataRequest& request) override;
+
     /// "CUSTSTAT", "FINSTAT" and "MOVREFNUM" of a StatusParam are saved into the declaration of its key; false, and
     /// logged, when it cannot be read or saved. Any other name changes nothing.
     bool writeStatus(const Record& parameter) override;
