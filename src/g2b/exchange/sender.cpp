@@ -1,6 +1,7 @@
 #include "g2b/exchange/sender.h"
 
 #include "data/database/db.h"
+#include "data/model/model.h"
 #include "g2b/exchange/client_folders.h"
 #include "g2b/exchange/failure.h"
 #include "g2b/exchange/g2b_data.h"
@@ -122,7 +123,10 @@ Controller& storedDocument(Controller& owner, const SourceRef& source) {
 }
 
 OutgoingMessage composeMessage(Controller& owner, const MessageChoice& choice, const SourceRef& source) {
-    Controller& writer = storedDocument(owner, source);
+    return composeMessage(storedDocument(owner, source).model(), choice, source);
+}
+
+OutgoingMessage composeMessage(Model& writer, const MessageChoice& choice, const SourceRef& source) {
     const Record stored = writer.cursor(source).row();
     OutgoingMessage message{choice,
                             {},

@@ -13,6 +13,7 @@ namespace vestar {
 
 class Controller;
 class Cursor;
+class Model;
 
 /// Which message to make of a document.
 struct MessageChoice {
@@ -42,6 +43,8 @@ Controller& storedDocument(Controller& owner, const SourceRef& source = {});
 /// Has storedDocument() write the message: its model gets a DataRequest of format "G2B" (see Envelope::fromRequest)
 /// and answers the member `data`. Throws Error when no message comes of it.
 OutgoingMessage composeMessage(Controller& owner, const MessageChoice& choice, const SourceRef& source = {});
+/// The same of the document that `document` has read, for whoever reads it without a component.
+OutgoingMessage composeMessage(Model& document, const MessageChoice& choice, const SourceRef& source = {});
 
 enum class SendOutcome {
     Withheld, ///< customs may hold an earlier message of the document, and nothing was signed or sent

@@ -1,9 +1,8 @@
 #include "transit/declaration/sending.h"
 
-#include "controls/containers/dialog_form.h"
-#include "controls/controls.h"
 #include "framework/controller/controller.h"
 #include "g2b/exchange/sender.h"
+#include "g2b/lists/cancellation_reason.h"
 #include "transit/authorisation/authorisation.h"
 #include "transit/declaration/tables.h"
 
@@ -14,20 +13,10 @@ Record storedHeader(Controller& owner) {
     return storedDocument(owner).cursor().row();
 }
 
-std::optional<QString> askForCancellationReason() {
-    DialogForm dialog("Opis razloga  poništenja");
-    EditField reason{ColumnSpec{"edreason", ColumnType::Memo},
-                     {.caption = "Razlog poništenja", .width = 60, .lines = 6}};
-    dialog.setContent(Column{reason});
-    dialog.addAcceptButton("Snimi");
-    dialog.addCancelButton();
-    return dialog.run() ? std::optional(reason.value().text()) : std::nullopt;
-}
-
 std::optional<MessageChoice> chooseMessage(const Record& head, const Record& parameter) {
     const QString mrn = head[gdhead.movrefnum].trimmed();
     if (parameter.value("scheme") == "CC014A") {
-        const std::optional<QString> reason = mrn.isEmpty() ? std::nullopt : askForCancellationReason();
+        const std::optional<QString> reason = mrn.isEmpty() ? std::nullopt : askCancellationReason();
         if (!reason)
             return std::nullopt;
         return MessageChoice{transitApplication, "CC014A", "c0014a_", mrn, {{"cancellreason", *reason}}};

@@ -2,6 +2,7 @@
 
 #include "platform/environment/clock.h"
 #include "sandbox/customs/destination.h"
+#include "sandbox/customs/imports.h"
 
 namespace vestar::sandbox {
 namespace {
@@ -72,6 +73,12 @@ const std::map<QString, std::vector<Answer>>& conversation() {
         {"CC014A", {{"CC009A", cancellation}}},
         {"CC007A", {{"CC043A", unloadingPermission}}},
         {"CC044A", {{"CC025A", releaseAtDestination}}},
+        {"CC415A",
+         {{"CC406A", importRejection, std::not_fn(isAcceptable), true},
+          {"CC428A", importAcceptance, isAcceptable},
+          {"CC429A", importRelease, isAcceptable}}},
+        {"CC413A", {{"CC404A", importAmendmentAcceptance}}},
+        {"CC414A", {{"CC409A", importCancellation}}},
     };
     return answers;
 }

@@ -26,6 +26,10 @@ struct Answer {
     QString kind; ///< "CC028A"
     /// Writes what follows the technical header. Unprefixed names and the prefix "ct" are declared.
     std::function<void(XmlWriter&, const Submission&)> body;
+    /// Whether it is given; always, when there is no condition.
+    std::function<bool(const Submission&)> when = {};
+    /// The technical header names the message that it answers.
+    bool quotesOriginal = false;
 };
 
 /// What customs answers to each kind of message, in order. A kind without a row is accepted and never answered.

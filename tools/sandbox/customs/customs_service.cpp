@@ -104,8 +104,10 @@ void CustomsService::sendDocument(const XmlElement& call, XmlWriter& xml) {
     accepted << submission;
     xml.addRaw(receiptDocument(submission));
     if (const auto row = conversation().find(submission.kind); answersByItself && row != conversation().end()) {
-        for (const Answer& next : row->second)
-            answer(submission, next);
+        for (const Answer& next : row->second) {
+            if (!next.when || next.when(submission))
+                answer(submission, next);
+        }
     }
 }
 
@@ -121,6 +123,9 @@ Submission CustomsService::read(const QByteArray& document) const {
                           .docUuid = newDocUuid(),
                           .document = document,
                           .message = message};
+    // The import amendment names its declaration in a group of its own.
+    if (submission.mrn.isEmpty())
+        submission.mrn = message.text("AmendmentData/DocumentReferenceNumber");
     if (submission.mrn.isEmpty()) {
         submission.mrn = mrnFor(submission.lrn);
         submission.declaration = message;

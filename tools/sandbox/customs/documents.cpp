@@ -25,6 +25,8 @@ void writeMessage(XmlWriter& xml, const Answer& answer, const Submission& to, co
         xml.addTag("ct:DateOfPreparation", today()).addTag("ct:TimeOfPreparation", now().toString("HH:mm:ss"));
         xml.addTag("ct:InterchangeControlReference", identification).addTag("ct:TestIndicator", true);
         xml.addTag("ct:MessageIdentification", identification).addTag("ct:MessageType", kind);
+        if (answer.quotesOriginal)
+            xml.addTag("ct:OriginalMessageIdentification", to.message.text("TechnicalHeader/MessageIdentification"));
     });
     answer.body(xml, to);
     xml.closeTag();

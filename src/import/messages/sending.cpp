@@ -1,0 +1,74 @@
+#include "import/messages/sending.h"
+
+#include "g2b/exchange/failure.h"
+#include "g2b/exchange/sender.h"
+#include "g2b/lists/cancellation_reason.h"
+#include "import/declaration/model.h"
+#include "import/declaration/sources.h"
+#include "import/declaration/tables.h"
+#include "platform/cursor/data_session.h"
+#include "platform/environment/prompts.h"
+
+namespace vestar {
+namespace {
+
+enum class Purpose { Sending, Draft };
+
+std::optional<MessageChoice> chooseMessage(const Record& head, const Record& parameter, Purpose purpose) {
+    const QString mrn = head[aisgdhead.movrefnum].trimmed();
+    const QString scheme = parameter.value("scheme").text();
+    if (scheme == "CC414A") {
+        const std::optional<QString> reason = mrn.isEmpty() ? std::nullopt : askCancellationReason();
+        if (!reason)
+            return std::nullopt;
+        return MessageChoice{importApplication, "CC414A", "c0414a_", mrn, {{"cancellreason", *reason}}};
+    }
+    if (scheme == "CC407A" && purpose == Purpose::Sending)
+        return MessageChoice{importApplication, "CC407A", "c0407a_", mrn};
+    if (mrn.isEmpty())
+        return MessageChoice{importApplication, "CC415A", "c0415a_", head[aisgdhead.locrefnum]};
+    const Value flag = parameter.value("AmendmentTypeFlag", "0");
+    return MessageChoice{importApplication, "CC413A", "c0413a_", mrn, {{"AmendmentTypeFlag", flag}}};
+}
+
+/// The message that the declaration of the key now needs, unless none is to go.
+std::optional<OutgoingMessage> composed(const Record& key, const Record& parameter, Purpose purpose) {
+    DataSession session;
+    ImportDeclarationModel declaration(session, importDeclarationSources(DeclarationReader::Data));
+    if (key.isEmpty() || !declaration.dataRead(aisgdhead, key) || !declaration.cursor().hasRow())
+        throw Error("Deklaracija nije pronađena u bazi: još nije snimljena ili je obrisana.");
+    const std::optional<MessageChoice> choice = chooseMessage(declaration.cursor().row(), parameter, purpose);
+    if (!choice)
+        return std::nullopt;
+    return composeMessage(declaration, *choice);
+}
+
+/// Runs `step`, and tells the operator of its failure under `title`.
+bool reported(const QString& title, const std::function<void()>& step) {
+    const QString failure = failureOf(step);
+    if (!failure.isEmpty())
+        tell(title + '\n' + failure, Question::Icon::Stop, "G2B");
+    return failure.isEmpty();
+}
+
+} // namespace
+
+bool sendImportDeclaration(const Record& key, const Record& parameter) {
+    std::optional<OutgoingMessage> message;
+    if (!reported("Poruka nije poslana u G2B sustav.", [&] { message = composed(key, parameter, Purpose::Sending); }))
+        return false;
+    return message && sendG2b(*message) == SendOutcome::Accepted;
+}
+
+bool draftImportDeclaration(const Record& key, const Record& parameter) {
+    bool written = false;
+    reported("Nacrt poruke nije zapisan.", [&] {
+        if (const std::optional<OutgoingMessage> message = composed(key, parameter, Purpose::Draft)) {
+            writeG2bDraft(*message, DraftName::Stamped);
+            written = true;
+        }
+    });
+    return written;
+}
+
+} // namespace vestar
