@@ -31,16 +31,27 @@ QString drawDigits(const QString& counterId, int digits) {
 } // namespace
 
 Sql counterIncrement(Dialect dialect, const QString& counterId) {
-    const QList<Value> values{dbcounters.counterid.fit(counterId), getGuid()};
+    const QString id = dbcounters.counterid.fit(counterId).text();
+    // Ids used to be cut to 20 characters; a counter kept under the cut id goes on from there, so that no number of
+    // it comes again.
+    QList<Value> values{id, getGuid()};
+    QString first = "1";
+    if (id.size() > 20) {
+        first = "1 + COALESCE((SELECT f.value FROM dbcounters f WHERE f.counterid = ?), 0)";
+        values << id.left(20);
+    }
     if (dialect == Dialect::SqlServer)
-        return {"MERGE dbcounters WITH (HOLDLOCK) AS c USING (SELECT ? AS counterid, ? AS cguid) AS n "
-                "ON c.counterid = n.counterid WHEN MATCHED THEN UPDATE SET value = c.value + 1 "
-                "WHEN NOT MATCHED THEN INSERT (counterid, cguid, value) VALUES (n.counterid, n.cguid, 1) "
-                "OUTPUT INSERTED.value;",
-                values};
-    return {"INSERT INTO dbcounters (counterid, cguid, value) VALUES (?, ?, 1) "
-            "ON CONFLICT (counterid) DO UPDATE SET value = dbcounters.value + 1 RETURNING value",
-            values};
+        return Sql(
+            QString("MERGE dbcounters WITH (HOLDLOCK) AS c USING (SELECT ? AS counterid, ? AS cguid, %1 AS value) "
+                    "AS n ON c.counterid = n.counterid WHEN MATCHED THEN UPDATE SET value = c.value + 1 "
+                    "WHEN NOT MATCHED THEN INSERT (counterid, cguid, value) VALUES (n.counterid, n.cguid, n.value) "
+                    "OUTPUT INSERTED.value;")
+                .arg(first),
+            values);
+    return Sql(QString("INSERT INTO dbcounters (counterid, cguid, value) VALUES (?, ?, %1) "
+                       "ON CONFLICT (counterid) DO UPDATE SET value = dbcounters.value + 1 RETURNING value")
+                   .arg(first),
+               values);
 }
 
 qint64 dbCounterGetNextValue(const QString& counterId) {

@@ -7,14 +7,15 @@ namespace vestar {
 
 struct DbCounters : Table {
     DbCounters() : Table("dbcounters") {}
-    Text counterid{this, "counterid", 20, {.caption = "Brojač", .uniqueIndex = true}};
+    Text counterid{this, "counterid", 40, {.caption = "Brojač", .uniqueIndex = true}};
     Integer value{this, "value", {.caption = "Vrijednost"}}; ///< the last one handed out
 };
 /// Part of every work area.
 extern const DbCounters dbcounters;
 
-/// The next value of a counter, from 1. No value is handed out twice, not even after a rollback. Only the first 20
-/// characters of the id count. When the value cannot be stored, that is logged and the result is 0.
+/// The next value of a counter, from 1. No value is handed out twice, not even after a rollback. The whole id counts;
+/// a counter of a longer id that work areas once kept under its first 20 characters goes on from the value kept there.
+/// When the value cannot be stored, that is logged and the result is 0.
 qint64 dbCounterGetNextValue(const QString& counterId);
 
 // Document numbers are drawn inside the open transaction, that of the save which stores the document

@@ -19,11 +19,17 @@ struct Counters : BothEngines {
 };
 ON_BOTH_ENGINES(Counters);
 
-TEST_P(Counters, CountFromOneUnderTheirFirstTwentyCharacters) {
+TEST_P(Counters, CountFromOneUnderTheirWholeIdOrFromWhereTheirCutIdStood) {
     EXPECT_EQ(dbCounterGetNextValue("O'NEIL78901234567890a"), 1);
+    EXPECT_EQ(dbCounterGetNextValue("O'NEIL78901234567890b"), 1);
     EXPECT_EQ(dbCounterGetNextValue("O'NEIL78901234567890b"), 2);
     set("SAN", 41);
     EXPECT_EQ(dbDocRefNumGetNextValue("SAN"), "0000042");
+    // An import declaration's counter of 21 characters, kept under 20 before.
+    set("AISLRN26071234567890", 16);
+    EXPECT_EQ(dbCounterGetNextValue("AISLRN260712345678903"), 17);
+    EXPECT_EQ(dbCounterGetNextValue("AISLRN260712345678904"), 17);
+    EXPECT_EQ(dbCounterGetNextValue("AISLRN260712345678903"), 18);
 }
 
 TEST_P(Counters, LrnsFollowTheLayoutOfTheirModuleAndYear) {
@@ -32,17 +38,17 @@ TEST_P(Counters, LrnsFollowTheLayoutOfTheirModuleAndYear) {
         int year;
         const char *module, *prefix, *firmsPrefix, *lrn, *counter;
     } cases[] = {
-        {2024, " ais ", "7", "ZG", "1234567890324070000001", "AISLRN24071234567890"},
-        {2024, "AIS", "07", "ZG", "1234567890324070000002", "AISLRN24071234567890"},
-        {2013, "AIS", "7", "ZG", "1234567890313070000001", "AISLRN12345678903071"},
+        {2024, " ais ", "7", "ZG", "1234567890324070000001", "AISLRN240712345678903"},
+        {2024, "AIS", "07", "ZG", "1234567890324070000002", "AISLRN240712345678903"},
+        {2013, "AIS", "7", "ZG", "1234567890313070000001", "AISLRN123456789030713"},
         {2024, "NCTS", "ZG", "00", "1234567890324000000001", "LRN1234567890324"},
         {2024, "NCTS", "00", "ZG", "1234567890324ZG0000002", "LRN1234567890324"},
         {2024, "NCTS", "00", "", "1234567890324  0000003", "LRN1234567890324"},
         {2024, "NCTS", "", "7", "12345678903247 0000004", "LRN1234567890324"},
         {2025, "NCTS", "00", "00", "1234567890325000000001", "LRN1234567890325"},
         {2011, "NCTS", "00", "00", "1234567890311000000001", "LRN"},
-        {2024, "ICSARRN", "", "ZG", "1234567890324N00000001", "ICSARRNLRN2400123456"},
-        {2024, "ICSARRP", "1", "ZG", "1234567890324P01000001", "ICSARRPLRN2401123456"},
+        {2024, "ICSARRN", "", "ZG", "1234567890324N00000001", "ICSARRNLRN240012345678903"},
+        {2024, "ICSARRP", "1", "ZG", "1234567890324P01000001", "ICSARRPLRN240112345678903"},
     };
     for (const auto& expected : cases) {
         setNow(QDate(expected.year, 6, 1).startOfDay());
