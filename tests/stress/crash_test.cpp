@@ -59,6 +59,21 @@ TEST_P(Crash, WhileSavingOrDeletingLeavesEachDeclarationWholeOrAbsent) {
     }
 }
 
+TEST_P(Crash, WhileSavingOrDeletingLeavesEachImportDeclarationWholeOrAbsent) {
+    for (int round = rounds(3, 50); round > 0; --round) {
+        tally.trial([&] {
+            Workstation workstation(*office, {"churn-import"});
+            killAtRandom(workstation, "deleted");
+
+            Transaction snapshot(db());
+            if (onServer())
+                db().execute("LOCK TABLE aisgdhead, aisgditem");
+            expectWholeAndDone(workstation.reported("saved"), workstation.reported("deleting"),
+                               workstation.reported("deleted"), importDeclarations);
+        });
+    }
+}
+
 TEST_P(Crash, WhileStoringRepliesLosesAndRepeatsNone) {
     DeclarationClerk clerk;
     QSet<QString> answered;

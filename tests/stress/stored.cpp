@@ -5,6 +5,7 @@
 #include "g2b/exchange/client_folders.h"
 #include "g2b/exchange/sender.h"
 #include "g2b/tables.h"
+#include "import/declaration/tables.h"
 #include "platform/files/files.h"
 #include "platform/values/guid.h"
 #include "sandbox/customs/documents.h"
@@ -26,29 +27,35 @@ QStringList columnOf(Select query, const Text& column) {
 
 } // namespace
 
-QStringList storedLrns() {
-    return columnOf(select(gdhead), gdhead.locrefnum);
+const DeclarationTables transitDeclarations{gdhead, gdhead.locrefnum, gdhead.totalnumitems, gdhead.totalgrossmass,
+                                            gditem, gditem.grossmass};
+const DeclarationTables importDeclarations{
+    aisgdhead, aisgdhead.locrefnum, aisgdhead.totalnumitems, aisgdhead.totalgrossmass, aisgditem, aisgditem.grossmass};
+
+QStringList storedLrns(const DeclarationTables& kind) {
+    return columnOf(select(kind.head), kind.lrn);
 }
 
-void expectWholeDeclarations() {
+void expectWholeDeclarations(const DeclarationTables& kind) {
     std::map<QString, std::pair<Decimal, Decimal>> found;
-    for (const Record& item : select(gditem).columns({gditem.pcguid, gditem.grossmass}).rows(db())) {
-        auto& [count, mass] = found[item[gditem.pcguid]];
+    for (const Record& item : select(kind.item).columns({kind.item.pcguid, kind.grossmass}).rows(db())) {
+        auto& [count, mass] = found[item[kind.item.pcguid]];
         count += 1;
-        mass += item[gditem.grossmass];
+        mass += item[kind.grossmass];
     }
-    const QList<Term> totals{gdhead.cguid, gdhead.locrefnum, gdhead.totalnumitems, gdhead.totalgrossmass};
-    for (const Record& head : select(gdhead).columns(totals).rows(db())) {
-        const std::pair<Decimal, Decimal> stated{head[gdhead.totalnumitems], head[gdhead.totalgrossmass]};
-        EXPECT_EQ(found[head[gdhead.cguid]], stated) << "items and mass of " << qPrintable(head[gdhead.locrefnum]);
-        found.erase(head[gdhead.cguid]);
+    const QList<Term> totals{kind.head.cguid, kind.lrn, kind.items, kind.mass};
+    for (const Record& head : select(kind.head).columns(totals).rows(db())) {
+        const std::pair<Decimal, Decimal> stated{head[kind.items], head[kind.mass]};
+        EXPECT_EQ(found[head[kind.head.cguid]], stated) << "items and mass of " << qPrintable(head[kind.lrn]);
+        found.erase(head[kind.head.cguid]);
     }
     EXPECT_THAT(found, testing::IsEmpty()) << "items without a header";
 }
 
-void expectWholeAndDone(const QStringList& saved, const QStringList& deleting, const QStringList& deleted) {
-    expectWholeDeclarations();
-    const QStringList stored = storedLrns();
+void expectWholeAndDone(const QStringList& saved, const QStringList& deleting, const QStringList& deleted,
+                        const DeclarationTables& kind) {
+    expectWholeDeclarations(kind);
+    const QStringList stored = storedLrns(kind);
     for (const QString& lrn : saved.mid(deleting.size()))
         EXPECT_THAT(stored, testing::Contains(lrn));
     for (const QString& lrn : deleted)

@@ -2,17 +2,30 @@
 
 // What must hold of a work area, whatever has happened to those who wrote to it.
 
+#include "platform/schema/table.h"
 #include "support/customs.h"
 
 namespace vestar {
 
-QStringList storedLrns();
+/// The columns by which the declarations of a module are checked.
+struct DeclarationTables {
+    const Table& head;
+    const Text& lrn;
+    const Number& items;
+    const Number& mass;
+    const Table& item;
+    const Number& grossmass;
+};
+extern const DeclarationTables transitDeclarations, importDeclarations;
+
+QStringList storedLrns(const DeclarationTables& kind = transitDeclarations);
 
 /// Each declaration has the items that its header counts and weighs, and no item is without its header.
-void expectWholeDeclarations();
+void expectWholeDeclarations(const DeclarationTables& kind = transitDeclarations);
 /// The same, and what a workstation reported done before it stopped is done: each declaration that it saved and
 /// had not begun to delete is stored, and none that it deleted.
-void expectWholeAndDone(const QStringList& saved, const QStringList& deleting, const QStringList& deleted);
+void expectWholeAndDone(const QStringList& saved, const QStringList& deleting, const QStringList& deleted,
+                        const DeclarationTables& kind = transitDeclarations);
 
 /// Customs accepts and releases the declaration: two replies for its inbox.
 void postReplies(Customs& customs, const QString& lrn);

@@ -69,6 +69,33 @@ TEST_F(Workstations, DeclareAndFetchAtOnceAndRepeatNothing) {
     EXPECT_EQ(deadlocks(), 0);
 }
 
+TEST_F(Workstations, ImportDeclarationsTakeOneLrnAndOneMessageIdentificationEach) {
+    const int each = rounds(11, 100);
+    for (int i = rounds(4, 16); i > 0; --i)
+        workstations.emplace_back(office, QStringList{"import", QString::number(each)});
+
+    QStringList lrns, references;
+    for (Workstation& workstation : workstations) {
+        EXPECT_TRUE(workstation.finish()) << workstation.log();
+        lrns += workstation.reported("saved");
+        references += workstation.reported("reference");
+    }
+
+    Tally tally("workstations");
+    const QStringList stored = storedLrns(importDeclarations);
+    for (qsizetype i = 0; i < each * std::ssize(workstations); ++i) {
+        tally.trial([&] {
+            ASSERT_LT(i, references.size()) << "a declaration was not made";
+            EXPECT_EQ(lrns[i].size(), 22) << qPrintable(lrns[i]);
+            EXPECT_EQ(lrns.count(lrns[i]), 1) << qPrintable(lrns[i]);
+            EXPECT_EQ(stored.count(lrns[i]), 1) << qPrintable(lrns[i]);
+            EXPECT_EQ(references.count(references[i]), 1) << qPrintable(references[i]);
+        });
+    }
+    expectWholeDeclarations(importDeclarations);
+    EXPECT_EQ(deadlocks(), 0);
+}
+
 TEST_F(Workstations, TwoWhoEditOneDeclarationNeverOverwriteEachOtherUnseen) {
     Workstation maker(office, {"declare", "1"});
     ASSERT_TRUE(maker.finish()) << maker.log();

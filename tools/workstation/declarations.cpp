@@ -1,5 +1,8 @@
 #include "workstation/declarations.h"
 
+#include "g2b/writing/envelope.h"
+#include "import/declaration/sources.h"
+#include "import/declaration/tables.h"
 #include "platform/xml/xml_document.h"
 #include "transit/declaration/sources.h"
 #include "transit/declaration/tables.h"
@@ -55,6 +58,46 @@ qint64 DeclarationClerk::amend(const QString& place) {
 
 void DeclarationClerk::save() {
     m_model.cursor().assign(m_model.totals());
+    if (!m_model.dataSave())
+        throw Error(m_model.lastError());
+}
+
+ImportClerk::ImportClerk() : m_model(m_session, importDeclarationSources(DeclarationReader::Data)) {}
+
+QString ImportClerk::declare(int items) {
+    m_model.dataAdd();
+    for (int item = 0; item < items; ++item) {
+        if (item > 0)
+            m_model.dataAdd(aisgditem);
+        m_model.cursor(aisgditem).assign({{aisgditem.goodsdesc, "Ležajevi"}, {aisgditem.grossmass, 12.5_d}});
+    }
+    save();
+    return m_model.cursor()[aisgdhead.locrefnum];
+}
+
+void ImportClerk::reweigh() {
+    m_model.cursor(aisgditem).updateAll(
+        [](Record& item) { item.set(aisgditem.grossmass, item[aisgditem.grossmass] + 1); });
+    save();
+}
+
+void ImportClerk::remove() {
+    if (!m_model.dataDelete(aisgdhead, m_model.getObjId()))
+        throw Error(m_model.lastError());
+}
+
+QString ImportClerk::writeMessage() {
+    const Record message = m_model.getData(
+        DataRequest::fromRecord({{"format", "G2B"},
+                                 {"scheme", "CC415A"},
+                                 {"TraderMsgId", newTraderMsgId()},
+                                 {"Content_Description", "c0415a_" + m_model.cursor()[aisgdhead.locrefnum]}}));
+    return XmlDocument::fromText(message.at("data").text()).find("MessageIdentification").text();
+}
+
+void ImportClerk::save() {
+    m_model.adjSumValues();
+    m_model.cursor().set(aisgdhead.totalgrossmass, m_model.cursor(aisgditem).sum(aisgditem.grossmass));
     if (!m_model.dataSave())
         throw Error(m_model.lastError());
 }

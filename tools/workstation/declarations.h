@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/declaration/model.h"
 #include "transit/declaration/model.h"
 
 namespace vestar {
@@ -32,6 +33,29 @@ private:
 
     DataSession m_session;
     DeclarationModel m_model;
+};
+
+/// One import declaration after another, through the module's model. A step that fails throws Error.
+class ImportClerk {
+public:
+    ImportClerk();
+
+    /// Stores a new declaration with its totals, and gives its LRN.
+    QString declare(int items);
+
+    // These concern the last one.
+
+    /// Changes every item's mass, and the total with them.
+    void reweigh();
+    void remove();
+    /// Writes its CC415A, and gives the message identification of that.
+    QString writeMessage();
+
+private:
+    void save();
+
+    DataSession m_session;
+    ImportDeclarationModel m_model;
 };
 
 } // namespace vestar

@@ -8,6 +8,8 @@
 //   poll            reads the inbox until it is killed
 //   churn           stores, changes and deletes declarations until it is killed
 //   amend LRN COUNT adds an item to the declaration and changes its header, as often; reports each header's save
+//   import COUNT    stores import declarations and writes their messages, and reads the import inbox after every tenth
+//   churn-import    stores, changes and deletes import declarations until it is killed
 
 #include "framework/caches/local_tables.h"
 #include "framework/context/app.h"
@@ -40,6 +42,29 @@ bool declare(int count) {
             return false;
     }
     return true;
+}
+
+bool declareImports(int count) {
+    ImportClerk clerk;
+    for (int made = 1; made <= count; ++made) {
+        report("saved " + clerk.declare(3));
+        report("reference " + clerk.writeMessage());
+        if ((made % 10 == 0 || made == count) && !fetchG2bMessages(importApplication))
+            return false;
+    }
+    return true;
+}
+
+[[noreturn]] void churnImports() {
+    ImportClerk clerk;
+    while (true) {
+        const QString lrn = clerk.declare(12);
+        report("saved " + lrn);
+        clerk.reweigh();
+        report("deleting " + lrn);
+        clerk.remove();
+        report("deleted " + lrn);
+    }
 }
 
 bool poll() {
@@ -82,6 +107,10 @@ bool work(const QString& job, const QString& argument, const QString& more) {
         churn();
     if (job == "amend")
         return amend(argument, more.toInt());
+    if (job == "import")
+        return declareImports(argument.toInt());
+    if (job == "churn-import")
+        churnImports();
     return job == "fetch" && fetch();
 }
 
