@@ -219,6 +219,15 @@ void writeSeals(XmlWriter& xml, const Record& head) {
 
 // A goods item
 
+/// An element for each row of an embedded table whose `key` is given.
+void writeRows(XmlWriter& xml, const QString& element, const QString& memo, const Layout& layout, const Text& key,
+               const std::function<void(const Record&)>& content) {
+    for (const Record& row : rowsFromXml(memo, layout)) {
+        if (!isEmpty(row[key]))
+            xml.group(element, [&] { content(row); });
+    }
+}
+
 /// Goods in a warehouse other than a private one ("D") declare no value.
 bool isUnderWarehouseException(const Record& head, const Record& item) {
     const QString warehouse = head[aisgdhead.warehtype1].trimmed();
@@ -235,19 +244,16 @@ void writeValueMention(XmlWriter& xml, const QString& code, const QString& amoun
 
 void writeParticipants(XmlWriter& xml, const Record& item) {
     const ParticipantsLayout& p = aisgditemspecmentpip;
-    for (const Record& row : rowsFromXml(item[aisgditem.specmentpip], p)) {
-        if (isEmpty(row[p.addinfocode]))
-            continue;
-        xml.group("ct:SpecialMentionsParticipantsInProcedure", [&] {
-            xml.addTag("ct:Code", row[p.addinfocode]);
-            xml.addNotEmptyTag("ct:Number", row[p.tin]);
-            xml.addNotEmptyTag("ct:Name", row[p.name]);
-            xml.addNotEmptyTag("ct:StreetAndNumber", row[p.strandnum]);
-            xml.addNotEmptyTag("ct:PostalCode", row[p.postcode]);
-            xml.addNotEmptyTag("ct:City", row[p.city]);
-            xml.addNotEmptyTag("ct:Country", row[p.ctycode]);
-        });
-    }
+    writeRows(xml, "ct:SpecialMentionsParticipantsInProcedure", item[aisgditem.specmentpip], p, p.addinfocode,
+              [&](const Record& row) {
+                  xml.addTag("ct:Code", row[p.addinfocode]);
+                  xml.addNotEmptyTag("ct:Number", row[p.tin]);
+                  xml.addNotEmptyTag("ct:Name", row[p.name]);
+                  xml.addNotEmptyTag("ct:StreetAndNumber", row[p.strandnum]);
+                  xml.addNotEmptyTag("ct:PostalCode", row[p.postcode]);
+                  xml.addNotEmptyTag("ct:City", row[p.city]);
+                  xml.addNotEmptyTag("ct:Country", row[p.ctycode]);
+              });
 }
 
 /// Whether the delivery terms make customs expect a value, even one of 0.
@@ -294,15 +300,11 @@ void writeValues(XmlWriter& xml, const Record& head, const Record& item) {
 
 void writeOtherMentions(XmlWriter& xml, const Record& item) {
     const OtherMentionsLayout& o = aisgditemspecmentoth;
-    for (const Record& row : rowsFromXml(item[aisgditem.specmentoth], o)) {
-        if (isEmpty(row[o.addinfocode]))
-            continue;
-        xml.group("ct:SpecialMentionsOther", [&] {
-            xml.addTag("ct:AdditionalInformationCoded", row[o.addinfocode]);
-            xml.addNotEmptyTag("ct:Date", date8(row[o.addinfodate]));
-            xml.addNotEmptyTag("ct:Text", row[o.addinfotext]);
-        });
-    }
+    writeRows(xml, "ct:SpecialMentionsOther", item[aisgditem.specmentoth], o, o.addinfocode, [&](const Record& row) {
+        xml.addTag("ct:AdditionalInformationCoded", row[o.addinfocode]);
+        xml.addNotEmptyTag("ct:Date", date8(row[o.addinfodate]));
+        xml.addNotEmptyTag("ct:Text", row[o.addinfotext]);
+    });
 }
 
 /// The units of the tax base in the codes that customs gives them.
@@ -332,15 +334,11 @@ void writeGoodsDescription(XmlWriter& xml, const Record& item) {
     const PackagesLayout& p = aisgditempackages;
     xml.group("ct:GoodsDescription", [&] {
         xml.addTag("ct:Text", (item[i.tartxt] + u' ' + item[i.goodsdesc]).trimmed());
-        for (const Record& package : rowsFromXml(item[i.packages], p)) {
-            if (isEmpty(package[p.packageskind]))
-                continue;
-            xml.group("ct:Packages", [&] {
-                xml.addTag("ct:KindOfPackages", package[p.packageskind]);
-                xml.addTag("ct:NumberOfPackages", storedAlways(package, p.packagesnum));
-                xml.addNotEmptyTag("ct:ShipmentLabels", package[p.packagesmarandnum]);
-            });
-        }
+        writeRows(xml, "ct:Packages", item[i.packages], p, p.packageskind, [&](const Record& package) {
+            xml.addTag("ct:KindOfPackages", package[p.packageskind]);
+            xml.addTag("ct:NumberOfPackages", storedAlways(package, p.packagesnum));
+            xml.addNotEmptyTag("ct:ShipmentLabels", package[p.packagesmarandnum]);
+        });
         for (const QString& container : nonBlankParts(item[i.containers], u';')) {
             xml.group("ct:Containers", [&] {
                 xml.addNotEmptyTag("ct:ContainerNumber", container.section(':', 0, 0));
@@ -373,27 +371,21 @@ void writeCommodity(XmlWriter& xml, const Record& item) {
 
 void writeDocuments(XmlWriter& xml, const Record& item) {
     const ImportPreviousDocumentsLayout& r = aisgditemprevadmref;
-    for (const Record& row : rowsFromXml(item[aisgditem.prevadmref], r)) {
-        if (isEmpty(row[r.doccode]))
-            continue;
-        xml.group("ct:PreviousAdministrativeReferences", [&] {
-            xml.addNotEmptyTag("ct:DocumentType", row[r.doctype]);
-            xml.addNotEmptyTag("ct:PreviousDocumentType", row[r.doccode]);
-            xml.addNotEmptyTag("ct:PreviousDocumentReference", row[r.docref]);
-        });
-    }
+    writeRows(xml, "ct:PreviousAdministrativeReferences", item[aisgditem.prevadmref], r, r.doccode,
+              [&](const Record& row) {
+                  xml.addNotEmptyTag("ct:DocumentType", row[r.doctype]);
+                  xml.addNotEmptyTag("ct:PreviousDocumentType", row[r.doccode]);
+                  xml.addNotEmptyTag("ct:PreviousDocumentReference", row[r.docref]);
+              });
 }
 
 void writeProducedDocuments(XmlWriter& xml, const Record& item) {
     const ProducedDocumentsLayout& d = aisgditemproddoccert;
-    for (const Record& row : rowsFromXml(item[aisgditem.proddoccert], d)) {
-        if (isEmpty(row[d.doctype]))
-            continue;
-        xml.group("ct:ProducedDocumentsCertificates", [&] {
-            xml.addNotEmptyTag("ct:DocumentType", row[d.doctype]);
-            xml.addNotEmptyTag("ct:DocumentReference", row[d.docref]);
-        });
-    }
+    writeRows(xml, "ct:ProducedDocumentsCertificates", item[aisgditem.proddoccert], d, d.doctype,
+              [&](const Record& row) {
+                  xml.addNotEmptyTag("ct:DocumentType", row[d.doctype]);
+                  xml.addNotEmptyTag("ct:DocumentReference", row[d.docref]);
+              });
 }
 
 void writeGoodsItem(XmlWriter& xml, const Record& head, const Record& item) {
