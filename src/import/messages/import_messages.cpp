@@ -3,6 +3,7 @@
 #include "framework/context/app.h"
 #include "g2b/writing/envelope.h"
 #include "import/declaration/tables.h"
+#include "import/fulfilment/tables.h"
 #include "platform/cursor/cursor_xml.h"
 #include "platform/environment/clock.h"
 
@@ -498,14 +499,14 @@ void genCc407a(XmlWriter& xml, const Record& head) {
     writeOffice(xml, "ImportCustomsOffice", head[aisgdhead.impcustoffrefnum]);
 }
 
-void genCc423a(XmlWriter& xml, const FulfilmentData& document) {
+void genCc423a(XmlWriter& xml, const Record& document) {
+    const auto& m = aisgdmrp;
     xml.group("BusinessHeader", [&] {
-        xml.addTag("DocumentReferenceNumber", document.mrn);
-        xml.addTag("DateOfDataDelivery", date8(document.date));
+        xml.addTag("DocumentReferenceNumber", document[m.movrefnum]);
+        xml.addTag("DateOfDataDelivery", date8(document[m.docdate]));
     });
-    writeOffice(xml, "ImportCustomsOffice", document.importOffice);
-    writePayment(xml, document.guaranteeCode, document.guaranteeReference, document.methodOfPayment,
-                 document.deferredPayment);
+    writeOffice(xml, "ImportCustomsOffice", document[m.impcustoffrefnum]);
+    writePayment(xml, document[m.guacode], document[m.guarefnum], document[m.taxmethpay], document[m.paydefauthref]);
 }
 
 } // namespace vestar

@@ -31,15 +31,7 @@ void genCc414a(XmlWriter& xml, const Record& head, const QString& reason);
 /// The goods of the declaration of this LRN are presented.
 void genCc407a(XmlWriter& xml, const Record& head);
 
-/// What a fulfilment document tells customs of the declaration of its MRN.
-struct FulfilmentData {
-    QString mrn;
-    QDate date;
-    QString importOffice;
-    QString guaranteeCode, guaranteeReference;
-    QString methodOfPayment;
-    QString deferredPayment; ///< the authorisation of the deferred payment
-};
-void genCc423a(XmlWriter& xml, const FulfilmentData& document);
+/// The fulfilment of conditions: a row of `aisgdmrp`, for the declaration of its MRN.
+void genCc423a(XmlWriter& xml, const Record& document);
 
 } // namespace vestar

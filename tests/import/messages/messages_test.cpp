@@ -3,6 +3,7 @@
 #include "framework/context/app.h"
 #include "g2b/writing/envelope.h"
 #include "import/declaration/declarations.h"
+#include "import/fulfilment/tables.h"
 #include "platform/files/files.h"
 #include "platform/xml/xml_document.h"
 #include "support/test_support.h"
@@ -290,13 +291,22 @@ TEST_F(ImportMessages, TheShortMessagesNameTheDeclarationAndTheOffice) {
     EXPECT_EQ(sections(cc407a),
               "BusinessHeader(ReferenceNumber=26HRAIS0000000012) ImportCustomsOffice(ct:ReferenceNumber=HR030007)");
 
-    const std::pair<FulfilmentData, QString> fulfilments[] = {
-        {{"26HR030007000001A1", {2026, 12, 16}, "HR030007", "J0000", "26HR000000000000A7", "A", "ODG-7"},
-         "BusinessHeader(DocumentReferenceNumber=26HR030007000001A1 DateOfDataDelivery=20261216) "
-         "ImportCustomsOffice(ct:ReferenceNumber=HR030007) SpecialMentionsGuarantee(ct:GuaranteeCode=J0000 "
-         "ct:GuaranteeIdentificationNumber=26HR000000000000A7) TotalTaxesCalculation(ct:MethodOfPayment=A) "
-         "PaymentDeferredOrPostponed(ct:AuthorizationReference=ODG-7)"},
-        {{"26HR030007000001A1", {}, "HR030007", "", "26HR000000000000A7"},
+    const auto& m = aisgdmrp;
+    const Record fulfilment = Record(m.blankRow())
+                                  .merge({{m.movrefnum, "26HR030007000001A1"},
+                                          {m.docdate, QDate(2026, 12, 16)},
+                                          {m.docplace, "Zagreb"},
+                                          {m.impcustoffrefnum, "HR030007"},
+                                          {m.guacode, "J0000"},
+                                          {m.guarefnum, "26HR000000000000A7"},
+                                          {m.taxmethpay, "A"},
+                                          {m.paydefauthref, "ODG-7"}});
+    const std::pair<Record, QString> fulfilments[] = {
+        {fulfilment, "BusinessHeader(DocumentReferenceNumber=26HR030007000001A1 DateOfDataDelivery=20261216) "
+                     "ImportCustomsOffice(ct:ReferenceNumber=HR030007) SpecialMentionsGuarantee(ct:GuaranteeCode=J0000 "
+                     "ct:GuaranteeIdentificationNumber=26HR000000000000A7) TotalTaxesCalculation(ct:MethodOfPayment=A) "
+                     "PaymentDeferredOrPostponed(ct:AuthorizationReference=ODG-7)"},
+        {Record(fulfilment).merge({{m.docdate, QDate()}, {m.guacode, ""}, {m.taxmethpay, ""}, {m.paydefauthref, ""}}),
          "BusinessHeader(DocumentReferenceNumber=26HR030007000001A1 DateOfDataDelivery=) "
          "ImportCustomsOffice(ct:ReferenceNumber=HR030007)"},
     };
