@@ -33,38 +33,17 @@ bool fetch() {
     return fetchG2bMessages(transitApplication);
 }
 
-bool declare(int count) {
-    DeclarationClerk clerk;
+/// Either clerk of declarations, with the customs application that answers them.
+template <class Clerk>
+bool declare(int count, const CustomsApplication& application) {
+    Clerk clerk;
     for (int made = 1; made <= count; ++made) {
         report("saved " + clerk.declare(3));
         report("reference " + clerk.writeMessage());
-        if ((made % 10 == 0 || made == count) && !fetch())
+        if ((made % 10 == 0 || made == count) && !fetchG2bMessages(application))
             return false;
     }
     return true;
-}
-
-bool declareImports(int count) {
-    ImportClerk clerk;
-    for (int made = 1; made <= count; ++made) {
-        report("saved " + clerk.declare(3));
-        report("reference " + clerk.writeMessage());
-        if ((made % 10 == 0 || made == count) && !fetchG2bMessages(importApplication))
-            return false;
-    }
-    return true;
-}
-
-[[noreturn]] void churnImports() {
-    ImportClerk clerk;
-    while (true) {
-        const QString lrn = clerk.declare(12);
-        report("saved " + lrn);
-        clerk.reweigh();
-        report("deleting " + lrn);
-        clerk.remove();
-        report("deleted " + lrn);
-    }
 }
 
 bool poll() {
@@ -73,8 +52,9 @@ bool poll() {
     return false;
 }
 
+template <class Clerk>
 [[noreturn]] void churn() {
-    DeclarationClerk clerk;
+    Clerk clerk;
     while (true) {
         const QString lrn = clerk.declare(12);
         report("saved " + lrn);
@@ -100,17 +80,17 @@ bool work(const QString& job, const QString& argument, const QString& more) {
     if (job == "send")
         return sendG2b({{transitApplication}, QString::fromUtf8(readFile(argument))}) == SendOutcome::Accepted;
     if (job == "declare")
-        return declare(argument.toInt());
+        return declare<DeclarationClerk>(argument.toInt(), transitApplication);
     if (job == "poll")
         return poll();
     if (job == "churn")
-        churn();
+        churn<DeclarationClerk>();
     if (job == "amend")
         return amend(argument, more.toInt());
     if (job == "import")
-        return declareImports(argument.toInt());
+        return declare<ImportClerk>(argument.toInt(), importApplication);
     if (job == "churn-import")
-        churnImports();
+        churn<ImportClerk>();
     return job == "fetch" && fetch();
 }
 
