@@ -2,6 +2,7 @@
 
 #include "outside/catalogue/catalogue.h"
 #include "outside/customs/stand_ins.h"
+#include "outside/exemptions/exemptions.h"
 #include "outside/work_flow/client.h"
 
 namespace vestar {
@@ -9,6 +10,7 @@ namespace vestar {
 void installOutside(Registry& registry) {
     installCatalogue(registry);
     installCustomsStandIns(registry);
+    installExemptions(registry);
     installWorkFlowClient(registry);
 }
 

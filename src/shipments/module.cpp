@@ -1,6 +1,9 @@
 #include "shipments/module.h"
 
 #include "app/screens.h"
+#include "shipments/shipment/editor.h"
+#include "shipments/shipment/editor_view.h"
+#include "shipments/shipment/list.h"
 #include "shipments/shipment/model.h"
 #include "shipments/shipment/print_data.h"
 #include "shipments/shipment/sources.h"
@@ -12,8 +15,20 @@ namespace {
 template <int kind>
 struct ShipmentFactory : StandardFactory {
     ShipmentFactory() : StandardFactory(shipmentKinds[kind]->caption) {
-        data().modelledBy<KindModel<kind>>().from(shipmentSources());
+        const ShipmentKind* shown = shipmentKinds[kind];
+        ShipmentList::plan(addList("viewer", {}), *shown);
+        addEditor("editor", {})
+            .controlledBy<ShipmentEditor>()
+            .shownIn<ShipmentView>(shown)
+            .addCommands({"|", "cmdimport"});
+        data().controlledBy<DataController>();
         printer().controlledBy<ShipmentPrinter>();
+        setDocument<KindModel<kind>>(shipmentSources(shown));
+        // Only received shipments tell their forwarder; the other lists keep the button without effect.
+        if (shown == &consolidatedReceipt) {
+            plan("statuseditor").controlledBy<ShipmentStatusEditor>();
+            viewer().linkOwn("statuseditor", "statuseditor");
+        }
     }
 };
 

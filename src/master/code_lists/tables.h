@@ -215,7 +215,7 @@ struct Usluge : Table {
     Logical mustbepayed{this, "mustbepayed", {.caption = "Ne može se odobriti"}};
     TaxStatusColumn knjfaktpoz{this};
     Text sif_saco{this, "sif_saco", 20, {.caption = "Knjig. šifra"}};
-    Text id_porosl{this, "id_porosl", 10, {.caption = "Oslobođenje"}};
+    Text id_porosl{this, "id_porosl", 10, {.caption = "Oslobođenje", .lookup = {"OSLDAV", "sifra"}}};
     Text por_tar{this, "por_tar", 10, {.caption = "Porezna tarifa", .lookup = {"TAXTARIFF", "sifra"}}};
 };
 

@@ -2,6 +2,7 @@
 
 #include "framework/component/registry.h"
 #include "framework/lookup/lookup_cache.h"
+#include "outside/exemptions/tables.h"
 #include "platform/cursor/cursor_xml.h"
 #include "platform/cursor/data_session.h"
 #include "platform/diagnostics/error.h"
@@ -36,19 +37,6 @@ const CostCode costCodes[] = {
     {"19-2", czbirptvdok1.izn_19_2, czbirptvdok1.pdv_19_2, false, true},
     {"25", czbirptvdok1.izn_25, czbirptvdok1.pdv_25, true, true},
 };
-
-/// A row of an exemption's memo `osl_dav`.
-struct ExemptionRow : Layout {
-    ExemptionRow() : Layout("osl_dav") {}
-    Text f1{this, "f1", 10};     ///< the kind of tax
-    Number f2{this, "f2", 6, 2}; ///< percent
-    Number f3{this, "f3", 16, 2};
-};
-
-const ExemptionRow& exemptionRow() {
-    static const ExemptionRow layout;
-    return layout;
-}
 
 Record costRow(const Record& head, const Record& consignment, const ServiceTaxes& taxes) {
     const TransportCost& out = czbirptvdok1;
@@ -100,9 +88,9 @@ ServiceTax serviceTax(const QString& serviceCode) {
     const auto exemption = exemptionId.isEmpty() ? std::nullopt : dbGetLookupRec("OSLDAV", "sifra", exemptionId);
     if (exemption) {
         const QString taxKind = tariff->value("sifra_por").text().trimmed();
-        for (const Record& row : rowsFromXml(exemption->value("osl_dav").text(), exemptionRow())) {
-            if (row[exemptionRow().f1].trimmed() == taxKind) {
-                tax.exemption = row[exemptionRow().f2];
+        for (const Record& row : rowsFromXml(exemption->value("osl_dav").text(), osldavrows)) {
+            if (row[osldavrows.f1].trimmed() == taxKind) {
+                tax.exemption = row[osldavrows.f2];
                 break;
             }
         }

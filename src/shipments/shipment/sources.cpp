@@ -15,10 +15,14 @@ Source headers() {
 
 } // namespace
 
-Sources shipmentSources() {
+Sources shipmentSources(const ShipmentKind* kind) {
+    Source consignments = itemSource(pojpos_z, zbpos_z).orderBy({pojpos_z.uq_id}).keyOnly().collection("Items");
+    // A consolidated shipment's consignments are added one by one; a blank one would be counted as arrived.
+    if (kind && !kind->isSingle())
+        consignments.withoutAdd();
     return {
         headers().keyOnly(),
-        itemSource(pojpos_z, zbpos_z).orderBy({pojpos_z.uq_id}).keyOnly().collection("Items"),
+        consignments,
         embeddedSource(pojpos_zfakvripos, pojpos_z.fakvripos, blankRows, filled(pojpos_zfakvripos.cid_val)),
         embeddedSource(pojpos_zobracun, pojpos_z.obracun, blankRows, filled(pojpos_zobracun.sifra)),
     };

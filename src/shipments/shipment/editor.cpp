@@ -1,0 +1,92 @@
+#include "shipments/shipment/editor.h"
+
+#include "data/texts/party_text.h"
+#include "shipments/shipment/editor_view.h"
+#include "shipments/shipment/kinds.h"
+#include "shipments/shipment/model.h"
+
+namespace vestar {
+
+ShipmentView& ShipmentEditor::form() const {
+    return viewAs<ShipmentView>();
+}
+
+Cursor& ShipmentEditor::head() const {
+    return cursor(zbpos_z);
+}
+
+Cursor& ShipmentEditor::consignment() const {
+    return cursor(pojpos_z);
+}
+
+void ShipmentEditor::itemsChanged(const SourceRef& items) {
+    if (!items.is(pojpos_z))
+        return;
+    // What the operator sees, deleted consignments left out; the model stores the same sums with every save.
+    const quint64 before = head().revision();
+    head().assign(consignmentTotals(consignment().rows()));
+    if (head().revision() != before)
+        setUpdatedStatus(true, this);
+}
+
+void ShipmentEditor::processNote(Note& note) {
+    if (note.kind != Note::UpdateRuledObjects)
+        return;
+    ShipmentView& view = form();
+    ConsignmentItems& items = view.items;
+    const Record& row = note.data;
+    const auto partyText = [&](Cursor& target, const DeclaredColumn& column) {
+        target.set(column.name, row.isEmpty() ? QString() : objectToNad(row));
+    };
+    if (note.sender == &view.partner)
+        takePartner(row);
+    else if (note.sender == &view.borderForwarder)
+        partyText(head(), zbpos_z.grsped_tx);
+    else if (note.sender == &view.carrier)
+        partyText(head(), zbpos_z.prev_tx);
+    else if (note.sender == &items.importer)
+        takeImporter(row);
+    else if (note.sender == &items.user)
+        partyText(consignment(), pojpos_z.tx_koris);
+    else if (note.sender == &items.forwarder)
+        partyText(consignment(), pojpos_z.tx_otpr);
+    else if (note.sender == &items.sender)
+        partyText(consignment(), pojpos_z.tx_posilj);
+    else if (note.sender == &items.mass)
+        copyArrived(items.mass, items.massToUnload, zbpos_z.pristiglo_brutto);
+    else if (note.sender == &items.packages)
+        copyArrived(items.packages, items.packagesToUnload, zbpos_z.pristiglo_koleta);
+}
+
+void ShipmentEditor::takePartner(const Record& partner) {
+    // The partner's position starts with the partner's code; what follows it is the operator's.
+    const QString code = head()[zbpos_z.inosped_id].left(4).leftJustified(4, u' ');
+    const QString position = head()[zbpos_z.inosped_pozicija];
+    if (position.left(4).leftJustified(4, u' ') != code)
+        form().partnerPosition.setValue(code + position.mid(4));
+    head().set(zbpos_z.inosped_tx.name, partner.isEmpty() ? QString() : objectToNad(partner));
+}
+
+void ShipmentEditor::takeImporter(const Record& importer) {
+    ConsignmentItems& items = form().items;
+    const Value id = consignment().value(pojpos_z.id_uvoz.name);
+    if (items.user.value() != id)
+        items.user.setValue(id);
+    // An importer that was emptied names no forwarder, and leaves the one typed.
+    if (importer.has(pojpos_z.id_otpr.name))
+        items.forwarder.setValue(importer.at(pojpos_z.id_otpr.name));
+    consignment().set(pojpos_z.tx_uvoz.name, importer.isEmpty() ? QString() : objectToNad(importer));
+}
+
+void ShipmentEditor::copyArrived(const Field& arrived, Field& toUnload, const DeclaredColumn& headerColumn) {
+    const Value value = arrived.value();
+    if (toUnload.value() != value)
+        toUnload.setValue(value);
+    const ShipmentKind* kind = shipmentKindOf(head().row());
+    if (kind && kind->isSingle() && head().value(headerColumn.name) != value) {
+        head().set(headerColumn.name, value);
+        setUpdatedStatus(true, this);
+    }
+}
+
+} // namespace vestar

@@ -1,0 +1,57 @@
+#include "shipments/shipment/editor_view.h"
+
+#include "shipments/shipment/kinds.h"
+
+namespace vestar {
+
+ConsignmentItems::ConsignmentItems(const ShipmentKind& kind)
+    : ItemFrame(pojpos_z, {.name = "consignments", .editCaption = "Unos/ispravak"}) {
+    values.setColumns({GridColumn::editable(pojpos_zfakvripos.cid_val, {.mask = "XXX", .format = "!"}).titled("Valuta"),
+                       GridColumn::editable(pojpos_zfakvripos.fakvri, {.mask = "999999999.99"}).titled("Iznos")});
+    charges.setColumns({GridColumn::editable(pojpos_zobracun.sifra).titled("Šifra"),
+                        GridColumn::editable(pojpos_zobracun.iznbp, {.mask = "999999999.99"}).titled("Usluga"),
+                        GridColumn::editable(pojpos_zobracun.tip_stranke).titled("TipStranke"),
+                        GridColumn::editable(pojpos_zobracun.ozn_ugo).titled("Ugovor"),
+                        GridColumn::editable(pojpos_zobracun.iznfix).titled("Fiksno")});
+    const Item parties = Row{Form{sender, user, foreignForwarder, Labelled{"Pozicija", foreignPosition}},
+                             Form{importer, forwarder, clearanceOffice, id}};
+    setPages({pojpos_z.id_pojpos, pojpos_z.id_uvoz, pojpos_z.brkoleta, pojpos_z.brutto, pojpos_z.opirobe, pojpos_z.adr},
+             Column{parties, Tabs{goodsPage(kind), chargesPage()}});
+    listBar.add({"|", "cmditemreload"});
+}
+
+Page ConsignmentItems::goodsPage(const ShipmentKind& kind) {
+    adr.setVisible(kind.isDispatch() && !kind.isSingle());
+    return Page{"pgroba", "Podaci o robi", Row{Column{goods, packaging, marks}, Column{remark, documents, values}},
+                Row{Box{"Pristiglo", Row{packages, mass}}, Box{"Istovariti", Row{packagesToUnload, massToUnload}},
+                    Form{Labelled{"Paritet", terms, termsText}, volume}, Form{loadingMetres, chargedMass, adr}}};
+}
+
+Page ConsignmentItems::chargesPage() {
+    return Page{"pgcalc", "Obračun troškova", charges, Form{scheme}};
+}
+
+ShipmentView::ShipmentView(const ShipmentKind* shown) : items(*shown), kind(*shown) {
+    pages.addPages({basicPage(), Page{"pgostalo", "Ostali podaci", Stretch{}}});
+    pages.addPage(Page{"pgitem", "Pošiljke", items});
+    setContent(pages);
+    driver.setVisible(kind.isDispatch() && !kind.isSingle());
+}
+
+Page ShipmentView::basicPage() {
+    const bool dispatch = kind.isDispatch();
+    const Item document = Row{number, date, place, issuer, ownPosition};
+    const Item parties = Form{Labelled{partner.caption(), partner, partnerPosition}, borderForwarder, carrier};
+    const Item transport =
+        Form{Labelled{vehicleKind.caption(), vehicleKind}, Labelled{vehicle.caption(), vehicle, trailer}, driver,
+             Labelled{transitDocument.caption(), transitDocumentKind, transitDocument}};
+    const Item offices = Form{borderOffice, Labelled{"MRN/FRN/Kontrolnik", borderReference, borderDate},
+                              declarationOffice, Labelled{"MRN/FRN/Kontrolnik", declarationReference, declarationDate}};
+    const Item quantities =
+        Row{Box{dispatch ? "Odjavljeno" : "Prijavljeno", Row{declaredCount, declaredMass, declaredPackages}},
+            Box{dispatch ? "Otpremljeno" : "Pristiglo", Row{arrivedCount, arrivedMass, arrivedPackages}},
+            Box{"Skladište", Row{storedMass, storedPackages}}, Stretch{}};
+    return Page{"pghead", "Osnovni podaci", document, Row{parties, transport}, offices, quantities};
+}
+
+} // namespace vestar
