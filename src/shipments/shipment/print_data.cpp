@@ -1,5 +1,6 @@
 #include "shipments/shipment/print_data.h"
 
+#include "data/texts/party_text.h"
 #include "framework/component/registry.h"
 #include "framework/lookup/lookup_cache.h"
 #include "outside/exemptions/tables.h"
@@ -43,7 +44,7 @@ Record costRow(const Record& head, const Record& consignment, const ServiceTaxes
     Record row = out.blankRow();
     for (const ColumnSpec* copied : std::initializer_list<const ColumnSpec*>{
              &out.tx_otpr, &out.tx_uvoz, &out.id_pojpos, &out.id_parit, &out.opiparit, &out.brkoleta, &out.brutto,
-             &out.volumen, &out.lade_m, &out.obr_kg, &out.obracun})
+             &out.volumen, &out.lade_m, &out.obr_kg, &out.obracun, &out.fakvripos})
         row.set(copied->name, consignment.value(copied->name, row.at(copied->name)));
     row.set(out.datum_izrade, head[zbpos_z.datum_izrade]);
 
@@ -173,6 +174,9 @@ void addShipmentPrintFunctions(Registry& registry) {
     });
     registry.addPrintFunction("f_sum_fakvripos", 2, [](const Arguments& given, const DataSession&) {
         return sumOfValues(given[0].text(), given[1].text());
+    });
+    registry.addPrintFunction("nadtotext", 2, [](const Arguments& given, const DataSession&) {
+        return nadToText(given[0].text(), given[1].text());
     });
 }
 

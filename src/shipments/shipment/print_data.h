@@ -21,6 +21,7 @@ struct TransportCost : Layout {
     Number lade_m{this, "lade_m", 10, 2};
     Number obr_kg{this, "obr_kg", 12, 2};
     Memo obracun{this, "obracun"};
+    Memo fakvripos{this, "fakvripos"}; ///< the values per currency, for the print
     Date datum_izrade{this, "datum_izrade"};
     // As wide as a charge's amount, so that no sum of charges overflows its column.
     Number izn_6{this, "izn_6", 16, 2}, izn_13{this, "izn_13", 16, 2}, izn_14{this, "izn_14", 16, 2},
@@ -70,7 +71,7 @@ protected:
 };
 
 class Registry;
-/// `f_prn_fakvripos(xml)` and `f_sum_fakvripos(xml1, xml2)` for the templates.
+/// `f_prn_fakvripos(xml)`, `f_sum_fakvripos(xml1, xml2)` and `nadtotext(party text, layout)` for the templates.
 void addShipmentPrintFunctions(Registry& registry);
 
 } // namespace vestar

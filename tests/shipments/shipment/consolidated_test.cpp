@@ -1,5 +1,7 @@
 #include "data/database/db.h"
+#include "master/code_lists/tables.h"
 #include "master/partners/tables.h"
+#include "outside/exemptions/tables.h"
 #include "platform/cursor/cursor_xml.h"
 #include "platform/sql/conditions.h"
 #include "platform/sql/select.h"
@@ -8,6 +10,8 @@
 #include "support/test_printers.h"
 
 #include <QColor>
+#include <QFont>
+#include <QTableView>
 
 using testing::ElementsAre;
 
@@ -92,6 +96,54 @@ TEST_F(Consolidated, AReceiptOfTwoConsignmentsIsFilledCountedAndNumbered) {
     EXPECT_EQ(rows[1][pojpos_z.sklbrutto], 749.5_d);
 
     EXPECT_EQ(list.cell("Ozn.dok"), "0000001");
+}
+
+TEST_F(Consolidated, ForwardersAreToldFromTheListAndTheRowShowsIt) {
+    const Screen list = office.open("Zbirne pošiljke - prijem");
+    storedReceipt(list).close();
+    list.press("cmdsetstatus").choose("cbostatcode", "Otpremnik obaviješten").press("Snimi");
+    EXPECT_EQ(headers()[0][zbpos_z.logstatcode], "020");
+    for (const Record& consignment : consignments())
+        EXPECT_EQ(consignment[pojpos_z.logstatcode], "020");
+    EXPECT_EQ(list.cell("Ozn.dok"), "0000001");
+    const QModelIndex row = list.widget().findChild<QTableView*>("grid1")->currentIndex();
+    EXPECT_EQ(row.data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 128));
+    EXPECT_TRUE(row.data(Qt::FontRole).value<QFont>().bold());
+}
+
+TEST_F(Consolidated, AReceiptPrintsItsNoticeItsUnloadingListAndItsCostsPerConsignment) {
+    // Unloading is half exempt from VAT.
+    insertRow(
+        db(), osldav,
+        {{osldav.sifra, "OSL50"},
+         {osldav.osl_dav, rowsToXml(osldavrows.columnSpecs(), {{{osldavrows.f1, "PDV"}, {osldavrows.f2, 50_d}}})}});
+    updateRows(db(), usluge, {{usluge.id_porosl, "OSL50"}}, equals(usluge.sifra, "6"));
+    const Screen list = office.open("Zbirne pošiljke - prijem");
+    const Screen editor = storedReceipt(list).page("Pošiljke").press("cmditemfirst").press("cmditemedit");
+    const Screen charges = editor.page("Obračun troškova").within("ctlobracun");
+    charges.select(1).fillCell("Šifra", "19-1").fillCell("Usluga", "80");
+    charges.select(2).fillCell("Šifra", "19-2").fillCell("Usluga", "60");
+    charges.select(3).fillCell("Šifra", "6").fillCell("Usluga", "200");
+    editor.press("cmditemsave").press("cmdsave").close();
+
+    TestPrinters printers;
+    const Screen chooser = list.key("F2");
+    EXPECT_THAT(chooser.column("Naziv dokumenta"),
+                ElementsAre("Obavijest o prispijeću pošiljke", "Popis za istovar", "Obračun troškova prijevoza"));
+    chooser.press("Ispis");
+    ASSERT_EQ(printers.jobs.size(), 3);
+    EXPECT_THAT(printers.jobs[0].text(), testing::AllOf(Holds("OBAVIJEST O PRISPIJEĆU POŠILJKE K-1"),
+                                                        Holds("Jantar špedicija d.o.o."), Holds("1.000,00 EUR")));
+    EXPECT_THAT(printers.jobs[1].text(),
+                testing::AllOf(Holds("POPIS ZA ISTOVAR"), Holds("K-2"), Holds("Ukupno 20 2.000,00 20 2.000,00")));
+    // K-1: 13 at 100,00 + 25,00; 19-1 at 80,00 + 20,00; 19-2 at 60,00 + 15,00; 6 at 200,00 + 25,00 (half exempt).
+    // K-2: 13 at 40,00 + 10,00.
+    const QString costs = printers.jobs[2].text();
+    EXPECT_THAT(costs, Holds("1 K-1 200,00 100,00 80,00 60,00 380,00 360,00"));
+    EXPECT_THAT(costs, Holds("25,00 25,00 20,00 15,00 70,00 65,00"));
+    EXPECT_THAT(costs, Holds("2 K-2 40,00 40,00 40,00"));
+    EXPECT_THAT(costs, Holds("Ukupno 200,00 140,00 80,00 60,00 420,00 400,00"));
+    EXPECT_THAT(costs, Holds("25,00 35,00 20,00 15,00 80,00 75,00"));
 }
 
 } // namespace
