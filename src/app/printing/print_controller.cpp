@@ -94,8 +94,9 @@ std::shared_ptr<const Pages> PrintController::prepare(PrintJob& job) {
 }
 
 void PrintController::beforePrint(PrintJob& job) {
-    if (hasModel() && !job.objId.isEmpty())
-        dataRead({}, job.objId);
+    // A document deleted since it was listed would print as an empty form.
+    if (hasModel() && !job.objId.isEmpty() && (!dataRead({}, job.objId) || !cursor().hasRow()))
+        throw Error("Dokument za ispis nije pronađen.");
 }
 
 std::shared_ptr<const Pages> PrintController::layOut(const PrintJob& job) {

@@ -24,7 +24,8 @@ public:
     std::shared_ptr<const Pages> render(PrintJob job);
 
 protected:
-    /// Reads the document, and prepares the cursors or the `pdfData` that the job's form needs.
+    /// Reads the document, and prepares the cursors or the `pdfData` that the job's form needs. Throws Error, so
+    /// that nothing is printed, when the job's key finds no document.
     virtual void beforePrint(PrintJob& job);
     /// Also runs when the job has failed.
     virtual void afterPrint(const PrintJob&) {}

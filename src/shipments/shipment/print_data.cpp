@@ -143,8 +143,6 @@ void ShipmentPrinter::beforePrint(PrintJob& job) {
         "AWBPOS"};
     PrintController::beforePrint(job);
     const Cursor& head = cursor(zbpos_z);
-    if (!head.hasRow())
-        throw Error("Pošiljka nije pronađena.");
     const QString form = job.idObr.trimmed().toUpper();
     if (overConsignments.contains(form)) {
         job.startSelect = pojpos_z.cursorAlias();

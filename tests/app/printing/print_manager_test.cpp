@@ -283,6 +283,14 @@ TEST_F(Printing, ModuleGetsAFormAsAFileOrLearnsThatItWasNotWritten) {
     EXPECT_THAT(printed(), ElementsAre());
 }
 
+TEST_F(Printing, ADocumentDeletedSinceItWasListedIsNotPrinted) {
+    deleteRows(db(), waybill, equals(waybill.no, "T-2"));
+    script().expectMessage("Dokument za ispis nije pronađen.");
+    expectLoggedError("Dokument za ispis nije pronađen.");
+    EXPECT_FALSE(printToFile(offer("ITEMS"), "items.pdf"));
+    EXPECT_FALSE(QFile::exists("items.pdf"));
+}
+
 TEST_F(Printing, HeldPdfIsShownAndPrinted) {
     attachPdf();
     PrintJob job{.objId = second, .idObr = "ATTACHED", .idPrn = "Skladište", .tip = "PDFPRINT", .copies = 2};

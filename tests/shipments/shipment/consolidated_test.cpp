@@ -98,6 +98,80 @@ TEST_F(Consolidated, AReceiptOfTwoConsignmentsIsFilledCountedAndNumbered) {
     EXPECT_EQ(list.cell("Ozn.dok"), "0000001");
 }
 
+TEST_F(Consolidated, EachConsignmentShowsItsOwnRowsAndOneIsDeletedWithTheHeaderSave) {
+    const Screen list = office.open("Zbirne pošiljke - prijem");
+    storedReceipt(list).close();
+    const Screen editor = list.press("cmdedit").page("Pošiljke");
+    editor.within("pgview").select(0).press("cmditemedit");
+    EXPECT_EQ(editor.text("id_pojpos"), "K-1");
+    EXPECT_THAT(editor.within("ctlfakvripos").column("Valuta"), ElementsAre("EUR", "", "", "", "", "", "", "", "", ""));
+    editor.press("cmditemnext");
+    EXPECT_EQ(editor.text("id_pojpos"), "K-2");
+    EXPECT_EQ(editor.page("Obračun troškova").within("ctlobracun").column("Usluga").first(), "40,00");
+    for (const Record& consignment : consignments()) {
+        EXPECT_EQ(rowsFromXml(consignment[pojpos_z.fakvripos], pojpos_zfakvripos).size(), 1);
+        EXPECT_EQ(rowsFromXml(consignment[pojpos_z.obracun], pojpos_zobracun).size(), 1);
+    }
+
+    editor.page("Podaci o robi").fill("brutto", "800");
+    script().expectMessage("Snimite imenovanje !");
+    editor.press("cmdsave");
+    EXPECT_EQ(consignments()[1][pojpos_z.brutto], 749.5_d);
+    editor.press("cmditemrevert");
+
+    script().answer("obrisati stavku", "Da");
+    editor.page("Pregled").within("pgview").select(0).press("cmditemdelete");
+    EXPECT_EQ(editor.text("pristiglo_posiljki"), "1");
+    EXPECT_EQ(editor.text("pristiglo_brutto"), "749,50");
+    EXPECT_EQ(consignments().size(), 2);
+    editor.press("cmdsave");
+    ASSERT_EQ(consignments().size(), 1);
+    EXPECT_EQ(consignments()[0][pojpos_z.id_pojpos], "K-2");
+    EXPECT_EQ(headers()[0][zbpos_z.pristiglo_posiljki], Decimal(1));
+    EXPECT_EQ(headers()[0][zbpos_z.sklbrutto], 749.5_d);
+}
+
+TEST_F(Consolidated, ASavedConsignmentLeavesTheShipmentToBeSaved) {
+    const Screen editor = office.open("Zbirne pošiljke - prijem").press("cmdnew").fill("inosped_id", partner);
+    addConsignment(editor, "K-1", "12", "1250,5", "100");
+    editor.press("cmditemsave");
+    EXPECT_TRUE(editor.enabled("cmdsave"));
+    script().answer("Promjene neće biti snimljene!", "Odustani");
+    editor.key("Esc");
+    EXPECT_TRUE(editor.isOpen());
+    EXPECT_TRUE(headers().isEmpty());
+}
+
+TEST_F(Consolidated, ADispatchHasItsDriverItsAdrAndItsOwnNumbersAndPrints) {
+    const Screen receipts = office.open("Zbirne pošiljke - prijem");
+    storedReceipt(receipts).close();
+    receipts.close();
+    const Screen list = office.open("Zbirne pošiljke - otprema");
+    const Screen editor = list.press("cmdnew").fill("inosped_id", partner).fill("vozac_id", "Ivo Ivić");
+    EXPECT_THAT(editor.caption(), Holds("Zbirne pošiljke - otprema"));
+    EXPECT_TRUE(editor.shows("Odjavljeno"));
+    EXPECT_TRUE(editor.shows("Otpremljeno"));
+    addConsignment(editor, "O-1", "3", "90", "15");
+    editor.page("Podaci o robi").fill("adr", true).press("cmdsave").close();
+
+    const Record dispatch = headers().last();
+    EXPECT_EQ(dispatch[zbpos_z.zbirpos_id], "0000001");
+    EXPECT_EQ(dispatch[zbpos_z.oper_id], "IZLAZ");
+    EXPECT_EQ(dispatch[zbpos_z.vozac_id], "Ivo Ivić");
+    EXPECT_EQ(consignments().last()[pojpos_z.adr], true);
+    EXPECT_THAT(list.column("Ozn.dok"), ElementsAre("0000001"));
+    EXPECT_EQ(office.open("Zbirne pošiljke - prijem").rows(), 1);
+
+    TestPrinters printers;
+    const Screen chooser = list.key("F2");
+    EXPECT_THAT(chooser.column("Naziv dokumenta"), ElementsAre("Otpremnica", "Popis za utovar", "Bordero"));
+    chooser.press("Ispis");
+    ASSERT_EQ(printers.jobs.size(), 3);
+    EXPECT_THAT(printers.jobs[0].text(), testing::AllOf(Holds("OTPREMNICA O-1"), Holds("Ivo Ivić")));
+    EXPECT_THAT(printers.jobs[1].text(), testing::AllOf(Holds("POPIS ZA UTOVAR"), Holds("O-1"), Holds("DA")));
+    EXPECT_THAT(printers.jobs[2].text(), testing::AllOf(Holds("BORDERO"), Holds("Ukupno 3 90,00")));
+}
+
 TEST_F(Consolidated, ForwardersAreToldFromTheListAndTheRowShowsIt) {
     const Screen list = office.open("Zbirne pošiljke - prijem");
     storedReceipt(list).close();
@@ -144,6 +218,25 @@ TEST_F(Consolidated, AReceiptPrintsItsNoticeItsUnloadingListAndItsCostsPerConsig
     EXPECT_THAT(costs, Holds("2 K-2 40,00 40,00 40,00"));
     EXPECT_THAT(costs, Holds("Ukupno 200,00 140,00 80,00 60,00 420,00 400,00"));
     EXPECT_THAT(costs, Holds("25,00 35,00 20,00 15,00 80,00 75,00"));
+}
+
+TEST_F(Consolidated, AShipmentDeletedMeanwhileIsNeitherPrintedNorGivenAStatus) {
+    const Screen list = office.open("Zbirne pošiljke - prijem");
+    storedReceipt(list).close();
+    TestPrinters printers;
+    const Screen chooser = list.key("F2");
+    const Screen dialog = list.press("cmdsetstatus").choose("cbostatcode", "Pošiljka na terminalu");
+    deleteRows(db(), zbpos_z, Sql("1 = 1"));
+
+    expectLoggedError("Dokument za ispis nije pronađen.");
+    for (const char* form : {"ZBIROBAVPRIS", "ZBIRPOPISZAISTOVAR", "ZBIRPTVDOK"})
+        script().expectMessage(QString("(%1) nije moguće ispisati.\nDokument za ispis nije pronađen.").arg(form));
+    chooser.press("Ispis");
+    EXPECT_TRUE(printers.jobs.isEmpty());
+
+    script().expectMessage("Status nije snimljen.");
+    dialog.press("Snimi");
+    EXPECT_EQ(list.rows(), 0);
 }
 
 } // namespace

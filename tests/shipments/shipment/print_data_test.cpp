@@ -1,6 +1,10 @@
 #include "app/printing/print_controller.h"
+#include "data/database/db.h"
 #include "framework/component/component.h"
+#include "master/code_lists/tables.h"
 #include "platform/cursor/cursor_xml.h"
+#include "platform/sql/conditions.h"
+#include "platform/sql/select.h"
 #include "shipments/shipment/print_data.h"
 #include "shipments/shipment/tables.h"
 #include "support/office.h"
@@ -72,6 +76,7 @@ TEST_F(TransportCosts, ChargesOfOneCodeAddUpAndEachTotalCountsItsVariant) {
 }
 
 TEST_F(TransportCosts, AnUnknownServiceIsPrintedWithoutTax) {
+    deleteRows(db(), usluge, equals(usluge.sifra, "14"));
     const QList<Record> rows =
         transportCosts(head, {Record{{pojpos_z.obracun, chargesXml({{"14", "100.00"}})}}}); // the look-ups
     EXPECT_EQ(rows[0][out.izn_14], Decimal(100));
@@ -109,7 +114,7 @@ TEST_F(TransportCosts, AShipmentThatCannotBeFoundIsNotPrinted) {
         dynamic_cast<PrintController&>(*printer).render(job);
         ADD_FAILURE() << "printed";
     } catch (const Error& error) {
-        EXPECT_EQ(error.message(), "Pošiljka nije pronađena.");
+        EXPECT_EQ(error.message(), "Dokument za ispis nije pronađen.");
     }
 }
 
