@@ -6,6 +6,7 @@
 #include "shipments/shipment/list.h"
 #include "shipments/shipment/model.h"
 #include "shipments/shipment/print_data.h"
+#include "shipments/shipment/samples.h"
 #include "shipments/shipment/sources.h"
 #include "shipments/shipment/tables.h"
 
@@ -41,6 +42,7 @@ void installShipments(Registry& registry) {
     }
     (std::make_integer_sequence<int, std::size(shipmentKinds)>());
     addShipmentPrintFunctions(registry);
+    registry.addSampleMaker(addSampleShipments);
 }
 
 } // namespace vestar

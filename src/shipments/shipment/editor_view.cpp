@@ -6,13 +6,15 @@ namespace vestar {
 
 ConsignmentItems::ConsignmentItems(const ShipmentKind& kind)
     : ItemFrame(pojpos_z, {.name = "consignments", .editCaption = "Unos/ispravak"}) {
-    values.setColumns({GridColumn::editable(pojpos_zfakvripos.cid_val, {.mask = "XXX", .format = "!"}).titled("Valuta"),
-                       GridColumn::editable(pojpos_zfakvripos.fakvri, {.mask = "999999999.99"}).titled("Iznos")});
-    charges.setColumns({GridColumn::editable(pojpos_zobracun.sifra).titled("Šifra"),
-                        GridColumn::editable(pojpos_zobracun.iznbp, {.mask = "999999999.99"}).titled("Usluga"),
-                        GridColumn::editable(pojpos_zobracun.tip_stranke).titled("TipStranke"),
-                        GridColumn::editable(pojpos_zobracun.ozn_ugo).titled("Ugovor"),
-                        GridColumn::editable(pojpos_zobracun.iznfix).titled("Fiksno")});
+    values.setColumns(
+        {GridColumn::editable(pojpos_zfakvripos.cid_val, {.mask = "XXX", .format = "!"}).titled("Valuta"),
+         GridColumn::editable(pojpos_zfakvripos.fakvri, {.mask = "999999999.99", .format = "Z"}).titled("Iznos")});
+    charges.setColumns(
+        {GridColumn::editable(pojpos_zobracun.sifra).titled("Šifra"),
+         GridColumn::editable(pojpos_zobracun.iznbp, {.mask = "999999999.99", .format = "Z"}).titled("Usluga"),
+         GridColumn::editable(pojpos_zobracun.tip_stranke).titled("TipStranke"),
+         GridColumn::editable(pojpos_zobracun.ozn_ugo).titled("Ugovor"),
+         GridColumn::editable(pojpos_zobracun.iznfix).titled("Fiksno")});
     const Item parties = Row{Form{sender, user, foreignForwarder, Labelled{"Pozicija", foreignPosition}},
                              Form{importer, forwarder, clearanceOffice, id}};
     setPages({pojpos_z.id_pojpos, pojpos_z.id_uvoz, pojpos_z.brkoleta, pojpos_z.brutto, pojpos_z.opirobe, pojpos_z.adr},
@@ -42,11 +44,11 @@ Page ShipmentView::basicPage() {
     const bool dispatch = kind.isDispatch();
     const Item document = Row{number, date, place, issuer, ownPosition};
     const Item parties = Form{Labelled{partner.caption(), partner, partnerPosition}, borderForwarder, carrier};
-    const Item transport =
-        Form{Labelled{vehicleKind.caption(), vehicleKind}, Labelled{vehicle.caption(), vehicle, trailer}, driver,
-             Labelled{transitDocument.caption(), transitDocumentKind, transitDocument}};
-    const Item offices = Form{borderOffice, Labelled{"MRN/FRN/Kontrolnik", borderReference, borderDate},
-                              declarationOffice, Labelled{"MRN/FRN/Kontrolnik", declarationReference, declarationDate}};
+    const Item transport = Form{vehicleKind, Labelled{vehicle.caption(), vehicle, trailer}, driver,
+                                Labelled{transitDocument.caption(), transitDocumentKind, transitDocument}};
+    const Item offices =
+        Form{borderOffice, Labelled{"MRN/FRN/Kontrolnik, datum", borderReference, borderDate}, declarationOffice,
+             Labelled{"MRN/FRN/Kontrolnik, datum", declarationReference, declarationDate}};
     const Item quantities =
         Row{Box{dispatch ? "Odjavljeno" : "Prijavljeno", Row{declaredCount, declaredMass, declaredPackages}},
             Box{dispatch ? "Otpremljeno" : "Pristiglo", Row{arrivedCount, arrivedMass, arrivedPackages}},

@@ -26,6 +26,9 @@ struct Consolidated : testing::Test {
     Office office{{.rows = Rows::Sample, .edition = "DORVALENA"}};
 
     Consolidated() {
+        // Without the sample office's shipments, so that the counters and the lists start empty.
+        deleteRows(db(), pojpos_z, Sql("1 = 1"));
+        deleteRows(db(), zbpos_z, Sql("1 = 1"));
         // The register names the forwarder who clears the importer's goods.
         updateRows(db(), imenik, {{imenik.id_otpr, forwarder}}, equals(imenik.skr_naziv, importer));
     }
