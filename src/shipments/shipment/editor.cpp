@@ -33,7 +33,7 @@ void ShipmentEditor::processNote(Note& note) {
     if (note.kind != Note::UpdateRuledObjects)
         return;
     ShipmentView& view = form();
-    ConsignmentItems& items = view.items;
+    ConsignmentForm& items = view.consignment;
     const Record& row = note.data;
     const auto partyText = [&](Cursor& target, const DeclaredColumn& column) {
         target.set(column.name, row.isEmpty() ? QString() : objectToNad(row));
@@ -53,9 +53,9 @@ void ShipmentEditor::processNote(Note& note) {
     else if (note.sender == &items.sender)
         partyText(consignment(), pojpos_z.tx_posilj);
     else if (note.sender == &items.mass)
-        copyArrived(items.mass, items.massToUnload, zbpos_z.pristiglo_brutto);
+        copyArrived(items.mass, items.massToUnload);
     else if (note.sender == &items.packages)
-        copyArrived(items.packages, items.packagesToUnload, zbpos_z.pristiglo_koleta);
+        copyArrived(items.packages, items.packagesToUnload);
 }
 
 void ShipmentEditor::takePartner(const Record& partner) {
@@ -68,7 +68,7 @@ void ShipmentEditor::takePartner(const Record& partner) {
 }
 
 void ShipmentEditor::takeImporter(const Record& importer) {
-    ConsignmentItems& items = form().items;
+    ConsignmentForm& items = form().consignment;
     const Value id = consignment().value(pojpos_z.id_uvoz.name);
     if (items.user.value() != id)
         items.user.setValue(id);
@@ -78,15 +78,18 @@ void ShipmentEditor::takeImporter(const Record& importer) {
     consignment().set(pojpos_z.tx_uvoz.name, importer.isEmpty() ? QString() : objectToNad(importer));
 }
 
-void ShipmentEditor::copyArrived(const Field& arrived, Field& toUnload, const DeclaredColumn& headerColumn) {
+void ShipmentEditor::copyArrived(const Field& arrived, Field& toUnload) {
     const Value value = arrived.value();
     if (toUnload.value() != value)
         toUnload.setValue(value);
+}
+
+bool ShipmentEditor::beforeSave(const SourceRef& source) {
+    // A single shipment's consignment is saved with its header, whose figures are its own.
     const ShipmentKind* kind = shipmentKindOf(head().row());
-    if (kind && kind->isSingle() && head().value(headerColumn.name) != value) {
-        head().set(headerColumn.name, value);
-        setUpdatedStatus(true, this);
-    }
+    if (source.is(zbpos_z) && kind && kind->isSingle())
+        head().assign(consignmentTotals(consignment().rows()));
+    return DocumentController::beforeSave(source);
 }
 
 } // namespace vestar

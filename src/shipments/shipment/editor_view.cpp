@@ -4,8 +4,7 @@
 
 namespace vestar {
 
-ConsignmentItems::ConsignmentItems(const ShipmentKind& kind)
-    : ItemFrame(pojpos_z, {.name = "consignments", .editCaption = "Unos/ispravak"}) {
+ConsignmentForm::ConsignmentForm(const ShipmentKind& kind) : Container("consignment") {
     values.setColumns(
         {GridColumn::editable(pojpos_zfakvripos.cid_val, {.mask = "XXX", .format = "!"}).titled("Valuta"),
          GridColumn::editable(pojpos_zfakvripos.fakvri, {.mask = "999999999.99", .format = "Z"}).titled("Iznos")});
@@ -17,25 +16,35 @@ ConsignmentItems::ConsignmentItems(const ShipmentKind& kind)
          GridColumn::editable(pojpos_zobracun.iznfix).titled("Fiksno")});
     const Item parties = Row{Form{sender, user, foreignForwarder, Labelled{"Pozicija", foreignPosition}},
                              Form{importer, forwarder, clearanceOffice, id}};
-    setPages({pojpos_z.id_pojpos, pojpos_z.id_uvoz, pojpos_z.brkoleta, pojpos_z.brutto, pojpos_z.opirobe, pojpos_z.adr},
-             Column{parties, Tabs{goodsPage(kind), chargesPage()}});
-    listBar.add({"|", "cmditemreload"});
+    setContent(Column{parties, Tabs{goodsPage(kind), chargesPage(kind)}});
 }
 
-Page ConsignmentItems::goodsPage(const ShipmentKind& kind) {
+Page ConsignmentForm::goodsPage(const ShipmentKind& kind) {
     adr.setVisible(kind.isDispatch() && !kind.isSingle());
     return Page{"pgroba", "Podaci o robi", Row{Column{goods, packaging, marks}, Column{remark, documents, values}},
                 Row{Box{"Pristiglo", Row{packages, mass}}, Box{"Istovariti", Row{packagesToUnload, massToUnload}},
                     Form{Labelled{"Paritet", terms, termsText}, volume}, Form{loadingMetres, chargedMass, adr}}};
 }
 
-Page ConsignmentItems::chargesPage() {
-    return Page{"pgcalc", "Obračun troškova", charges, Form{scheme}};
+Page ConsignmentForm::chargesPage(const ShipmentKind& kind) {
+    return Page{"pgcalc", kind.isSingle() ? "Obračun" : "Obračun troškova", charges, Form{scheme}};
 }
 
-ShipmentView::ShipmentView(const ShipmentKind* shown) : items(*shown), kind(*shown) {
+ConsignmentItems::ConsignmentItems(ConsignmentForm& form)
+    : ItemFrame(pojpos_z, {.name = "consignments", .editCaption = "Unos/ispravak"}) {
+    setPages({pojpos_z.id_pojpos, pojpos_z.id_uvoz, pojpos_z.brkoleta, pojpos_z.brutto, pojpos_z.opirobe, pojpos_z.adr},
+             form);
+    listBar.add({"|", "cmditemreload"});
+}
+
+ShipmentView::ShipmentView(const ShipmentKind* shown) : consignment(*shown), kind(*shown) {
     pages.addPages({basicPage(), Page{"pgostalo", "Ostali podaci", Stretch{}}});
-    pages.addPage(Page{"pgitem", "Pošiljke", items});
+    if (kind.isSingle()) {
+        pages.addPage(Page{"pgitem", "Pošiljke", consignment});
+    } else {
+        items.emplace(consignment);
+        pages.addPage(Page{"pgitem", "Pošiljke", *items});
+    }
     setContent(pages);
     driver.setVisible(kind.isDispatch() && !kind.isSingle());
 }

@@ -10,9 +10,9 @@ namespace vestar {
 
 struct ShipmentKind;
 
-/// A shipment's consignments: their list, and the parties, goods and charges of the current one.
-struct ConsignmentItems : ItemFrame {
-    explicit ConsignmentItems(const ShipmentKind& kind);
+/// The parties, goods and charges of one consignment.
+struct ConsignmentForm : Container {
+    explicit ConsignmentForm(const ShipmentKind& kind);
 
     TextField id{pojpos_z.id_pojpos};
     PartnerIdField importer{pojpos_z.id_uvoz, "Uvoznik"};
@@ -48,7 +48,12 @@ struct ConsignmentItems : ItemFrame {
 
 private:
     Page goodsPage(const ShipmentKind& kind);
-    Page chargesPage();
+    Page chargesPage(const ShipmentKind& kind);
+};
+
+/// A consolidated shipment's consignments: their list, and the form of the current one.
+struct ConsignmentItems : ItemFrame {
+    explicit ConsignmentItems(ConsignmentForm& form);
 };
 
 /// A shipment of any kind: its header, and its consignments on the page "pgitem".
@@ -87,8 +92,9 @@ struct ShipmentView : EditorView {
     TextField storedMass{zbpos_z.sklbrutto, {.mask = "99,999,999.99"}};
     TextField storedPackages{zbpos_z.sklbrkol, {.mask = "999999"}};
 
-    // "Pošiljke"
-    ConsignmentItems items;
+    // "Pošiljke": a single shipment's one consignment, or the list of a consolidated one's
+    ConsignmentForm consignment;
+    std::optional<ConsignmentItems> items;
 
     PageFrame pages;
 

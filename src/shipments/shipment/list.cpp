@@ -16,6 +16,9 @@ namespace {
 std::vector<PrintForm> printForms(const ShipmentKind& kind) {
     if (kind.isDispatch())
         return {{"ZBIROTPREMNICA"}, {"ZBIRPOPISZAUTOVAR"}, {"BORDERO"}};
+    // One consignment is unloaded without a list.
+    if (kind.isSingle())
+        return {{"ZBIROBAVPRIS"}, {"ZBIRPTVDOK"}};
     return {{"ZBIROBAVPRIS"}, {"ZBIRPOPISZAISTOVAR"}, {"ZBIRPTVDOK"}};
 }
 
