@@ -6,6 +6,14 @@
 #include "shipments/shipment/model.h"
 
 namespace vestar {
+namespace {
+
+/// The whole register row of a partner, or nothing for a field that was emptied.
+QString partyText(const Record& partner) {
+    return partner.isEmpty() ? QString() : objectToNad(partner);
+}
+
+} // namespace
 
 ShipmentView& ShipmentEditor::form() const {
     return viewAs<ShipmentView>();
@@ -35,23 +43,21 @@ void ShipmentEditor::processNote(Note& note) {
     ShipmentView& view = form();
     ConsignmentForm& items = view.consignment;
     const Record& row = note.data;
-    const auto partyText = [&](Cursor& target, const DeclaredColumn& column) {
-        target.set(column.name, row.isEmpty() ? QString() : objectToNad(row));
-    };
+    const auto writeParty = [&](Cursor& target, const DeclaredColumn& column) { target.set(column.name, partyText(row)); };
     if (note.sender == &view.partner)
         takePartner(row);
     else if (note.sender == &view.borderForwarder)
-        partyText(head(), zbpos_z.grsped_tx);
+        writeParty(head(), zbpos_z.grsped_tx);
     else if (note.sender == &view.carrier)
-        partyText(head(), zbpos_z.prev_tx);
+        writeParty(head(), zbpos_z.prev_tx);
     else if (note.sender == &items.importer)
         takeImporter(row);
     else if (note.sender == &items.user)
-        partyText(consignment(), pojpos_z.tx_koris);
+        writeParty(consignment(), pojpos_z.tx_koris);
     else if (note.sender == &items.forwarder)
-        partyText(consignment(), pojpos_z.tx_otpr);
+        writeParty(consignment(), pojpos_z.tx_otpr);
     else if (note.sender == &items.sender)
-        partyText(consignment(), pojpos_z.tx_posilj);
+        writeParty(consignment(), pojpos_z.tx_posilj);
     else if (note.sender == &items.mass)
         copyArrived(items.mass, items.massToUnload);
     else if (note.sender == &items.packages)
@@ -64,7 +70,7 @@ void ShipmentEditor::takePartner(const Record& partner) {
     const QString position = head()[zbpos_z.inosped_pozicija];
     if (position.left(4).leftJustified(4, u' ') != code)
         form().partnerPosition.setValue(code + position.mid(4));
-    head().set(zbpos_z.inosped_tx.name, partner.isEmpty() ? QString() : objectToNad(partner));
+    head().set(zbpos_z.inosped_tx.name, partyText(partner));
 }
 
 void ShipmentEditor::takeImporter(const Record& importer) {
@@ -75,7 +81,7 @@ void ShipmentEditor::takeImporter(const Record& importer) {
     // An importer that was emptied names no forwarder, and leaves the one typed.
     if (importer.has(pojpos_z.id_otpr.name))
         items.forwarder.setValue(importer.at(pojpos_z.id_otpr.name));
-    consignment().set(pojpos_z.tx_uvoz.name, importer.isEmpty() ? QString() : objectToNad(importer));
+    consignment().set(pojpos_z.tx_uvoz.name, partyText(importer));
 }
 
 void ShipmentEditor::copyArrived(const Field& arrived, Field& toUnload) {

@@ -6,8 +6,8 @@
 namespace vestar {
 
 inline constexpr LookupRef deliveryTermsLookup{"PARIT", "sifra", "DEFAULT"};
-inline constexpr LookupRef currencyLookup{"VALUTA", "tekst", "DEFAULT"};
-inline constexpr LookupRef serviceLookup{"USLUGA_ID", "sifra", "DEFAULT"};
+inline constexpr LookupRef currencyLookup{"VALUTA", "tekst", "CVALUTA"};
+inline constexpr LookupRef serviceLookup{"USLUGA_ID", "sifra", "USLUGE"};
 inline constexpr LookupRef contractLookup{"IOZN_UGO", "ozn_ugo", "DEFAULT"};
 
 /// The options of a partner's code, whose party text is a memo beside it: the whole register row as `NAME=value`
