@@ -43,21 +43,23 @@ void ShipmentEditor::processNote(Note& note) {
     ShipmentView& view = form();
     ConsignmentForm& items = view.consignment;
     const Record& row = note.data;
-    const auto writeParty = [&](Cursor& target, const DeclaredColumn& column) { target.set(column.name, partyText(row)); };
+    // The partners whose row is only written down as a party text.
+    const std::tuple<const Node*, Cursor*, const Memo*> parties[] = {
+        {&view.borderForwarder, &head(), &zbpos_z.grsped_tx},
+        {&view.carrier, &head(), &zbpos_z.prev_tx},
+        {&items.user, &consignment(), &pojpos_z.tx_koris},
+        {&items.forwarder, &consignment(), &pojpos_z.tx_otpr},
+        {&items.sender, &consignment(), &pojpos_z.tx_posilj}};
+    for (const auto& [field, target, text] : parties) {
+        if (note.sender == field) {
+            target->set(text->name, partyText(row));
+            return;
+        }
+    }
     if (note.sender == &view.partner)
         takePartner(row);
-    else if (note.sender == &view.borderForwarder)
-        writeParty(head(), zbpos_z.grsped_tx);
-    else if (note.sender == &view.carrier)
-        writeParty(head(), zbpos_z.prev_tx);
     else if (note.sender == &items.importer)
         takeImporter(row);
-    else if (note.sender == &items.user)
-        writeParty(consignment(), pojpos_z.tx_koris);
-    else if (note.sender == &items.forwarder)
-        writeParty(consignment(), pojpos_z.tx_otpr);
-    else if (note.sender == &items.sender)
-        writeParty(consignment(), pojpos_z.tx_posilj);
     else if (note.sender == &items.mass)
         copyArrived(items.mass, items.massToUnload);
     else if (note.sender == &items.packages)
