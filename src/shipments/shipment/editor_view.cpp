@@ -9,7 +9,7 @@ ConsignmentForm::ConsignmentForm(const ShipmentKind& kind) : Container("consignm
         {GridColumn::editable(pojpos_zfakvripos.cid_val, {.mask = "XXX", .format = "!"}).titled("Valuta"),
          GridColumn::editable(pojpos_zfakvripos.fakvri, {.mask = "999999999.99", .format = "Z"}).titled("Iznos")});
     charges.setColumns(
-        {GridColumn::editable(pojpos_zobracun.sifra).titled("Šifra"),
+        {GridColumn::editable(pojpos_zobracun.sifra).titled("Šifra").wide(12),
          GridColumn::editable(pojpos_zobracun.iznbp, {.mask = "999999999.99", .format = "Z"}).titled("Usluga"),
          GridColumn::editable(pojpos_zobracun.tip_stranke).titled("TipStranke"),
          GridColumn::editable(pojpos_zobracun.ozn_ugo).titled("Ugovor"),
@@ -17,6 +17,8 @@ ConsignmentForm::ConsignmentForm(const ShipmentKind& kind) : Container("consignm
     const Item parties = Row{Form{sender, user, foreignForwarder, Labelled{"Pozicija", foreignPosition}},
                              Form{importer, forwarder, clearanceOffice, id}};
     setContent(Column{parties, Tabs{goodsPage(kind), chargesPage(kind)}});
+    // A single shipment's consignment bears its header's number.
+    id.setEditable(!kind.isSingle());
 }
 
 Page ConsignmentForm::goodsPage(const ShipmentKind& kind) {

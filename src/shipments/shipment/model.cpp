@@ -81,13 +81,14 @@ void ShipmentModel::writeAlong(DataSource& source) {
             .rows(db());
     // Totals that follow from the consignments are no operator's change to the header and leave its version alone.
     updateRows(db(), zbpos_z, consignmentTotals(consignments), stored);
-    // A header's save writes its consignments without numbering them, so a single shipment's takes the new number
-    // here.
+    // A header's save writes its consignments without numbering them, so a single shipment's takes the header's
+    // number here: the one just taken, or the one that the operator typed.
     if (!source.is(zbpos_z))
         return;
     const ShipmentKind* kind = shipmentKindOf(head.row());
-    if (!m_takenNumber.isEmpty() && kind && kind->isSingle())
-        updateRows(db(), pojpos_z, {{pojpos_z.id_pojpos, m_takenNumber}}, equals(pojpos_z.pcguid, head[zbpos_z.cguid]));
+    const QString number = m_takenNumber.isEmpty() ? head[zbpos_z.zbirpos_id] : m_takenNumber;
+    if (!number.isEmpty() && kind && kind->isSingle())
+        updateRows(db(), pojpos_z, {{pojpos_z.id_pojpos, number}}, equals(pojpos_z.pcguid, head[zbpos_z.cguid]));
     m_takenNumber.clear();
 }
 

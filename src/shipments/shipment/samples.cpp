@@ -78,7 +78,9 @@ void store(const ShipmentKind& kind, const Record& header, const QList<Consignme
     head.set(zbpos_z.prev_tx.name, party(header[zbpos_z.prev_id]));
     Cursor& rows = shipment.cursor(pojpos_z);
     for (const Consignment& consignment : consignments) {
-        shipment.dataAdd(pojpos_z);
+        // A single shipment's header came with its consignment.
+        if (!kind.isSingle() || !rows.hasRow())
+            shipment.dataAdd(pojpos_z);
         rows.assign(consignment.row());
     }
     head.assign(consignmentTotals(rows.rows()));
@@ -145,6 +147,36 @@ void addSampleShipments() {
             {{5230, "EUR"}},
             {{"5", 180}},
             true}});
+    store(singleReceipt,
+          {{zbpos_z.zbirpos_id, "0000052"},
+           {zbpos_z.datum_izrade, today()},
+           {zbpos_z.inosped_id, "Sjever_tekstil_d.o.o."},
+           {zbpos_z.prev_id, "Bura_transporti_d.o.o."},
+           {zbpos_z.vozilo_regbr, "ZG 1187-EH"}},
+          {{"",
+            "Sjever_tekstil_d.o.o.",
+            "Jantar_špedicija_d.o.o.",
+            "Alpenwerk_Maschinen_GmbH",
+            "Šivaći strojevi",
+            4,
+            380,
+            {{7420, "EUR"}},
+            {{"13", 80}, {"14", 35}}}});
+    store(singleDispatch,
+          {{zbpos_z.zbirpos_id, "0000017"},
+           {zbpos_z.datum_izrade, today()},
+           {zbpos_z.inosped_id, "Istra_vina_i_ulja_d.o.o."},
+           {zbpos_z.prev_id, "Panon_prijevoz_d.o.o."},
+           {zbpos_z.vozilo_regbr, "PU 310-IV"}},
+          {{"",
+            "Bosnadrvo_d.o.o.",
+            "Kvarner_šped_d.o.o.",
+            "Istra_vina_i_ulja_d.o.o.",
+            "Maslinovo ulje u bocama",
+            40,
+            820,
+            {{6100, "EUR"}},
+            {{"5", 150}}}});
 }
 
 } // namespace vestar

@@ -1,3 +1,4 @@
+#include "data/database/counters.h"
 #include "framework/context/app.h"
 #include "framework/procedures/data_access.h"
 #include "shipments.h"
@@ -46,6 +47,18 @@ TEST_F(Shipments, EachKindIsMadeAndNumberedAsItsOwn) {
         EXPECT_EQ(consignmentsOf(header).value(0)[pojpos_z.id_pojpos],
                   QString(expected.kind.isSingle() ? "0000001" : "K-2"));
     }
+}
+
+TEST_F(Shipments, ASingleShipmentsConsignmentBearsAHandTypedNumberToo) {
+    DataSession own;
+    ShipmentModel shipment(own, shipmentSources(&singleReceipt), singleReceipt);
+    shipment.dataAdd();
+    shipment.cursor(zbpos_z).set(zbpos_z.zbirpos_id, "0000052");
+    ASSERT_TRUE(shipment.dataSave());
+    const Record header = stored(shipment.cursor(zbpos_z).row());
+    EXPECT_EQ(header[zbpos_z.zbirpos_id], "0000052");
+    EXPECT_EQ(consignmentsOf(header).value(0)[pojpos_z.id_pojpos], "0000052");
+    EXPECT_EQ(dbDocRefNumGetNextValue("POJPOSRCV"), "0000001") << "no number was taken";
 }
 
 TEST_F(Shipments, PlaceFallsBackToTheCompanySeat) {
