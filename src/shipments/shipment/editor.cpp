@@ -92,6 +92,17 @@ void ShipmentEditor::copyArrived(const Field& arrived, Field& toUnload) {
         toUnload.setValue(value);
 }
 
+void ShipmentEditor::afterSave(const SourceRef& source, bool succeeded) {
+    DocumentController::afterSave(source, succeeded);
+    const ShipmentKind* kind = shipmentKindOf(head().row());
+    if (!succeeded || !source.is(zbpos_z) || !kind || !kind->isSingle() || !consignment().hasRow())
+        return;
+    // The save gave the consignment its header's number in the database alone.
+    Record stored = consignment().row();
+    stored.set(pojpos_z.id_pojpos, head()[zbpos_z.zbirpos_id]);
+    consignment().accept(consignment().recno(), stored);
+}
+
 bool ShipmentEditor::beforeSave(const SourceRef& source) {
     // A single shipment's consignment is saved with its header, whose figures are its own.
     const ShipmentKind* kind = shipmentKindOf(head().row());

@@ -13,6 +13,7 @@ struct ShipmentView;
 class ShipmentEditor : public DocumentController {
 protected:
     bool beforeSave(const SourceRef& source) override;
+    void afterSave(const SourceRef& source, bool succeeded) override;
     void itemsChanged(const SourceRef& items) override;
     void processNote(Note& note) override;
 

@@ -17,6 +17,7 @@ TEST_F(Single, AReceiptAndADispatchAreSavedWithTheirConsignmentAndKeepAChangedCh
         editor.page("Obračun").within("ctlobracun").fillCell("Šifra", "13").fillCell("Usluga", "100");
         editor.press("cmdsave");
         EXPECT_EQ(editor.text("zbirpos_id"), "0000001");
+        EXPECT_EQ(editor.text("id_pojpos"), "0000001");
         EXPECT_EQ(editor.text("pristiglo_brutto"), "120,00");
 
         editor.within("ctlobracun").fillCell("Usluga", "130");
