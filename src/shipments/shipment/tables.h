@@ -116,14 +116,14 @@ struct PojPosZ : Table {
 struct ValueInCurrency : Layout {
     ValueInCurrency() : Layout("pojpos_zfakvripos") {}
     Number fakvri{this, "fakvri", 12, 2, {.caption = "Vrijednost"}};
-    Text cid_val{this, "cid_val", 3, {.caption = "Valuta", .lookup = currencyLookup}};
+    Text cid_val{this, "cid_val", 3, {.caption = "Valuta", .lookup = currencyLookup, .mustBeInLookup = true}};
 };
 
 /// A charge of a forwarding service on a consignment. Only `sifra`, `iznbp`, `tip_stranke`, `ozn_ugo` and `iznfix`
 /// are edited; the others keep what the stored rows hold.
 struct ConsignmentCharge : Layout {
     ConsignmentCharge() : Layout("pojpos_zobracun") {}
-    Text sifra{this, "sifra", 40, {.caption = "Usluga", .lookup = serviceLookup}};
+    Text sifra{this, "sifra", 40, {.caption = "Usluga", .lookup = serviceLookup, .mustBeInLookup = true}};
     Number iznbp{this, "iznbp", 16, 2, {.caption = "Iznos"}}; ///< without tax
     Number iznpor{this, "iznpor", 16, 2};
     Number iznos{this, "iznos", 16, 2};

@@ -97,6 +97,22 @@ TEST_F(Consolidated, EachConsignmentShowsItsOwnRowsAndOneIsDeletedWithTheHeaderS
     EXPECT_EQ(headers()[0][zbpos_z.sklbrutto], 749.5_d);
 }
 
+TEST_F(Consolidated, AServiceOrCurrencyOutsideItsListHoldsTheConsignmentBack) {
+    const Screen editor = office.open("Zbirne pošiljke - prijem").press("cmdnew").fill("inosped_id", partner);
+    const std::tuple<const char*, const char*, const char*, const char*> cells[] = {
+        {"Obračun troškova", "ctlobracun", "Šifra", "XX"}, {"Podaci o robi", "ctlfakvripos", "Valuta", "XYZ"}};
+    for (const auto& [page, grid, column, unknown] : cells) {
+        SCOPED_TRACE(grid);
+        editor.page("Pošiljke").press("pgview/cmditemnew").fill("id_pojpos", "K-1");
+        editor.page(page).within(grid).fillCell(column, unknown);
+        editor.press("cmditemsave");
+        EXPECT_TRUE(editor.enabled("cmditemsave")) << "refused";
+        editor.within(grid).fillCell(column, "");
+        editor.press("cmditemsave");
+        EXPECT_FALSE(editor.enabled("cmditemsave")) << "an empty one is no row";
+    }
+}
+
 TEST_F(Consolidated, ASavedConsignmentLeavesTheShipmentToBeSaved) {
     const Screen editor = office.open("Zbirne pošiljke - prijem").press("cmdnew").fill("inosped_id", partner);
     addConsignment(editor, "K-1", "12", "1250,5", "100");
