@@ -1,6 +1,7 @@
 #include "shipments/shipment/samples.h"
 
 #include "data/database/db.h"
+#include "data/database/sample_rows.h"
 #include "data/texts/party_text.h"
 #include "platform/cursor/cursor_xml.h"
 #include "platform/diagnostics/error.h"
@@ -15,15 +16,11 @@ namespace vestar {
 namespace {
 
 QString party(const QString& code) {
-    if (const auto row = select(imenik).where(equals(imenik.skr_naziv, code)).first(db()))
-        return objectToNad(*row);
-    throw Error(QString("Ogledni partner \"%1\" nije u imeniku.").arg(code));
+    return objectToNad(registeredRow(imenik, imenik.skr_naziv, code));
 }
 
 QString office(const QString& code) {
-    if (const auto row = select(carine).where(equals(carine.offcode, code)).first(db()))
-        return (*row)[carine.tekst];
-    throw Error(QString("Ogledna carinarnica \"%1\" nije upisana.").arg(code));
+    return registeredRow(carine, carine.offcode, code)[carine.tekst];
 }
 
 struct Consignment {
