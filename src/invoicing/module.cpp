@@ -3,12 +3,14 @@
 #include "framework/component/registry.h"
 #include "invoicing/cash_desk/tables.h"
 #include "invoicing/invoices/tables.h"
+#include "invoicing/receipts/factory.h"
 #include "invoicing/receipts/tables.h"
 
 namespace vestar {
 
 void installInvoicing(Registry& registry) {
     registry.addTables({&invhead, &invitem, &rcphead, &rcpitem, &blgprom});
+    installReceipts(registry);
 }
 
 } // namespace vestar

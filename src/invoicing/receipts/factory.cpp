@@ -1,0 +1,73 @@
+#include "invoicing/receipts/factory.h"
+
+#include "app/editor/editor_controller.h"
+#include "app/factory/standard_factory.h"
+#include "app/list/browser_controller.h"
+#include "app/printing/print_controller.h"
+#include "data/database/db.h"
+#include "framework/component/registry.h"
+#include "invoicing/receipts/editor.h"
+#include "invoicing/receipts/model.h"
+#include "invoicing/receipts/tables.h"
+#include "platform/sql/select.h"
+
+namespace vestar {
+namespace {
+
+/// A receipt prints on its type's form variant, in its type's number of copies.
+template <class Form>
+struct PrintsByType : Form {
+    PrintData setPrintConfiguration(const SourceRef& source) override {
+        PrintData offers = Form::setPrintConfiguration(source);
+        const QString code = this->cursor().hasRow() ? this->cursor()[rcphead.rcptype].trimmed() : QString();
+        if (code.isEmpty())
+            return {};
+        const Record type =
+            select(rcptypes).where(equals(rcptypes.sifra, code)).orderBy(rcptypes.uq_id).first(db()).value_or(Record{});
+        for (PrintOffer& offer : offers) {
+            if (offer.formId != "RECEIPT")
+                continue;
+            if (const QString variant = type.value("rcpoblid").text().trimmed(); !variant.isEmpty())
+                offer.idObl = variant;
+            offer.copies = std::max<int>(1, type.value("rcpcopiesnum").integer());
+        }
+        return offers;
+    }
+};
+
+struct ReceiptPrinter : PrintController {
+    void beforePrint(PrintJob& job) override {
+        PrintController::beforePrint(job);
+        if (!cursor().hasRow())
+            throw Error("Potvrda nije pronađena.");
+        job.startSelect = rcpitem.cursorAlias();
+    }
+};
+
+struct ReceiptFactory : StandardFactory {
+    ReceiptFactory() : StandardFactory(rcphead, "Potvrde") {
+        setDocument<ReceiptModel>(receiptSources());
+        viewer()
+            .controlledBy<PrintsByType<BrowserController>>()
+            .from(receiptListSources())
+            .columns({rcphead.docrefnum, rcphead.customer.name, rcphead.consignee.name, rcphead.docdate,
+                      rcphead.source.gdlocrefnum})
+            .commands({"cmdnew", "cmdedit", "|", "cmddelete", "cmdfind", "|", "cmdprint", "|", "cmdexpxml", "|", "|",
+                       "cmdfirst", "cmdprev", "cmdnext", "cmdlast"})
+            .prints({{"RECEIPT"}});
+        editor()
+            .controlledBy<PrintsByType<EditorController>>()
+            .shownIn<ReceiptView>()
+            .commands({"cmdsave", "cmdrevert", "|", "cmdprint"})
+            .prints({{"RECEIPT"}});
+        printer().controlledBy<ReceiptPrinter>();
+    }
+};
+
+} // namespace
+
+void installReceipts(Registry& registry) {
+    registry.addFactory<ReceiptFactory>("receipt");
+}
+
+} // namespace vestar

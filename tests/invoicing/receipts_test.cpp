@@ -1,0 +1,135 @@
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "invoicing/receipts/lines.h"
+#include "invoicing/receipts/tables.h"
+#include "platform/environment/clock.h"
+#include "platform/sql/select.h"
+#include "support/office.h"
+#include "support/test_printers.h"
+#include "support/test_support.h"
+#include "transit/declaration/tables.h"
+
+using testing::ElementsAre;
+
+namespace vestar {
+namespace {
+
+const ServiceAmounts& line = rcpitem.amounts;
+
+struct Receipts : testing::Test {
+    Office office;
+
+    void SetUp() override { setNow(QDateTime(QDate(2026, 12, 30), QTime(9, 15, 7))); }
+
+    static QList<Record> storedLines() { return select(rcpitem).orderBy(rcpitem.uq_id).rows(db()); }
+    static QList<Record> storedReceipts() { return select(rcphead).orderBy(rcphead.uq_id).rows(db()); }
+    Screen newReceipt() { return office.open("Potvrde").press("cmdnew"); }
+};
+
+TEST_F(Receipts, AReceiptIsMadeOutByTheOfficeNumberedByItsTypeAndAddsUpItsLines) {
+    const Screen editor = newReceipt();
+    EXPECT_EQ(editor.text("fldcurrcode"), "EUR");
+    EXPECT_EQ(editor.text("issuername"), app().company.naziv.trimmed());
+
+    // The service fills the first line; the second gets a gross, whose net is cut down to whole cents.
+    editor.within("grid1").fillCell("Šifra", "USL001");
+    EXPECT_EQ(editor.text("totalamount"), "50,00");
+    editor.key("Down").within("grid1").fillCell("Šifra", "USL001").fillCell("Iznos s porezom", "10,01");
+    EXPECT_EQ(editor.cell(1, "Iznos bez poreza"), "8,00");
+    EXPECT_EQ(editor.text("totalnettoamount"), "48,00");
+    EXPECT_EQ(editor.text("totaltaxamount"), "12,01");
+    EXPECT_EQ(editor.text("totalamount"), "60,01");
+
+    editor.press("cmdsave");
+    const QList<Record> receipts = storedReceipts();
+    ASSERT_EQ(receipts.size(), 1);
+    EXPECT_EQ(receipts[0][rcphead.docrefnum], "1/2026");
+    EXPECT_EQ(receipts[0][rcphead.docdate], QDate(2026, 12, 30));
+    EXPECT_EQ(receipts[0][rcphead.doctime], "09:15:07");
+    EXPECT_EQ(receipts[0][rcphead.rcptype], "RCP001");
+    EXPECT_EQ(receipts[0][rcphead.stamps.crusr], app().user.oper_id);
+    EXPECT_EQ(receipts[0][rcphead.totals.totalamount], 60.01_d);
+    const QList<Record> lines = storedLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0][line.blgcode], "B001");
+    for (const Record& each : lines) {
+        EXPECT_EQ(each[rcpitem.pcguid], receipts[0][rcphead.cguid]);
+        EXPECT_EQ(each[rcpitem.puq_id], receipts[0][rcphead.uq_id]);
+    }
+
+    // The next receipt counts on from the last.
+    const Screen next = newReceipt();
+    next.within("grid1").fillCell("Šifra", "USL001");
+    next.press("cmdsave");
+    EXPECT_EQ(storedReceipts().last()[rcphead.docrefnum], "2/2026");
+}
+
+TEST_F(Receipts, AReceiptWithOnlyAnEmptyLineIsNotSaved) {
+    const Screen editor = newReceipt().fill("customername", "Transporti d.o.o.");
+    editor.focus("grid1");
+    script().expectMessage("Potvrda mora imati stavku");
+    editor.press("cmdsave");
+    EXPECT_TRUE(storedReceipts().isEmpty());
+    EXPECT_TRUE(editor.enabled("cmdsave"));
+}
+
+TEST_F(Receipts, SavingAReceiptMarksItsTransitDeclarationReceipted) {
+    insertRow(db(), gdhead, {{gdhead.cguid, "D1"}, {gdhead.locrefnum, "26HR-ZG-0001"}});
+    insertRow(db(), gdhead, {{gdhead.cguid, "D2"}, {gdhead.locrefnum, "26HR-ZG-0002"}});
+    const Screen editor = newReceipt();
+    editor.page("Ostali podaci").fill("gdlocrefnum", "26HR-ZG-0002");
+    editor.within("grid1").fillCell("Šifra", "USL001");
+    editor.press("cmdsave");
+    QStringList statuses;
+    for (const Record& each : select(gdhead).orderBy(gdhead.uq_id).rows(db()))
+        statuses << each[gdhead.finstatcode];
+    EXPECT_THAT(statuses, ElementsAre("", "rcp"));
+}
+
+TEST_F(Receipts, TheListPrintsAReceiptWithItsLinesAndTotals) {
+    TestPrinters printers;
+    updateRows(db(), rcptypes, {{rcptypes.rcpcopiesnum, 3_d}}, equals(rcptypes.sifra, "RCP001"));
+    const Screen editor = newReceipt();
+    editor.within("grid1").fillCell("Šifra", "USL001");
+    editor.press("cmdsave").close();
+    const Screen list = office.open("Potvrde");
+    ASSERT_EQ(list.cell("Potvrda br.:"), "1/2026");
+    const Screen chooser = list.key("F2");
+    EXPECT_EQ(chooser.cell("Prim. "), "3");
+    chooser.press("Ispis");
+    ASSERT_FALSE(printers.jobs.isEmpty());
+    EXPECT_THAT(printers.jobs[0].text(), Holds("Potvrda br. 1/2026"));
+    EXPECT_THAT(printers.jobs[0].text(), Holds("Carinsko posredovanje"));
+    EXPECT_THAT(printers.jobs[0].text(), Holds("50,00 EUR"));
+}
+
+TEST(ReceiptLines, AmountsFollowTheChangedOne) {
+    struct Case {
+        Decimal net, rate, tax, gross;
+        bool grossTyped;
+        Decimal wantNet, wantTax, wantGross;
+    };
+    const Case cases[] = {
+        {0_d, 25_d, 0_d, 100_d, true, 80_d, 20_d, 100_d},
+        {0_d, 25_d, 0_d, 10.01_d, true, 8_d, 2.01_d, 10.01_d},
+        {0_d, 25_d, 0_d, -10.01_d, true, -8.01_d, -2_d, -10.01_d},
+        {0_d, 13_d, 0_d, 12.5_d, true, 11.06_d, 1.44_d, 12.5_d},
+        {0_d, 0_d, 0_d, 1.15_d, true, 1.15_d, 0_d, 1.15_d},
+        {10_d, 25_d, 0_d, 0_d, false, 10_d, 2.5_d, 12.5_d},
+        {0.1_d, 25_d, 0_d, 0_d, false, 0.1_d, 0.03_d, 0.13_d},
+        // A net of a cent more leaves the tax as it was, but not the gross.
+        {10.01_d, 25_d, 2.5_d, 12.5_d, false, 10.01_d, 2.5_d, 12.51_d},
+        {10_d, 13_d, 2.5_d, 12.5_d, false, 10_d, 1.3_d, 11.3_d},
+    };
+    for (const Case& each : cases) {
+        Record row{
+            {line.iznbp, each.net}, {line.por_stopa, each.rate}, {line.iznpor, each.tax}, {line.iznos, each.gross}};
+        row.merge(each.grossTyped ? afterGrossChange(row) : afterNetChange(row));
+        EXPECT_EQ(row[line.iznbp], each.wantNet) << each.gross.toString().toStdString();
+        EXPECT_EQ(row[line.iznpor], each.wantTax) << each.gross.toString().toStdString();
+        EXPECT_EQ(row[line.iznos], each.wantGross) << each.net.toString().toStdString();
+    }
+}
+
+} // namespace
+} // namespace vestar
