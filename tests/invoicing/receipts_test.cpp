@@ -103,6 +103,60 @@ TEST_F(Receipts, TheListPrintsAReceiptWithItsLinesAndTotals) {
     EXPECT_THAT(printers.jobs[0].text(), Holds("50,00 EUR"));
 }
 
+TEST_F(Receipts, AStoredReceiptKeepsItsTotalsThoseOfItsStoredLines) {
+    insertRow(db(), prilozi, {{prilozi.sifra, "CMR"}, {prilozi.tekst, "CMR tovarni list. "}});
+    insertRow(db(), prilozi, {{prilozi.sifra, "FAK"}, {prilozi.tekst, "Preslika računa."}});
+    updateRows(db(), usluge, {{usluge.sifpri, "CMR"}}, equals(usluge.sifra, "USL001"));
+    const Screen first = newReceipt();
+    first.within("grid1").fillCell("Šifra", "USL001");
+    first.key("Down").within("grid1").fillCell("Šifra", "USL001");
+    first.key("Down").within("grid1").fillCell("Opis usluge", "Dostava").fillCell("Iznos bez poreza", "10");
+    first.fill({{"sifpri", "FAK"}, {"fldpor_stopa", "25"}});
+    EXPECT_EQ(first.cell(2, "Iznos s porezom"), "12,50");
+    first.press("cmdsave").close();
+
+    // Reopened: the third line's net changes and Ctrl+S in the grid stores it with the receipt's new totals.
+    const Screen editor = office.open("Potvrde").press("cmdedit");
+    editor.within("grid1").select(2).fillCell("Iznos bez poreza", "20");
+    editor.focus("grid1").key("Ctrl+S");
+    EXPECT_EQ(storedLines()[2][line.iznos], 25_d);
+    EXPECT_EQ(storedReceipts()[0][rcphead.totals.totalamount], 125_d);
+
+    // In the panel a gross follows the grid's rule, and a rate recomputes tax and gross.
+    editor.fill("iznos", "10,01");
+    EXPECT_EQ(editor.cell(2, "Iznos bez poreza"), "8,00");
+    editor.fill("fldpor_stopa", "13");
+    EXPECT_EQ(editor.cell(2, "Iznos s porezom"), "9,04");
+
+    // A line emptied of code, text and net is dropped by the save, and the totals are those of the others.
+    editor.within("grid1")
+        .select(1)
+        .fillCell("Šifra", "")
+        .fillCell("Opis usluge", "")
+        .fillCell("Iznos bez poreza", "0");
+    editor.press("cmdsave");
+    ASSERT_EQ(storedLines().size(), 2);
+    EXPECT_EQ(storedReceipts()[0][rcphead.totals.totalamount], 59.04_d);
+
+    // The empty attachments box takes the texts of the lines' attachments, each once.
+    editor.focus("prilozi");
+    EXPECT_EQ(editor.text("prilozi"), "CMR tovarni list.Preslika računa.");
+}
+
+TEST_F(Receipts, DeletingAReceiptFromTheListTakesItsLines) {
+    for (int each = 0; each < 2; ++each) {
+        const Screen editor = newReceipt();
+        editor.within("grid1").fillCell("Šifra", "USL001");
+        editor.press("cmdsave").close();
+    }
+    const Screen list = office.open("Potvrde");
+    EXPECT_THAT(list.column("Potvrda br.:"), ElementsAre("2/2026", "1/2026"));
+    script().answer("obrisati dokument", "Da");
+    list.select(0).press("cmddelete");
+    EXPECT_THAT(list.column("Potvrda br.:"), ElementsAre("1/2026"));
+    EXPECT_EQ(storedLines().size(), 1);
+}
+
 TEST(ReceiptLines, AmountsFollowTheChangedOne) {
     struct Case {
         Decimal net, rate, tax, gross;
