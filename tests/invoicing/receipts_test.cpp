@@ -1,7 +1,9 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
+#include "invoicing/declaration_hand_over.h"
 #include "invoicing/receipts/lines.h"
 #include "invoicing/receipts/tables.h"
+#include "master/partners/tables.h"
 #include "platform/environment/clock.h"
 #include "platform/sql/select.h"
 #include "support/office.h"
@@ -155,6 +157,80 @@ TEST_F(Receipts, DeletingAReceiptFromTheListTakesItsLines) {
     list.select(0).press("cmddelete");
     EXPECT_THAT(list.column("Potvrda br.:"), ElementsAre("1/2026"));
     EXPECT_EQ(storedLines().size(), 1);
+}
+
+TEST_F(Receipts, PotvrdaOnATransitDeclarationChargesItsCarrier) {
+    insertRow(db(), gdhead,
+              {{gdhead.cguid, "D1"},
+               {gdhead.locrefnum, "26HR-ZG-0007"},
+               {gdhead.movrefnum, "26HR0100001000007UE1"},
+               {gdhead.idtrmcrossbrd, "ZG 1234-AB"},
+               {gdhead.carrier.name, "Brzi prijevoz d.o.o."},
+               {gdhead.carrier.tin, "HR12345678903"},
+               {gdhead.carrier.city, "Zagreb"},
+               {gdhead.driver.name, "Ivo Ivić"},
+               {gdhead.driver.ctycode, "HR"},
+               {gdhead.driver.ctyname, "Hrv."}});
+    const Screen editor = office.open("NCTS").select("LRN", "26HR-ZG-0007").press("POTVRDA");
+    EXPECT_EQ(editor.text("customername"), "Brzi prijevoz d.o.o.");
+    EXPECT_EQ(editor.text("drivername"), "Ivo Ivić");
+    EXPECT_EQ(editor.text("driverctyname"), "Hrvatska");
+    EXPECT_EQ(editor.text("fldcurrcode"), "EUR");
+    editor.page("Ostali podaci");
+    EXPECT_EQ(editor.text("gdlocrefnum"), "26HR-ZG-0007");
+    EXPECT_EQ(editor.text("gdrefnum"), "26HR0100001000007UE1");
+
+    editor.within("grid1").fillCell("Šifra", "USL001");
+    editor.press("cmdsave");
+    const Record receipt = storedReceipts().value(0);
+    EXPECT_EQ(receipt[rcphead.customer.tin], "HR12345678903");
+    EXPECT_EQ(receipt[rcphead.customertaxnum], "") << "a transit declaration's carrier is not looked up";
+    // Its MRN holds a "U" and an "E", yet it is the transit declaration that is marked.
+    EXPECT_EQ(select(gdhead).columns({gdhead.finstatcode}).value(db()), "rcp");
+}
+
+TEST_F(Receipts, AnImportDeclarationChargesItsConsigneeWithTheTaxNumberOfTheAccounts) {
+    insertRow(db(), imenik,
+              {{imenik.naziv, "Uvoznik d.d."},
+               {imenik.skr_naziv, "UVOZ"},
+               {imenik.oib, "12345678903"},
+               {imenik.por_br, "P-77"}});
+    insertRow(db(), imenik, {{imenik.naziv, "Bez broja d.o.o."}, {imenik.oib, "98765432106"}});
+    insertRow(db(), imenik,
+              {{imenik.naziv, "Import GmbH"}, {imenik.eori, "DE1234567890123456"}, {imenik.por_br, "D-1"}});
+    struct Case {
+        QString tin, partnerId, wanted;
+    };
+    const Case cases[] = {
+        {"HR12345678903", "", "P-77"},
+        {"HR98765432106", "", "HR98765432106"}, // a partner without one
+        {"HR11111111111", "", "HR11111111111"}, // no partner
+        {"HR           ", "UVOZ", ""},          // looked up as an EORI, which nobody has
+        {"DE12345678901234567", "", "D-1"},     // by its first 17 characters
+        {"", "UVOZ", "P-77"},
+        {"", "", ""},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(taxNumberOf(each.tin, each.partnerId), each.wanted) << each.tin.toStdString();
+
+    const Record header = declarationHeader(rcphead, "AISGD",
+                                            {{"locrefnum", "26HR-UV-1"},
+                                             {"movrefnum", "26HR0100001000009U1"},
+                                             {"decldate", QDate(2026, 12, 20)},
+                                             {"consigneename", "Uvoznik d.d."},
+                                             {"consigneetin", "HR12345678903"},
+                                             {"exportername", "Export AG"},
+                                             {"totalgrossmass", 1250.5_d},
+                                             {"totalgoodsvalue", 1000.01_d},
+                                             {"exchgrate", 7.5_d}});
+    EXPECT_EQ(header.value("gdtype"), "AISGD");
+    EXPECT_EQ(header.value("customername"), "Uvoznik d.d.");
+    EXPECT_EQ(header.value("customertaxnum"), "P-77");
+    EXPECT_EQ(header.value("consignorname"), "Export AG");
+    EXPECT_EQ(header.value("purchdate"), QDate(2026, 12, 20));
+    EXPECT_EQ(header.value("brutto"), 1250.5_d);
+    EXPECT_EQ(header.value("totalgoodsvaluedv"), 7500.08_d); // 7500.075 rounded away from zero
+    EXPECT_TRUE(declarationHeader(rcphead, "XYZ", {{"locrefnum", "1"}}).isEmpty());
 }
 
 TEST(ReceiptLines, AmountsFollowTheChangedOne) {

@@ -6,6 +6,7 @@
 #include "app/printing/print_controller.h"
 #include "data/database/db.h"
 #include "framework/component/registry.h"
+#include "invoicing/declaration_hand_over.h"
 #include "invoicing/receipts/editor.h"
 #include "invoicing/receipts/model.h"
 #include "invoicing/receipts/tables.h"
@@ -35,6 +36,21 @@ struct PrintsByType : Form {
     }
 };
 
+/// After "NEW" it takes a declaration handed over as {`type`, `data`: its document object} into the header, and
+/// marks the receipt changed when that wrote anything.
+struct ReceiptEditor : PrintsByType<EditorController> {
+    bool importForm(const SourceRef&, const Record& handOver) override {
+        Cursor& head = cursor();
+        const Record values =
+            declarationHeader(rcphead, handOver.value("type").text(), handOver.value("data").record());
+        if (head.hasRow() && !values.isEmpty()) {
+            head.assign(values);
+            setUpdatedStatus(true, this);
+        }
+        return refreshForm();
+    }
+};
+
 struct ReceiptPrinter : PrintController {
     void beforePrint(PrintJob& job) override {
         PrintController::beforePrint(job);
@@ -56,7 +72,7 @@ struct ReceiptFactory : StandardFactory {
                        "cmdfirst", "cmdprev", "cmdnext", "cmdlast"})
             .prints({{"RECEIPT"}});
         editor()
-            .controlledBy<PrintsByType<EditorController>>()
+            .controlledBy<ReceiptEditor>()
             .shownIn<ReceiptView>()
             .commands({"cmdsave", "cmdrevert", "|", "cmdprint"})
             .prints({{"RECEIPT"}});
