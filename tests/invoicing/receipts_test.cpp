@@ -2,6 +2,7 @@
 #include "framework/context/app.h"
 #include "invoicing/declaration_hand_over.h"
 #include "invoicing/receipts/lines.h"
+#include "invoicing/receipts/specification.h"
 #include "invoicing/receipts/tables.h"
 #include "master/partners/tables.h"
 #include "platform/environment/clock.h"
@@ -231,6 +232,67 @@ TEST_F(Receipts, AnImportDeclarationChargesItsConsigneeWithTheTaxNumberOfTheAcco
     EXPECT_EQ(header.value("brutto"), 1250.5_d);
     EXPECT_EQ(header.value("totalgoodsvaluedv"), 7500.08_d); // 7500.075 rounded away from zero
     EXPECT_TRUE(declarationHeader(rcphead, "XYZ", {{"locrefnum", "1"}}).isEmpty());
+}
+
+TEST_F(Receipts, TheSpecificationListsEachReceiptOfThePeriodWithItsNetByTaxStatus) {
+    const auto receipt = [](const QString& number, const QDate& date, const QString& time, const QString& customer,
+                            const QList<std::pair<QString, Decimal>>& lines) {
+        const QString key = "R" + number;
+        const qint64 id = insertRow(db(), rcphead,
+                                    {{rcphead.cguid, key},
+                                     {rcphead.docrefnum, number},
+                                     {rcphead.docdate, date},
+                                     {rcphead.doctime, time},
+                                     {rcphead.cid_val, "EUR"},
+                                     {rcphead.ouaccntcode, "ZG1"},
+                                     {rcphead.customer.id, customer},
+                                     {rcphead.customer.name, "Kupac " + customer}});
+        for (const auto& [status, net] : lines)
+            insertRow(db(), rcpitem,
+                      {{rcpitem.pcguid, key},
+                       {rcpitem.puq_id, id},
+                       {line.knjfaktpoz, status},
+                       {line.iznbp, net},
+                       {line.iznos, net}});
+    };
+    receipt("1/2026", QDate(2026, 12, 1), "", "ABC", {{"00", 40_d}, {"02", 15_d}, {"07", 1_d}});
+    receipt("2/2026", QDate(2026, 12, 1), "10:00:00", "ABCD", {{"05", 7_d}});
+    receipt("3/2026", QDate(2026, 12, 2), "08:00:00", "ABC", {});
+    receipt("4/2026", QDate(2026, 12, 3), "09:00:00", "ABC", {{"", 2_d}});
+
+    const auto numbers = [](const Record& parameters) {
+        QStringList listed;
+        for (const Record& row : receiptSpecification(parameters).rows())
+            listed << row[receiptSpecificationRow.docrefnum];
+        return listed;
+    };
+    const Record whole{{"startdate", QDate(2026, 12, 1)}, {"starttime", "00:00:00"}, {"enddate", QDate(2026, 12, 3)},
+                       {"endtime", "00:00:00"},           {"ouaccntcode", ""},       {"traderid", "  "}};
+    // A receipt without lines is no row, and an end at midnight leaves out the last day.
+    EXPECT_THAT(numbers(whole), ElementsAre("1/2026", "2/2026"));
+    EXPECT_THAT(numbers(Record(whole).set("starttime", "09:00:00")), ElementsAre("2/2026"));
+    EXPECT_THAT(numbers(Record(whole).set("endtime", "09:00:01")), ElementsAre("1/2026", "4/2026", "2/2026"));
+    // One customer is that customer alone, not every one whose id begins alike.
+    EXPECT_THAT(numbers(Record(whole).set("traderid", "ABC")), ElementsAre("1/2026"));
+    EXPECT_TRUE(numbers(Record(whole).set("ouaccntcode", "ST1")).isEmpty());
+
+    const Record first = receiptSpecification(whole).rows().value(0);
+    EXPECT_EQ(first[receiptSpecificationRow.iznbp], 56_d);
+    EXPECT_EQ(first[receiptSpecificationRow.iznopor], 41_d) << "an unknown status counts as taxable";
+    EXPECT_EQ(first[receiptSpecificationRow.iznoslizv], 15_d);
+
+    // From the window, through the print manager.
+    TestPrinters printers;
+    office.open("Specifikacija izdanih potvrda")
+        .fill({{"startdate", QDate(2026, 12, 1)},
+               {"enddate", QDate(2026, 12, 3)},
+               {"endtime", "00:00:00"},
+               {"fldouaccntcode", ""}})
+        .press("Radi")
+        .press("Ispis");
+    ASSERT_FALSE(printers.jobs.isEmpty());
+    EXPECT_THAT(printers.jobs[0].text(), Holds("1/2026"));
+    EXPECT_THAT(printers.jobs[0].text(), Holds("Kupac ABCD"));
 }
 
 TEST(ReceiptLines, AmountsFollowTheChangedOne) {

@@ -9,6 +9,7 @@
 #include "invoicing/declaration_hand_over.h"
 #include "invoicing/receipts/editor.h"
 #include "invoicing/receipts/model.h"
+#include "invoicing/receipts/specification.h"
 #include "invoicing/receipts/tables.h"
 #include "platform/sql/select.h"
 
@@ -53,10 +54,21 @@ struct ReceiptEditor : PrintsByType<EditorController> {
 
 struct ReceiptPrinter : PrintController {
     void beforePrint(PrintJob& job) override {
+        if (job.idObr == "SPECRCP") {
+            job.startSelect = session().put(receiptSpecification(job.reportPara)).alias();
+            session().put(receiptSpecificationParameterRow(job.reportPara));
+            return;
+        }
         PrintController::beforePrint(job);
         if (!cursor().hasRow())
             throw Error("Potvrda nije pronađena.");
         job.startSelect = rcpitem.cursorAlias();
+    }
+    void afterPrint(const PrintJob& job) override {
+        if (job.idObr != "SPECRCP")
+            return;
+        session().close(receiptSpecificationRow.cursorAlias());
+        session().close(receiptSpecificationParameters.cursorAlias());
     }
 };
 
@@ -77,6 +89,7 @@ struct ReceiptFactory : StandardFactory {
             .commands({"cmdsave", "cmdrevert", "|", "cmdprint"})
             .prints({{"RECEIPT"}});
         printer().controlledBy<ReceiptPrinter>();
+        addParameterForm("specrcp", "Specifikacija izdanih potvrda", "SPECRCP").shownIn<ReceiptSpecificationView>();
     }
 };
 
