@@ -152,6 +152,8 @@ TEST_F(Receipts, DeletingAReceiptFromTheListTakesItsLines) {
         editor.within("grid1").fillCell("Šifra", "USL001");
         editor.press("cmdsave").close();
     }
+    // Another unit's receipt is not in this unit's list.
+    insertRow(db(), rcphead, {{rcphead.cguid, "ST"}, {rcphead.docrefnum, "9/2026"}, {rcphead.ouaccntcode, "ST1"}});
     const Screen list = office.open("Potvrde");
     EXPECT_THAT(list.column("Potvrda br.:"), ElementsAre("2/2026", "1/2026"));
     script().answer("obrisati dokument", "Da");

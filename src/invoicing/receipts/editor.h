@@ -41,7 +41,7 @@ private:
 struct ReceiptView : EditorView {
     ReceiptView();
 
-    TraderBlock customer{rcphead.customer, {"Komitent"}};
+    TraderBlock customer{rcphead.customer, {"Komitent"}, TinRule::CountryAndOib};
     CodeAndName transport{"vrsta prij. sredstva", rcphead.source.brdtransmeancode, rcphead.source.brdtransmeanname,
                           "opis"};
     TextField registration{rcphead.source.idtrmcrossbrd};
@@ -50,7 +50,7 @@ struct ReceiptView : EditorView {
     TextField currency{rcphead.cid_val, {.name = "fldcurrcode", .mask = "XXX", .readOnly = true}};
     TextField currencyName{rcphead.kid_val, {.caption = "", .name = "fldcurrname", .readOnly = true}};
 
-    TraderBlock issuer{rcphead.issuer, {"Izdavatelj"}};
+    TraderBlock issuer{rcphead.issuer, {"Izdavatelj"}, TinRule::CountryAndOib};
     TextField declarant{rcphead.issuer.rep, {.caption = "Deklarant"}};
     TextField lrn{rcphead.source.gdlocrefnum};
     TextField mrn{rcphead.source.gdrefnum};

@@ -9,6 +9,7 @@
 #include "invoicing/declaration_hand_over.h"
 #include "invoicing/receipts/editor.h"
 #include "invoicing/receipts/model.h"
+#include "invoicing/receipts/samples.h"
 #include "invoicing/receipts/specification.h"
 #include "invoicing/receipts/tables.h"
 #include "platform/sql/select.h"
@@ -97,6 +98,7 @@ struct ReceiptFactory : StandardFactory {
 
 void installReceipts(Registry& registry) {
     registry.addFactory<ReceiptFactory>("receipt");
+    registry.addSampleMaker(addSampleReceipts);
 }
 
 } // namespace vestar

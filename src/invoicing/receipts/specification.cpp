@@ -151,8 +151,8 @@ ReceiptSpecificationView::ReceiptSpecificationView() {
         }
         customer.setItems(choices);
     };
-    setFields(Form{Labelled{"period izrade", Labelled{"od", startDate}, startTime, Labelled{"do", endDate}, endTime},
-                   office, customer});
+    setFields(
+        Form{Labelled{"period izrade od", startDate, startTime}, Labelled{"do", endDate, endTime}, office, customer});
 }
 
 } // namespace vestar

@@ -51,7 +51,8 @@ public:
     TextField endTime{receiptSpecificationParameters.endtime, {.caption = "sati", .mask = "##:##:##"}};
     TextField office{receiptSpecificationParameters.ouaccntcode,
                      {.caption = "poslovnica (šifra u računovodstvu)", .name = "fldouaccntcode"}};
-    ComboField customer{receiptSpecificationParameters.traderid, {}, {.caption = "Kupac:", .name = "fldtraderid"}};
+    ComboField customer{
+        receiptSpecificationParameters.traderid, {}, {.caption = "Kupac:", .name = "fldtraderid", .width = 45}};
 };
 
 } // namespace vestar
