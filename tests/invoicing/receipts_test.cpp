@@ -6,6 +6,7 @@
 #include "invoicing/receipts/tables.h"
 #include "master/partners/tables.h"
 #include "platform/environment/clock.h"
+#include "platform/files/files.h"
 #include "platform/sql/select.h"
 #include "support/office.h"
 #include "support/test_printers.h"
@@ -125,6 +126,12 @@ TEST_F(Receipts, AStoredReceiptKeepsItsTotalsThoseOfItsStoredLines) {
     EXPECT_EQ(storedLines()[2][line.iznos], 25_d);
     EXPECT_EQ(storedReceipts()[0][rcphead.totals.totalamount], 125_d);
 
+    // Ctrl+R in the grid takes back what the current line was given since.
+    editor.within("grid1").select(2).fillCell("Iznos bez poreza", "99");
+    editor.focus("grid1").key("Ctrl+R");
+    EXPECT_EQ(editor.cell(2, "Iznos s porezom"), "25,00");
+    EXPECT_EQ(editor.text("totalamount"), "125,00");
+
     // In the panel a gross follows the grid's rule, and a rate recomputes tax and gross.
     editor.fill("iznos", "10,01");
     EXPECT_EQ(editor.cell(2, "Iznos bez poreza"), "8,00");
@@ -156,6 +163,10 @@ TEST_F(Receipts, DeletingAReceiptFromTheListTakesItsLines) {
     insertRow(db(), rcphead, {{rcphead.cguid, "ST"}, {rcphead.docrefnum, "9/2026"}, {rcphead.ouaccntcode, "ST1"}});
     const Screen list = office.open("Potvrde");
     EXPECT_THAT(list.column("Potvrda br.:"), ElementsAre("2/2026", "1/2026"));
+    script().chooseFile("potvrda.xml");
+    list.select(0).press("cmdexpxml");
+    EXPECT_THAT(QString::fromUtf8(readFile("potvrda.xml")), Holds("2/2026"));
+
     script().answer("obrisati dokument", "Da");
     list.select(0).press("cmddelete");
     EXPECT_THAT(list.column("Potvrda br.:"), ElementsAre("1/2026"));
