@@ -2,6 +2,7 @@
 #include "framework/context/app.h"
 #include "invoicing/declaration_hand_over.h"
 #include "invoicing/receipts/lines.h"
+#include "invoicing/receipts/model.h"
 #include "invoicing/receipts/specification.h"
 #include "invoicing/receipts/tables.h"
 #include "master/partners/tables.h"
@@ -88,6 +89,30 @@ TEST_F(Receipts, SavingAReceiptMarksItsTransitDeclarationReceipted) {
     for (const Record& each : select(gdhead).orderBy(gdhead.uq_id).rows(db()))
         statuses << each[gdhead.finstatcode];
     EXPECT_THAT(statuses, ElementsAre("", "rcp"));
+}
+
+TEST_F(Receipts, OnlyAReceiptOfATransitDeclarationMarksATransitDeclaration) {
+    insertRow(db(), gdhead, {{gdhead.cguid, "G1"}, {gdhead.locrefnum, "26HR-UV-1"}});
+    const auto save = [](const QString& kind) {
+        DataSession session;
+        ReceiptModel model(session, receiptSources());
+        model.dataAdd();
+        model.cursor().assign({{rcphead.source.gdtype, kind},
+                               {rcphead.source.gdlocrefnum, "26HR-UV-1"},
+                               {rcphead.source.gdrefnum, "26HR0300070000001UE1"}});
+        model.cursor(rcpitem).assign({{line.tekst, "Posredovanje"}, {line.iznbp, 20_d}, {line.iznos, 20_d}});
+        return model.dataSave();
+    };
+    const auto transitStatus = [] { return select(gdhead).columns({gdhead.finstatcode}).value(db()).text(); };
+    // The other kinds go to their own modules, whatever letters the MRN holds, and are saved whatever those make of it.
+    for (const QString kind : {"INSTGD", "AISGD", "AESGD", "ECSGD", "ICSGD"}) {
+        ASSERT_TRUE(save(kind)) << kind.toStdString();
+        EXPECT_EQ(transitStatus(), "") << kind.toStdString();
+    }
+    ASSERT_TRUE(save(""));
+    EXPECT_EQ(transitStatus(), "rcp");
+    EXPECT_EQ(storedReceipts().size(), 6);
+    EXPECT_EQ(storedReceipts().last()[rcphead.totals.totalamount], 20_d);
 }
 
 TEST_F(Receipts, TheListPrintsAReceiptWithItsLinesAndTotals) {
