@@ -31,6 +31,7 @@ QString packageText(const Record& row, PackagesForm form) {
     case PackagesForm::Marks: return marks + ' ';
     case PackagesForm::NumberAndKind: return QString("%1/%2 - %3 - \r").arg(number, kind, name);
     case PackagesForm::SecurityList: return QString("%1 %2  %3 - %4\r").arg(number, kind, name, marks);
+    case PackagesForm::Bracketed: return QString("(%1 %2%3) ").arg(number, kind, marks);
     case PackagesForm::Full: break;
     }
     return QString("%1 %2 - %3 %4\r").arg(kind, name, number, marks);
@@ -86,7 +87,7 @@ QString packagesText(const QString& xml, PackagesForm form) {
     QString text;
     for (const Record& row : rowsWith(gditempackages.packageskind, gditempackages, xml))
         text += packageText(row, form);
-    return form == PackagesForm::Marks ? text.trimmed() : text;
+    return form == PackagesForm::Marks || form == PackagesForm::Bracketed ? text.trimmed() : text;
 }
 
 QList<DocumentEntry> previousDocuments(const QString& xml) {

@@ -22,7 +22,8 @@ enum class PackagesForm {
     Full,          ///< "CT Karton - 18 EV 7-24"
     Marks,         ///< "EV 7-24", all on one line
     NumberAndKind, ///< "18/CT - Karton - "
-    SecurityList   ///< "18 CT  Karton - EV 7-24"
+    SecurityList,  ///< "18 CT  Karton - EV 7-24"
+    Bracketed      ///< "(18 CTEV 7-24)", all on one line
 };
 QString packagesText(const QString& xml, PackagesForm form = PackagesForm::Full);
 

@@ -86,6 +86,9 @@ Commands linkedDocumentCommands() {
         starting("cmdnewcmr", "CMR", "CMR", "Kreiraj teretni list (CMR)"),
         starting("cmdnewced", "CED", "CED", "Zajednički ulazni dokument (CED)"),
         starting("cmdnew044", "Bilješke", "CC044", "Bilješke o istovaru (IE044)"),
+        starting("cmdnewdispimp", "Disp.", "DISPIMP", "Dispozicija za uvoz"),
+        starting("cmdnew423", "Podaci", "CC423A",
+                 "Obavijesti carinarnicu o ispunjenju uvjeta za puštanje robe (CC423)"),
     };
 }
 

@@ -6,8 +6,9 @@
 namespace vestar {
 
 Component linkedDocumentEditor(const QString& docType) {
-    static const QHash<QString, QString> modules{{"INV", "invoice"}, {"RCP", "receipt"}, {"SAN", "gdsan"},
-                                                 {"FITO", "gdfito"}, {"CMR", "cmr"},     {"CED", "ced"}};
+    static const QHash<QString, QString> modules{{"INV", "invoice"},    {"RCP", "receipt"}, {"SAN", "gdsan"},
+                                                 {"FITO", "gdfito"},    {"CMR", "cmr"},     {"CED", "ced"},
+                                                 {"DISPIMP", "dispimp"}};
     if (!modules.contains(docType))
         return nullptr;
     const bool isNewerInvoiceEditor = docType == "INV" && !app().company.gdinvoldeditor;

@@ -5,7 +5,8 @@
 namespace vestar {
 
 /// The editor of the document that a "NEWDOC" button of a declaration's list asks for: "INV", "RCP", "SAN", "FITO",
-/// "CMR" or "CED". Null for any other type, and when the module is not installed, of which the operator is told.
+/// "CMR", "CED" or "DISPIMP". Null for any other type, and when the module is not installed, of which the operator is
+/// told.
 Component linkedDocumentEditor(const QString& docType);
 
 /// Has the editor start a new document, fill it from `data` and show it. False when it refuses.

@@ -8,5 +8,10 @@ namespace vestar {
 
 CellStyle transitStatusStyle(const QString& status);
 CellStyle exportStatusStyle(const QString& status);
+CellStyle importStatusStyle(const QString& status);
+
+/// The financial status of a declaration in one letter: "R" (račun) for one invoiced ("inv"), "P" (potvrda) for
+/// one with a receipt ("rcp"), else its first character.
+QString financialStatusMark(const QString& finstatcode);
 
 } // namespace vestar

@@ -1,16 +1,15 @@
 #include "transit/declaration/list_columns.h"
 
 #include "framework/context/app.h"
+#include "g2b/lists/status_style.h"
 #include "g2b/tables.h"
 #include "transit/declaration/tables.h"
 
 namespace vestar {
 namespace {
 
-/// "R" (račun) for an invoiced declaration, "P" (potvrda) for one with a receipt.
 Value financialMark(const Record& head) {
-    const QString initial = head[gdhead.finstatcode].left(1);
-    return initial.toLower() == "i" ? "R" : initial.toLower() == "r" ? "P" : initial;
+    return financialStatusMark(head[gdhead.finstatcode]);
 }
 
 } // namespace
