@@ -2,12 +2,14 @@
 
 #include "framework/component/registry.h"
 #include "import/declaration/tables.h"
+#include "import/factory.h"
 #include "import/fulfilment/tables.h"
 
 namespace vestar {
 
 void installImport(Registry& registry) {
     registry.addTables({&aisgdhead, &aisgditem, &aisinvitem, &aisgdmrp});
+    installImportDeclarations(registry);
 }
 
 } // namespace vestar

@@ -1,0 +1,211 @@
+#include "declarations.h"
+
+#include "app/commands/command_bar.h"
+#include "app/screens.h"
+#include "controls/controls.h"
+#include "framework/component/registry.h"
+#include "framework/context/app.h"
+#include "g2b/tables.h"
+#include "platform/settings/settings.h"
+#include "support/test_support.h"
+
+#include <QTableView>
+
+namespace vestar {
+namespace {
+
+/// Stands in for another module's component, and notes what it is given.
+struct Receiver : FormController {
+    Receiver(QString name, QStringList* log) : name(std::move(name)), log(log) {
+        onTask("NEW", [this] { *this->log << this->name; });
+        onTask("CHOOSE", [this](const Task& task) {
+            for (const PrintOffer& offer : *task.detailAs<PrintData>())
+                *this->log << (offer.recSel ? "+" : "") + offer.formId +
+                                  (offer.idObl == standardVariant ? "" : '/' + offer.idObl);
+        });
+    }
+    bool importForm(const SourceRef&, const Record& handOver) override {
+        const Record& data = handOver.at("data").record();
+        *log << handOver.at("type").text() << data[aisgdhead.comrefnum]
+             << QString::number(data.at("Items").records().size());
+        return true;
+    }
+
+    QString name;
+    QStringList* log;
+};
+
+struct ReceiverFactory : Factory {
+    ReceiverFactory(const QString& module, QStringList* log) {
+        for (const QString component : {"editor", "editor2", "chooser"})
+            addComponent(component).controlledBy<Receiver>(module + '.' + component, log);
+    }
+};
+
+struct ImportList : SampleImportDeclarations {
+    QStringList received;
+
+    void standIn(const QString& module) { registry().addFactory<ReceiverFactory>(module, module, &received); }
+    QString take() { return std::exchange(received, {}).join(' '); }
+
+    /// The buttons of the list's bar from left to right.
+    static QStringList buttons(const Screen& list) {
+        QList<Button*> found = list.widget().findChild<CommandBar*>()->findChildren<Button*>();
+        std::ranges::sort(found, {}, [](const Button* button) { return button->x(); });
+        QStringList names;
+        for (const Button* button : found) {
+            if (button->isVisible())
+                names << button->objectName();
+        }
+        return names;
+    }
+    static Record message(const QString& kind, const QString& lrn, const QString& mrn) {
+        return {{g2bmsg.doctype, kind},
+                {g2bmsg.msgsend, "NAIA.HR"},
+                {g2bmsg.locrefnum, lrn},
+                {g2bmsg.movrefnum, mrn},
+                {g2bmsg.msgname, kind + " poruka"}};
+    }
+};
+
+TEST_F(ImportList, ShowsTheNewest500WithTheirMarksAndTheMessagesOfTheSelectedOne) {
+    const Record sent = sample("UV-1"), unsent = sample("UV-2");
+    for (int day = 1; day <= 500; ++day)
+        insertRow(db(), aisgdhead, {{aisgdhead.decldate, QDate(2020, 1, 1).addDays(day)}, {aisgdhead.comrefnum, "S"}});
+    change("UV-2", {{aisgdhead.finstatcode, "rcp"}});
+    insertRow(db(), g2bmsg, message("CC415", unsent[aisgdhead.locrefnum], ""));
+    insertRow(db(), g2bmsg, message("CC428", sent[aisgdhead.locrefnum], sent[aisgdhead.movrefnum]));
+    insertRow(db(), g2bmsg, message("CC429", "", sent[aisgdhead.movrefnum]));
+
+    app().testMode = false;
+    const Screen list = office.open("AIS - pregled");
+    EXPECT_EQ(list.rows(), 500);
+    EXPECT_EQ(list.headers().first(), "LRN");
+    EXPECT_EQ(list.cell(0, "LRN"), unsent[aisgdhead.locrefnum]);
+    EXPECT_EQ(list.cell(1, "LRN"), sent[aisgdhead.locrefnum]);
+    EXPECT_EQ(list.cell(0, "R/P"), "P");
+    EXPECT_EQ(list.cell(1, "R/P"), "R");
+    EXPECT_EQ(list.within("gridg2bmsg").column("Vrsta"), QStringList{"CC415"});
+
+    list.select(1);
+    EXPECT_EQ(list.within("gridg2bmsg").column("Vrsta"), (QStringList{"CC428", "CC429"}));
+    list.press("Svi zapisi");
+    EXPECT_EQ(list.rows(), 502);
+    EXPECT_EQ(list.cell("LRN"), sent[aisgdhead.locrefnum]);
+}
+
+TEST_F(ImportList, TestModeLeadsWithTheOwnReference) {
+    change("UV-1", {{aisgdhead.ourrefnum, "INT-77"}});
+    app().testMode = true;
+    const Screen list = listAt("UV-1");
+    EXPECT_EQ(list.headers().first(), "Naš broj");
+    EXPECT_EQ(list.cell("Naš broj"), "INT-77");
+    app().testMode = false;
+    EXPECT_FALSE(office.open("AIS - pregled").headers().contains("Naš broj"));
+}
+
+TEST_F(ImportList, ButtonsStandInTheirOrderAndOnlyListedFirmsGetTheReceipt) {
+    const QStringList withoutReceipt{
+        "cmdnew",        "cmdclone",        "cmdedit",         "cmddelete", "cmdfind",         "cmdreloadg2b",
+        "cmdprint",      "cmdexpg2b_cc415", "cmdexpg2b_cc407", "cmdnew423", "cmdexpg2b_cc414", "cmdg2bmsgtree",
+        "cmdg2bmsgview", "cmdnewinv",       "cmdnewcmr",       "cmdnewsan", "cmdnewdispimp"};
+    EXPECT_EQ(buttons(office.open("AIS - pregled")), withoutReceipt);
+
+    setSetting("ais.receiptfirms", "00000000001, " + app().company.oib);
+    QStringList withReceipt = withoutReceipt;
+    withReceipt.insert(withReceipt.indexOf("cmdnewinv") + 1, "cmdnewrcp");
+    EXPECT_EQ(buttons(office.open("AIS - pregled")), withReceipt);
+    setSetting("ais.receiptfirms", "");
+}
+
+TEST_F(ImportList, RowsAreStyledByTheirCustomsStatusAlsoAfterAReload) {
+    struct Look {
+        QString status;
+        QColor background, foreground;
+        bool bold, struckOut;
+    };
+    const QColor white(255, 255, 255), black(0, 0, 0);
+    const Look looks[] = {
+        {"405", QColor(255, 255, 128), black, true, false},
+        {"428", white, QColor(0, 0, 128), true, false},
+        {"409", white, black, false, true},
+        {"917", QColor(255, 128, 128), black, false, false},
+        {"423", white, QColor(128, 64, 0), false, false},
+        {"", white, black, false, false},
+        {"999", white, black, false, false},
+    };
+    const Screen list = listAt("UV-1");
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.status.toStdString());
+        change("UV-1", {{aisgdhead.custstatcode, look.status}});
+        list.press("Svi zapisi"); // reads the list again
+        const QModelIndex row = list.control<QTableView>("grid1").currentIndex();
+        EXPECT_EQ(row.data(Qt::BackgroundRole).value<QColor>(), look.background);
+        EXPECT_EQ(row.data(Qt::ForegroundRole).value<QColor>(), look.foreground);
+        const QFont font = row.data(Qt::FontRole).value<QFont>();
+        EXPECT_EQ(font.bold(), look.bold);
+        EXPECT_EQ(font.strikeOut(), look.struckOut);
+    }
+}
+
+TEST_F(ImportList, ADeclarationIsDeletedWholeUntilItHasAnMrn) {
+    const Record sent = sample("UV-1"), unsent = sample("UV-2");
+    script().answer("obrisati", "Da");
+    script().answer("MRN je dodijeljen", "U redu");
+    const Screen list = listAt("UV-1").press("cmddelete");
+    EXPECT_TRUE(list.column("LRN").contains(sent[aisgdhead.locrefnum]));
+
+    script().answer("obrisati", "Da");
+    list.select("LRN", unsent[aisgdhead.locrefnum]).press("cmddelete");
+    EXPECT_FALSE(list.column("LRN").contains(unsent[aisgdhead.locrefnum]));
+    for (const Table* table : {static_cast<const Table*>(&aisgditem), static_cast<const Table*>(&aisinvitem)})
+        EXPECT_FALSE(select(*table).where(equals(table->pcguid, unsent[aisgdhead.cguid])).exists(db()));
+    EXPECT_TRUE(select(aisgditem).where(equals(aisgditem.pcguid, sent[aisgdhead.cguid])).exists(db()));
+}
+
+TEST_F(ImportList, ACancellationNeedsAnMrnAndAReasonWindowClosedUntouchedSendsNothing) {
+    script().expectMessage("samo za deklaraciju kojoj je dodijeljen MRN");
+    const Screen list = listAt("UV-2").press("X -> G2B");
+
+    // Nothing is built or sent; sending would have said so.
+    list.select("LRN", sample("UV-1")[aisgdhead.locrefnum]);
+    office.onDialog([](Screen reason) { reason.close(); });
+    list.press("X -> G2B");
+
+    office.onDialog([](Screen reason) { reason.fill("edreason", "Dvostruko podnesena & <krivo>").press("Snimi"); });
+    script().expectMessage("ništa nije poslano");
+    list.press("X -> G2B");
+}
+
+TEST_F(ImportList, NewDocumentsTakeTheStoredDeclarationAndAMissingModuleIsToldAndLogged) {
+    const Screen list = listAt("UV-1");
+    standIn("invoice");
+    list.press("RAČUN");
+    EXPECT_EQ(take(), "invoice.editor2 AISGD UV-1 2");
+
+    script().expectMessage("\"dispimp\" nije instaliran");
+    expectLoggedError("dispimp");
+    list.press("Disp.");
+    script().expectMessage("\"cmr\" nije instaliran");
+    expectLoggedError("cmr");
+    list.press("CMR");
+
+    standIn("dispimp");
+    list.press("Disp.");
+    EXPECT_EQ(take(), "dispimp.editor AISGD UV-1 2");
+}
+
+TEST_F(ImportList, PrintOffersFiveFormsAndTheDebtNoticeOnceItCame) {
+    standIn("printman");
+    const Record sent = sample("UV-1");
+    const Screen list = listAt("UV-1");
+    list.press("cmdprint");
+    EXPECT_EQ(take(), "+IE415OSNPOD INTERNAUCD INTERNAUCDBIS DV1TXT/ETALON2 DV1VAL/ETALON2");
+
+    insertRow(db(), g2bmsg, message("DM401", "", sent[aisgdhead.movrefnum]));
+    list.press("Svi zapisi").select("LRN", sent[aisgdhead.locrefnum]).press("cmdprint");
+    EXPECT_EQ(take(), "+IE415OSNPOD INTERNAUCD INTERNAUCDBIS DV1TXT/ETALON2 DV1VAL/ETALON2 DM401");
+}
+
+} // namespace
+} // namespace vestar
