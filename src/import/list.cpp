@@ -26,13 +26,30 @@ namespace {
 constexpr char declarationHandOver[] = "AISGD";
 
 Commands listCommands() {
-    Commands bar{"cmdnew",       "cmdclone", "cmdedit",         "|", "cmddelete",       "|", "cmdfind",         "|",
-                 "cmdreloadg2b", "|",        "cmdprint",        "|", "cmdexpg2b_cc415", "|", "cmdexpg2b_cc407", "|",
-                 "cmdnew423",    "|",        "cmdexpg2b_cc414", "|", "cmdg2bmsgtree",   "|", "cmdg2bmsgview",   "|",
+    // Fewer gaps than the groups would have, so that the bar fits beside the dashboard.
+    Commands bar{"cmdnew",
+                 "cmdclone",
+                 "cmdedit",
+                 "|",
+                 "cmddelete",
+                 "cmdfind",
+                 "cmdreloadg2b",
+                 "|",
+                 "cmdprint",
+                 "|",
+                 "cmdexpg2b_cc415",
+                 "cmdexpg2b_cc407",
+                 "cmdnew423",
+                 "|",
+                 "cmdexpg2b_cc414",
+                 "|",
+                 "cmdg2bmsgtree",
+                 "cmdg2bmsgview",
+                 "|",
                  "cmdnewinv"};
     if (settingMatches("ais.receiptfirms", app().company.oib))
         bar += "cmdnewrcp";
-    bar += Commands{"|", "cmdnewcmr", "cmdnewsan", "cmdnewdispimp"};
+    bar += Commands{"cmdnewcmr", "cmdnewsan", "cmdnewdispimp"};
     return bar;
 }
 

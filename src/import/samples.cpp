@@ -1,6 +1,7 @@
 #include "import/samples.h"
 
 #include "data/database/db.h"
+#include "framework/context/app.h"
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
@@ -89,6 +90,11 @@ void store(const Record& header, const QList<Record>& items, const Record& after
         updateRows(db(), aisgdhead, afterwards, equals(aisgdhead.cguid, declaration.cursor()[aisgdhead.cguid]));
 }
 
+/// The office lodges the declaration in the consignee's name.
+Record ownDeclarant() {
+    return partner(aisgdhead.declarant, app().company.naziv).set(aisgdhead.declarantrepcode, "2");
+}
+
 Record route(const QString& fromCountry, const QString& fromName) {
     const auto& h = aisgdhead;
     return {{h.ctydispexpcode, fromCountry},
@@ -170,7 +176,8 @@ void addHeatersFromChina() {
                  {h.guacode, "J0000"}},
                 route("CN", "Kina"),
                 partner(h.exporter, "Ningbo Haifeng Trading Co."),
-                partner(h.consignee, "Elektro Vid d.o.o.")}),
+                partner(h.consignee, "Elektro Vid d.o.o."),
+                ownDeclarant()}),
         {joined({heaters, packages("CT", 40, "NH 1-40", "Kartonska kutija"),
                  documents({{"N380", "HF-2026-0881"}, {"N935", "HF-2026-0881"}, {"N705", "COSU6120448"}})}),
          joined(
@@ -215,7 +222,8 @@ void addFabricsFromTurkey() {
                    {h.entcustoffrefnum, "HR030163"},
                    {h.entcustoffname, "Slavonski Brod"}},
                   partner(h.exporter, "Marmara Tekstil A.Ş."),
-                  partner(h.consignee, "Sjever tekstil d.o.o.")}),
+                  partner(h.consignee, "Sjever tekstil d.o.o."),
+                  ownDeclarant()}),
           {joined({fabrics, packages("BL", 24, "MARMARA 1-24", "Bala"),
                    documents({{"N380", "MT-78112"}, {"U045", "ATR A 0493817"}})})},
           {});
