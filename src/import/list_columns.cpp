@@ -1,8 +1,8 @@
 #include "import/list_columns.h"
 
 #include "framework/context/app.h"
+#include "g2b/lists/message_columns.h"
 #include "g2b/lists/status_style.h"
-#include "g2b/tables.h"
 #include "import/declaration/tables.h"
 
 namespace vestar {
@@ -38,15 +38,7 @@ std::vector<GridColumn> importDeclarationColumns() {
 }
 
 std::vector<GridColumn> importMessageColumns() {
-    return {g2bmsg.doctype,
-            GridColumn(g2bmsg.msgname).wide(30),
-            g2bmsg.locrefnum,
-            g2bmsg.movrefnum,
-            GridColumn(g2bmsg.docuuid).wide(12),
-            GridColumn(g2bmsg.corid).wide(12),
-            g2bmsg.rcvtstmp,
-            g2bmsg.crtstamp,
-            g2bmsg.crdevice};
+    return documentMessageColumns(false);
 }
 
 } // namespace vestar

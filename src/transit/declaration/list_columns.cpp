@@ -1,8 +1,8 @@
 #include "transit/declaration/list_columns.h"
 
 #include "framework/context/app.h"
+#include "g2b/lists/message_columns.h"
 #include "g2b/lists/status_style.h"
-#include "g2b/tables.h"
 #include "transit/declaration/tables.h"
 
 namespace vestar {
@@ -34,17 +34,7 @@ std::vector<GridColumn> declarationColumns() {
 }
 
 std::vector<GridColumn> declarationMessageColumns() {
-    return {g2bmsg.doctype,
-            GridColumn(g2bmsg.msgname).wide(30),
-            g2bmsg.locrefnum,
-            g2bmsg.movrefnum,
-            g2bmsg.dateofprep,
-            g2bmsg.timeofprep,
-            GridColumn(g2bmsg.docuuid).wide(12),
-            GridColumn(g2bmsg.corid).wide(12),
-            g2bmsg.rcvtstmp,
-            g2bmsg.crtstamp,
-            g2bmsg.crdevice};
+    return documentMessageColumns(true);
 }
 
 } // namespace vestar

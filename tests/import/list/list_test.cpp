@@ -1,12 +1,11 @@
 #include "declarations.h"
 
 #include "app/commands/command_bar.h"
-#include "app/screens.h"
 #include "controls/controls.h"
-#include "framework/component/registry.h"
 #include "framework/context/app.h"
 #include "g2b/tables.h"
 #include "platform/settings/settings.h"
+#include "support/stand_ins.h"
 #include "support/test_support.h"
 
 #include <QTableView>
@@ -14,38 +13,15 @@
 namespace vestar {
 namespace {
 
-/// Stands in for another module's component, and notes what it is given.
-struct Receiver : FormController {
-    Receiver(QString name, QStringList* log) : name(std::move(name)), log(log) {
-        onTask("NEW", [this] { *this->log << this->name; });
-        onTask("CHOOSE", [this](const Task& task) {
-            for (const PrintOffer& offer : *task.detailAs<PrintData>())
-                *this->log << (offer.recSel ? "+" : "") + offer.formId +
-                                  (offer.idObl == standardVariant ? "" : '/' + offer.idObl);
-        });
-    }
-    bool importForm(const SourceRef&, const Record& handOver) override {
-        const Record& data = handOver.at("data").record();
-        *log << handOver.at("type").text() << data[aisgdhead.comrefnum]
-             << QString::number(data.at("Items").records().size());
-        return true;
-    }
-
-    QString name;
-    QStringList* log;
-};
-
-struct ReceiverFactory : Factory {
-    ReceiverFactory(const QString& module, QStringList* log) {
-        for (const QString component : {"editor", "editor2", "chooser"})
-            addComponent(component).controlledBy<Receiver>(module + '.' + component, log);
-    }
-};
-
 struct ImportList : SampleImportDeclarations {
     QStringList received;
 
-    void standIn(const QString& module) { registry().addFactory<ReceiverFactory>(module, module, &received); }
+    void standIn(const QString& module) {
+        registry().addFactory<StandInFactory>(
+            module, module, &received, StandIn::Describe([](const QString& type, const Record& data) {
+                return QStringList{type, data[aisgdhead.comrefnum], QString::number(data.at("Items").records().size())};
+            }));
+    }
     QString take() { return std::exchange(received, {}).join(' '); }
 
     /// The buttons of the list's bar from left to right.

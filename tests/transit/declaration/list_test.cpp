@@ -1,8 +1,7 @@
-#include "app/screens.h"
-#include "framework/component/registry.h"
 #include "framework/context/app.h"
 #include "g2b/tables.h"
 #include "platform/files/files.h"
+#include "support/stand_ins.h"
 #include "transit/declaration/declarations.h"
 
 #include <QTableView>
@@ -10,38 +9,16 @@
 namespace vestar {
 namespace {
 
-/// Stands in for another module's component, and notes what it is given.
-struct Receiver : FormController {
-    Receiver(QString name, QStringList* log) : name(std::move(name)), log(log) {
-        onTask("NEW", [this] { *this->log << this->name; });
-        onTask("CHOOSE", [this](const Task& task) {
-            for (const PrintOffer& offer : *task.detailAs<PrintData>())
-                *this->log << (offer.recSel ? "+" : "") + offer.formId +
-                                  (offer.idObl == standardVariant ? "" : '/' + offer.idObl);
-        });
-    }
-    bool importForm(const SourceRef&, const Record& handOver) override {
-        const Record& data = handOver.at("data").record();
-        *log << handOver.at("type").text() << data[gdhead.commrefnum]
-             << data.at(itemsMember).records().last()[gditem.itemnum];
-        return true;
-    }
-
-    QString name;
-    QStringList* log;
-};
-
-struct ReceiverFactory : Factory {
-    ReceiverFactory(const QString& module, QStringList* log) {
-        for (const QString component : {"editor", "editor2", "chooser"})
-            addComponent(component).controlledBy<Receiver>(module + '.' + component, log);
-    }
-};
-
 struct DeclarationListing : Declarations {
     QStringList received;
 
-    void standIn(const QString& module) { registry().addFactory<ReceiverFactory>(module, module, &received); }
+    void standIn(const QString& module) {
+        registry().addFactory<StandInFactory>(
+            module, module, &received, StandIn::Describe([](const QString& type, const Record& data) {
+                return QStringList{type, data[gdhead.commrefnum],
+                                   data.at(itemsMember).records().last()[gditem.itemnum]};
+            }));
+    }
     QString take() { return std::exchange(received, {}).join(' '); }
     Screen listAt(const QString& reference) {
         return office.open("NCTS").select("LRN", sample(reference)[gdhead.locrefnum]);
