@@ -25,17 +25,18 @@ ImportPreviousDocumentsGrid::ImportPreviousDocumentsGrid(const ImportPreviousDoc
 OtherMentionsGrid::OtherMentionsGrid(const OtherMentionsLayout& rows, GridOptions options)
     : Grid(rows, std::move(options)) {
     setColumns({cell(rows.addinfocode, "XXXXX"), GridColumn::editable(rows.addinfodate),
-                GridColumn::editable(rows.addinfotext)});
+                GridColumn::editable(rows.addinfotext).wide(30)});
 }
 
 ParticipantsGrid::ParticipantsGrid(const ParticipantsLayout& rows, GridOptions options)
     : Grid(rows, std::move(options)) {
     // The country is typed as it stands on the papers, so its column's list does not apply here.
     setColumns({cell(rows.addinfocode, "XXXXX"), GridColumn::editable(rows.tin).titled("TIN/EORI"),
-                GridColumn::editable(rows.name), GridColumn::editable(rows.strandnum).titled("Adresa"),
+                GridColumn::editable(rows.name).wide(35),
+                GridColumn::editable(rows.strandnum).titled("Adresa").wide(35),
                 GridColumn::editable(rows.postcode).titled("PB"), GridColumn::editable(rows.city),
                 GridColumn::editable(rows.ctycode, {.rules = FieldRules{}}),
-                GridColumn::editable(rows.ctyname).titled("Država")});
+                GridColumn::editable(rows.ctyname).titled("Država").wide(20)});
 }
 
 TaxCalculationGrid::TaxCalculationGrid(GridOptions options) : Grid(aisgditemtaxcalcdata, std::move(options)) {
