@@ -1,6 +1,7 @@
 #include "import/samples.h"
 
 #include "data/database/db.h"
+#include "data/database/sample_rows.h"
 #include "framework/context/app.h"
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
@@ -14,14 +15,8 @@
 namespace vestar {
 namespace {
 
-Record registered(const Table& table, const Text& column, const QString& value) {
-    if (const auto row = select(table).where(equals(column, value)).orderBy(table.uq_id).first(db()))
-        return *row;
-    throw Error(QString("Ogledni podatak \"%1\" nije u tablici %2.").arg(value, table.layoutName()));
-}
-
 Record partner(const Trader& columns, const QString& name) {
-    return partnerAsTrader(registered(imenik, imenik.naziv, name), columns);
+    return partnerAsTrader(registeredRow(imenik, imenik.naziv, name), columns);
 }
 
 QString embedded(const Layout& layout, QList<Record> rows) {
