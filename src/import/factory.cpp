@@ -8,6 +8,7 @@
 #include "import/print/formatters.h"
 #include "import/print/printer.h"
 #include "import/samples.h"
+#include "import/views/header_view.h"
 
 namespace vestar {
 namespace {
@@ -21,9 +22,10 @@ public:
         printer().controlledBy<ImportDeclarationPrinter>().modelledBy<ImportDeclarationModel>().from(
             importDeclarationSources(DeclarationReader::Printer));
         editor()
+            .controlledBy<DocumentController>()
             .modelledBy<ImportDeclarationModel>()
             .from(importDeclarationSources(DeclarationReader::Editor))
-            .showing([] { return Column{}; })
+            .shownIn<ImportHeaderView>()
             .addCommands({"|", "cmdvalidateall"})
             .linkOwn("export", "data")
             .link("printman", {"printman", "chooser"});

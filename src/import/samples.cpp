@@ -15,8 +15,10 @@
 namespace vestar {
 namespace {
 
+/// As picked in the party's block, which calls a Croatian partner domestic and any other foreign.
 Record partner(const Trader& columns, const QString& name) {
-    return partnerAsTrader(registeredRow(imenik, imenik.naziv, name), columns);
+    Record party = partnerAsTrader(registeredRow(imenik, imenik.naziv, name), columns);
+    return party.set(columns.type, party[columns.ctycode] == "HR" ? TraderType::domestic : TraderType::foreign);
 }
 
 QString embedded(const Layout& layout, QList<Record> rows) {

@@ -124,6 +124,13 @@ TEST_F(ImportList, RowsAreStyledByTheirCustomsStatusAlsoAfterAReload) {
     }
 }
 
+TEST_F(ImportList, EditOpensTheSelectedDeclarationWithItsItems) {
+    const Record sent = sample("UV-1");
+    const Screen editor = listAt("UV-1").press("cmdedit");
+    EXPECT_EQ(editor.text("ctllocrefnum"), sent[aisgdhead.locrefnum]);
+    EXPECT_EQ(editor.page("Imenovanja").rows(), 2);
+}
+
 TEST_F(ImportList, ADeclarationIsDeletedWholeUntilItHasAnMrn) {
     const Record sent = sample("UV-1"), unsent = sample("UV-2");
     script().answer("obrisati", "Da");
