@@ -131,9 +131,13 @@ bool ImportDeclarationList::handOver(const QString& docType) {
         tell("Podatke o ispunjenju uvjeta za puštanje robe ovaj program još ne piše.");
         return false;
     }
-    const Component editor = docType == "SELF"     ? links().obtain("new")
-                             : docType == "CC423A" ? doCompFactory("editor", "gdmrpfactory", "ais")
-                                                   : linkedDocumentEditor(docType);
+    // The editor does not take a declaration over yet, and would show an empty one as if it were the copy.
+    if (docType == "SELF") {
+        tell("Kopiranje uvozne deklaracije ovaj program još ne radi.");
+        return false;
+    }
+    const Component editor =
+        docType == "CC423A" ? doCompFactory("editor", "gdmrpfactory", "ais") : linkedDocumentEditor(docType);
     if (!editor)
         return false;
     return handOverTo(editor, declarationHandOver, storedDocument(*this).model().toObject());

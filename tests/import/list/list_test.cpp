@@ -5,6 +5,7 @@
 #include "framework/context/app.h"
 #include "g2b/tables.h"
 #include "platform/settings/settings.h"
+#include "support/customs.h"
 #include "support/stand_ins.h"
 #include "support/test_support.h"
 
@@ -146,18 +147,32 @@ TEST_F(ImportList, ADeclarationIsDeletedWholeUntilItHasAnMrn) {
     EXPECT_TRUE(select(aisgditem).where(equals(aisgditem.pcguid, sent[aisgdhead.cguid])).exists(db()));
 }
 
-TEST_F(ImportList, ACancellationNeedsAnMrnAndAReasonWindowClosedUntouchedSendsNothing) {
+struct ImportListSending : ImportList {
+    Customs customs{office};
+};
+
+TEST_F(ImportListSending, ACancellationNeedsAnMrnAndAReasonWindowClosedUntouchedSendsNothing) {
     script().expectMessage("samo za deklaraciju kojoj je dodijeljen MRN");
     const Screen list = listAt("UV-2").press("X -> G2B");
 
-    // Nothing is built or sent; sending would have said so.
     list.select("LRN", sample("UV-1")[aisgdhead.locrefnum]);
     office.onDialog([](Screen reason) { reason.close(); });
     list.press("X -> G2B");
+    EXPECT_TRUE(customs.accepted.isEmpty());
 
     office.onDialog([](Screen reason) { reason.fill("edreason", "Dvostruko podnesena & <krivo>").press("Snimi"); });
-    script().expectMessage("ništa nije poslano");
     list.press("X -> G2B");
+    ASSERT_EQ(customs.accepted.size(), 1);
+    EXPECT_EQ(customs.lastMessage().kind, "CC414A");
+    EXPECT_EQ(customs.lastMessage().message.text("BusinessHeader/CancellationReason"), "Dvostruko podnesena & <krivo>");
+}
+
+TEST_F(ImportListSending, ASentDeclarationGetsItsMrnAndItsMessagesBelow) {
+    const Screen list = listAt("UV-2").press("-> G2B");
+    ASSERT_EQ(customs.lastMessage().kind, "CC415A");
+    list.press("cmdreloadg2b");
+    EXPECT_EQ(list.cell("MRN"), customs.lastMessage().mrn);
+    EXPECT_THAT(list.within("gridg2bmsg").column("Vrsta"), testing::Contains("CC415"));
 }
 
 TEST_F(ImportList, NewDocumentsTakeTheStoredDeclarationAndAMissingModuleIsToldAndLogged) {
@@ -172,6 +187,10 @@ TEST_F(ImportList, NewDocumentsTakeTheStoredDeclarationAndAMissingModuleIsToldAn
     script().expectMessage("\"cmr\" nije instaliran");
     expectLoggedError("cmr");
     list.press("CMR");
+
+    // The sanitary request of this office takes the goods of every item.
+    EXPECT_EQ(list.press("SAN").page("Imenovanja").column("Opis robe"),
+              (QStringList{"Električni grijači vode, protočni, 3,5 kW", "Termostati za grijače vode"}));
 
     standIn("dispimp");
     list.press("Disp.");
