@@ -4,6 +4,7 @@
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
+#include "import/editor/editor.h"
 #include "import/list.h"
 #include "import/print/formatters.h"
 #include "import/print/printer.h"
@@ -22,7 +23,7 @@ public:
         printer().controlledBy<ImportDeclarationPrinter>().modelledBy<ImportDeclarationModel>().from(
             importDeclarationSources(DeclarationReader::Printer));
         editor()
-            .controlledBy<DocumentController>()
+            .controlledBy<ImportDeclarationEditor>()
             .modelledBy<ImportDeclarationModel>()
             .from(importDeclarationSources(DeclarationReader::Editor))
             .shownIn<ImportHeaderView>()

@@ -27,9 +27,12 @@ Commands recordCommands() {
         pictured("cmdlast", "last", "Posljednji zapis", "MOVELAST"),
     };
     Commands all = forDocuments;
-    for (const Command& command : forDocuments) {
-        const Command twin = command.named("cmditem" + command.name.mid(3)).sending("ITEM_" + command.task);
-        all += twin.question.isEmpty() ? twin : twin.asking(" Sigurni ste da želite obrisati stavku ! ");
+    // Items, and the lines of an invoice beside the items of its declaration.
+    for (const auto& [prefix, taskPrefix] : {std::pair{"cmditem", "ITEM_"}, std::pair{"cmdinvitem", "INVITEM_"}}) {
+        for (const Command& command : forDocuments) {
+            const Command twin = command.named(prefix + command.name.mid(3)).sending(taskPrefix + command.task);
+            all += twin.question.isEmpty() ? twin : twin.asking(" Sigurni ste da želite obrisati stavku ! ");
+        }
     }
     return all;
 }
@@ -37,6 +40,10 @@ Commands recordCommands() {
 Commands barCommands() {
     Command rebuild = pictured("cmdrebuild", "run", "Ažuriraj podatke / obnovi dokument", "REBUILD");
     rebuild.disabledWhileRunning = true;
+    Command compaction = pictured("cmditemrebuild", "run", "Sažmi stavke fakture u imenovanja", "REBUILD")
+                             .titled("Sažimanje")
+                             .whenSaved();
+    compaction.disabledWhileRunning = true;
     return {
         pictured("cmdfind", "search", "Traži ( Ctrl + F )", "SEARCH"),
         pictured("cmdprint", "print", "Ispis ( Ctrl + P )", "PRINT"),
@@ -54,6 +61,7 @@ Commands barCommands() {
         pictured("cmdwizard", "settings", "Čarobnjak"),
         pictured("cmdcbartask", "", ""),
         rebuild,
+        compaction,
     };
 }
 

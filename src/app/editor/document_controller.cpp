@@ -14,8 +14,10 @@ void collectFrames(const Node& node, std::vector<ItemFrame*>& frames) {
     }
 }
 
-/// "SAVE" for "ITEM_SAVE" and "SAVE_ITEM"; "" for a task that is not an item's.
+/// "SAVE" for "ITEM_SAVE", "INVITEM_SAVE" and "SAVE_ITEM"; "" for a task that is not an item's.
 QString itemAction(const QString& task) {
+    if (task.startsWith("INVITEM_"))
+        return task.mid(8);
     return task.startsWith("ITEM_") ? task.mid(5) : task.endsWith("_ITEM") ? task.chopped(5) : QString();
 }
 

@@ -7,7 +7,8 @@ namespace vestar {
 
 /// The editor of a header with items. It drives every ItemFrame of its view through the tasks "ITEM_NEW", "ITEM_EDIT",
 /// "ITEM_DELETE", "ITEM_SAVE", "ITEM_REVERT", "ITEM_RELOAD" and "ITEM_MOVEFIRST" to "ITEM_MOVELAST" (also written
-/// "NEW_ITEM" and so on), whose `Alias` names the items. The usual hooks run for an item too, with its source.
+/// "NEW_ITEM", or "INVITEM_NEW" for the lines of an invoice, and so on), whose `Alias` names the items. The usual hooks
+/// run for an item too, with its source.
 ///
 /// An item that is saved reaches the database at once when its document is stored, else with the document. One that
 /// is deleted leaves the database when the document is saved.

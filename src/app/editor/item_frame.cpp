@@ -62,7 +62,8 @@ bool ItemFrame::passTask(Task task) {
     if (recordTasks.contains(task.name))
         task.name = m_options.itemAfterPlainTask ? task.name + "_ITEM" : "ITEM_" + task.name;
     // The page has put in the alias of the active control, which may be a grid inside the item.
-    if (task.parameter.isEmpty() || task.name.startsWith("ITEM_") || task.name.endsWith("_ITEM"))
+    if (task.parameter.isEmpty() || task.name.startsWith("ITEM_") || task.name.startsWith("INVITEM_") ||
+        task.name.endsWith("_ITEM"))
         task.parameter.set("Alias", m_alias);
     return PageFrame::passTask(std::move(task));
 }

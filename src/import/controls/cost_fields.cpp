@@ -94,6 +94,20 @@ TextField& CostFields::amount(const QString& cost) const {
     throw Error("Nema troška " + cost);
 }
 
+CostFields::Part CostFields::partOf(const Node* field) const {
+    for (const Line& line : m_lines) {
+        if (line.amount.get() == field)
+            return {Part::Amount, line.cost};
+        if (line.currency && line.currency.get() == field)
+            return {Part::Currency, line.cost};
+    }
+    for (std::size_t index = 0; index < m_types.size(); ++index) {
+        if (m_types[index].get() == field)
+            return {Part::Type, "cvxt" + QString::number(index + 1)};
+    }
+    return {};
+}
+
 CostCurrencyField* CostFields::currency(const QString& cost) const {
     for (const Line& line : m_lines)
         if (line.cost == cost)

@@ -31,6 +31,15 @@ public:
     CostCurrencyField* currency(const QString& cost) const;
     CostTypeField& type(int number) const { return *m_types.at(number - 1); }
 
+    /// What a field of this family is: the amount, currency or type of the cost `cost` ("cv010", "cvxt1", "vpip1").
+    struct Part {
+        enum Kind { None, Amount, Currency, Type };
+        Kind kind = None;
+        QString cost;
+    };
+    /// Kind None for a field of no cost here.
+    Part partOf(const Node* field) const;
+
     /// Additions, deductions and the rest side by side, under their headings. The value of goods in temporary import
     /// and export is hidden on the header.
     Item layOut();

@@ -3,6 +3,7 @@
 namespace vestar {
 
 ImportItems::ImportItems() : ItemFrame(aisgditem) {
+    editBar.add({"|", "cmdvalidateitem"});
     const auto& i = aisgditem;
     setPages({i.itemnum, GridColumn(i.goodsdesc).wide(24), i.commodcode, i.ctyorigcode, i.preferential, i.goodsvalue,
               i.custvalue, i.statvalue, i.nettomass, i.su1quantity, i.su1code, i.euaddcode, i.euaddcode2, i.nataddcode,
@@ -30,7 +31,13 @@ Page ImportItems::participantsPage() {
 
 InvoiceLines::InvoiceLines()
     : ItemFrame(aisinvitem,
-                {.name = "invitems", .editCaption = "Unos/ispravak", .saveItemFirst = "Snimite stavku fakture !"}) {
+                {.name = "invitems",
+                 .editCaption = "Unos/ispravak",
+                 .saveItemFirst = "Snimite stavku fakture !",
+                 .listCommands = {"cmdinvitemnew", "cmdinvitemedit", "|", "cmdinvitemdelete", "|", "cmditemrebuild",
+                                  Command("cmdimport").inTestModeOnly()},
+                 .editCommands = {"cmdinvitemnew", "|", "cmdinvitemsave", "cmdinvitemrevert", "|", "cmdinvitemfirst",
+                                  "cmdinvitemprev", "cmdinvitemnext", "cmdinvitemlast", "|", "cmditemrebuild"}}) {
     netMassPerUnit.setVisible(false);
     const auto& l = aisinvitem;
     setPages({l.itemnum, l.gditemnum, GridColumn(l.goodsdesc).wide(24), l.commodcode, l.ctyorigcode, l.preferential,
