@@ -19,7 +19,7 @@ struct ImportEditor : ImportDeclarations {
         addRate("USD", 6.8_d);
     }
 
-    static void addRate(const QString& currency, Decimal rate, QDate from = QDate(2026, 1, 1)) {
+    static void addRate(const QString& currency, Decimal rate, const QDate& from = QDate(2026, 1, 1)) {
         insertRow(db(), cartecaji,
                   {{cartecaji.cid_val, currency},
                    {cartecaji.vsdt, from.startOfDay()},
@@ -31,6 +31,21 @@ struct ImportEditor : ImportDeclarations {
 
     static QList<Record> storedItems(const Table& table) { return select(table).orderBy(table.uq_id).rows(db()); }
     static Record storedHead() { return select(h).rows(db()).value(0); }
+
+    /// In EUR, with two items of 1000 EUR and 30 kg and of 500 EUR and 10 kg.
+    Screen declarationOfTwoItems() {
+        auto editor = newDeclaration();
+        editor.fill("ctldatatrancurr", "EUR");
+        editor.page("pgitem").press("cmditemedit").fill({{"ctlitemgoodsvalue", 1000}, {"ctlitemnettomass", 30}});
+        editor.press("cmditemsave").press("cmditemnew").fill({{"ctlitemgoodsvalue", 500}, {"ctlitemnettomass", 10}});
+        editor.press("cmditemsave");
+        return editor;
+    }
+
+    /// The customs values of the items, from their list.
+    static QStringList customsValues(const Screen& editor) {
+        return editor.page("pgitem").within("items").page("pgview").within("grid1").column("Carinska vrijednost");
+    }
 };
 
 TEST_F(ImportEditor, AnInvoiceLineTakesItsArticleAndKeepsItsMassesAndAmountInStep) {
@@ -132,6 +147,86 @@ TEST_F(ImportEditor, InvoiceLinesAreNumberedWhenOneIsSavedAndHoldBackTheDeclarat
     for (const Record& line : storedItems(l))
         stored << line[l.itemnum] + " " + line[l.goodsdesc];
     EXPECT_EQ(stored, QStringList({"1 Vijci", "2 Podloške"}));
+}
+
+TEST_F(ImportEditor, TheInvoiceCurrencyBringsTodaysRate) {
+    addRate("USD", 7_d, QDate(2026, 12, 20)); // the rate that started last wins
+    const struct {
+        QString currency, rate;
+        bool told;
+    } cases[] = {{"USD", "7,00000000", false}, {"HRK", "1,00000000", false}, {"GBP", "0,00000000", true}};
+    auto editor = newDeclaration();
+    for (const auto& [currency, rate, told] : cases) {
+        if (told)
+            script().expectMessage("GBP");
+        editor.fill("ctldatatrancurr", currency);
+        EXPECT_EQ(editor.text("ctlexchangerate"), rate) << currency.toStdString();
+        script().finish();
+    }
+}
+
+TEST_F(ImportEditor, HeaderCostsAreSharedAndFollowTheRateTheirCurrencyAndTheDate) {
+    addRate("USD", 7_d, QDate(2026, 12, 20));
+    auto editor = declarationOfTwoItems();
+    EXPECT_EQ(customsValues(editor), QStringList({"7.500,00", "3.750,00"}));
+
+    // Transport by net mass: 1 each and 400 in 30 : 10. Insurance of 20 EUR, 150 kn, by value: 1 each and 148 in
+    // 2 : 1, 99 and 49 by rounding.
+    const Screen costs = editor.page("pgspecment");
+    costs.fill("fldcv010", 402);
+    costs.fill({{"fldcv011curr", "EUR"}, {"fldcv011", 20}});
+    EXPECT_EQ(customsValues(editor), QStringList({"7.901,00", "3.901,00"}));
+
+    // At 8 the insurance is 160 kn: 1 each and 158 in 2 : 1, 105 and 53.
+    editor.fill("ctlexchangerate", 8);
+    EXPECT_EQ(customsValues(editor), QStringList({"8.407,00", "4.155,00"}));
+
+    // In kuna it is 20: 1 each and 18 in 2 : 1.
+    costs.fill("fldcv011curr", "HRK");
+    EXPECT_EQ(customsValues(editor), QStringList({"8.314,00", "4.108,00"}));
+
+    // Transport inside the EU of 10 USD is deducted at the customs rate of the declaration's day: 70 kn today, 1 each
+    // and 68 in 2 : 1; 68 kn on the 15th, 1 each and 66 in 2 : 1.
+    costs.fill({{"fldcv013curr", "USD"}, {"fldcv013", 10}});
+    EXPECT_EQ(customsValues(editor), QStringList({"8.268,00", "4.084,00"}));
+    editor.page("pgostalo").fill("ctldecldate", QDate(2026, 12, 15));
+    EXPECT_EQ(customsValues(editor), QStringList({"8.269,00", "4.085,00"}));
+
+    editor.press("cmdsave");
+    const QList<Record> items = storedItems(i);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0][i.custvalue], 8269);
+    EXPECT_EQ(items[0][i.costs.of("cv011")], 13);
+    EXPECT_EQ(items[1][i.costs.of("cv013")], 23);
+}
+
+TEST_F(ImportEditor, AnItemsValuesFollowItsGoodsValueAndItsOwnCosts) {
+    auto editor = declarationOfTwoItems();
+    editor.page("pgitem").within("items").page("pgview").select(0).press("cmditemedit");
+    editor.fill("ctlitemgoodsvalue", 1200);
+    EXPECT_EQ(editor.text("ctlitemcustvalue"), "9.000,00");
+    EXPECT_EQ(editor.text("ctlitemstatvalue"), "9.000,00");
+
+    const struct {
+        QString field;
+        Value value;
+        QString customs, statistical;
+    } steps[] = {
+        {"fldsv002", 10, "9.000,00", "9.010,00"},
+        {"fldsv001", 4, "9.000,00", "9.006,00"},
+        {"fldcvxt1amt", 50, "9.000,00", "9.006,00"}, // without a type it counts for nothing
+        {"fldcvxt1type", "CV019", "8.950,00", "8.956,00"},
+        {"fldcvxt1type", "CV025", "9.050,00", "9.056,00"},
+        {"fldcv003", 100, "9.150,00", "9.156,00"},
+        {"fldcv018", 30, "9.120,00", "9.126,00"},
+    };
+    for (const auto& [field, value, customs, statistical] : steps) {
+        const Screen page = editor.page("pgitemost");
+        const bool type = value.isText() && value.text().startsWith("CV");
+        page.fill(field, type ? page.entries(field).filter(value.text()).value(0) : value);
+        EXPECT_EQ(editor.text("ctlitemcustvalue"), customs) << field.toStdString();
+        EXPECT_EQ(editor.text("ctlitemstatvalue"), statistical) << field.toStdString();
+    }
 }
 
 } // namespace
