@@ -229,5 +229,58 @@ TEST_F(ImportEditor, AnItemsValuesFollowItsGoodsValueAndItsOwnCosts) {
     }
 }
 
+/// "type reference" of each row of a grid of documents.
+QStringList documents(const Screen& grid) {
+    QStringList rows;
+    for (int row = 0; row < grid.rows(); ++row) {
+        const QString type = grid.cell(row, "Vrsta");
+        if (!type.isEmpty())
+            rows << (type + " " + grid.cell(row, "Broj isprave/potvrde i odobrenja")).trimmed();
+    }
+    return rows;
+}
+
+TEST_F(ImportEditor, TheTariffsChoiceSetsThePreferenceAndSwapsTheProofsOfOrigin) {
+    const auto& d = aisgdheadproddoccert;
+    const auto rows = [&](const QList<std::pair<QString, QString>>& documents) {
+        QList<Record> list;
+        for (const auto& [type, reference] : documents)
+            list << Record(d.blankRow()).set(d.doctype, type).set(d.docref, reference);
+        return rowsToXml(d.columnSpecs(), list);
+    };
+    const struct {
+        QString preference;
+        QList<std::pair<QString, QString>> before;
+        QStringList after;
+    } cases[] = {
+        // The proof of its own group stays, those of the others go.
+        {"300", {{"N954", "EUR.1 12"}, {"N862", "A 7"}, {"C612", ""}, {"380", "R-5"}}, {"N954 EUR.1 12", "380 R-5"}},
+        // Without one of its own, the header's first proof of the group comes.
+        {"200", {{"N954", "EUR.1 12"}, {"380", "R-5"}}, {"380 R-5", "N865 IZJ-2"}},
+        {"100", {{"N954", "EUR.1 12"}, {"N865", "IZJ-9"}, {"380", "R-5"}}, {"380 R-5"}},
+    };
+    for (const auto& [preference, before, after] : cases) {
+        deleteRows(db(), h, "1 = 1");
+        deleteRows(db(), i, "1 = 1");
+        const qint64 key = insertRow(db(), h,
+                                     Record(h.blankRow())
+                                         .set(h.cguid, "A1")
+                                         .set(h.locrefnum, "26HRAIS0000000012")
+                                         .set(h.decldate, QDate(2026, 12, 28))
+                                         .set(h.proddoccert, rows({{"U045", "IZJ-1"}, {"N865", "IZJ-2"}})));
+        insertRow(db(), i,
+                  Record(i.blankRow())
+                      .merge({{i.puq_id, key}, {i.pcguid, "A1"}, {i.itemnum, "1"}, {i.commodcode, "0201300000"}})
+                      .set(i.proddoccert, rows(before)));
+        auto editor = office.openComponent("viewer", "ais").press("cmdedit").page("pgitem");
+        auto browser = editor.focus("ctlitemcommodcode").key("F5");
+        browser.type("Preferencijal", preference).key("Return");
+        browser.focus("meatree").key("Return");
+        EXPECT_EQ(editor.text("ctlitempref"), preference);
+        EXPECT_EQ(documents(editor.within("ctlitemproddoccert")), after) << preference.toStdString();
+        editor.press("cmditemrevert").press("cmdrevert").close();
+    }
+}
+
 } // namespace
 } // namespace vestar
