@@ -282,5 +282,31 @@ TEST_F(ImportEditor, TheTariffsChoiceSetsThePreferenceAndSwapsTheProofsOfOrigin)
     }
 }
 
+TEST_F(ImportEditor, CheckingListsTheWholeDeclarationOrOneItemAndHoldsNothingBack) {
+    const qint64 key = insertRow(db(), h, soundHead().set(h.cguid, "A1"));
+    for (Record item : {soundItem(1), soundItem(2).set(i.ctydispexpcode, "HR")})
+        insertRow(db(), i, item.merge({{i.puq_id, key}, {i.pcguid, "A1"}}));
+    auto editor = office.openComponent("viewer", "ais").press("cmdedit");
+
+    office.onDialog([](Screen result) {
+        EXPECT_EQ(result.caption(), "Rezultat provjere");
+        EXPECT_THAT(result.column("Kod"), testing::ElementsAre("NP4013", "NP4335"));
+        EXPECT_THAT(result.column("Mjesto greške"), testing::ElementsAre("Imenovanje 2", ""));
+        result.key("Esc");
+    });
+    editor.press("cmdvalidateall");
+
+    editor.page("pgitem").within("items").page("pgview").select(1).press("cmditemedit");
+    office.onDialog([](Screen result) {
+        EXPECT_THAT(result.column("Kod"), testing::ElementsAre("NP4013", "NP4335"));
+        EXPECT_THAT(result.column("Mjesto greške"), testing::Each(QString()));
+        result.key("Esc");
+    });
+    editor.press("cmdvalidateitem");
+
+    editor.fill("ctlitemgrossmass", 140).press("cmditemsave").press("cmdsave");
+    EXPECT_EQ(storedItems(i).value(1)[i.grossmass], 140);
+}
+
 } // namespace
 } // namespace vestar
