@@ -365,6 +365,10 @@ extern const ProducedDocumentsLayout aisgdheadproddoccert, aisgditemproddoccert;
 extern const PackagesLayout aisgdheadpackages, aisgditempackages;
 extern const TaxCalculationLayout aisgditemtaxcalcdata;
 
+/// The type of the hand-over that carries an import declaration, with its items under "Items" and its invoice lines
+/// under "InvoiceItems", to a document made from it.
+inline constexpr char importDeclarationHandOver[] = "AISGD";
+
 /// The currency that a new row of the header's costs carries in each of its currency columns.
 inline constexpr char nationalCurrency[] = "HRK";
 

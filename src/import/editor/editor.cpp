@@ -9,6 +9,7 @@
 #include "platform/cursor/cursor_xml.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
+#include "platform/values/guid.h"
 #include "tariff/national/customs_rates.h"
 #include "tariff/taric/browser/pick.h"
 
@@ -70,6 +71,96 @@ Findings ImportDeclarationEditor::check(CheckScope scope) {
     if (scope != CheckScope::Item)
         return checkDeclaration(scope, cursor(h).row(), items.rows());
     return checkDeclaration(scope, cursor(h).row(), {items.hasRow() ? items.row() : Record(i.blankRow())});
+}
+
+// A new declaration, and a copy
+
+bool ImportDeclarationEditor::addForm(const SourceRef& source) {
+    m_justStarted = isDefault(source) && !isUpdated();
+    return DocumentController::addForm(source);
+}
+
+bool ImportDeclarationEditor::importForm(const SourceRef&, const Record& handOver) {
+    if (!std::exchange(m_justStarted, false) || cursor(h).state() != RowState::New) {
+        tell("Najprije snimite ili odbacite započetu deklaraciju.", Question::Icon::Stop);
+        return false;
+    }
+    if (handOver.value("type").text() == importDeclarationHandOver)
+        copy(handOver.value("data").record());
+
+    const QString currency = upper(cursor(h)[h.datatrancurr]);
+    Decimal rate;
+    if (const std::optional<Decimal> found =
+            currency.isEmpty() ? std::nullopt : customsRate(currency, today().startOfDay()))
+        rate = *found;
+    else if (!currency.isEmpty())
+        tell(missingRateMessage(currency, today()), Question::Icon::Warning);
+    m_invoiceCurrency = currency;
+    if (cursor(h)[h.exchgrate] != rate) {
+        cursor(h).set(h.exchgrate, rate);
+        declaration().raspVal("cv001");
+    }
+    refreshForm();
+    for (ItemFrame* frame : {static_cast<ItemFrame*>(&form().items), static_cast<ItemFrame*>(&form().invoice)})
+        frame->setCurrentWidget(frame->listPage());
+    return true;
+}
+
+void ImportDeclarationEditor::copy(const Record& original) {
+    // What belongs to that one declaration, its office and its operator stays as the new one has it.
+    static const QSet<const DeclaredColumn*> own{&h.locrefnum,
+                                                 &h.movrefnum,
+                                                 &h.custstatcode,
+                                                 &h.finstatcode,
+                                                 &h.decldate,
+                                                 &h.declplace,
+                                                 &h.depcustoffrefnum,
+                                                 &h.depcustoffname,
+                                                 &h.representativename,
+                                                 &h.representativecompany,
+                                                 &h.crou,
+                                                 &h.crusr,
+                                                 &h.crtstamp,
+                                                 &h.crdevice,
+                                                 &h.docversion};
+    Cursor& head = cursor(h);
+    Record header;
+    for (const DeclaredColumn* column : h.declaredColumns()) {
+        if (original.has(column->name) && !isRecordKey(column->name) && !own.contains(column) &&
+            !column->name.startsWith("principal"))
+            header.set(column->name, original.at(column->name));
+    }
+    for (const Memo* memo :
+         {&h.packages, &h.prevadmref, &h.proddoccert, &h.specmentval, &h.specmentpip, &h.specmentoth}) {
+        if (isEmpty(header.value(memo->name)))
+            header.remove(memo->name);
+    }
+    head.assign(header);
+    declaration().moveInChildren(h);
+
+    // The copied lines name the copied items, not those of the original.
+    QHash<QString, QString> newItemKeys;
+    const auto replace = [&](const Table& table, const Text& numbered, const QList<Record>& rows, bool isItem) {
+        Cursor& target = cursor(table);
+        target.clear();
+        int number = 0;
+        for (Record row : rows) {
+            const QString key = getGuid();
+            if (isItem)
+                newItemKeys.insert(row.value("cguid").text(), key);
+            else if (const QString link = row.value(l.gditemguid.name).text(); !link.isEmpty())
+                row.set(l.gditemguid, newItemKeys.value(link));
+            row.merge({{table.uq_id, 0}, {table.cguid, key}, {table.puq_id, 0}, {table.pcguid, head[h.cguid]}});
+            row.set(numbered, QString::number(++number));
+            target.append(row);
+        }
+        target.first();
+        declaration().moveInChildren(table);
+        declaration().dataSave(table, RowScope::All);
+    };
+    replace(i, i.itemnum, original.value("Items").records(), true);
+    replace(l, l.itemnum, original.value("InvoiceItems").records(), false);
+    adjustItemTotals(false);
 }
 
 // Numbers and totals

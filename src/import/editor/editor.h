@@ -15,6 +15,12 @@ class ImportDeclarationEditor : public DocumentController {
 public:
     ImportDeclarationEditor();
 
+    bool addForm(const SourceRef& source = {}) override;
+    /// Straight after the task NEW, makes the new declaration a copy of the one handed over as "AISGD", with all its
+    /// items and invoice lines, and leaves it unsaved. Either way the invoice currency then takes today's rate.
+    /// Refused, with a message, when it would replace the operator's work.
+    bool importForm(const SourceRef& source, const Record& handOver) override;
+
 protected:
     void afterSave(const SourceRef& source, bool succeeded) override;
     void afterDelete(const SourceRef& source, bool succeeded) override;
@@ -43,7 +49,10 @@ private:
     void dateChanged();
     void updateArticleData();
 
+    void copy(const Record& original);
+
     QString m_invoiceCurrency; ///< the one whose rate the header holds
+    bool m_justStarted = false;
 };
 
 } // namespace vestar

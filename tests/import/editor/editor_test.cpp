@@ -1,5 +1,10 @@
+#include "framework/component/component.h"
+#include "framework/context/app.h"
+#include "framework/controller/form_controller.h"
 #include "framework/procedures/data_access.h"
 #include "import/declaration/declarations.h"
+#include "import/declaration/model.h"
+#include "import/declaration/sources.h"
 #include "master/articles/tables.h"
 #include "platform/environment/clock.h"
 #include "tariff/national/tables.h"
@@ -212,13 +217,10 @@ TEST_F(ImportEditor, AnItemsValuesFollowItsGoodsValueAndItsOwnCosts) {
         Value value;
         QString customs, statistical;
     } steps[] = {
-        {"fldsv002", 10, "9.000,00", "9.010,00"},
-        {"fldsv001", 4, "9.000,00", "9.006,00"},
+        {"fldsv002", 10, "9.000,00", "9.010,00"},          {"fldsv001", 4, "9.000,00", "9.006,00"},
         {"fldcvxt1amt", 50, "9.000,00", "9.006,00"}, // without a type it counts for nothing
-        {"fldcvxt1type", "CV019", "8.950,00", "8.956,00"},
-        {"fldcvxt1type", "CV025", "9.050,00", "9.056,00"},
-        {"fldcv003", 100, "9.150,00", "9.156,00"},
-        {"fldcv018", 30, "9.120,00", "9.126,00"},
+        {"fldcvxt1type", "CV019", "8.950,00", "8.956,00"}, {"fldcvxt1type", "CV025", "9.050,00", "9.056,00"},
+        {"fldcv003", 100, "9.150,00", "9.156,00"},         {"fldcv018", 30, "9.120,00", "9.126,00"},
     };
     for (const auto& [field, value, customs, statistical] : steps) {
         const Screen page = editor.page("pgitemost");
@@ -306,6 +308,53 @@ TEST_F(ImportEditor, CheckingListsTheWholeDeclarationOrOneItemAndHoldsNothingBac
 
     editor.fill("ctlitemgrossmass", 140).press("cmditemsave").press("cmdsave");
     EXPECT_EQ(storedItems(i).value(1)[i.grossmass], 140);
+}
+
+TEST_F(ImportEditor, ACopyTakesTheGoodsAndTodaysRateButNothingOfTheDeclarationsOwn) {
+    const qint64 key = insertRow(db(), h,
+                                 soundHead()
+                                     .set(h.cguid, "A1")
+                                     .set(h.movrefnum, "26HR030007000012A1")
+                                     .set(h.custstatcode, "045")
+                                     .set(h.finstatcode, "R")
+                                     .set(h.exchgrate, 7.2_d)
+                                     .set(h.principal.name, "Strojopromet d.o.o."));
+    for (const char* guid : {"I1", "I2"})
+        insertRow(db(), i, Record(soundItem(1)).merge({{i.puq_id, key}, {i.pcguid, "A1"}, {i.cguid, guid}}));
+    for (const char* item : {"I1", "I1", "I2"})
+        insertRow(db(), l, {{l.puq_id, key}, {l.pcguid, "A1"}, {l.gditemguid, item}, {l.goodsdesc, "Računala"}});
+    DataSession session;
+    ImportDeclarationModel source(session, importDeclarationSources(DeclarationReader::Data));
+    ASSERT_TRUE(source.dataRead(h, {{h.uq_id, key}}));
+    const Record original = source.toObject();
+
+    Component editor = doCompFactory("editor", "factory", "ais");
+    editor->execTask("NEW");
+    editor->show();
+    ASSERT_TRUE(dynamic_cast<FormController&>(*editor).importForm({}, {{"type", "AISGD"}, {"data", original}}));
+    const Screen screen = office.front();
+    EXPECT_EQ(screen.text("ctlexchangerate"), "7,50000000");
+    screen.press("cmdsave");
+
+    const Record copy = select(h).where(notEquals(h.uq_id, key)).first(db()).value();
+    EXPECT_FALSE(copy[h.locrefnum].isEmpty()) << "the copy has an LRN of its own once saved";
+    EXPECT_NE(copy[h.locrefnum], original[h.locrefnum]);
+    for (const Text* own : {&h.movrefnum, &h.custstatcode, &h.finstatcode})
+        EXPECT_EQ(copy[*own], "") << own->name.toStdString();
+    EXPECT_EQ(copy[h.decldate], QDate(2026, 12, 28));
+    EXPECT_EQ(copy[h.principal.name], app().company.naziv);
+    EXPECT_EQ(copy[h.consignee.name], "Strojopromet d.o.o.");
+    EXPECT_EQ(copy[h.exchgrate], 7.5_d);
+
+    const QList<Record> items = select(i).where(equals(i.puq_id, copy[h.uq_id])).orderBy(i.uq_id).rows(db());
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0][i.custvalue], 37500) << "5000 EUR at today's 7,5";
+    QStringList lines;
+    for (const Record& line : select(l).where(equals(l.puq_id, copy[h.uq_id])).orderBy(l.uq_id).rows(db()))
+        lines << line[l.itemnum] + (line[l.gditemguid] == items[0][i.cguid]   ? " 1"
+                                    : line[l.gditemguid] == items[1][i.cguid] ? " 2"
+                                                                              : " ?");
+    EXPECT_EQ(lines, QStringList({"1 1", "2 1", "3 2"})) << "each line names the copy of its item";
 }
 
 } // namespace
