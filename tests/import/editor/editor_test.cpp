@@ -2,6 +2,7 @@
 #include "framework/context/app.h"
 #include "framework/controller/form_controller.h"
 #include "framework/procedures/data_access.h"
+#include "g2b/lists/linked_documents.h"
 #include "import/declaration/declarations.h"
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
@@ -355,6 +356,49 @@ TEST_F(ImportEditor, ACopyTakesTheGoodsAndTodaysRateButNothingOfTheDeclarationsO
                                     : line[l.gditemguid] == items[1][i.cguid] ? " 2"
                                                                               : " ?");
     EXPECT_EQ(lines, QStringList({"1 1", "2 1", "3 2"})) << "each line names the copy of its item";
+}
+
+TEST_F(ImportEditor, TheTaxesFollowTheItemsValueAndTheHeadersProcedureReachesEveryItem) {
+    const qint64 key = insertRow(db(), h, soundHead().set(h.cguid, "A1"));
+    // Screws from China at the full duty, under the additional code of the lower anti-dumping duty with its invoice.
+    const Record screws =
+        Record(soundItem(1))
+            .merge({{i.puq_id, key}, {i.pcguid, "A1"}})
+            .set(i.commodcode, "7318159590")
+            .set(i.euaddcode, "A924")
+            .set(i.goodsvalue, 1000)
+            .set(i.custvalue, 1000)
+            .set(i.proddoccert, rows(aisgditemproddoccert, {{{aisgditemproddoccert.doctype, "D008"}}}));
+    insertRow(db(), i, screws);
+    insertRow(db(), i, Record(screws).set(i.itemnum, "2"));
+    auto editor = office.openComponent("viewer", "ais").press("cmdedit");
+    editor.page("pgitem").within("items").page("pgview").select(0).press("cmditemedit");
+    editor.fill("ctlitemgoodsvalue", 2000).press("cmditemsave");
+
+    // Duty 3,7 % and anti-dumping 22,1 % of 2000, VAT 25 % of 2000 + 74 + 442.
+    const auto& t = aisgditemtaxcalcdata;
+    QStringList taxes;
+    for (const Record& row : rowsFromXml(storedItems(i).value(0)[i.taxcalcdata], t))
+        taxes << QStringList{row[t.taxtype], row[t.taxbase].toString(), row[t.taxamount].toString()}.join('|');
+    EXPECT_EQ(taxes, QStringList({"A00|2000|74", "A30|2000|442", "B00|2516|629"}));
+
+    editor.page("pghead").fill("fldreqproc", "71 - Stavljanje robe u postupak carinskog skladištenja");
+    editor.press("cmdsave");
+    for (const Record& item : storedItems(i))
+        EXPECT_EQ(item[i.reqproc], "71");
+}
+
+TEST_F(ImportEditor, ADeclarationIsHandedToTheSanitaryRequestWithItsItems) {
+    const qint64 key = insertRow(db(), h, soundHead().set(h.cguid, "A1"));
+    for (int number : {1, 2})
+        insertRow(db(), i, soundItem(number).merge({{i.puq_id, key}, {i.pcguid, "A1"}}));
+    DataSession session;
+    ImportDeclarationModel declaration(session, importDeclarationSources(DeclarationReader::Data));
+    ASSERT_TRUE(declaration.dataRead(h, {{h.uq_id, key}}));
+    ASSERT_TRUE(handOverTo(linkedDocumentEditor("SAN"), importDeclarationHandOver, declaration.toObject()));
+    const Screen request = office.front();
+    EXPECT_EQ(request.text("consignorname"), "Shenzhen Gear Co.");
+    EXPECT_EQ(request.page("pgitem").within("grid1").rows(), 2);
 }
 
 } // namespace
