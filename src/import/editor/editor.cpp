@@ -1,6 +1,7 @@
 #include "import/editor/editor.h"
 
 #include "framework/codes/customs_codes.h"
+#include "guarantees/register/tables.h"
 #include "import/declaration/model.h"
 #include "import/declaration/rules.h"
 #include "import/declaration/tables.h"
@@ -447,6 +448,14 @@ void ImportDeclarationEditor::lookupContext(Note& note) {
                 item.prodDocCert << document[aisgditemproddoccert.doctype].trimmed();
         }
         addToSearch(note.data, item, GoodsFlow::Import);
+    } else if (note.sender == &view.guarantee.fldRefNum) {
+        // The guarantees that the declaration's parties hold.
+        QList<Value> holders;
+        for (const Text* tin : {&h.consignee.tin, &h.declarant.tin, &h.principal.tin}) {
+            if (!head[*tin].trimmed().isEmpty())
+                holders << head[*tin].trimmed();
+        }
+        note.data.set(gua.owner.tin.name, holders);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "framework/controller/form_controller.h"
 #include "framework/procedures/data_access.h"
 #include "g2b/lists/linked_documents.h"
+#include "guarantees/register/tables.h"
 #include "import/declaration/declarations.h"
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
@@ -386,6 +387,19 @@ TEST_F(ImportEditor, TheTaxesFollowTheItemsValueAndTheHeadersProcedureReachesEve
     editor.press("cmdsave");
     for (const Record& item : storedItems(i))
         EXPECT_EQ(item[i.reqproc], "71");
+}
+
+TEST_F(ImportEditor, TheGuaranteesOfferedAreThoseOfTheConsigneeDeclarantAndPrincipal) {
+    const std::pair<const char*, const char*> guarantees[] = {{"26HR000000000000A1", "HR12345678903"},
+                                                              {"26HR000000000000B2", "HR11111111117"},
+                                                              {"26HR000000000000C3", "HR98765432106"}};
+    for (const auto& [reference, holder] : guarantees)
+        insertRow(db(), gua, {{gua.refnum, reference}, {gua.owner.tin, holder}});
+    insertRow(db(), h, soundHead().set(h.cguid, "A1"));
+    auto editor = office.openComponent("viewer", "ais").press("cmdedit");
+    auto pickList = editor.focus("fldrefnum").key("F5");
+    EXPECT_EQ(pickList.within("grid1").column("GRN"), QStringList({"26HR000000000000A1", "26HR000000000000C3"}));
+    pickList.key("Escape");
 }
 
 TEST_F(ImportEditor, ADeclarationIsHandedToTheSanitaryRequestWithItsItems) {
