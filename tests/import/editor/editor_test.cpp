@@ -89,6 +89,48 @@ void fillItem(const Screen& editor, int goods, int mass, const QList<std::pair<Q
         grid.select(row).fillCell("Šifra", packages[row].first).fillCell("Kol.", packages[row].second);
 }
 
+TEST_F(ImportEditor, ASavedInvoiceLineTeachesTheCatalogueTheArticleOfTheHeadersExporter) {
+    const struct {
+        QString exporterId, code;
+        int saves, articles;
+    } cases[] = {
+        {"", "VIJ-8", 2, 1}, // known by its supplier's name, so taught once however often it is saved
+        {"SGC", "VIJ-8", 1, 1},
+        {"SGC", "", 1, 0},
+    };
+    for (const auto& [exporterId, code, saves, expected] : cases) {
+        deleteRows(db(), articles, "1 = 1");
+        deleteRows(db(), h, "1 = 1");
+        const qint64 key = insertRow(db(), h, soundHead().set(h.cguid, "A1").set(h.exporter.id, exporterId));
+        insertRow(db(), l, {{l.puq_id, key}, {l.pcguid, "A1"}, {l.itemnum, "1"}});
+        auto editor = office.openComponent("viewer", "ais").press("cmdedit").page("pginvoice");
+        editor.fill({{"ctlinvitemgoodscode", code},
+                     {"ctlinvitemgoodsdesc", "Vijci M8"},
+                     {"ctlinvitemgoodsquantity", 4},
+                     {"ctlinvitemnettomass", 10}});
+        editor.press("cmdinvitemsave");
+        for (int save = 1; save < saves; ++save)
+            editor.fill("ctlinvitemgoodsdesc", "Vijci M8 " + QString::number(save)).press("cmdinvitemsave");
+        const QList<Record> taught = select(articles).rows(db());
+        ASSERT_EQ(taught.size(), expected) << exporterId.toStdString() << code.toStdString();
+        if (expected) {
+            EXPECT_EQ(taught[0][articles.suppliername], "Shenzhen Gear Co.");
+            EXPECT_EQ(taught[0][articles.nettomasscoef], 2.5_d);
+        }
+        editor.press("cmdrevert").close();
+    }
+}
+
+TEST_F(ImportEditor, ALineMarkedForAnItemOfItsOwnLeavesItsItem) {
+    const qint64 key = insertRow(db(), h, soundHead().set(h.cguid, "A1"));
+    insertRow(db(), l, {{l.puq_id, key}, {l.pcguid, "A1"}, {l.itemnum, "1"}, {l.gditemguid, "I1"}, {l.gditemnum, "1"}});
+    auto editor = office.openComponent("viewer", "ais").press("cmdedit").page("pginvoice");
+    editor.press("ctlinvitemseparategditem").press("cmdinvitemsave");
+    const Record line = storedItems(l).value(0);
+    EXPECT_EQ(line[l.gditemguid], "");
+    EXPECT_EQ(line[l.gditemnum], "");
+}
+
 TEST_F(ImportEditor, ItemsAreNumberedAndTotalledAsTheyAreSavedAndDeleted) {
     auto editor = newDeclaration().page("pgitem");
     editor.key("Ctrl+I");
@@ -377,11 +419,18 @@ TEST_F(ImportEditor, TheTaxesFollowTheItemsValueAndTheHeadersProcedureReachesEve
     editor.fill("ctlitemgoodsvalue", 2000).press("cmditemsave");
 
     // Duty 3,7 % and anti-dumping 22,1 % of 2000, VAT 25 % of 2000 + 74 + 442.
-    const auto& t = aisgditemtaxcalcdata;
-    QStringList taxes;
-    for (const Record& row : rowsFromXml(storedItems(i).value(0)[i.taxcalcdata], t))
-        taxes << QStringList{row[t.taxtype], row[t.taxbase].toString(), row[t.taxamount].toString()}.join('|');
-    EXPECT_EQ(taxes, QStringList({"A00|2000|74", "A30|2000|442", "B00|2516|629"}));
+    const auto taxes = [] {
+        const auto& t = aisgditemtaxcalcdata;
+        QStringList rows;
+        for (const Record& row : rowsFromXml(storedItems(i).value(0)[i.taxcalcdata], t))
+            rows << QStringList{row[t.taxtype], row[t.taxbase].toString(), row[t.taxamount].toString()}.join('|');
+        return rows;
+    };
+    EXPECT_EQ(taxes(), QStringList({"A00|2000|74", "A30|2000|442", "B00|2516|629"}));
+    // Costs that raise the VAT base raise the VAT alone.
+    editor.press("cmditemedit").page("pgitemost").fill("fldpv001", 100);
+    editor.press("cmditemsave");
+    EXPECT_EQ(taxes(), QStringList({"A00|2000|74", "A30|2000|442", "B00|2616|654"}));
 
     editor.page("pghead").fill("fldreqproc", "71 - Stavljanje robe u postupak carinskog skladištenja");
     editor.press("cmdsave");
