@@ -249,6 +249,24 @@ TEST_F(ImportEditor, HeaderCostsAreSharedAndFollowTheRateTheirCurrencyAndTheDate
     EXPECT_EQ(items[1][i.costs.of("cv013")], 23);
 }
 
+TEST_F(ImportEditor, ANewInvoiceCurrencySpreadsAgainTheCostsInThePreviousOne) {
+    auto editor = declarationOfTwoItems();
+    editor.fill("ctlexchangerate", 8);
+    editor.page("pgspecment").fill({{"fldcv011curr", "EUR"}, {"fldcv011", 20}});
+    EXPECT_EQ(customsValues(editor), QStringList({"8.106,00", "4.054,00"})) << "160 kn at the header's rate";
+    // In dollars at 6,8 the insurance goes at the euro's customs rate of 7,5: 150 kn, 100 and 50.
+    editor.page("pghead").fill("ctldatatrancurr", "USD");
+    EXPECT_EQ(customsValues(editor), QStringList({"6.900,00", "3.450,00"}));
+}
+
+TEST_F(ImportEditor, ACommodityCodeBringsItsSupplementaryUnit) {
+    auto editor = newDeclaration();
+    editor.page("pgitem").press("cmditemedit").fill("ctlitemcommodcode", "2208601100");
+    EXPECT_EQ(editor.text("ctlitemgoodssu1mea"), "LPA");
+    editor.press("cmditemsave").page("pginvoice").press("cmdinvitemedit").fill("ctlinvitemcommodcode", "2208601100");
+    EXPECT_EQ(editor.text("ctlinvitemgoodssu1mea"), "LPA");
+}
+
 TEST_F(ImportEditor, AnItemsValuesFollowItsGoodsValueAndItsOwnCosts) {
     auto editor = declarationOfTwoItems();
     editor.page("pgitem").within("items").page("pgview").select(0).press("cmditemedit");
