@@ -164,6 +164,18 @@ void ImportDeclarationEditor::copy(const Record& original) {
     adjustItemTotals(false);
 }
 
+void ImportDeclarationEditor::afterAdd(const SourceRef& source, bool succeeded) {
+    DocumentController::afterAdd(source, succeeded);
+    if (succeeded && source.is(h))
+        m_invoiceCurrency = upper(cursor(h)[h.datatrancurr]);
+}
+
+void ImportDeclarationEditor::afterEdit(const SourceRef& source, bool succeeded) {
+    DocumentController::afterEdit(source, succeeded);
+    if (succeeded && source.is(h))
+        m_invoiceCurrency = upper(cursor(h)[h.datatrancurr]);
+}
+
 // Numbers and totals
 
 void ImportDeclarationEditor::afterSave(const SourceRef& source, bool succeeded) {

@@ -22,6 +22,8 @@ public:
     bool importForm(const SourceRef& source, const Record& handOver) override;
 
 protected:
+    void afterAdd(const SourceRef& source, bool succeeded) override;
+    void afterEdit(const SourceRef& source, bool succeeded) override;
     void afterSave(const SourceRef& source, bool succeeded) override;
     void afterDelete(const SourceRef& source, bool succeeded) override;
     void processNote(Note& note) override;

@@ -254,7 +254,10 @@ TEST_F(ImportEditor, ANewInvoiceCurrencySpreadsAgainTheCostsInThePreviousOne) {
     editor.fill("ctlexchangerate", 8);
     editor.page("pgspecment").fill({{"fldcv011curr", "EUR"}, {"fldcv011", 20}});
     EXPECT_EQ(customsValues(editor), QStringList({"8.106,00", "4.054,00"})) << "160 kn at the header's rate";
+    editor.press("cmdsave").close();
+
     // In dollars at 6,8 the insurance goes at the euro's customs rate of 7,5: 150 kn, 100 and 50.
+    editor = office.openComponent("viewer", "ais").press("cmdedit");
     editor.page("pghead").fill("ctldatatrancurr", "USD");
     EXPECT_EQ(customsValues(editor), QStringList({"6.900,00", "3.450,00"}));
 }
