@@ -314,7 +314,18 @@ void ImportDeclarationEditor::valueChanged(Note& note) {
 
     // The current item
     const CostFields::Part share = item.costs.partOf(sender);
-    if (sender == &item.goodsValue || sender == &item.customsValue || share.kind != CostFields::Part::None) {
+    static const QStringList statisticalOnly{"sv001", "sv002", "vpip1"};
+    if (sender == &item.customsValue ||
+        (share.kind == CostFields::Part::Amount && statisticalOnly.contains(share.cost))) {
+        // A customs value typed by the operator stays; only the statistical value follows it.
+        Cursor& items = cursor(i);
+        const CostAmounts& costs = i.costs;
+        item.statisticalValue.setValue(items[i.custvalue] + items[i.vpip1] + items[costs.of("sv002")] -
+                                       items[costs.of("sv001")]);
+        model.calculateTaxes();
+        return;
+    }
+    if (sender == &item.goodsValue || share.kind != CostFields::Part::None) {
         model.setItemValues();
         model.calculateTaxes();
         return;

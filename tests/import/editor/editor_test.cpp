@@ -294,6 +294,10 @@ TEST_F(ImportEditor, AnItemsValuesFollowItsGoodsValueAndItsOwnCosts) {
         EXPECT_EQ(editor.text("ctlitemcustvalue"), customs) << field.toStdString();
         EXPECT_EQ(editor.text("ctlitemstatvalue"), statistical) << field.toStdString();
     }
+    // A customs value typed by hand stays, and the statistical value follows it.
+    editor.page("pgitemstd").fill("ctlitemcustvalue", 9500);
+    EXPECT_EQ(editor.text("ctlitemcustvalue"), "9.500,00");
+    EXPECT_EQ(editor.text("ctlitemstatvalue"), "9.506,00");
 }
 
 /// "type reference" of each row of a grid of documents.
