@@ -50,6 +50,16 @@ QString upper(const Value& value) {
     return value.text().trimmed().toUpper();
 }
 
+/// The customs rate of today: "HRK" without a row is 1, and a currency without a rate 0, of which the operator is told.
+Decimal todaysRate(const QString& currency) {
+    if (currency.isEmpty())
+        return 0;
+    if (const std::optional<Decimal> rate = customsRate(currency, today().startOfDay()))
+        return *rate;
+    tell(missingRateMessage(currency, today()), Question::Icon::Warning);
+    return 0;
+}
+
 } // namespace
 
 ImportDeclarationEditor::ImportDeclarationEditor() {
@@ -90,12 +100,7 @@ bool ImportDeclarationEditor::importForm(const SourceRef&, const Record& handOve
         copy(handOver.value("data").record());
 
     const QString currency = upper(cursor(h)[h.datatrancurr]);
-    Decimal rate;
-    if (const std::optional<Decimal> found =
-            currency.isEmpty() ? std::nullopt : customsRate(currency, today().startOfDay()))
-        rate = *found;
-    else if (!currency.isEmpty())
-        tell(missingRateMessage(currency, today()), Question::Icon::Warning);
+    const Decimal rate = todaysRate(currency);
     m_invoiceCurrency = currency;
     if (cursor(h)[h.exchgrate] != rate) {
         cursor(h).set(h.exchgrate, rate);
@@ -406,14 +411,7 @@ void ImportDeclarationEditor::takeTodaysRate() {
     const ImportDeclarationModel::CalculationScope operation(model);
     const QString currency = upper(cursor(h)[h.datatrancurr]);
     const QString previous = std::exchange(m_invoiceCurrency, currency);
-    Decimal rate;
-    if (!currency.isEmpty()) {
-        if (const std::optional<Decimal> found = customsRate(currency, today().startOfDay()))
-            rate = *found;
-        else
-            tell(missingRateMessage(currency, today()), Question::Icon::Warning);
-    }
-    form().exchangeRate.setValue(rate);
+    form().exchangeRate.setValue(todaysRate(currency));
     // Costs in the currency that the header's rate no longer converts now go at the customs rate.
     if (previous != currency)
         respreadCostsIn({previous, currency});
