@@ -7,7 +7,6 @@
 #include "import/declaration/tables.h"
 #include "import/views/header_view.h"
 #include "master/articles/teaching.h"
-#include "platform/cursor/cursor_xml.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
 #include "platform/values/guid.h"
@@ -20,20 +19,6 @@ namespace {
 const auto& h = aisgdhead;
 const auto& i = aisgditem;
 const auto& l = aisinvitem;
-
-/// The packages of these items: each of a bulk kind counts 1, any other its number.
-Decimal packagesOf(const QList<Record>& items) {
-    static const QStringList bulkKinds{"VQ", "VG", "VL", "VY", "VR", "VO"};
-    Decimal count;
-    for (const Record& item : items) {
-        for (const Record& row : rowsFromXml(item[i.packages], aisgditempackages)) {
-            const QString kind = row[aisgditempackages.packageskind].trimmed();
-            if (!kind.isEmpty())
-                count += bulkKinds.contains(kind) ? Decimal(1) : row[aisgditempackages.packagesnum];
-        }
-    }
-    return count;
-}
 
 /// The proofs of origin that belong to a kind of preference, by the preference's first digit.
 struct ProofGroup {
@@ -64,6 +49,7 @@ Decimal todaysRate(const QString& currency) {
 
 ImportDeclarationEditor::ImportDeclarationEditor() {
     onValidate([this](CheckScope scope) { return check(scope); });
+    onTask("REBUILD", [this] { return compact(); });
 }
 
 ImportDeclarationModel& ImportDeclarationEditor::declaration() const {
@@ -206,7 +192,7 @@ void ImportDeclarationEditor::adjustItemTotals(bool mass) {
     model.adjSumValues();
     const QList<Record> items = cursor(i).rows();
     Cursor& head = cursor(h);
-    head.set(h.totalnumpackages, packagesOf(items));
+    head.set(h.totalnumpackages, countedPackages(items));
     if (mass) {
         Decimal gross;
         for (const Record& item : items)
@@ -214,6 +200,20 @@ void ImportDeclarationEditor::adjustItemTotals(bool mass) {
         head.set(h.totalgrossmass, gross);
     }
     setUpdatedStatus(true, this);
+}
+
+bool ImportDeclarationEditor::compact() {
+    ImportDeclarationModel& model = declaration();
+    const ImportDeclarationModel::CalculationScope operation(model);
+    const ImportDeclarationModel::Compaction made = model.autoGen();
+    // The packages go to customs, so they follow the new items as after an item's save.
+    cursor(h).set(h.totalnumpackages, made.packages);
+    cursor(i).first();
+    model.moveInChildren(i);
+    cursor(l).first();
+    // The new items are the operator's to save or to give up, whatever the totals say.
+    setUpdatedStatus(true, this);
+    return refreshForm();
 }
 
 void ImportDeclarationEditor::numberInvoiceLines() {

@@ -36,6 +36,8 @@ private:
     /// Numbers the items and gives the header their count, goods value and packages, and with `mass` their gross mass.
     void adjustItemTotals(bool mass);
     void numberInvoiceLines();
+    /// "Sažimanje": the items made again of the invoice lines.
+    bool compact();
 
     void ruledObjects(Note& note);
     void valueChanged(Note& note);

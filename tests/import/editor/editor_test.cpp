@@ -131,6 +131,34 @@ TEST_F(ImportEditor, ALineMarkedForAnItemOfItsOwnLeavesItsItem) {
     EXPECT_EQ(line[l.gditemnum], "");
 }
 
+TEST_F(ImportEditor, CompactionMakesTheItemsOfTheLinesAndCountsTheirPackages) {
+    auto editor = newDeclaration();
+    editor.page("pgostalo").within("ctlpackagesgrid").select(0).fillCell("Šifra", "CT").fillCell("Kol.", 5);
+    const struct {
+        const char* code;
+        int amount;
+    } lines[] = {{"7318159590", 100}, {"0201300000", 30}, {"7318159590", 50}};
+    const Screen invoice = editor.page("pginvoice").press("cmdinvitemedit");
+    for (const auto& [code, amount] : lines) {
+        if (invoice.text("ctlinvitemcommodcode") != "")
+            invoice.press("cmdinvitemnew");
+        invoice.fill({{"ctlinvitemcommodcode", code}, {"ctlinvitemctyorig", "CN"}, {"ctlinvitemamount", amount}});
+        invoice.press("cmdinvitemsave");
+    }
+    editor.press("cmdsave");
+    ASSERT_FALSE(editor.caption().startsWith("* "));
+
+    invoice.press("cmditemrebuild");
+    EXPECT_TRUE(editor.caption().startsWith("* ")) << "the new items are yet to be saved";
+    EXPECT_EQ(editor.page("pgitem").within("items").page("pgview").within("grid1").column("Vrijednost robe"),
+              QStringList({"30,00", "150,00"}));
+    EXPECT_EQ(editor.text("ctltotalnumitems"), "2");
+    EXPECT_EQ(editor.text("ctltotalnumpackages"), "5") << "the first item carries the header's packages";
+    editor.press("cmdsave");
+    EXPECT_EQ(storedItems(i).size(), 2);
+    EXPECT_EQ(storedHead()[h.totalnumpackages], 5);
+}
+
 TEST_F(ImportEditor, ItemsAreNumberedAndTotalledAsTheyAreSavedAndDeleted) {
     auto editor = newDeclaration().page("pgitem");
     editor.key("Ctrl+I");
