@@ -454,6 +454,17 @@ TEST_F(ImportEditor, ACopyTakesTheGoodsAndTodaysRateButNothingOfTheDeclarationsO
     EXPECT_EQ(lines, QStringList({"1 1", "2 1", "3 2"})) << "each line names the copy of its item";
 }
 
+TEST_F(ImportEditor, ACopyNeverReplacesADeclarationBeingEdited) {
+    const qint64 key = insertRow(db(), h, soundHead().set(h.cguid, "A1"));
+    Component editor = doCompFactory("editor", "factory", "ais");
+    editor->execTask("EDIT", {{"uq_id", key}});
+    editor->show();
+    script().expectMessage("Najprije snimite ili odbacite");
+    EXPECT_FALSE(dynamic_cast<FormController&>(*editor).importForm(
+        {}, {{"type", "AISGD"}, {"data", Record(soundHead()).set(h.consignee.name, "Drugi d.o.o.")}}));
+    EXPECT_EQ(office.front().text("consigneename"), "Strojopromet d.o.o.");
+}
+
 TEST_F(ImportEditor, TheTaxesFollowTheItemsValueAndTheHeadersProcedureReachesEveryItem) {
     const qint64 key = insertRow(db(), h, soundHead().set(h.cguid, "A1"));
     // Screws from China at the full duty, under the additional code of the lower anti-dumping duty with its invoice.
