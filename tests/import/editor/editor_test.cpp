@@ -515,17 +515,24 @@ TEST_F(ImportEditor, TheGuaranteesOfferedAreThoseOfTheConsigneeDeclarantAndPrinc
     pickList.key("Escape");
 }
 
-TEST_F(ImportEditor, ADeclarationIsHandedToTheSanitaryRequestWithItsItems) {
+TEST_F(ImportEditor, ADeclarationIsHandedToTheSanitaryRequestAndTheReceiptMadeFromIt) {
     const qint64 key = insertRow(db(), h, soundHead().set(h.cguid, "A1"));
     for (int number : {1, 2})
         insertRow(db(), i, soundItem(number).merge({{i.puq_id, key}, {i.pcguid, "A1"}}));
     DataSession session;
     ImportDeclarationModel declaration(session, importDeclarationSources(DeclarationReader::Data));
     ASSERT_TRUE(declaration.dataRead(h, {{h.uq_id, key}}));
-    ASSERT_TRUE(handOverTo(linkedDocumentEditor("SAN"), importDeclarationHandOver, declaration.toObject()));
+    const Record document = declaration.toObject();
+
+    ASSERT_TRUE(handOverTo(linkedDocumentEditor("SAN"), importDeclarationHandOver, document));
     const Screen request = office.front();
     EXPECT_EQ(request.text("consignorname"), "Shenzhen Gear Co.");
     EXPECT_EQ(request.page("pgitem").within("grid1").rows(), 2);
+
+    ASSERT_TRUE(handOverTo(linkedDocumentEditor("RCP"), importDeclarationHandOver, document));
+    const Screen receipt = office.front();
+    EXPECT_EQ(receipt.text("customername"), "Strojopromet d.o.o.");
+    EXPECT_EQ(receipt.text("gdlocrefnum"), "26HRAIS0000000012");
 }
 
 } // namespace
