@@ -22,9 +22,6 @@
 namespace vestar {
 namespace {
 
-/// What other documents take over of an import declaration.
-constexpr char declarationHandOver[] = "AISGD";
-
 Commands listCommands() {
     // Fewer gaps than the groups would have, so that the bar fits beside the dashboard.
     Commands bar{"cmdnew",
@@ -131,16 +128,12 @@ bool ImportDeclarationList::handOver(const QString& docType) {
         tell("Podatke o ispunjenju uvjeta za puštanje robe ovaj program još ne piše.");
         return false;
     }
-    // The editor does not take a declaration over yet, and would show an empty one as if it were the copy.
-    if (docType == "SELF") {
-        tell("Kopiranje uvozne deklaracije ovaj program još ne radi.");
-        return false;
-    }
-    const Component editor =
-        docType == "CC423A" ? doCompFactory("editor", "gdmrpfactory", "ais") : linkedDocumentEditor(docType);
+    const Component editor = docType == "SELF"     ? links().obtain("new")
+                             : docType == "CC423A" ? doCompFactory("editor", "gdmrpfactory", "ais")
+                                                   : linkedDocumentEditor(docType);
     if (!editor)
         return false;
-    return handOverTo(editor, declarationHandOver, storedDocument(*this).model().toObject());
+    return handOverTo(editor, importDeclarationHandOver, storedDocument(*this).model().toObject());
 }
 
 PrintData ImportDeclarationList::setPrintConfiguration(const SourceRef& source) {

@@ -454,6 +454,17 @@ TEST_F(ImportEditor, ACopyTakesTheGoodsAndTodaysRateButNothingOfTheDeclarationsO
     EXPECT_EQ(lines, QStringList({"1 1", "2 1", "3 2"})) << "each line names the copy of its item";
 }
 
+TEST_F(ImportEditor, TheListCopiesTheCurrentDeclarationIntoANewOne) {
+    const qint64 key = insertRow(db(), h, soundHead().set(h.cguid, "A1").set(h.movrefnum, "26HR030007000012A1"));
+    insertRow(db(), i, soundItem(1).merge({{i.puq_id, key}, {i.pcguid, "A1"}}));
+    auto copy = office.openComponent("viewer", "ais").press("cmdclone");
+    EXPECT_EQ(copy.text("ctlmovrefnum"), "");
+    EXPECT_EQ(copy.text("consigneename"), "Strojopromet d.o.o.");
+    copy.press("cmdsave");
+    const Record stored = select(h).where(notEquals(h.uq_id, key)).first(db()).value();
+    EXPECT_EQ(select(i).where(equals(i.puq_id, stored[h.uq_id])).rows(db()).size(), 1);
+}
+
 TEST_F(ImportEditor, ACopyNeverReplacesADeclarationBeingEdited) {
     const qint64 key = insertRow(db(), h, soundHead().set(h.cguid, "A1"));
     Component editor = doCompFactory("editor", "factory", "ais");
