@@ -1,0 +1,90 @@
+#include "legacy/data/data_file_buttons.h"
+
+#include "controls/fields/text_field.h"
+#include "legacy/data/data_files.h"
+#include "platform/environment/prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vestar {
+
+ExportButton::ExportButton(Cursor* source) : Button("outputcomand", "Izvoz u >>"), sourceFile(source) {
+    onClick = [this] {
+        const QString standard = exportFolder();
+        if (outputDir.isEmpty())
+            outputDir = standard;
+        const QString path = prompts().chooseFileToSave(
+            {.title = "Izvoz u :", .suggestion = QDir(outputDir).filePath(outputFile), .extension = {}});
+        if (path.isEmpty())
+            return;
+        const QFileInfo file(path);
+        outputFile = file.completeBaseName();
+        outputDir = file.absolutePath();
+        outputType = file.suffix();
+        output();
+    };
+}
+
+bool ExportButton::output() {
+    const std::optional<DataFileType> type = dataFileType(outputType);
+    if (!type || !sourceFile) {
+        prompts().ask({.text = "Pogrešan tip datoteke !",
+                       .title = "Pazite",
+                       .buttons = {"  Ok  "},
+                       .icon = Question::Icon::Warning});
+        return false;
+    }
+    try {
+        const QString name =
+            outputType.isEmpty() || *type == DataFileType::DbaseDbf ? outputFile : outputFile + '.' + outputType;
+        writeDataFile(*sourceFile, QDir(outputDir.isEmpty() ? exportFolder() : outputDir).filePath(name), *type);
+        return true;
+    } catch (const Error& error) {
+        tell(error.message(), Question::Icon::Warning, "Pazite");
+        return false;
+    }
+}
+
+ImportFileChooser::ImportFileChooser()
+    : Container("getinputfile"),
+      m_path(new TextField(ColumnSpec{"textbox1", ColumnType::Text, 200}, {.caption = "", .readOnly = true})) {
+    setContent(Row{m_path, new Button("bskcommandbutton1", "...", [this] { choose(); })});
+}
+
+ImportFileChooser::~ImportFileChooser() = default;
+
+bool ImportFileChooser::choose() {
+    const QString path = prompts().chooseFileToOpen(
+        {.title = "Odabir datoteke za uvoz podataka", .suggestion = importFolder(), .extension = {}});
+    m_path->setValue(path);
+    if (path.isEmpty())
+        return false;
+    inputFile = path;
+    inputType = QFileInfo(path).suffix().toUpper();
+    return openData();
+}
+
+bool ImportFileChooser::openData() {
+    m_input.reset();
+    m_input = openImportFile(inputFile);
+    return m_input.has_value();
+}
+
+ImportButton::ImportButton(ImportFileChooser& file, Cursor& local, WriteTarget store)
+    : Button("inputcommand", "Uvoz >"), m_file(file), m_local(local), m_store(std::move(store)) {
+    onClick = [this] { uvoz(); };
+}
+
+bool ImportButton::uvoz() {
+    Cursor* input = m_file.inputData();
+    if (!input)
+        return false;
+    if (!importRows(*input, m_local, m_store, replaceType))
+        return false;
+    if (window() != this)
+        window()->close();
+    return true;
+}
+
+} // namespace vestar
