@@ -1,6 +1,7 @@
 #include "tour.h"
 
 #include "controls/controls.h"
+#include "legacy/data/data_file_buttons.h"
 #include "legacy/folders/folder_tree.h"
 #include "legacy/grids/init_string.h"
 #include "legacy/grids/totals_footer.h"
@@ -44,7 +45,33 @@ struct OlderFrameworkScreen : Container {
     Cursor* findCursor(const QString& alias) const override { return session.find(alias); }
 };
 
+/// The items with the buttons that export them and import a file into them.
+struct OlderDataFilesScreen : Container {
+    DataSession session;
+    Cursor& items = session.create("stavke", {{"naziv", ColumnType::Text, 30}, {"iznos", ColumnType::Number, 14, 2}});
+    RuntimeGrid grid{{.name = "stavke"}};
+    ExportButton exporter{&items};
+    ImportFileChooser file;
+    ImportButton importer{file, items, WriteTarget{.table = "stavke", .columns = items.columns()}};
+
+    OlderDataFilesScreen() : Container("host") {
+        for (const auto& [name, amount] : {std::pair{"Ananas", 10}, {"Banane", 100}})
+            items.append({{"naziv", name}, {"iznos", Decimal(amount)}});
+        items.first();
+        grid.build(items, "stavke.naziv#Naziv#200;iznos#Iznos");
+        setContent(Column{grid, Row{exporter, file, importer}});
+    }
+    Cursor* findCursor(const QString& alias) const override { return session.find(alias); }
+};
+
 } // namespace
+
+TEST_F(Tour, OlderDataFiles) {
+    OlderDataFilesScreen host;
+    host.resize(700, 300);
+    host.show();
+    visit(Screen(&host), "stariji-obrasci-datoteke");
+}
 
 TEST_F(Tour, OlderFramework) {
     OlderFrameworkScreen host;

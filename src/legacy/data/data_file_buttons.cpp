@@ -49,7 +49,10 @@ bool ExportButton::output() {
 ImportFileChooser::ImportFileChooser()
     : Container("getinputfile"),
       m_path(new TextField(ColumnSpec{"textbox1", ColumnType::Text, 200}, {.caption = "", .readOnly = true})) {
-    setContent(Row{m_path, new Button("bskcommandbutton1", "...", [this] { choose(); })});
+    auto* choose = new Button("bskcommandbutton1", "...", [this] { this->choose(); });
+    choose->setFixedWidth(choose->fontMetrics().horizontalAdvance("...") * 3);
+    choose->setToolTip("Odabir datoteke");
+    setContent(Row{m_path, choose});
 }
 
 ImportFileChooser::~ImportFileChooser() = default;
