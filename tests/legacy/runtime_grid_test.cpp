@@ -1,6 +1,6 @@
 #include "controls/controls.h"
-#include "controls/older/type_ahead.h"
 #include "legacy/grids/init_string.h"
+#include "legacy/grids/search_cell.h"
 #include "platform/cursor/data_session.h"
 #include "support/office.h"
 
@@ -66,16 +66,16 @@ TEST_F(RuntimeGrids, BuildsEachColumnByItsType) {
     host.grid.build(host.scripts, "cskripta.opis#Naziv Skripte#309;idskripte#Idskripte;broj#Broj##CHECKBOX;"
                                   "cvlasnik.ime#Vlasnik;datum_upd");
     EXPECT_EQ(host.grid.model()->columnCount(), 5);
-    EXPECT_TRUE(dynamic_cast<TypeAheadCell*>(&host.grid.cellField(ColumnSpec{"opis"})));
+    EXPECT_TRUE(dynamic_cast<SearchCell*>(&host.grid.cellField(ColumnSpec{"opis"})));
     EXPECT_EQ(host.grid.model()->headerData(3, Qt::Horizontal).toString(), "Vlasnik");
     EXPECT_EQ(screen.cell(0, "Vlasnik"), "Ana");
     EXPECT_EQ(host.grid.model()->data(host.grid.model()->index(0, 2), Qt::CheckStateRole), Qt::Unchecked);
     EXPECT_EQ(host.grid.model()->data(host.grid.model()->index(1, 2), Qt::CheckStateRole), Qt::Checked);
     EXPECT_EQ(host.grid.model()->headerData(4, Qt::Horizontal).toString(), "datum_upd");
 
-    // Typing in the name column goes to the first script that begins so, and changes nothing.
+    // Typing in the name column and Enter go to the first script that begins so, and change nothing.
     host.grid.moveToCell(0, 0);
-    screen.type("otp");
+    screen.type("otp").key("Return");
     EXPECT_EQ(host.scripts.value("idskripte"), "OTP");
     EXPECT_EQ(host.scripts.value("opis"), "Otprema");
 

@@ -88,6 +88,9 @@ public:
     /// The position among the configured columns, from 0, of the one that shows this field of the cursor; -1 when
     /// none does.
     int columnOf(const QString& field) const;
+    /// The header of a column, from 0; a new one lasts until the columns are configured again.
+    QString headerCaption(int column) const;
+    void setHeaderCaption(int column, const QString& caption);
 
     /// Whether its window's keyboard input goes to it or to one of its cells.
     bool holdsFocus() const;

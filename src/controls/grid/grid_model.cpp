@@ -216,6 +216,13 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     return QAbstractTableModel::flags(index).setFlag(Qt::ItemIsUserCheckable, ticked);
 }
 
+void GridModel::setHeader(int column, const QString& text) {
+    if (column < 0 || column >= m_shown.size() || m_shown[column].header == text)
+        return;
+    m_shown[column].header = text;
+    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= m_shown.size())
         return {};

@@ -33,6 +33,8 @@ public:
     Change catchUp();
 
     const Shown& column(int column) const { return m_shown[column]; }
+    /// Until the columns are configured again.
+    void setHeader(int column, const QString& text);
     /// Null for a cell that cannot be read.
     Value valueAt(int row, int column) const;
     QString textAt(int row, int column) const;

@@ -44,6 +44,14 @@ int Grid::columnOf(const QString& field) const {
     return -1;
 }
 
+QString Grid::headerCaption(int column) const {
+    return column >= 0 && column < m_model->columnCount() ? m_model->column(column).header : QString();
+}
+
+void Grid::setHeaderCaption(int column, const QString& caption) {
+    m_model->setHeader(column, caption);
+}
+
 bool Grid::mayLeaveRow() const {
     return localNavigation() || canNavigate(boundAlias());
 }

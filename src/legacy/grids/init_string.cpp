@@ -1,6 +1,6 @@
 #include "legacy/grids/init_string.h"
 
-#include "controls/older/type_ahead.h"
+#include "legacy/grids/search_cell.h"
 #include "platform/cursor/cursor.h"
 
 namespace vestar {
@@ -31,7 +31,7 @@ std::vector<InitColumn> parseInitString(const QString& text, const QString& reco
     return columns;
 }
 
-// Columns of the cursor are read-only, and the search cell writes nothing.
+// Columns of the cursor are read-only, and the search cells write nothing.
 RuntimeGrid::RuntimeGrid(GridOptions options) : Grid(std::move(options)) {}
 
 RuntimeGrid::~RuntimeGrid() = default;
@@ -60,9 +60,11 @@ void RuntimeGrid::build(Cursor& source, const std::optional<QString>& initString
         const bool checked = column.checkBox && (shape.type == ColumnType::Number ||
                                                  shape.type == ColumnType::Integer || shape.type == ColumnType::Date);
         if (own && shape.type == ColumnType::Text) {
-            auto& cell = m_cells.emplace_back(std::make_unique<TypeAheadCell>(FieldSource(source.alias(), column.field),
-                                                                              FieldOptions{.caption = column.caption}));
-            columns.push_back(GridColumn(*cell).titled(column.caption).wide(characters));
+            auto cell = std::make_unique<SearchCell>(FieldSource(source.alias(), column.field),
+                                                     FieldOptions{.caption = column.caption});
+            cell->locateExpression = column.source;
+            m_cells.push_back(std::move(cell));
+            columns.push_back(GridColumn(*m_cells.back()).titled(column.caption).wide(characters));
         } else if (checked || !own) {
             const QString alias = column.alias, field = column.field;
             columns.push_back(GridColumn::computed(column.field, column.caption,

@@ -25,8 +25,8 @@ struct InitColumn {
 std::vector<InitColumn> parseInitString(const QString& text, const QString& recordSource);
 
 /// A read-only grid whose columns are built from a column init string when it is given its cursor. A text column of
-/// its own cursor goes to the first row that begins with what is typed; a numeric or date column marked "CHECKBOX"
-/// shows whether it is filled; a column of another cursor shows that cursor's current row.
+/// its own cursor searches as a SearchCell does; a numeric or date column marked "CHECKBOX" shows whether it is
+/// filled; a column of another cursor shows that cursor's current row.
 class RuntimeGrid : public Grid {
 public:
     explicit RuntimeGrid(GridOptions options = {});

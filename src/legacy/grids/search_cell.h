@@ -1,0 +1,55 @@
+#pragma once
+
+#include "controls/fields/text_field.h"
+
+namespace vestar {
+
+class Grid;
+
+/// A grid's cell in which typing never edits: the characters collect into a search text, shown in upper case in the
+/// column's header, and Enter goes to the first row, in the grid's order, whose value begins with it. Enter without
+/// a search text keeps its ordinary meaning. After each search the window's property `prekid` is true, so that a
+/// look-up form knows the row change was no choice. Backspace drops the last character, Del does nothing, and any
+/// other key or leaving the cell puts the header back and forgets the text.
+class SearchCell : public TextField {
+public:
+    explicit SearchCell(FieldSource source, FieldOptions options = {});
+
+    bool inGridActive = true;  ///< false handles no key and no focus specially
+    bool searchPreview = true; ///< show the search text in the header
+    bool bell = false;         ///< Backspace on an empty search text beeps
+    /// The field compared, of the grid's cursor; empty for the cell's own field.
+    QString locateExpression;
+
+    const QString& searchString() const { return m_search; }
+    /// Whether the last search moved to another row; the focus then comes back without a new start.
+    bool seekMode() const { return m_seekMode; }
+
+    /// Searches for the search text; false when no row begins with it, the cursor then staying where it was, or on
+    /// the first row when that row is gone.
+    bool keySeek();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void lock(bool) override { setReadOnly(true); }
+
+private:
+    /// True when the key was taken.
+    bool handleKey(const QKeyEvent& key);
+    Grid* grid() const;
+    int headerColumn() const;
+    void showSearch();
+    void restoreHeader();
+
+    QString m_search, m_heldCaption;
+    int m_heldRecno = 0;
+    bool m_seekMode = false;
+};
+
+/// Whether a typed character goes into a search text: a blank, "0" to "~", "%", "*", "-", ".", "/" and the Croatian
+/// letters; never a quote.
+bool isSearchCharacter(QChar character);
+
+} // namespace vestar
