@@ -1,5 +1,7 @@
 #include "legacy/data/sql_parser.h"
 
+#include "data/adapter/sql_tokenizer.h"
+
 #include <QStringList>
 
 namespace vestar {
@@ -7,11 +9,11 @@ namespace {
 
 struct Word {
     QString text;
-    bool quoted = false; ///< holds a quoted text, which is never a keyword or a bracket
+    bool quoted = false; ///< holds a quoted text or name, which is never a keyword or a bracket
 };
 
-// Brackets and commas stand apart; a quoted text is copied as typed, with whatever it holds, so that the joined
-// statement still means what was written.
+// Words stand between blanks, and brackets and commas apart; a quoted text keeps its case and whatever it holds, so
+// that the joined statement still means what was written.
 QList<Word> wordsOf(const QString& statement) {
     QList<Word> words;
     Word current;
@@ -20,32 +22,19 @@ QList<Word> wordsOf(const QString& statement) {
             words.append(current);
         current = {};
     };
-    for (qsizetype at = 0; at < statement.size(); ++at) {
-        const QChar character = statement[at];
-        if (character == '\'' || character == '"') {
-            // A doubled quote inside the text is the quote itself.
-            qsizetype end = at + 1;
-            while (end < statement.size()) {
-                if (statement[end] == character) {
-                    if (end + 1 < statement.size() && statement[end + 1] == character) {
-                        end += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++end;
-            }
-            current.text += statement.mid(at, end - at + 1);
-            current.quoted = true;
-            at = end;
-        } else if (character == ',' || character == '(' || character == ')') {
+    for (const SqlToken& token : tokenizeSql(statement)) {
+        const bool quoted = token.kind == SqlToken::Kind::Literal || token.kind == SqlToken::Kind::QuotedName;
+        if (token.is(u";"))
+            continue;
+        if (token.is(u"(") || token.is(u")") || token.is(u",")) {
             close();
-            words.append({character});
-        } else if (character.isSpace()) {
-            close();
-        } else if (character != ';') {
-            current.text += character.toUpper();
+            words.append({token.text});
+            continue;
         }
+        if (token.spaceBefore)
+            close();
+        current.text += quoted ? token.text : token.text.toUpper();
+        current.quoted = current.quoted || quoted;
     }
     close();
     return words;
