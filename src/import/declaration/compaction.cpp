@@ -1,9 +1,9 @@
-#include "import/declaration/allocation.h"
 #include "import/declaration/model.h"
 #include "import/declaration/tables.h"
 #include "platform/cursor/cursor_xml.h"
 #include "platform/diagnostics/error.h"
 #include "platform/diagnostics/error_log.h"
+#include "platform/values/allocation.h"
 #include "platform/values/guid.h"
 
 #include <map>

@@ -4,7 +4,7 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "framework/procedures/data_access.h"
-#include "import/declaration/allocation.h"
+#include "platform/values/allocation.h"
 #include "import/declaration/tables.h"
 #include "import/messages/import_messages.h"
 #include "master/code_lists/tables.h"

@@ -38,6 +38,7 @@ std::vector<CodeList> codeLists() {
         {gdguatype, "Vrste garancija", {}, coded(gdguatype, "N")},
         {gdtransmean, "Vrste prijevoznih sredstava", {}, coded(gdtransmean, "99")},
         {gdtransmode, "Vrste prometa", {}, coded(gdtransmode, "99")},
+        {transacttypes, "Vrste trgovinskih poslova", {}, coded(transacttypes, "##")},
         byCode(gdprevdoctype, "Vrste prethodnih dokumenata"),
         byCode(specment, "Posebne napomene"),
         byCode(specmentgua, "Posebne napomene - jamstva"),

@@ -22,6 +22,7 @@ const BasicCodes gddoctype{"gddoctype", 4};
 const BasicCodes gdguatype{"gdguatype", 1};
 const BasicCodes gdtransmean{"gdtransmean", 2};
 const BasicCodes gdtransmode{"gdtransmode", 2, 40};
+const BasicCodes transacttypes{"transacttypes", 2, 40};
 
 const CustomsCodes gdprevdoctype{"gdprevdoctype", "doccode", 5};
 const CustomsCodes specment{"specment", "spemencode", 5};

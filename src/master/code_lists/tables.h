@@ -269,6 +269,8 @@ struct BgnAmnts : Layout {
 
 extern const GdPackagesKind gdpackageskind;
 extern const BasicCodes gdctrlrescodes, gddoctype, gdguatype, gdtransmean, gdtransmode;
+/// The natures of transaction of Intrastat declarations and their source invoices.
+extern const BasicCodes transacttypes;
 extern const CustomsCodes gdprevdoctype, specment, specmentgua, specmentoth, specmentpip, specmentval, undangoods,
     geoinfo, ctyreg, custproc, comnatproc, pref, taric_add_cod, taric_cer_cod;
 extern const GdSanPoisons gdsanpoisons;

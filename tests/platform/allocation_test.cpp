@@ -1,12 +1,12 @@
-#include "import/declaration/allocation.h"
+#include "platform/values/allocation.h"
 
 #include <gmock/gmock.h>
 
 namespace vestar {
 namespace {
 
-QString shares(Decimal total, const QList<Decimal>& keys) {
-    const std::optional<QList<Decimal>> spread = allocate(total, keys);
+QString shares(Decimal total, const QList<Decimal>& keys, bool inHundredths = false) {
+    const std::optional<QList<Decimal>> spread = inHundredths ? allocateInHundredths(total, keys) : allocate(total, keys);
     if (!spread)
         return "none";
     QStringList text;
@@ -35,6 +35,19 @@ TEST(Allocation, SharesAddUpToTheTotalWithoutGoingBelowTheMinimum) {
     };
     for (const auto& [total, keys, expected] : cases)
         EXPECT_EQ(shares(total, keys), expected) << total.toString().toStdString();
+}
+
+TEST(Allocation, InHundredthsWithoutMinimum) {
+    const std::tuple<Decimal, QList<Decimal>, const char*> cases[] = {
+        {10, {1, 1, 1}, "3.34 3.33 3.33"}, // the first of the largest takes the cent
+        {40, {100, 300}, "10 30"},
+        {0.01_d, {1, 1, 1}, "0.01 0 0"},
+        {0.02_d, {0, 0, 1}, "0 0 0.02"},
+        {-3, {1, 1}, "none"},
+        {3, {0, 0}, "none"},
+    };
+    for (const auto& [total, keys, expected] : cases)
+        EXPECT_EQ(shares(total, keys, true), expected) << total.toString().toStdString();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "import/declaration/allocation.h"
+#include "platform/values/allocation.h"
 
 #include <algorithm>
 #include <numeric>
@@ -27,10 +27,41 @@ QList<Decimal> inHundredths(Decimal total, const QList<Decimal>& keys) {
     return shares;
 }
 
+/// Takes the difference between the shares and the total off the largest shares, never below `minimum`, or adds it to
+/// the largest.
+void settle(QList<Decimal>& shares, Decimal total, Decimal minimum) {
+    Decimal excess = std::accumulate(shares.begin(), shares.end(), Decimal(0)) - total;
+    const QList<int> order = largestFirst(shares);
+    if (excess < 0)
+        shares[order.first()] -= excess;
+    for (const int row : order) {
+        if (excess <= 0)
+            break;
+        const Decimal taken = std::min(excess, shares[row] - minimum);
+        shares[row] -= taken;
+        excess -= taken;
+    }
+}
+
+Decimal sumOf(const QList<Decimal>& values) {
+    return std::accumulate(values.begin(), values.end(), Decimal(0));
+}
+
 } // namespace
 
+std::optional<QList<Decimal>> allocateInHundredths(Decimal total, const QList<Decimal>& keys) {
+    const Decimal keySum = sumOf(keys);
+    if (total <= 0 || keys.isEmpty() || keySum <= 0)
+        return std::nullopt;
+    QList<Decimal> shares;
+    for (const Decimal& key : keys)
+        shares << (key * total / keySum).rounded(2);
+    settle(shares, total, Decimal(0));
+    return shares;
+}
+
 std::optional<QList<Decimal>> allocate(Decimal total, const QList<Decimal>& keys) {
-    const Decimal keySum = std::accumulate(keys.begin(), keys.end(), Decimal(0));
+    const Decimal keySum = sumOf(keys);
     const Decimal rows = Decimal(static_cast<qint64>(keys.size()));
     if (total <= 0 || keys.isEmpty() || keySum <= 0)
         return std::nullopt;
@@ -43,18 +74,7 @@ std::optional<QList<Decimal>> allocate(Decimal total, const QList<Decimal>& keys
     QList<Decimal> shares;
     for (const Decimal& key : keys)
         shares << (key * perKey).rounded(inUnits ? 0 : 2) + minimum;
-
-    Decimal excess = std::accumulate(shares.begin(), shares.end(), Decimal(0)) - total;
-    const QList<int> order = largestFirst(shares);
-    if (excess < 0)
-        shares[order.first()] -= excess;
-    for (const int row : order) {
-        if (excess <= 0)
-            break;
-        const Decimal taken = std::min(excess, shares[row] - minimum);
-        shares[row] -= taken;
-        excess -= taken;
-    }
+    settle(shares, total, minimum);
     return shares;
 }
 

@@ -17,4 +17,9 @@ namespace vestar {
 /// None when nothing can be split: a total of 0 or less, no rows, or keys that add up to 0 or less.
 std::optional<QList<Decimal>> allocate(Decimal total, const QList<Decimal>& keys);
 
+/// `total` split over rows in proportion to their keys in hundredths, with no minimum share, so that the shares add up
+/// to it exactly: the rounding difference comes off or goes to the largest shares, the first row first on ties, never
+/// below 0. None when nothing can be split, as for allocate().
+std::optional<QList<Decimal>> allocateInHundredths(Decimal total, const QList<Decimal>& keys);
+
 } // namespace vestar

@@ -1,0 +1,100 @@
+#include "intrastat/declaration/model.h"
+
+#include "data/database/counters.h"
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "framework/procedures/data_access.h"
+#include "intrastat/declaration/tables.h"
+#include "intrastat/invoices/tables.h"
+#include "master/office/document_defaults.h"
+#include "platform/environment/clock.h"
+#include "platform/sql/select.h"
+
+namespace vestar {
+
+Sources intrastatSources() {
+    const auto linksOf = [](const Record& head) { return equals(instinvlink.lcguid, head.value("cguid", "")); };
+    return {
+        tableSource(insthead).orderBy({descending(insthead.decldate), descending(insthead.declrefnum)}).keyOnly(),
+        // Items are made in their order and keep it, so that numbers beyond 9999 read back in place too.
+        itemSource(institem, insthead).orderBy({institem.uq_id}).keyOnly().collection("Items"),
+        itemSource(instinvlink, insthead).withoutAdd().ruleFilter(linksOf).keyOnly(),
+        followerSource(instinvhead, insthead,
+                       [linksOf](const Record& head) {
+                           const Sql linked = select(instinvlink).columns({instinvlink.ruq_id}).where(linksOf(head)).sql(
+                               db().dialect());
+                           return isInResult(instinvhead.uq_id, linked);
+                       })
+            .orderBy({instinvhead.docdate, instinvhead.docrefnum}),
+    };
+}
+
+void IntrastatModel::sumItems() {
+    int count = 0;
+    Decimal mass;
+    Decimal invoiced;
+    Decimal statistical;
+    cursor(institem).updateAll([&](Record& item) {
+        item.set(institem.itemnum, itemNumber(++count));
+        mass += item[institem.nettomass];
+        invoiced += item[institem.goodsinvvalue];
+        statistical += item[institem.goodsstatvalue];
+    });
+    Cursor& head = cursor(insthead);
+    if (!head.hasRow())
+        return;
+    head.set(insthead.totalnumitems, Decimal(count));
+    head.set(insthead.totalnettomass, mass);
+    head.set(insthead.totalgoodsinvvalue, invoiced);
+    head.set(insthead.totalgoodsstatvalue, statistical);
+}
+
+bool IntrastatModel::writeStatus(const Record& parameter) {
+    const StatusParam status = StatusParam::fromRecord(parameter);
+    static const QHash<QString, const Text*> columns{{"CUSTSTAT", &insthead.custstatcode},
+                                                     {"REGREFNUM", &insthead.regrefnum}};
+    const Text* column = columns.value(status.name.toUpper());
+    if (!column)
+        return true;
+    if (!status.value || status.key.isEmpty() || !dataRead(insthead, status.key) || !cursor(insthead).hasRow())
+        return false;
+    // A status is no operator's change: it leaves the version, the number and the items alone.
+    updateRows(db(), insthead, Record().set(*column, *status.value),
+               equals(insthead.uq_id, cursor(insthead)[insthead.uq_id]));
+    return dataRead(insthead, getObjId());
+}
+
+void IntrastatModel::addDataPrepare(DataSource& source, Record& row) {
+    if (!source.is(insthead))
+        return;
+    row.merge(firmAsTrader(insthead.principal));
+    row.set(insthead.decldate, today());
+    row.set(insthead.declplace, placeOfOffice());
+    row.set(insthead.refperyear, QString::number(today().year()));
+}
+
+bool IntrastatModel::beforeSave(DataSource& source) {
+    if (source.is(insthead))
+        stampCreator(source.cursor());
+    return true;
+}
+
+void IntrastatModel::numberRow(DataSource& source, Record& row) {
+    if (!source.is(insthead) || !isEmpty(row[insthead.declrefnum]))
+        return;
+    const QString number = dbDocRefNumGetNextValue("INST");
+    if (number.isEmpty())
+        throw Error("Obrazac nije spremljen jer brojač INST nije dao broj.", Error::refused);
+    row.set(insthead.declrefnum, number);
+}
+
+void IntrastatModel::writeAlong(DataSource& source) {
+    if (!source.is(insthead))
+        return;
+    const QString guid = cursor(insthead)[insthead.cguid];
+    const Value id = select(insthead).columns({insthead.uq_id}).where(equals(insthead.cguid, guid)).value(db());
+    if (!id.isNull())
+        updateRows(db(), instinvlink, Record().set(instinvlink.luq_id, id.integer()), equals(instinvlink.lcguid, guid));
+}
+
+} // namespace vestar

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/model/model.h"
+
+namespace vestar {
+
+/// A declaration with its items (read in their order), its links to source invoices and, read-only through the
+/// links, the headers of those invoices. The document object lists the items under "Items".
+Sources intrastatSources();
+
+/// A declaration over intrastatSources(): its defaults, number and stamps, the keys of its links, its statuses and
+/// its totals.
+class IntrastatModel : public Model {
+public:
+    using Model::Model;
+
+    /// Numbers the items from 1 in their order and puts their count and sums into the header.
+    void sumItems();
+
+    /// "CUSTSTAT" and "REGREFNUM" of a StatusParam go into the stored declaration of its key. Any other status
+    /// writes nothing and succeeds.
+    bool writeStatus(const Record& parameter) override;
+
+protected:
+    void addDataPrepare(DataSource& source, Record& row) override;
+    bool beforeSave(DataSource& source) override;
+    /// A new declaration's number, from counter "INST".
+    void numberRow(DataSource& source, Record& row) override;
+    /// A header's save gives its links the header's `uq_id`, in its transaction.
+    void writeAlong(DataSource& source) override;
+};
+
+} // namespace vestar
