@@ -23,4 +23,6 @@ Comparison measureLookupGrowth();
 Comparison measureInboxGrowth();
 Comparison measureTaricGrowth();
 
+Comparison measureIntrastatCompileGrowth();
+
 } // namespace vestar

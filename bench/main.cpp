@@ -30,6 +30,7 @@ const Figure figures[] = {
     {"lookup-growth", 1.5, measureLookupGrowth},
     {"inbox-growth", 1.5, measureInboxGrowth},
     {"taric-growth", 1.5, measureTaricGrowth},
+    {"intrastat-compile-growth", 120, measureIntrastatCompileGrowth},
 };
 
 bool holds(const Figure& figure) {

@@ -27,7 +27,7 @@ struct Compilation : testing::Test {
         values.set(instinvhead.cguid, QString::number(qHash(values.value("docrefnum").text())).leftJustified(32, '0'));
         const qint64 id = insertRow(db(), instinvhead, values);
         for (Record line : lines)
-            insertRow(db(), instinvitem, line.set(instinvitem.puq_id, id));
+            insertRow(db(), instinvitem, line.set(instinvitem.puq_id, id).set(instinvitem.pcguid, values[instinvhead.cguid]));
         return id;
     }
 
@@ -75,7 +75,7 @@ struct Compilation : testing::Test {
                 {{{"commodcode", "0101210000"}, {"nettoamount", 5_d}}});
     }
 
-    void compile(const QString& month = "03", const QString& flow = GoodsFlow::arrivals) {
+    void compile(const QString& month = "03", const QString& flow = IntrastatFlow::arrivals) {
         compileDeclaration(model, {unitTin, month, "2013", flow, ReportType::initial});
     }
 

@@ -314,7 +314,7 @@ CompileParameter CompileParameter::ofHeader(const Record& head) {
 }
 
 void compileDeclaration(IntrastatModel& model, const CompileParameter& parameter) {
-    const bool arrivals = parameter.goodsflowdir == GoodsFlow::arrivals;
+    const bool arrivals = parameter.goodsflowdir == IntrastatFlow::arrivals;
     const QString tin = parameter.repounittin.trimmed();
     const QDate first = parameter.refmonth.size() == 2 && parameter.refyear.size() == 4
                             ? QDate(parameter.refyear.toInt(), parameter.refmonth.toInt(), 1)
@@ -322,15 +322,18 @@ void compileDeclaration(IntrastatModel& model, const CompileParameter& parameter
 
     // Everything that can fail is read and worked out before the declaration changes.
     const MonthRates rates(parameter.refmonth, parameter.refyear);
-    Select chosen = select(instinvhead).orderBy(instinvhead.uq_id);
+    Select chosen = select(instinvhead);
     if (tin.isEmpty() || !first.isValid())
         chosen.where(noRows());
     else
         chosen.where(between(instinvhead.docdate, first, first.addMonths(1).addDays(-1)) &&
                      equals(arrivals ? instinvhead.customer.tin : instinvhead.issuer.tin, tin));
-    const QList<Record> invoices = chosen.rows(db());
+    const QList<Record> invoices = Select(chosen).orderBy(instinvhead.uq_id).rows(db());
+    // Through `pcguid`, which is indexed, and `puq_id`, by which lines belong to their invoice.
     const Sql chosenIds = Select(chosen).columns({instinvhead.uq_id}).sql(db().dialect());
-    const Select lineSelect = select(instinvitem).where(isInResult(instinvitem.puq_id, chosenIds));
+    const Sql chosenGuids = Select(chosen).columns({instinvhead.cguid}).sql(db().dialect());
+    const Select lineSelect = select(instinvitem).where(isInResult(instinvitem.pcguid, chosenGuids) &&
+                                                        isInResult(instinvitem.puq_id, chosenIds));
     const QList<Record> lineRows = Select(lineSelect).orderBy(instinvitem.uq_id).rows(db());
     const TradeNames tradeNames(lineSelect);
     const ItemNames names = ItemNames::read(false);

@@ -13,7 +13,7 @@ struct ReportType {
 };
 
 /// The values of `goodsflowdir`.
-struct GoodsFlow {
+struct IntrastatFlow {
     static constexpr const char* arrivals = "1";
     static constexpr const char* dispatches = "2";
 };
@@ -26,7 +26,7 @@ struct InstHead : Table {
     Date decldate{this, "decldate", {.caption = "Datum", .indexed = true}};
     Text declplace{this, "declplace", 35, {.caption = "Mjesto"}};
     Text typeofdecl{this, "typeofdecl", 1, {.caption = "Vrsta"}};       ///< see ReportType
-    Text goodsflowdir{this, "goodsflowdir", 1, {.caption = "Tok robe"}}; ///< see GoodsFlow
+    Text goodsflowdir{this, "goodsflowdir", 1, {.caption = "Tok robe"}}; ///< see IntrastatFlow
     Text refpermonth{this, "refpermonth", 2, {.caption = "Mjesec"}};     ///< "01" to "12"
     Text refperyear{this, "refperyear", 4, {.caption = "Godina"}};
 
