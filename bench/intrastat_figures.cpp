@@ -57,8 +57,8 @@ public:
     ~ScratchMonth() {
         const Sql theirs = equals(instinvhead.customer.tin, m_invoices);
         deleteRows(db(), instinvitem,
-                   isInResult(instinvitem.puq_id, select(instinvhead).columns({instinvhead.uq_id}).where(theirs).sql(
-                                                      db().dialect())));
+                   isInResult(instinvitem.puq_id,
+                              select(instinvhead).columns({instinvhead.uq_id}).where(theirs).sql(db().dialect())));
         deleteRows(db(), instinvhead, theirs);
     }
     Q_DISABLE_COPY_MOVE(ScratchMonth)
@@ -71,8 +71,9 @@ double millisecondsToCompile(const QString& tin, const QString& month, int lines
     const auto data = std::dynamic_pointer_cast<DataController>(doCompFactory("data", "factory", "inst"));
     require(data && data->execTask("NEW"), "a new declaration");
     auto& model = data->modelAs<IntrastatModel>();
-    const double time =
-        millisecondsOf([&] { compileDeclaration(model, {tin, month, "2013", IntrastatFlow::arrivals, "I"}); });
+    const double time = millisecondsOf([&] {
+        compileDeclaration(model, {tin, month, "2013", IntrastatFlow::arrivals, "I"});
+    });
     require(model.cursor(instinvlink).count() == lines / linesPerInvoice, "every invoice linked");
     require(model.cursor(institem).count() == 80, "the lines summed into their items");
     return time;

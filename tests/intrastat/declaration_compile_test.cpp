@@ -27,7 +27,8 @@ struct Compilation : testing::Test {
         values.set(instinvhead.cguid, QString::number(qHash(values.value("docrefnum").text())).leftJustified(32, '0'));
         const qint64 id = insertRow(db(), instinvhead, values);
         for (Record line : lines)
-            insertRow(db(), instinvitem, line.set(instinvitem.puq_id, id).set(instinvitem.pcguid, values[instinvhead.cguid]));
+            insertRow(db(), instinvitem,
+                      line.set(instinvitem.puq_id, id).set(instinvitem.pcguid, values[instinvhead.cguid]));
         return id;
     }
 
@@ -35,17 +36,21 @@ struct Compilation : testing::Test {
     /// Austria, DAP, 30 kg of which one line carries 25, expenses abroad of 200 kuna of which one line carries 10 EUR,
     /// and 20 kuna at home.
     static void twoInvoices() {
-        const Record arrival{{"customertin", unitTin}, {"ctydestcode", "HR"}, {"transactcode", "11"},
-                             {"transmeancode", "31"}, {"docdate", QDate(2013, 3, 14)}};
-        invoice(Record(arrival).merge({{"docrefnum", "A-1"},
-                                       {"cid_val", "EUR"},
-                                       {"ctydispexpcode", "SI"},
-                                       {"dlvtermcode", "CIF"},
-                                       {"dlvplacecode", "2"},
-                                       {"totaldiscountamount", 40_d},
-                                       {"totalnettomass", 10_d}}),
-                {{{"commodcode", "8481809900"}, {"ctyorigcode", "SI"}, {"nettoamount", 100_d}, {"goodsdesc", "Ventili"}},
-                 {{"commodcode", "8481809900"}, {"ctyorigcode", "SI"}, {"nettoamount", 300_d}, {"goodsdesc", " ventili"}}});
+        const Record arrival{{"customertin", unitTin},
+                             {"ctydestcode", "HR"},
+                             {"transactcode", "11"},
+                             {"transmeancode", "31"},
+                             {"docdate", QDate(2013, 3, 14)}};
+        invoice(
+            Record(arrival).merge({{"docrefnum", "A-1"},
+                                   {"cid_val", "EUR"},
+                                   {"ctydispexpcode", "SI"},
+                                   {"dlvtermcode", "CIF"},
+                                   {"dlvplacecode", "2"},
+                                   {"totaldiscountamount", 40_d},
+                                   {"totalnettomass", 10_d}}),
+            {{{"commodcode", "8481809900"}, {"ctyorigcode", "SI"}, {"nettoamount", 100_d}, {"goodsdesc", "Ventili"}},
+             {{"commodcode", "8481809900"}, {"ctyorigcode", "SI"}, {"nettoamount", 300_d}, {"goodsdesc", " ventili"}}});
         invoice(Record(arrival).merge({{"docrefnum", "B-7"},
                                        {"cid_val", "HRK"},
                                        {"ctydispexpcode", "AT"},
@@ -82,11 +87,16 @@ struct Compilation : testing::Test {
     QStringList itemsAsText() const {
         QStringList text;
         for (const Record& item : items.rows()) {
-            text << QStringList{item[institem.itemnum],          item[institem.cn8code],
-                                item[institem.ctyorigcode],      item[institem.ctydispexpcode],
-                                item[institem.dlvtermcode],      item[institem.transmodecode],
-                                item[institem.nettomass].toString(), item[institem.goodsinvvalue].toString(),
-                                item[institem.goodsstatvalue].toString(), item[institem.goodsdesc]}
+            text << QStringList{item[institem.itemnum],
+                                item[institem.cn8code],
+                                item[institem.ctyorigcode],
+                                item[institem.ctydispexpcode],
+                                item[institem.dlvtermcode],
+                                item[institem.transmodecode],
+                                item[institem.nettomass].toString(),
+                                item[institem.goodsinvvalue].toString(),
+                                item[institem.goodsstatvalue].toString(),
+                                item[institem.goodsdesc]}
                         .join('|');
         }
         return text;
@@ -96,8 +106,11 @@ struct Compilation : testing::Test {
 TEST_F(Compilation, AMonthOfInvoicesBecomesItemsInKunaWithSharesThatAddUp) {
     twoInvoices();
     insertRow(db(), imenik,
-              {{imenik.naziv, "Mirdan d.o.o."}, {imenik.skr_naziv, "MIRDAN"}, {imenik.oib, "12345678903"},
-               {imenik.sif_drza2, "HR"}, {imenik.sjedmje, "Zagreb"}});
+              {{imenik.naziv, "Mirdan d.o.o."},
+               {imenik.skr_naziv, "MIRDAN"},
+               {imenik.oib, "12345678903"},
+               {imenik.sif_drza2, "HR"},
+               {imenik.sjedmje, "Zagreb"}});
     ASSERT_TRUE(data->execTask("NEW"));
     compile();
 
@@ -133,9 +146,9 @@ TEST_F(Compilation, AMonthOfInvoicesBecomesItemsInKunaWithSharesThatAddUp) {
 TEST_F(Compilation, StatisticalValueFollowsFlowAndDeliveryTerm) {
     // 100 kuna, 10 abroad and 4 at home on each invoice's only line.
     const std::tuple<const char*, const char*, const char*, int> cases[] = {
-        {"1", "EXW", "", 110}, {"1", "DAF", "3", 110}, {"1", "DAF", "", 0},   {"1", "CIP", "", 96},
+        {"1", "EXW", "", 110}, {"1", "DAF", "3", 110}, {"1", "DAF", "", 0},    {"1", "CIP", "", 96},
         {"1", "CIF", "", 100}, {"1", "DDP", "", 106},  {"2", "DAF", "1", 104}, {"2", "DAF", "2", 94},
-        {"2", "FCA", "", 104}, {"2", "FOB", "", 100},  {"2", "DAP", "", 94},  {"2", "CIF", "", 90},
+        {"2", "FCA", "", 104}, {"2", "FOB", "", 100},  {"2", "DAP", "", 94},   {"2", "CIF", "", 90},
         {"2", "XXX", "", 0},
     };
     for (const auto& [flow, term, place, expected] : cases) {
@@ -215,7 +228,8 @@ TEST_F(Compilation, AnAmountWithoutARateStopsTheCompilationAndChangesNothing) {
         {{{"cid_val", "HRK"}, {"totalexpdomamt", 5_d}, {"totalexpdomcurr", "RSD"}}, "RSD za 03/2013"},
     };
     for (const auto& [values, message] : cases) {
-        db().execute(Sql("DELETE FROM instinvitem WHERE puq_id IN (SELECT uq_id FROM instinvhead WHERE docrefnum = 'X')"));
+        db().execute(
+            Sql("DELETE FROM instinvitem WHERE puq_id IN (SELECT uq_id FROM instinvhead WHERE docrefnum = 'X')"));
         db().execute(Sql("DELETE FROM instinvhead WHERE docrefnum = 'X'"));
         invoice(Record{{"docrefnum", "X"}, {"customertin", unitTin}, {"docdate", QDate(2013, 3, 20)}}.merge(values),
                 {{{"commodcode", "73181590"}, {"nettoamount", 1_d}}});

@@ -13,12 +13,9 @@ struct MonthlyRates : testing::Test {
 TEST_F(MonthlyRates, AWorkAreaHasTheGivenMonthsAndTheKunaIsAlwaysOne) {
     const std::tuple<const char*, const char*, int, const char*, Decimal> cases[] = {
         {"03", "2013", 14, "HUF", 0.02559956_d}, // the kuna among them
-        {"02", "2014", 2, "EUR", 7.651776_d}, // and the kuna, which every month has
-        {"03", "2016", 2, "XDR", 9.659988_d},
-        {"04", "2016", 15, "XDR", 9.323689_d},
-        {"04", "2016", 15, "HRK", 1_d},
-        {"05", "2016", 1, "HRK", 1_d},
-        {"3", "2013", 1, "EUR", 0_d}, // a month is two digits
+        {"02", "2014", 2, "EUR", 7.651776_d},    // and the kuna, which every month has
+        {"03", "2016", 2, "XDR", 9.659988_d},    {"04", "2016", 15, "XDR", 9.323689_d}, {"04", "2016", 15, "HRK", 1_d},
+        {"05", "2016", 1, "HRK", 1_d},           {"3", "2013", 1, "EUR", 0_d}, // a month is two digits
     };
     for (const auto& [month, year, count, currency, rate] : cases) {
         const MonthRates rates(month, year);

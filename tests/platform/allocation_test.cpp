@@ -6,7 +6,8 @@ namespace vestar {
 namespace {
 
 QString shares(Decimal total, const QList<Decimal>& keys, bool inHundredths = false) {
-    const std::optional<QList<Decimal>> spread = inHundredths ? allocateInHundredths(total, keys) : allocate(total, keys);
+    const std::optional<QList<Decimal>> spread =
+        inHundredths ? allocateInHundredths(total, keys) : allocate(total, keys);
     if (!spread)
         return "none";
     QStringList text;

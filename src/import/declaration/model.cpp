@@ -4,7 +4,6 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "framework/procedures/data_access.h"
-#include "platform/values/allocation.h"
 #include "import/declaration/tables.h"
 #include "import/messages/import_messages.h"
 #include "master/code_lists/tables.h"
@@ -13,6 +12,7 @@
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
+#include "platform/values/allocation.h"
 #include "tariff/national/customs_rates.h"
 
 namespace vestar {

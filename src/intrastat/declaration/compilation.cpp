@@ -22,16 +22,16 @@ namespace {
 
 /// One line of a source invoice on its way to an item.
 struct Line {
-    int invoice = 0; ///< its place among the chosen invoices
+    int invoice = 0;  ///< its place among the chosen invoices
     QStringList keys; ///< in the order of nineKeys()
     QString description;
     Decimal quantity;
-    Decimal amount;     ///< in the invoice's currency, with the line's own discount and charge
-    Decimal discount;   ///< its share of the invoice's discount
-    Decimal charge;     ///< its share of the invoice's charge
-    Decimal mass;       ///< its own
-    Decimal massShare;  ///< of the invoice's net mass
-    Decimal foreign;    ///< its own expenses abroad, kuna
+    Decimal amount;    ///< in the invoice's currency, with the line's own discount and charge
+    Decimal discount;  ///< its share of the invoice's discount
+    Decimal charge;    ///< its share of the invoice's charge
+    Decimal mass;      ///< its own
+    Decimal massShare; ///< of the invoice's net mass
+    Decimal foreign;   ///< its own expenses abroad, kuna
     Decimal foreignShare;
     Decimal domestic; ///< its own domestic expenses, kuna
     Decimal domesticShare;
@@ -130,9 +130,8 @@ public:
         const QString source = invoice[instinvhead.goodscodesource];
         for (const Record& article : m_byCode.value(goodscode.trimmed())) {
             const bool matches =
-                source == ArticleLink::catalogue
-                    ? article[articles.codelinkedto] == ArticleLink::catalogue &&
-                          article[articles.catalogueid] == invoice[instinvhead.catalogueid]
+                source == ArticleLink::catalogue ? article[articles.codelinkedto] == ArticleLink::catalogue &&
+                                                       article[articles.catalogueid] == invoice[instinvhead.catalogueid]
                 : source == ArticleLink::supplier ? article[articles.codelinkedto] == ArticleLink::supplier &&
                                                         article[articles.supplierid] == invoice[instinvhead.issuer.id]
                                                   : true;
@@ -206,9 +205,9 @@ QList<Line> compiledLines(const QList<Record>& invoices, const QList<Record>& li
         for (Line* line : own) {
             line->invoiced =
                 rates.toKuna(line->amount + line->charge - line->discount, invoice[instinvhead.cid_val]).rounded(2);
-            line->statistical = statisticalValue(arrivals, invoice[instinvhead.dlvtermcode],
-                                                 invoice[instinvhead.dlvplacecode], *line)
-                                    .rounded(2);
+            line->statistical =
+                statisticalValue(arrivals, invoice[instinvhead.dlvtermcode], invoice[instinvhead.dlvplacecode], *line)
+                    .rounded(2);
         }
     }
     return lines;
@@ -282,8 +281,9 @@ Record reportingUnit(const CompileParameter& parameter, const Record& head) {
     const QString tin = parameter.repounittin.trimmed();
     const QString national = tin.mid(2);
     const Trader& unit = insthead.psiparty;
-    const auto partner = national.isEmpty() ? std::nullopt
-                                            : select(imenik).where(equals(imenik.oib, national)).orderBy(imenik.uq_id).first(db());
+    const auto partner = national.isEmpty()
+                             ? std::nullopt
+                             : select(imenik).where(equals(imenik.oib, national)).orderBy(imenik.uq_id).first(db());
     Record block;
     if (partner) {
         const QString country = (*partner)[imenik.sif_drza2];
@@ -332,8 +332,9 @@ void compileDeclaration(IntrastatModel& model, const CompileParameter& parameter
     // Through `pcguid`, which is indexed, and `puq_id`, by which lines belong to their invoice.
     const Sql chosenIds = Select(chosen).columns({instinvhead.uq_id}).sql(db().dialect());
     const Sql chosenGuids = Select(chosen).columns({instinvhead.cguid}).sql(db().dialect());
-    const Select lineSelect = select(instinvitem).where(isInResult(instinvitem.pcguid, chosenGuids) &&
-                                                        isInResult(instinvitem.puq_id, chosenIds));
+    const Select lineSelect =
+        select(instinvitem)
+            .where(isInResult(instinvitem.pcguid, chosenGuids) && isInResult(instinvitem.puq_id, chosenIds));
     const QList<Record> lineRows = Select(lineSelect).orderBy(instinvitem.uq_id).rows(db());
     const TradeNames tradeNames(lineSelect);
     const ItemNames names = ItemNames::read(false);

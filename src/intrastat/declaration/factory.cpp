@@ -21,8 +21,9 @@ Sources listSources() {
 
 std::vector<GridColumn> listColumns() {
     const InstHead& h = insthead;
-    return {h.decldate,      h.declrefnum,  h.regrefnum,  h.psiparty.name,     h.typeofdecl,         h.goodsflowdir,
-            h.refpermonth,   h.refperyear,  h.totalnumitems, h.totalnettomass, h.totalgoodsinvvalue, h.totalgoodsstatvalue};
+    return {h.decldate,      h.declrefnum,     h.regrefnum,          h.psiparty.name,
+            h.typeofdecl,    h.goodsflowdir,   h.refpermonth,        h.refperyear,
+            h.totalnumitems, h.totalnettomass, h.totalgoodsinvvalue, h.totalgoodsstatvalue};
 }
 
 struct DeclarationFactory : StandardFactory {

@@ -18,11 +18,11 @@ inline constexpr char unconfirmedUnit[] = "??";
 /// An item as the grouping holds it: only the item columns that a file can bring, rounded as the item stores them.
 Record asItem(const Record& given) {
     static const QList<const DeclaredColumn*> columns{
-        &institem.cn8code,       &institem.cn8meacode,     &institem.ctyorigcode,    &institem.ctydispexpcode,
-        &institem.dlvplacecode,  &institem.dlvtermcode,    &institem.transactcode,   &institem.transmodecode,
-        &institem.cn8quantity,   &institem.nettomass,      &institem.goodsinvvalue,  &institem.goodsstatvalue,
-        &institem.goodsdesc,     &institem.cn8meadesc,     &institem.ctyorigname,    &institem.ctydispexpname,
-        &institem.dlvtermdesc,   &institem.transactdesc,   &institem.transmodedesc};
+        &institem.cn8code,      &institem.cn8meacode,   &institem.ctyorigcode,   &institem.ctydispexpcode,
+        &institem.dlvplacecode, &institem.dlvtermcode,  &institem.transactcode,  &institem.transmodecode,
+        &institem.cn8quantity,  &institem.nettomass,    &institem.goodsinvvalue, &institem.goodsstatvalue,
+        &institem.goodsdesc,    &institem.cn8meadesc,   &institem.ctyorigname,   &institem.ctydispexpname,
+        &institem.dlvtermdesc,  &institem.transactdesc, &institem.transmodedesc};
     Record item;
     for (const DeclaredColumn* column : columns)
         item.set(column->name, column->fit(given.value(column->name, column->blank())));
@@ -63,12 +63,8 @@ void checkUnit(Record& item, const QHash<QString, QString>& units) {
 }
 
 ItemGroup groupOf(const Record& item) {
-    return {keysOf(item, itemKeys()),
-            {item[institem.goodsdesc]},
-            item[institem.cn8quantity],
-            item[institem.nettomass],
-            item[institem.goodsinvvalue],
-            item[institem.goodsstatvalue]};
+    return {keysOf(item, itemKeys()), {item[institem.goodsdesc]},   item[institem.cn8quantity],
+            item[institem.nettomass], item[institem.goodsinvvalue], item[institem.goodsstatvalue]};
 }
 
 QList<ItemGroup> groupsOf(const QList<Record>& items, bool summed) {

@@ -19,12 +19,13 @@ Sources intrastatSources() {
         // Items are made in their order and keep it, so that numbers beyond 9999 read back in place too.
         itemSource(institem, insthead).orderBy({institem.uq_id}).keyOnly().collection("Items"),
         itemSource(instinvlink, insthead).withoutAdd().ruleFilter(linksOf).keyOnly(),
-        followerSource(instinvhead, insthead,
-                       [linksOf](const Record& head) {
-                           const Sql linked = select(instinvlink).columns({instinvlink.ruq_id}).where(linksOf(head)).sql(
-                               db().dialect());
-                           return isInResult(instinvhead.uq_id, linked);
-                       })
+        followerSource(
+            instinvhead, insthead,
+            [linksOf](const Record& head) {
+                const Sql linked =
+                    select(instinvlink).columns({instinvlink.ruq_id}).where(linksOf(head)).sql(db().dialect());
+                return isInResult(instinvhead.uq_id, linked);
+            })
             .orderBy({instinvhead.docdate, instinvhead.docrefnum}),
     };
 }

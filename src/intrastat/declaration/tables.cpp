@@ -16,9 +16,9 @@ QString itemNumber(int number) {
 }
 
 const QList<const Text*>& itemKeys() {
-    static const QList<const Text*> keys{&institem.cn8code,      &institem.cn8meacode,   &institem.ctyorigcode,
+    static const QList<const Text*> keys{&institem.cn8code,        &institem.cn8meacode,   &institem.ctyorigcode,
                                          &institem.ctydispexpcode, &institem.dlvplacecode, &institem.dlvtermcode,
-                                         &institem.transactcode, &institem.transmodecode};
+                                         &institem.transactcode,   &institem.transmodecode};
     return keys;
 }
 

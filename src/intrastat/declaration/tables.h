@@ -25,7 +25,7 @@ struct InstHead : Table {
     Text declrefnum{this, "declrefnum", 22, {.caption = "Broj", .indexed = true}}; ///< from counter "INST"
     Date decldate{this, "decldate", {.caption = "Datum", .indexed = true}};
     Text declplace{this, "declplace", 35, {.caption = "Mjesto"}};
-    Text typeofdecl{this, "typeofdecl", 1, {.caption = "Vrsta"}};       ///< see ReportType
+    Text typeofdecl{this, "typeofdecl", 1, {.caption = "Vrsta"}};        ///< see ReportType
     Text goodsflowdir{this, "goodsflowdir", 1, {.caption = "Tok robe"}}; ///< see IntrastatFlow
     Text refpermonth{this, "refpermonth", 2, {.caption = "Mjesec"}};     ///< "01" to "12"
     Text refperyear{this, "refperyear", 4, {.caption = "Godina"}};
