@@ -2,6 +2,7 @@
 #include "data/database/db.h"
 #include "framework/component/component.h"
 #include "intrastat/declaration/grouping.h"
+#include "intrastat/declaration/item_records.h"
 #include "intrastat/declaration/model.h"
 #include "intrastat/declaration/tables.h"
 #include "intrastat/import/cn8_units.h"
@@ -127,6 +128,23 @@ TEST_F(Grouping, TheUnitTableDecidesEachUnit) {
     EXPECT_EQ(items.count(), 0);
     EXPECT_EQ(declaration.head[insthead.totalnumitems], 0_d);
     EXPECT_EQ(declaration.head[insthead.totalnettomass], 0_d);
+}
+
+TEST_F(Grouping, AReaderKeepsTheQuantityOfAnItemThatTakesItsCodesUnit) {
+    const Cn8Units units;
+    const std::tuple<const char*, const char*, Cn8Units::BlankUnit, const char*, int> cases[] = {
+        {"73181590", "", Cn8Units::BlankUnit::keepsQuantity, "11", 4},
+        {"73181590", "", Cn8Units::BlankUnit::dropsQuantity, "11", 0},
+        {"99999999", "", Cn8Units::BlankUnit::keepsQuantity, "??", 4},
+    };
+    for (const auto& [cn8, unit, blank, expected, quantity] : cases) {
+        Record row = itemRecord({{"CN8CODE", cn8}, {"cn8meacode", unit}, {"cn8quantity", 4_d}});
+        units.check(row, blank);
+        EXPECT_EQ(row[curinstitem.cn8meacode], expected) << cn8;
+        EXPECT_EQ(row[curinstitem.cn8quantity], Decimal(quantity)) << cn8;
+    }
+    EXPECT_EQ(itemRecord({{"goodsinvvalue", 5.94_d}, {"nettomass", 1.23456_d}})[curinstitem.goodsinvvalue], 6_d);
+    EXPECT_EQ(itemRecord({{"nettomass", 1.2345_d}})[curinstitem.nettomass], 1.235_d);
 }
 
 } // namespace

@@ -6,7 +6,7 @@ class IntrastatModel;
 class Record;
 
 /// Brings items read from a file into the model's current declaration. `handOver` holds the imported items under
-/// `data.items` (records of item columns, names in any case), `mergemode` (the present items join them first) and
+/// `data.items` (item records, see item_records.h), `mergemode` (the present items join them first) and
 /// `groupdata` (items with equal keys are summed; on when missing).
 ///
 /// Each item's unit is checked against `cn8_jmj`: a code that it lacks, or a unit that differs from its own, becomes
