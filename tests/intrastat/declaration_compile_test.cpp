@@ -5,6 +5,7 @@
 #include "intrastat/declaration/model.h"
 #include "intrastat/declaration/tables.h"
 #include "intrastat/invoices/tables.h"
+#include "master/articles/tables.h"
 #include "master/partners/tables.h"
 #include "support/office.h"
 
@@ -111,6 +112,20 @@ TEST_F(Compilation, AMonthOfInvoicesBecomesItemsInKunaWithSharesThatAddUp) {
                {imenik.oib, "12345678903"},
                {imenik.sif_drza2, "HR"},
                {imenik.sjedmje, "Zagreb"}});
+    // The valves' catalogue knows the first line's article by its tariff name.
+    updateRows(db(), instinvhead, {{instinvhead.catalogueid, "K1"}, {instinvhead.goodscodesource, "C"}},
+               equals(instinvhead.docrefnum, "A-1"));
+    updateRows(db(), instinvitem, Record().set(instinvitem.goodscode, "V-1"), equals(instinvitem.goodsdesc, "Ventili"));
+    insertRow(db(), articles,
+              {{articles.articlecode, "V-1"},
+               {articles.catalogueid, "K2"},
+               {articles.codelinkedto, "C"},
+               {articles.tariffname, "Ventili za plin"}});
+    insertRow(db(), articles,
+              {{articles.articlecode, "V-1"},
+               {articles.catalogueid, "K1"},
+               {articles.codelinkedto, "C"},
+               {articles.tariffname, "Kuglasti ventili"}});
     ASSERT_TRUE(data->execTask("NEW"));
     compile();
 
@@ -120,7 +135,7 @@ TEST_F(Compilation, AMonthOfInvoicesBecomesItemsInKunaWithSharesThatAddUp) {
     //     at home 6: 400 + 124.13 - 6.
     EXPECT_THAT(itemsAsText(), testing::ElementsAre("   1|73181590|CN|AT|DAP|3|25|1000|1062|Vijci",
                                                     "   2|73181600|AT|AT|DAP|3|5|400|518|Matice",
-                                                    "   3|84818099|SI|SI|CIF|3|10|2731|2731|Ventili"));
+                                                    "   3|84818099|SI|SI|CIF|3|10|2731|2731|Kuglasti ventili,ventili"));
     EXPECT_EQ(head[insthead.totalnumitems], 3_d);
     EXPECT_EQ(head[insthead.totalnettomass], 40_d);
     EXPECT_EQ(head[insthead.totalgoodsinvvalue], 4131_d);
@@ -141,6 +156,12 @@ TEST_F(Compilation, AMonthOfInvoicesBecomesItemsInKunaWithSharesThatAddUp) {
     EXPECT_EQ(stored[insthead.declrefnum], "0000001");
     EXPECT_EQ(select(institem).where(equals(institem.puq_id, stored[insthead.uq_id])).count(db()), 3);
     EXPECT_EQ(select(instinvlink).where(equals(instinvlink.luq_id, stored[insthead.uq_id])).count(db()), 2);
+
+    // Deleted, it takes its items and links along and leaves the invoices.
+    ASSERT_TRUE(model.dataDelete(insthead, {{"uq_id", stored[insthead.uq_id]}}));
+    EXPECT_FALSE(select(institem).exists(db()));
+    EXPECT_FALSE(select(instinvlink).exists(db()));
+    EXPECT_EQ(select(instinvhead).count(db()), 4);
 }
 
 TEST_F(Compilation, StatisticalValueFollowsFlowAndDeliveryTerm) {

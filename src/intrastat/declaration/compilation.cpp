@@ -116,14 +116,22 @@ void spreadRemainder(Decimal total, const QList<Line*>& lines, Decimal Line::*ow
 /// The tariff name that an article of the line's code gives it, by the invoice's way of coding goods.
 class TradeNames {
 public:
-    explicit TradeNames(const Select& lines) {
-        const Sql codes = Select(lines).columns({instinvitem.goodscode}).distinct().sql(db().dialect());
-        for (const Record& article : select(articles)
-                                         .where(isInResult(articles.articlecode, codes))
-                                         .orderBy(articles.articlecode)
-                                         .orderBy(articles.uq_id)
-                                         .rows(db()))
-            m_byCode[article[articles.articlecode].trimmed()] << article;
+    explicit TradeNames(const QList<Record>& lines) {
+        QSet<QString> codes;
+        for (const Record& line : lines) {
+            if (const QString code = line[instinvitem.goodscode]; !code.trimmed().isEmpty())
+                codes.insert(code);
+        }
+        const QList<Value> all(codes.begin(), codes.end());
+        constexpr int perQuery = 500; // well within every engine's count of parameters
+        for (qsizetype from = 0; from < all.size(); from += perQuery) {
+            for (const Record& article : select(articles)
+                                             .where(isIn(articles.articlecode, all.mid(from, perQuery)))
+                                             .orderBy(articles.articlecode)
+                                             .orderBy(articles.uq_id)
+                                             .rows(db()))
+                m_byCode[article[articles.articlecode].trimmed()] << article;
+        }
     }
 
     QString of(const Record& invoice, const QString& goodscode) const {
@@ -144,6 +152,33 @@ public:
 private:
     QHash<QString, QList<Record>> m_byCode;
 };
+
+/// The lines of the chosen invoices in the order in which they were stored. Their keys come from the index of
+/// `pcguid`, and the lines by key in that order: a month's invoices lie all over the table, and read through the
+/// index one invoice after another they would fetch each page of lines many times over. compiledLines() keeps only
+/// those whose `puq_id` is a chosen invoice's.
+QList<Record> linesOf(const Select& chosen) {
+    const InstInvItem& i = instinvitem;
+    const Sql guids = Select(chosen).columns({instinvhead.cguid}).sql(db().dialect());
+    QList<Value> keys;
+    for (const Record& row : select(instinvitem).columns({i.uq_id}).where(isInResult(i.pcguid, guids)).rows(db()))
+        keys << row.at(i.uq_id.name);
+    std::ranges::sort(keys, {}, &Value::integer);
+
+    QList<Record> lines;
+    lines.reserve(keys.size());
+    constexpr int perQuery = 500; // well within every engine's count of parameters
+    for (qsizetype from = 0; from < keys.size(); from += perQuery) {
+        lines << select(instinvitem)
+                     .columns({i.uq_id, i.puq_id, i.goodscode, i.goodsdesc, i.commodcode, i.cn8meacode, i.ctyorigcode,
+                               i.goodscn8quantity, i.nettoamount, i.discountamount, i.chargeamount, i.nettomass,
+                               i.expfrnamt, i.expfrncurr, i.expdomamt, i.expdomcurr})
+                     .where(isIn(i.uq_id, keys.mid(from, perQuery)))
+                     .orderBy(i.uq_id)
+                     .rows(db());
+    }
+    return lines;
+}
 
 /// The lines of the invoices in their order, with everything that an item needs of them.
 QList<Line> compiledLines(const QList<Record>& invoices, const QList<Record>& lineRows, const TradeNames& names,
@@ -329,14 +364,8 @@ void compileDeclaration(IntrastatModel& model, const CompileParameter& parameter
         chosen.where(between(instinvhead.docdate, first, first.addMonths(1).addDays(-1)) &&
                      equals(arrivals ? instinvhead.customer.tin : instinvhead.issuer.tin, tin));
     const QList<Record> invoices = Select(chosen).orderBy(instinvhead.uq_id).rows(db());
-    // Through `pcguid`, which is indexed, and `puq_id`, by which lines belong to their invoice.
-    const Sql chosenIds = Select(chosen).columns({instinvhead.uq_id}).sql(db().dialect());
-    const Sql chosenGuids = Select(chosen).columns({instinvhead.cguid}).sql(db().dialect());
-    const Select lineSelect =
-        select(instinvitem)
-            .where(isInResult(instinvitem.pcguid, chosenGuids) && isInResult(instinvitem.puq_id, chosenIds));
-    const QList<Record> lineRows = Select(lineSelect).orderBy(instinvitem.uq_id).rows(db());
-    const TradeNames tradeNames(lineSelect);
+    const QList<Record> lineRows = linesOf(chosen);
+    const TradeNames tradeNames(lineRows);
     const ItemNames names = ItemNames::read(false);
     const QList<ItemGroup> groups = groupsOf(compiledLines(invoices, lineRows, tradeNames, rates, arrivals));
 
