@@ -116,22 +116,24 @@ void spreadRemainder(Decimal total, const QList<Line*>& lines, Decimal Line::*ow
 /// The tariff name that an article of the line's code gives it, by the invoice's way of coding goods.
 class TradeNames {
 public:
-    explicit TradeNames(const QList<Record>& lines) {
-        QSet<QString> codes;
+    /// Reads the articles of those codes of the lines that it has not met before.
+    void learn(const QList<Record>& lines) {
+        QList<Value> codes;
         for (const Record& line : lines) {
-            if (const QString code = line[instinvitem.goodscode]; !code.trimmed().isEmpty())
-                codes.insert(code);
+            const QString code = line[instinvitem.goodscode];
+            if (!code.trimmed().isEmpty() && !m_asked.contains(code)) {
+                m_asked.insert(code);
+                codes << code;
+            }
         }
-        const QList<Value> all(codes.begin(), codes.end());
-        constexpr int perQuery = 500; // well within every engine's count of parameters
-        for (qsizetype from = 0; from < all.size(); from += perQuery) {
-            for (const Record& article : select(articles)
-                                             .where(isIn(articles.articlecode, all.mid(from, perQuery)))
-                                             .orderBy(articles.articlecode)
-                                             .orderBy(articles.uq_id)
-                                             .rows(db()))
-                m_byCode[article[articles.articlecode].trimmed()] << article;
-        }
+        if (codes.isEmpty())
+            return;
+        for (const Record& article : select(articles)
+                                         .where(isIn(articles.articlecode, codes))
+                                         .orderBy(articles.articlecode)
+                                         .orderBy(articles.uq_id)
+                                         .rows(db()))
+            m_byCode[article[articles.articlecode].trimmed()] << article;
     }
 
     QString of(const Record& invoice, const QString& goodscode) const {
@@ -150,74 +152,83 @@ public:
     }
 
 private:
+    QSet<QString> m_asked;
     QHash<QString, QList<Record>> m_byCode;
 };
 
-/// The lines of the chosen invoices in the order in which they were stored. Their keys come from the index of
-/// `pcguid`, and the lines by key in that order: a month's invoices lie all over the table, and read through the
-/// index one invoice after another they would fetch each page of lines many times over. compiledLines() keeps only
-/// those whose `puq_id` is a chosen invoice's.
-QList<Record> linesOf(const Select& chosen) {
-    const InstInvItem& i = instinvitem;
+/// The keys of the chosen invoices' lines, from the index of `pcguid`, in the order in which the lines were stored. A
+/// month's invoices lie all over the table: read through the index one invoice after another, the lines would fetch
+/// each page many times over.
+QList<Value> lineKeys(const Select& chosen) {
     const Sql guids = Select(chosen).columns({instinvhead.cguid}).sql(db().dialect());
     QList<Value> keys;
-    for (const Record& row : select(instinvitem).columns({i.uq_id}).where(isInResult(i.pcguid, guids)).rows(db()))
-        keys << row.at(i.uq_id.name);
+    for (const Record& row :
+         select(instinvitem).columns({instinvitem.uq_id}).where(isInResult(instinvitem.pcguid, guids)).rows(db()))
+        keys << row.at(instinvitem.uq_id.name);
     std::ranges::sort(keys, {}, &Value::integer);
-
-    QList<Record> lines;
-    lines.reserve(keys.size());
-    constexpr int perQuery = 500; // well within every engine's count of parameters
-    for (qsizetype from = 0; from < keys.size(); from += perQuery) {
-        lines << select(instinvitem)
-                     .columns({i.uq_id, i.puq_id, i.goodscode, i.goodsdesc, i.commodcode, i.cn8meacode, i.ctyorigcode,
-                               i.goodscn8quantity, i.nettoamount, i.discountamount, i.chargeamount, i.nettomass,
-                               i.expfrnamt, i.expfrncurr, i.expdomamt, i.expdomcurr})
-                     .where(isIn(i.uq_id, keys.mid(from, perQuery)))
-                     .orderBy(i.uq_id)
-                     .rows(db());
-    }
-    return lines;
+    return keys;
 }
 
-/// The lines of the invoices in their order, with everything that an item needs of them.
-QList<Line> compiledLines(const QList<Record>& invoices, const QList<Record>& lineRows, const TradeNames& names,
-                          const MonthRates& rates, bool arrivals) {
+/// The lines of these keys, a few hundred at a time, in their order.
+void forEachLines(const QList<Value>& keys, const std::function<void(const QList<Record>&)>& take) {
+    const InstInvItem& i = instinvitem;
+    constexpr int perQuery = 500; // well within every engine's count of parameters
+    for (qsizetype from = 0; from < keys.size(); from += perQuery) {
+        take(select(instinvitem)
+                 .columns({i.uq_id, i.puq_id, i.goodscode, i.goodsdesc, i.commodcode, i.cn8meacode, i.ctyorigcode,
+                           i.goodscn8quantity, i.nettoamount, i.discountamount, i.chargeamount, i.nettomass,
+                           i.expfrnamt, i.expfrncurr, i.expdomamt, i.expdomcurr})
+                 .where(isIn(i.uq_id, keys.mid(from, perQuery)))
+                 .orderBy(i.uq_id)
+                 .rows(db()));
+    }
+}
+
+/// The lines of the invoices in their order, with everything that an item needs of them. Only lines whose `puq_id` is
+/// a chosen invoice's count.
+QList<Line> compiledLines(const QList<Record>& invoices, const QList<Value>& keys, const MonthRates& rates,
+                          bool arrivals) {
     QHash<qint64, int> invoiceAt;
     for (int i = 0; i < invoices.size(); ++i)
         invoiceAt.insert(invoices[i][instinvhead.uq_id], i);
 
     QList<Line> lines;
-    lines.reserve(lineRows.size());
+    lines.reserve(keys.size());
     QList<QList<int>> linesOf(invoices.size());
-    for (const Record& row : lineRows) {
-        const int at = invoiceAt.value(row[instinvitem.puq_id], -1);
-        if (at < 0)
-            continue;
-        const Record& invoice = invoices[at];
-        Line line;
-        line.invoice = at;
-        line.keys = {row[instinvitem.commodcode].left(8),
-                     row[instinvitem.cn8meacode],
-                     row[instinvitem.ctyorigcode],
-                     arrivals ? invoice[instinvhead.ctydispexpcode] : invoice[instinvhead.ctydestcode],
-                     invoice[instinvhead.dlvplacecode],
-                     invoice[instinvhead.dlvtermcode],
-                     invoice[instinvhead.transactcode],
-                     invoice[instinvhead.transmeancode].left(1),
-                     invoice[instinvhead.ctydestcode]};
-        const QString tradeName =
-            row[instinvitem.goodscode].trimmed().isEmpty() ? QString() : names.of(invoice, row[instinvitem.goodscode]);
-        line.description = tradeName.isEmpty() ? row[instinvitem.goodsdesc] : tradeName;
-        line.quantity = row[instinvitem.goodscn8quantity];
-        line.amount =
-            (row[instinvitem.nettoamount] + row[instinvitem.chargeamount] - row[instinvitem.discountamount]).rounded(2);
-        line.mass = row[instinvitem.nettomass].rounded(3);
-        line.foreign = rates.toKuna(row[instinvitem.expfrnamt], row[instinvitem.expfrncurr]).rounded(2);
-        line.domestic = rates.toKuna(row[instinvitem.expdomamt], row[instinvitem.expdomcurr]).rounded(2);
-        linesOf[at] << int(lines.size());
-        lines << line;
-    }
+    TradeNames names;
+    forEachLines(keys, [&](const QList<Record>& rows) {
+        names.learn(rows);
+        for (const Record& row : rows) {
+            const int at = invoiceAt.value(row[instinvitem.puq_id], -1);
+            if (at < 0)
+                continue;
+            const Record& invoice = invoices[at];
+            Line line;
+            line.invoice = at;
+            line.keys = {row[instinvitem.commodcode].left(8),
+                         row[instinvitem.cn8meacode],
+                         row[instinvitem.ctyorigcode],
+                         arrivals ? invoice[instinvhead.ctydispexpcode] : invoice[instinvhead.ctydestcode],
+                         invoice[instinvhead.dlvplacecode],
+                         invoice[instinvhead.dlvtermcode],
+                         invoice[instinvhead.transactcode],
+                         invoice[instinvhead.transmeancode].left(1),
+                         invoice[instinvhead.ctydestcode]};
+            const QString tradeName = row[instinvitem.goodscode].trimmed().isEmpty()
+                                          ? QString()
+                                          : names.of(invoice, row[instinvitem.goodscode]);
+            line.description = tradeName.isEmpty() ? row[instinvitem.goodsdesc] : tradeName;
+            line.quantity = row[instinvitem.goodscn8quantity];
+            line.amount =
+                (row[instinvitem.nettoamount] + row[instinvitem.chargeamount] - row[instinvitem.discountamount])
+                    .rounded(2);
+            line.mass = row[instinvitem.nettomass].rounded(3);
+            line.foreign = rates.toKuna(row[instinvitem.expfrnamt], row[instinvitem.expfrncurr]).rounded(2);
+            line.domestic = rates.toKuna(row[instinvitem.expdomamt], row[instinvitem.expdomcurr]).rounded(2);
+            linesOf[at] << int(lines.size());
+            lines << line;
+        }
+    });
 
     for (int at = 0; at < invoices.size(); ++at) {
         const Record& invoice = invoices[at];
@@ -364,10 +375,8 @@ void compileDeclaration(IntrastatModel& model, const CompileParameter& parameter
         chosen.where(between(instinvhead.docdate, first, first.addMonths(1).addDays(-1)) &&
                      equals(arrivals ? instinvhead.customer.tin : instinvhead.issuer.tin, tin));
     const QList<Record> invoices = Select(chosen).orderBy(instinvhead.uq_id).rows(db());
-    const QList<Record> lineRows = linesOf(chosen);
-    const TradeNames tradeNames(lineRows);
     const ItemNames names = ItemNames::read(false);
-    const QList<ItemGroup> groups = groupsOf(compiledLines(invoices, lineRows, tradeNames, rates, arrivals));
+    const QList<ItemGroup> groups = groupsOf(compiledLines(invoices, lineKeys(chosen), rates, arrivals));
 
     Cursor& head = model.cursor(insthead);
     const Record unit = reportingUnit(parameter, head.row());
