@@ -1,6 +1,8 @@
 #include "shipments/module.h"
 
 #include "app/screens.h"
+#include "shipments/contracts/editor.h"
+#include "shipments/contracts/tables.h"
 #include "shipments/shipment/editor.h"
 #include "shipments/shipment/editor_view.h"
 #include "shipments/shipment/list.h"
@@ -33,14 +35,28 @@ struct ShipmentFactory : StandardFactory {
     }
 };
 
+/// The contracts of the module whose standard components are a consolidated receipt's screens.
+struct ContractFactory : StandardFactory {
+    ContractFactory() : StandardFactory(ugo_zagl, "Ugovori", {ugo_zagl.ozn_ugo}) {
+        setDocument<>({tableSource(ugo_zagl).orderBy({ugo_zagl.ozn_ugo}),
+                       itemSource(ugo_sta, ugo_zagl).orderBy({ugo_sta.uq_id}).keyOnly().withoutAdd()});
+        viewer().columns({ugo_zagl.ozn_ugo, ugo_zagl.datum_ugo, ugo_zagl.id_kupca, ugo_zagl.cid_val,
+                          ugo_zagl.vrijedi_od, ugo_zagl.vrijedi_do});
+        editor().controlledBy<ContractEditor>().shownIn<ContractView>();
+    }
+};
+
 } // namespace
 
 void installShipments(Registry& registry) {
-    registry.addTables({&zbpos_z, &pojpos_z});
+    registry.addTables({&zbpos_z, &pojpos_z, &ugo_zagl, &ugo_sta, &ugo_col, &ugo_val, &ugo_row});
     [&]<int... kind>(std::integer_sequence<int, kind...>) {
         (registry.addFactory<ShipmentFactory<kind>>(shipmentKinds[kind]->module), ...);
     }
     (std::make_integer_sequence<int, std::size(shipmentKinds)>());
+    // The contracts' module opens a consolidated receipt's screens; its contracts have a factory of their own.
+    registry.addFactory<ShipmentFactory<0>>("ugovori");
+    registry.addFactory<ContractFactory>("ugovori.contracts");
     addShipmentPrintFunctions(registry);
     registry.addSampleMaker(addSampleShipments);
 }

@@ -8,7 +8,7 @@ namespace vestar {
 inline constexpr LookupRef deliveryTermsLookup{"PARIT", "sifra", "DEFAULT"};
 inline constexpr LookupRef currencyLookup{"VALUTA", "tekst", "CVALUTA"};
 inline constexpr LookupRef serviceLookup{"USLUGA_ID", "sifra", "USLUGE"};
-inline constexpr LookupRef contractLookup{"IOZN_UGO", "ozn_ugo", "DEFAULT"};
+inline constexpr LookupRef contractLookup{"IOZN_UGO", "ozn_ugo", "VESTUGOIZL"};
 
 /// The options of a partner's code, whose party text is a memo beside it: the whole register row as `NAME=value`
 /// lines.
@@ -131,7 +131,7 @@ struct ConsignmentCharge : Layout {
     Number cijena{this, "cijena", 16, 4};
     Number kolicina{this, "kolicina", 16, 4};
     Text tip_stranke{this, "tip_stranke", 20, {.caption = "Tip stranke"}};
-    Text ozn_ugo{this, "ozn_ugo", 20, {.caption = "Ugovor", .lookup = contractLookup}};
+    Text ozn_ugo{this, "ozn_ugo", 20, {.caption = "Ugovor", .lookup = contractLookup, .mustBeInLookup = true}};
     Logical iznfix{this, "iznfix", {.caption = "Fiksno"}};
     Text id_kupca{this, "id_kupca", 40};
 };
