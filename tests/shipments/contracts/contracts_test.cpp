@@ -1,6 +1,7 @@
 #include "../shipment/shipment_screens.h"
 #include "platform/cursor/cursor_xml.h"
 #include "shipments/contracts/tables.h"
+#include "support/test_printers.h"
 
 using testing::ElementsAre;
 
@@ -82,6 +83,29 @@ TEST_F(Contracts, AChargeNamesAContractFromTheirListOrNone) {
     const QList<Record> rows = rowsFromXml(consignments().value(0)[pojpos_z.obracun], pojpos_zobracun);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0][pojpos_zobracun.ozn_ugo], "UG-2027/03");
+}
+
+TEST_F(Contracts, TheirShipmentListEntersAndPrintsConsolidatedReceipts) {
+    const Screen list = office.openComponent("viewer", "ugovori");
+    storedReceipt(list).close();
+    const Record header = headers().value(0);
+    EXPECT_EQ(header[zbpos_z.item_id], "ZBPOS");
+    EXPECT_EQ(header[zbpos_z.oper_id], "ULAZ");
+    EXPECT_EQ(header[zbpos_z.zbirpos_id], "0000001");
+    EXPECT_EQ(consignments().size(), 2);
+    EXPECT_EQ(office.open("Zbirne pošiljke - prijem").cell("Ozn.dok"), "0000001");
+
+    TestPrinters printers;
+    const Screen chooser = list.key("F2");
+    EXPECT_THAT(chooser.column("Naziv dokumenta"),
+                ElementsAre("Obavijest o prispijeću pošiljke", "Popis za istovar", "Obračun troškova prijevoza"));
+    chooser.press("Ispis");
+    ASSERT_EQ(printers.jobs.size(), 3);
+    // Service 13 at 25 %: K-1 100,00 + 25,00, K-2 40,00 + 10,00; with neither 19-1 nor 19-2 both totals agree.
+    const QString costs = printers.jobs[2].text();
+    EXPECT_THAT(costs, Holds("2 K-2 40,00 40,00 40,00"));
+    EXPECT_THAT(costs, Holds("Ukupno 140,00 140,00 140,00"));
+    EXPECT_THAT(costs, Holds("35,00 35,00 35,00"));
 }
 
 } // namespace
