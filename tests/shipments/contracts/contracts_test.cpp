@@ -56,6 +56,12 @@ TEST_F(Contracts, AContractKeepsItsCustomerCurrencyAndServicesAcrossReopening) {
     EXPECT_EQ(reopened.text("volkg"), "333,00");
     EXPECT_THAT(reopened.page("Usluge").within("pgview").column("Opis usluge:"),
                 ElementsAre("Prijevoz Rijeka - Zagreb", "Skladištenje"));
+    reopened.close();
+
+    script().answer("obrisati", "Da");
+    list.press("cmddelete");
+    EXPECT_TRUE(contracts().isEmpty());
+    EXPECT_TRUE(services().isEmpty()) << "a contract takes its services along";
 }
 
 TEST_F(Contracts, EmptyingTheCustomerOrCurrencyEmptiesWhatTheyWrote) {
