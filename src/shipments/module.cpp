@@ -40,8 +40,11 @@ struct ContractFactory : StandardFactory {
     ContractFactory() : StandardFactory(ugo_zagl, "Ugovori", {ugo_zagl.ozn_ugo}) {
         setDocument<>({tableSource(ugo_zagl).orderBy({ugo_zagl.ozn_ugo}),
                        itemSource(ugo_sta, ugo_zagl).orderBy({ugo_sta.uq_id}).keyOnly().withoutAdd()});
-        viewer().columns({ugo_zagl.ozn_ugo, ugo_zagl.datum_ugo, ugo_zagl.id_kupca, ugo_zagl.cid_val,
-                          ugo_zagl.vrijedi_od, ugo_zagl.vrijedi_do});
+        viewer().columns({GridColumn(ugo_zagl.ozn_ugo).titled("Broj ugovora"),
+                          GridColumn(ugo_zagl.datum_ugo).titled("Datum"), GridColumn(ugo_zagl.id_kupca).titled("Kupac"),
+                          GridColumn(ugo_zagl.cid_val).titled("Valuta"),
+                          GridColumn(ugo_zagl.vrijedi_od).titled("Vrijedi od"),
+                          GridColumn(ugo_zagl.vrijedi_do).titled("Vrijedi do")});
         editor().controlledBy<ContractEditor>().shownIn<ContractView>();
     }
 };

@@ -50,7 +50,7 @@ TEST_F(Contracts, AContractKeepsItsCustomerCurrencyAndServicesAcrossReopening) {
     EXPECT_EQ(kept[1][ugo_sta.tekst], "Skladištenje");
     EXPECT_EQ(kept[1][ugo_sta.pcguid], stored[0][ugo_zagl.cguid]);
 
-    EXPECT_EQ(list.cell("Broj ugovora:"), "UG-2027/01");
+    EXPECT_EQ(list.cell("Broj ugovora"), "UG-2027/01");
     const Screen reopened = list.press("cmdedit");
     EXPECT_EQ(reopened.text("id_kupca"), customer);
     EXPECT_EQ(reopened.text("volkg"), "333,00");
@@ -82,7 +82,7 @@ TEST_F(Contracts, AChargeNamesAContractFromTheirListOrNone) {
     editor.press("cmditemsave");
     EXPECT_TRUE(editor.enabled("cmditemsave")) << "an unknown mark is refused";
 
-    charges.fillCell("Ugovor", "").key("Shift+Tab, F5").select("Broj ugovora:", "UG-2027/03").key("Return");
+    charges.fillCell("Ugovor", "").key("Shift+Tab, F5").select("Broj ugovora", "UG-2027/03").key("Return");
     editor.press("cmditemsave");
     EXPECT_FALSE(editor.enabled("cmditemsave"));
     editor.press("cmdsave");
