@@ -2,6 +2,7 @@
 
 #include "framework/component/registry.h"
 #include "invoicing/cash_desk/tables.h"
+#include "invoicing/invoices/factory.h"
 #include "invoicing/invoices/tables.h"
 #include "invoicing/receipts/factory.h"
 #include "invoicing/receipts/tables.h"
@@ -11,6 +12,7 @@ namespace vestar {
 void installInvoicing(Registry& registry) {
     registry.addTables({&invhead, &invitem, &rcphead, &rcpitem, &blgprom});
     installReceipts(registry);
+    installInvoices(registry);
 }
 
 } // namespace vestar

@@ -82,6 +82,7 @@ TEST_F(InvoiceData, ALockedInvoiceIsNotChangedAndTheOperatorKeepsTheEdits) {
     ASSERT_EQ(save("GOT"), "1/ZG1/2");
     updateRows(db(), invhead, {{invhead.docislocked, true}}, equals(invhead.docrefnum, "1/ZG1/2"));
     head.set(invhead.docplace, "Sesvete");
+    ASSERT_TRUE(model.dataAdd(invitem));
     model.cursor(invitem).set(invitem.amounts.tekst, "Špedicija");
     for (const Table* table : std::initializer_list<const Table*>{&invhead, &invitem}) {
         SCOPED_TRACE(table->layoutName().toStdString());

@@ -67,6 +67,8 @@ void PrintController::printDocument(const PrintJob& job) {
         PrintJob prepared = job;
         const std::shared_ptr<const Pages> pages = prepare(prepared);
         deliver(pages, prepared);
+        if (!prepared.preview)
+            afterDelivery(prepared);
     } catch (const Error& error) {
         const QString form = job.naziv.isEmpty() ? job.idObr : QString("\"%1\" (%2)").arg(job.naziv, job.idObr);
         throw Error(QString("Obrazac %1 nije moguće ispisati.\n%2").arg(form, error.message()), error.number(),

@@ -29,6 +29,8 @@ protected:
     virtual void beforePrint(PrintJob& job);
     /// Also runs when the job has failed.
     virtual void afterPrint(const PrintJob&) {}
+    /// Runs once the pages have gone to the printer or into the job's file; not after a preview, nor after a failure.
+    virtual void afterDelivery(const PrintJob&) {}
     /// Variables and functions for this component's templates alone: `names().set("rate", rate)`.
     Variables& names() { return m_names; }
 

@@ -3,10 +3,16 @@
 #include "data/database/db.h"
 #include "data/numbering/document_numbers.h"
 #include "framework/context/app.h"
+#include "framework/procedures/data_access.h"
+#include "import/declaration/tables.h"
 #include "invoicing/invoices/tables.h"
+#include "invoicing/service_lines.h"
 #include "master/office/document_defaults.h"
+#include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/sql/select.h"
+#include "tariff/national/customs_rates.h"
+#include "transit/declaration/tables.h"
 
 #include <utility>
 
@@ -19,6 +25,8 @@ const NumberingScope invoiceNumbers{
 const NumberingScope postingNoticeNumbers{
     invhead, invhead.okdocrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, &invhead.docdate};
 
+const QString nationalCurrency = "HRK";
+
 QString timeOfDay() {
     return now().time().toString("HH:mm:ss");
 }
@@ -30,12 +38,72 @@ Record invoiceType(const QString& code) {
     return *type;
 }
 
+bool isLocked(const Sql& stored) {
+    const auto head = select(invhead).columns({invhead.docislocked}).where(stored).first(db());
+    return head && (*head)[invhead.docislocked];
+}
+
 /// Asks the database, since another workstation may have printed or fiscalised the invoice since it was read.
 bool isLocked(const Value& key) {
-    if (key.isNull())
-        return false;
-    const auto stored = select(invhead).columns({invhead.docislocked}).where(equals(invhead.uq_id, key)).first(db());
-    return stored && (*stored)[invhead.docislocked];
+    return !key.isNull() && isLocked(equals(invhead.uq_id, key));
+}
+
+const char lockedMessage[] = "Račun je zaključan, pa se više ne može mijenjati.";
+
+/// National currency for one unit of the invoice's; 1 for the national currency and while the currency is blank. A
+/// currency without a customs rate on the day gets none, so that its amounts in national currency stay empty rather
+/// than wrong.
+Decimal rateOf(const Record& head) {
+    const QString currency = head[invhead.cid_val].trimmed();
+    if (currency.isEmpty() || currency == nationalCurrency)
+        return 1;
+    const QDate day = head[invhead.docdate].isNull() ? today() : head[invhead.docdate];
+    return customsRate(currency, QDateTime(day, QTime(12, 0))).value_or(Decimal());
+}
+
+/// What the operator must pay: all of it, or of a free-of-charge invoice the lines that cannot be credited.
+Decimal amountForPayment(const Record& head, const QList<Record>& lines) {
+    if (!head[invhead.notpayable])
+        return lineTotals(invhead.totals, invitem.amounts, lines)[invhead.totals.totalamount];
+    Decimal payable;
+    for (const Record& line : lines) {
+        if (line[invitem.amounts.mustbepayed])
+            payable += line[invitem.amounts.iznos];
+    }
+    return payable;
+}
+
+Record domesticAmounts(const Record& line, Decimal rate) {
+    const ServiceAmounts& amounts = invitem.amounts;
+    return {{invitem.iznbp_dom, (line[amounts.iznbp] * rate).rounded(2)},
+            {invitem.iznpor_dom, (line[amounts.iznpor] * rate).rounded(2)},
+            {invitem.iznos_dom, (line[amounts.iznos] * rate).rounded(2)}};
+}
+
+/// The declaration that the invoice charges for, by the kind that it was handed over from: its module and key.
+std::optional<std::pair<QString, Record>> sourceDeclaration(const Record& head) {
+    const QString kind = head[invhead.source.gdtype].trimmed();
+    const QString lrn = head[invhead.source.gdlocrefnum];
+    const QString mrn = head[invhead.source.gdrefnum];
+    const auto keyOf = [](const Table& table, const Sql& condition) -> std::optional<Record> {
+        const auto found = select(table).columns({table.uq_id}).where(condition).orderBy(table.uq_id).first(db());
+        if (!found)
+            return std::nullopt;
+        return Record{{"uq_id", found->at("uq_id")}};
+    };
+    if (kind.isEmpty() && !lrn.isEmpty()) {
+        if (const auto key = keyOf(gdhead, equals(gdhead.locrefnum, lrn)))
+            return std::pair{QString("ncts"), *key};
+    } else if (kind == "AISGD") {
+        std::optional<Record> key;
+        if (!mrn.isEmpty())
+            key = keyOf(aisgdhead, equals(aisgdhead.movrefnum, mrn));
+        if (!key && !lrn.isEmpty())
+            key = keyOf(aisgdhead, equals(aisgdhead.locrefnum, lrn));
+        if (key)
+            return std::pair{QString("ais"), *key};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -45,7 +113,26 @@ Sources invoiceSources() {
             itemSource(invitem, invhead).keyOnly()};
 }
 
+Record typeDefaults(const Record& type, const Record& head) {
+    const QDate from = head[invhead.docdate].isNull() ? today() : head[invhead.docdate];
+    const Decimal days = type[invtypes.duedays];
+    return {{invhead.invtype, type[invtypes.invtype]},
+            {invhead.fltgroup, type[invtypes.invgroup]},
+            {invhead.blgcode, type[invtypes.blgsif]},
+            {invhead.storblgcode, type[invtypes.blgsif]},
+            {invhead.duedays, days},
+            {invhead.duedate, from.addDays(days.toInteger())},
+            {invhead.cid_val, type[invtypes.currcode]},
+            {invhead.kid_val, type[invtypes.currname]},
+            {invhead.payincash, type[invtypes.payincash]},
+            {invhead.notpayable, type[invtypes.notpayable]}};
+}
+
 void InvoiceModel::addDataPrepare(DataSource& source, Record& row) {
+    if (source.is(invitem)) {
+        row.set(invitem.kolicina, Decimal(1));
+        return;
+    }
     if (!source.is(invhead))
         return;
     const AppContext& office = app();
@@ -61,18 +148,34 @@ void InvoiceModel::addDataPrepare(DataSource& source, Record& row) {
                      {invhead.devaccntcode, office.device.fisdevcode}});
 }
 
+void InvoiceModel::settleLines() {
+    Cursor& lines = cursor(invitem);
+    for (int position = lines.count() - 1; position >= 0; --position) {
+        if (isBlankLine(invitem.amounts, lines.at(position)) && lines.moveTo(position))
+            lines.remove();
+    }
+    lines.first();
+    cursor(invhead).assign(lineTotals(invhead.totals, invitem.amounts, lines.rows()));
+}
+
 bool InvoiceModel::beforeSave(DataSource& source) {
     if (!source.is(invhead) && !source.is(invitem))
         return true;
     if (!passLock && isLocked(cursor(invhead)[invhead.uq_id]))
-        throw Error("Račun je zaključan, pa se više ne može mijenjati.", Error::refused);
+        throw Error(lockedMessage, Error::refused);
     if (!source.is(invhead))
         return true;
     Cursor& head = source.cursor();
-    if (head[invhead.docdate].isNull())
+    if (!passLock)
+        settleLines();
+    const bool dated = head[invhead.docdate].isNull();
+    if (dated)
         head.set(invhead.docdate, today());
     if (isEmpty(head[invhead.doctime]))
         head.set(invhead.doctime, timeOfDay());
+    // The rate of a new invoice is that of the day of its first save; so is one of a currency changed since.
+    if (dated || head[invhead.tecaj].isZero() || head.oldRow().value(invhead.cid_val.name) != head[invhead.cid_val])
+        head.set(invhead.tecaj, rateOf(head.row()));
     stampCreator(head);
     return true;
 }
@@ -93,6 +196,54 @@ void InvoiceModel::numberRow(DataSource& source, Record& row) {
     if (noticeWanted && type[invtypes.notpayable])
         takeNumber(db(), postingNoticeNumbers, row, type[invtypes.refnumexp], names);
     takeNumber(db(), invoiceNumbers, row, type[invtypes.refnumexp], names);
+}
+
+void InvoiceModel::writeAlong(DataSource& source) {
+    const Cursor& head = cursor(invhead);
+    if (!source.is(invhead) && !source.is(invitem))
+        return;
+    if (source.is(invitem) && head.state() == RowState::New)
+        return; // its lines wait for it
+    // By `cguid`, which a new header already has while its `uq_id` is not yet in the cursor.
+    const Sql stored = equals(invhead.cguid, head[invhead.cguid]);
+    // Held before the lines are read, so that two saves of lines are counted one after the other.
+    if (lockRows(db(), invhead, stored) == 0)
+        throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
+    const Record storedHead = select(invhead).where(stored).first(db()).value();
+    const QList<Record> lines =
+        select(invitem).where(equals(invitem.pcguid, head[invhead.cguid])).orderBy(invitem.uq_id).rows(db());
+
+    const Decimal rate = storedHead[invhead.tecaj];
+    for (const Record& line : lines) {
+        const Record domestic = domesticAmounts(line, rate);
+        if (Record(line).merge(domestic) != line)
+            updateRows(db(), invitem, domestic, equals(invitem.uq_id, line[invitem.uq_id]));
+    }
+    // Totals that follow from the lines are no operator's change to the header and leave its version alone.
+    Record along = lineTotals(invhead.totals, invitem.amounts, lines);
+    along.set(invhead.totalforpayamount, amountForPayment(storedHead, lines));
+    updateRows(db(), invhead, along, stored);
+    m_writtenAlong = along;
+}
+
+void InvoiceModel::afterSave(DataSource& source, bool succeeded) {
+    const Record along = std::exchange(m_writtenAlong, {});
+    if (!succeeded || !source.is(invhead))
+        return;
+    Cursor& head = cursor(invhead);
+    if (head.hasRow() && head.state() == RowState::Unchanged)
+        head.accept(head.recno(), along);
+    // The invoice stands whatever becomes of the declaration's status, which is only logged when it fails.
+    attempt([&] {
+        if (const auto declaration = sourceDeclaration(head.row()))
+            dbSetStatusByObjId(declaration->first, declaration->second, "FINSTAT", "inv");
+    });
+}
+
+bool InvoiceModel::beforeDelete(DataSource& source, const Record& key) {
+    if (source.is(invhead) && !passLock && source.adapter() && isLocked(source.adapter()->idToFilter(key)))
+        throw Error(lockedMessage, Error::refused);
+    return true;
 }
 
 bool InvoiceModel::dataStorno() {

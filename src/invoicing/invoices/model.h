@@ -7,7 +7,11 @@ namespace vestar {
 /// An invoice with its lines, newest first.
 Sources invoiceSources();
 
-/// Numbers, dates and reverses invoices.
+/// What choosing the type `type` of `invtypes` puts into an invoice header: its group, cash desks, currency and
+/// payment, and the due date counted from the invoice's date, or from today while it has none.
+Record typeDefaults(const Record& type, const Record& head);
+
+/// Numbers, dates and reverses invoices, and keeps their totals those of their stored lines.
 class InvoiceModel : public Model {
 public:
     using Model::Model;
@@ -20,15 +24,29 @@ public:
     /// changes of the header are saved first, and when they cannot be, nothing is reversed.
     bool dataStorno();
 
+    /// Drops the lines without code, text and net, and puts the totals of those left into the header.
+    void settleLines();
+
 protected:
-    /// A new invoice is made out by the firm, the operator, the business unit and the device that are logged in.
+    /// A new invoice is made out by the firm, the operator, the business unit and the device that are logged in; a
+    /// new line is of one piece.
     void addDataPrepare(DataSource& source, Record& row) override;
-    /// Dates an invoice at its first save. Refuses to save an invoice, or a line of one, that is locked in the
-    /// database, saying so in lastError(); the edits stay pending.
+    /// Dates an invoice at its first save and gives it the exchange rate of its date; drops its blank lines. Refuses to
+    /// save an invoice, or a line of one, that is locked in the database, saying so in lastError(); the edits stay.
     bool beforeSave(DataSource& source) override;
     /// An invoice saved without a number gets one from its type's expression; a free-of-charge one also gets its
     /// posting notice's, made by the same expression, counted from a blank invoice when its group has none yet.
     void numberRow(DataSource& source, Record& row) override;
+    /// Every save of the header or of a line makes the stored totals those of the stored lines, and their amounts in
+    /// the national currency those of the invoice's rate, in the save's transaction.
+    void writeAlong(DataSource& source) override;
+    /// A saved invoice marks the declaration that it charges for as invoiced.
+    void afterSave(DataSource& source, bool succeeded) override;
+    /// Refuses to delete a locked invoice, saying so in lastError().
+    bool beforeDelete(DataSource& source, const Record& key) override;
+
+private:
+    Record m_writtenAlong; ///< what writeAlong() stored in the header
 };
 
 } // namespace vestar

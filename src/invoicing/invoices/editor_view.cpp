@@ -1,0 +1,102 @@
+#include "invoicing/invoices/editor_view.h"
+
+#include "data/database/db.h"
+#include "platform/sql/select.h"
+
+namespace vestar {
+namespace {
+
+const QList<Choice> taxStatuses{{"Oporezivo", "00"},
+                                {"Ne podliježe oporezivanju", "01"},
+                                {"Oslobođeno poreza - izvoz", "02"},
+                                {"Oslobođeno poreza - ostalo", "03"},
+                                {"Oslobođeno poreza - tuzemstvo", "04"},
+                                {"Nije porezni element", "05"}};
+
+const QList<Choice> paymentCodes{
+    {"GOTOVINA", "G"}, {"KARTICA", "K"}, {"ČEK", "C"}, {"TRANSAKCIJSKI RAČUN", "T"}, {"OSTALO", "O"}};
+
+ItemFrameOptions lineFrameOptions() {
+    // Lines are dropped by emptying them, so neither the bar nor a key deletes one.
+    return {.name = "pgitem",
+            .saveItemFirst = "Snimite stavku !",
+            .itemAfterPlainTask = true,
+            .listCommands = {"cmditemnew", "cmditemedit"}};
+}
+
+} // namespace
+
+QList<Choice> invoiceTypeChoices() {
+    QList<Choice> choices;
+    for (const Record& type :
+         select(invtypes).columns({invtypes.sifra, invtypes.opis}).orderBy(invtypes.sifra).rows(db()))
+        choices << Choice(type[invtypes.opis].trimmed().isEmpty() ? type[invtypes.sifra] : type[invtypes.opis],
+                          type[invtypes.sifra]);
+    return choices;
+}
+
+InvoiceLineForm::InvoiceLineForm() : Container("itemeditorview"), knjfaktpoz(invitem.amounts.knjfaktpoz, taxStatuses) {
+    setContent(
+        Column{Form{sifra, tekst}, Row{iznbp, porStopa, iznpor, iznos}, Row{blgcode, sifpri, knjfaktpoz, mustbepayed}});
+}
+
+InvoiceView::InvoiceView(bool withDeclaration)
+    : doctype(invhead.doctype, invoiceTypeChoices(), {.caption = "Vrsta računa"}),
+      fispaycode(invhead.fispaycode, paymentCodes), items(invitem, lineFrameOptions()) {
+    doctype.onEnter = [this] { doctype.setItems(invoiceTypeChoices()); };
+    transMeanCode.fills(transMeanName, "opis");
+    items.setPages({GridColumn(invitem.amounts.sifra).titled("Šifra"), GridColumn(invitem.amounts.tekst).titled("Opis"),
+                    GridColumn(invitem.amounts.iznbp).titled("Iznos bez poreza"),
+                    GridColumn(invitem.amounts.iznos).titled("Iznos s porezom")},
+                   line);
+    pages.addPages({firstPage(), otherPage()});
+    if (withDeclaration)
+        pages.addPage(declarationPage());
+    setContent(
+        Column{pages, Row{items, Column{Form{totalNet, totalTax, total}, field(invhead.prilozi, {.lines = 3})}}});
+}
+
+Page InvoiceView::firstPage() {
+    return Page{"pgfirst", "Račun",
+                Row{doctype, invtype, docrefnum, Labelled{"Valuta:", currcode, currname}, fispaycode},
+                Row{customer, driver},
+                Row{Box{"Pošiljka se nalazi  u",
+                        Form{Labelled{transMeanCode.caption(), transMeanCode, transMeanName}, vehicle}},
+                    Stretch{}}};
+}
+
+Page InvoiceView::otherPage() {
+    const Box dates{"Račun", Form{Row{docdate, doctime}, field(invhead.docplace), field(invhead.purchdate),
+                                  Labelled{duedays.caption(), duedays, duedate}, fltgroup, field(invhead.okdocrefnum)}};
+    const Box cash{
+        "Blagajna",
+        Form{Labelled{"Blagajna:", blgcode, field(invhead.blgdoctype, {.caption = "", .readOnly = true}),
+                      field(invhead.blgdocrefnum, {.caption = "", .readOnly = true})},
+             Labelled{"Blagajna storna:", storblgcode, field(invhead.storblgdoctype, {.caption = "", .readOnly = true}),
+                      field(invhead.storblgdocrefnum, {.caption = "", .readOnly = true})},
+             field(invhead.ouaccntcode, {.caption = "Posl. prostor"}),
+             field(invhead.devaccntcode, {.caption = "Napl. uređaj:"})}};
+    const Box source{"Prijava", Form{field(invhead.source.gdlocrefnum), field(invhead.source.gdrefnum),
+                                     field(invhead.source.gddate)}};
+    const Box fiscal{"Fiskalizacija",
+                     Form{field(invhead.fisseccode, {.readOnly = true}), field(invhead.fisjir, {.readOnly = true}),
+                          field(invhead.fisdelayeddelivery, {.readOnly = true})}};
+    const Box state{"Storno i zaključavanje", Form{field(invhead.docisstor, {.readOnly = true}),
+                                                   Row{field(invhead.stordocdate, {.readOnly = true}),
+                                                       field(invhead.stordoctime, {.readOnly = true})},
+                                                   field(invhead.docislocked, {.readOnly = true})}};
+    return Page{"Pgostalo", "Ostalo",
+                Row{issuer, Form{field(invhead.issuer.rep), field(invhead.issuerrepoib, {.readOnly = true})}},
+                Row{dates, Column{cash, source}, Column{fiscal, state}}};
+}
+
+Page InvoiceView::declarationPage() {
+    return Page{
+        "pgdecl", "Prijava i roba",
+        Row{new TraderBlock(invhead.consignor, {"Pošiljatelj"}), new TraderBlock(invhead.consignee, {"Primatelj"})},
+        Form{field(invhead.customertaxnum), field(invhead.source.totalgrossmass), field(invhead.totalnumpackages),
+             field(invhead.source.totalgoodsvalue), field(invhead.goodsdesc, {.lines = 3}), field(invhead.dutyamount),
+             field(invhead.vatamount), field(invhead.exciseamount)}};
+}
+
+} // namespace vestar

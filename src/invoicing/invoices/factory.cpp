@@ -1,0 +1,123 @@
+#include "invoicing/invoices/factory.h"
+
+#include "app/parameters/parameter_form.h"
+#include "app/screens.h"
+#include "framework/context/app.h"
+#include "invoicing/invoices/editor.h"
+#include "invoicing/invoices/editor_view.h"
+#include "invoicing/invoices/list.h"
+#include "invoicing/invoices/model.h"
+#include "invoicing/invoices/printer.h"
+#include "invoicing/invoices/specification.h"
+#include "invoicing/invoices/tables.h"
+#include "platform/environment/clock.h"
+
+namespace vestar {
+namespace {
+
+/// "STORNO" reverses the invoice of the task's key, or takes its reversal back.
+class InvoiceData : public DataController {
+public:
+    InvoiceData() {
+        onTask("STORNO", [this](const Task& task) { return storno(task.parameter); });
+    }
+
+private:
+    bool storno(const Record& key) {
+        auto& invoices = dynamic_cast<InvoiceModel&>(model());
+        if (!dataRead({}, key) || !cursor().hasRow())
+            return false;
+        // Thrown, so that the operator is told why, whoever asked for the reversal.
+        if (!invoices.dataStorno())
+            throw Error("Storno računa nije proveden.\n" + invoices.lastError(), Error::refused);
+        return true;
+    }
+};
+
+class SpecificationView : public ParameterView {
+public:
+    SpecificationView() {
+        startTime.assign(QString("00:00:00"));
+        endTime.assign(now().time().toString("HH:mm:ss"));
+        for (CheckField* kind : {&cash, &notCash, &payable, &notPayable})
+            kind->assign(true);
+        unit.assign(app().ou.accntcode);
+        setFields(Form{Labelled{"period izrade", "od", startDate, startTime, "sati", "do", endDate, endTime, "sati"},
+                       Labelled{"vrste računa", cash, notCash, payable, notPayable}, unit});
+    }
+
+private:
+    TextField startTime{ColumnSpec(specInvParameters.starttime), {.caption = "", .mask = "99:99:99"}};
+    TextField endTime{ColumnSpec(specInvParameters.endtime), {.caption = "", .mask = "99:99:99"}};
+    CheckField cash{ColumnSpec(specInvParameters.cash)};
+    CheckField notCash{ColumnSpec(specInvParameters.notcash)};
+    CheckField payable{ColumnSpec(specInvParameters.payable)};
+    CheckField notPayable{ColumnSpec(specInvParameters.notpayable)};
+    TextField unit{ColumnSpec(specInvParameters.ouaccntcode)};
+};
+
+CellStyle invoiceStyle(const Record& head) {
+    CellStyle style;
+    if (head[invhead.docisstor])
+        style.foreground = QColor(255, 0, 0);
+    if (head[invhead.docislocked])
+        style.background = QColor(222, 222, 222);
+    return style;
+}
+
+/// The newest 200 of the operator's business unit, or of all units when it keeps no accounts.
+Sources listSources() {
+    Source invoices = tableSource(invhead)
+                          .orderBy({descending(invhead.docdate), descending(invhead.docrefnum)})
+                          .limit(200)
+                          .readOnly();
+    if (const QString unit = app().ou.accntcode.trimmed(); !unit.isEmpty())
+        invoices.where(equals(invhead.ouaccntcode, unit));
+    return {invoices};
+}
+
+class InvoiceFactory : public StandardFactory {
+public:
+    InvoiceFactory() : StandardFactory(invhead, "Računi") {
+        data().controlledBy<InvoiceData>();
+        setDocument<InvoiceModel>(invoiceSources());
+        printer().controlledBy<InvoicePrinter>();
+        viewer()
+            .controlledBy<InvoiceList>()
+            .from(listSources())
+            .columns({invhead.docrefnum, invhead.customer.name, invhead.consignee.name, invhead.driver.name,
+                      invhead.totals.totalamount, invhead.kid_val, invhead.docdate, invhead.source.gdlocrefnum,
+                      invhead.source.gdrefnum, invhead.ouaccntcode, invhead.docisstor, invhead.docislocked})
+            .rowStyle(invoiceStyle)
+            .commands({"cmdnew", "cmdedit", "|", "cmdprint", "|", "cmdexpxml", "|", "cmddelete", "|", "cmdstorno"})
+            .linkOwn("export", "data")
+            .link("printman", {"printman", "chooser"})
+            .prints();
+        planEditor(editor(), false);
+        planEditor(addEditor("editor2", invoiceSources()), true);
+        addParameterForm("specinv", "Specifikacija izdanih računa", "SPECINV").shownIn<SpecificationView>();
+    }
+
+private:
+    static void planEditor(ComponentPlan& plan, bool withDeclaration) {
+        plan.controlledBy<InvoiceEditor>()
+            .modelledBy<InvoiceModel>()
+            .from(invoiceSources())
+            .shownIn<InvoiceView>(withDeclaration)
+            .titled("Računi")
+            .commands(
+                {"cmdsave", "cmdrevert", "|", Command("cmdprint").whenSaved(), "|", Command("cmdexpxml").whenSaved()})
+            .linkOwn("export", "data")
+            .link("printman", {"printman", "chooser"})
+            .prints();
+    }
+};
+
+} // namespace
+
+void installInvoices(Registry& registry) {
+    registry.addFactory<InvoiceFactory>("invoice");
+    addInvoicePrintFunctions(registry);
+}
+
+} // namespace vestar

@@ -1,0 +1,34 @@
+#include "invoicing/invoices/list.h"
+
+#include "invoicing/invoices/print_forms.h"
+
+namespace vestar {
+
+bool InvoiceList::stornoForm(const SourceRef&, const Record&) {
+    if (!cursor().hasRow())
+        return true;
+    // The data component tells the operator why a reversal failed.
+    const Component data = doCompFactory("data", "factory", "invoice");
+    return data && data->execTask("STORNO", getObjId());
+}
+
+bool InvoiceList::exportForm(const SourceRef& source, const Record&) {
+    return BrowserController::exportForm(source, {{"filename", "INVOICE"}});
+}
+
+PrintData InvoiceList::setPrintConfiguration(const SourceRef&) {
+    PrintData offers;
+    if (cursor().hasRow()) {
+        for (const PrintForm& offered : invoicePrintForms(cursor().row()))
+            offers.push_back(printOffer(offered));
+    }
+    return offers;
+}
+
+void InvoiceList::callback(const TaskCallback& callback) {
+    BrowserController::callback(callback);
+    if (callback.task == "PRINT" && callback.succeeded)
+        reloadForm();
+}
+
+} // namespace vestar

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/list/browser_controller.h"
+
+namespace vestar {
+
+/// The list of invoices: the newest of the operator's business unit, reversed ones in red and locked ones on grey.
+class InvoiceList : public BrowserController {
+protected:
+    /// Reverses the invoice, or takes its reversal back; tells the operator when that fails.
+    bool stornoForm(const SourceRef& source, const Record& parameter) override;
+    /// Writes the invoice as XML into the file that the operator chooses.
+    bool exportForm(const SourceRef& source, const Record& parameter) override;
+    PrintData setPrintConfiguration(const SourceRef& source) override;
+    /// After a print, which may have locked the invoice, shows it as it is stored.
+    void callback(const TaskCallback& callback) override;
+};
+
+} // namespace vestar

@@ -1,0 +1,163 @@
+#include "invoices.h"
+
+#include "platform/environment/clock.h"
+#include "platform/files/files.h"
+#include "platform/settings/settings.h"
+
+#include <QTableView>
+
+namespace vestar {
+namespace {
+
+using testing::ElementsAre;
+
+struct InvoiceScreens : Invoices {
+    Screen listAt(const QString& number) { return office.open("Računi").select("Račun br.", number); }
+};
+
+TEST_F(InvoiceScreens, TheOperatorMakesOutAnInvoiceWithTwoServices) {
+    const Screen list = office.open("Računi");
+    const Screen editor = list.press("cmdnew");
+    EXPECT_EQ(editor.page("Ostalo").text("issuername"), app().company.naziv);
+    editor.page("Račun").choose("doctype", "Bezgotovinski račun").key("Tab");
+    EXPECT_EQ(editor.text("fldcurrcode"), "EUR");
+    // Counted from today, since the invoice has no date before its first save.
+    EXPECT_EQ(editor.page("Ostalo").text("duedate"), today().addDays(15).toString("dd.MM.yyyy"));
+    EXPECT_EQ(editor.text("fltgroup"), "R");
+
+    const Screen lines = editor.within("pgitem");
+    lines.press("cmditemedit").fill({{"sifra", "USL001"}});
+    EXPECT_EQ(lines.text("iznos"), "50,00");
+    lines.fill({{"iznbp", "100"}});
+    EXPECT_EQ(lines.text("iznpor"), "25,00");
+    EXPECT_EQ(lines.text("iznos"), "125,00");
+    EXPECT_EQ(editor.text("totalamount"), "125,00");
+    lines.press("cmditemsave");
+    // A gross typed takes off the tax and cuts the net down to whole cents.
+    lines.press("cmditemnew").fill({{"tekst", "Pregled robe"}, {"por_stopa", "13"}, {"iznos", "10"}});
+    EXPECT_EQ(lines.text("iznbp"), "8,84");
+    EXPECT_EQ(lines.text("iznpor"), "1,16");
+    lines.press("cmditemsave");
+    EXPECT_EQ(editor.text("totalamount"), "135,00");
+    editor.key("Ctrl+S");
+
+    const Record saved = storedInvoice("1/ZG1/2");
+    EXPECT_THAT(storedLines(saved),
+                ElementsAre("Carinsko posredovanje 100.00 25.00 125.00", "Pregled robe 8.84 1.16 10.00"));
+    EXPECT_EQ(storedTotals("1/ZG1/2"), "108.84 26.16 135.00");
+    EXPECT_EQ(saved[invhead.totalforpayamount], 135);
+    EXPECT_EQ(saved[invhead.docdate], today());
+    EXPECT_EQ(saved[invhead.cid_val], "EUR");
+    EXPECT_EQ(editor.text("docrefnum"), "1/ZG1/2");
+    editor.close();
+    EXPECT_EQ(list.cell("Račun br."), "1/ZG1/2");
+    EXPECT_EQ(list.cell("Ukupno:"), "135,00");
+}
+
+TEST_F(InvoiceScreens, AnInvoiceForATransitDeclarationChargesItsCarrierAndMarksItInvoiced) {
+    const Record declaration = sample("UZ-3");
+    const Screen editor = office.open("NCTS").select("LRN", declaration[gdhead.locrefnum]).press("RAČUN");
+    EXPECT_EQ(editor.text("customername"), declaration[gdhead.carrier.name]);
+    EXPECT_EQ(editor.text("drivername"), declaration[gdhead.driver.name]);
+    EXPECT_EQ(editor.text("idtrmcrossbrd"), declaration[gdhead.idtrmcrossbrd]);
+    EXPECT_EQ(editor.text("fispaycode"), "GOTOVINA");
+    EXPECT_EQ(editor.page("Ostalo").text("gdlocrefnum"), declaration[gdhead.locrefnum]);
+    EXPECT_EQ(editor.text("gdrefnum"), declaration[gdhead.movrefnum]);
+    EXPECT_EQ(editor.page("Prijava i roba").text("consigneename"), declaration[gdhead.consignee.name]);
+
+    editor.page("Račun").choose("doctype", "Gotovinski račun").key("Tab");
+    editor.within("pgitem").press("cmditemedit").fill({{"sifra", "USL001"}}).press("cmditemsave");
+    editor.key("Ctrl+S");
+    const Record invoice = storedInvoice("1/ZG1/2");
+    EXPECT_EQ(invoice[invhead.customer.name], declaration[gdhead.carrier.name]);
+    EXPECT_EQ(storedTotals("1/ZG1/2"), "40.00 10.00 50.00");
+    EXPECT_EQ(sample("UZ-3")[gdhead.finstatcode], "inv");
+    EXPECT_EQ(sample("UZ-5")[gdhead.finstatcode], "");
+}
+
+TEST_F(InvoiceScreens, AChangedLineIsStoredWithTheTotalsAndAClearedOneIsDroppedAtTheSave) {
+    addInvoice("VIR", {{"Prva", 10}, {"Druga", 20}, {"Treća", 30}, {"Četvrta", 40}});
+    const Screen editor = listAt("1/ZG1/2").press("cmdedit");
+    const Screen lines = editor.within("pgitem");
+    lines.page("Pregled").select(2).press("cmditemedit").fill({{"iznbp", "35"}}).key("Ctrl+S");
+    // The line is stored with the totals that it makes, and the line saved is the one that was changed.
+    EXPECT_THAT(storedLines(storedInvoice("1/ZG1/2")),
+                ElementsAre("Prva 10.00 2.50 12.50", "Druga 20.00 5.00 25.00", "Treća 35.00 8.75 43.75",
+                            "Četvrta 40.00 10.00 50.00"));
+    EXPECT_EQ(storedTotals("1/ZG1/2"), "105.00 26.25 131.25");
+
+    lines.page("Pregled").select(1).press("cmditemedit").fill({{"tekst", ""}, {"iznbp", "0"}}).key("Ctrl+S");
+    editor.key("Ctrl+S");
+    EXPECT_THAT(storedLines(storedInvoice("1/ZG1/2")),
+                ElementsAre("Prva 10.00 2.50 12.50", "Treća 35.00 8.75 43.75", "Četvrta 40.00 10.00 50.00"));
+    EXPECT_EQ(storedTotals("1/ZG1/2"), "85.00 21.25 106.25");
+    EXPECT_EQ(editor.text("totalamount"), "106,25");
+}
+
+TEST_F(InvoiceScreens, APrintedInvoiceOfAFirmThatLocksTurnsGreyAndRefusesChangesButCanBeReversed) {
+    setSetting("invoice.lockonprint", app().company.oib);
+    addInvoice("VIR", {{"Špedicija", 100}});
+    const Screen list = listAt("1/ZG1/2");
+    list.key("F2").press("Ispis");
+    ASSERT_EQ(printers.jobs.size(), 1);
+    EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.docislocked], true);
+    const auto& grid = list.control<QTableView>("grid1");
+    const auto colour = [&](int role) { return grid.model()->index(0, 0).data(role).value<QColor>(); };
+    EXPECT_EQ(colour(Qt::BackgroundRole), QColor(222, 222, 222));
+
+    const Screen editor = list.press("cmdedit");
+    editor.page("Ostalo").fill({{"docplace", "Sesvete"}});
+    script().expectMessage("Račun je zaključan, pa se više ne može mijenjati.");
+    editor.key("Ctrl+S");
+    EXPECT_EQ(editor.text("docplace"), "Sesvete");
+    EXPECT_NE(storedInvoice("1/ZG1/2")[invhead.docplace], "Sesvete");
+    script().answer("Promjene neće biti snimljene!", "U redu");
+    editor.key("Esc");
+
+    script().answer("obrisati", "Da");
+    script().expectMessage("Račun je zaključan");
+    list.press("cmddelete");
+    EXPECT_EQ(select(invhead).count(db()), 1);
+
+    list.press("cmdstorno");
+    EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.docisstor], true);
+    EXPECT_EQ(colour(Qt::ForegroundRole), QColor(255, 0, 0));
+    list.press("cmdstorno");
+    EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.docisstor], false);
+    EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.stordoctime], "");
+}
+
+TEST_F(InvoiceScreens, APreviewLocksNothing) {
+    setSetting("invoice.lockonprint", app().company.oib);
+    addInvoice("VIR", {{"Špedicija", 100}});
+    office.onDialog([](Screen preview) { preview.key("Esc"); });
+    listAt("1/ZG1/2").key("F2").press("Pregled");
+    EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.docislocked], false);
+}
+
+TEST_F(InvoiceScreens, TheListShowsTheNewest200OfTheUnitAndWritesOneAsXml) {
+    for (int number = 1; number <= 205; ++number) {
+        insertRow(db(), invhead,
+                  Record{{invhead.docrefnum, QString("%1/ZG1/2").arg(number)},
+                         {invhead.ouaccntcode, QString("ZG1")},
+                         {invhead.docdate, today().addDays(number - 205)}});
+    }
+    insertRow(db(), invhead,
+              Record{{invhead.docrefnum, QString("1/ST1/1")},
+                     {invhead.ouaccntcode, QString("ST1")},
+                     {invhead.docdate, today()}});
+    const Screen list = office.open("Računi");
+    EXPECT_EQ(list.rows(), 200);
+    EXPECT_EQ(list.cell(0, "Račun br."), "205/ZG1/2");
+    EXPECT_EQ(list.cell(199, "Račun br."), "6/ZG1/2");
+
+    script().chooseFile("racun.xml");
+    list.select("Račun br.", "205/ZG1/2").press("cmdexpxml");
+    EXPECT_THAT(QString::fromUtf8(readFile("racun.xml")), Holds("205/ZG1/2"));
+
+    app().ou.accntcode = "";
+    EXPECT_EQ(office.open("Računi").within("grid1").rows(), 200);
+}
+
+} // namespace
+} // namespace vestar
