@@ -77,7 +77,7 @@ Cursor issuedInvoices(const Record& parameters) {
             linesOf[line[invitem.puq_id]] << line;
     }
 
-    Cursor rows(out);
+    Cursor rows("curspecinv", out.columnSpecs());
     for (const Record& head : heads) {
         for (const Pass pass : {Pass{false, false}, Pass{true, false}, Pass{false, true}, Pass{true, true}}) {
             if (pass.notice && !head[invhead.notpayable])
@@ -129,7 +129,7 @@ Cursor issuedInvoices(const Record& parameters) {
 }
 
 Cursor issuedInvoicesParameters(const Record& parameters) {
-    Cursor row(chosen);
+    Cursor row("curspecinvpara", chosen.columnSpecs());
     row.append(parameters);
     return row;
 }
