@@ -51,7 +51,7 @@ TEST_F(InvoiceScreens, TheOperatorMakesOutAnInvoiceWithTwoServices) {
     EXPECT_EQ(editor.text("docrefnum"), "1/ZG1/2");
     editor.close();
     EXPECT_EQ(list.cell("Račun br."), "1/ZG1/2");
-    EXPECT_EQ(list.cell("Ukupno:"), "135,00");
+    EXPECT_EQ(list.cell("Ukupno"), "135,00");
 }
 
 TEST_F(InvoiceScreens, AnInvoiceForATransitDeclarationChargesItsCarrierAndMarksItInvoiced) {

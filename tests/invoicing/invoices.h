@@ -3,6 +3,7 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "invoicing/invoices/model.h"
+#include "invoicing/invoices/samples.h"
 #include "invoicing/invoices/tables.h"
 #include "invoicing/service_lines.h"
 #include "platform/sql/select.h"
@@ -25,35 +26,25 @@ struct Line {
 struct Invoices : Declarations {
     TestPrinters printers;
 
+    /// Without the sample office's invoices, so that each test counts its own from the first.
     Invoices() {
         app().ou.accntcode = "ZG1";
         app().device.fisdevcode = "2";
+        deleteRows(db(), invitem, Sql("1 = 1"));
+        deleteRows(db(), invhead, Sql("1 = 1"));
     }
 
-    /// Saves an invoice of the type with these lines, as the model does, and answers its stored header.
+    /// Saves an invoice of the type with these lines, and answers its stored header.
     static Record addInvoice(const QString& type, const QList<Line>& lines, const Record& more = {}) {
-        DataSession session;
-        InvoiceModel model(session, invoiceSources());
-        model.dataAdd();
-        Cursor& head = model.cursor(invhead);
-        const Record typeRow = select(invtypes).where(equals(invtypes.sifra, type)).first(db()).value();
-        head.set(invhead.doctype, type);
-        head.assign(typeDefaults(typeRow, head.row()));
-        head.assign(more);
-        Cursor& rows = model.cursor(invitem);
-        bool first = true;
+        QList<Record> rows;
         for (const Line& line : lines) {
-            if (!std::exchange(first, false))
-                model.dataAdd(invitem);
-            Record row = rows.row();
-            row.set(invitem.amounts.tekst, line.tekst)
-                .set(invitem.amounts.por_stopa, line.rate)
-                .set(invitem.amounts.mustbepayed, line.mustBePaid)
-                .set(invitem.amounts.knjfaktpoz, line.taxStatus);
-            rows.assign(afterNet(invitem.amounts, row, line.net));
+            rows << Record{{invitem.amounts.tekst, line.tekst},
+                           {invitem.amounts.iznbp, line.net},
+                           {invitem.amounts.por_stopa, line.rate},
+                           {invitem.amounts.mustbepayed, line.mustBePaid},
+                           {invitem.amounts.knjfaktpoz, line.taxStatus}};
         }
-        EXPECT_TRUE(model.dataSave()) << model.lastError().toStdString();
-        return storedInvoice(head[invhead.docrefnum]);
+        return storeInvoice(type, rows, more);
     }
     static Record storedInvoice(const QString& number) {
         return select(invhead).where(equals(invhead.docrefnum, number)).first(db()).value();

@@ -66,28 +66,31 @@ Page InvoiceView::firstPage() {
 }
 
 Page InvoiceView::otherPage() {
-    const Box dates{"Račun", Form{Row{docdate, doctime}, field(invhead.docplace), field(invhead.purchdate),
-                                  Labelled{duedays.caption(), duedays, duedate}, fltgroup, field(invhead.okdocrefnum)}};
-    const Box cash{
-        "Blagajna",
-        Form{Labelled{"Blagajna:", blgcode, field(invhead.blgdoctype, {.caption = "", .readOnly = true}),
-                      field(invhead.blgdocrefnum, {.caption = "", .readOnly = true})},
-             Labelled{"Blagajna storna:", storblgcode, field(invhead.storblgdoctype, {.caption = "", .readOnly = true}),
-                      field(invhead.storblgdocrefnum, {.caption = "", .readOnly = true})},
-             field(invhead.ouaccntcode, {.caption = "Posl. prostor"}),
-             field(invhead.devaccntcode, {.caption = "Napl. uređaj:"})}};
-    const Box source{"Prijava", Form{field(invhead.source.gdlocrefnum), field(invhead.source.gdrefnum),
-                                     field(invhead.source.gddate)}};
-    const Box fiscal{"Fiskalizacija",
-                     Form{field(invhead.fisseccode, {.readOnly = true}), field(invhead.fisjir, {.readOnly = true}),
-                          field(invhead.fisdelayeddelivery, {.readOnly = true})}};
-    const Box state{"Storno i zaključavanje", Form{field(invhead.docisstor, {.readOnly = true}),
-                                                   Row{field(invhead.stordocdate, {.readOnly = true}),
-                                                       field(invhead.stordoctime, {.readOnly = true})},
-                                                   field(invhead.docislocked, {.readOnly = true})}};
-    return Page{"Pgostalo", "Ostalo",
-                Row{issuer, Form{field(invhead.issuer.rep), field(invhead.issuerrepoib, {.readOnly = true})}},
-                Row{dates, Column{cash, source}, Column{fiscal, state}}};
+    const auto shown = [](const DeclaredColumn& column, int width = 0) {
+        return field(column, {.caption = "", .width = width, .readOnly = true});
+    };
+    const Box dates{"Račun", Form{Row{docdate, doctime}, field(invhead.docplace, {.width = 20}),
+                                  field(invhead.purchdate), Labelled{duedays.caption(), duedays, duedate}, fltgroup}};
+    const Box cash{"Blagajna",
+                   Form{Labelled{"Blagajna:", blgcode, shown(invhead.blgdoctype, 6), shown(invhead.blgdocrefnum, 12)},
+                        Labelled{"Blagajna storna:", storblgcode, shown(invhead.storblgdoctype, 6),
+                                 shown(invhead.storblgdocrefnum, 12)},
+                        field(invhead.ouaccntcode, {.caption = "Posl. prostor"}),
+                        field(invhead.devaccntcode, {.caption = "Napl. uređaj:"}), field(invhead.okdocrefnum)}};
+    const Box source{"Prijava", Form{Labelled{"LRN", field(invhead.source.gdlocrefnum, {.caption = ""}),
+                                              field(invhead.source.gddate, {.caption = ""})},
+                                     field(invhead.source.gdrefnum)}};
+    const Box fiscal{"Fiskalizacija", Form{field(invhead.fisseccode, {.width = 24, .readOnly = true}),
+                                           field(invhead.fisjir, {.width = 24, .readOnly = true}),
+                                           field(invhead.fisdelayeddelivery, {.readOnly = true})}};
+    const Box state{
+        "Storno i zaključavanje",
+        Form{Row{field(invhead.docisstor, {.readOnly = true}), field(invhead.docislocked, {.readOnly = true})},
+             Labelled{"Storniran:", shown(invhead.stordocdate), shown(invhead.stordoctime)}}};
+    return Page{
+        "Pgostalo", "Ostalo",
+        Row{issuer, Column{Form{field(invhead.issuer.rep), field(invhead.issuerrepoib, {.readOnly = true})}, fiscal}},
+        Row{dates, cash, Column{source, state}}};
 }
 
 Page InvoiceView::declarationPage() {

@@ -8,6 +8,7 @@
 #include "invoicing/invoices/list.h"
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/printer.h"
+#include "invoicing/invoices/samples.h"
 #include "invoicing/invoices/specification.h"
 #include "invoicing/invoices/tables.h"
 #include "platform/environment/clock.h"
@@ -86,8 +87,10 @@ public:
             .controlledBy<InvoiceList>()
             .from(listSources())
             .columns({invhead.docrefnum, invhead.customer.name, invhead.consignee.name, invhead.driver.name,
-                      invhead.totals.totalamount, invhead.kid_val, invhead.docdate, invhead.source.gdlocrefnum,
-                      invhead.source.gdrefnum, invhead.ouaccntcode, invhead.docisstor, invhead.docislocked})
+                      GridColumn(invhead.totals.totalamount).titled("Ukupno"),
+                      GridColumn(invhead.kid_val).titled("Valuta"), invhead.docdate, invhead.source.gdlocrefnum,
+                      GridColumn(invhead.source.gdrefnum).titled("MRN"), invhead.ouaccntcode, invhead.docisstor,
+                      invhead.docislocked})
             .rowStyle(invoiceStyle)
             .commands({"cmdnew", "cmdedit", "|", "cmdprint", "|", "cmdexpxml", "|", "cmddelete", "|", "cmdstorno"})
             .linkOwn("export", "data")
@@ -118,6 +121,7 @@ private:
 void installInvoices(Registry& registry) {
     registry.addFactory<InvoiceFactory>("invoice");
     addInvoicePrintFunctions(registry);
+    registry.addSampleMaker(addSampleInvoices);
 }
 
 } // namespace vestar
