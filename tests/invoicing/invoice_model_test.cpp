@@ -1,9 +1,16 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
+#include "app/screens.h"
+#include "import/declaration/model.h"
+#include "import/declaration/sources.h"
+#include "import/declaration/tables.h"
 #include "invoicing/invoices/model.h"
+#include "invoicing/invoices/samples.h"
 #include "invoicing/invoices/tables.h"
 #include "platform/sql/select.h"
+#include "platform/environment/clock.h"
 #include "support/office.h"
+#include "tariff/national/tables.h"
 
 using testing::ElementsAre;
 
@@ -135,6 +142,92 @@ TEST_F(InvoiceData, ReversingTwiceLeavesTheInvoiceAsItWas) {
     EXPECT_TRUE(reversed[invhead.stordocdate].isNull());
     EXPECT_EQ(reversed[invhead.stordoctime], "");
     EXPECT_EQ(reversed[invhead.docdate], QDate(2026, 12, 30));
+}
+
+} // namespace
+} // namespace vestar
+
+namespace vestar {
+namespace {
+
+/// Import declarations have no module of their own yet: this one stores their statuses as theirs will.
+void installImportDeclarations(Registry& registry) {
+    struct Factory : StandardFactory {
+        Factory() : StandardFactory(aisgdhead, "Uvozne deklaracije") {
+            data().modelledBy<ImportDeclarationModel>().from(importDeclarationSources(DeclarationReader::Data));
+        }
+    };
+    registry.addFactory<Factory>("ais");
+}
+
+struct InvoiceAmounts : testing::Test {
+    Office office{{.module = installImportDeclarations}};
+
+    void SetUp() override {
+        app().ou.accntcode = "ZG1";
+        app().device.fisdevcode = "2";
+    }
+    static Record line(const QString& text, Decimal net, Decimal rate) {
+        return {{invitem.amounts.tekst, text}, {invitem.amounts.iznbp, net}, {invitem.amounts.por_stopa, rate}};
+    }
+};
+
+TEST_F(InvoiceAmounts, LinesAreAlsoStoredInTheNationalCurrencyAtTheRateOfTheInvoicesDay) {
+    insertRow(db(), cartecaji,
+              Record{{cartecaji.cid_val, QString("EUR")},
+                     {cartecaji.vsdt, QDateTime(today().addDays(-3), QTime(0, 0))},
+                     {cartecaji.vedt, QDateTime(today().addDays(3), QTime(23, 59))},
+                     {cartecaji.stecaj, 7.5345_d}});
+    const Record invoice = storeInvoice("VIR", {line("Špedicija", 100, 25), line("Vaganje", 0.10_d, 25)});
+    EXPECT_EQ(invoice[invhead.tecaj], 7.5345_d);
+    const QList<Record> lines = select(invitem).orderBy(invitem.uq_id).rows(db());
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0][invitem.iznbp_dom], 753.45_d);
+    EXPECT_EQ(lines[0][invitem.iznpor_dom], 188.36_d);
+    EXPECT_EQ(lines[0][invitem.iznos_dom], 941.81_d);
+    EXPECT_EQ(lines[1][invitem.iznos_dom], 0.98_d);
+    EXPECT_EQ(lines[0][invitem.kolicina], 1);
+
+    // Without a customs rate the national amounts stay empty rather than wrong.
+    const Record unrated = storeInvoice("VIR", {line("Špedicija", 100, 25)}, {{invhead.cid_val, QString("USD")}});
+    EXPECT_EQ(unrated[invhead.tecaj], 0);
+    EXPECT_EQ(unrated[invhead.totals.totalamount], 125);
+}
+
+TEST_F(InvoiceAmounts, AnInvoiceForAnImportDeclarationMarksItInvoicedByItsMrnElseItsLrn) {
+    const qint64 byMrn = insertRow(db(), aisgdhead, {{aisgdhead.locrefnum, "HR-UVZ-1"}, {aisgdhead.movrefnum, "26HR1"}});
+    const qint64 byLrn = insertRow(db(), aisgdhead, {{aisgdhead.locrefnum, "HR-UVZ-2"}});
+    const qint64 untouched = insertRow(db(), aisgdhead, {{aisgdhead.locrefnum, "HR-UVZ-3"}});
+    storeInvoice("VIR", {line("Uvozno carinjenje", 90, 25)},
+                 {{invhead.source.gdtype, QString("AISGD")},
+                  {invhead.source.gdrefnum, QString("26HR1")},
+                  {invhead.source.gdlocrefnum, QString("HR-UVZ-3")}});
+    storeInvoice("VIR", {line("Uvozno carinjenje", 90, 25)},
+                 {{invhead.source.gdtype, QString("AISGD")}, {invhead.source.gdlocrefnum, QString("HR-UVZ-2")}});
+    // An Intrastat declaration keeps no financial status.
+    storeInvoice("VIR", {line("Intrastat", 30, 25)},
+                 {{invhead.source.gdtype, QString("INSTGD")}, {invhead.source.gdlocrefnum, QString("HR-UVZ-3")}});
+    const auto status = [](qint64 id) {
+        return select(aisgdhead).columns({aisgdhead.finstatcode}).where(equals(aisgdhead.uq_id, id)).value(db()).text();
+    };
+    EXPECT_EQ(status(byMrn), "inv");
+    EXPECT_EQ(status(byLrn), "inv");
+    EXPECT_EQ(status(untouched), "");
+}
+
+TEST_F(InvoiceAmounts, AFreeOfChargeInvoiceIsPaidOnlyForItsLinesThatCannotBeCredited) {
+    Record paid = line("Prijevoz", 100, 25);
+    paid.set(invitem.amounts.mustbepayed, true);
+    const Record invoice = storeInvoice("GRA", {paid, line("Skladištenje", 200, 25)});
+    EXPECT_EQ(invoice[invhead.totals.totalamount], 375);
+    EXPECT_EQ(invoice[invhead.totalforpayamount], 125);
+    // Deleting the invoice's lines is refused too once it is locked.
+    updateRows(db(), invhead, {{invhead.docislocked, true}}, equals(invhead.uq_id, invoice[invhead.uq_id]));
+    DataSession session;
+    InvoiceModel model(session, invoiceSources());
+    EXPECT_FALSE(model.dataDelete(invhead, {{invhead.uq_id.name, invoice[invhead.uq_id]}}));
+    EXPECT_EQ(model.lastError(), "Račun je zaključan, pa se više ne može mijenjati.");
+    EXPECT_EQ(select(invitem).count(db()), 2);
 }
 
 } // namespace
