@@ -1,14 +1,14 @@
+#include "app/screens.h"
 #include "data/database/db.h"
 #include "framework/context/app.h"
-#include "app/screens.h"
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/samples.h"
 #include "invoicing/invoices/tables.h"
-#include "platform/sql/select.h"
 #include "platform/environment/clock.h"
+#include "platform/sql/select.h"
 #include "support/office.h"
 #include "tariff/national/tables.h"
 
@@ -195,7 +195,8 @@ TEST_F(InvoiceAmounts, LinesAreAlsoStoredInTheNationalCurrencyAtTheRateOfTheInvo
 }
 
 TEST_F(InvoiceAmounts, AnInvoiceForAnImportDeclarationMarksItInvoicedByItsMrnElseItsLrn) {
-    const qint64 byMrn = insertRow(db(), aisgdhead, {{aisgdhead.locrefnum, "HR-UVZ-1"}, {aisgdhead.movrefnum, "26HR1"}});
+    const qint64 byMrn =
+        insertRow(db(), aisgdhead, {{aisgdhead.locrefnum, "HR-UVZ-1"}, {aisgdhead.movrefnum, "26HR1"}});
     const qint64 byLrn = insertRow(db(), aisgdhead, {{aisgdhead.locrefnum, "HR-UVZ-2"}});
     const qint64 untouched = insertRow(db(), aisgdhead, {{aisgdhead.locrefnum, "HR-UVZ-3"}});
     storeInvoice("VIR", {line("Uvozno carinjenje", 90, 25)},

@@ -125,6 +125,13 @@ TEST_F(InvoiceScreens, APrintedInvoiceOfAFirmThatLocksTurnsGreyAndRefusesChanges
     list.press("cmdstorno");
     EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.docisstor], false);
     EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.stordoctime], "");
+
+    // Another workstation has deleted it meanwhile.
+    deleteRows(db(), invitem, Sql("1 = 1"));
+    deleteRows(db(), invhead, Sql("1 = 1"));
+    script().expectMessage("račun više ne postoji");
+    expectLoggedError("račun više ne postoji");
+    list.press("cmdstorno");
 }
 
 TEST_F(InvoiceScreens, APreviewLocksNothing) {

@@ -27,7 +27,7 @@ private:
     bool storno(const Record& key) {
         auto& invoices = dynamic_cast<InvoiceModel&>(model());
         if (!dataRead({}, key) || !cursor().hasRow())
-            return false;
+            throw Error("Storno računa nije proveden: račun više ne postoji.", Error::refused);
         // Thrown, so that the operator is told why, whoever asked for the reversal.
         if (!invoices.dataStorno())
             throw Error("Storno računa nije proveden.\n" + invoices.lastError(), Error::refused);
