@@ -46,13 +46,17 @@ PrintOffer StandardForm::printOffer(const PrintForm& form) const {
     return {form.formId, getObjId(), m_printer, form.recSel, form.idObl, form.copies};
 }
 
-PrintData StandardForm::setPrintConfiguration(const SourceRef&) {
+PrintData StandardForm::printOffers(const std::vector<PrintForm>& forms) const {
     PrintData offers;
-    for (const PrintForm& form : m_printForms) {
+    for (const PrintForm& form : forms) {
         if (cursor().hasRow() && (!form.offeredFor || form.offeredFor(cursor().row())))
             offers.push_back(printOffer(form));
     }
     return offers;
+}
+
+PrintData StandardForm::setPrintConfiguration(const SourceRef&) {
+    return printOffers(m_printForms);
 }
 
 } // namespace vestar

@@ -32,6 +32,8 @@ protected:
     virtual void adjustCmdBar() {}
     /// The offer of one form for the current row, for overrides of setPrintConfiguration().
     PrintOffer printOffer(const PrintForm& form) const;
+    /// The offers of those forms that are offered for the current row; none without one.
+    PrintData printOffers(const std::vector<PrintForm>& forms) const;
     /// Whether it is the list's or the editor's own table.
     bool isDefault(const SourceRef& source) const { return resolved(source).is(defaultAlias()); }
 

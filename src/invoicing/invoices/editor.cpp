@@ -141,12 +141,7 @@ void InvoiceEditor::adjustTotals() {
 }
 
 PrintData InvoiceEditor::setPrintConfiguration(const SourceRef&) {
-    PrintData offers;
-    if (head().hasRow()) {
-        for (const PrintForm& offered : invoicePrintForms(head().row()))
-            offers.push_back(printOffer(offered));
-    }
-    return offers;
+    return head().hasRow() ? printOffers(invoicePrintForms(head().row())) : PrintData();
 }
 
 } // namespace vestar

@@ -44,17 +44,17 @@ public:
             kind->assign(true);
         unit.assign(app().ou.accntcode);
         setFields(Form{Labelled{"period izrade", "od", startDate, startTime, "sati", "do", endDate, endTime, "sati"},
-                       Labelled{"vrste računa", cash, notCash, payable, notPayable}, unit});
+                       Labelled{"vrste računa", Row{cash, notCash, payable, notPayable}}, unit});
     }
 
 private:
     TextField startTime{ColumnSpec(specInvParameters.starttime), {.caption = "", .mask = "99:99:99"}};
     TextField endTime{ColumnSpec(specInvParameters.endtime), {.caption = "", .mask = "99:99:99"}};
-    CheckField cash{ColumnSpec(specInvParameters.cash)};
-    CheckField notCash{ColumnSpec(specInvParameters.notcash)};
-    CheckField payable{ColumnSpec(specInvParameters.payable)};
-    CheckField notPayable{ColumnSpec(specInvParameters.notpayable)};
-    TextField unit{ColumnSpec(specInvParameters.ouaccntcode)};
+    CheckField cash{ColumnSpec(specInvParameters.cash), {.caption = "gotovinski"}};
+    CheckField notCash{ColumnSpec(specInvParameters.notcash), {.caption = "bezgotovinski"}};
+    CheckField payable{ColumnSpec(specInvParameters.payable), {.caption = "naplativi"}};
+    CheckField notPayable{ColumnSpec(specInvParameters.notpayable), {.caption = "gratis"}};
+    TextField unit{ColumnSpec(specInvParameters.ouaccntcode), {.caption = "poslovnica (šifra u računovodstvu)"}};
 };
 
 CellStyle invoiceStyle(const Record& head) {

@@ -17,12 +17,7 @@ bool InvoiceList::exportForm(const SourceRef& source, const Record&) {
 }
 
 PrintData InvoiceList::setPrintConfiguration(const SourceRef&) {
-    PrintData offers;
-    if (cursor().hasRow()) {
-        for (const PrintForm& offered : invoicePrintForms(cursor().row()))
-            offers.push_back(printOffer(offered));
-    }
-    return offers;
+    return cursor().hasRow() ? printOffers(invoicePrintForms(cursor().row())) : PrintData();
 }
 
 void InvoiceList::callback(const TaskCallback& callback) {
