@@ -1,7 +1,7 @@
 #include "invoicing/invoices/editor.h"
 
 #include "data/database/db.h"
-#include "framework/lookup/lookup_cache.h"
+#include "invoicing/hand_over.h"
 #include "invoicing/invoices/editor_view.h"
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/print_forms.h"
@@ -11,56 +11,35 @@
 namespace vestar {
 namespace {
 
-const QStringList partyColumns{"name", "strandnum", "postcode", "city", "ctycode", "ctyname", "type", "tin", "id"};
-
-/// The party `to` of the invoice from the party `from` of a declaration.
-Record party(const Record& declaration, const QString& from, const QString& to) {
-    Record copied;
-    for (const QString& column : partyColumns) {
-        if (declaration.has(from + column))
-            copied.set(to + column, declaration.at(from + column));
-    }
-    return copied;
-}
-
 QString firstGoodsDescription(const Record& declaration) {
     const QList<Record> items = declaration.value("Items").records();
     return items.isEmpty() ? QString() : items.first().value("goodsdesc").text();
 }
 
-Record fromTransitDeclaration(const Record& declaration, const Record& head) {
-    Record filled;
-    for (const QString& name : declaration.names()) {
-        if (name.startsWith("driver", Qt::CaseInsensitive) && head.has(name))
-            filled.set(name, declaration.at(name));
+/// What an invoice takes beyond what a receipt takes: of a transit declaration also its parties, masses and value, and
+/// payment in cash; of either declaration the goods of its first item.
+Record invoiceExtras(const QString& type, const Record& declaration, const Record& taken) {
+    Record extras;
+    if (type == "GD") {
+        for (const QString& role : {QString("consignor"), QString("consignee")}) {
+            for (const QString& name : declaration.names()) {
+                if (name.startsWith(role) && invhead.blankRow().has(name))
+                    extras.set(name, declaration.at(name));
+            }
+        }
+        extras.merge({{invhead.customertaxnum,
+                       accountingTaxNumber(taken.value("customertin").text(), taken.value("customerid").text())},
+                      {invhead.source.gddate, declaration.value("decldate").date()},
+                      {invhead.source.brutto, declaration.value("totalgrossmass").number()},
+                      {invhead.source.totalgrossmass, declaration.value("totalgrossmass").number()},
+                      {invhead.source.brkoleta, declaration.value("totalnumpackages").number()},
+                      {invhead.totalnumpackages, declaration.value("totalnumpackages").number()},
+                      {invhead.source.totalgoodsvalue, declaration.value("totalgoodsvalue").number()},
+                      {invhead.fispaycode, QString("G")}});
     }
-    if (const auto country = dbGetLookupRec("DRZAVE_ID", "isoa2", declaration.value("driverctycode")))
-        filled.set(invhead.driver.ctyname, country->value("naziv").text());
-    filled.merge(party(declaration, "carrier", "customer"))
-        .merge(party(declaration, "consignor", "consignor"))
-        .merge(party(declaration, "consignee", "consignee"));
-    return filled.merge({{invhead.customertaxnum, declaration.value("carriertin").text()},
-                         {invhead.source.gdlocrefnum, declaration.value("locrefnum").text()},
-                         {invhead.source.gdrefnum, declaration.value("movrefnum").text()},
-                         {invhead.source.gddate, declaration.value("decldate").date()},
-                         {invhead.source.idtrmcrossbrd, declaration.value("idtrmcrossbrd").text()},
-                         {invhead.source.totalgrossmass, declaration.value("totalgrossmass").number()},
-                         {invhead.totalnumpackages, declaration.value("totalnumpackages").number()},
-                         {invhead.source.totalgoodsvalue, declaration.value("totalgoodsvalue").number()},
-                         {invhead.goodsdesc, firstGoodsDescription(declaration)},
-                         {invhead.fispaycode, QString("G")}});
-}
-
-Record fromImportDeclaration(const Record& declaration) {
-    return party(declaration, "consignee", "customer")
-        .merge(party(declaration, "exporter", "consignor"))
-        .merge(party(declaration, "consignee", "consignee"))
-        .merge({{invhead.source.gdtype, QString("AISGD")},
-                {invhead.customertaxnum, declaration.value("consigneetin").text()},
-                {invhead.source.gdlocrefnum, declaration.value("locrefnum").text()},
-                {invhead.source.gdrefnum, declaration.value("movrefnum").text()},
-                {invhead.source.gddate, declaration.value("decldate").date()},
-                {invhead.goodsdesc, firstGoodsDescription(declaration)}});
+    if (type == "GD" || type == "AISGD")
+        extras.set(invhead.goodsdesc, firstGoodsDescription(declaration));
+    return extras;
 }
 
 } // namespace
@@ -82,12 +61,10 @@ bool InvoiceEditor::importForm(const SourceRef&, const Record& handOver) {
     const Record declaration = handOver.value("data").record();
     if (!head().hasRow() || head().state() != RowState::New)
         return true;
-    if (type == "GD")
-        head().assign(fromTransitDeclaration(declaration, head().row()));
-    else if (type == "AISGD")
-        head().assign(fromImportDeclaration(declaration));
-    else
+    const Record taken = takenFromDeclaration(type, declaration, head().row());
+    if (taken.isEmpty())
         return true;
+    head().assign(Record(taken).merge(invoiceExtras(type, declaration, taken)));
     setUpdatedStatus(true, this);
     return refreshForm();
 }
