@@ -1,6 +1,8 @@
 #include "app/screens.h"
 #include "data/database/db.h"
 #include "framework/context/app.h"
+#include "g2b/lists/linked_documents.h"
+#include "g2b/tables.h"
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
@@ -229,6 +231,53 @@ TEST_F(InvoiceAmounts, AFreeOfChargeInvoiceIsPaidOnlyForItsLinesThatCannotBeCred
     EXPECT_FALSE(model.dataDelete(invhead, {{invhead.uq_id.name, invoice[invhead.uq_id]}}));
     EXPECT_EQ(model.lastError(), "Račun je zaključan, pa se više ne može mijenjati.");
     EXPECT_EQ(select(invitem).count(db()), 2);
+}
+
+TEST_F(InvoiceAmounts, AnInvoiceForAnImportDeclarationTakesItsConsigneeGoodsAndTheTaxesOfItsDebtNotice) {
+    const QString mrn = "26HR070173I0000042";
+    const qint64 id = insertRow(db(), aisgdhead,
+                                Record{{aisgdhead.cguid, QString("uvoz-9")},
+                                       {aisgdhead.locrefnum, QString("HR-UVZ-9")},
+                                       {aisgdhead.movrefnum, mrn},
+                                       {aisgdhead.consignee.name, QString("Morava metal d.o.o.")},
+                                       {aisgdhead.exporter.name, QString("Aare Technik AG")}});
+    insertRow(db(), aisgditem,
+              Record{{aisgditem.pcguid, QString("uvoz-9")},
+                     {aisgditem.puq_id, id},
+                     {aisgditem.goodsdesc, QString("Strojevi za pakiranje")}});
+    const auto notice = [&](const QString& taxes) {
+        insertRow(db(), g2bmsg,
+                  Record{{g2bmsg.doctype, QString("CC420")},
+                         {g2bmsg.movrefnum, mrn},
+                         {g2bmsg.g2bdata, "<CC420A><DocumentReferenceNumber>" + mrn + "</DocumentReferenceNumber>" +
+                                              taxes + "</CC420A>"}});
+    };
+    const auto tax = [](const char* type, const char* amount) {
+        return QString("<TotalTaxesCalculationData><TaxType>%1</TaxType><GrandTotalTaxAmount>%2"
+                       "</GrandTotalTaxAmount></TotalTaxesCalculationData>")
+            .arg(type, amount);
+    };
+    notice(tax("A00", "10.00"));
+    // The newest notice counts: duties, VAT and excise each summed over their types.
+    notice(tax("A00", "120.50") + tax("A30", "9.50") + tax("B00", "412.25") + tax("60T", "33.00") + tax("10T", "7.00"));
+
+    DataSession session;
+    ImportDeclarationModel declaration(session, importDeclarationSources(DeclarationReader::Data));
+    ASSERT_TRUE(declaration.dataRead({}, {{aisgdhead.uq_id.name, id}}));
+    ASSERT_TRUE(handOverTo(doCompFactory("editor2", "factory", "invoice"), "AISGD", declaration.toObject()));
+    const Screen editor = office.front();
+    EXPECT_EQ(editor.text("customername"), "Morava metal d.o.o.");
+    editor.page("Račun").choose("doctype", "Bezgotovinski račun").key("Tab");
+    editor.within("pgitem").press("cmditemedit").fill({{"sifra", "USL001"}}).press("cmditemsave");
+    editor.key("Ctrl+S");
+
+    const Record invoice = select(invhead).first(db()).value();
+    EXPECT_EQ(invoice[invhead.consignor.name], "Aare Technik AG");
+    EXPECT_EQ(invoice[invhead.goodsdesc], "Strojevi za pakiranje");
+    EXPECT_EQ(invoice[invhead.dutyamount], 130);
+    EXPECT_EQ(invoice[invhead.vatamount], 412.25_d);
+    EXPECT_EQ(invoice[invhead.exciseamount], 40);
+    EXPECT_EQ(select(aisgdhead).columns({aisgdhead.finstatcode}).value(db()).text(), "inv");
 }
 
 } // namespace

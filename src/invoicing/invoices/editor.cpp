@@ -1,12 +1,14 @@
 #include "invoicing/invoices/editor.h"
 
 #include "data/database/db.h"
+#include "g2b/tables.h"
 #include "invoicing/hand_over.h"
 #include "invoicing/invoices/editor_view.h"
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/print_forms.h"
 #include "invoicing/service_lines.h"
 #include "platform/sql/select.h"
+#include "platform/xml/xml_document.h"
 
 namespace vestar {
 namespace {
@@ -16,8 +18,34 @@ QString firstGoodsDescription(const Record& declaration) {
     return items.isEmpty() ? QString() : items.first().value("goodsdesc").text();
 }
 
+/// Duty, VAT and excise of the newest customs debt notice (IE420) for the MRN, each summed over its tax types:
+/// customs duties are the types "A..", VAT "B..", excise the national types "..T". Zeros without a notice.
+Record debtNoticeTaxes(const QString& mrn) {
+    Decimal duty, vat, excise;
+    const auto notice = mrn.isEmpty() ? std::nullopt
+                                      : select(g2bmsg)
+                                            .columns({g2bmsg.g2bdata})
+                                            .where(equals(g2bmsg.doctype, "CC420") && equals(g2bmsg.movrefnum, mrn))
+                                            .orderByDescending(g2bmsg.uq_id)
+                                            .first(db());
+    if (notice) {
+        const XmlDocument document = XmlDocument::fromText((*notice)[g2bmsg.g2bdata], "IE420");
+        for (const XmlElement& tax : document.findAll("TotalTaxesCalculationData")) {
+            const QString type = tax.text("TaxType").trimmed().toUpper();
+            const Decimal amount = Decimal::parse(tax.text("GrandTotalTaxAmount").trimmed()).value_or(Decimal());
+            if (type.startsWith('A'))
+                duty += amount;
+            else if (type.startsWith('B'))
+                vat += amount;
+            else if (type.endsWith('T'))
+                excise += amount;
+        }
+    }
+    return {{invhead.dutyamount, duty}, {invhead.vatamount, vat}, {invhead.exciseamount, excise}};
+}
+
 /// What an invoice takes beyond what a receipt takes: of a transit declaration also its parties, masses and value, and
-/// payment in cash; of either declaration the goods of its first item.
+/// payment in cash; of either declaration the goods of its first item; of an import declaration its taxes.
 Record invoiceExtras(const QString& type, const Record& declaration, const Record& taken) {
     Record extras;
     if (type == "GD") {
@@ -39,6 +67,8 @@ Record invoiceExtras(const QString& type, const Record& declaration, const Recor
     }
     if (type == "GD" || type == "AISGD")
         extras.set(invhead.goodsdesc, firstGoodsDescription(declaration));
+    if (type == "AISGD")
+        extras.merge(debtNoticeTaxes(declaration.value("movrefnum").text()));
     return extras;
 }
 
