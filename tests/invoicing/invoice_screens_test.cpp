@@ -85,6 +85,7 @@ TEST_F(InvoiceScreens, AChangedLineIsStoredWithTheTotalsAndAClearedOneIsDroppedA
                 ElementsAre("Prva 10.00 2.50 12.50", "Druga 20.00 5.00 25.00", "Treća 35.00 8.75 43.75",
                             "Četvrta 40.00 10.00 50.00"));
     EXPECT_EQ(storedTotals("1/ZG1/2"), "105.00 26.25 131.25");
+    EXPECT_EQ(editor.text("totalamount"), "131,25");
 
     lines.page("Pregled").select(1).press("cmditemedit").fill({{"tekst", ""}, {"iznbp", "0"}}).key("Ctrl+S");
     editor.key("Ctrl+S");

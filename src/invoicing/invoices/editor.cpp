@@ -141,10 +141,12 @@ void InvoiceEditor::itemsChanged(const SourceRef&) {
 }
 
 void InvoiceEditor::adjustTotals() {
-    const quint64 before = head().revision();
-    head().assign(lineTotals(invhead.totals, invitem.amounts, lines().rows()));
-    if (head().revision() != before && head().state() != RowState::Unchanged)
-        setUpdatedStatus(true, this);
+    const Record totals = lineTotals(invhead.totals, invitem.amounts, lines().rows());
+    const bool unchanged = head().state() == RowState::Unchanged;
+    head().assign(totals);
+    // Every save stores the totals of the stored lines, so those on the screen are no edit of the header.
+    if (unchanged)
+        head().accept(head().recno(), totals);
 }
 
 PrintData InvoiceEditor::setPrintConfiguration(const SourceRef&) {

@@ -228,11 +228,15 @@ void InvoiceModel::writeAlong(DataSource& source) {
 
 void InvoiceModel::afterSave(DataSource& source, bool succeeded) {
     const Record along = std::exchange(m_writtenAlong, {});
-    if (!succeeded || !source.is(invhead))
+    if (!succeeded)
         return;
+    // A header without edits shows what is stored, also after a line's save; one with edits pending shows the
+    // totals of the lines on screen.
     Cursor& head = cursor(invhead);
-    if (head.hasRow() && head.state() == RowState::Unchanged)
+    if (!along.isEmpty() && head.hasRow() && head.state() == RowState::Unchanged)
         head.accept(head.recno(), along);
+    if (!source.is(invhead))
+        return;
     // The invoice stands whatever becomes of the declaration's status, which is only logged when it fails.
     attempt([&] {
         if (const auto declaration = sourceDeclaration(head.row()))
