@@ -77,7 +77,7 @@ struct IssuedInvoices : Invoices {
     /// "number kind date net taxable exempt-other" of each row.
     QStringList rows() const {
         QStringList shown;
-        for (const Record& row : issuedInvoices(parameters).rows())
+        for (const Record& row : issuedInvoiceRows(parameters).rows())
             shown << QString("%1 %2 %3 %4 %5 %6")
                          .arg(row[specInvRow.docrefnum], row[specInvRow.doctypeind],
                               row[specInvRow.docdate].toString("dd.MM."), row[specInvRow.iznbp].toString(2),

@@ -121,7 +121,7 @@ private:
 void installInvoices(Registry& registry) {
     registry.addFactory<InvoiceFactory>("invoice");
     addInvoicePrintFunctions(registry);
-    registry.addSampleMaker(addSampleInvoices);
+    registry.addSampleMaker(addSampleServiceInvoices);
 }
 
 } // namespace vestar

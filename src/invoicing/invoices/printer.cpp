@@ -74,9 +74,9 @@ void addInvoicePrintFunctions(Registry& registry) {
 
 void InvoicePrinter::beforePrint(PrintJob& job) {
     if (job.idObr == "SPECINV") {
-        const Cursor rows = issuedInvoices(job.reportPara);
+        const Cursor rows = issuedInvoiceRows(job.reportPara);
         open(rows);
-        open(issuedInvoicesParameters(job.reportPara));
+        open(issuedInvoiceHeading(job.reportPara));
         job.startSelect = rows.alias();
         return;
     }

@@ -1,6 +1,7 @@
 #include "invoicing/invoices/samples.h"
 
 #include "data/database/db.h"
+#include "data/database/sample_rows.h"
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/tables.h"
 #include "invoicing/service_lines.h"
@@ -26,10 +27,7 @@ Record line(const QString& code, const QString& text, Decimal net, Decimal rate,
 }
 
 Record customer(const QString& name) {
-    const auto partner = select(imenik).where(equals(imenik.naziv, name)).orderBy(imenik.uq_id).first(db());
-    if (!partner)
-        throw Error(QString("Ogledni podatak \"%1\" nije u imeniku.").arg(name));
-    Record party = partnerAsTrader(*partner, invhead.customer);
+    Record party = partnerAsTrader(registeredRow(imenik, imenik.naziv, name), invhead.customer);
     return party.set(invhead.customer.type, QString(party[invhead.customer.ctycode] == "HR" ? "DO" : "ST"));
 }
 
@@ -59,7 +57,7 @@ Record storeInvoice(const QString& type, const QList<Record>& lines, const Recor
     return select(invhead).where(equals(invhead.cguid, head[invhead.cguid])).first(db()).value();
 }
 
-void addSampleInvoices() {
+void addSampleServiceInvoices() {
     // As the accounts' workstation made them out yesterday morning.
     const Record office{{invhead.devaccntcode, QString("2")},
                         {invhead.docdate, today().addDays(-1)},

@@ -12,6 +12,6 @@ namespace vestar {
 Record storeInvoice(const QString& type, const QList<Record>& lines, const Record& header = {});
 
 /// The invoices of the sample office: a non-cash and a cash one, and a free-of-charge one with its posting notice.
-void addSampleInvoices();
+void addSampleServiceInvoices();
 
 } // namespace vestar

@@ -58,7 +58,7 @@ struct Pass {
 
 } // namespace
 
-Cursor issuedInvoices(const Record& parameters) {
+Cursor issuedInvoiceRows(const Record& parameters) {
     Sql condition = kind(invhead.payincash, parameters[chosen.cash], parameters[chosen.notcash]) &&
                     kind(invhead.notpayable, parameters[chosen.notpayable], parameters[chosen.payable]);
     if (const QString unit = parameters[chosen.ouaccntcode]; !isEmpty(unit))
@@ -128,7 +128,7 @@ Cursor issuedInvoices(const Record& parameters) {
     return rows;
 }
 
-Cursor issuedInvoicesParameters(const Record& parameters) {
+Cursor issuedInvoiceHeading(const Record& parameters) {
     Cursor row("curspecinvpara", chosen.columnSpecs());
     row.append(parameters);
     return row;

@@ -55,9 +55,9 @@ extern const SpecInvRow specInvRow;
 /// one negated at its reversal time. A time of "00:00:00" counts as no time: a start takes the whole first day, an
 /// end nothing of the last. Kinds of which both or neither are chosen do not narrow; an empty business unit is all.
 /// Ordered by currency, business unit, date, time and kind of document.
-Cursor issuedInvoices(const Record& parameters);
+Cursor issuedInvoiceRows(const Record& parameters);
 
 /// The parameters as one row, for the heading of the report.
-Cursor issuedInvoicesParameters(const Record& parameters);
+Cursor issuedInvoiceHeading(const Record& parameters);
 
 } // namespace vestar
