@@ -5,7 +5,6 @@
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/samples.h"
 #include "invoicing/invoices/tables.h"
-#include "invoicing/service_lines.h"
 #include "platform/sql/select.h"
 #include "support/test_printers.h"
 #include "support/test_support.h"

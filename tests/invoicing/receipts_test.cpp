@@ -350,6 +350,11 @@ TEST(ReceiptLines, AmountsFollowTheChangedOne) {
         // A net of a cent more leaves the tax as it was, but not the gross.
         {10.01_d, 25_d, 2.5_d, 12.5_d, false, 10.01_d, 2.5_d, 12.51_d},
         {10_d, 13_d, 2.5_d, 12.5_d, false, 10_d, 1.3_d, 11.3_d},
+        // The gross of 10,00 at 13 % leaves a net of 8,84, which typed back gives 9,99.
+        {0_d, 13_d, 0_d, 10_d, true, 8.84_d, 1.16_d, 10_d},
+        {8.84_d, 13_d, 1.16_d, 10_d, false, 8.84_d, 1.15_d, 9.99_d},
+        // At 0 % the tax stays 0, and the gross still follows the net.
+        {60_d, 0_d, 0_d, 50_d, false, 60_d, 0_d, 60_d},
     };
     for (const Case& each : cases) {
         Record row{

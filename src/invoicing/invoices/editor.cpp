@@ -2,11 +2,11 @@
 
 #include "data/database/db.h"
 #include "g2b/tables.h"
-#include "invoicing/hand_over.h"
+#include "invoicing/declaration_hand_over.h"
 #include "invoicing/invoices/editor_view.h"
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/print_forms.h"
-#include "invoicing/service_lines.h"
+#include "invoicing/receipts/lines.h"
 #include "platform/sql/select.h"
 #include "platform/xml/xml_document.h"
 
@@ -55,15 +55,15 @@ Record invoiceExtras(const QString& type, const Record& declaration, const Recor
                     extras.set(name, declaration.at(name));
             }
         }
-        extras.merge({{invhead.customertaxnum,
-                       accountingTaxNumber(taken.value("customertin").text(), taken.value("customerid").text())},
-                      {invhead.source.gddate, declaration.value("decldate").date()},
-                      {invhead.source.brutto, declaration.value("totalgrossmass").number()},
-                      {invhead.source.totalgrossmass, declaration.value("totalgrossmass").number()},
-                      {invhead.source.brkoleta, declaration.value("totalnumpackages").number()},
-                      {invhead.totalnumpackages, declaration.value("totalnumpackages").number()},
-                      {invhead.source.totalgoodsvalue, declaration.value("totalgoodsvalue").number()},
-                      {invhead.fispaycode, QString("G")}});
+        extras.merge(
+            {{invhead.customertaxnum, taxNumberOf(taken.value("customertin").text(), taken.value("customerid").text())},
+             {invhead.source.gddate, declaration.value("decldate").date()},
+             {invhead.source.brutto, declaration.value("totalgrossmass").number()},
+             {invhead.source.totalgrossmass, declaration.value("totalgrossmass").number()},
+             {invhead.source.brkoleta, declaration.value("totalnumpackages").number()},
+             {invhead.totalnumpackages, declaration.value("totalnumpackages").number()},
+             {invhead.source.totalgoodsvalue, declaration.value("totalgoodsvalue").number()},
+             {invhead.fispaycode, QString("G")}});
     }
     if (type == "GD" || type == "AISGD")
         extras.set(invhead.goodsdesc, firstGoodsDescription(declaration));
@@ -91,7 +91,7 @@ bool InvoiceEditor::importForm(const SourceRef&, const Record& handOver) {
     const Record declaration = handOver.value("data").record();
     if (!head().hasRow() || head().state() != RowState::New)
         return true;
-    const Record taken = takenFromDeclaration(type, declaration, head().row());
+    const Record taken = declarationHeader(invhead, type, declaration);
     if (taken.isEmpty())
         return true;
     head().assign(Record(taken).merge(invoiceExtras(type, declaration, taken)));
@@ -103,7 +103,10 @@ void InvoiceEditor::processNote(Note& note) {
     InvoiceView& view = form();
     InvoiceLineForm& line = view.line;
     if (note.kind == Note::UpdateRuledObjects && note.sender == &line.sifra) {
-        Record filled = fromService(invitem.amounts, lines().row(), note.data);
+        // A code that is no service leaves the line as it was.
+        if (!note.data.has(usluge.iznbezpor))
+            return;
+        Record filled = Record(lines().row()).merge(serviceLine(note.data));
         if (note.data.has(usluge.por_tar))
             filled.set(invitem.por_tar, note.data[usluge.por_tar]);
         lineChanged(filled);
@@ -113,14 +116,12 @@ void InvoiceEditor::processNote(Note& note) {
         return;
     if (note.sender == &view.doctype)
         typeChosen();
-    else if (note.sender == &line.iznbp)
-        lineChanged(afterNet(invitem.amounts, lines().row(), lines()[invitem.amounts.iznbp]));
+    else if (note.sender == &line.iznbp || note.sender == &line.porStopa)
+        lineChanged(Record(lines().row()).merge(afterNetChange(lines().row())));
     else if (note.sender == &line.iznos)
-        lineChanged(afterGross(invitem.amounts, lines().row(), lines()[invitem.amounts.iznos]));
-    else if (note.sender == &line.porStopa)
-        lineChanged(afterRate(invitem.amounts, lines().row(), lines()[invitem.amounts.por_stopa]));
+        lineChanged(Record(lines().row()).merge(afterGrossChange(lines().row())));
     else if (note.sender == &line.iznpor)
-        lineChanged(afterTax(invitem.amounts, lines().row(), lines()[invitem.amounts.iznpor]));
+        lineChanged(Record(lines().row()).merge(afterTaxChange(lines().row())));
 }
 
 void InvoiceEditor::typeChosen() {
@@ -141,7 +142,7 @@ void InvoiceEditor::itemsChanged(const SourceRef&) {
 }
 
 void InvoiceEditor::adjustTotals() {
-    const Record totals = lineTotals(invhead.totals, invitem.amounts, lines().rows());
+    const Record totals = lineTotals(lines().rows());
     const bool unchanged = head().state() == RowState::Unchanged;
     head().assign(totals);
     // Every save stores the totals of the stored lines, so those on the screen are no edit of the header.

@@ -6,7 +6,7 @@
 #include "framework/procedures/data_access.h"
 #include "import/declaration/tables.h"
 #include "invoicing/invoices/tables.h"
-#include "invoicing/service_lines.h"
+#include "invoicing/receipts/lines.h"
 #include "master/office/document_defaults.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
@@ -64,7 +64,7 @@ Decimal rateOf(const Record& head) {
 /// What the operator must pay: all of it, or of a free-of-charge invoice the lines that cannot be credited.
 Decimal amountForPayment(const Record& head, const QList<Record>& lines) {
     if (!head[invhead.notpayable])
-        return lineTotals(invhead.totals, invitem.amounts, lines)[invhead.totals.totalamount];
+        return lineTotals(lines)[invhead.totals.totalamount];
     Decimal payable;
     for (const Record& line : lines) {
         if (line[invitem.amounts.mustbepayed])
@@ -151,11 +151,11 @@ void InvoiceModel::addDataPrepare(DataSource& source, Record& row) {
 void InvoiceModel::settleLines() {
     Cursor& lines = cursor(invitem);
     for (int position = lines.count() - 1; position >= 0; --position) {
-        if (isBlankLine(invitem.amounts, lines.at(position)) && lines.moveTo(position))
+        if (isBlankLine(lines.at(position)) && lines.moveTo(position))
             lines.remove();
     }
     lines.first();
-    cursor(invhead).assign(lineTotals(invhead.totals, invitem.amounts, lines.rows()));
+    cursor(invhead).assign(lineTotals(lines.rows()));
 }
 
 bool InvoiceModel::beforeSave(DataSource& source) {
@@ -220,7 +220,7 @@ void InvoiceModel::writeAlong(DataSource& source) {
             updateRows(db(), invitem, domestic, equals(invitem.uq_id, line[invitem.uq_id]));
     }
     // Totals that follow from the lines are no operator's change to the header and leave its version alone.
-    Record along = lineTotals(invhead.totals, invitem.amounts, lines);
+    Record along = lineTotals(lines);
     along.set(invhead.totalforpayamount, amountForPayment(storedHead, lines));
     updateRows(db(), invhead, along, stored);
     m_writtenAlong = along;

@@ -4,7 +4,7 @@
 #include "data/database/sample_rows.h"
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/tables.h"
-#include "invoicing/service_lines.h"
+#include "invoicing/receipts/lines.h"
 #include "master/partners/tables.h"
 #include "master/partners/trader.h"
 #include "platform/environment/clock.h"
@@ -50,7 +50,8 @@ Record storeInvoice(const QString& type, const QList<Record>& lines, const Recor
     for (const Record& given : lines) {
         if (!std::exchange(first, false))
             model.dataAdd(invitem);
-        rows.assign(afterNet(amounts, Record(rows.row()).merge(given), given[amounts.iznbp]));
+        Record row = Record(rows.row()).merge(given);
+        rows.assign(row.merge(afterNetChange(row)));
     }
     if (!model.dataSave())
         throw Error(model.lastError());
