@@ -2,6 +2,7 @@
 
 #include "data/database/db.h"
 #include "invoicing/invoices/tables.h"
+#include "invoicing/issue_period.h"
 #include "platform/sql/select.h"
 
 #include <QHash>
@@ -17,38 +18,11 @@ namespace {
 const SpecInvParameters& chosen = specInvParameters;
 const SpecInvRow& out = specInvRow;
 
-/// A time of day as the window gives it, with midnight as no time at all.
-QString boundary(const QString& time) {
-    return time.trimmed() == "00:00:00" ? QString() : time.trimmed();
-}
-
-/// Times compare as text, so an empty one lies before every other.
-bool inWindow(const QDate& day, const QString& time, const Record& parameters) {
-    if (day.isNull())
-        return false;
-    const QDate first = parameters[chosen.startdate];
-    const QDate last = parameters[chosen.enddate];
-    const bool fromStart = day > first || (day == first && time >= boundary(parameters[chosen.starttime]));
-    const bool toEnd = day < last || (day == last && time < boundary(parameters[chosen.endtime]));
-    return fromStart && toEnd;
-}
-
 /// One of two kinds narrows; both or neither take all.
 Sql kind(const Logical& column, bool yes, bool no) {
     if (yes == no)
         return {};
     return equals(column, yes);
-}
-
-/// The column that takes the net of a line of this tax status.
-const Number& netColumn(const QString& taxStatus) {
-    static const std::map<QString, const Number*> columns{{"01", &out.iznnepod},
-                                                          {"02", &out.iznoslizv},
-                                                          {"03", &out.iznoslost},
-                                                          {"04", &out.iznosltuz},
-                                                          {"05", &out.iznnijeel}};
-    const auto found = columns.find(taxStatus.trimmed());
-    return found == columns.end() ? out.iznopor : *found->second;
 }
 
 struct Pass {
@@ -84,7 +58,7 @@ Cursor issuedInvoiceRows(const Record& parameters) {
                 continue;
             const QDate day = pass.reversal ? head[invhead.stordocdate] : head[invhead.docdate];
             const QString time = pass.reversal ? head[invhead.stordoctime] : head[invhead.doctime];
-            if (!inWindow(day, time, parameters))
+            if (!inIssuePeriod(day, time, parameters))
                 continue;
             Record row{{out.cid_val, head[invhead.cid_val]},
                        {out.docrefnum, pass.notice ? head[invhead.okdocrefnum] : head[invhead.docrefnum]},
@@ -112,7 +86,7 @@ Cursor issuedInvoiceRows(const Record& parameters) {
                 sums[out.iznbp.name] += net;
                 sums[out.iznpor.name] += sign * line[invitem.amounts.iznpor];
                 sums[out.iznos.name] += sign * line[invitem.amounts.iznos];
-                sums[netColumn(line[invitem.amounts.knjfaktpoz]).name] += net;
+                sums[netColumnOf(line[invitem.amounts.knjfaktpoz])] += net;
             }
             // A document without lines has nothing to show.
             if (!any)

@@ -3,6 +3,7 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "framework/procedures/data_access.h"
+#include "invoicing/issue_period.h"
 #include "invoicing/receipts/tables.h"
 #include "platform/environment/clock.h"
 #include "platform/sql/select.h"
@@ -10,34 +11,6 @@
 #include <map>
 
 namespace vestar {
-namespace {
-
-/// A bound of "00:00:00" counts as no time: from it the whole first day is in, blank times included, and up to it
-/// nothing of the last day.
-QString boundTime(const QString& time) {
-    return time.trimmed() == "00:00:00" ? QString() : time.trimmed();
-}
-
-bool inPeriod(const QDate& date, const QString& time, const Record& period) {
-    const QDate start = period.value("startdate").date();
-    const QDate end = period.value("enddate").date();
-    const QString at = time.trimmed();
-    const bool fromStart = date > start || (date == start && at >= boundTime(period.value("starttime").text()));
-    const bool beforeEnd = date < end || (date == end && at < boundTime(period.value("endtime").text()));
-    return fromStart && beforeEnd;
-}
-
-/// The column of the net of a tax status; an unknown or empty status is taxable.
-const Number& netColumnOf(const QString& status) {
-    const ReceiptSpecificationRow& r = receiptSpecificationRow;
-    static const std::map<QString, const Number*> columns{
-        {"01", &r.iznnepod}, {"02", &r.iznoslizv}, {"03", &r.iznoslost}, {"04", &r.iznosltuz}, {"05", &r.iznnijeel}};
-    const auto found = columns.find(status.trimmed());
-    return found == columns.end() ? r.iznopor : *found->second;
-}
-
-} // namespace
-
 const ReceiptSpecificationParameters receiptSpecificationParameters;
 
 ReceiptSpecificationRow::ReceiptSpecificationRow()
@@ -65,7 +38,7 @@ Cursor receiptSpecification(const Record& parameters) {
 
     QList<Record> rows;
     for (const Record& head : heads) {
-        if (!inPeriod(head[rcphead.docdate], head[rcphead.doctime], parameters))
+        if (!inIssuePeriod(head[rcphead.docdate], head[rcphead.doctime], parameters))
             continue;
         const QList<Record> lines = select(rcpitem).where(equals(rcpitem.puq_id, head[rcphead.uq_id])).rows(db());
         if (lines.isEmpty())
@@ -93,8 +66,8 @@ Cursor receiptSpecification(const Record& parameters) {
             row.set(r.iznbp, Decimal(row[r.iznbp]) + net);
             row.set(r.iznpor, Decimal(row[r.iznpor]) + Decimal(line[rcpitem.amounts.iznpor]));
             row.set(r.iznos, Decimal(row[r.iznos]) + Decimal(line[rcpitem.amounts.iznos]));
-            const Number& split = netColumnOf(line[rcpitem.amounts.knjfaktpoz]);
-            row.set(split, Decimal(row[split]) + net);
+            const QString split = netColumnOf(line[rcpitem.amounts.knjfaktpoz]);
+            row.set(split, row.value(split).number() + net);
         }
         rows.append(row);
     }
