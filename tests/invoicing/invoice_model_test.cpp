@@ -152,18 +152,8 @@ TEST_F(InvoiceData, ReversingTwiceLeavesTheInvoiceAsItWas) {
 namespace vestar {
 namespace {
 
-/// Import declarations have no module of their own yet: this one stores their statuses as theirs will.
-void installImportDeclarations(Registry& registry) {
-    struct Factory : StandardFactory {
-        Factory() : StandardFactory(aisgdhead, "Uvozne deklaracije") {
-            data().modelledBy<ImportDeclarationModel>().from(importDeclarationSources(DeclarationReader::Data));
-        }
-    };
-    registry.addFactory<Factory>("ais");
-}
-
 struct InvoiceAmounts : testing::Test {
-    Office office{{.module = installImportDeclarations}};
+    Office office;
 
     void SetUp() override {
         app().ou.accntcode = "ZG1";
