@@ -2,10 +2,15 @@
 
 #include <QIcon>
 
+#include <functional>
+
 namespace vestar {
 
 /// The picture `resources/icons/<name>.svg`; a folder, an extension and letter case in the name do not count.
 /// An unknown name gives a null icon.
 QIcon icon(const QString& name);
+
+/// An icon that `make` gives when it is first drawn, and not before.
+QIcon deferredIcon(std::function<QIcon()> make);
 
 } // namespace vestar

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QToolTip>
@@ -37,6 +38,16 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* details) const override {
         return hint == SH_LineEdit_PasswordCharacter ? '*' : QProxyStyle::styleHint(hint, option, widget, details);
+    }
+
+    // The menu bar asks for its overflow button's icon when it is made, and the first picture read loads every image
+    // plugin; the button shows only when the menus do not fit.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        if (option)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        return deferredIcon([style = QPointer(this), icon, widget = QPointer(widget)] {
+            return style ? style->QProxyStyle::standardIcon(icon, nullptr, widget) : QIcon();
+        });
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
