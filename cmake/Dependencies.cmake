@@ -12,8 +12,12 @@ find_library(ZINT_LIBRARY zint REQUIRED)
 # plugin links is not among them.
 add_library(dependencies INTERFACE)
 target_link_libraries(dependencies INTERFACE
-    Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network Qt6::Sql Qt6::Svg
+    Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Sql Qt6::Svg
     SQLite::SQLite3 ODBC::ODBC LibXml2::LibXml2 OpenSSL::SSL OpenSSL::Crypto PkgConfig::NATIVE
     ${DECIMAL_LIBRARY} ${ZINT_LIBRARY})
 target_include_directories(dependencies INTERFACE ${CMAKE_SOURCE_DIR}/src)
+# The network library is linked only by its plugin, the stand-ins and the tests; its headers are among the flags all
+# the same, so that these share the precompiled header.
+target_include_directories(dependencies SYSTEM INTERFACE $<TARGET_PROPERTY:Qt6::Network,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_definitions(dependencies INTERFACE $<TARGET_PROPERTY:Qt6::Network,INTERFACE_COMPILE_DEFINITIONS>)
 target_compile_definitions(dependencies INTERFACE QT_NO_KEYWORDS)

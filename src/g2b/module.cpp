@@ -8,8 +8,8 @@
 #include "g2b/viewer/samples.h"
 #include "g2b/viewer/tables.h"
 #include "platform/diagnostics/error.h"
-
-#include <QSslSocket>
+#include "platform/environment/plugins.h"
+#include "platform/net/network_plugin.h"
 
 namespace vestar {
 namespace {
@@ -20,7 +20,7 @@ struct MessageKindFactory : StandardFactory {
 
 /// The client is built in. All that a workstation can lack for it is TLS, which Qt loads at run time.
 void probeG2bClient() {
-    if (!QSslSocket::supportsSsl())
+    if (!pluginFunction<HasTls>(networkPlugin, hasTlsFunction, "G2B klijent")())
         throw Error("G2B klijent nije dostupan.", Error::outsideComponent, {"nema podrške za TLS", "G2B"});
 }
 

@@ -4,7 +4,10 @@
 #include "platform/files/files.h"
 
 #include <QSslConfiguration>
+#include <QSslKey>
 #include <QSslSocket>
+
+#include <openssl/evp.h>
 
 namespace vestar::sandbox {
 
@@ -12,8 +15,10 @@ HttpsServer::HttpsServer(const Credentials& credentials, Clients clients, Handle
     : m_handler(std::move(handler)) {
     const Identity identity = credentials.serverIdentity();
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(identity.certificate());
-    tls.setPrivateKey(identity.tlsKey());
+    tls.setLocalCertificate(QSslCertificate(identity.certificate().toDer(), QSsl::Der));
+    // QSslKey frees the handle that it is given.
+    EVP_PKEY_up_ref(identity.key());
+    tls.setPrivateKey(QSslKey(Qt::HANDLE(identity.key())));
     tls.setCaCertificates(QSslCertificate::fromData(readFile(credentials.authorityFile())));
     tls.setPeerVerifyMode(clients == Clients::Anyone ? QSslSocket::VerifyNone : QSslSocket::VerifyPeer);
     m_server.setSslConfiguration(tls);

@@ -2,13 +2,12 @@
 
 #include "data/files/folder_tree.h"
 #include "platform/diagnostics/error_log.h"
+#include "platform/environment/plugins.h"
 #include "platform/environment/prompts.h"
 #include "platform/files/files.h"
+#include "platform/net/network_plugin.h"
 
 #include <QDir>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
 namespace vestar {
 
@@ -18,24 +17,19 @@ int downloadFile(const QString& address, const QString& target) {
     const QString job = "Download datoteke sa " + url.toDisplayString() + " -> " + target;
     notify(job);
 
-    QNetworkAccessManager network;
-    network.setTransferTimeout(silenceAllowedMs);
-    QNetworkReply* reply = network.get(QNetworkRequest(url));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-
+    Download download;
     const bool stored = attempt([&] {
-        if (reply->error() != QNetworkReply::NoError)
-            throw Error(job + ": " + reply->errorString());
-        writeFile(target, reply->readAll());
+        const auto fetch = pluginFunction<FetchFile>(networkPlugin, fetchFileFunction, "preuzimanje datoteka");
+        fetch(url, silenceAllowedMs, download);
+        if (download.error != 0)
+            throw Error(job + ": " + download.errorString);
+        writeFile(target, download.body);
     });
     if (stored) {
         prompts().clearNotice();
         return 0;
     }
-    const int result = reply->error() == QNetworkReply::NoError ? -1 : int(reply->error());
+    const int result = download.error == 0 ? -1 : download.error;
     notify("GREŠKA download :" + QString::number(result) + u' ' + job + " download nije moguće izvršiti ! ");
     return result;
 }

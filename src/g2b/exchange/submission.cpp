@@ -23,7 +23,7 @@ const char* const askFirst = "Prije ponovnog slanja učitajte odgovore carine.";
 /// Test mode also signs with a certificate that is out of date.
 QString signedText(const QString& document) {
     const Identity signer = cardIdentity(CardRole::Signer);
-    const QSslCertificate& certificate = signer.certificate();
+    const Certificate& certificate = signer.certificate();
     if (!app().testMode && (now() < certificate.effectiveDate() || now() > certificate.expiryDate()))
         throw Error("Potpisni certifikat na kartici nije važeći.");
     return signEnvelope(document, signer);

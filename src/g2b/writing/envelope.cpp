@@ -76,7 +76,7 @@ QString signEnvelope(const QString& document, const Identity& signer) {
     return QString::fromUtf8(signXml(signable, {requestHeaderId, contentId}, signer));
 }
 
-void verifyEnvelope(const QString& document, const QSslCertificate& signer) {
+void verifyEnvelope(const QString& document, const Certificate& signer) {
     verifyXml(document.toUtf8(), {requestHeaderId, contentId}, signer);
 }
 

@@ -5,10 +5,9 @@
 
 #include <functional>
 
-class QSslCertificate;
-
 namespace vestar {
 
+class Certificate;
 class Identity;
 
 /// One of the customs authority's applications that the office writes to.
@@ -56,6 +55,6 @@ QString genG2bMsg(const Envelope& envelope, const MessageBody& message);
 /// The document with a signature over its request header and its content. Throws Error when it lacks either.
 QString signEnvelope(const QString& document, const Identity& signer);
 /// Throws Error unless the key of `signer` signed the request header and the content, and neither changed since.
-void verifyEnvelope(const QString& document, const QSslCertificate& signer);
+void verifyEnvelope(const QString& document, const Certificate& signer);
 
 } // namespace vestar

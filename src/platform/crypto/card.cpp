@@ -93,7 +93,7 @@ std::optional<Identity> CardReaders::identity(int slot, KeyUsage usage) const {
             continue;
         PKCS11_KEY* onCard = PKCS11_find_key(&certificate);
         if (EVP_PKEY* key = onCard ? PKCS11_get_private_key(onCard) : nullptr)
-            return Identity(toQtCertificate(certificate.x509),
+            return Identity(Certificate(certificate.x509),
                             {key, [library = m_library](EVP_PKEY* held) { EVP_PKEY_free(held); }});
     }
     return std::nullopt;

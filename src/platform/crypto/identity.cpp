@@ -8,7 +8,7 @@
 
 namespace vestar {
 
-Identity::Identity(QSslCertificate certificate, std::shared_ptr<evp_pkey_st> key)
+Identity::Identity(Certificate certificate, std::shared_ptr<evp_pkey_st> key)
     : m_certificate(std::move(certificate)), m_key(std::move(key)) {}
 
 Identity Identity::fromFile(const QString& path, const QString& password) {
@@ -24,7 +24,7 @@ Identity Identity::fromFile(const QString& path, const QString& password) {
     const auto heldCertificate = owned(certificate, X509_free);
     if (!key || !certificate)
         throw opensslError(QString("Certifikat %1 ne može se otvoriti. Provjerite datoteku i zaporku.").arg(path));
-    return {toQtCertificate(certificate), std::move(heldKey)};
+    return {Certificate(certificate), std::move(heldKey)};
 }
 
 QByteArray Identity::sign(QByteArrayView data, Digest digest) const {
@@ -37,12 +37,6 @@ QByteArray Identity::sign(QByteArrayView data, Digest digest) const {
                        reinterpret_cast<const unsigned char*>(data.data()), data.size()) != 1)
         throw opensslError("Potpis se ne može izraditi.");
     return signature.first(qsizetype(length));
-}
-
-QSslKey Identity::tlsKey() const {
-    // QSslKey frees the handle that it is given.
-    EVP_PKEY_up_ref(m_key.get());
-    return QSslKey(Qt::HANDLE(m_key.get()));
 }
 
 } // namespace vestar

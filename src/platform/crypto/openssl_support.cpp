@@ -14,11 +14,4 @@ Error opensslError(const QString& message, std::source_location where) {
     return Error(message, Error::outsideComponent, {reasons.join("; "), "OpenSSL"}, where);
 }
 
-QSslCertificate toQtCertificate(const X509* certificate) {
-    QByteArray der(std::max(i2d_X509(certificate, nullptr), 0), '\0');
-    auto* end = reinterpret_cast<unsigned char*>(der.data());
-    i2d_X509(certificate, &end);
-    return QSslCertificate(der, QSsl::Der);
-}
-
 } // namespace vestar

@@ -4,8 +4,6 @@
 
 #include "platform/diagnostics/error.h"
 
-#include <QSslCertificate>
-
 #include <openssl/x509.h>
 
 #include <memory>
@@ -19,7 +17,5 @@ std::unique_ptr<T, Result (*)(T*)> owned(T* object, Result (*release)(T*)) {
 
 /// An Error whose details are OpenSSL's queue of errors, which it empties.
 Error opensslError(const QString& message, std::source_location where = std::source_location::current());
-
-QSslCertificate toQtCertificate(const X509* certificate);
 
 } // namespace vestar

@@ -115,7 +115,7 @@ QByteArray signXml(const QByteArray& document, const QStringList& ids, const Ide
     return QByteArray(document).insert(rootEnd, signature);
 }
 
-void verifyXml(const QByteArray& document, const QStringList& ids, const QSslCertificate& signer) {
+void verifyXml(const QByteArray& document, const QStringList& ids, const Certificate& signer) {
     const XmlDocument parsed = XmlDocument::fromBytes(document, "Potpisani dokument");
     const XmlElement signature = parsed.root().child("Signature");
     if (!signature || signature.namespaceUri() != signatureNamespace)

@@ -15,6 +15,6 @@ QByteArray signXml(const QByteArray& document, const QStringList& ids, const Ide
 /// Checks a signature that signXml() made, as a recipient would: each reference's digest, and the signature value
 /// against the key of `signer`, whatever certificate the document carries. Throws Error, saying what fails, unless it
 /// holds and covers each of `ids`.
-void verifyXml(const QByteArray& document, const QStringList& ids, const QSslCertificate& signer);
+void verifyXml(const QByteArray& document, const QStringList& ids, const Certificate& signer);
 
 } // namespace vestar

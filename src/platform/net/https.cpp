@@ -1,28 +1,24 @@
 #include "platform/net/https.h"
 
 #include "platform/diagnostics/error.h"
+#include "platform/environment/plugins.h"
 #include "platform/files/files.h"
+#include "platform/net/network_plugin.h"
 
-#include <QEventLoop>
-#include <QSslConfiguration>
-#include <QSslSocket>
-#include <QTimer>
-
-// Written on a socket because QNetworkAccessManager sends a request again when a connection drops before the answer.
+// Written on a socket because Qt's network access sends a request again when a connection drops before the answer.
 
 namespace vestar {
 namespace {
 
 constexpr qsizetype largestResponse = 256 << 20;
 
-QSslConfiguration tlsFor(const HttpsRequest& request) {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+TlsSettings tlsFor(const HttpsRequest& request) {
+    TlsSettings tls{.host = request.url.host(), .port = quint16(request.url.port(443))};
     if (!request.authoritiesFile.isEmpty())
-        tls.setCaCertificates(QSslCertificate::fromData(readFile(request.authoritiesFile)));
+        tls.authorities = readFile(request.authoritiesFile);
     if (request.identity) {
-        tls.setLocalCertificate(request.identity->certificate());
-        tls.setPrivateKey(request.identity->tlsKey());
+        tls.certificate = request.identity->certificate().toDer();
+        tls.key = request.identity->key();
     }
     return tls;
 }
@@ -41,40 +37,29 @@ HttpMessage httpsPost(const HttpsRequest& request) {
     if (request.url.scheme() != "https" || host.isEmpty())
         throw Error(QString("Adresa servisa '%1' nije ispravna HTTPS adresa.").arg(request.url.toDisplayString()));
 
-    QEventLoop loop;
-    QTimer limit;
-    QSslSocket socket;
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, &QSslSocket::readyRead, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, &QSslSocket::stateChanged, &loop, &QEventLoop::quit);
-    limit.setSingleShot(true);
-    limit.start(request.timeLimit);
-
-    // What is written waits in the socket until the server is verified.
-    bool verified = false;
-    QObject::connect(&socket, &QSslSocket::encrypted, &loop, [&] { verified = true; });
-    socket.setSslConfiguration(tlsFor(request));
-    socket.connectToHostEncrypted(host, request.url.port(443));
-    socket.write(toBytes(request));
+    const auto connect = pluginFunction<ConnectTls>(networkPlugin, connectTlsFunction, "veze s poslužiteljima");
+    const QDeadlineTimer deadline(request.timeLimit);
+    const std::unique_ptr<TlsConnection> socket(connect(tlsFor(request)));
+    socket->write(toBytes(request));
 
     QByteArray received;
     for (;;) {
-        if (socket.bytesAvailable() > 0)
-            received += socket.readAll();
-        const bool closed = socket.state() == QAbstractSocket::UnconnectedState;
+        received += socket->readAll();
+        const bool closed = socket->isClosed();
+        const bool verified = socket->isVerified();
         if (const auto response = HttpMessage::parse(received, closed))
             return *response;
         if (closed && !verified)
             throw Undelivered(QString("Veza s poslužiteljem %1 nije uspjela.").arg(host), Error::outsideComponent,
-                              {socket.errorString(), "HTTPS"});
+                              {socket->errorString(), "HTTPS"});
         if (closed || received.size() > largestResponse)
             throw Error(QString("Veza s poslužiteljem %1 nije uspjela.").arg(host), Error::outsideComponent,
-                        {socket.errorString(), "HTTPS"});
-        if (!limit.isActive() && !verified)
+                        {socket->errorString(), "HTTPS"});
+        if (deadline.hasExpired() && !verified)
             throw Undelivered(QString("Poslužitelj %1 nije odgovorio na vrijeme.").arg(host));
-        if (!limit.isActive())
+        if (deadline.hasExpired())
             throw Error(QString("Poslužitelj %1 nije odgovorio na vrijeme.").arg(host));
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        socket->wait(deadline);
     }
 }
 
