@@ -5,25 +5,35 @@
 namespace vestar {
 namespace {
 
-QLabel* centredLabel(const char* name, const char* style) {
+/// Coloured through its palette rather than a style sheet, which would make the page slower to show.
+QLabel* centredLabel(const char* name, QColor colour = {}, qreal pointSize = 0) {
     auto* label = new QLabel;
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(style);
+    if (colour.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+    if (pointSize > 0) {
+        QFont font = label->font();
+        font.setPointSizeF(pointSize);
+        label->setFont(font);
+    }
     return label;
 }
 
 } // namespace
 
 StartPage::StartPage()
-    : m_firm(centredLabel("firm", "color: #33445a; font-size: 20pt")),
-      m_unit(centredLabel("unit", "color: #6b7889; font-size: 12pt")),
-      m_problems(centredLabel("problems", "color: #b3261e")) {
+    : m_firm(centredLabel("firm", QColor(0x33, 0x44, 0x5a), 20)),
+      m_unit(centredLabel("unit", QColor(0x6b, 0x78, 0x89), 12)),
+      m_problems(centredLabel("problems", QColor(0xb3, 0x26, 0x1e))) {
     setPalette(QPalette(Qt::white));
     setAutoFillBackground(true);
 
-    QLabel* logo = centredLabel("logo", "");
+    QLabel* logo = centredLabel("logo");
     logo->setPixmap(icon("vestar").pixmap(88));
 
     auto* column = new QVBoxLayout(this);
