@@ -3,6 +3,7 @@
 #include "framework/component/registry.h"
 #include "import/declaration/tables.h"
 #include "import/factory.h"
+#include "import/fulfilment/factory.h"
 #include "import/fulfilment/tables.h"
 
 namespace vestar {
@@ -10,6 +11,7 @@ namespace vestar {
 void installImport(Registry& registry) {
     registry.addTables({&aisgdhead, &aisgditem, &aisinvitem, &aisgdmrp});
     installImportDeclarations(registry);
+    installFulfilment(registry);
 }
 
 } // namespace vestar

@@ -1,0 +1,114 @@
+#include "data/database/db.h"
+#include "g2b/lists/linked_documents.h"
+#include "g2b/tables.h"
+#include "import/declaration/declarations.h"
+#include "import/fulfilment/tables.h"
+#include "master/code_lists/tables.h"
+#include "master/customs_offices/tables.h"
+#include "support/customs.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace vestar {
+namespace {
+
+const QString mrn = "26HR030007I0001234";
+const char* const sendButton = "cmdexpg2b_cc423";
+
+/// An office with one accepted import declaration, and its customs.
+struct Fulfilment : testing::Test {
+    Office office;
+    Customs customs{office};
+    Record declaration = ImportDeclarations::soundHead()
+                             .set(aisgdhead.cguid, "0123456789abcdef0123456789abcdef")
+                             .set(aisgdhead.movrefnum, mrn)
+                             .set(aisgdhead.taxmethpay, "E")
+                             .set(aisgdhead.gua1.refnum, "26HR000001")
+                             .set(aisgdhead.principal.ctycode, "DE")
+                             .set(aisgdhead.principal.ctyname, "");
+
+    Fulfilment() {
+        customs.answersByItself = false;
+        insertRow(db(), carine, {{carine.offcode, "HR030007"}, {carine.tekst, "Zagreb - Jankomir"}});
+        insertRow(db(), drzave, {{drzave.isoa2, "DE"}, {drzave.naziv, "NJEMAČKA"}});
+    }
+
+    static QList<Record> stored() { return select(aisgdmrp).orderBy(aisgdmrp.uq_id).rows(db()); }
+
+    /// What "Podaci" on the declaration list does.
+    Screen fromDeclaration() {
+        EXPECT_TRUE(handOverTo(doCompFactory("editor", "gdmrpfactory", "ais"), "AISGD", declaration));
+        return office.front();
+    }
+};
+
+TEST_F(Fulfilment, IsTakenOverFromTheDeclarationAndGoesOutOnlyOnceSaved) {
+    const Screen editor = fromDeclaration();
+    EXPECT_EQ(editor.text("ctlmrpmovrefnum"), mrn);
+    EXPECT_EQ(editor.text(aisgdmrp.impcustoffname), "Zagreb - Jankomir");
+    EXPECT_EQ(editor.text(aisgdmrp.principal.name), "Vestar špedicija d.o.o.");
+    EXPECT_EQ(editor.text(aisgdmrp.principal.ctyname), "NJEMAČKA");
+    EXPECT_EQ(editor.text("fldrefnum"), "26HR000001");
+    EXPECT_FALSE(editor.enabled(sendButton));
+
+    editor.fill("ctlmrppaydefauthref", "OP-17").press("cmdsave");
+    ASSERT_EQ(stored().size(), 1);
+    const Record document = stored().at(0);
+    EXPECT_EQ(document[aisgdmrp.docrefnum], "0000001");
+    EXPECT_EQ(document[aisgdmrp.pcguid], declaration[aisgdhead.cguid]);
+    EXPECT_EQ(document[aisgdmrp.taxmethpay], "E");
+    EXPECT_EQ(document[aisgdmrp.guacode], "J0000");
+    EXPECT_FALSE(document[aisgdmrp.crusr].isEmpty());
+
+    ASSERT_TRUE(editor.enabled(sendButton));
+    editor.press(sendButton);
+    ASSERT_EQ(customs.accepted.size(), 1);
+    const XmlElement sent = customs.lastMessage().message;
+    EXPECT_EQ(customs.lastMessage().kind, "CC423A");
+    EXPECT_THAT(QString(customs.lastMessage().document), Holds("OP-17"));
+    EXPECT_THAT(QString(customs.lastMessage().document), Holds(mrn));
+    const Record message = select(g2bmsg).first(db()).value();
+    EXPECT_EQ(message[g2bmsg.corid], declaration[aisgdhead.cguid]);
+    EXPECT_EQ(message[g2bmsg.movrefnum], mrn);
+
+    // A second save keeps the number, and a second send is a message of its own.
+    editor.fill("ctlmrpdocplace", "Rijeka").press("cmdsave").press(sendButton);
+    EXPECT_EQ(stored().at(0)[aisgdmrp.docrefnum], "0000001");
+    ASSERT_EQ(customs.accepted.size(), 2);
+    EXPECT_NE(customs.accepted[0].traderMsgId, customs.accepted[1].traderMsgId);
+}
+
+TEST_F(Fulfilment, ItsListShowsTheMessagesUnderItsMrnAndWritesTheDraft) {
+    fromDeclaration().press("cmdsave").press(sendButton).close();
+    insertRow(db(), aisgdmrp, {{aisgdmrp.docrefnum, "0000002"}});
+    const Screen list = office.open("Ispunjenje uvjeta");
+    EXPECT_EQ(list.column("Oznaka dokumenta"), (QStringList{"0000002", "0000001"}));
+    EXPECT_EQ(list.within("gridg2bmsg").rows(), 0);
+
+    list.key("Down");
+    EXPECT_EQ(list.within("gridg2bmsg").column("Vrsta"), QStringList{"CC423"});
+    QTest::mouseClick(&list.control(sendButton), Qt::RightButton);
+    EXPECT_EQ(QDir("G2B documents/drafts").entryList(QDir::Files), QStringList{"c0423a_" + mrn + ".g2b"});
+
+    // Ctrl+R reads the list again and stays on the document.
+    insertRow(db(), aisgdmrp, {{aisgdmrp.docrefnum, "0000003"}});
+    list.key("Ctrl+R");
+    EXPECT_EQ(list.column("Oznaka dokumenta").size(), 3);
+    EXPECT_EQ(list.within("gridg2bmsg").rows(), 1);
+}
+
+TEST_F(Fulfilment, IsNotSavedWithoutANumber) {
+    const Screen editor = fromDeclaration();
+    db().execute(Sql("DROP TABLE dbcounters"));
+    expectLoggedError("dbcounters");
+    expectLoggedError("brojač nije dostupan");
+    script().expectMessage("Dokument nije snimljen");
+    editor.press("cmdsave");
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_TRUE(editor.enabled("cmdsave"));
+    EXPECT_FALSE(editor.enabled(sendButton));
+}
+
+} // namespace
+} // namespace vestar
