@@ -5,6 +5,7 @@
 #include "import/factory.h"
 #include "import/fulfilment/factory.h"
 #include "import/fulfilment/tables.h"
+#include "import/invoice_import/wizard.h"
 
 namespace vestar {
 
@@ -12,6 +13,7 @@ void installImport(Registry& registry) {
     registry.addTables({&aisgdhead, &aisgditem, &aisinvitem, &aisgdmrp});
     installImportDeclarations(registry);
     installFulfilment(registry);
+    installInvoiceImport(registry);
 }
 
 } // namespace vestar

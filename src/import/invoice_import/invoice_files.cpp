@@ -1,0 +1,233 @@
+#include "import/invoice_import/invoice_files.h"
+
+#include "data/database/db.h"
+#include "intrastat/import/imported_invoice.h"
+#include "intrastat/import/invoice_xml.h"
+#include "intrastat/import/ir001.h"
+#include "master/code_lists/tables.h"
+#include "platform/files/dbf.h"
+#include "platform/files/delimited.h"
+#include "platform/files/files.h"
+#include "platform/files/workbook.h"
+#include "platform/sql/select.h"
+#include "platform/values/text.h"
+
+#include <QStringDecoder>
+
+namespace vestar {
+namespace {
+
+using Reader = std::function<QList<Record>(const QString& path)>;
+
+QList<Record> linesOf(const Record& invoice) {
+    return invoice.value(linesMember).records();
+}
+
+/// A number of the office's own files: with a point, that is the decimal mark and commas group thousands; without
+/// one, a comma is the decimal mark. Text that is no number is 0.
+Decimal fileNumber(QString text) {
+    text = text.trimmed();
+    return outsideNumber(text.contains('.') ? text : text.replace(',', '.'));
+}
+
+bool isNumber(const QString& text) {
+    return Decimal::parse(QString(text.trimmed()).replace(',', '.')).has_value();
+}
+
+/// A row of the office's buffer, texts cut to their columns as the buffer would store them.
+Record bufferRow(const std::function<Value(const ColumnSpec& column, int at)>& valueOf) {
+    Record row;
+    const std::vector<ColumnSpec> columns = curimpbuff.columnSpecs();
+    for (std::size_t at = 0; at < columns.size(); ++at) {
+        const ColumnSpec& column = columns[at];
+        row.set(column.name, column.fit(valueOf(column, int(at))));
+    }
+    // A missing amount is the price times the quantity.
+    if (row[curimpbuff.iznos] == Decimal())
+        row.set(curimpbuff.iznos, (row[curimpbuff.cijena] * row[curimpbuff.kolicina]).rounded(2));
+    return row;
+}
+
+/// The buffer's row as an invoice line; the country of origin only where the file has one.
+Record lineOf(const Record& buffer, bool withOrigin) {
+    const CurImpBuff& b = curimpbuff;
+    const CurInvItem& i = curinvitem;
+    Record line{{i.commodcode, buffer[b.tarbroj].trimmed()},
+                {i.goodsquantity, buffer[b.kolicina]},
+                {i.goodsmeacode, buffer[b.mjera].trimmed()},
+                {i.nettomass, buffer[b.tezina]},
+                {i.amount, buffer[b.iznos]},
+                {i.nettoamount, buffer[b.iznos]},
+                {i.goodsdesc, buffer[b.naziv].trimmed()},
+                {i.goodscode, buffer[b.sifra].trimmed()},
+                {i.expfrnamt, buffer[b.trfrnizn]},
+                {i.expfrncurr, buffer[b.trfrnval].trimmed()},
+                {i.expdomamt, buffer[b.trdomizn]},
+                {i.expdomcurr, buffer[b.trdomval].trimmed()}};
+    if (withOrigin)
+        line.set(i.ctyorigcode, buffer[b.zempod].trimmed().left(2));
+    return line;
+}
+
+/// A heading, or a line of nothing: its commodity code is no number and it has no quantity, price or amount.
+bool holdsNoGoods(const Record& buffer) {
+    return !isNumber(buffer[curimpbuff.tarbroj]) && buffer[curimpbuff.kolicina] == Decimal() &&
+           buffer[curimpbuff.cijena] == Decimal() && buffer[curimpbuff.iznos] == Decimal();
+}
+
+enum class Heading { FirstLine, None };
+
+/// Only the first of the rows that follow a heading may be one that holds no goods, and only that one is passed over.
+QList<Record> delimitedLines(const QString& path, QChar delimiter, Heading heading) {
+    QList<DelimitedLine> records = parseDelimited(fromCp1250(readFile(path)), delimiter, path);
+    if (heading == Heading::FirstLine && !records.isEmpty() && records.first().line == 1)
+        records.removeFirst();
+    QList<Record> lines;
+    for (qsizetype at = 0; at < records.size(); ++at) {
+        const DelimitedLine& record = records.at(at);
+        const Record buffer = bufferRow([&](const ColumnSpec& column, int index) -> Value {
+            const QString field = record.fields.value(index).trimmed();
+            return column.type == ColumnType::Text ? Value(field) : Value(fileNumber(field));
+        });
+        if (at == 0 && holdsNoGoods(buffer))
+            continue;
+        lines.append(lineOf(buffer, true));
+    }
+    return linesOf(linesOnlyInvoice(lines));
+}
+
+QList<Record> dbfLines(const QString& path) {
+    QList<Record> lines;
+    for (const Record& row : readDbf(path).rows) {
+        const Record buffer = bufferRow([&](const ColumnSpec& column, int) -> Value {
+            const Value value = row.value(column.name);
+            if (column.type == ColumnType::Text)
+                return value.isNull() ? QString() : value.text();
+            return value.isNull() ? Decimal() : value.number();
+        });
+        lines.append(lineOf(buffer, false));
+    }
+    return linesOf(linesOnlyInvoice(lines));
+}
+
+/// A supplier's text of fixed columns, counted from 1 in the decoded line; masses in grams.
+QList<Record> korvaLines(const QString& path) {
+    const CurInvItem& i = curinvitem;
+    QList<Record> lines;
+    for (const QByteArray& bytes : readFile(path).split('\n')) {
+        QString row = QString::fromUtf8(bytes);
+        if (row.endsWith('\r'))
+            row.chop(1);
+        if (row.trimmed().isEmpty())
+            continue;
+        const auto field = [&](int first, int last) { return row.mid(first - 1, last - first + 1).trimmed(); };
+        const Decimal quantity = outsideNumber(field(112, 122));
+        const Decimal price = outsideNumber(field(123, 137));
+        const Decimal amount = (price * quantity).rounded(2);
+        lines.append({{i.goodscode, field(65, 70)},
+                      {i.goodsdesc, field(71, 105)},
+                      {i.goodsquantity, quantity},
+                      {i.price, price},
+                      {i.nettomass, (outsideNumber(field(139, 152)) / Decimal(1000)).rounded(3)},
+                      {i.ctyorigcode, field(154, 155)},
+                      {i.commodcode, field(157, 164)},
+                      {i.goodsmeacode, "11"},
+                      {i.goodsmeadesc, "komada"},
+                      {i.amount, amount},
+                      {i.nettoamount, amount}});
+    }
+    return linesOf(linesOnlyInvoice(lines));
+}
+
+QString cellText(const Value& cell) {
+    if (cell.isNumeric())
+        return cell.number().toString();
+    return cell.isText() ? cell.text().trimmed() : QString();
+}
+
+Decimal cellNumber(const Value& cell) {
+    if (cell.isNumeric())
+        return cell.number();
+    return cell.isText() ? outsideNumber(cell.text()) : Decimal();
+}
+
+/// The supplier writes its descriptions in UTF-8, which the workbook gives as code page 1250 letters. A text that
+/// is no UTF-8 stays as it is.
+QString decodedUtf8(const QString& text) {
+    const QByteArray bytes = toCp1250(text);
+    if (fromCp1250(bytes) != text)
+        return text;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString decoded = decoder(bytes);
+    return decoder.hasError() ? text : decoded;
+}
+
+/// A supplier's workbook, its first sheet in columns A to K: countries by their numeric code or their two letters.
+QList<Record> pelmaLines(const QString& path) {
+    const QList<Sheet> sheets = readWorkbook(path);
+    QHash<QString, QString> byNumber;
+    for (const Record& country : select(drzave).columns({drzave.isoa2, drzave.ison3}).rows(db()))
+        byNumber.insert(country[drzave.ison3].trimmed(), country[drzave.isoa2]);
+
+    const CurInvItem& i = curinvitem;
+    QList<Record> lines;
+    const Sheet& sheet = sheets.value(0);
+    for (int row = 0; row < sheet.rows.size(); ++row) {
+        const auto cell = [&](int column) { return sheet.cell(row, column); };
+        const QString country = cellText(cell(7)).left(3);
+        const Decimal amount = cellNumber(cell(4));
+        lines.append({{i.commodcode, cellText(cell(0)).left(10)},
+                      {i.goodsquantity, cellNumber(cell(1))},
+                      {i.goodsmeacode, cellText(cell(2)).left(2)},
+                      {i.nettomass, cellNumber(cell(3))},
+                      {i.amount, amount},
+                      {i.nettoamount, amount},
+                      {i.goodsdesc, decodedUtf8(cellText(cell(5))).left(80)},
+                      {i.goodscode, cellText(cell(6)).left(20)},
+                      {i.ctyorigcode, byNumber.value(country, country).left(2)}});
+    }
+    return linesOf(linesOnlyInvoice(lines));
+}
+
+struct Format {
+    InvoiceFileFormat shown;
+    Reader read;
+};
+
+const QList<Format>& formats() {
+    static const QList<Format> all{
+        {{"Zuv XML datoteka v1.0", "Zuv_XML_v_1_0", "xml"},
+         [](const QString& path) { return linesOf(readLinesXml(readFile(path), path)); }},
+        {{"Zuv CSV datoteka v1.0", "Zuv_CSV_v_1_0", "csv"},
+         [](const QString& path) { return delimitedLines(path, u',', Heading::FirstLine); }},
+        {{"Zuv CSV+; datoteka v1.0", "Zuv_CSV_SC_v_1_0", "csv"},
+         [](const QString& path) { return delimitedLines(path, u';', Heading::None); }},
+        {{"Zuv DBF datoteka v1.0", "Zuv_DBF_v_1_0", "dbf"}, dbfLines},
+        {{"KORVA", "KORVA_TXT_1", "txt"}, korvaLines},
+        {{"PELMA", "PELMA_XLS_1", "xls"}, pelmaLines},
+        {{"IR001", "IR001_XML_1", "xml"}, [](const QString& path) { return linesOf(readIr001(readFile(path), path)); }},
+    };
+    return all;
+}
+
+} // namespace
+
+const QList<InvoiceFileFormat>& invoiceFileFormats() {
+    static const QList<InvoiceFileFormat> shown = [] {
+        QList<InvoiceFileFormat> list;
+        for (const Format& format : formats())
+            list << format.shown;
+        return list;
+    }();
+    return shown;
+}
+
+std::optional<QList<Record>> readInvoiceLines(const QString& formatId, const QString& path) {
+    for (const Format& format : formats()) {
+        if (format.shown.id == formatId.trimmed())
+            return format.read(path);
+    }
+    return std::nullopt;
+}
+
+} // namespace vestar
