@@ -7,6 +7,7 @@
 #include "g2b/notices/unloading_permission.h"
 #include "g2b/tables.h"
 #include "g2b/viewer/show_message.h"
+#include "import/invoice_import/invoice_files.h"
 #include "intrastat/import/invoice_xml.h"
 #include "intrastat/import/ir001.h"
 #include "listener.h"
@@ -19,6 +20,7 @@
 #include "platform/files/files.h"
 #include "platform/files/workbook.h"
 #include "platform/report/report.h"
+#include "platform/values/text.h"
 #include "platform/xml/xml_document.h"
 #include "sandbox/customs/documents.h"
 #include "shell/dashboard/dashboard.h"
@@ -337,6 +339,31 @@ TEST_F(Hostile, InvoiceFiles) {
         readInvoicesXml(xml, "input.xml");
         readLinesXml(xml, "input.xml");
     });
+}
+
+TEST_F(Hostile, InvoiceLineFilesOfAnImportDeclaration) {
+    const QString delimited = "84713000,2,\"11\",3.5,0,\"1250,50\",\"Računalo\",\"R-1\",\"DEU\",0,\"\",0,\"\"\r\n";
+    const QString fixed = QString(64, ' ') + "A-100 Čelični zatik" + QString(92, ' ') + "1,250.000 DE 73181595";
+    const std::pair<QString, QByteArrayList> texts[]{
+        {"Zuv_CSV_v_1_0", {toCp1250(QString("tarbroj,kolicina\r\n") + delimited)}},
+        {"Zuv_CSV_SC_v_1_0", {toCp1250(QString(delimited).replace(',', ';'))}},
+        {"KORVA_TXT_1", {(fixed + "\r\n\r\n" + fixed).toUtf8()}}};
+    for (const auto& [format, seeds] : texts) {
+        input = "input.txt";
+        attack(3'000, Text, seeds, [&](const QByteArray&) { readInvoiceLines(format, input); });
+    }
+    const std::vector<ColumnSpec> buffer{{"tarbroj", ColumnType::Text, 10},
+                                         {"kolicina", ColumnType::Number, 15, 3},
+                                         {"naziv", ColumnType::Text, 80},
+                                         {"iznos", ColumnType::Number, 15, 2}};
+    writeDbf("input.dbf", buffer,
+             QList<Record>(5, {{"tarbroj", "84713000"}, {"kolicina", 2.5_d}, {"naziv", "Čađa"}, {"iznos", 0}}));
+    input = "input.dbf";
+    attack(3'000, Binary, {readFile(input)}, [&](const QByteArray&) { readInvoiceLines("Zuv_DBF_v_1_0", input); });
+    const QList<Value> row{"84821010", 10, "11", 2.5_d, 99.9_d, "Ležaj", "L-1", "276", 25, "", ""};
+    input = "input.xls";
+    attack(3'000, Binary, {toWorkbook({"List1", QList<QList<Value>>(10, row)})},
+           [&](const QByteArray&) { readInvoiceLines("PELMA_XLS_1", input); });
 }
 
 TEST_F(Hostile, DeclarationFilesAsInvoices) {

@@ -1,6 +1,7 @@
 #include "tour.h"
 
 #include "data/database/db.h"
+#include "framework/controller/controller.h"
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
 #include "import/views/header_view.h"
@@ -48,6 +49,15 @@ TEST_F(Tour, ImportDeclaration) {
     host.resize(1366, 740);
     host.show();
     visit(Screen(&host), "uvozna-deklaracija");
+}
+
+TEST_F(Tour, InvoiceImport) {
+    const Component wizard = doCompFactory("import", "invimportfactory", "ais");
+    wizard->show();
+    const Screen files =
+        office.front().choose("ctldataformat", "Zuv CSV datoteka v1.0").fill("ctldatafile", "racun.csv");
+    visit(files, "ucitavanje-racuna");
+    visit(files.press("cmdnext"), "ucitavanje-racuna-pocetak");
 }
 
 } // namespace vestar

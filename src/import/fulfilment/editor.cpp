@@ -10,8 +10,7 @@ FulfilmentView::FulfilmentView() {
     setScrollingContent(Column{
         Row{number, date, place, mrn, Stretch{}},
         Row{Column{principal, principalAeo},
-            Column{office, Form{payment}, Box{"44/1. Instrument osiguranja:", guarantee}, Form{deferredPayment},
-                   Stretch{}}},
+            Column{office, Form{payment}, guarantee, Form{deferredPayment}, Stretch{}}},
     });
 }
 

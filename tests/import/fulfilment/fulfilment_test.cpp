@@ -5,6 +5,7 @@
 #include "import/fulfilment/tables.h"
 #include "master/code_lists/tables.h"
 #include "master/customs_offices/tables.h"
+#include "platform/files/files.h"
 #include "support/customs.h"
 
 #include <QDir>
@@ -90,6 +91,10 @@ TEST_F(Fulfilment, ItsListShowsTheMessagesUnderItsMrnAndWritesTheDraft) {
     EXPECT_EQ(list.within("gridg2bmsg").column("Vrsta"), QStringList{"CC423"});
     QTest::mouseClick(&list.control(sendButton), Qt::RightButton);
     EXPECT_EQ(QDir("G2B documents/drafts").entryList(QDir::Files), QStringList{"c0423a_" + mrn + ".g2b"});
+
+    script().chooseFile("ispunjenje.xml");
+    list.press("cmdexpxml");
+    EXPECT_THAT(QString(readFile("ispunjenje.xml")), testing::AllOf(Holds(mrn), Holds("0000001")));
 
     // Ctrl+R reads the list again and stays on the document.
     insertRow(db(), aisgdmrp, {{aisgdmrp.docrefnum, "0000003"}});
