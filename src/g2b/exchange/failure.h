@@ -15,4 +15,7 @@ inline QString failureOf(const std::function<void()>& step) {
     }
 }
 
+/// Runs `step`, and tells the operator of its failure under `title`. False after a failure.
+bool reportedFailure(const QString& title, const std::function<void()>& step);
+
 } // namespace vestar

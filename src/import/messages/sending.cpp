@@ -7,7 +7,6 @@
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
 #include "platform/cursor/data_session.h"
-#include "platform/environment/prompts.h"
 
 namespace vestar {
 namespace {
@@ -43,26 +42,19 @@ std::optional<OutgoingMessage> composed(const Record& key, const Record& paramet
     return composeMessage(declaration, *choice);
 }
 
-/// Runs `step`, and tells the operator of its failure under `title`.
-bool reported(const QString& title, const std::function<void()>& step) {
-    const QString failure = failureOf(step);
-    if (!failure.isEmpty())
-        tell(title + '\n' + failure, Question::Icon::Stop, "G2B");
-    return failure.isEmpty();
-}
-
 } // namespace
 
 bool sendImportDeclaration(const Record& key, const Record& parameter) {
     std::optional<OutgoingMessage> message;
-    if (!reported("Poruka nije poslana u G2B sustav.", [&] { message = composed(key, parameter, Purpose::Sending); }))
+    if (!reportedFailure("Poruka nije poslana u G2B sustav.",
+                         [&] { message = composed(key, parameter, Purpose::Sending); }))
         return false;
     return message && sendG2b(*message) == SendOutcome::Accepted;
 }
 
 bool draftImportDeclaration(const Record& key, const Record& parameter) {
     bool written = false;
-    reported("Nacrt poruke nije zapisan.", [&] {
+    reportedFailure("Nacrt poruke nije zapisan.", [&] {
         if (const std::optional<OutgoingMessage> message = composed(key, parameter, Purpose::Draft)) {
             writeG2bDraft(*message, DraftName::Stamped);
             written = true;

@@ -10,6 +10,7 @@
 #include "import/controls/trader_blocks.h"
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
+#include "import/fulfilment/editor.h"
 #include "import/fulfilment/tables.h"
 #include "import/views/header_view.h"
 #include "platform/cursor/cursor_xml.h"
@@ -43,23 +44,6 @@ struct DeclarationHost : StandardFactory {
     DeclarationHost() : StandardFactory(aisgdhead, "Uvozne deklaracije") {
         setDocument<ImportDeclarationModel>(importDeclarationSources(DeclarationReader::Editor));
         editor().controlledBy<DocumentController>().shownIn<RecordingHeaderView>();
-    }
-};
-
-/// The boxes of the fulfilment of conditions, as its own form will place them.
-struct FulfilmentView : EditorView {
-    TextField mrn{aisgdmrp.movrefnum, ctl::mrpMovRefNum};
-    TextField date{aisgdmrp.docdate, ctl::mrpDocDate};
-    TextField place{aisgdmrp.docplace, ctl::mrpDocPlace};
-    TextField number{aisgdmrp.docrefnum, ctl::mrpDocRefNum};
-    NamedCode office{aisgdmrp.impcustoffrefnum, aisgdmrp.impcustoffname, ctl::mrpImpCustOff};
-    ComboField payment{aisgdmrp.taxmethpay, ctl::importPaymentMethods, ctl::mrpTaxMethPay};
-    TraderBlock principal{aisgdmrp.principal, roles::mrpPrincipalOfImport};
-    GuaranteeInstrumentFields guarantee{aisgdmrp.guacode, aisgdmrp.guarefnum, "ctlmrpgua", 0};
-    TextField deferred{aisgdmrp.paydefauthref, ctl::mrpPayDefAuthRef};
-
-    FulfilmentView() {
-        setScrollingContent(Row{Form{mrn, date, place, number, office, payment, deferred}, guarantee, principal});
     }
 };
 
