@@ -1,7 +1,6 @@
 #include "data/database/db.h"
-#include "g2b/lists/linked_documents.h"
 #include "g2b/tables.h"
-#include "import/declaration/declarations.h"
+#include "import/declaration/tables.h"
 #include "import/fulfilment/tables.h"
 #include "master/code_lists/tables.h"
 #include "master/customs_offices/tables.h"
@@ -21,27 +20,29 @@ const char* const sendButton = "cmdexpg2b_cc423";
 struct Fulfilment : testing::Test {
     Office office;
     Customs customs{office};
-    Record declaration = ImportDeclarations::soundHead()
-                             .set(aisgdhead.cguid, "0123456789abcdef0123456789abcdef")
-                             .set(aisgdhead.movrefnum, mrn)
-                             .set(aisgdhead.taxmethpay, "E")
-                             .set(aisgdhead.gua1.refnum, "26HR000001")
-                             .set(aisgdhead.principal.ctycode, "DE")
-                             .set(aisgdhead.principal.ctyname, "");
+    Record declaration{{aisgdhead.cguid, "0123456789abcdef0123456789abcdef"},
+                       {aisgdhead.locrefnum, "26HRAIS0000000012"},
+                       {aisgdhead.decldate, QDate(2026, 12, 14)},
+                       {aisgdhead.movrefnum, mrn},
+                       {aisgdhead.impcustoffrefnum, "HR030007"},
+                       {aisgdhead.principal.name, "Vestar špedicija d.o.o."},
+                       {aisgdhead.principal.tin, "HR98765432106"},
+                       {aisgdhead.principal.ctycode, "DE"},
+                       {aisgdhead.taxmethpay, "E"},
+                       {aisgdhead.guacode, "J0000"},
+                       {aisgdhead.gua1.refnum, "26HR000001"}};
 
     Fulfilment() {
         customs.answersByItself = false;
         insertRow(db(), carine, {{carine.offcode, "HR030007"}, {carine.tekst, "Zagreb - Jankomir"}});
         insertRow(db(), drzave, {{drzave.isoa2, "DE"}, {drzave.naziv, "NJEMAČKA"}});
+        insertRow(db(), aisgdhead, declaration);
     }
 
     static QList<Record> stored() { return select(aisgdmrp).orderBy(aisgdmrp.uq_id).rows(db()); }
 
-    /// What "Podaci" on the declaration list does.
-    Screen fromDeclaration() {
-        EXPECT_TRUE(handOverTo(doCompFactory("editor", "gdmrpfactory", "ais"), "AISGD", declaration));
-        return office.front();
-    }
+    /// "Podaci" on the declaration list.
+    Screen fromDeclaration() { return office.open("AIS - pregled").select("MRN", mrn).press("cmdnew423"); }
 };
 
 TEST_F(Fulfilment, IsTakenOverFromTheDeclarationAndGoesOutOnlyOnceSaved) {
