@@ -5,6 +5,7 @@
 #include "import/declaration/model.h"
 #include "import/declaration/rules.h"
 #include "import/declaration/tables.h"
+#include "import/invoice_import/wizard.h"
 #include "import/views/header_view.h"
 #include "master/articles/teaching.h"
 #include "platform/environment/clock.h"
@@ -50,6 +51,8 @@ Decimal todaysRate(const QString& currency) {
 ImportDeclarationEditor::ImportDeclarationEditor() {
     onValidate([this](CheckScope scope) { return check(scope); });
     onTask("REBUILD", [this] { return compact(); });
+    onTask("IMPORT", [this] { return showInvoiceImport(*this); });
+    onTask("AUTOGEN", [this](const Task& task) { return takeImportedLines(*this, task.parameter); });
 }
 
 ImportDeclarationModel& ImportDeclarationEditor::declaration() const {

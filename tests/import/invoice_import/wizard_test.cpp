@@ -1,11 +1,5 @@
-#include "app/editor/document_controller.h"
-#include "app/factory/standard_factory.h"
-#include "framework/component/registry.h"
 #include "import/declaration/declarations.h"
-#include "import/declaration/model.h"
-#include "import/declaration/sources.h"
 #include "import/invoice_import/wizard.h"
-#include "import/views/header_view.h"
 #include "intrastat/import/cn8_units.h"
 #include "intrastat/import/imported_invoice.h"
 #include "master/code_lists/tables.h"
@@ -17,25 +11,6 @@
 
 namespace vestar {
 namespace {
-
-/// The declaration editor as far as the import of invoice lines needs it.
-struct DeclarationEditor : DocumentController {
-    DeclarationEditor() {
-        onTask("IMPORT", [this] { return showInvoiceImport(*this); });
-        onTask("AUTOGEN", [this](const Task& task) { return takeImportedLines(*this, task.parameter); });
-    }
-};
-
-struct DeclarationHost : StandardFactory {
-    DeclarationHost() : StandardFactory(aisgdhead, "Uvozne deklaracije") {
-        setDocument<ImportDeclarationModel>(importDeclarationSources(DeclarationReader::Editor));
-        editor().controlledBy<DeclarationEditor>().shownIn<ImportHeaderView>().addCommands({"cmdimport"});
-    }
-};
-
-void installHost(Registry& registry) {
-    registry.addFactory<DeclarationHost>("aisimporthost");
-}
 
 /// A fixed-width line of the supplier: each text from its first column, counted from 1.
 QString korvaLine(const QList<std::pair<int, QString>>& fields) {
@@ -58,7 +33,7 @@ struct FileCase {
 
 /// A stored declaration of two invoice lines, open in its editor.
 struct InvoiceImport : ImportDeclarations {
-    Office office{{.module = installHost}};
+    Office office;
 
     InvoiceImport() {
         db().execute(Sql("DELETE FROM drzave WHERE isoa2 = 'DE'"));
@@ -75,7 +50,9 @@ struct InvoiceImport : ImportDeclarations {
                       {{aisinvitem.puq_id, head}, {aisinvitem.pcguid, guid}, {aisinvitem.goodsdesc, description}});
     }
 
-    Screen openEditor() { return office.openComponent("viewer", "aisimporthost").press("cmdedit"); }
+    Screen openEditor() {
+        return office.open("AIS - pregled").select("LRN", "26HRAIS0000000012").press("cmdedit").page("Faktura");
+    }
 
     /// Picks the format and the file on the first page and goes on to the last.
     static Screen choose(const Screen& wizard, const QString& format, const QString& path) {
