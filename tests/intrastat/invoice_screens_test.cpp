@@ -136,6 +136,23 @@ TEST_F(InvoiceScreens, AnOpenChangedLineHoldsBackTheSaveAndADeletedOneRenumbersT
     EXPECT_EQ(head[instinvhead.totalnettomass], 193.9_d) << "the typed total stays";
 }
 
+TEST_F(InvoiceScreens, CtrlBDeletesNoLineOnlyItsButtonDoes) {
+    const Screen editor = sample("2026-0417").press("cmdedit");
+    editor.page("Stavke").within("lines").select(0);
+    editor.key("Ctrl+B"); // a question whether to delete the line would fail here
+    EXPECT_EQ(editor.within("lines").rows(), 2);
+}
+
+TEST_F(InvoiceScreens, TheTransportNameComesFromItsCodeAndCanBeRetyped) {
+    const Screen editor = list().press("cmdnew");
+    editor.fill({{"docrefnum", "T-1"}, {"transmeancode", "3"}});
+    EXPECT_EQ(editor.text("transmeanname"), "Cestovni promet");
+    editor.fill("transmeanname", "Kamion s prikolicom");
+    script().expectMessage("Zaglavlje -> valuta");
+    editor.press("cmdsave");
+    EXPECT_EQ(stored("T-1")[instinvhead.transmeanname], "Kamion s prikolicom");
+}
+
 TEST_F(InvoiceScreens, ACopyHasAllLinesButNoNumberAndStartsUnlockedWithItsOwnCreator) {
     updateRows(db(), instinvhead, {{instinvhead.docislocked, true}, {instinvhead.crusr, "9"}},
                equals(instinvhead.docrefnum, "R-1183/26"));

@@ -83,4 +83,8 @@ Command Command::inTestModeOnly() const {
     return with(*this, &Command::testModeOnly, true);
 }
 
+Command Command::withoutKey() const {
+    return with(*this, &Command::key, std::optional<QKeyCombination>());
+}
+
 } // namespace vestar

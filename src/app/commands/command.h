@@ -38,6 +38,8 @@ struct Command {
     [[nodiscard]] Command onRightClick(RightClick action) const;
     [[nodiscard]] Command whenSaved() const;
     [[nodiscard]] Command inTestModeOnly() const;
+    /// Pressed only by a click: its key is left to the form.
+    [[nodiscard]] Command withoutKey() const;
 
     bool isGap() const { return name.isEmpty(); }
 

@@ -8,7 +8,11 @@ namespace vestar {
 namespace {
 
 ItemFrameOptions lineOptions() {
-    return {.name = "lines", .saveItemFirst = "Snimite stavku !", .itemAfterPlainTask = true};
+    // A line goes only by its button, so that Ctrl+B, which deletes a whole invoice elsewhere, never takes one.
+    return {.name = "lines",
+            .saveItemFirst = "Snimite stavku !",
+            .itemAfterPlainTask = true,
+            .listCommands = {"cmditemnew", "cmditemedit", "|", Command("cmditemdelete").withoutKey()}};
 }
 
 /// A code of a year already closed may have left the tariff, so it need not be in it any more.
@@ -48,6 +52,8 @@ SourceInvoiceView::SourceInvoiceView() {
     catalogue.setItems(catalogueChoices());
     destination.fldValue.setToolTip("Obavezan podatak - zemlja odredišta");
     transactionText.setEditable(true);
+    // The code list gives the name, which the operator may still put in other words.
+    transport.fldName.setEditable(true);
     const Item document = Form{number, date, place, Row{catalogue}};
     const Item trade = Form{destination,
                             dispatch,
