@@ -2,6 +2,7 @@
 
 #include "data/database/db.h"
 #include "framework/messages/messages.h"
+#include "intrastat/import/wizard.h"
 #include "intrastat/invoices/editor_view.h"
 #include "intrastat/invoices/line_completion.h"
 #include "intrastat/invoices/model.h"
@@ -81,6 +82,8 @@ Cursor& SourceInvoiceEditor::line() const {
 // A copy, and the file of one invoice
 
 bool SourceInvoiceEditor::importForm(const SourceRef&, const Record& handOver) {
+    if (!handOver.has("type"))
+        return showImportWizard(*this, "ITEM");
     if (handOver.value("type") != "SELF" || !head().hasRow())
         return refreshForm();
     const Record original = handOver.at("data").record();

@@ -3,6 +3,7 @@
 #include "app/screens.h"
 #include "framework/component/registry.h"
 #include "intrastat/import/cn8_units.h"
+#include "intrastat/import/wizard.h"
 #include "intrastat/invoices/editor.h"
 #include "intrastat/invoices/editor_view.h"
 #include "intrastat/invoices/list.h"
@@ -37,14 +38,17 @@ struct InvoiceFactory : StandardFactory {
             .columns(listColumns())
             .rowStyle(sourceInvoiceStyle)
             .commands({"cmdnew", "cmdclone", "cmdedit", "|", "cmdreload", "|", "cmddelete", "|", "cmdprint", "|",
-                       "cmdexpxml"})
-            .prints({{"INSTINVOICE"}});
+                       "cmdexpxml", "cmdimport"})
+            .prints({{"INSTINVOICE"}})
+            .linkOwn("import", "import");
         editor()
             .controlledBy<SourceInvoiceEditor>()
             .shownIn<SourceInvoiceView>()
-            .addCommands({"|", "cmdprint"})
+            .addCommands({"|", "cmdprint", "|", "cmdimport"})
             .prints({{"INSTINVOICE"}})
-            .linkOwn("export", "data");
+            .linkOwn("export", "data")
+            .linkOwn("import", "import");
+        plan("import").controlledBy<InvoiceImportWizard>().shownIn<InvoiceImportView>().titled("Učitavanje računa");
         printer().controlledBy<SourceInvoicePrinter>();
         addParameterForm("specinv", "Specifikacija izdanih računa", "SPECINSTINV").shownIn<IssuedInvoiceParameters>();
     }

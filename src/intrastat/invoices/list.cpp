@@ -1,5 +1,6 @@
 #include "intrastat/invoices/list.h"
 
+#include "intrastat/import/wizard.h"
 #include "intrastat/invoices/tables.h"
 #include "platform/diagnostics/error_log.h"
 
@@ -11,6 +12,10 @@ SourceInvoiceList::SourceInvoiceList() {
 
 bool SourceInvoiceList::exportForm(const SourceRef& source, const Record& parameter) {
     return BrowserController::exportForm(source, Record{{"filename", "INSTINVOICE"}}.merge(parameter));
+}
+
+bool SourceInvoiceList::importForm(const SourceRef&, const Record&) {
+    return showImportWizard(*this, "INVOICE");
 }
 
 bool SourceInvoiceList::newDoc(const SourceRef& source, const Record& parameter) {

@@ -10,6 +10,8 @@ public:
     SourceInvoiceList();
 
     bool exportForm(const SourceRef& source = {}, const Record& parameter = {}) override;
+    /// Opens the import wizard, whose invoices each open in an editor of their own.
+    bool importForm(const SourceRef& source, const Record& parameter) override;
 
 protected:
     bool newDoc(const SourceRef& source, const Record& parameter) override;

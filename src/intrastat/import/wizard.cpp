@@ -1,0 +1,211 @@
+#include "intrastat/import/wizard.h"
+
+#include "framework/component/component.h"
+#include "framework/messages/messages.h"
+#include "intrastat/import/imported_invoice.h"
+#include "intrastat/import/invoice_xml.h"
+#include "intrastat/import/ir001.h"
+#include "intrastat/import/line_files.h"
+#include "master/articles/article_view.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/environment/prompts.h"
+#include "platform/files/files.h"
+
+#include <QFileInfo>
+#include <QTabBar>
+
+namespace vestar {
+namespace {
+
+constexpr char failed[] = "Učitavanje nije uspjelo";
+
+enum class Reads { Invoices, Lines, Declaration };
+
+/// A format of the list "Oblik zapisa". A reader of lines serves only an open invoice.
+struct Format {
+    QString label;
+    QString id;
+    QString extension;
+    Reads reads;
+    std::function<Record(const QString& path)> lines; ///< for those that read lines
+};
+
+const QList<Format>& formats() {
+    static const QList<Format> all{
+        {"Zuv XML datoteka v1.0", "Zuv_XML_v_1_0", "xml", Reads::Invoices,
+         [](const QString& path) { return readLinesXml(readFile(path), path); }},
+        {"Zuv CSV datoteka v1.0", "Zuv_CSV_v_1_0", "csv", Reads::Lines,
+         [](const QString& path) { return readCommaLines(readFile(path), path); }},
+        {"Zuv CSV+; datoteka v1.0", "Zuv_CSV_SC_v_1_0", "csv", Reads::Lines,
+         [](const QString& path) { return readSemicolonLines(readFile(path), path); }},
+        {"Zuv DBF datoteka v1.0", "Zuv_DBF_v_1_0", "dbf", Reads::Lines, readDbfLines},
+        {"KORVA", "KORVA_TXT_1", "txt", Reads::Lines,
+         [](const QString& path) { return readKorvaLines(readFile(path)); }},
+        {"PELMA", "PELMA_XLS_1", "xls", Reads::Lines, readPelmaLines},
+        {"IR001", "IR001_XML_1", "xml", Reads::Declaration,
+         [](const QString& path) { return readIr001(readFile(path), path); }},
+    };
+    return all;
+}
+
+const Format* formatOf(const QString& id) {
+    for (const Format& format : formats()) {
+        if (format.id == id.trimmed())
+            return &format;
+    }
+    return nullptr;
+}
+
+QList<Choice> formatChoices() {
+    QList<Choice> choices{""};
+    for (const Format& format : formats())
+        choices.emplaceBack(format.label, format.id);
+    return choices;
+}
+
+QList<Choice> catalogues() {
+    QList<Choice> choices = catalogueChoices();
+    if (!choices.isEmpty())
+        choices.removeFirst(); // a catalogue is always chosen
+    return choices;
+}
+
+Button* sending(const QString& name, const QString& caption, const QString& task, Node& view) {
+    return new Button(name, caption, [&view, task] { view.execTask(task); });
+}
+
+} // namespace
+
+InvoiceImportView::InvoiceImportView()
+    : ctldataformat(ColumnSpec{"dataformat", ColumnType::Text, 20}, formatChoices(), {.caption = "Oblik zapisa"}),
+      ctldatafile(ColumnSpec{"datafile", ColumnType::Text, 254}, {.caption = "Datoteka", .width = 50}),
+      ctlcodelinkedto(ColumnSpec{"goodscodesource", ColumnType::Text, 1}, {"", {"Dobavljač", "S"}, {"Katalog", "C"}},
+                      {.caption = "Izvor šifra artikala :"}),
+      ctlcatalogue(ColumnSpec{"catalogue", ColumnType::Text, 10}, catalogues(), {.caption = "Katalog:"}) {
+    auto* choose = new Button("cmdchoose", "Odabir", [this] { execTask("CHOOSEFILE"); });
+    pgframe1.addPages({Page{"pgfilecho", "", "Odaberite način učitavanja računa",
+                            Form{ctldataformat, Row{ctldatafile, choose}, ctlcodelinkedto, ctlcatalogue}, Stretch{},
+                            Row{Stretch{}, sending("Cmdnext1", "Nastavi", "NEXT", *this),
+                                sending("Cmdcancel1", "ODUSTANI", "CANCEL", *this)}},
+                       Page{"pgfinish", "", Stretch{},
+                            Row{Stretch{}, sending("cmdImport", "Učitaj račune", "IMPORT", *this),
+                                sending("cmdprev", "Prethodno", "GETIMPORTDATASOURCE", *this),
+                                sending("Cmdcancel1", "ODUSTANI", "CANCEL", *this)}}});
+    pgframe1.tabBar()->hide();
+    setContent(Column{pgframe1});
+}
+
+InvoiceImportWizard::InvoiceImportWizard() {
+    setPlacement(Placement::Window);
+    onTask("GETIMPORTDATASOURCE", [this](const Task&) { return showPage("pgfilecho"), true; });
+    onTask("GOFINISH", [this](const Task&) { return showPage("pgfinish"), true; });
+    onTask("NEXT", [this](const Task&) {
+        if (!form().ctldataformat.value().text().trimmed().isEmpty())
+            showPage("pgfinish");
+        return true;
+    });
+    onTask("CHOOSEFILE", [this](const Task&) { return chooseFile(), true; });
+    onTask("IMPORT", [this](const Task&) { return importData(); });
+    // Cancelling closes the wizard; what it was told stays for the next opening by its caller.
+    onTask("CANCEL", [this](const Task&) { return execTask("EXIT"); });
+}
+
+void InvoiceImportWizard::serve(Controller& caller, const QString& scope) {
+    m_caller = caller.weak_from_this();
+    m_scope = scope;
+}
+
+InvoiceImportView& InvoiceImportWizard::form() const {
+    return viewAs<InvoiceImportView>();
+}
+
+void InvoiceImportWizard::showPage(const QString& name) {
+    form().pgframe1.activate(name);
+    refreshForm();
+}
+
+void InvoiceImportWizard::chooseFile() {
+    const Format* format = formatOf(form().ctldataformat.value().text());
+    const QString path =
+        prompts().chooseFileToOpen({.title = "Odabir datoteke", .extension = format ? format->extension : QString()});
+    form().ctldatafile.assign(path);
+}
+
+bool InvoiceImportWizard::importData() {
+    const Format* format = formatOf(form().ctldataformat.value().text());
+    const QString path = form().ctldatafile.value().text().trimmed();
+    if (!format)
+        return true;
+    const bool intoInvoice = m_scope == "ITEM";
+    if (format->reads == Reads::Lines && !intoInvoice) {
+        messageBox2("Ovaj se oblik zapisa učitava u otvoreni račun, pa ništa nije učitano.", mb::exclamation);
+        return false;
+    }
+    Record lines;
+    QList<Record> invoices;
+    QStringList refused;
+    const bool read = attempt([&] {
+        if (format->reads == Reads::Invoices && !intoInvoice) {
+            ReadInvoices file = readInvoicesXml(readFile(path), path);
+            invoices = file.invoices;
+            refused = file.refused;
+        } else {
+            lines = format->lines(path);
+        }
+    });
+    if (!read) {
+        messageBox2(failed, mb::stop);
+        return false;
+    }
+    if (!refused.isEmpty())
+        messageBox2("Nisu učitani:\n" + refused.join('\n'), mb::exclamation);
+    if (!lines.isEmpty()) {
+        // A declaration gives header values too.
+        if (!handToCaller(lines, format->reads == Reads::Declaration ? "INVOICE" : "ITEM")) {
+            if (!intoInvoice)
+                messageBox2("Ništa nije učitano: ovaj se oblik zapisa učitava u otvoreni račun.", mb::exclamation);
+            return false;
+        }
+        return true;
+    }
+    importInvoices(invoices);
+    return true;
+}
+
+void InvoiceImportWizard::importInvoices(const QList<Record>& invoices) {
+    QStringList unsaved;
+    for (const Record& invoice : invoices) {
+        const Component editor = doCompFactory("editor", "factory", "instinvoice");
+        auto* form = dynamic_cast<FormController*>(editor.get());
+        if (!form)
+            continue;
+        if (!form->execTask("NEW") || !form->execTask("AUTOGEN", {{"data", invoice}, {"importscope", "INVOICE"}}) ||
+            !form->execTask("SAVE"))
+            unsaved << invoice.value(curinvhead.docrefnum.name).text();
+        form->show();
+    }
+    if (!unsaved.isEmpty())
+        messageBox2("Nisu snimljeni računi: " + unsaved.join(", "), mb::exclamation);
+}
+
+bool InvoiceImportWizard::handToCaller(const Record& invoice, const QString& scope) {
+    const Component caller = m_caller.lock();
+    if (!caller || m_scope != "ITEM")
+        return false;
+    if (!caller->execTask("AUTOGEN", {{"data", invoice}, {"importscope", scope}}))
+        return false;
+    caller->show();
+    return true;
+}
+
+bool showImportWizard(Controller& caller, const QString& scope) {
+    const Component component = caller.links().obtain("import");
+    auto* wizard = dynamic_cast<InvoiceImportWizard*>(component.get());
+    if (!wizard)
+        return false;
+    wizard->serve(caller, scope);
+    wizard->show();
+    return true;
+}
+
+} // namespace vestar

@@ -1,0 +1,154 @@
+#include "data/database/db.h"
+#include "intrastat/import/imported_invoice.h"
+#include "intrastat/import/invoice_xml.h"
+#include "intrastat/invoices/tables.h"
+#include "platform/files/dbf.h"
+#include "platform/files/files.h"
+#include "platform/files/workbook.h"
+#include "platform/values/text.h"
+#include "support/office.h"
+#include "support/scripted_prompts.h"
+
+using testing::ElementsAre;
+
+namespace vestar {
+namespace {
+
+/// A line of the supplier's fixed columns: code at 65, description at 71, quantity at 112, price at 123, grams at
+/// 139, origin at 154 and the commodity code at 157.
+QByteArray korvaLine(const QString& code, const QString& description, const QString& quantity, const QString& price,
+                     const QString& grams, const QString& origin, const QString& commodity) {
+    QString line = QString(64, ' ') + code.leftJustified(6) + description.leftJustified(35) + QString(6, ' ') +
+                   quantity.rightJustified(11) + price.rightJustified(15) + ' ' + grams.rightJustified(14) + ' ' +
+                   origin.leftJustified(2) + ' ' + commodity.leftJustified(8) + "  rest of the line";
+    return line.toUtf8();
+}
+
+QList<Value> sheetRow(const QList<Value>& cells) {
+    return cells;
+}
+
+/// The supplier's workbook holds its descriptions as UTF-8 bytes.
+QString asUtf8Bytes(const QString& text) {
+    return fromCp1250(text.toUtf8());
+}
+
+void writePelma(const QString& path, bool headed) {
+    Sheet sheet{.name = "List1"};
+    if (headed)
+        sheet.rows << sheetRow({"tarifa", "kol", "mjera", "tezina", "euro", "naziv", "sifra_hr", "zemlja"});
+    sheet.rows << sheetRow({"73181595", Value(10_d), "11", Value(2.5_d), Value(45.9_d),
+                            asUtf8Bytes("Vijak šesterokutni, čelik"), "PM-10", "040"})
+               << sheetRow({"39235090", Value(4_d), "11", Value(1_d), Value(12_d), asUtf8Bytes("Čep"), "PM-11", "999"});
+    writeFile(path, toWorkbook(sheet));
+}
+
+void writeDbfLines(const QString& path) {
+    const CurImpBuff& b = curimpbuff;
+    // A field that the office's layout lacks is passed over.
+    std::vector<ColumnSpec> columns = curimpbuff.columnSpecs();
+    columns.push_back(ColumnSpec{"napomena", ColumnType::Text, 10});
+    writeDbf(path, columns,
+             {Record{{b.tarbroj.name, "73181595"},
+                     {b.kolicina.name, 3_d},
+                     {b.cijena.name, 12.5_d},
+                     {b.iznos.name, 0_d},
+                     {b.tezina.name, 1.2_d},
+                     {b.naziv.name, "Vijak šesterokutni"},
+                     {b.sifra.name, "DB-1"},
+                     {b.zempod.name, "DEU"},
+                     {"napomena", "x"}},
+              Record{{b.tarbroj.name, "39235090"},
+                     {b.iznos.name, 10_d},
+                     {b.cijena.name, 99_d},
+                     {b.naziv.name, "Čepovi"},
+                     {b.sifra.name, "DB-2"}}});
+}
+
+struct Case {
+    QString label;
+    QString file;
+    std::function<void(const QString&)> write;
+    QStringList lines; ///< code|description|amount|mass|origin of each added line, as the list shows them
+};
+
+const QList<Case>& lineFiles() {
+    static const QList<Case> cases{
+        {"Zuv CSV datoteka v1.0",
+         "lines.csv",
+         [](const QString& path) {
+             // Always a heading first; then a line whose commodity code reads as 0 is still a line.
+             writeFile(path, toCp1250(QString("tarbroj,kolicina,mjera,tezina,cijena,iznos,naziv,sifra,zempod\r\n"
+                                              "0,2,11,1.5,10,0,\"Vijak, šesterokutni\",CS-0,AT\r\n"
+                                              "73181595,3,11,\"1,2\",\"12,50\",0,Čavao,CS-1,DEU\r\n")));
+         },
+         {"CS-0|Vijak, šesterokutni|20,00|1,500|AT", "CS-1|Čavao|37,50|1,200|DE"}},
+        {"Zuv CSV+; datoteka v1.0",
+         "data.csv",
+         [](const QString& path) {
+             // No heading: the first line is kept.
+             writeFile(path, toCp1250(QString("73181595;3;11;1,2;12,50;0;Vijak šesterokutni;SC-1;DE\r\n"
+                                              "39235090;1;11;0,5;99;10,00;Čep;SC-2;IT\r\n")));
+         },
+         {"SC-1|Vijak šesterokutni|37,50|1,200|DE", "SC-2|Čep|10,00|0,500|IT"}},
+        {"Zuv DBF datoteka v1.0",
+         "lines.dbf",
+         writeDbfLines,
+         {"DB-1|Vijak šesterokutni|37,50|1,200|DE", "DB-2|Čepovi|10,00|0,000|"}},
+        {"KORVA",
+         "korva.txt",
+         [](const QString& path) {
+             writeFile(path, "Popis robe, zaglavlje bez tarifnog broja\r\n\r\n" +
+                                 korvaLine("KV-1", "Željezna žica", "1,234.500", "2", "2500", "SI", "72172000") +
+                                 "\r\n\r\n" + korvaLine("KV-2", "Čavli", "10", "0.5", "800", "AT", "73170080"));
+         },
+         {"KV-1|Željezna žica|2.469,00|2,500|SI", "KV-2|Čavli|5,00|0,800|AT"}},
+        {"PELMA",
+         "pelma.xls",
+         [](const QString& path) { writePelma(path, true); },
+         {"PM-10|Vijak šesterokutni, čelik|45,90|2,500|AT", "PM-11|Čep|12,00|1,000|99"}},
+    };
+    return cases;
+}
+
+struct InvoiceImport : testing::Test {
+    Office office{{.rows = Rows::Sample, .edition = "MIRDAN"}};
+
+    Screen list() { return office.open("Računi za INTRASTAT obrazac"); }
+    Screen sampleEditor() { return list().select("Broj računa", "2026-0417").press("cmdedit"); }
+
+    static Screen importFile(const Screen& from, const QString& format, const QString& path) {
+        const Screen wizard = from.press("cmdimport");
+        wizard.choose("dataformat", format).fill("datafile", path).press("pgfilecho/Cmdnext1");
+        return wizard.press("pgfinish/cmdImport");
+    }
+
+    /// code|description|amount|mass|origin of the lines after the sample's two.
+    static QStringList addedLines(const Screen& editor) {
+        const Screen lines = editor.page("Stavke").within("lines");
+        QStringList shown;
+        for (int row = 2; row < lines.rows(); ++row)
+            shown << QStringList{lines.cell(row, "Šifra artikla"), lines.cell(row, "Opis robe"),
+                                 lines.cell(row, "Neto iznos"), lines.cell(row, "Neto masa"),
+                                 lines.cell(row, "Podrijetlo")}
+                         .join('|');
+        return shown;
+    }
+};
+
+TEST_F(InvoiceImport, EachLineFormatAddsItsLinesToTheOpenInvoiceWhichWaitsUnsaved) {
+    for (const Case& each : lineFiles()) {
+        SCOPED_TRACE(each.label.toStdString());
+        each.write(each.file);
+        const Screen editor = sampleEditor();
+        importFile(editor, each.label, each.file);
+        EXPECT_EQ(addedLines(editor), each.lines);
+        EXPECT_EQ(editor.page("Osnovno").text("totalnumitems"), QString::number(2 + each.lines.size()));
+        EXPECT_EQ(select(instinvitem).rows(db()).size(), 4) << "nothing is stored before the save";
+        EXPECT_TRUE(editor.caption().startsWith("*")) << "the invoice waits for its save";
+        editor.press("cmdrevert");
+    }
+}
+
+} // namespace
+} // namespace vestar
