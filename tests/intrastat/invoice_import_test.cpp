@@ -150,5 +150,59 @@ TEST_F(InvoiceImport, EachLineFormatAddsItsLinesToTheOpenInvoiceWhichWaitsUnsave
     }
 }
 
+TEST_F(InvoiceImport, AFileThatCannotBeReadSaysSoAndAddsNothing) {
+    writeFile("broken.csv", "\"73181595,not closed\r\n");
+    writeFile("broken.xls", "not a workbook");
+    writeFile("broken.dbf", "\x03\x7e");
+    writeFile("broken.xml", "<items><item>");
+    const QList<std::pair<QString, QString>> broken{{"Zuv CSV datoteka v1.0", "broken.csv"},
+                                                    {"Zuv CSV+; datoteka v1.0", "broken.csv"},
+                                                    {"Zuv DBF datoteka v1.0", "broken.dbf"},
+                                                    {"KORVA", "missing.txt"},
+                                                    {"PELMA", "broken.xls"},
+                                                    {"Zuv XML datoteka v1.0", "broken.xml"},
+                                                    {"IR001", "broken.xml"}};
+    const Screen editor = sampleEditor();
+    for (const auto& [format, file] : broken) {
+        SCOPED_TRACE(format.toStdString());
+        expectLoggedError("");
+        script().expectMessage("Učitavanje nije uspjelo");
+        importFile(editor, format, file);
+        EXPECT_EQ(editor.page("Stavke").within("lines").rows(), 2);
+        EXPECT_FALSE(editor.caption().startsWith("*"));
+    }
+}
+
+TEST_F(InvoiceImport, FromTheListTheLineFormatsImportNothingAndSaySo) {
+    lineFiles()[0].write("lines.csv");
+    lineFiles()[3].write("korva.txt");
+    for (const auto& [format, file] :
+         QList<std::pair<QString, QString>>{{"Zuv CSV datoteka v1.0", "lines.csv"}, {"KORVA", "korva.txt"}}) {
+        script().expectMessage("ništa nije učitano");
+        importFile(list(), format, file);
+    }
+    EXPECT_EQ(select(instinvhead).rows(db()).size(), 2);
+}
+
+TEST_F(InvoiceImport, AnXmlFileFromTheListOpensEachInvoiceSavedInItsOwnEditor) {
+    script().chooseFile("R-1183.xml");
+    list().select("Broj računa", "R-1183/26").press("cmdexpxml");
+    QByteArray file = readFile("R-1183.xml");
+    // A second invoice of the same lines under another number, in the same file.
+    const qsizetype body = file.indexOf("<invoice>");
+    const qsizetype bodyEnd = file.lastIndexOf("</invoice>") + qsizetype(strlen("</invoice>"));
+    QByteArray copy = file.mid(body, bodyEnd - body);
+    copy.replace("R-1183/26", "R-1183/26-B");
+    file.insert(bodyEnd, copy);
+    writeFile("two.xml", file);
+
+    importFile(list(), "Zuv XML datoteka v1.0", "two.xml");
+    QStringList numbers;
+    for (const Record& head : select(instinvhead).orderBy(instinvhead.uq_id).rows(db()))
+        numbers << head[instinvhead.docrefnum];
+    EXPECT_THAT(numbers, ElementsAre("2026-0417", "R-1183/26", "R-1183/26", "R-1183/26-B"));
+    EXPECT_EQ(select(instinvitem).rows(db()).size(), 8);
+}
+
 } // namespace
 } // namespace vestar
