@@ -8,8 +8,10 @@
 #include "g2b/tables.h"
 #include "g2b/viewer/show_message.h"
 #include "import/invoice_import/invoice_files.h"
+#include "intrastat/import/imported_invoice.h"
 #include "intrastat/import/invoice_xml.h"
 #include "intrastat/import/ir001.h"
+#include "intrastat/import/line_files.h"
 #include "listener.h"
 #include "mutator.h"
 #include "platform/cursor/cursor_xml.h"
@@ -377,6 +379,28 @@ TEST_F(Hostile, DeclarationFilesAsInvoices) {
 <ct:NetWeight>1,234.5</ct:NetWeight><ct:QuantityInSU>40</ct:QuantityInSU><ct:InvoicedAmount>1000.00</ct:InvoicedAmount>
 <ct:StatisticalValue>1100.00</ct:StatisticalValue></ct:Item></ct:Declaration></ct:Envelope></ct:Ir001>)";
     attack(4'000, Xml, {declaration}, [](const QByteArray& xml) { readIr001(xml, "input.xml"); });
+}
+
+TEST_F(Hostile, InvoiceLineFiles) {
+    const QByteArray comma = toCp1250(QString("tarbroj,kolicina,mjera,tezina,cijena,iznos,naziv,sifra,zempod\r\n"
+                                              "73181595,3,11,\"1,2\",\"12,50\",0,\"Vijak, čelični\",V-1,DEU\r\n"));
+    attack(3'000, Text, {comma}, [](const QByteArray& bytes) { readCommaLines(bytes, "input.csv"); });
+    const QByteArray semicolon =
+        toCp1250(QString("73181595;3;11;1,2;12,50;0;Čep;SC-1;DE\r\n39235090;1;11;0,5;9;0;Ž;2;IT"));
+    attack(3'000, Text, {semicolon}, [](const QByteArray& bytes) { readSemicolonLines(bytes, "input.csv"); });
+    const QByteArray fixed = (QString(64, ' ') + "KV-1  Željezna žica" + QString(22, ' ') + "      1,234.500" +
+                              "              2" + "           2500 SI 72172000\r\n")
+                                 .toUtf8();
+    attack(3'000, Text, {fixed}, [](const QByteArray& bytes) { readKorvaLines(bytes); });
+
+    input = "input.dbf";
+    writeDbf(input, curimpbuff.columnSpecs(),
+             QList<Record>(5, Record{{"tarbroj", "73181595"}, {"naziv", "Čavli"}, {"iznos", 12.5_d}}));
+    attack(3'000, Binary, {readFile(input)}, [](const QByteArray&) { readDbfLines("input.dbf"); });
+    input = "input.xls";
+    const QList<Value> row{"73181595", 10_d, "11", 2.5_d, 45.9_d, fromCp1250(QString("Čep").toUtf8()), "PM-1", "040"};
+    attack(3'000, Binary, {toWorkbook({"List1", QList<QList<Value>>(10, row)})},
+           [](const QByteArray&) { readPelmaLines("input.xls"); });
 }
 
 } // namespace
