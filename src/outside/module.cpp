@@ -1,5 +1,6 @@
 #include "outside/module.h"
 
+#include "outside/b2bpartners/b2bpartners.h"
 #include "outside/catalogue/catalogue.h"
 #include "outside/customs/stand_ins.h"
 #include "outside/exemptions/exemptions.h"
@@ -8,6 +9,7 @@
 namespace vestar {
 
 void installOutside(Registry& registry) {
+    installB2bPartners(registry);
     installCatalogue(registry);
     installCustomsStandIns(registry);
     installExemptions(registry);

@@ -2,6 +2,8 @@
 #include "intrastat/import/imported_invoice.h"
 #include "intrastat/import/invoice_xml.h"
 #include "intrastat/invoices/tables.h"
+#include "outside/b2bpartners/tables.h"
+#include "outside/catalogue/tables.h"
 #include "platform/files/dbf.h"
 #include "platform/files/files.h"
 #include "platform/files/workbook.h"
@@ -202,6 +204,105 @@ TEST_F(InvoiceImport, AnXmlFileFromTheListOpensEachInvoiceSavedInItsOwnEditor) {
         numbers << head[instinvhead.docrefnum];
     EXPECT_THAT(numbers, ElementsAre("2026-0417", "R-1183/26", "R-1183/26", "R-1183/26-B"));
     EXPECT_EQ(select(instinvitem).rows(db()).size(), 8);
+}
+
+/// A row of the retailer's workbook: tariff, article, description, supplier, countries, quantity, weight, value,
+/// currency, the supplier's invoice number and the delivery and processing dates.
+QList<Value> receipt(const QString& article, const QString& supplier, Decimal quantity, Decimal weight, Decimal value,
+                     const QString& number, const Value& delivered, const Value& processed) {
+    return {"73181595",
+            article,
+            "Vijak šesterokutni",
+            "",
+            supplier,
+            "Kovinar d.o.o.",
+            "SI",
+            "SI",
+            Value(quantity),
+            Value(weight),
+            Value(value),
+            "EUR",
+            "ZG1",
+            "N-1",
+            "OTP-1",
+            "10",
+            number,
+            "J-1",
+            delivered,
+            processed};
+}
+
+Value dayNumber(const QDate& day) {
+    return Value(Decimal(QDate(1900, 1, 1).daysTo(day)));
+}
+
+TEST_F(InvoiceImport, ARetailersReceiptsBecomeInvoicesAndCorrectionsOnceForTheChosenCustomer) {
+    insertRow(db(), catalogue, {{catalogue.sifra, "TRG"}, {catalogue.opis, "Trgovina Brezje"}});
+    insertRow(db(), b2bpartners,
+              {{b2bpartners.ownerid, "Alatnica_Brezje_d.o.o."},
+               {b2bpartners.partnercode, "S1"},
+               {b2bpartners.partnername, "Kovinar d.o.o."},
+               {b2bpartners.partnertin, "SI51234567"},
+               {b2bpartners.partnerctycode, "SI"}});
+    // Another firm's invoice of the same number and dates is not this customer's.
+    insertRow(db(), instinvhead,
+              {{instinvhead.docrefnum, "UR-200"},
+               {instinvhead.customer.id, "Agrovita_d.o.o."},
+               {instinvhead.docdate, QDate(2026, 3, 3)},
+               {instinvhead.purchdate, QDate(2026, 3, 4)}});
+    const QDate delivered(2026, 3, 2);
+    Sheet sheet{.name = "Primitci"};
+    sheet.rows << QList<Value>{"Tarifa", "Artikl", "Opis", "", "Dobavljač"}
+               << receipt("A1", "S1", 10_d, 5_d, 100_d, "UR-100", dayNumber(delivered), dayNumber({2026, 3, 5}))
+               << receipt("A2", "S2", 1_d, 1_d, 20_d, "UR-100", dayNumber(delivered), dayNumber({2026, 3, 5}))
+               << receipt("A1", "S1", 2_d, 1_d, 20_d, "UR-200", QDate(2026, 3, 3), QDate(2026, 3, 4))
+               << receipt("A9", "S1", 1_d, 1_d, 1_d, "UR-300", "nije datum", dayNumber(delivered))
+               // Processed again with one quantity changed: a correction.
+               << receipt("A1", "S1", 12_d, 6_d, 120_d, "UR-100", dayNumber(delivered), dayNumber({2026, 3, 20}))
+               << receipt("A2", "S2", 1_d, 1_d, 20_d, "UR-100", dayNumber(delivered), dayNumber({2026, 3, 20}));
+    writeFile("primitci.xls", toWorkbook(sheet));
+
+    const Screen wizard = list().press("cmdimport");
+    wizard.choose("dataformat", "Trolden - primitci")
+        .fill({{"datafile", "primitci.xls"}, {"customername", "Alatnica Brezje d.o.o."}})
+        .choose("catalogue", "Trgovina Brezje")
+        .press("pgfilecho/Cmdnext1");
+    const Screen documents = wizard.within("grid1");
+    EXPECT_EQ(documents.column("Broj rn."), QStringList({"UR-100", "UR-100", "UR-200"}));
+    EXPECT_EQ(documents.column("Vrsta"), QStringList({"R", "K", "R"}));
+
+    wizard.press("pginvcho/Cmdnext1");
+    const auto stored = [](const QString& number) {
+        return select(instinvhead)
+            .where(equals(instinvhead.docrefnum, number) && equals(instinvhead.customer.id, "Alatnica_Brezje_d.o.o."))
+            .orderBy(instinvhead.uq_id)
+            .rows(db());
+    };
+    const QList<Record> first = stored("UR-100");
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first[0][instinvhead.customer.tin], "HR26613186096") << "the OIB where there is no EORI";
+    EXPECT_EQ(first[0][instinvhead.issuer.name], "Kovinar d.o.o.");
+    EXPECT_EQ(first[0][instinvhead.catalogueid], "TRG");
+    EXPECT_EQ(first[0][instinvhead.totalnumitems], 2_d);
+    const Record correction = first[1];
+    EXPECT_EQ(correction[instinvhead.doctype], "K");
+    EXPECT_EQ(correction[instinvhead.totalnettomass], 1_d) << "5 kg reversed, 6 kg added";
+    EXPECT_EQ(correction[instinvhead.totalnettoamount], 20_d);
+    QStringList lines;
+    for (const Record& line : select(instinvitem)
+                                  .where(equals(instinvitem.puq_id, correction[instinvhead.uq_id]))
+                                  .orderBy(instinvitem.itemnum)
+                                  .rows(db()))
+        lines << QString("%1|%2|%3")
+                     .arg(line[instinvitem.goodscode], line[instinvitem.goodsquantity].toString(0),
+                          line[instinvitem.amount].toString(0));
+    EXPECT_THAT(lines, ElementsAre("A1|-10|-100", "A1|12|120"));
+    EXPECT_EQ(stored("UR-200").size(), 1);
+
+    // The same workbook again stores nothing.
+    const int invoices = select(instinvhead).rows(db()).size();
+    wizard.press("pginvcho/Odaberi").press("pgfilecho/Cmdnext1").press("pginvcho/Cmdnext1");
+    EXPECT_EQ(select(instinvhead).rows(db()).size(), invoices);
 }
 
 } // namespace

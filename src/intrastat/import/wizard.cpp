@@ -19,7 +19,7 @@ namespace {
 
 constexpr char failed[] = "Učitavanje nije uspjelo";
 
-enum class Reads { Invoices, Lines, Declaration };
+enum class Reads { Invoices, Lines, Declaration, Receipts };
 
 /// A format of the list "Oblik zapisa". A reader of lines serves only an open invoice.
 struct Format {
@@ -44,6 +44,7 @@ const QList<Format>& formats() {
         {"PELMA", "PELMA_XLS_1", "xls", Reads::Lines, readPelmaLines},
         {"IR001", "IR001_XML_1", "xml", Reads::Declaration,
          [](const QString& path) { return readIr001(readFile(path), path); }},
+        {"Trolden - primitci", "TROLD_XLS_1", "xls", Reads::Receipts, {}},
     };
     return all;
 }
@@ -74,7 +75,22 @@ Button* sending(const QString& name, const QString& caption, const QString& task
     return new Button(name, caption, [&view, task] { view.execTask(task); });
 }
 
+std::vector<GridColumn> receiptColumns() {
+    const CurImpTrold2& r = curimptrold2;
+    return {r.doproc,
+            GridColumn::editable(r.imported),
+            GridColumn::editable(r.doctype),
+            r.invrefnum,
+            r.dlvdate,
+            r.procdate,
+            r.totalnumitems,
+            r.totalnettomass,
+            r.totalamount};
+}
+
 } // namespace
+
+const ImportChoice importChoice;
 
 InvoiceImportView::InvoiceImportView()
     : ctldataformat(ColumnSpec{"dataformat", ColumnType::Text, 20}, formatChoices(), {.caption = "Oblik zapisa"}),
@@ -83,9 +99,19 @@ InvoiceImportView::InvoiceImportView()
                       {.caption = "Izvor šifra artikala :"}),
       ctlcatalogue(ColumnSpec{"catalogue", ColumnType::Text, 10}, catalogues(), {.caption = "Katalog:"}) {
     auto* choose = new Button("cmdchoose", "Odabir", [this] { execTask("CHOOSEFILE"); });
+    customerName.fills(customerId, "skr_naziv");
+    receipts.setColumns(receiptColumns());
     pgframe1.addPages({Page{"pgfilecho", "", "Odaberite način učitavanja računa",
-                            Form{ctldataformat, Row{ctldatafile, choose}, ctlcodelinkedto, ctlcatalogue}, Stretch{},
+                            Form{ctldataformat, Row{ctldatafile, choose}, ctlcodelinkedto,
+                                 Row{customerName, customerId}, ctlcatalogue},
+                            Stretch{},
                             Row{Stretch{}, sending("Cmdnext1", "Nastavi", "NEXT", *this),
+                                sending("Cmdcancel1", "ODUSTANI", "CANCEL", *this)}},
+                       Page{"pginvcho", "", "Odaberite račun koji želite učitati", receipts,
+                            Row{sending("cmdnewissuers", "Dobav.", "SHOWNEWB2BPARTNERS", *this),
+                                sending("cmdnewarticles", "Artikli", "SHOWNEWARTICLES", *this), Stretch{},
+                                sending("Cmdnext1", "Učitaj račun", "IMPORT", *this),
+                                sending("Odaberi", "Prethodno", "GETIMPORTDATASOURCE", *this),
                                 sending("Cmdcancel1", "ODUSTANI", "CANCEL", *this)}},
                        Page{"pgfinish", "", Stretch{},
                             Row{Stretch{}, sending("cmdImport", "Učitaj račune", "IMPORT", *this),
@@ -97,13 +123,23 @@ InvoiceImportView::InvoiceImportView()
 
 InvoiceImportWizard::InvoiceImportWizard() {
     setPlacement(Placement::Window);
+    for (const Layout* list : std::initializer_list<const Layout*>{&curimptrold2, &curnewb2bpartners, &curnewarticles})
+        session().create(*list);
     onTask("GETIMPORTDATASOURCE", [this](const Task&) { return showPage("pgfilecho"), true; });
     onTask("GOFINISH", [this](const Task&) { return showPage("pgfinish"), true; });
     onTask("NEXT", [this](const Task&) {
-        if (!form().ctldataformat.value().text().trimmed().isEmpty())
+        const Format* format = formatOf(form().ctldataformat.value().text());
+        if (format && format->reads == Reads::Receipts)
+            return getInvoices();
+        if (format)
             showPage("pgfinish");
         return true;
     });
+    onTask("GETINVOICES", [this](const Task&) { return getInvoices(); });
+    onTask("SHOWNEWB2BPARTNERS",
+           [this](const Task&) { return showNewCodes(curnewb2bpartners, "b2bpartnersview", "Novi partneri"), true; });
+    onTask("SHOWNEWARTICLES",
+           [this](const Task&) { return showNewCodes(curnewarticles, "newarticlesview", "Novi artikli"), true; });
     onTask("CHOOSEFILE", [this](const Task&) { return chooseFile(), true; });
     onTask("IMPORT", [this](const Task&) { return importData(); });
     // Cancelling closes the wizard; what it was told stays for the next opening by its caller.
@@ -137,6 +173,15 @@ bool InvoiceImportWizard::importData() {
     if (!format)
         return true;
     const bool intoInvoice = m_scope == "ITEM";
+    if (format->reads == Reads::Receipts) {
+        if (intoInvoice) {
+            messageBox2("Primitci se učitavaju kao novi računi s popisa računa, pa ništa nije učitano.",
+                        mb::exclamation);
+            return false;
+        }
+        storeReceipts();
+        return true;
+    }
     if (format->reads == Reads::Lines && !intoInvoice) {
         messageBox2("Ovaj se oblik zapisa učitava u otvoreni račun, pa ništa nije učitano.", mb::exclamation);
         return false;
@@ -196,6 +241,56 @@ bool InvoiceImportWizard::handToCaller(const Record& invoice, const QString& sco
         return false;
     caller->show();
     return true;
+}
+
+bool InvoiceImportWizard::getInvoices() {
+    if (QFileInfo::exists(form().ctldatafile.value().text().trimmed()))
+        readReceipts();
+    showPage("pginvcho");
+    return true;
+}
+
+void InvoiceImportWizard::readReceipts() {
+    const bool read = attempt([&] {
+        GoodsReceiptImport receipts(form().customerId.value().text(), form().ctlcatalogue.value().text());
+        receipts.read(form().ctldatafile.value().text());
+        Cursor& documents = session()[curimptrold2];
+        documents.clear();
+        for (const Record& row : receipts.documents())
+            documents.append(row);
+        documents.first();
+        // The lists keep what earlier reads found.
+        QList<Record> partners = session()[curnewb2bpartners].rows();
+        QList<Record> articles = session()[curnewarticles].rows();
+        const qsizetype knownPartners = partners.size(), knownArticles = articles.size();
+        receipts.addNewCodes(partners, articles);
+        for (const Record& row : partners.mid(knownPartners))
+            session()[curnewb2bpartners].append(row);
+        for (const Record& row : articles.mid(knownArticles))
+            session()[curnewarticles].append(row);
+        m_receipts = std::move(receipts);
+    });
+    if (!read)
+        messageBox2(failed, mb::stop);
+}
+
+void InvoiceImportWizard::showNewCodes(const Layout&, const QString&, const QString&) {}
+
+void InvoiceImportWizard::storeReceipts() {
+    if (!m_receipts)
+        return;
+    Cursor& documents = session()[curimptrold2];
+    QList<Record> rows = documents.rows();
+    QStringList unstored;
+    if (!attempt([&] { unstored = m_receipts->store(rows); }))
+        unstored << "Učitavanje nije uspjelo";
+    documents.clear();
+    for (const Record& row : rows)
+        documents.append(row);
+    documents.first();
+    refreshForm();
+    if (!unstored.isEmpty())
+        messageBox2("Nisu snimljeni računi: " + unstored.join(", "), mb::exclamation);
 }
 
 bool showImportWizard(Controller& caller, const QString& scope) {

@@ -5,11 +5,23 @@
 #include "controls/containers/page_frame.h"
 #include "controls/fields/combo_field.h"
 #include "controls/fields/text_field.h"
+#include "controls/grid/grid.h"
 #include "framework/controller/form_controller.h"
+#include "intrastat/import/goods_receipts.h"
+#include "master/partners/tables.h"
 
 namespace vestar {
 
-/// The pages of "Učitavanje računa": the format and the file, then the start of the import.
+/// Whose goods receipts a retailer's workbook holds.
+struct ImportChoice : Layout {
+    ImportChoice() : Layout("importchoice") {}
+    Text customername{this, "customername", 35, {.caption = "Kupac/Prodavatelj:", .lookup = partnerLookup}};
+    Text customerid{this, "customerid", 40, {.caption = ""}}; ///< the customer's `skr_naziv`
+};
+extern const ImportChoice importChoice;
+
+/// The pages of "Učitavanje računa": the format and the file, then the start of the import, or for a retailer's
+/// workbook the list of its documents.
 struct InvoiceImportView : EditorView {
     InvoiceImportView();
 
@@ -18,6 +30,9 @@ struct InvoiceImportView : EditorView {
     TextField ctldatafile;
     ComboField ctlcodelinkedto;
     ComboField ctlcatalogue;
+    TextField customerName{importChoice.customername};
+    TextField customerId{importChoice.customerid, {.readOnly = true}};
+    Grid receipts{curimptrold2, {.name = "grid1", .localNavigation = true}};
 };
 
 /// Reads an invoice file for the list that opened it ("INVOICE": each invoice goes into an editor of its own, is
@@ -37,9 +52,15 @@ private:
     bool importData();
     void importInvoices(const QList<Record>& invoices);
     bool handToCaller(const Record& invoice, const QString& scope);
+    /// Reads a retailer's workbook into the documents of the second page and the lists of new codes.
+    void readReceipts();
+    void storeReceipts();
+    void showNewCodes(const Layout& list, const QString& key, const QString& caption);
+    bool getInvoices();
 
     std::weak_ptr<Controller> m_caller;
     QString m_scope;
+    std::optional<GoodsReceiptImport> m_receipts;
 };
 
 /// Shows the wizard that `caller` keeps under "import", made on first need, serving it with `scope`.
