@@ -271,6 +271,17 @@ TEST_F(InvoiceImport, ARetailersReceiptsBecomeInvoicesAndCorrectionsOnceForTheCh
     EXPECT_EQ(documents.column("Broj rn."), QStringList({"UR-100", "UR-100", "UR-200"}));
     EXPECT_EQ(documents.column("Vrsta"), QStringList({"R", "K", "R"}));
 
+    // A supplier code on a later line of a document is listed too, and saving twice stores it once.
+    const Screen partners = wizard.press("pginvcho/cmdnewissuers");
+    EXPECT_EQ(partners.within("grid1").column("Šifra (obveznik)"), QStringList({"S2"}));
+    partners.press("Cmdsave1").press("Cmdsave1");
+    EXPECT_EQ(select(b2bpartners).where(equals(b2bpartners.partnercode, "S2")).rows(db()).size(), 1);
+    const Screen newArticles = wizard.press("pginvcho/cmdnewarticles");
+    EXPECT_EQ(newArticles.within("grid1").column("Šifra"), QStringList({"A1", "A2"}));
+    script().chooseFile("novi_artikli.xml");
+    newArticles.press("Cmdexport1");
+    EXPECT_EQ(runTool("xmllint", {"--xpath", "count(/*/*)", "novi_artikli.xml"}).trimmed(), "2");
+
     wizard.press("pginvcho/Cmdnext1");
     const auto stored = [](const QString& number) {
         return select(instinvhead)

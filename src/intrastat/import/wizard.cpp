@@ -6,6 +6,7 @@
 #include "intrastat/import/invoice_xml.h"
 #include "intrastat/import/ir001.h"
 #include "intrastat/import/line_files.h"
+#include "intrastat/import/new_codes.h"
 #include "master/articles/article_view.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/prompts.h"
@@ -137,9 +138,8 @@ InvoiceImportWizard::InvoiceImportWizard() {
     });
     onTask("GETINVOICES", [this](const Task&) { return getInvoices(); });
     onTask("SHOWNEWB2BPARTNERS",
-           [this](const Task&) { return showNewCodes(curnewb2bpartners, "b2bpartnersview", "Novi partneri"), true; });
-    onTask("SHOWNEWARTICLES",
-           [this](const Task&) { return showNewCodes(curnewarticles, "newarticlesview", "Novi artikli"), true; });
+           [this](const Task&) { return showNewCodes(curnewb2bpartners, "b2bpartnersview"), true; });
+    onTask("SHOWNEWARTICLES", [this](const Task&) { return showNewCodes(curnewarticles, "newarticlesview"), true; });
     onTask("CHOOSEFILE", [this](const Task&) { return chooseFile(), true; });
     onTask("IMPORT", [this](const Task&) { return importData(); });
     // Cancelling closes the wizard; what it was told stays for the next opening by its caller.
@@ -274,7 +274,23 @@ void InvoiceImportWizard::readReceipts() {
         messageBox2(failed, mb::stop);
 }
 
-void InvoiceImportWizard::showNewCodes(const Layout&, const QString&, const QString&) {}
+void InvoiceImportWizard::showNewCodes(const Layout& list, const QString& key) {
+    if (!m_receipts)
+        return; // nothing has been read yet
+    Component shown = links().find(key);
+    if (!shown) {
+        const auto keep = [this, &list](const QList<Record>& rows) {
+            Cursor& kept = session()[list];
+            kept.clear();
+            for (const Record& row : rows)
+                kept.append(row);
+        };
+        const QList<Record> rows = session()[list].rows();
+        shown = &list == &curnewarticles ? newArticlesForm(rows, keep) : newPartnersForm(rows, keep);
+        links().link(key, shown);
+    }
+    shown->show();
+}
 
 void InvoiceImportWizard::storeReceipts() {
     if (!m_receipts)

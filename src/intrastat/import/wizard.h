@@ -55,7 +55,8 @@ private:
     /// Reads a retailer's workbook into the documents of the second page and the lists of new codes.
     void readReceipts();
     void storeReceipts();
-    void showNewCodes(const Layout& list, const QString& key, const QString& caption);
+    /// The form of a list of new codes, kept under `key` and made again when it was closed.
+    void showNewCodes(const Layout& list, const QString& key);
     bool getInvoices();
 
     std::weak_ptr<Controller> m_caller;

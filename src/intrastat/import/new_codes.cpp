@@ -1,0 +1,128 @@
+#include "intrastat/import/new_codes.h"
+
+#include "controls/commands/button.h"
+#include "controls/containers/container.h"
+#include "controls/containers/layout.h"
+#include "controls/grid/grid.h"
+#include "framework/controller/form_controller.h"
+#include "intrastat/import/goods_receipts.h"
+#include "platform/cursor/cursor_xml.h"
+#include "platform/environment/prompts.h"
+#include "platform/files/files.h"
+#include "platform/values/guid.h"
+#include "platform/xml/xml_writer.h"
+
+namespace vestar {
+namespace {
+
+/// A grid over one of the lists, with an export and a save under it.
+class NewCodesForm : public FormController {
+public:
+    NewCodesForm(const Layout& list, const std::vector<GridColumn>& columns, const QString& caption,
+                 const QList<Record>& rows, std::function<void(const QList<Record>&)> keep,
+                 std::function<void(Cursor&)> save)
+        : m_list(list), m_keep(std::move(keep)) {
+        Cursor& shown = session().create(list);
+        for (const Record& row : rows)
+            shown.append(row);
+        shown.first();
+        selectCursor(list);
+        setPlacement(Placement::Window);
+        setCaption(caption);
+        auto* view = new Container("view");
+        auto* grid = new Grid(list, {.name = "grid1", .localNavigation = true});
+        grid->setColumns(columns);
+        auto* exporting = new Button("Cmdexport1", "Izvoz", [this] { exportList(); });
+        exporting->setToolTip("Izvoz podataka u datoteku.");
+        auto* saving = new Button("Cmdsave1", "Snimi", [this, save = std::move(save)] {
+            keepRows();
+            save(cursor(m_list));
+        });
+        saving->setToolTip("Snimi (Ctrl + S )");
+        view->setContent(Column{grid, Row{Stretch{}, exporting, saving}});
+        setView(view);
+        window().resize(900, 420);
+        clearKeys();
+        onKey(Qt::Key_Escape, "EXIT");
+    }
+
+    void setUpdatedStatus(bool, Node*) override { keepRows(); }
+    bool exitForm() override {
+        keepRows();
+        return FormController::exitForm();
+    }
+
+private:
+    void keepRows() { m_keep(cursor(m_list).rows()); }
+
+    void exportList() {
+        const QString path = prompts().chooseFileToSave({.title = "Unesite naziv datoteke", .extension = "xml"});
+        if (path.isEmpty())
+            return;
+        writeFile(path, encodeXmlCp1250(rowsToXml(m_list.columnSpecs(), cursor(m_list).rows())));
+    }
+
+    const Layout& m_list;
+    std::function<void(const QList<Record>&)> m_keep;
+};
+
+} // namespace
+
+Component newPartnersForm(const QList<Record>& rows, std::function<void(const QList<Record>&)> keep) {
+    const CurNewB2bPartners& p = curnewb2bpartners;
+    const std::vector<GridColumn> columns{p.partnercode,
+                                          GridColumn::editable(p.partnerid),
+                                          GridColumn::editable(p.partnername),
+                                          GridColumn::editable(p.partnerstrandnum),
+                                          GridColumn::editable(p.partnerpostcode),
+                                          GridColumn::editable(p.partnercity),
+                                          GridColumn::editable(p.partnerctycode),
+                                          GridColumn::editable(p.partnerctyname),
+                                          GridColumn::editable(p.dlvtermcode),
+                                          GridColumn::editable(p.dlvplacecode)};
+    const auto save = [](Cursor& list) {
+        for (const Record& row : list.rows()) {
+            if (row[curnewb2bpartners.ownerid].trimmed().isEmpty() ||
+                row[curnewb2bpartners.partnercode].trimmed().isEmpty())
+                continue;
+            const Component data = doCompFactory("data", "factory", "b2bpartners");
+            if (!data || !data->addForm())
+                return;
+            data->putData({.mode = DataRequest::Mode::Object}, Record(row).set("cguid", getGuid()));
+            data->saveForm();
+        }
+    };
+    const auto form = makeController<NewCodesForm>(p, columns, "Novi partneri", rows, std::move(keep), save);
+    form->bindControls();
+    return form;
+}
+
+Component newArticlesForm(const QList<Record>& rows, std::function<void(const QList<Record>&)> keep) {
+    const CurNewArticles& a = curnewarticles;
+    const std::vector<GridColumn> columns{
+        GridColumn::editable(a.articlecode).titled("Šifra"),  GridColumn(a.commodcode).titled("Tar.br."),
+        GridColumn(a.orig_name).titled("Naziv (originalni)"), GridColumn(a.ctyorigcode).titled("Zem. pod."),
+        GridColumn(a.supplierid).titled("Id dobavljača"),     GridColumn(a.suppliername).titled("Naziv dobavljača")};
+    const auto save = [](Cursor& list) {
+        const Component editor = doCompFactory("editor", "factory", "articles");
+        auto* form = dynamic_cast<FormController*>(editor.get());
+        if (!form || !form->addForm())
+            return;
+        // The new article keeps its own keys; the operator checks it and saves it there.
+        Record values = list.hasRow() ? list.row() : Record();
+        for (const char* key : {"uq_id", "cguid", "puq_id", "pcguid"})
+            values.remove(key);
+        Record article = form->cursor().row();
+        for (const QString& name : values.names()) {
+            if (article.has(name))
+                article.set(name, values.value(name));
+        }
+        form->cursor().assign(article);
+        form->show();
+    };
+    const auto form = makeController<NewCodesForm>(a, columns, "Novi artikli", rows, std::move(keep), save);
+    form->bindControls();
+    return form;
+}
+
+} // namespace vestar
