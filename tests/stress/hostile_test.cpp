@@ -8,6 +8,7 @@
 #include "g2b/tables.h"
 #include "g2b/viewer/show_message.h"
 #include "import/invoice_import/invoice_files.h"
+#include "intrastat/import/goods_receipts.h"
 #include "intrastat/import/imported_invoice.h"
 #include "intrastat/import/invoice_xml.h"
 #include "intrastat/import/ir001.h"
@@ -401,6 +402,16 @@ TEST_F(Hostile, InvoiceLineFiles) {
     const QList<Value> row{"73181595", 10_d, "11", 2.5_d, 45.9_d, fromCp1250(QString("Čep").toUtf8()), "PM-1", "040"};
     attack(3'000, Binary, {toWorkbook({"List1", QList<QList<Value>>(10, row)})},
            [](const QByteArray&) { readPelmaLines("input.xls"); });
+    const QList<Value> receipt{
+        "73181595", "A1",    "Čep", "",       "S1",  "Kovinar d.o.o.",  "SI",   "SI", 10_d, 5_d, 100_d, "EUR", "ZG1",
+        "N-1",      "OTP-1", "10",  "UR-100", "J-1", QDate(2026, 3, 2), 46083_d};
+    attack(3'000, Binary, {toWorkbook({"Primitci", QList<QList<Value>>(10, receipt)})}, [](const QByteArray&) {
+        GoodsReceiptImport receipts("Kupac", "TRG");
+        receipts.read("input.xls");
+        QList<Record> partners, articles;
+        receipts.addNewCodes(partners, articles);
+        receipts.documents();
+    });
 }
 
 } // namespace

@@ -91,7 +91,7 @@ std::vector<GridColumn> receiptColumns() {
 
 } // namespace
 
-const ImportChoice importChoice;
+const ReceiptOwner receiptOwner;
 
 InvoiceImportView::InvoiceImportView()
     : ctldataformat(ColumnSpec{"dataformat", ColumnType::Text, 20}, formatChoices(), {.caption = "Oblik zapisa"}),

@@ -13,12 +13,12 @@
 namespace vestar {
 
 /// Whose goods receipts a retailer's workbook holds.
-struct ImportChoice : Layout {
-    ImportChoice() : Layout("importchoice") {}
+struct ReceiptOwner : Layout {
+    ReceiptOwner() : Layout("receiptowner") {}
     Text customername{this, "customername", 35, {.caption = "Kupac/Prodavatelj:", .lookup = partnerLookup}};
     Text customerid{this, "customerid", 40, {.caption = ""}}; ///< the customer's `skr_naziv`
 };
-extern const ImportChoice importChoice;
+extern const ReceiptOwner receiptOwner;
 
 /// The pages of "Učitavanje računa": the format and the file, then the start of the import, or for a retailer's
 /// workbook the list of its documents.
@@ -30,8 +30,8 @@ struct InvoiceImportView : EditorView {
     TextField ctldatafile;
     ComboField ctlcodelinkedto;
     ComboField ctlcatalogue;
-    TextField customerName{importChoice.customername};
-    TextField customerId{importChoice.customerid, {.readOnly = true}};
+    TextField customerName{receiptOwner.customername};
+    TextField customerId{receiptOwner.customerid, {.readOnly = true}};
     Grid receipts{curimptrold2, {.name = "grid1", .localNavigation = true}};
 };
 
