@@ -4,8 +4,14 @@
 #include "platform/files/workbook.h"
 
 namespace vestar {
+namespace {
 
-TEST_F(Tour, InvoiceImportWizard) {
+/// The source invoices belong to that edition.
+struct IntrastatTour : Tour {
+    IntrastatTour() : Tour("MIRDAN") {}
+};
+
+TEST_F(IntrastatTour, InvoiceImportWizard) {
     const Screen list = office.open("Računi za INTRASTAT obrazac");
     const Screen wizard = list.press("cmdimport");
     visit(wizard.choose("dataformat", "Zuv XML datoteka v1.0").fill("datafile", "racuni.xml"), "uvoz-racuna-datoteka");
@@ -46,4 +52,5 @@ TEST_F(Tour, InvoiceImportWizard) {
           "uvoz-stavaka-datoteka");
 }
 
+} // namespace
 } // namespace vestar

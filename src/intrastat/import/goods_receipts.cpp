@@ -4,7 +4,7 @@
 #include "framework/component/component.h"
 #include "framework/controller/controller.h"
 #include "intrastat/import/imported_invoice.h"
-#include "intrastat/import/ir001.h"
+#include "intrastat/import/line_files.h"
 #include "intrastat/invoices/line_completion.h"
 #include "intrastat/invoices/tables.h"
 #include "master/partners/tables.h"
@@ -26,19 +26,7 @@ const InstInvItem& i = instinvitem;
 constexpr int firstYear = 1980; // earlier dates are headings and empty rows
 
 QString cellText(const Value& cell, int width) {
-    if (cell.isNull())
-        return {};
-    if (cell.isNumeric())
-        return cell.number().toString().left(width);
-    if (cell.isText())
-        return cell.text().trimmed().left(width);
-    return {};
-}
-
-Decimal cellNumber(const Value& cell) {
-    if (cell.isNumeric())
-        return cell.number();
-    return cell.isText() ? outsideNumber(cell.text()) : Decimal();
+    return cellText(cell).left(width);
 }
 
 /// What makes a stored line and a sheet line the same: a stored line and its reversal share it.

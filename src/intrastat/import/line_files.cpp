@@ -95,14 +95,12 @@ QString decodedUtf8(const QString& text) {
     return decoder.hasError() ? text : decoded;
 }
 
+} // namespace
+
 QString cellText(const Value& cell) {
-    if (cell.isNull())
-        return {};
     if (cell.isNumeric())
         return cell.number().toString();
-    if (cell.isText())
-        return cell.text().trimmed();
-    return {};
+    return cell.isText() ? cell.text().trimmed() : QString();
 }
 
 Decimal cellNumber(const Value& cell) {
@@ -110,8 +108,6 @@ Decimal cellNumber(const Value& cell) {
         return cell.number();
     return cell.isText() ? outsideNumber(cell.text()) : Decimal();
 }
-
-} // namespace
 
 Record readCommaLines(const QByteArray& bytes, const QString& source) {
     return readDelimitedLines(bytes, u',', Heading::FirstLine, source);

@@ -21,4 +21,9 @@ Record readKorvaLines(const QByteArray& bytes);
 /// whose commodity code is text that is no number is a heading.
 Record readPelmaLines(const QString& path);
 
+/// A workbook's cell in a text column: a number as its digits, a text trimmed, anything else empty.
+QString cellText(const Value& cell);
+/// A workbook's cell in a number column: a text read as outsideNumber() reads it, anything else 0.
+Decimal cellNumber(const Value& cell);
+
 } // namespace vestar

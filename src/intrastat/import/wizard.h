@@ -44,6 +44,8 @@ public:
 
     /// Imports go to `caller`'s "AUTOGEN" with `scope`; a list's gets new invoices instead.
     void serve(Controller& caller, const QString& scope);
+    /// Choices are no unsaved work: the wizard closes without asking.
+    void setUpdatedStatus(bool, Node*) override {}
 
 private:
     InvoiceImportView& form() const;

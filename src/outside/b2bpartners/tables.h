@@ -12,15 +12,19 @@ struct B2bPartnerColumns : Base {
 
     Text ownerid{this, "ownerid", 40, {.caption = "Obveznik"}}; ///< the owner's `skr_naziv`
     Text partnercode{this, "partnercode", 20, {.caption = "Šifra (obveznik)"}};
-    Text partnerid{this, "partnerid", 40, {.caption = "Šifra (naša)"}}; ///< the supplier's `skr_naziv`, if it has one
+    Text partnerid{this,
+                   "partnerid",
+                   40,
+                   {.caption = "Šifra (naša)",
+                    .lookup = {"IMENIK", "skr_naziv", "DEFAULT"}}}; ///< the supplier's `skr_naziv`, if it has one
     Text partnername{this, "partnername", 120, {.caption = "Naziv"}};
     Text partnertin{this, "partnertin", 17, {.caption = "Porezni broj"}};
     Text partnerstrandnum{this, "partnerstrandnum", 35, {.caption = "Adresa"}};
     Text partnerpostcode{this, "partnerpostcode", 9, {.caption = "Post. br."}};
     Text partnercity{this, "partnercity", 35, {.caption = "Mjesto"}};
-    Text partnerctycode{this, "partnerctycode", 2, {.caption = "Država"}};
+    Text partnerctycode{this, "partnerctycode", 2, {.caption = "Država", .lookup = {"DRZAVE_ID", "isoa2", "DEFAULT"}}};
     Text partnerctyname{this, "partnerctyname", 40, {.caption = "Država - naziv"}};
-    Text dlvtermcode{this, "dlvtermcode", 3, {.caption = "Paritet - šifra"}};
+    Text dlvtermcode{this, "dlvtermcode", 3, {.caption = "Paritet - šifra", .lookup = {"PARIT", "sifra", "DEFAULT"}}};
     Text dlvtermdesc{this, "dlvtermdesc", 40, {.caption = "Paritet"}};
     Text dlvplacecode{this, "dlvplacecode", 1, {.caption = "Mjesto pariteta - šifra"}};
 };
