@@ -11,7 +11,7 @@ struct IntrastatTour : Tour {
     IntrastatTour() : Tour("MIRDAN") {}
 };
 
-TEST_F(IntrastatTour, InvoiceImportWizard) {
+TEST_F(IntrastatTour, SourceInvoiceImportWizard) {
     const Screen list = office.open("Računi za INTRASTAT obrazac");
     const Screen wizard = list.press("cmdimport");
     visit(wizard.choose("dataformat", "Zuv XML datoteka v1.0").fill("datafile", "racuni.xml"), "uvoz-racuna-datoteka");

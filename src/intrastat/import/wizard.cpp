@@ -93,7 +93,7 @@ std::vector<GridColumn> receiptColumns() {
 
 const ReceiptOwner receiptOwner;
 
-InvoiceImportView::InvoiceImportView()
+SourceInvoiceImportView::SourceInvoiceImportView()
     : ctldataformat(ColumnSpec{"dataformat", ColumnType::Text, 20}, formatChoices(), {.caption = "Oblik zapisa"}),
       ctldatafile(ColumnSpec{"datafile", ColumnType::Text, 254}, {.caption = "Datoteka", .width = 50}),
       ctlcodelinkedto(ColumnSpec{"goodscodesource", ColumnType::Text, 1}, {"", {"Dobavljač", "S"}, {"Katalog", "C"}},
@@ -122,7 +122,7 @@ InvoiceImportView::InvoiceImportView()
     setContent(Column{pgframe1});
 }
 
-InvoiceImportWizard::InvoiceImportWizard() {
+SourceInvoiceImportWizard::SourceInvoiceImportWizard() {
     setPlacement(Placement::Window);
     for (const Layout* list : std::initializer_list<const Layout*>{&curimptrold2, &curnewb2bpartners, &curnewarticles})
         session().create(*list);
@@ -146,28 +146,28 @@ InvoiceImportWizard::InvoiceImportWizard() {
     onTask("CANCEL", [this](const Task&) { return execTask("EXIT"); });
 }
 
-void InvoiceImportWizard::serve(Controller& caller, const QString& scope) {
+void SourceInvoiceImportWizard::serve(Controller& caller, const QString& scope) {
     m_caller = caller.weak_from_this();
     m_scope = scope;
 }
 
-InvoiceImportView& InvoiceImportWizard::form() const {
-    return viewAs<InvoiceImportView>();
+SourceInvoiceImportView& SourceInvoiceImportWizard::form() const {
+    return viewAs<SourceInvoiceImportView>();
 }
 
-void InvoiceImportWizard::showPage(const QString& name) {
+void SourceInvoiceImportWizard::showPage(const QString& name) {
     form().pgframe1.activate(name);
     refreshForm();
 }
 
-void InvoiceImportWizard::chooseFile() {
+void SourceInvoiceImportWizard::chooseFile() {
     const Format* format = formatOf(form().ctldataformat.value().text());
     const QString path =
         prompts().chooseFileToOpen({.title = "Odabir datoteke", .extension = format ? format->extension : QString()});
     form().ctldatafile.assign(path);
 }
 
-bool InvoiceImportWizard::importData() {
+bool SourceInvoiceImportWizard::importData() {
     const Format* format = formatOf(form().ctldataformat.value().text());
     const QString path = form().ctldatafile.value().text().trimmed();
     if (!format)
@@ -217,7 +217,7 @@ bool InvoiceImportWizard::importData() {
     return true;
 }
 
-void InvoiceImportWizard::importInvoices(const QList<Record>& invoices) {
+void SourceInvoiceImportWizard::importInvoices(const QList<Record>& invoices) {
     QStringList unsaved;
     for (const Record& invoice : invoices) {
         const Component editor = doCompFactory("editor", "factory", "instinvoice");
@@ -233,7 +233,7 @@ void InvoiceImportWizard::importInvoices(const QList<Record>& invoices) {
         messageBox2("Nisu snimljeni računi: " + unsaved.join(", "), mb::exclamation);
 }
 
-bool InvoiceImportWizard::handToCaller(const Record& invoice, const QString& scope) {
+bool SourceInvoiceImportWizard::handToCaller(const Record& invoice, const QString& scope) {
     const Component caller = m_caller.lock();
     if (!caller || m_scope != "ITEM")
         return false;
@@ -243,14 +243,14 @@ bool InvoiceImportWizard::handToCaller(const Record& invoice, const QString& sco
     return true;
 }
 
-bool InvoiceImportWizard::getInvoices() {
+bool SourceInvoiceImportWizard::getInvoices() {
     if (QFileInfo::exists(form().ctldatafile.value().text().trimmed()))
         readReceipts();
     showPage("pginvcho");
     return true;
 }
 
-void InvoiceImportWizard::readReceipts() {
+void SourceInvoiceImportWizard::readReceipts() {
     const bool read = attempt([&] {
         GoodsReceiptImport receipts(form().customerId.value().text(), form().ctlcatalogue.value().text());
         receipts.read(form().ctldatafile.value().text());
@@ -274,7 +274,7 @@ void InvoiceImportWizard::readReceipts() {
         messageBox2(failed, mb::stop);
 }
 
-void InvoiceImportWizard::showNewCodes(const Layout& list, const QString& key) {
+void SourceInvoiceImportWizard::showNewCodes(const Layout& list, const QString& key) {
     if (!m_receipts)
         return; // nothing has been read yet
     Component shown = links().find(key);
@@ -292,7 +292,7 @@ void InvoiceImportWizard::showNewCodes(const Layout& list, const QString& key) {
     shown->show();
 }
 
-void InvoiceImportWizard::storeReceipts() {
+void SourceInvoiceImportWizard::storeReceipts() {
     if (!m_receipts)
         return;
     Cursor& documents = session()[curimptrold2];
@@ -311,7 +311,7 @@ void InvoiceImportWizard::storeReceipts() {
 
 bool showImportWizard(Controller& caller, const QString& scope) {
     const Component component = caller.links().obtain("import");
-    auto* wizard = dynamic_cast<InvoiceImportWizard*>(component.get());
+    auto* wizard = dynamic_cast<SourceInvoiceImportWizard*>(component.get());
     if (!wizard)
         return false;
     wizard->serve(caller, scope);

@@ -22,8 +22,8 @@ extern const ReceiptOwner receiptOwner;
 
 /// The pages of "Učitavanje računa": the format and the file, then the start of the import, or for a retailer's
 /// workbook the list of its documents.
-struct InvoiceImportView : EditorView {
-    InvoiceImportView();
+struct SourceInvoiceImportView : EditorView {
+    SourceInvoiceImportView();
 
     PageFrame pgframe1;
     ComboField ctldataformat;
@@ -38,9 +38,9 @@ struct InvoiceImportView : EditorView {
 /// Reads an invoice file for the list that opened it ("INVOICE": each invoice goes into an editor of its own, is
 /// saved there and stays open) or for an open invoice ("ITEM": the lines go to that invoice, which waits unsaved).
 /// A file that cannot be read, and a format that does not serve the scope, import nothing and say so.
-class InvoiceImportWizard : public FormController {
+class SourceInvoiceImportWizard : public FormController {
 public:
-    InvoiceImportWizard();
+    SourceInvoiceImportWizard();
 
     /// Imports go to `caller`'s "AUTOGEN" with `scope`; a list's gets new invoices instead.
     void serve(Controller& caller, const QString& scope);
@@ -48,7 +48,7 @@ public:
     void setUpdatedStatus(bool, Node*) override {}
 
 private:
-    InvoiceImportView& form() const;
+    SourceInvoiceImportView& form() const;
     void showPage(const QString& name);
     void chooseFile();
     bool importData();

@@ -48,7 +48,8 @@ struct InvoiceFactory : StandardFactory {
             .prints({{"INSTINVOICE"}})
             .linkOwn("export", "data")
             .linkOwn("import", "import");
-        plan("import").controlledBy<InvoiceImportWizard>().shownIn<InvoiceImportView>().titled("Učitavanje računa");
+        plan("import").controlledBy<SourceInvoiceImportWizard>().shownIn<SourceInvoiceImportView>().titled(
+            "Učitavanje računa");
         printer().controlledBy<SourceInvoicePrinter>();
         addParameterForm("specinv", "Specifikacija izdanih računa", "SPECINSTINV").shownIn<IssuedInvoiceParameters>();
     }
