@@ -2,30 +2,11 @@
 
 #include "data/database/db.h"
 #include "framework/controller/controller.h"
-#include "import/declaration/model.h"
-#include "import/declaration/sources.h"
-#include "import/views/header_view.h"
-#include "platform/cursor/data_session.h"
+#include "import/declaration/tables.h"
 
 namespace vestar {
-namespace {
 
-/// A declaration of one item from one invoice line, on the pages of its editor.
-struct ImportDeclarationScreen : Container {
-    DataSession session;
-    ImportDeclarationModel declaration{session, importDeclarationSources(DeclarationReader::Editor)};
-    ImportHeaderView view;
-
-    explicit ImportDeclarationScreen(qint64 key) : Container("host") {
-        declaration.dataRead(aisgdhead, {{"uq_id", key}});
-        setContent(view);
-    }
-    Cursor* findCursor(const QString& alias) const override { return session.find(alias); }
-};
-
-} // namespace
-
-TEST_F(Tour, ImportDeclaration) {
+TEST_F(Tour, ImportDeclarationCheck) {
     const qint64 key = insertRow(db(), aisgdhead,
                                  {{"cguid", "T1"},
                                   {"locrefnum", "26HRAIS0000000012"},
@@ -42,13 +23,12 @@ TEST_F(Tour, ImportDeclaration) {
                {"itemnum", "1"},
                {"commodcode", "8483400000"},
                {"goodsdesc", "Zupčanici"}});
-    insertRow(
-        db(), aisinvitem,
-        {{"puq_id", key}, {"pcguid", "T1"}, {"itemnum", "1"}, {"goodscode", "ZUP-3"}, {"goodsdesc", "Zupčanici"}});
-    ImportDeclarationScreen host(key);
-    host.resize(1366, 740);
-    host.show();
-    visit(Screen(&host), "uvozna-deklaracija");
+    const Screen editor = office.open("AIS - pregled").select("LRN", "26HRAIS0000000012").press("cmdedit");
+    office.onDialog([this](Screen result) {
+        visit(result, "ais-rezultat-provjere");
+        result.key("Esc");
+    });
+    editor.press("cmdvalidateall");
 }
 
 TEST_F(Tour, InvoiceImport) {
