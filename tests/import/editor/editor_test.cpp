@@ -8,6 +8,7 @@
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
 #include "master/articles/tables.h"
+#include "master/partners/tables.h"
 #include "platform/environment/clock.h"
 #include "tariff/national/tables.h"
 
@@ -202,6 +203,40 @@ TEST_F(ImportEditor, ItemsAreNumberedAndTotalledAsTheyAreSavedAndDeleted) {
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0][i.itemnum], "1");
     EXPECT_EQ(items[0][i.goodsvalue], 1000);
+}
+
+TEST_F(ImportEditor, AnItemsExporterFollowsItsOwnTypeAndTheNamesakeChosen) {
+    for (const char* city : {"Zagreb", "Celje"})
+        insertRow(db(), imenik, {{"naziv", "Alfa"}, {"skr_naziv", QString("Alfa ") + city}, {"sjedmje", city}});
+    const Trader& exporter = i.exporter;
+    auto editor = newDeclaration().page("pgitem");
+    auto block = [&] { return editor.within("ctlitemexporter"); };
+    // Whether the name, the city and the tax number can be typed.
+    auto open = [&] {
+        return std::vector<bool>{block().enabled(exporter.name), block().enabled(exporter.city),
+                                 block().enabled(exporter.tin)};
+    };
+    editor.press("cmditemedit");
+    block().fill(exporter.type, "Razni");
+    EXPECT_THAT(open(), testing::ElementsAre(false, false, false));
+    editor.press("cmditemsave").press("cmditemnew");
+    EXPECT_THAT(open(), testing::ElementsAre(true, true, true)) << "an item of no type is open to typing";
+
+    block().fill(exporter.type, "Domaći").fill(exporter.name, "Nitko");
+    EXPECT_EQ(block().colour(exporter.name), QColor(Qt::red));
+    block().type(exporter.name, "al").key("F5").select("Mjesto", "Celje").key("Return");
+    EXPECT_EQ(block().text(exporter.city), "Celje");
+    block().focus(exporter.name).key("F5").select("Mjesto", "Zagreb").key("Return");
+    EXPECT_EQ(block().text(exporter.city), "Zagreb") << "the namesake chosen fills the block";
+    EXPECT_THAT(open(), testing::ElementsAre(true, false, true));
+    editor.press("cmditemsave");
+
+    auto items = editor.within("items").page("pgview");
+    items.select(0).press("cmditemedit");
+    EXPECT_THAT(open(), testing::ElementsAre(false, false, false));
+    editor.press("cmditemnext");
+    EXPECT_EQ(editor.text("ctlitemnum"), "2");
+    EXPECT_THAT(open(), testing::ElementsAre(true, false, true));
 }
 
 TEST_F(ImportEditor, InvoiceLinesAreNumberedWhenOneIsSavedAndHoldBackTheDeclarationWhileOneIsChanged) {
