@@ -239,6 +239,63 @@ TEST_F(ImportEditor, AnItemsExporterFollowsItsOwnTypeAndTheNamesakeChosen) {
     EXPECT_THAT(open(), testing::ElementsAre(true, false, true));
 }
 
+TEST_F(ImportEditor, EachGridRowComesBackWithItsOwnItemAndARowWithoutItsCodeIsGone) {
+    const Screen list = office.openComponent("viewer", "ais");
+    Screen editor = list.press("cmdnew");
+    EXPECT_EQ(editor.page("pgitem").within("items").within("grid1").rows(), 1);
+    EXPECT_EQ(editor.page("pginvoice").within("invitems").within("grid1").rows(), 1);
+    auto fillPackages = [](const Screen& grid, const QList<std::pair<QString, int>>& packages) {
+        for (int row = 0; row < packages.size(); ++row)
+            grid.select(row).fillCell("Šifra", packages[row].first).fillCell("Kol.", packages[row].second);
+    };
+    fillPackages(editor.page("pgostalo").within("ctlpackagesgrid"), {{"CT", 5}, {"PK", 3}});
+    editor.page("pgitem").press("cmditemedit");
+    fillPackages(editor.within("ctlitempackagesgrid"), {{"CT", 5}});
+    editor.within("ctlitemproddoccert").select(0).fillCell("Vrsta", "N380");
+    editor.press("cmditemsave").press("cmditemnew");
+    fillPackages(editor.within("ctlitempackagesgrid"), {{"PK", 3}});
+    editor.within("ctlitemproddoccert").select(0).fillCell("Vrsta", "N935");
+    editor.press("cmditemsave").press("cmdsave");
+
+    // The codes of the stored rows of an embedded table.
+    auto codes = [](const QString& xml, const Layout& layout, const Text& code) {
+        QStringList found;
+        for (const Record& row : rowsFromXml(xml, layout))
+            found << row[code];
+        return found;
+    };
+    const Record head = storedHead();
+    EXPECT_FALSE(head[h.locrefnum].isEmpty());
+    EXPECT_EQ(rowsFromXml(head[h.packages], aisgdheadpackages).size(), 2) << "blank rows are not stored";
+    const QList<Record> items = storedItems(i);
+    ASSERT_EQ(items.size(), 2);
+    const QStringList documentsOf[] = {{"N380"}, {"N935"}};
+    for (int n = 0; n < 2; ++n) {
+        EXPECT_EQ(codes(items[n][i.proddoccert], aisgditemproddoccert, aisgditemproddoccert.doctype), documentsOf[n]);
+        EXPECT_EQ(items[n][i.puq_id], head[h.uq_id]);
+        EXPECT_EQ(items[n][i.pcguid], head[h.cguid]);
+    }
+    for (const Record& line : storedItems(l))
+        EXPECT_TRUE(line[l.puq_id] == head[h.uq_id] && line[l.pcguid] == head[h.cguid]);
+
+    editor.close();
+    editor = list.press("cmdedit");
+    auto documents = [&] { return editor.within("ctlitemproddoccert").column("Vrsta").first(); };
+    editor.page("pgitem").within("items").page("pgview").select(0).press("cmditemedit");
+    EXPECT_EQ(documents(), "N380");
+    editor.press("cmditemnext");
+    EXPECT_EQ(documents(), "N935");
+
+    editor.page("pgostalo").within("ctlpackagesgrid").select(1).fillCell("Šifra", "");
+    editor.press("cmdsave");
+    EXPECT_THAT(codes(storedHead()[h.packages], aisgdheadpackages, aisgdheadpackages.packageskind),
+                testing::ElementsAre("CT"));
+
+    editor.page("pgostalo").within("ctlpackagesgrid").select(0).fillCell("Šifra", "BA");
+    editor.press("cmdrevert");
+    EXPECT_EQ(editor.page("pgostalo").within("ctlpackagesgrid").column("Šifra").first(), "CT");
+}
+
 TEST_F(ImportEditor, InvoiceLinesAreNumberedWhenOneIsSavedAndHoldBackTheDeclarationWhileOneIsChanged) {
     auto editor = newDeclaration().page("pginvoice");
     editor.press("cmdinvitemedit").fill("ctlinvitemgoodsdesc", "Vijci").key("Ctrl+S");
