@@ -303,6 +303,11 @@ TEST_F(ImportEditor, InvoiceLinesAreNumberedWhenOneIsSavedAndHoldBackTheDeclarat
     EXPECT_TRUE(editor.enabled("cmditemrebuild"));
     editor.key("Ctrl+N").fill("ctlinvitemgoodsdesc", "Matice");
     EXPECT_FALSE(editor.enabled("cmditemrebuild")) << "nothing is compacted while a line is open";
+    const Screen lines = editor.within("invitems");
+    EXPECT_EQ(lines.colour("Unos/ispravak"), QColor(Qt::blue));
+    EXPECT_TRUE(editor.enabled("cmdinvitemsave") && editor.enabled("cmdinvitemrevert"));
+    for (const char* button : {"cmdinvitemnew", "cmdinvitemfirst", "cmdinvitemnext"})
+        EXPECT_FALSE(editor.enabled(button)) << button;
     editor.key("Ctrl+R");
     EXPECT_EQ(editor.text("ctlinvitemgoodsdesc"), "Vijci") << "a reverted new line is gone";
     editor.press("cmdinvitemnew").fill("ctlinvitemgoodsdesc", "Podloške").press("cmdinvitemsave");
