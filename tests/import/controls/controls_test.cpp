@@ -188,6 +188,17 @@ TEST_F(ImportControls, GridsKeepTheirCodesAndRefuseUnlistedDocuments) {
     EXPECT_EQ(rowsFromXml(stored[h.proddoccert], aisgdheadproddoccert).size(), 2);
 }
 
+TEST_F(ImportControls, EveryNationalDocumentThatTheChecksAskForCanBeListed) {
+    const QStringList codes = {"40G1", "40G2", "40K1", "40Z1", "40PS", "40T1", "40T2", "40T3", "40T4", "N990"};
+    auto documents = start("aisheadhost").page("pgother").within("ctlproddoccert");
+    for (int row = 0; row < codes.size(); ++row)
+        documents.select(row).fillCell("Vrsta", codes[row]);
+    QStringList stored;
+    for (const Record& row : rowsFromXml(save(documents)[h.proddoccert], aisgdheadproddoccert))
+        stored << row[aisgdheadproddoccert.doctype];
+    EXPECT_EQ(stored, codes);
+}
+
 TEST_F(ImportControls, APartnerFillsTheBlockWithTheTaxNumberOfTheCountryFound) {
     const Record partners[] = {
         {{"naziv", "Domaća"}, {"skr_naziv", "D"}, {"sjedmje", "Zagreb"}, {"sif_drza2", "HR"}, {"oib", "47182059363"}},
