@@ -610,6 +610,32 @@ TEST_F(ImportEditor, TheTaxesFollowTheItemsValueAndTheHeadersProcedureReachesEve
         EXPECT_EQ(item[i.reqproc], "71");
 }
 
+TEST_F(ImportEditor, AChangedPreferenceTaxesTheItemAgain) {
+    const qint64 key = insertRow(db(), h, soundHead().set(h.cguid, "A1"));
+    // Tomatoes from Serbia: 16 % under the full duty, nought under the preference.
+    insertRow(db(), i,
+              Record(soundItem(1))
+                  .merge({{i.puq_id, key}, {i.pcguid, "A1"}})
+                  .set(i.commodcode, "0702000000")
+                  .set(i.ctyorigcode, "RS")
+                  .set(i.goodsvalue, 1000)
+                  .set(i.custvalue, 1000));
+    auto editor = office.openComponent("viewer", "ais").press("cmdedit");
+    editor.page("pgitem").within("items").page("pgview").select(0).press("cmditemedit");
+    const auto duty = [&] {
+        const auto& t = aisgditemtaxcalcdata;
+        for (const Record& row : rowsFromXml(storedItems(i).value(0)[i.taxcalcdata], t))
+            if (row[t.taxtype] == "A00")
+                return row[t.taxamount].toString();
+        return QString();
+    };
+    editor.fill("ctlitemgoodsvalue", 2000).press("cmditemsave");
+    const QString full = duty();
+    editor.press("cmditemedit").fill("ctlitempref", "300").press("cmditemsave");
+    EXPECT_NE(duty(), full) << "the duty of the full rate stayed";
+    EXPECT_EQ(duty(), "0");
+}
+
 TEST_F(ImportEditor, TheGuaranteesOfferedAreThoseOfTheConsigneeDeclarantAndPrincipal) {
     const std::pair<const char*, const char*> guarantees[] = {{"26HR000000000000A1", "HR12345678903"},
                                                               {"26HR000000000000B2", "HR11111111117"},
