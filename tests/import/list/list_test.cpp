@@ -160,7 +160,7 @@ TEST_F(ImportListSending, ACancellationNeedsAnMrnAndAReasonWindowClosedUntouched
     list.press("X -> G2B");
     EXPECT_TRUE(customs.accepted.isEmpty());
 
-    office.onDialog([](Screen reason) { reason.fill("edreason", "Dvostruko podnesena & <krivo>").press("Snimi"); });
+    office.onDialog([](Screen reason) { reason.fill("edreason", "  Dvostruko podnesena & <krivo> ").press("Snimi"); });
     list.press("X -> G2B");
     ASSERT_EQ(customs.accepted.size(), 1);
     EXPECT_EQ(customs.lastMessage().kind, "CC414A");
