@@ -3,6 +3,7 @@
 #include "controls/controls.h"
 #include "legacy/data/data_file_buttons.h"
 #include "legacy/folders/folder_tree.h"
+#include "legacy/forms/toolbars.h"
 #include "legacy/grids/init_string.h"
 #include "legacy/grids/totals_footer.h"
 #include "legacy/users/sign_in.h"
@@ -64,7 +65,33 @@ struct OlderDataFilesScreen : Container {
     Cursor* findCursor(const QString& alias) const override { return session.find(alias); }
 };
 
+/// The items between the data toolbar above and their record toolbar below.
+struct OlderToolbarsScreen : Container {
+    DataSession session;
+    Cursor& items = session.create("stavke", {{"naziv", ColumnType::Text, 30}, {"iznos", ColumnType::Number, 14, 2}});
+    LegacyUser user{.ckorisnik = "ANA"};
+    DataToolbar data;
+    RuntimeGrid grid{{.name = "stavke"}};
+    RecordToolbar record{"rtool", items, WriteTarget{.table = "stavke", .columns = items.columns()}, &user};
+
+    OlderToolbarsScreen() : Container("host") {
+        for (const auto& [name, amount] : {std::pair{"Ananas", 10}, {"Banane", 100}})
+            items.append({{"naziv", name}, {"iznos", Decimal(amount)}});
+        items.first();
+        grid.build(items, "stavke.naziv#Naziv#200;iznos#Iznos");
+        setContent(Column{data, grid, record});
+    }
+    Cursor* findCursor(const QString& alias) const override { return session.find(alias); }
+};
+
 } // namespace
+
+TEST_F(Tour, OlderToolbars) {
+    OlderToolbarsScreen host;
+    host.resize(600, 300);
+    host.show();
+    visit(Screen(&host), "stariji-obrasci-alatne-trake");
+}
 
 TEST_F(Tour, OlderDataFiles) {
     OlderDataFilesScreen host;
