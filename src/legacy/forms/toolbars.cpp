@@ -25,10 +25,6 @@ struct DataButton {
     Operation onFormSet; ///< null: the button does nothing in a form set
 };
 
-void copyOwnTable(RecordOperations& form) {
-    form.copytoclipboard();
-}
-
 const DataButton dataButtons[] = {
     {"newreport", "report", "Novi format izvješataja  ", &RecordOperations::createreport,
      &RecordOperations::createreport},
@@ -66,7 +62,7 @@ DataToolbar::DataToolbar() : ToolBar("tbar", "Zahvat") {
                 return;
             if (isCopy) {
                 if (!lthisformset)
-                    copyOwnTable(*form);
+                    form->copytoclipboard();
                 return;
             }
             (form->*(lthisformset ? entry.onFormSet : entry.onForm))();
