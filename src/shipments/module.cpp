@@ -7,6 +7,7 @@
 #include "shipments/shipment/editor_view.h"
 #include "shipments/shipment/list.h"
 #include "shipments/shipment/model.h"
+#include "shipments/shipment/overview.h"
 #include "shipments/shipment/print_data.h"
 #include "shipments/shipment/samples.h"
 #include "shipments/shipment/sources.h"
@@ -49,6 +50,15 @@ struct ContractFactory : StandardFactory {
     }
 };
 
+/// Every consignment of every kind. One entered here is a single receipt, so the single receipt's editor takes it.
+struct OverviewFactory : StandardFactory {
+    OverviewFactory() : StandardFactory("Pošiljke - pregled") {
+        planConsignmentOverview(addList("viewer", {}));
+        viewer().link("new", ComponentRef{singleReceipt.module, "editor"});
+        data().controlledBy<DataController>().modelledBy<ConsignmentModel>().from(consignmentSources());
+    }
+};
+
 } // namespace
 
 void installShipments(Registry& registry) {
@@ -60,6 +70,7 @@ void installShipments(Registry& registry) {
     // The contracts' module opens a consolidated receipt's screens; its contracts have a factory of their own.
     registry.addFactory<ShipmentFactory<0>>("ugovori");
     registry.addFactory<ContractFactory>("ugovori.contracts");
+    registry.addFactory<OverviewFactory>("pojpos");
     addShipmentPrintFunctions(registry);
     registry.addSampleMaker(addSampleShipments);
 }

@@ -1,0 +1,90 @@
+#include "shipments/shipment/overview.h"
+
+#include "app/factory/component_plan.h"
+#include "data/database/db.h"
+#include "framework/messages/messages.h"
+#include "platform/diagnostics/error.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/sql/conditions.h"
+#include "platform/sql/select.h"
+#include "shipments/shipment/kinds.h"
+#include "shipments/shipment/list.h"
+#include "shipments/shipment/model.h"
+#include "shipments/shipment/tables.h"
+
+namespace vestar {
+
+Sources consignmentOverviewSources() {
+    return {
+        tableSource(pojpos_z)
+            .columns({pojpos_z.id_pojpos, pojpos_z.id_uvoz, pojpos_z.brkoleta, pojpos_z.brutto, pojpos_z.opirobe,
+                      pojpos_z.adr, pojpos_z.logstatcode, zbpos_z.datum_izrade, zbpos_z.pozicija, zbpos_z.inosped_id,
+                      zbpos_z.ci_pr_kontbr, zbpos_z.ci_pr_datum, zbpos_z.prijavljeno_brutto, zbpos_z.zbirpos_id})
+            // By `uq_id` alone, as the consignment names its header.
+            .leftJoin(zbpos_z, equals(zbpos_z.uq_id, pojpos_z.puq_id))
+            .orderBy({descending(zbpos_z.datum_izrade)})
+            .limit(500)
+            .readOnly()
+            .noLock()};
+}
+
+Sources consignmentSources() {
+    constexpr int blankRows = 10;
+    return {
+        tableSource(pojpos_z).keyOnly(),
+        embeddedSource(pojpos_zfakvripos, pojpos_z.fakvripos, blankRows, filled(pojpos_zfakvripos.cid_val)),
+        embeddedSource(pojpos_zobracun, pojpos_z.obracun, blankRows, filled(pojpos_zobracun.sifra)),
+    };
+}
+
+void planConsignmentOverview(ComponentPlan& list) {
+    list.from(consignmentOverviewSources())
+        .columns(
+            {pojpos_z.id_pojpos, pojpos_z.id_uvoz, pojpos_z.brkoleta, pojpos_z.brutto, pojpos_z.opirobe, pojpos_z.adr})
+        .rowStyle([](const Record& consignment) { return logisticStatusStyle(consignment[pojpos_z.logstatcode]); })
+        .commands({"cmdnew", "|", "cmddelete", "|", "cmdfind", "|", "cmdreload"});
+}
+
+bool ConsignmentModel::beforeDelete(DataSource& source, const Record& key) {
+    m_header = Value();
+    if (!source.is(pojpos_z) || !key.has(pojpos_z.uq_id.name))
+        return true;
+    const QList<Record> found = select(pojpos_z)
+                                    .columns({pojpos_z.pcguid})
+                                    .where(equals(pojpos_z.uq_id, key.at(pojpos_z.uq_id.name)))
+                                    .rows(db());
+    if (!found.isEmpty())
+        m_header = found.first()[pojpos_z.pcguid];
+    return true;
+}
+
+void ConsignmentModel::afterDelete(DataSource& source, bool succeeded) {
+    Model::afterDelete(source, succeeded);
+    const Value cguid = m_header;
+    m_header = Value();
+    if (!succeeded || isEmpty(cguid))
+        return;
+    const Sql header = equals(zbpos_z.cguid, cguid);
+    try {
+        Transaction transaction(db());
+        if (lockRows(db(), zbpos_z, header) == 0)
+            return;
+        const QList<Record> consignments =
+            select(pojpos_z)
+                .columns({pojpos_z.brkoleta, pojpos_z.brutto, pojpos_z.sklbrkol, pojpos_z.sklbrutto})
+                .where(equals(pojpos_z.pcguid, cguid))
+                .rows(db());
+        const QList<Record> heads = select(zbpos_z).columns({zbpos_z.item_id}).where(header).rows(db());
+        // A single shipment is its consignment; a consolidated one stays, even empty, for the ones still to come.
+        if (consignments.isEmpty() && !heads.isEmpty() && heads.first()[zbpos_z.item_id] == singleItem)
+            deleteRows(db(), zbpos_z, header);
+        else
+            updateRows(db(), zbpos_z, consignmentTotals(consignments), header);
+        transaction.commit();
+    } catch (const Error& error) {
+        logError(error);
+        messageBox2(error.message(), mb::stop);
+    }
+}
+
+} // namespace vestar
