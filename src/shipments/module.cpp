@@ -50,11 +50,15 @@ struct ContractFactory : StandardFactory {
     }
 };
 
-/// Every consignment of every kind. One entered here is a single receipt, so the single receipt's editor takes it.
+/// Every consignment of every kind, each opened and printed alone with its header. One entered here is a single
+/// receipt, so the single receipt's editor takes it.
 struct OverviewFactory : StandardFactory {
     OverviewFactory() : StandardFactory("Pošiljke - pregled") {
         planConsignmentOverview(addList("viewer", {}));
         viewer().link("new", ComponentRef{singleReceipt.module, "editor"});
+        addEditor("editor", {}).controlledBy<OverviewEditor>().shownIn<ShipmentView>(&singleReceipt);
+        printer().controlledBy<OverviewPrinter>();
+        setDocument<OverviewModel>(shipmentSources(&singleReceipt));
         data().controlledBy<DataController>().modelledBy<ConsignmentModel>().from(consignmentSources());
     }
 };

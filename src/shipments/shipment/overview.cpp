@@ -42,7 +42,53 @@ void planConsignmentOverview(ComponentPlan& list) {
         .columns(
             {pojpos_z.id_pojpos, pojpos_z.id_uvoz, pojpos_z.brkoleta, pojpos_z.brutto, pojpos_z.opirobe, pojpos_z.adr})
         .rowStyle([](const Record& consignment) { return logisticStatusStyle(consignment[pojpos_z.logstatcode]); })
-        .commands({"cmdnew", "|", "cmddelete", "|", "cmdfind", "|", "cmdreload"});
+        .commands({"cmdnew", "cmdedit", "|", "cmddelete", "|", "cmdfind", "|", "cmdprint", "|", "cmdreload"})
+        .prints({{"ZBIROBAVPRIS"}, {"ZBIRPTVDOK"}});
+}
+
+namespace {
+
+Sources holdingOne(Sources sources, const std::shared_ptr<Value>& consignment) {
+    for (Source& source : sources) {
+        if (source.layout == &pojpos_z) {
+            source.ruleFilter([consignment](const Record& head) {
+                return equals(pojpos_z.pcguid, head[zbpos_z.cguid]) && equals(pojpos_z.uq_id, *consignment);
+            });
+        }
+    }
+    return sources;
+}
+
+} // namespace
+
+OverviewModel::OverviewModel(DataSession& session, const Sources& sources)
+    : OverviewModel(session, sources, std::make_shared<Value>()) {}
+
+OverviewModel::OverviewModel(DataSession& session, const Sources& sources, std::shared_ptr<Value> consignment)
+    : ShipmentModel(session, holdingOne(sources, consignment), singleReceipt), m_consignment(std::move(consignment)) {}
+
+Record OverviewModel::headerKey(const Record& consignmentKey) {
+    *m_consignment = consignmentKey.value(pojpos_z.uq_id.name);
+    const QList<Record> found =
+        select(pojpos_z).columns({pojpos_z.puq_id}).where(equals(pojpos_z.uq_id, *m_consignment)).rows(db());
+    if (found.isEmpty() || isEmpty(found.first()[pojpos_z.puq_id]))
+        return {};
+    return {{zbpos_z.uq_id.name, found.first()[pojpos_z.puq_id]}};
+}
+
+bool OverviewEditor::editForm(const SourceRef& source, const Record& key) {
+    if (key.isEmpty())
+        return ShipmentEditor::editForm(source, key);
+    return ShipmentEditor::editForm(source, static_cast<OverviewModel&>(model()).headerKey(key));
+}
+
+void OverviewPrinter::beforePrint(PrintJob& job) {
+    if (!job.objId.isEmpty()) {
+        job.objId = static_cast<OverviewModel&>(model()).headerKey(job.objId);
+        if (job.objId.isEmpty())
+            throw Error("Dokument za ispis nije pronađen.");
+    }
+    ShipmentPrinter::beforePrint(job);
 }
 
 bool ConsignmentModel::beforeDelete(DataSource& source, const Record& key) {

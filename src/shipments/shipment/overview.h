@@ -2,6 +2,9 @@
 
 #include "data/model/model.h"
 #include "data/model/source.h"
+#include "shipments/shipment/editor.h"
+#include "shipments/shipment/model.h"
+#include "shipments/shipment/print_data.h"
 
 namespace vestar {
 
@@ -26,6 +29,34 @@ protected:
 
 private:
     Value m_header; ///< `cguid` of the header of the consignment being deleted
+};
+
+/// A shipment over shipmentSources() that holds, of its consignments, only the one named by headerKey(). What is
+/// added is a single receipt.
+class OverviewModel : public ShipmentModel {
+public:
+    OverviewModel(DataSession& session, const Sources& sources);
+
+    /// The key of the header of the consignment of `consignmentKey`, whose reads then hold that consignment alone.
+    /// Empty for a consignment that names no header.
+    Record headerKey(const Record& consignmentKey);
+
+private:
+    OverviewModel(DataSession& session, const Sources& sources, std::shared_ptr<Value> consignment);
+
+    std::shared_ptr<Value> m_consignment; ///< `uq_id` of the consignment held
+};
+
+/// Opens the consignment of a key from the overview, with its header, as a single shipment is edited.
+class OverviewEditor : public ShipmentEditor {
+public:
+    bool editForm(const SourceRef& source = {}, const Record& key = {}) override;
+};
+
+/// Prints the one consignment of the key from the overview.
+class OverviewPrinter : public ShipmentPrinter {
+protected:
+    void beforePrint(PrintJob& job) override;
 };
 
 /// The consignment with its values and charges, each table with 10 rows at least.

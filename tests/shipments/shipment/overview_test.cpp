@@ -1,5 +1,6 @@
 #include "shipment_screens.h"
 #include "shipments/shipment/model.h"
+#include "support/test_printers.h"
 
 namespace vestar {
 namespace {
@@ -53,6 +54,32 @@ TEST_F(Overview, DeletingAConsignmentKeepsAConsolidatedHeaderAndTakesASingleOne)
     EXPECT_EQ(consolidated[zbpos_z.sklbrutto], *Decimal::parse(u"749.5"));
     ASSERT_EQ(consignments().size(), 1);
     EXPECT_EQ(consignments().first()[pojpos_z.id_pojpos], "K-2");
+}
+
+TEST_F(Overview, AConsolidatedConsignmentIsSavedAndPrintedAloneWithItsHeader) {
+    storedReceipt(office.open("Zbirne pošiljke - prijem")).close();
+    const Screen overview = office.open("Pošiljke - pregled");
+
+    const Screen editor = overview.select("Id pošiljke", "K-2").press("cmdedit").page("Pošiljke");
+    EXPECT_EQ(editor.text("id_pojpos"), "K-2");
+    editor.fill("brutto", "800").press("cmdsave").close();
+    ASSERT_EQ(consignments().size(), 2);
+    EXPECT_EQ(consignments()[0][pojpos_z.id_pojpos], "K-1");
+    EXPECT_EQ(consignments()[0][pojpos_z.brutto], *Decimal::parse(u"1250.5"));
+    EXPECT_EQ(consignments()[1][pojpos_z.id_pojpos], "K-2");
+    ASSERT_EQ(headers().size(), 1);
+    // 1250,5 kg of K-1 and the 800 kg now typed for K-2, copied to its mass to unload.
+    EXPECT_EQ(headers().first()[zbpos_z.pristiglo_posiljki], Decimal(2));
+    EXPECT_EQ(headers().first()[zbpos_z.pristiglo_brutto], *Decimal::parse(u"2050.5"));
+    EXPECT_EQ(headers().first()[zbpos_z.sklbrutto], *Decimal::parse(u"2050.5"));
+    EXPECT_EQ(headers().first()[zbpos_z.item_id], "ZBPOS");
+
+    TestPrinters printers;
+    overview.select("Id pošiljke", "K-2").key("F2").press("Ispis");
+    ASSERT_EQ(printers.jobs.size(), 2);
+    EXPECT_THAT(printers.jobs[0].text(), Holds("K-2"));
+    EXPECT_THAT(printers.jobs[0].text(), testing::Not(Holds("K-1")));
+    EXPECT_THAT(printers.jobs[1].text(), testing::Not(Holds("K-1")));
 }
 
 } // namespace
