@@ -54,7 +54,8 @@ struct ContractFactory : StandardFactory {
 /// receipt, so the single receipt's editor takes it.
 struct OverviewFactory : StandardFactory {
     OverviewFactory() : StandardFactory("Pošiljke - pregled") {
-        planConsignmentOverview(addList("viewer", {}));
+        // The caption says "pregled" already.
+        planConsignmentOverview(addList("viewer", {}).titled("Pošiljke - pregled"));
         viewer().link("new", ComponentRef{singleReceipt.module, "editor"});
         addEditor("editor", {}).controlledBy<OverviewEditor>().shownIn<ShipmentView>(&singleReceipt);
         printer().controlledBy<OverviewPrinter>();
