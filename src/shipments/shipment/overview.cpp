@@ -77,9 +77,15 @@ Record OverviewModel::headerKey(const Record& consignmentKey) {
 }
 
 bool OverviewEditor::editForm(const SourceRef& source, const Record& key) {
-    if (key.isEmpty())
+    // An editor with unsaved changes reads nothing and keeps the consignment that it holds.
+    if (key.isEmpty() || isUpdated())
         return ShipmentEditor::editForm(source, key);
-    return ShipmentEditor::editForm(source, static_cast<OverviewModel&>(model()).headerKey(key));
+    const Record header = static_cast<OverviewModel&>(model()).headerKey(key);
+    if (header.isEmpty()) {
+        messageBox2("Pošiljka nema zaglavlje, pa se ne može otvoriti.", mb::stop);
+        return false;
+    }
+    return ShipmentEditor::editForm(source, header);
 }
 
 void OverviewPrinter::beforePrint(PrintJob& job) {

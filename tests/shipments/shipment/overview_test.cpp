@@ -56,6 +56,15 @@ TEST_F(Overview, DeletingAConsignmentKeepsAConsolidatedHeaderAndTakesASingleOne)
     EXPECT_EQ(consignments().first()[pojpos_z.id_pojpos], "K-2");
 }
 
+TEST_F(Overview, AConsignmentWithoutAHeaderIsListedButNotOpened) {
+    insertRow(db(), pojpos_z, {{pojpos_z.id_pojpos, "BEZ-1"}, {pojpos_z.brutto, Decimal(10)}});
+    const Screen overview = office.open("Pošiljke - pregled");
+    const QStringList before = office.captions();
+    script().expectMessage("Pošiljka nema zaglavlje, pa se ne može otvoriti.");
+    overview.select("Id pošiljke", "BEZ-1").press("cmdedit");
+    EXPECT_EQ(office.captions(), before);
+}
+
 TEST_F(Overview, AConsolidatedConsignmentIsSavedAndPrintedAloneWithItsHeader) {
     storedReceipt(office.open("Zbirne pošiljke - prijem")).close();
     const Screen overview = office.open("Pošiljke - pregled");
