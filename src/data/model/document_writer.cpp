@@ -98,9 +98,11 @@ void saveDocument(DataSource& source, RowScope rows, const std::function<void(Re
         refilterDependents(source);
 }
 
-void deleteDocuments(DataSource& source, const Sql& condition) {
+void deleteDocuments(DataSource& source, const Sql& condition, const std::function<void()>& alongWith) {
     WriteBatch batch(db());
     deleteRows(batch, source, condition);
+    if (alongWith)
+        alongWith();
     batch.commit();
 }
 

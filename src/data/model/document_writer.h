@@ -11,7 +11,7 @@ namespace vestar {
 void saveDocument(DataSource& source, RowScope rows, const std::function<void(Record& row)>& prepare = {},
                   const std::function<void()>& alongWith = {});
 
-/// Deletes the rows that meet the condition, each after its dependents.
-void deleteDocuments(DataSource& source, const Sql& condition);
+/// Deletes the rows that meet the condition, each after its dependents, and then runs `alongWith` before the commit.
+void deleteDocuments(DataSource& source, const Sql& condition, const std::function<void()>& alongWith = {});
 
 } // namespace vestar

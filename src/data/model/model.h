@@ -165,6 +165,9 @@ protected:
     virtual void afterRevert(DataSource&, bool /*succeeded*/) {}
     /// `key` is what dataDelete() was given.
     virtual bool beforeDelete(DataSource&, const Record& /*key*/) { return true; }
+    /// Runs inside the transaction of a delete, after the rows are deleted and before the commit, so that whatever it
+    /// writes stands or falls with the deletion. It throws to undo the whole delete.
+    virtual void deleteAlong(DataSource&) {}
     virtual void afterDelete(DataSource&, bool /*succeeded*/) {}
     virtual bool beforeRead(DataSource&) { return true; }
     virtual void afterRead(DataSource&, bool /*succeeded*/) {}

@@ -172,7 +172,7 @@ bool Model::dataDelete(const SourceRef& source, const Record& key) {
         if (!adapter)
             throw Error(QString("Iz '%1' se ne može brisati po ključu.").arg(target.alias()));
         const Sql condition = adapter->idToFilter(key);
-        deleteDocuments(target, condition);
+        deleteDocuments(target, condition, [&] { deleteAlong(target); });
         adapter->setFilter(condition);
         forget(target);
         return true;

@@ -4,7 +4,6 @@
 #include "data/database/db.h"
 #include "framework/messages/messages.h"
 #include "platform/diagnostics/error.h"
-#include "platform/diagnostics/error_log.h"
 #include "platform/sql/conditions.h"
 #include "platform/sql/select.h"
 #include "shipments/shipment/kinds.h"
@@ -110,33 +109,30 @@ bool ConsignmentModel::beforeDelete(DataSource& source, const Record& key) {
     return true;
 }
 
+// In the delete's own transaction, so that a header never keeps the totals of a consignment that is gone.
+void ConsignmentModel::deleteAlong(DataSource& source) {
+    Model::deleteAlong(source);
+    if (!source.is(pojpos_z) || isEmpty(m_header))
+        return;
+    const Sql header = equals(zbpos_z.cguid, m_header);
+    if (lockRows(db(), zbpos_z, header) == 0)
+        return;
+    const QList<Record> consignments =
+        select(pojpos_z)
+            .columns({pojpos_z.brkoleta, pojpos_z.brutto, pojpos_z.sklbrkol, pojpos_z.sklbrutto})
+            .where(equals(pojpos_z.pcguid, m_header))
+            .rows(db());
+    const QList<Record> heads = select(zbpos_z).columns({zbpos_z.item_id}).where(header).rows(db());
+    // A single shipment is its consignment; a consolidated one stays, even empty, for the ones still to come.
+    if (consignments.isEmpty() && !heads.isEmpty() && heads.first()[zbpos_z.item_id] == singleItem)
+        deleteRows(db(), zbpos_z, header);
+    else
+        updateRows(db(), zbpos_z, consignmentTotals(consignments), header);
+}
+
 void ConsignmentModel::afterDelete(DataSource& source, bool succeeded) {
     Model::afterDelete(source, succeeded);
-    const Value cguid = m_header;
     m_header = Value();
-    if (!succeeded || isEmpty(cguid))
-        return;
-    const Sql header = equals(zbpos_z.cguid, cguid);
-    try {
-        Transaction transaction(db());
-        if (lockRows(db(), zbpos_z, header) == 0)
-            return;
-        const QList<Record> consignments =
-            select(pojpos_z)
-                .columns({pojpos_z.brkoleta, pojpos_z.brutto, pojpos_z.sklbrkol, pojpos_z.sklbrutto})
-                .where(equals(pojpos_z.pcguid, cguid))
-                .rows(db());
-        const QList<Record> heads = select(zbpos_z).columns({zbpos_z.item_id}).where(header).rows(db());
-        // A single shipment is its consignment; a consolidated one stays, even empty, for the ones still to come.
-        if (consignments.isEmpty() && !heads.isEmpty() && heads.first()[zbpos_z.item_id] == singleItem)
-            deleteRows(db(), zbpos_z, header);
-        else
-            updateRows(db(), zbpos_z, consignmentTotals(consignments), header);
-        transaction.commit();
-    } catch (const Error& error) {
-        logError(error);
-        messageBox2(error.message(), mb::stop);
-    }
 }
 
 } // namespace vestar

@@ -25,6 +25,7 @@ public:
 
 protected:
     bool beforeDelete(DataSource& source, const Record& key) override;
+    void deleteAlong(DataSource& source) override;
     void afterDelete(DataSource& source, bool succeeded) override;
 
 private:

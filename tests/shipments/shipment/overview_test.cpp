@@ -56,6 +56,21 @@ TEST_F(Overview, DeletingAConsignmentKeepsAConsolidatedHeaderAndTakesASingleOne)
     EXPECT_EQ(consignments().first()[pojpos_z.id_pojpos], "K-2");
 }
 
+TEST_F(Overview, AConsignmentWhoseHeaderCannotTakeTheNewTotalsIsNotDeleted) {
+    storedReceipt(office.open("Zbirne pošiljke - prijem")).close();
+    const Record before = headers().first();
+    const Screen overview = office.open("Pošiljke - pregled");
+    db().execute(Sql("CREATE TRIGGER refuse BEFORE UPDATE ON zbpos_z BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+
+    expectLoggedError("disk");
+    script().answer("obrisati", "Da");
+    script().expectMessage("disk");
+    overview.select("Id pošiljke", "K-1").press("cmddelete");
+
+    EXPECT_EQ(consignments().size(), 2);
+    EXPECT_EQ(headers().first()[zbpos_z.pristiglo_brutto], before[zbpos_z.pristiglo_brutto]);
+}
+
 TEST_F(Overview, AConsignmentWithoutAHeaderIsListedButNotOpened) {
     insertRow(db(), pojpos_z, {{pojpos_z.id_pojpos, "BEZ-1"}, {pojpos_z.brutto, Decimal(10)}});
     const Screen overview = office.open("Pošiljke - pregled");
