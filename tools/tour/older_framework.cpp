@@ -2,8 +2,10 @@
 
 #include "controls/controls.h"
 #include "legacy/data/data_file_buttons.h"
+#include "legacy/dialogs/find_dialogs.h"
 #include "legacy/folders/folder_tree.h"
 #include "legacy/forms/toolbars.h"
+#include "legacy/grids/grid_sort.h"
 #include "legacy/grids/init_string.h"
 #include "legacy/grids/totals_footer.h"
 #include "legacy/users/sign_in.h"
@@ -84,7 +86,57 @@ struct OlderToolbarsScreen : Container {
     Cursor* findCursor(const QString& alias) const override { return session.find(alias); }
 };
 
+/// Partners in a grid whose menu finds, filters and sorts them.
+struct OlderSearchScreen : Container {
+    DataSession session;
+    Cursor& partners = session.create("partneri", {{"naziv", ColumnType::Text, 30},
+                                                   {"grad", ColumnType::Text, 20},
+                                                   {"limit", ColumnType::Number, 12, 2},
+                                                   {"otvoren", ColumnType::Date}});
+    RuntimeGrid grid{{.name = "partneri"}};
+    GridSort sorter{grid};
+
+    OlderSearchScreen() : Container("host") {
+        for (const auto& [name, town, limit, opened] : {std::tuple{"Zvijezda", "Zagreb", 5000, QDate(2020, 3, 1)},
+                                                        {"Abeceda", "Osijek", 100, QDate(2024, 6, 15)},
+                                                        {"O'Hara d.o.o.", "Split", 2500, QDate(2026, 1, 31)}})
+            partners.append({{"naziv", name}, {"grad", town}, {"limit", Decimal(limit)}, {"otvoren", opened}});
+        partners.first();
+        grid.build(partners, "partneri.naziv#Naziv#200;grad#Grad;limit#Limit;otvoren#Otvoren");
+        offerFindAndFilter(grid);
+        setContent(grid);
+    }
+    Cursor* findCursor(const QString& alias) const override { return session.find(alias); }
+};
+
 } // namespace
+
+TEST_F(Tour, OlderSearchDialogs) {
+    OlderSearchScreen host;
+    host.resize(700, 300);
+    host.show();
+    host.sorter.sort(0);
+    host.grid.moveToCell(0, 1);
+    visit(Screen(&host), "stariji-obrasci-trazenje");
+
+    office.onDialog([this](Screen form) {
+        form.choose("lstField", "grad").choose("cmbOperator", "=").type("txtValue", "Zagreb").press("cmdAdd");
+        form.choose("lstField", "otvoren").choose("cmbOperator", "Between");
+        visit(form.type("txtValue", "01012020"), "stariji-obrasci-filter");
+        form.type("txtValue", "").press("cmdFilter");
+    });
+    withDialogs([&] { filterRows(host.partners); });
+    office.onDialog([this](Screen form) {
+        visit(form, "stariji-obrasci-nadi");
+        form.key("Escape");
+    });
+    withDialogs([&] { findRow(host.partners); });
+    office.onDialog([this](Screen form) {
+        visit(form, "stariji-obrasci-trazi-u-tablici");
+        form.press("Odustajem");
+    });
+    withDialogs([&] { findInGrid(host.grid); });
+}
 
 TEST_F(Tour, OlderToolbars) {
     OlderToolbarsScreen host;
