@@ -4,6 +4,7 @@
 #include "g2b/tables.h"
 #include "invoicing/declaration_hand_over.h"
 #include "invoicing/invoices/editor_view.h"
+#include "invoicing/invoices/fiscalisation.h"
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/print_forms.h"
 #include "invoicing/receipts/lines.h"
@@ -73,6 +74,18 @@ Record invoiceExtras(const QString& type, const Record& declaration, const Recor
 }
 
 } // namespace
+
+InvoiceEditor::InvoiceEditor() {
+    onTask("FISKAL", [this] { return fiscalise(); });
+}
+
+bool InvoiceEditor::fiscalise() {
+    if (!head().hasRow() || (isUpdated() && !saveForm()))
+        return false;
+    const Record key = getObjId();
+    fiscaliseStoredInvoice(key, false);
+    return dataRead({}, key) && refreshForm();
+}
 
 InvoiceView& InvoiceEditor::form() const {
     return viewAs<InvoiceView>();
@@ -151,6 +164,8 @@ void InvoiceEditor::adjustTotals() {
 }
 
 PrintData InvoiceEditor::setPrintConfiguration(const SourceRef&) {
+    if (head().hasRow() && printingFiscalises())
+        fiscalise();
     return head().hasRow() ? printOffers(invoicePrintForms(head().row())) : PrintData();
 }
 

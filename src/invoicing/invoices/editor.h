@@ -10,6 +10,9 @@ struct InvoiceView;
 /// brings the line's other amounts and the invoice's totals along.
 class InvoiceEditor : public DocumentController {
 public:
+    /// "FISKAL" ("JIR") saves what the operator changed, fiscalises the stored invoice and shows it as it then is.
+    InvoiceEditor();
+
     /// Straight after the task NEW, makes the new invoice one for the declaration handed over: "GD" a transit
     /// declaration, whose carrier is the customer and whose driver drives; "AISGD" an import declaration, whose
     /// consignee is the customer. Only the header is filled; the operator picks the type and adds the lines. Other
@@ -19,12 +22,14 @@ public:
 protected:
     void processNote(Note& note) override;
     void itemsChanged(const SourceRef& items) override;
+    /// While the firm fiscalises its prints, the invoice is fiscalised before it is offered for printing.
     PrintData setPrintConfiguration(const SourceRef& source) override;
 
 private:
     InvoiceView& form() const;
     Cursor& head() const;
     Cursor& lines() const;
+    bool fiscalise();
     void typeChosen();
     void lineChanged(Record line);
     /// The header's totals from the lines on the screen.

@@ -5,6 +5,7 @@
 #include "framework/context/app.h"
 #include "invoicing/invoices/editor.h"
 #include "invoicing/invoices/editor_view.h"
+#include "invoicing/invoices/late_delivery.h"
 #include "invoicing/invoices/list.h"
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/printer.h"
@@ -21,6 +22,11 @@ class InvoiceData : public DataController {
 public:
     InvoiceData() {
         onTask("STORNO", [this](const Task& task) { return storno(task.parameter); });
+        // Its outcome is in the invoice's fields and the notices; what it sends is no failure of the task.
+        onTask("FISKAL", [this](const Task& task) {
+            dynamic_cast<InvoiceModel&>(model()).doFiskal(task.parameter.value("delayeddelivery").logical());
+            return true;
+        });
     }
 
 private:
@@ -57,6 +63,42 @@ private:
     TextField unit{ColumnSpec(specInvParameters.ouaccntcode), {.caption = "poslovnica (šifra u računovodstvu)"}};
 };
 
+/// The invoices of a period that have a security code and no JIR go to the tax authority again, late.
+class LateDeliveryView : public ParameterView {
+public:
+    LateDeliveryView() {
+        startTime.assign(QString("00:00:00"));
+        endTime.assign(now().time().toString("HH:mm:ss"));
+        unit.assign(app().ou.accntcode);
+        setJobFields(
+            Form{Labelled{"period izrade", "od", startDate, startTime, "sati", "do", endDate, endTime, "sati"}, unit},
+            "FISKAL");
+    }
+
+private:
+    TextField startTime{ColumnSpec(specInvParameters.starttime), {.caption = "", .mask = "99:99:99"}};
+    TextField endTime{ColumnSpec(specInvParameters.endtime), {.caption = "", .mask = "99:99:99"}};
+    TextField unit{ColumnSpec(specInvParameters.ouaccntcode), {.caption = "poslovnica (šifra u računovodstvu)"}};
+};
+
+class LateDelivery : public ParameterController {
+public:
+    LateDelivery() {
+        onTask("FISKAL", [this] {
+            deliverLateInvoices(data());
+            return true;
+        });
+    }
+};
+
+/// "JIR" where the firm is in the fiscal regime.
+Commands withFiscalisation(Commands bar) {
+    if (app().company.infisregime)
+        bar << Command("|")
+            << Command::pictured("cmdfiskal", "send", "Fiskaliziraj račun").titled("JIR").sending("FISKAL");
+    return bar;
+}
+
 CellStyle invoiceStyle(const Record& head) {
     CellStyle style;
     if (head[invhead.docisstor])
@@ -92,13 +134,18 @@ public:
                       GridColumn(invhead.source.gdrefnum).titled("MRN"), invhead.ouaccntcode, invhead.docisstor,
                       invhead.docislocked})
             .rowStyle(invoiceStyle)
-            .commands({"cmdnew", "cmdedit", "|", "cmdprint", "|", "cmdexpxml", "|", "cmddelete", "|", "cmdstorno"})
+            .commands(withFiscalisation(
+                {"cmdnew", "cmdedit", "|", "cmdprint", "|", "cmdexpxml", "|", "cmddelete", "|", "cmdstorno"}))
             .linkOwn("export", "data")
             .link("printman", {"printman", "chooser"})
             .prints();
         planEditor(editor(), false);
         planEditor(addEditor("editor2", invoiceSources()), true);
         addParameterForm("specinv", "Specifikacija izdanih računa", "SPECINV").shownIn<SpecificationView>();
+        plan("fisddpara")
+            .controlledBy<LateDelivery>()
+            .shownIn<LateDeliveryView>()
+            .titled("Naknadna dostava računa poreznoj upravi");
     }
 
 private:
@@ -108,8 +155,8 @@ private:
             .from(invoiceSources())
             .shownIn<InvoiceView>(withDeclaration)
             .titled("Računi")
-            .commands(
-                {"cmdsave", "cmdrevert", "|", Command("cmdprint").whenSaved(), "|", Command("cmdexpxml").whenSaved()})
+            .commands(withFiscalisation(
+                {"cmdsave", "cmdrevert", "|", Command("cmdprint").whenSaved(), "|", Command("cmdexpxml").whenSaved()}))
             .linkOwn("export", "data")
             .link("printman", {"printman", "chooser"})
             .prints();

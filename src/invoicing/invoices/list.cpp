@@ -1,8 +1,18 @@
 #include "invoicing/invoices/list.h"
 
+#include "invoicing/invoices/fiscalisation.h"
 #include "invoicing/invoices/print_forms.h"
 
 namespace vestar {
+
+InvoiceList::InvoiceList() {
+    onTask("FISKAL", [this](const Task& task) {
+        if (!cursor().hasRow())
+            return true;
+        fiscaliseStoredInvoice(getObjId(), task.parameter.value("delayeddelivery").logical());
+        return reloadForm();
+    });
+}
 
 bool InvoiceList::stornoForm(const SourceRef&, const Record&) {
     if (!cursor().hasRow())
@@ -17,6 +27,10 @@ bool InvoiceList::exportForm(const SourceRef& source, const Record&) {
 }
 
 PrintData InvoiceList::setPrintConfiguration(const SourceRef&) {
+    if (cursor().hasRow() && printingFiscalises()) {
+        fiscaliseStoredInvoice(getObjId(), false);
+        reloadForm();
+    }
     return cursor().hasRow() ? printOffers(invoicePrintForms(cursor().row())) : PrintData();
 }
 

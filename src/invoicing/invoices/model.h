@@ -27,6 +27,13 @@ public:
     /// Drops the lines without code, text and net, and puts the totals of those left into the header.
     void settleLines();
 
+    /// Fiscalises the current invoice with the tax authority's test or production service, as the firm's `infisfrom`
+    /// decides, unless it is paid by transaction account, has no payment code or already has its JIR. The security
+    /// code and the JIR that come back are stored on it, past the lock, and lock it; a code without a JIR marks it for
+    /// late delivery. A failure is shown; when what came back cannot be stored, the operator is shown it and told so.
+    /// True when the invoice now has its JIR.
+    bool doFiskal(bool delayedDelivery);
+
 protected:
     /// A new invoice is made out by the firm, the operator, the business unit and the device that are logged in; a
     /// new line is of one piece.

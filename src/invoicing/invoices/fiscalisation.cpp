@@ -1,0 +1,130 @@
+#include "invoicing/invoices/fiscalisation.h"
+
+#include "framework/component/factory.h"
+#include "framework/context/app.h"
+#include "framework/controller/controller.h"
+#include "invoicing/invoices/model.h"
+#include "invoicing/invoices/tables.h"
+#include "master/fiscal/fisko.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/environment/clock.h"
+#include "platform/environment/prompts.h"
+
+#include <QFileInfo>
+
+#include <map>
+
+namespace vestar {
+namespace {
+
+using namespace std::chrono_literals;
+
+const ServiceAmounts& amounts = invitem.amounts;
+
+} // namespace
+
+fiscal::Racun fiscalInvoice(const Record& head, const QList<Record>& lines, bool delayedDelivery) {
+    const QStringList parts = QString(head[invhead.docrefnum]).split('/');
+    const auto part = [&](int index) { return parts.value(index).trimmed(); };
+    const QString time = head[invhead.doctime];
+    const QTime minute(time.left(2).toInt(), time.mid(3, 2).toInt());
+
+    fiscal::Racun racun{.oib = QString(head[invhead.issuer.tin]).mid(2, 11),
+                        .uSustPdv = true,
+                        .datVrijeme = QDateTime(head[invhead.docdate], minute),
+                        .oznSlijed = "P",
+                        .brRac = {part(0), part(1), part(2)},
+                        .iznosUkupno = head[invhead.totals.totalamount],
+                        .nacinPlac = head[invhead.fispaycode],
+                        .oibOper = QString(head[invhead.issuerrepoib]).trimmed(),
+                        .nakDost = delayedDelivery};
+
+    std::map<Decimal, fiscal::Porez> byRate;
+    for (const Record& line : lines) {
+        const Decimal rate = line[amounts.por_stopa];
+        if (rate > 0) {
+            fiscal::Porez& tax = byRate[rate];
+            tax.stopa = rate;
+            tax.osnovica += line[amounts.iznbp];
+            tax.iznos += line[amounts.iznpor];
+        }
+        const QString status = QString(line[amounts.knjfaktpoz]).trimmed();
+        if (status == "01" || status == "05")
+            racun.iznosNePodlOpor += line[amounts.iznbp];
+        else if (status == "02" || status == "03" || status == "04")
+            racun.iznosOslobPdv += line[amounts.iznbp];
+    }
+    for (const auto& [rate, tax] : byRate)
+        racun.pdv << tax;
+    return racun;
+}
+
+bool wantsFiscalisation(const Record& head) {
+    const QString payment = QString(head[invhead.fispaycode]).trimmed().toUpper();
+    return !payment.isEmpty() && payment != "T" && isEmpty(head[invhead.fisjir]);
+}
+
+bool printingFiscalises() {
+    const QDate from = app().company.infisfrom;
+    return from.isValid() && from >= QDate(2013, 1, 1);
+}
+
+bool fiscaliseStoredInvoice(const Record& key, bool delayedDelivery) {
+    const Component data = doCompFactory("data", "factory", "invoice");
+    if (!data || !data->dataRead({}, key))
+        return false;
+    return data->execTask("FISKAL", {{"delayeddelivery", delayedDelivery}});
+}
+
+bool InvoiceModel::doFiskal(bool delayedDelivery) {
+    Cursor& head = cursor(invhead);
+    if (!head.hasRow() || !wantsFiscalisation(head.row()))
+        return true;
+
+    const bool test = usesFiscalTestService();
+    if (test)
+        notify("Fiskalni podaci se šalju na test server", 5s);
+    Fisko fisko;
+    fisko.setServerPath(fiscalServiceAddress(test));
+    if (QFileInfo::exists("fis.log"))
+        fisko.outXmlFile = "fis_rn_req.xml";
+    fisko.zaglavlje.datumVrijeme = now();
+    moveInChildren(invhead);
+    fisko.racun = fiscalInvoice(head.row(), cursor(invitem).rows(), delayedDelivery);
+
+    const QByteArray request = fisko.createXml();
+    const QString code = fisko.racun.zastKod.trimmed();
+    if (code.isEmpty())
+        notify("Kreiranje zaštitnog koda nije uspjelo.", 2s);
+    else
+        head.assign({{invhead.fisseccode, code}, {invhead.docislocked, true}});
+
+    fisko.sendXml(request);
+    const QString jir = fisko.soapJir().trimmed();
+    if (jir.isEmpty()) {
+        notify(fisko.refusal().isEmpty() ? QString("Dodjela JIR-a nije uspjela.")
+                                         : "Dodjela JIR-a nije uspjela.\n" + fisko.refusal(),
+               2s);
+    } else {
+        // An invoice that has its JIR is fiscalised and must never change again.
+        head.assign({{invhead.fisjir, jir}, {invhead.docislocked, true}});
+    }
+    if (!code.isEmpty() && jir.isEmpty())
+        head.set(invhead.fisdelayeddelivery, true);
+    if (code.isEmpty() && jir.isEmpty())
+        return false;
+
+    const bool passed = std::exchange(passLock, true);
+    const bool saved = dataSave(invhead);
+    passLock = passed;
+    if (!saved) {
+        const QString message = QString("Račun je fiskaliziran, ali se fiskalni podaci nisu mogli spremiti uz njega. "
+                                        "Upišite ih ručno.\nZaštitni kod: %1\nJIR: %2\n%3")
+                                    .arg(code, jir, lastError());
+        logError(message);
+        tell(message, Question::Icon::Stop, "Fiskalizacija");
+    }
+    return saved && !jir.isEmpty();
+}
+
+} // namespace vestar

@@ -1,0 +1,124 @@
+#include "invoices.h"
+
+#include "platform/environment/clock.h"
+#include "platform/settings/settings.h"
+#include "platform/xml/xml_document.h"
+#include "sandbox/tax/tax_service.h"
+
+namespace vestar {
+namespace {
+
+using namespace sandbox;
+
+/// "A=1 B(C=2)"
+QString outline(const XmlElement& parent) {
+    QStringList parts;
+    for (const XmlElement& child : parent.children())
+        parts << child.localName() + (child.child("*") ? '(' + outline(child) + ')' : '=' + child.rawText());
+    return parts.join(' ');
+}
+
+struct Fiscalisation : Invoices {
+    Fiscalisation() {
+        setNow({{2026, 3, 5}, {16, 0}});
+        service.writeSettings();
+        app().company.infisregime = true;
+    }
+
+    Record cashInvoice(const QList<Line>& lines, const QString& payment = "G") {
+        return addInvoice("GOT", lines, {{invhead.fispaycode, payment}, {invhead.doctime, QString("14:35:59")}});
+    }
+    QString sentInvoice(int index = -1) const {
+        const auto& received = service.received;
+        return outline(
+            XmlDocument::fromBytes(received.at(index < 0 ? received.size() - 1 : index).envelope).find("Racun"));
+    }
+
+    Credentials credentials{"credentials"};
+    TaxService service{credentials};
+};
+
+TEST_F(Fiscalisation, JirSendsTheInvoiceWithItsTaxesAndStoresItsCodeAndJirAndLocksIt) {
+    cashInvoice({{"Špedicija", 100},
+                 {"Skladištenje", 140},
+                 {"Pregled", 10, 13},
+                 {"Izvoz", 20, 0, false, "02"},
+                 {"Oslobođeno", 40, 25, false, "03"},
+                 {"Bez poreza", 7, 0},
+                 {"Pristojba", 5, 0, false, "01"}});
+    const Screen list = office.open("Računi").select("Račun br.", "1/ZG1/2");
+    list.press("JIR");
+
+    ASSERT_EQ(service.received.size(), 1);
+    EXPECT_EQ(service.received.last().path, "/FiskalizacijaServiceTest");
+    EXPECT_TRUE(script().noticed("Fiskalni podaci se šalju na test server"));
+    EXPECT_THAT(sentInvoice(),
+                Holds(QString("Oib=%1 USustPdv=true DatVrijeme=%2T14:35:00 OznSlijed=P "
+                              "BrRac(BrOznRac=1 OznPosPr=ZG1 OznNapUr=2) "
+                              "Pdv(Porez(Stopa=13.00 Osnovica=10.00 Iznos=1.30) "
+                              "Porez(Stopa=25.00 Osnovica=280.00 Iznos=70.00)) "
+                              "IznosOslobPdv=60.00 IznosNePodlOpor=5.00 IznosUkupno=393.30 NacinPlac=G OibOper=")
+                          .arg(app().company.oib, today().toString("dd.MM.yyyy"))));
+    EXPECT_THAT(sentInvoice(), Holds("NakDost=false"));
+
+    const Record stored = storedInvoice("1/ZG1/2");
+    EXPECT_EQ(QString(stored[invhead.fisjir]).size(), 36);
+    EXPECT_EQ(QString(stored[invhead.fisseccode]).size(), 32);
+    EXPECT_THAT(sentInvoice(), Holds("ZastKod=" + QString(stored[invhead.fisseccode])));
+    EXPECT_EQ(stored[invhead.docislocked], true);
+    EXPECT_EQ(stored[invhead.fisdelayeddelivery], false);
+
+    // Fiscalised once: a second press sends nothing.
+    list.press("JIR");
+    EXPECT_EQ(service.received.size(), 1);
+}
+
+TEST_F(Fiscalisation, AnInvoicePaidByTransferOrWithoutPaymentCodeSendsNothing) {
+    for (const QString payment : {"T", ""}) {
+        cashInvoice({{"Špedicija", 100}}, payment);
+        office.open("Računi").press("JIR").close();
+    }
+    EXPECT_EQ(service.received.size(), 0);
+    EXPECT_FALSE(script().noticed("test server"));
+    EXPECT_EQ(select(invhead).where(equals(invhead.docislocked, true)).count(db()), 0);
+}
+
+TEST_F(Fiscalisation, AnUnreachableServiceLeavesTheInvoiceLockedForLateDeliveryWhichGetsItsJirLater) {
+    cashInvoice({{"Špedicija", 100}});
+    service.nextReply = Reply{.manner = Reply::Manner::Drop};
+    office.open("Računi").press("JIR").close();
+    EXPECT_TRUE(script().noticed("Dodjela JIR-a nije uspjela."));
+    Record stored = storedInvoice("1/ZG1/2");
+    EXPECT_EQ(QString(stored[invhead.fisseccode]).size(), 32);
+    EXPECT_EQ(stored[invhead.fisjir], "");
+    EXPECT_EQ(stored[invhead.docislocked], true);
+    EXPECT_EQ(stored[invhead.fisdelayeddelivery], true);
+
+    // One of another unit, and one of this unit that has its JIR already, are left alone.
+    cashInvoice({{"Carina", 50}}, "G");
+    updateRows(db(), invhead, {{invhead.fisseccode, QString("a1")}, {invhead.ouaccntcode, QString("ST1")}},
+               equals(invhead.docrefnum, "2/ZG1/2"));
+    office.open("Naknadna dostava računa").press("Radi");
+    ASSERT_EQ(service.received.size(), 2);
+    EXPECT_THAT(sentInvoice(), Holds("BrOznRac=1 "));
+    EXPECT_THAT(sentInvoice(), Holds("NakDost=true"));
+    EXPECT_TRUE(script().noticed("Naknada dodjela JIR-ova završena"));
+    stored = storedInvoice("1/ZG1/2");
+    EXPECT_EQ(QString(stored[invhead.fisjir]).size(), 36);
+    EXPECT_EQ(stored[invhead.fisdelayeddelivery], true);
+}
+
+TEST_F(Fiscalisation, PrintingFiscalisesFirstOnceTheFirmIsInTheRegime) {
+    setSetting("fiscal.host", "localhost");
+    app().company.infisfrom = today();
+    cashInvoice({{"Špedicija", 100}});
+    office.open("Računi").select("Račun br.", "1/ZG1/2").key("F2").press("Ispis");
+    ASSERT_EQ(service.received.size(), 1);
+    EXPECT_EQ(service.received.last().path, "/FiskalizacijaService");
+    EXPECT_FALSE(script().noticed("test server"));
+    ASSERT_EQ(printers.jobs.size(), 1);
+    EXPECT_THAT(printers.jobs.last().text(), Holds(QString(storedInvoice("1/ZG1/2")[invhead.fisjir])));
+}
+
+} // namespace
+} // namespace vestar
