@@ -2,6 +2,7 @@
 
 #include "framework/component/registry.h"
 #include "invoicing/cash_desk/tables.h"
+#include "invoicing/export/accounting_export.h"
 #include "invoicing/invoices/factory.h"
 #include "invoicing/invoices/tables.h"
 #include "invoicing/receipts/factory.h"
@@ -13,6 +14,7 @@ void installInvoicing(Registry& registry) {
     registry.addTables({&invhead, &invitem, &rcphead, &rcpitem, &blgprom});
     installReceipts(registry);
     installInvoices(registry);
+    installAccountingExport(registry);
 }
 
 } // namespace vestar

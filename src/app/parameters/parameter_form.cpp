@@ -28,9 +28,9 @@ void ParameterView::setFields(const Item& fields, std::function<Cursor(const Rec
                Row{Stretch{}, button("btnprint", "Ipis", "PRINT"), button("btnexportxls", "->XLS", "EXPORT")}});
 }
 
-void ParameterView::setJobFields(const Item& fields, const QString& task) {
-    const auto run = [this, task] {
-        if (execTask("SAVE") && execTask(task))
+void ParameterView::setJobFields(const Item& fields, const QString& task, AfterJob after) {
+    const auto run = [this, task, after] {
+        if (execTask("SAVE") && execTask(task) && after == AfterJob::Close)
             execTask("EXIT");
     };
     setScrollingContent(Column{fields, Stretch{}, Row{Stretch{}, withKey(new Button("cmddo", "Radi", run))}});

@@ -27,8 +27,10 @@ public:
     void setFields(const Item& fields);
     /// The same above "Ipis" and "->XLS", which writes the rows for the parameters into a spreadsheet.
     void setFields(const Item& fields, std::function<Cursor(const Record& parameters)> spreadsheetRows);
-    /// For work in place of a report: "Radi" runs the task, and closes the window when that has succeeded.
-    void setJobFields(const Item& fields, const QString& task);
+    /// For work in place of a report: "Radi" runs the task, and closes the window when that has succeeded, unless the
+    /// window is to stay open for further runs.
+    enum class AfterJob { Close, StayOpen };
+    void setJobFields(const Item& fields, const QString& task, AfterJob after = AfterJob::Close);
     /// Both dates on one line.
     Item period(const QString& caption = "period izrade");
 
