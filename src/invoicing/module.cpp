@@ -2,6 +2,8 @@
 
 #include "framework/component/registry.h"
 #include "invoicing/cash_desk/tables.h"
+#include "invoicing/einvoice/status_factory.h"
+#include "invoicing/einvoice/tables.h"
 #include "invoicing/export/accounting_export.h"
 #include "invoicing/invoices/factory.h"
 #include "invoicing/invoices/tables.h"
@@ -11,10 +13,11 @@
 namespace vestar {
 
 void installInvoicing(Registry& registry) {
-    registry.addTables({&invhead, &invitem, &rcphead, &rcpitem, &blgprom});
+    registry.addTables({&invhead, &invitem, &rcphead, &rcpitem, &blgprom, &einvstatus});
     installReceipts(registry);
     installInvoices(registry);
     installAccountingExport(registry);
+    installEInvoiceStatus(registry);
 }
 
 } // namespace vestar

@@ -4,6 +4,7 @@
 
 #include "platform/diagnostics/error.h"
 #include "sandbox/customs/customs_service.h"
+#include "sandbox/einvoice/einvoice_service.h"
 #include "sandbox/inspection/sanitary_service.h"
 #include "sandbox/tax/tax_service.h"
 
@@ -45,7 +46,9 @@ int main(int argc, char** argv) {
         tax.writeSettings();
         SanitaryService sanitary(credentials);
         sanitary.writeSettings();
-        std::cout << "Stand-in customs, tax and sanitary inspection services are running. The card's PIN is "
+        EInvoiceService einvoices(credentials);
+        einvoices.writeSettings();
+        std::cout << "Stand-in customs, tax, sanitary inspection and e-invoice services are running. The card's PIN is "
                   << Credentials::cardPin << std::endl;
         return runToItsEnd(QCoreApplication::arguments().mid(1));
     } catch (const vestar::Error& error) {

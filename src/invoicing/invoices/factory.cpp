@@ -99,6 +99,15 @@ Commands withFiscalisation(Commands bar) {
     return bar;
 }
 
+/// The e-invoice's buttons where the firm has an account at the service, and in test mode.
+Commands withEInvoices(Commands bar) {
+    if (app().testMode || !app().company.einvusr.trimmed().isEmpty())
+        bar << Command("|")
+            << Command::captioned("cmdeinvreload", "eRačun", "Obnovi status eRačuna").sending("EINVOICERELOAD")
+            << Command::captioned("cmdeinvsend", "->eRačun", "Pošalji eRačun").sending("EINVOICESEND");
+    return bar;
+}
+
 CellStyle invoiceStyle(const Record& head) {
     CellStyle style;
     if (head[invhead.docisstor])
@@ -132,10 +141,10 @@ public:
                       GridColumn(invhead.totals.totalamount).titled("Ukupno"),
                       GridColumn(invhead.kid_val).titled("Valuta"), invhead.docdate, invhead.source.gdlocrefnum,
                       GridColumn(invhead.source.gdrefnum).titled("MRN"), invhead.ouaccntcode, invhead.docisstor,
-                      invhead.docislocked})
+                      invhead.docislocked, invhead.einvstat})
             .rowStyle(invoiceStyle)
-            .commands(withFiscalisation(
-                {"cmdnew", "cmdedit", "|", "cmdprint", "|", "cmdexpxml", "|", "cmddelete", "|", "cmdstorno"}))
+            .commands(withEInvoices(withFiscalisation(
+                {"cmdnew", "cmdedit", "|", "cmdprint", "|", "cmdexpxml", "|", "cmddelete", "|", "cmdstorno"})))
             .linkOwn("export", "data")
             .link("printman", {"printman", "chooser"})
             .prints();

@@ -1,6 +1,7 @@
 #include "invoicing/invoices/list.h"
 
 #include "invoicing/invoices/fiscalisation.h"
+#include "invoicing/invoices/model.h"
 #include "invoicing/invoices/print_forms.h"
 
 namespace vestar {
@@ -12,6 +13,22 @@ InvoiceList::InvoiceList() {
         fiscaliseStoredInvoice(getObjId(), task.parameter.value("delayeddelivery").logical());
         return reloadForm();
     });
+    onTask("EINVOICESEND", [this] { return eInvoice(true); });
+    onTask("EINVOICERELOAD", [this] { return eInvoice(false); });
+}
+
+bool InvoiceList::eInvoice(bool send) {
+    if (!cursor().hasRow())
+        return true;
+    const Component data = doCompFactory("data", "factory", "invoice");
+    if (!data || !data->dataRead({}, getObjId()))
+        return false;
+    auto& invoice = data->modelAs<InvoiceModel>();
+    if (send)
+        invoice.sendEInvoice();
+    else
+        invoice.reloadEInvoice();
+    return reloadForm();
 }
 
 bool InvoiceList::stornoForm(const SourceRef&, const Record&) {

@@ -8,6 +8,7 @@ namespace vestar {
 class InvoiceList : public BrowserController {
 public:
     /// "FISKAL" ("JIR") fiscalises the selected invoice, late when the parameter's `delayeddelivery` says so.
+    /// "EINVOICESEND" ("->eRačun") sends it as an e-invoice, once; "EINVOICERELOAD" ("eRačun") asks for its status.
     InvoiceList();
 
 protected:
@@ -19,6 +20,9 @@ protected:
     PrintData setPrintConfiguration(const SourceRef& source) override;
     /// After a print, which may have locked the invoice, shows it as it is stored.
     void callback(const TaskCallback& callback) override;
+
+private:
+    bool eInvoice(bool send);
 };
 
 } // namespace vestar

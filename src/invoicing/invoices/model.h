@@ -4,6 +4,8 @@
 
 namespace vestar {
 
+struct EInvoiceExchange;
+
 /// An invoice with its lines, newest first.
 Sources invoiceSources();
 
@@ -34,6 +36,16 @@ public:
     /// True when the invoice now has its JIR.
     bool doFiskal(bool delayedDelivery);
 
+    /// The e-invoice of the current invoice, with the PDF of a print made for it; also left in "einvoice_test.xml"
+    /// and "einvoice_test1.xml".
+    QByteArray eInvoiceXml();
+    /// Sends the current invoice to the e-invoice service with the firm's account, unless it has been sent already.
+    /// The answer is kept in its history, and its id and status go onto the invoice past the lock, locking it. A
+    /// failure throws Error and leaves it unsent; an answer that cannot be stored on it is told to the operator.
+    void sendEInvoice();
+    /// Asks the service for the status of the current invoice's e-invoice, and keeps it in the same way.
+    void reloadEInvoice();
+
 protected:
     /// A new invoice is made out by the firm, the operator, the business unit and the device that are logged in; a
     /// new line is of one piece.
@@ -53,6 +65,8 @@ protected:
     bool beforeDelete(DataSource& source, const Record& key) override;
 
 private:
+    void writeEInvoiceStatus(const EInvoiceExchange& exchange);
+
     Record m_writtenAlong; ///< what writeAlong() stored in the header
 };
 

@@ -1,0 +1,49 @@
+#include "invoicing/einvoice/client.h"
+
+#include "platform/diagnostics/error.h"
+#include "platform/net/https.h"
+#include "platform/settings/settings.h"
+#include "platform/values/guid.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace vestar {
+
+EInvoiceExchange EInvoiceClient::send(const QByteArray& document) const {
+    const QJsonObject body{{"Username", usr}, {"Password", pwd}, {"File", QString::fromUtf8(document)}};
+    return post("/eracun/slanje", QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+
+EInvoiceExchange EInvoiceClient::getStatusById(const QString& id, const QString& status) const {
+    const QJsonObject body{{"Username", usr}, {"Password", pwd}, {"ElectronicId", id}, {"StatusId", status}};
+    return post("/eracun/status", QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+
+EInvoiceExchange EInvoiceClient::post(const QString& path, const QByteArray& body) const {
+    QUrl address = url.isEmpty() ? eInvoiceServiceAddress(false) : url;
+    address.setPath(path);
+    const HttpMessage response =
+        httpsPost({.url = address,
+                   .body = body,
+                   .headers = {{"content-type", "application/json; charset=utf-8"}},
+                   .authoritiesFile = setting("einvoice.authorities"),
+                   .timeLimit = std::chrono::seconds(settingNumber("einvoice.timelimit", 60))});
+    if (response.status() != 200)
+        throw Error(QString("Servis eRačuna je odbio zahtjev (HTTP %1).").arg(response.status()), Error::general,
+                    {QString::fromUtf8(response.body.left(2000))});
+    return {getGuid(), response.body};
+}
+
+QUrl eInvoiceServiceAddress(bool test) {
+    const QString key = test ? "einvoice.testhost" : "einvoice.host";
+    if (setting(key).isEmpty())
+        throw Error(QString("Poslužitelj eRačuna nije zadan (postavka %1).").arg(key));
+    QUrl address;
+    address.setScheme("https");
+    address.setHost(setting(key));
+    address.setPort(settingNumber("einvoice.port", 443));
+    return address;
+}
+
+} // namespace vestar

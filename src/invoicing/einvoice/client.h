@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+namespace vestar {
+
+/// One answer of the e-invoice service: the exchange's own key and the JSON text that came back, which holds
+/// `StatusId` and `ElectronicId`.
+struct EInvoiceExchange {
+    QString cguid;
+    QByteArray respdata;
+};
+
+/// A client of the e-invoice service, made anew for each request. Every request carries the account; a failure, a
+/// refusal included, throws Error without the password in it.
+class EInvoiceClient {
+public:
+    QString usr;
+    QString pwd;
+    QUrl url; ///< empty: the service's production address
+    bool testmode = false;
+
+    /// Sends the document of one invoice.
+    EInvoiceExchange send(const QByteArray& document) const;
+    /// Asks for the status of the e-invoice that the service knows by `id`, whose last known status is `status`.
+    EInvoiceExchange getStatusById(const QString& id, const QString& status) const;
+
+private:
+    EInvoiceExchange post(const QString& path, const QByteArray& body) const;
+};
+
+/// Throws Error when the host's setting is unset.
+QUrl eInvoiceServiceAddress(bool test);
+
+} // namespace vestar

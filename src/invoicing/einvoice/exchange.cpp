@@ -1,0 +1,116 @@
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "invoicing/einvoice/client.h"
+#include "invoicing/einvoice/document.h"
+#include "invoicing/einvoice/tables.h"
+#include "invoicing/invoices/model.h"
+#include "invoicing/invoices/tables.h"
+#include "platform/crypto/sealed.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/environment/clock.h"
+#include "platform/environment/prompts.h"
+#include "platform/files/files.h"
+#include "platform/sql/select.h"
+#include "platform/values/guid.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace vestar {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The firm's account, in its test environment or in production as the firm says.
+EInvoiceClient preparedClient() {
+    const CompanyContext& firm = app().company;
+    EInvoiceClient client;
+    client.usr = firm.einvusr.trimmed();
+    client.pwd = unseal(firm.row.value("einvpwd").text()).trimmed();
+    client.testmode = firm.einvtestmode;
+    notify(client.testmode ? "Zahtjev se šalje na test server" : "Zahtjev se šalje na produkcijski server", 1s);
+    if (client.testmode)
+        client.url = eInvoiceServiceAddress(true);
+    return client;
+}
+
+/// "30" for the number 30.
+QString plainText(const QJsonValue& value) {
+    return value.isUndefined() || value.isNull() ? QString() : value.toVariant().toString().trimmed();
+}
+
+} // namespace
+
+QByteArray InvoiceModel::eInvoiceXml() {
+    moveInChildren(invhead);
+    const Record head = cursor(invhead).row();
+    const QByteArray document = eInvoiceDocument(head, cursor(invitem).rows(), invoicePdf(head));
+    for (const QString& copy : {QString("einvoice_test.xml"), QString("einvoice_test1.xml")})
+        writeFile(copy, document);
+    return document;
+}
+
+void InvoiceModel::sendEInvoice() {
+    const Cursor& head = cursor(invhead);
+    if (!head.hasRow() || !isEmpty(head[invhead.einvoiceid]))
+        return;
+    const QByteArray document = eInvoiceXml().trimmed();
+    writeEInvoiceStatus(preparedClient().send(document));
+}
+
+void InvoiceModel::reloadEInvoice() {
+    const Cursor& head = cursor(invhead);
+    if (!head.hasRow() || isEmpty(head[invhead.einvoiceid]))
+        return;
+    writeEInvoiceStatus(preparedClient().getStatusById(QString(head[invhead.einvoiceid]).trimmed(),
+                                                       QString(head[invhead.einvstat]).trimmed()));
+}
+
+void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange) {
+    Cursor& head = cursor(invhead);
+    const QString invoice = head[invhead.cguid];
+    if (select(einvstatus)
+            .where(equals(einvstatus.einvmsgguid, exchange.cguid) && equals(einvstatus.invguid, invoice))
+            .exists(db()))
+        return;
+    const QJsonDocument answer = QJsonDocument::fromJson(exchange.respdata);
+    const QString status = plainText(answer.object().value("StatusId"));
+    if (!answer.isObject() || status.isEmpty())
+        throw Error("Odgovor servisa eRačuna nije čitljiv ili nema statusa.", Error::general,
+                    {QString::fromUtf8(exchange.respdata.left(2000))});
+    const QString electronicId = plainText(answer.object().value("ElectronicId"));
+    const bool firstAnswer = isEmpty(head[invhead.einvoiceid]);
+    const bool storesOnInvoice = !firstAnswer || !electronicId.isEmpty();
+    // The status passes the lock, but only the e-invoice's own fields and the lock itself are written.
+    Record fields{{invhead.einvstat, status}, {invhead.docislocked, true}};
+    if (firstAnswer)
+        fields.set(invhead.einvoiceid, electronicId);
+
+    const QString unstored = QString("eRačun %1 je poslan, ali se odgovor servisa nije mogao spremiti uz račun. "
+                                     "Ne šaljite ga ponovo; javite broj administratoru.")
+                                 .arg(QString(head[invhead.docrefnum]).trimmed());
+    try {
+        Transaction transaction(db());
+        insertRow(db(), einvstatus,
+                  {{einvstatus.cguid, getGuid()},
+                   {einvstatus.einvmsgguid, exchange.cguid},
+                   {einvstatus.invguid, invoice},
+                   {einvstatus.statuscode, status},
+                   {einvstatus.validfrom, now()}});
+        if (storesOnInvoice && updateRows(db(), invhead, fields, equals(invhead.uq_id, head[invhead.uq_id])) == 0)
+            throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
+        transaction.commit();
+    } catch (const Error&) {
+        if (firstAnswer)
+            tell(unstored, Question::Icon::Stop, "eRačun");
+        throw;
+    }
+    if (!storesOnInvoice) {
+        logError(unstored + " Odgovor nema ElectronicId.");
+        tell(unstored, Question::Icon::Stop, "eRačun");
+        return;
+    }
+    head.acceptValues(fields);
+}
+
+} // namespace vestar

@@ -1,0 +1,164 @@
+#include "invoices.h"
+
+#include "invoicing/einvoice/document.h"
+#include "invoicing/einvoice/tables.h"
+#include "master/partners/tables.h"
+#include "platform/crypto/sealed.h"
+#include "platform/files/files.h"
+#include "platform/settings/settings.h"
+#include "sandbox/einvoice/einvoice_service.h"
+
+#include <QRegularExpression>
+
+namespace vestar {
+namespace {
+
+using namespace sandbox;
+using testing::AllOf;
+using testing::ElementsAre;
+
+struct EInvoices : Invoices {
+    EInvoices() {
+        service.writeSettings();
+        service.user = "ured";
+        service.password = "tajna lozinka";
+        app().company.einvusr = "ured";
+        app().company.einvtestmode = true;
+        app().company.row.set("einvpwd", seal("tajna lozinka"));
+    }
+
+    Record invoice() {
+        return addInvoice("VIR", {{"Špedicija", 100}, {"Troškovi banke", 12.5_d, 0, false, "03"}},
+                          {{invhead.customer.name, QString("Žuč & sinovi d.o.o.")},
+                           {invhead.customer.tin, QString("HR12345678901")},
+                           {invhead.fispaycode, QString("T")}});
+    }
+    Screen listAt(const QString& number) { return office.open("Računi").select("Račun br.", number); }
+    static QStringList statusHistory() {
+        QStringList codes;
+        for (const Record& row : select(einvstatus).orderBy(einvstatus.uq_id).rows(db()))
+            codes << row[einvstatus.statuscode];
+        return codes;
+    }
+    /// What xmllint reads at the path of the document, "cac:Party" standing for the element of that local name.
+    static QString read(QString path) {
+        path.replace(QRegularExpression("\\b(?:cac|cbc|i):(\\w+)"), "*[local-name()='\\1']");
+        return runTool("xmllint",
+                       {"--xpath", path.startsWith("count(") ? path : "string(" + path + ")", "einvoice.xml"})
+            .chopped(1);
+    }
+
+    Credentials credentials{"credentials"};
+    EInvoiceService service{credentials};
+};
+
+TEST_F(EInvoices, TheSentDocumentIsAUblInvoiceInItsCurrencyWithItsOwnPdf) {
+    insertRow(db(), imenik, {{imenik.skr_naziv, QString("ZUC")}, {imenik.einvemail, QString(" racuni@zuc.example ")}});
+    invoice();
+    updateRows(db(), invhead, {{invhead.customer.id, QString("ZUC")}}, equals(invhead.docrefnum, "1/ZG1/2"));
+    listAt("1/ZG1/2").press("->eRačun");
+
+    ASSERT_EQ(service.documents.size(), 1);
+    EXPECT_TRUE(script().noticed("Zahtjev se šalje na test server"));
+    writeFile("einvoice.xml", service.documents.last());
+    runTool("xmllint", {"--noout", "einvoice.xml"});
+    EXPECT_EQ(readFile("einvoice_test.xml"), service.documents.last());
+    EXPECT_EQ(read("//i:Invoice/cbc:ID"), "1/ZG1/2");
+    EXPECT_EQ(read("//cac:AccountingCustomerParty//cbc:Name"), "Žuč & sinovi d.o.o.");
+    EXPECT_EQ(read("//cac:AccountingCustomerParty//cbc:CompanyID"), "12345678901");
+    EXPECT_EQ(read("//cbc:ElectronicMail"), "racuni@zuc.example");
+    EXPECT_EQ(read("//cac:LegalMonetaryTotal/cbc:PayableAmount"), "137.50");
+    EXPECT_EQ(read("//cac:LegalMonetaryTotal/cbc:PayableAmount/@currencyID"), "EUR");
+    EXPECT_EQ(read("count(//@currencyID[. != 'EUR'])"), "0");
+    // The 0 % subtotal first, with no tax and no rate.
+    EXPECT_EQ(read("count(/*/*/*/i:Invoice/cac:TaxTotal/cac:TaxSubtotal)"), "2");
+    EXPECT_EQ(read("/*/*/*/i:Invoice/cac:TaxTotal/cac:TaxSubtotal[1]/cbc:TaxableAmount"), "12.50");
+    EXPECT_EQ(read("count(/*/*/*/i:Invoice/cac:TaxTotal/cac:TaxSubtotal[1]/cbc:TaxAmount)"), "0");
+    EXPECT_EQ(read("/*/*/*/i:Invoice/cac:TaxTotal/cac:TaxSubtotal[2]/cac:TaxCategory/cbc:Percent"), "25.00");
+    EXPECT_EQ(read("count(//cac:InvoiceLine)"), "2");
+
+    const QString attachment = read("//cbc:EmbeddedDocumentBinaryObject");
+    EXPECT_EQ(read("//cbc:EmbeddedDocumentBinaryObject/@filename"), "Invoice1/ZG1/2.pdf");
+    writeFile("attached.pdf", QByteArray::fromBase64(attachment.toLatin1()));
+    EXPECT_THAT(pdfText("attached.pdf"), AllOf(Holds("RAČUN br. 1/ZG1/2"), Holds("Žuč & sinovi d.o.o.")));
+}
+
+TEST_F(EInvoices, AnInvoiceIsSentOnceAndLaterStatusesReachItAlsoWhenItIsLocked) {
+    // Printing its PDF locks the invoice, and the answer must reach it all the same.
+    setSetting("invoice.lockonprint", app().company.oib);
+    invoice();
+    const Screen list = listAt("1/ZG1/2");
+    list.press("->eRačun");
+    Record stored = storedInvoice("1/ZG1/2");
+    EXPECT_EQ(stored[invhead.einvoiceid], "812");
+    EXPECT_EQ(stored[invhead.einvstat], "30");
+    EXPECT_EQ(stored[invhead.docislocked], true);
+    EXPECT_EQ(list.cell("Status eRačuna"), "30");
+    EXPECT_THAT(statusHistory(), ElementsAre("30"));
+
+    list.press("->eRačun");
+    EXPECT_EQ(service.received.size(), 1);
+
+    service.setStatus(812, 40);
+    list.press("eRačun");
+    EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.einvstat], "40");
+    EXPECT_EQ(list.cell("Status eRačuna"), "40");
+    EXPECT_THAT(statusHistory(), ElementsAre("30", "40"));
+    EXPECT_EQ(service.received.last().fields.value("ElectronicId").toString(), "812");
+}
+
+TEST_F(EInvoices, AFailedSendingLeavesTheInvoiceUnsentAndAnAnswerThatCannotBeStoredIsTold) {
+    invoice();
+    const Screen list = listAt("1/ZG1/2");
+    service.refuse = true;
+    script().expectMessage("Servis eRačuna je odbio zahtjev");
+    expectLoggedError("Servis eRačuna je odbio zahtjev");
+    list.press("->eRačun");
+    EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.einvoiceid], "");
+    EXPECT_TRUE(statusHistory().isEmpty());
+
+    service.nextReply = Reply{R"({"StatusId":30})"};
+    script().expectMessage("je poslan, ali se odgovor servisa nije mogao spremiti");
+    expectLoggedError("Odgovor nema ElectronicId");
+    list.press("->eRačun");
+    EXPECT_THAT(statusHistory(), ElementsAre("30"));
+    EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.einvstat], "");
+
+    // In production the firm's own address is used.
+    app().company.einvtestmode = false;
+    service.nextReply = Reply{"nije JSON"};
+    script().expectMessage("nije čitljiv");
+    expectLoggedError("nije čitljiv");
+    office.open("Računi").select("Račun br.", "1/ZG1/2").press("->eRačun");
+    EXPECT_TRUE(script().noticed("Zahtjev se šalje na produkcijski server"));
+    EXPECT_THAT(statusHistory(), ElementsAre("30"));
+}
+
+TEST_F(EInvoices, ADocumentTakesAnotherRootOrNoDeclarationAndGroupsTaxesByTariffAndRate) {
+    const ServiceAmounts& amounts = invitem.amounts;
+    const auto line = [&](const char* tariff, Decimal rate, Decimal net) {
+        return invitem.blankRow().merge({{invitem.por_tar, QString(tariff)},
+                                         {amounts.por_stopa, rate},
+                                         {amounts.iznbp, net},
+                                         {amounts.iznpor, (net * rate / 100).rounded(2)},
+                                         {amounts.iznos, net + (net * rate / 100).rounded(2)}});
+    };
+    const QList<Record> groups =
+        taxSubtotals({line("B", 25, 10), line("A", 25, 20), line("A", 0, 5), line("A", 25, 1)});
+    QStringList shown;
+    for (const Record& group : groups)
+        shown << QString("%1 %2 %3 %4")
+                     .arg(QString(group[invitem.por_tar]), group[amounts.por_stopa].toString(0),
+                          group[amounts.iznbp].toString(2), group[amounts.iznpor].toString(2));
+    EXPECT_THAT(shown, ElementsAre("A 0 5.00 0.00", "A 25 21.00 5.25", "B 25 10.00 2.50"));
+
+    const Record head = invhead.blankRow();
+    EXPECT_TRUE(eInvoiceDocument(head, {}, {}, {.noXmlDeclaration = true}).startsWith("<OutgoingInvoicesData "));
+    const QByteArray other = eInvoiceDocument(head, {}, {}, {.rootName = "Invoices"});
+    EXPECT_TRUE(other.startsWith(R"(<?xml version="1.0" encoding="UTF-8"?><Invoices>)"));
+    EXPECT_TRUE(other.endsWith("</Invoices>"));
+    EXPECT_THAT(other, Holds("<cac:TaxTotal></cac:TaxTotal>"));
+}
+
+} // namespace
+} // namespace vestar
