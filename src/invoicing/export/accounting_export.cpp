@@ -31,11 +31,11 @@ public:
 private:
     TextField startTime{ColumnSpec(chosen.starttime), {.caption = "", .mask = "99:99:99"}};
     TextField endTime{ColumnSpec(chosen.endtime), {.caption = "", .mask = "99:99:99"}};
-    TextField unit{ColumnSpec(chosen.ouaccntcode)};
-    CheckField vouchers{ColumnSpec(chosen.uplisp)};
-    CheckField invoices{ColumnSpec(chosen.inv)};
-    CheckField creditNotes{ColumnSpec(chosen.odo)};
-    CheckField receipts{ColumnSpec(chosen.rcp)};
+    TextField unit{ColumnSpec(chosen.ouaccntcode), {.caption = "poslovnica"}};
+    CheckField vouchers{ColumnSpec(chosen.uplisp), {.caption = "uplatnice/isplatnice"}};
+    CheckField invoices{ColumnSpec(chosen.inv), {.caption = "računi"}};
+    CheckField creditNotes{ColumnSpec(chosen.odo), {.caption = "odobrenja po računima"}};
+    CheckField receipts{ColumnSpec(chosen.rcp), {.caption = "potvrde"}};
 };
 
 /// "SEND" asks for the file and replaces it with the turnover of the parameters, only once all of it is written.

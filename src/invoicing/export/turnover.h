@@ -12,11 +12,11 @@ struct TurnoverParameters : Layout {
     Text starttime{this, "starttime", 8};
     Date enddate{this, "enddate"};
     Text endtime{this, "endtime", 8};
-    Text ouaccntcode{this, "ouaccntcode", 10, {.caption = "poslovnica"}};
-    Logical uplisp{this, "uplisp", {.caption = "uplatnice/isplatnice"}}; ///< the section `blagprom`
-    Logical inv{this, "inv", {.caption = "računi"}};                     ///< `racuni` and `s_racuni`
-    Logical odo{this, "odo", {.caption = "odobrenja po računima"}};      ///< `odobrenja` and `s_odobrenja`
-    Logical rcp{this, "rcp", {.caption = "potvrde"}};                    ///< `potvrde`
+    Text ouaccntcode{this, "ouaccntcode", 10};
+    Logical uplisp{this, "uplisp"}; ///< the section `blagprom`
+    Logical inv{this, "inv"};       ///< `racuni` and `s_racuni`
+    Logical odo{this, "odo"};       ///< `odobrenja` and `s_odobrenja`
+    Logical rcp{this, "rcp"};       ///< `potvrde`
 };
 extern const TurnoverParameters turnoverParameters;
 
