@@ -7,19 +7,12 @@
 #include "platform/xml/xml_document.h"
 #include "sandbox/tax/tax_service.h"
 #include "support/office.h"
+#include "support/xml_outline.h"
 
 namespace vestar {
 namespace {
 
 using namespace sandbox;
-
-/// "A=1 B(C=2)"
-QString outline(const XmlElement& parent) {
-    QStringList parts;
-    for (const XmlElement& child : parent.children())
-        parts << child.localName() + (child.child("*") ? '(' + outline(child) + ')' : '=' + child.rawText());
-    return parts.join(' ');
-}
 
 QString outline(const QByteArray& document, const QString& element) {
     return outline(XmlDocument::fromBytes(document).find(element));

@@ -87,15 +87,8 @@ GsiAnswer GsiClient::procmsgresp(const QByteArray& body) {
 }
 
 QUrl gsiServiceAddress(bool test) {
-    const QString host = setting("gsi.host");
-    if (host.isEmpty())
-        throw Error("Poslužitelj sanitarne inspekcije nije zadan (postavka gsi.host).");
-    QUrl address;
-    address.setScheme("https");
-    address.setHost(host);
-    address.setPort(settingNumber("gsi.port", 443));
-    address.setPath(test ? "/EAIDEMO/SpedicijaService.asmx" : "/EAIPROD/SpedicijaService.asmx");
-    return address;
+    return serviceAddress("sanitarne inspekcije", "gsi.host", "gsi.port", 443,
+                          test ? "/EAIDEMO/SpedicijaService.asmx" : "/EAIPROD/SpedicijaService.asmx");
 }
 
 std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model) {

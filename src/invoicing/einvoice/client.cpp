@@ -36,14 +36,7 @@ EInvoiceExchange EInvoiceClient::post(const QString& path, const QByteArray& bod
 }
 
 QUrl eInvoiceServiceAddress(bool test) {
-    const QString key = test ? "einvoice.testhost" : "einvoice.host";
-    if (setting(key).isEmpty())
-        throw Error(QString("Poslužitelj eRačuna nije zadan (postavka %1).").arg(key));
-    QUrl address;
-    address.setScheme("https");
-    address.setHost(setting(key));
-    address.setPort(settingNumber("einvoice.port", 443));
-    return address;
+    return serviceAddress("eRačuna", test ? "einvoice.testhost" : "einvoice.host", "einvoice.port", 443);
 }
 
 } // namespace vestar

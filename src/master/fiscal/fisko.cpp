@@ -135,15 +135,8 @@ bool usesFiscalTestService() {
 }
 
 QUrl fiscalServiceAddress(bool test) {
-    const QString key = test ? "fiscal.testhost" : "fiscal.host";
-    if (setting(key).isEmpty())
-        throw Error(QString("Poslužitelj za fiskalizaciju nije zadan (postavka %1).").arg(key));
-    QUrl address;
-    address.setScheme("https");
-    address.setHost(setting(key));
-    address.setPort(settingNumber("fiscal.port", 8449));
-    address.setPath(test ? "/FiskalizacijaServiceTest" : "/FiskalizacijaService");
-    return address;
+    return serviceAddress("za fiskalizaciju", test ? "fiscal.testhost" : "fiscal.host", "fiscal.port", 8449,
+                          test ? "/FiskalizacijaServiceTest" : "/FiskalizacijaService");
 }
 
 } // namespace vestar

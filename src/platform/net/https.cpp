@@ -4,6 +4,7 @@
 #include "platform/environment/plugins.h"
 #include "platform/files/files.h"
 #include "platform/net/network_plugin.h"
+#include "platform/settings/settings.h"
 
 // Written on a socket because Qt's network access sends a request again when a connection drops before the answer.
 
@@ -61,6 +62,19 @@ HttpMessage httpsPost(const HttpsRequest& request) {
             throw Error(QString("Poslužitelj %1 nije odgovorio na vrijeme.").arg(host));
         socket->wait(deadline);
     }
+}
+
+QUrl serviceAddress(const QString& service, const QString& hostKey, const QString& portKey, int defaultPort,
+                    const QString& path) {
+    const QString host = setting(hostKey);
+    if (host.isEmpty())
+        throw Error(QString("Poslužitelj %1 nije zadan (postavka %2).").arg(service, hostKey));
+    QUrl address;
+    address.setScheme("https");
+    address.setHost(host);
+    address.setPort(settingNumber(portKey, defaultPort));
+    address.setPath(path);
+    return address;
 }
 
 } // namespace vestar

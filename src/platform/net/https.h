@@ -32,4 +32,11 @@ public:
 /// Throws Error when no whole response came within the time limit: Undelivered when the request did not leave.
 HttpMessage httpsPost(const HttpsRequest& request);
 
+/// The HTTPS address of a service at the host that the setting `hostKey` names, on the port of `portKey` (else
+/// `defaultPort`), with `path`. Throws Error, which names the service and the setting, while the host is unset:
+///
+///     serviceAddress("za fiskalizaciju", "fiscal.testhost", "fiscal.port", 8449, "/FiskalizacijaServiceTest")
+QUrl serviceAddress(const QString& service, const QString& hostKey, const QString& portKey, int defaultPort,
+                    const QString& path = {});
+
 } // namespace vestar
