@@ -132,6 +132,18 @@ TEST_F(EInvoices, AFailedSendingLeavesTheInvoiceUnsentAndAnAnswerThatCannotBeSto
     office.open("Računi").select("Račun br.", "1/ZG1/2").press("->eRačun");
     EXPECT_TRUE(script().noticed("Zahtjev se šalje na produkcijski server"));
     EXPECT_THAT(statusHistory(), ElementsAre("30"));
+
+    // A print that fails attaches nothing, not the PDF that an earlier sending left.
+    writeFile("einv_test.pdf", "%PDF-1.4 račun drugog komitenta");
+    const Record unprinted = invoice();
+    updateRows(db(), invtypes, {{invtypes.invoblid, QString("NEMA")}}, equals(invtypes.sifra, "VIR"));
+    script().expectMessage("nije moguće ispisati");
+    expectLoggedError("Za oblik NEMA nije upisan predložak");
+    expectLoggedError("eRačun nema priloga");
+    office.open("Računi").select("Račun br.", unprinted[invhead.docrefnum]).press("->eRačun");
+    ASSERT_EQ(service.documents.size(), 1);
+    writeFile("einvoice.xml", service.documents.last());
+    EXPECT_EQ(read("count(//cbc:EmbeddedDocumentBinaryObject)"), "0");
 }
 
 TEST_F(EInvoices, ADocumentTakesAnotherRootOrNoDeclarationAndGroupsTaxesByTariffAndRate) {

@@ -1,6 +1,7 @@
 #include "invoices.h"
 
 #include "platform/environment/clock.h"
+#include "platform/files/files.h"
 #include "platform/settings/settings.h"
 #include "platform/xml/xml_document.h"
 #include "sandbox/tax/tax_service.h"
@@ -64,6 +65,20 @@ TEST_F(Fiscalisation, JirSendsTheInvoiceWithItsTaxesAndStoresItsCodeAndJirAndLoc
     // Fiscalised once: a second press sends nothing.
     list.press("JIR");
     EXPECT_EQ(service.received.size(), 1);
+}
+
+TEST_F(Fiscalisation, JirInTheEditorSavesTheChangesFirstAndShowsTheJir) {
+    cashInvoice({{"Špedicija", 100}});
+    writeFile("fis.log", "");
+    const Screen editor = office.open("Računi").select("Račun br.", "1/ZG1/2").press("cmdedit");
+    editor.page("Ostalo").fill({{"docplace", "Sesvete"}});
+    editor.press("JIR");
+    const Record stored = storedInvoice("1/ZG1/2");
+    EXPECT_EQ(stored[invhead.docplace], "Sesvete");
+    EXPECT_EQ(QString(stored[invhead.fisjir]).size(), 36);
+    EXPECT_EQ(editor.page("Ostalo").text("fisjir"), stored[invhead.fisjir]);
+    // Where the file "fis.log" is, the request is kept too.
+    EXPECT_THAT(readFile("fis_rn_req.xml"), Holds(QByteArray("BrOznRac>1<")));
 }
 
 TEST_F(Fiscalisation, AnInvoicePaidByTransferOrWithoutPaymentCodeSendsNothing) {
