@@ -1,5 +1,7 @@
 #include "invoices.h"
 
+#include "invoicing/invoices/fiscalisation.h"
+
 #include "platform/environment/clock.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
@@ -11,6 +13,18 @@ namespace vestar {
 namespace {
 
 using namespace sandbox;
+
+TEST(FiscalInvoice, TakesNumberPremisesAndDeviceFromTheInvoiceNumber) {
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"15/POSL1/2", "15", "POSL1", "2"}, {"15", "15", "", ""}, {" 7 / P1 / 3 ", "7", "P1", "3"}};
+    for (const auto& [number, sequence, premises, device] : cases) {
+        const fiscal::Racun racun =
+            fiscalInvoice(invhead.blankRow().merge({{invhead.docrefnum, QString(number)}}), {}, false);
+        EXPECT_EQ(racun.brRac.brOznRac, sequence) << number;
+        EXPECT_EQ(racun.brRac.oznPosPr, premises) << number;
+        EXPECT_EQ(racun.brRac.oznNapUr, device) << number;
+    }
+}
 
 struct Fiscalisation : Invoices {
     Fiscalisation() {
