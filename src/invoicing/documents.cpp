@@ -1,9 +1,22 @@
 #include "invoicing/documents.h"
 
+#include "framework/context/app.h"
+#include "master/office/document_defaults.h"
+
 namespace vestar {
 Issuer::Issuer(Layout* owner, const QString& role, const char* caption)
     : Trader(owner, role, caption), rep(owner, role + "rep", 60, {.caption = "Ispostavio:"}),
       tel(owner, role + "tel", 30, {.caption = "Tel.:"}), fax(owner, role + "fax", 30, {.caption = "Fax:"}) {}
+
+Record issuerDefaults(const Issuer& issuer, const Text& place, const Text& unit) {
+    const AppContext& office = app();
+    const auto orFirm = [](const QString& ofUnit, const QString& ofFirm) { return isEmpty(ofUnit) ? ofFirm : ofUnit; };
+    return firmAsTrader(issuer).merge(Record{{issuer.rep, office.user.fullName()},
+                                             {place, placeOfOffice()},
+                                             {issuer.tel, orFirm(office.ou.tel1, office.company.tel_1)},
+                                             {issuer.fax, orFirm(office.ou.fax1, office.company.fax_1)},
+                                             {unit, office.ou.accntcode}});
+}
 
 ServiceAmounts::ServiceAmounts(Layout* owner)
     : sifra(owner, "sifra", 40, {.caption = "Šifra:", .lookup = {"USLUGA_ID", "sifra", "USLUGE"}}),

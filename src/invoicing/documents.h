@@ -15,6 +15,11 @@ struct Issuer : Trader {
     Text fax;
 };
 
+/// What a new document takes from the office that is logged in: the firm as `issuer`, with the operator as its
+/// representative and the business unit's telephone and fax (the firm's where the unit has none), the unit's place
+/// (else the firm's seat) as `place` and its accounting code as `unit`.
+Record issuerDefaults(const Issuer& issuer, const Text& place, const Text& unit);
+
 /// The amounts of one service line. `iznos` = `iznbp` + `iznpor`, in the document's currency.
 struct ServiceAmounts {
     explicit ServiceAmounts(Layout* owner);

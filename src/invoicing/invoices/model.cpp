@@ -136,15 +136,9 @@ void InvoiceModel::addDataPrepare(DataSource& source, Record& row) {
     if (!source.is(invhead))
         return;
     const AppContext& office = app();
-    const auto orFirm = [](const QString& unit, const QString& firm) { return isEmpty(unit) ? firm : unit; };
-    row.merge(firmAsTrader(invhead.issuer));
-    row.merge(Record{{invhead.issuer.rep, office.user.fullName()},
-                     {invhead.issuerrepfiscode, office.user.fiscode.trimmed()},
+    row.merge(issuerDefaults(invhead.issuer, invhead.docplace, invhead.ouaccntcode));
+    row.merge(Record{{invhead.issuerrepfiscode, office.user.fiscode.trimmed()},
                      {invhead.issuerrepoib, office.user.oib.trimmed()},
-                     {invhead.docplace, placeOfOffice()},
-                     {invhead.issuer.tel, orFirm(office.ou.tel1, office.company.tel_1)},
-                     {invhead.issuer.fax, orFirm(office.ou.fax1, office.company.fax_1)},
-                     {invhead.ouaccntcode, office.ou.accntcode},
                      {invhead.devaccntcode, office.device.fisdevcode}});
 }
 

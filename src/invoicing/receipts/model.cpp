@@ -73,15 +73,8 @@ Sources receiptListSources() {
 void ReceiptModel::addDataPrepare(DataSource& source, Record& row) {
     if (!source.is(rcphead))
         return;
-    const AppContext& office = app();
-    const auto orFirm = [](const QString& unit, const QString& firm) { return isEmpty(unit) ? firm : unit; };
-    row.merge(firmAsTrader(rcphead.issuer));
-    row.merge(Record{{rcphead.issuer.rep, office.user.fullName()},
-                     {rcphead.doctype, "RECEIPT"},
-                     {rcphead.docplace, placeOfOffice()},
-                     {rcphead.issuer.tel, orFirm(office.ou.tel1, office.company.tel_1)},
-                     {rcphead.issuer.fax, orFirm(office.ou.fax1, office.company.fax_1)},
-                     {rcphead.ouaccntcode, office.ou.accntcode}});
+    row.merge(issuerDefaults(rcphead.issuer, rcphead.docplace, rcphead.ouaccntcode));
+    row.set(rcphead.doctype, "RECEIPT");
     // Without the type the receipt is still made out; its first save then says that it cannot be numbered.
     const Record type = findType(receiptType).value_or(Record{});
     row.merge(Record{{rcphead.rcptype, type.value("sifra").text()},
