@@ -1,6 +1,7 @@
 #include "invoicing/module.h"
 
 #include "framework/component/registry.h"
+#include "invoicing/cash_desk/factory.h"
 #include "invoicing/cash_desk/tables.h"
 #include "invoicing/einvoice/status_factory.h"
 #include "invoicing/einvoice/tables.h"
@@ -18,6 +19,7 @@ void installInvoicing(Registry& registry) {
     installInvoices(registry);
     installAccountingExport(registry);
     installEInvoiceStatus(registry);
+    installCashDesk(registry);
 }
 
 } // namespace vestar

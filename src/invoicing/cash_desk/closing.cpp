@@ -1,0 +1,187 @@
+#include "invoicing/cash_desk/closing.h"
+
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "invoicing/cash_desk/model.h"
+#include "invoicing/cash_desk/tables.h"
+#include "invoicing/invoices/tables.h"
+#include "invoicing/issue_period.h"
+#include "platform/environment/clock.h"
+#include "platform/environment/prompts.h"
+#include "platform/sql/database.h"
+#include "platform/sql/select.h"
+
+#include <map>
+#include <tuple>
+
+namespace vestar {
+
+const ClosingParameters closingParameters;
+
+namespace {
+
+constexpr std::chrono::seconds briefly{1};
+
+/// What one pass of the closing selects and writes: the invoices issued in the period, or those reversed in it.
+struct Pass {
+    const Date& date;
+    const Text& time;
+    const Text& bookedNumber; ///< blank until the pass has booked the invoice
+    Sql condition;
+    int sign;
+    const char* reason;
+    std::vector<const Text*> stamps; ///< the number, the type and, for a reversal, the cash desk
+};
+
+/// Business unit, cash desk, currency code and name, voucher type.
+using GroupKey = std::tuple<QString, QString, QString, QString, QString>;
+
+struct VoucherGroup {
+    Decimal amount;
+    QString lowest, highest;
+    QList<Value> invoices;
+};
+
+Sql blankOr(const Text& column, const QString& value) {
+    return value.isEmpty() ? isBlank(column) : equals(column, value);
+}
+
+std::map<GroupKey, VoucherGroup> groupsOf(const Pass& pass, const Record& parameters) {
+    const QString unit = parameters.value("ouaccntcode").text().trimmed();
+    const Sql chosen = blankOr(invhead.ouaccntcode, unit) && equals(invhead.payincash, true) &&
+                       isBlank(pass.bookedNumber) && pass.condition &&
+                       between(pass.date, parameters.value("startdate").date(), parameters.value("enddate").date());
+    std::map<GroupKey, VoucherGroup> groups;
+    for (const Record& head : select(invhead).where(chosen).orderBy(invhead.uq_id).rows(db())) {
+        if (!inIssuePeriod(head[pass.date], head[pass.time], parameters))
+            continue;
+        const QList<Record> lines = select(invitem)
+                                        .columns({invitem.amounts.iznos, invitem.amounts.mustbepayed})
+                                        .where(equals(invitem.pcguid, head[invhead.cguid]))
+                                        .rows(db());
+        // A free-of-charge invoice brings in only what cannot be credited; one that brings in nothing is left out, but
+        // a payable invoice without lines is counted with its number.
+        const bool free = head[invhead.notpayable];
+        Decimal paid;
+        bool counted = lines.isEmpty() && !free;
+        for (const Record& line : lines) {
+            if (!free || line[invitem.amounts.mustbepayed]) {
+                paid += line[invitem.amounts.iznos];
+                counted = true;
+            }
+        }
+        if (!counted)
+            continue;
+        const GroupKey key{head[invhead.ouaccntcode].trimmed(), head[invhead.blgcode].trimmed(),
+                           head[invhead.cid_val].trimmed(), head[invhead.kid_val].trimmed(),
+                           head[invhead.blgdoctype].trimmed()};
+        VoucherGroup& group = groups[key];
+        const QString number = head[invhead.docrefnum].trimmed();
+        if (group.invoices.isEmpty() || number < group.lowest)
+            group.lowest = number;
+        if (group.invoices.isEmpty() || number > group.highest)
+            group.highest = number;
+        group.amount += paid;
+        group.invoices << head[invhead.uq_id];
+    }
+    return groups;
+}
+
+/// Stores the group's voucher and stamps its invoices in one transaction. Answers why it did not, "" when it did.
+QString book(const Pass& pass, const GroupKey& key, const VoucherGroup& group) {
+    const auto& [unit, desk, currency, currencyName, type] = key;
+    const Sql invoices = isIn(invhead.uq_id, group.invoices);
+    Transaction transaction(db());
+    lockRows(db(), invhead, invoices);
+    // Another closing may have booked one of them since they were selected; the whole group waits for the next.
+    const int stillOpen = select(invhead).where(invoices && isBlank(pass.bookedNumber)).rows(db()).size();
+    if (stillOpen != group.invoices.size())
+        return "računi su u međuvremenu proknjiženi";
+
+    DataSession session;
+    VoucherModel model(session, voucherSources());
+    if (!model.dataAdd())
+        return model.lastError();
+    Cursor& voucher = model.cursor();
+    voucher.assign({{blgprom.blgcode, desk},
+                    {blgprom.ouaccntcode, unit},
+                    {blgprom.doctype, type.isEmpty() ? QString(VoucherType::payIn) : type},
+                    {blgprom.docrefnum, QString()},
+                    {blgprom.cid_val, currency},
+                    {blgprom.kid_val, currencyName},
+                    {blgprom.amount, group.amount * pass.sign},
+                    {blgprom.reasontxt, QString(pass.reason) + group.lowest + " do " + group.highest}});
+    if (!model.dataSave())
+        return model.lastError();
+    Record stamps{{*pass.stamps[0], voucher[blgprom.docrefnum]}, {*pass.stamps[1], voucher[blgprom.doctype]}};
+    if (pass.stamps.size() > 2)
+        stamps.set(*pass.stamps[2], desk);
+    // Past the invoice's lock, which guards the operator's changes and not the cash desk's.
+    updateRows(db(), invhead, stamps, invoices);
+    transaction.commit();
+    return {};
+}
+
+QString deskName(const QString& code) {
+    return code.isEmpty() ? QString("bez blagajne") : code;
+}
+
+} // namespace
+
+ClosingOutcome closeCashDesks(const Record& parameters) {
+    ClosingOutcome outcome;
+    if (!parameters.value("inclinv").logical())
+        return outcome;
+    const Pass passes[] = {
+        {invhead.docdate,
+         invhead.doctime,
+         invhead.blgdocrefnum,
+         Sql("1 = 1"),
+         1,
+         "Promet računa od ",
+         {&invhead.blgdocrefnum, &invhead.blgdoctype}},
+        {invhead.stordocdate,
+         invhead.stordoctime,
+         invhead.storblgdocrefnum,
+         equals(invhead.docisstor, true),
+         -1,
+         "Promet storno računa od ",
+         {&invhead.storblgdocrefnum, &invhead.storblgdoctype, &invhead.storblgcode}},
+    };
+    for (const Pass& pass : passes) {
+        for (const auto& [key, group] : groupsOf(pass, parameters)) {
+            const QString failure = book(pass, key, group);
+            if (failure.isEmpty())
+                ++outcome.vouchers;
+            else
+                outcome.unbooked << QString("%1 %2: %3").arg(deskName(std::get<1>(key)), std::get<2>(key), failure);
+        }
+    }
+    return outcome;
+}
+
+ClosingView::ClosingView() {
+    startTime.assign(QString("00:00:00"));
+    endTime.assign(now().time().toString("HH:mm:ss"));
+    unit.assign(app().ou.accntcode);
+    invoices.assign(true);
+    receipts.assign(true);
+    setJobFields(Form{Labelled{"period izrade dokumenata", "od", startDate, startTime, "do", endDate, endTime}, unit,
+                      Labelled{"dokumenti", invoices, receipts}},
+                 "CONC");
+}
+
+ClosingController::ClosingController() {
+    onTask("CONC", [this] {
+        notify("Knjiženje dokumenata u toku. ", briefly);
+        const ClosingOutcome outcome = closeCashDesks(data());
+        if (!outcome.unbooked.isEmpty()) {
+            prompts().clearNotice();
+            tell("Promet ovih blagajni nije proknjižen:\n" + outcome.unbooked.join("\n"), Question::Icon::Warning);
+        }
+        notify("Knjiženje dokumenata završeno. ", briefly);
+        return true;
+    });
+}
+
+} // namespace vestar

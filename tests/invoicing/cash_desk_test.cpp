@@ -1,0 +1,346 @@
+#include "invoices.h"
+
+#include "app/printing/print_manager.h"
+#include "invoicing/cash_desk/closing.h"
+#include "invoicing/cash_desk/journal.h"
+#include "invoicing/cash_desk/model.h"
+#include "invoicing/cash_desk/tables.h"
+#include "platform/cursor/cursor_xml.h"
+#include "platform/environment/clock.h"
+
+namespace vestar {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The sample office on 30 December 2026 at 09:15:07, in the business unit ZG1, without vouchers.
+struct CashDesk : Invoices {
+    CashDesk() {
+        setNow(QDateTime(QDate(2026, 12, 30), QTime(9, 15, 7)));
+        deleteRows(db(), blgprom, Sql("1 = 1"));
+    }
+
+    /// Saves a voucher through the model, as the editor or the closing does, and answers its number; "" when refused.
+    static QString saveVoucher(const QString& type, const QString& unit, const QString& number = {},
+                               const QString& desk = "B001") {
+        DataSession session;
+        VoucherModel model(session, voucherSources());
+        model.dataAdd();
+        model.cursor().assign({{blgprom.doctype, type},
+                               {blgprom.ouaccntcode, unit},
+                               {blgprom.blgcode, desk},
+                               {blgprom.docrefnum, number},
+                               {blgprom.amount, 10_d}});
+        if (!model.dataSave()) {
+            lastRefusal = model.lastError();
+            return {};
+        }
+        return model.cursor()[blgprom.docrefnum];
+    }
+    static QList<Record> vouchers() { return select(blgprom).orderBy(blgprom.uq_id).rows(db()); }
+    static inline QString lastRefusal;
+};
+
+TEST_F(CashDesk, AVoucherTakesItsCashDeskAndIsNumberedDatedAndStampedAtItsSave) {
+    Screen editor = office.open("Blagajna").press("cmdnew");
+    EXPECT_FALSE(editor.enabled("cmdprint"));
+    // The cash desk's currency holds over one typed before it was chosen.
+    editor.fill("fldcid_val", "USD").fill("blgcode", "B001");
+    EXPECT_EQ(editor.text("fldname"), "Blagajna");
+    EXPECT_EQ(editor.text("fldcid_val"), "EUR");
+    EXPECT_EQ(editor.text("fldkid_val"), "EUR");
+    editor.choose("Ctlblgdoctype", "Uplatnica")
+        .fill({{"fldamount", "150,40"}, {"customertxt", "Brzi prijevoz d.o.o."}});
+    editor.press("cmdsave");
+    EXPECT_TRUE(editor.enabled("cmdprint"));
+
+    const QList<Record> stored = vouchers();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0][blgprom.doctype], "UPL");
+    EXPECT_EQ(stored[0][blgprom.docrefnum], "1/2026");
+    EXPECT_EQ(stored[0][blgprom.docdate], QDate(2026, 12, 30));
+    EXPECT_EQ(stored[0][blgprom.doctime], "09:15:07");
+    EXPECT_EQ(stored[0][blgprom.amount], 150.40_d);
+    EXPECT_EQ(stored[0][blgprom.ouaccntcode], "ZG1");
+    EXPECT_EQ(stored[0][blgprom.principal.name], app().company.naziv.trimmed());
+    EXPECT_EQ(stored[0][blgprom.principal.rep], app().user.fullName());
+    EXPECT_EQ(stored[0][blgprom.stamps.crusr], app().user.oper_id);
+
+    // Saved again, it keeps its number and stamps.
+    setNow(QDateTime(QDate(2026, 12, 30), QTime(10, 0, 0)));
+    editor.fill("customertxt", "Brzi prijevoz d.o.o., Zagreb").press("cmdsave");
+    EXPECT_EQ(vouchers()[0][blgprom.docrefnum], "1/2026");
+    EXPECT_EQ(vouchers()[0][blgprom.stamps.crtstamp], stored[0][blgprom.stamps.crtstamp]);
+}
+
+TEST_F(CashDesk, EachTypeOfVoucherCountsWithinItsCashDeskAndBusinessUnit) {
+    const struct {
+        const char* type;
+        const char* unit;
+        const char* typed;
+        const char* number;
+    } saves[] = {
+        {"UPL", "ZG1", "", "1/2026"},  {"UPL", "ZG1", "", "2/2026"},
+        {"ISP", "ZG1", "", "1/2026"},  {"UPL", "ZG2", "", "1/2026"},
+        {"ISP", "ZG1", "", "2/2026"},  {"UPL", "ZG1", "77/2026", "77/2026"}, // a typed number stays
+        {"UPL", "ZG1", "", "78/2026"}, // and the next counts on from the newest voucher
+    };
+    for (const auto& save : saves)
+        EXPECT_EQ(saveVoucher(save.type, save.unit, save.typed), save.number) << save.type << " " << save.unit;
+
+    // A number that its cash desk, unit and type hold already is refused by name; another unit may have it.
+    EXPECT_EQ(saveVoucher("UPL", "ZG1", "2/2026"), "");
+    EXPECT_THAT(lastRefusal, Holds("2/2026"));
+    EXPECT_EQ(saveVoucher("UPL", "ZG2", "2/2026"), "2/2026");
+}
+
+TEST_F(CashDesk, AVoucherThatCannotBeNumberedIsNotSavedAndTheOperatorIsToldWhy) {
+    EXPECT_EQ(saveVoucher("", "ZG1"), "");
+    EXPECT_THAT(lastRefusal, Holds("vrstu dokumenta"));
+    EXPECT_EQ(saveVoucher("UPL", "ZG1", {}, "X9"), "");
+    EXPECT_THAT(lastRefusal, Holds("Blagajna \"X9\" ne postoji"));
+    updateRows(db(), blgsif, {{blgsif.isprefnumexp, QString()}}, equals(blgsif.sifra, "B001"));
+    EXPECT_EQ(saveVoucher("ISP", "ZG1"), "");
+    EXPECT_THAT(lastRefusal, Holds("nema izraz za broj isplatnice"));
+    EXPECT_THAT(vouchers(), IsEmpty());
+
+    // The editor keeps what was typed, and once the type is chosen the voucher is saved.
+    Screen editor = office.open("Blagajna").press("cmdnew").fill("blgcode", "B001").fill("fldamount", "5,00");
+    script().expectMessage("Odaberite vrstu dokumenta");
+    editor.press("cmdsave");
+    EXPECT_TRUE(editor.enabled("cmdsave"));
+    EXPECT_EQ(editor.text("fldamount"), "5,00");
+    editor.choose("Ctlblgdoctype", "Uplatnica").press("cmdsave");
+    EXPECT_EQ(vouchers().size(), 1);
+}
+
+TEST_F(CashDesk, TheListShowsTheUnitsVouchersAndOffersEachOnTheFormOfItsType) {
+    saveVoucher("UPL", "ZG1");
+    saveVoucher("ISP", "ZG1");
+    saveVoucher("UPL", "ZG2");
+    Screen list = office.open("Blagajna");
+    EXPECT_EQ(list.rows(), 2);
+
+    // A new voucher left before any change leaves nothing behind.
+    const Screen editor = list.press("cmdnew");
+    editor.key("Escape");
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_EQ(vouchers().size(), 3);
+
+    for (const auto& [type, form] : {std::pair{"ISP", "Isplatnica"}, std::pair{"UPL", "Uplatnica"}}) {
+        const Screen chooser = list.select("Vrsta", type).key("F2");
+        EXPECT_THAT(chooser.column("Naziv dokumenta "), ElementsAre(form));
+        chooser.close();
+    }
+
+    script().answer("obrisati", "Da");
+    list.press("cmddelete");
+    EXPECT_EQ(list.rows(), 1);
+    EXPECT_EQ(vouchers().size(), 2);
+
+    // An operator whose unit keeps no accounts sees every unit's vouchers.
+    app().ou.accntcode = "";
+    EXPECT_EQ(office.open("Blagajna").rows(), 2);
+}
+
+TEST_F(CashDesk, AVoucherPrintsWithItsNumberAmountAndPurpose) {
+    DataSession session;
+    VoucherModel model(session, voucherSources());
+    model.dataAdd();
+    model.cursor().assign({{blgprom.doctype, QString("ISP")},
+                           {blgprom.blgcode, QString("B001")},
+                           {blgprom.blgname, QString("Blagajna")},
+                           {blgprom.amount, 1042.5_d},
+                           {blgprom.kid_val, QString("EUR")},
+                           {blgprom.customertxt, QString("Ivan Horvat")},
+                           {blgprom.reasontxt, QString("Poštanski troškovi")}});
+    ASSERT_TRUE(model.dataSave());
+    const Record before = vouchers()[0];
+    ASSERT_TRUE(printToFile({"BLGISP", {{"uq_id", before[blgprom.uq_id]}}, {"blgprom", "printer"}}, "isp.pdf"));
+    EXPECT_THAT(pdfText("isp.pdf"), AllOf(Holds("Isplatnica br. 1/2026"), Holds("1.042,50 EUR"), Holds("Ivan Horvat"),
+                                          Holds("Svrha isplate"), Holds("Poštanski troškovi"), Holds("Primio")));
+    EXPECT_EQ(vouchers()[0], before);
+}
+
+/// Cash invoices of ZG1 on the cash desk B001, at the times of the day given.
+struct CashDeskClosing : CashDesk {
+    Record parameters{{"startdate", today()},           {"starttime", QString("00:00:00")}, {"enddate", today()},
+                      {"endtime", QString("09:15:07")}, {"ouaccntcode", QString("ZG1")},    {"inclinv", true}};
+
+    static Record cashInvoice(const QString& time, const QList<Line>& lines, Record more = {}) {
+        more.merge(Record{{invhead.doctime, time}});
+        if (!more.has(invhead.docdate.name))
+            more.set(invhead.docdate, today());
+        return addInvoice("GOT", lines, more);
+    }
+    static void reverse(const Record& invoice, const QString& time) {
+        updateRows(db(), invhead,
+                   {{invhead.docisstor, true}, {invhead.stordocdate, today()}, {invhead.stordoctime, time}},
+                   equals(invhead.uq_id, invoice[invhead.uq_id]));
+    }
+    /// "type number amount reason" of each voucher.
+    static QStringList madeVouchers() {
+        QStringList made;
+        for (const Record& each : vouchers())
+            made << QString("%1 %2 %3 %4")
+                        .arg(each[blgprom.doctype], each[blgprom.docrefnum], each[blgprom.amount].toString(2),
+                             each[blgprom.reasontxt]);
+        return made;
+    }
+    /// "number type" and, once reversed, "/ number type desk" of the invoice's vouchers.
+    static QString stampsOf(const Record& invoice) {
+        const Record head = select(invhead).where(equals(invhead.uq_id, invoice[invhead.uq_id])).first(db()).value();
+        QString stamps = (head[invhead.blgdocrefnum] + " " + head[invhead.blgdoctype]).trimmed();
+        if (!isEmpty(head[invhead.storblgdocrefnum]))
+            stamps += " / " + head[invhead.storblgdocrefnum] + " " + head[invhead.storblgdoctype] + " " +
+                      head[invhead.storblgcode];
+        return stamps;
+    }
+};
+
+TEST_F(CashDeskClosing, TheClosingBooksTheDaysCashInvoicesAndTheirReversalsOnce) {
+    const Record earlier =
+        cashInvoice("16:00:00", {{"Carinsko posredovanje", 100}}, {{invhead.docdate, today().addDays(-1)}});
+    updateRows(db(), invhead, {{invhead.blgdocrefnum, "9/2026"}, {invhead.blgdoctype, "UPL"}},
+               equals(invhead.uq_id, earlier[invhead.uq_id]));
+    const Record first = cashInvoice("08:30:00", {{"Carinsko posredovanje", 100}});
+    const Record locked = cashInvoice("09:00:00", {{"Vaganje", 40, 0}}, {{invhead.docislocked, true}});
+    const Record transfer = addInvoice("VIR", {{"Špedicija", 200}}, {{invhead.doctime, QString("08:45:00")}});
+    const Record free =
+        cashInvoice("09:05:00", {{"Prijevoz", 50, 25, true}, {"Skladištenje", 80, 0}}, {{invhead.notpayable, true}});
+    const Record otherUnit = cashInvoice("08:50:00", {{"Pregled", 10}}, {{invhead.ouaccntcode, QString("ZG2")}});
+    const Record later = cashInvoice("10:00:00", {{"Pregled", 10}});
+    reverse(earlier, "09:10:00");
+    reverse(locked, "09:12:00");
+
+    // The window proposes today up to the moment it was opened, and the operator's unit.
+    const Screen closing = office.open("Zaključenje blagajne");
+    EXPECT_EQ(closing.text("fldouaccntcode"), "ZG1");
+    closing.press("cmddo");
+    EXPECT_FALSE(closing.isOpen());
+
+    // 125 + 40 + the 62,50 of the free invoice that must be paid; the reversals of an earlier and of today's.
+    EXPECT_THAT(madeVouchers(), ElementsAre("UPL 1/2026 227.50 Promet računa od 2/ZG1/2 do 5/ZG1/2",
+                                            "UPL 2/2026 -165.00 Promet storno računa od 1/ZG1/2 do 3/ZG1/2"));
+    EXPECT_EQ(stampsOf(first), "1/2026 UPL");
+    EXPECT_EQ(stampsOf(locked), "1/2026 UPL / 2/2026 UPL B001");
+    EXPECT_EQ(stampsOf(free), "1/2026 UPL");
+    EXPECT_EQ(stampsOf(earlier), "9/2026 UPL / 2/2026 UPL B001");
+    for (const Record& untouched : {transfer, otherUnit, later})
+        EXPECT_EQ(stampsOf(untouched), "") << untouched[invhead.docrefnum].toStdString();
+
+    // A second closing finds nothing left.
+    office.open("Zaključenje blagajne").press("cmddo");
+    EXPECT_EQ(vouchers().size(), 2);
+}
+
+TEST_F(CashDeskClosing, AGroupThatCannotBeNumberedWaitsAndTheOthersAreBooked) {
+    parameters.set("starttime", QString("08:00:00"));
+    parameters.set("endtime", QString("12:00:00"));
+    const Record times[] = {cashInvoice("07:59:59", {{"Prije", 1}}), cashInvoice("08:00:00", {{"Od", 2}}),
+                            cashInvoice("11:59:59", {{"Do", 4}}), cashInvoice("12:00:00", {{"Poslije", 8}})};
+    const Record unknownDesk = cashInvoice("09:00:00", {{"Drugdje", 16}}, {{invhead.blgcode, QString("X9")}});
+
+    const ClosingOutcome outcome = closeCashDesks(parameters);
+    EXPECT_EQ(outcome.vouchers, 1);
+    EXPECT_THAT(outcome.unbooked, ElementsAre("X9 EUR: Blagajna \"X9\" ne postoji: dokument nema broj."));
+    EXPECT_THAT(madeVouchers(), ElementsAre("UPL 1/2026 7.50 Promet računa od 2/ZG1/2 do 3/ZG1/2"));
+    EXPECT_EQ(stampsOf(times[0]) + "|" + stampsOf(times[1]) + "|" + stampsOf(times[2]) + "|" + stampsOf(times[3]),
+              "|1/2026 UPL|1/2026 UPL|");
+    EXPECT_EQ(stampsOf(unknownDesk), "");
+
+    // Without "Računi" nothing is booked.
+    parameters.set("inclinv", false);
+    parameters.set("starttime", QString("00:00:00"));
+    EXPECT_EQ(closeCashDesks(parameters).vouchers, 0);
+    EXPECT_EQ(vouchers().size(), 1);
+}
+
+TEST_F(CashDeskClosing, TheOperatorIsToldWhichCashDesksWereNotBooked) {
+    cashInvoice("09:00:00", {{"Drugdje", 16}}, {{invhead.blgcode, QString("X9")}});
+    script().expectMessage("X9 EUR");
+    office.open("Zaključenje blagajne").press("cmddo");
+    EXPECT_THAT(vouchers(), IsEmpty());
+}
+
+/// Vouchers around the period of 30 December from 08:00 to 12:00.
+struct CashJournalOfADay : CashDesk {
+    Record parameters{{"startdate", QDate(2026, 12, 30)},
+                      {"starttime", QString("08:00:00")},
+                      {"enddate", QDate(2026, 12, 30)},
+                      {"endtime", QString("12:00:00")},
+                      {"ouaccntcode", QString()}};
+
+    CashJournalOfADay() {
+        const std::vector<ColumnSpec> columns = bgnamnts.columnSpecs();
+        updateRows(
+            db(), blgsif,
+            {{blgsif.bgnamnts,
+              rowsToXml(columns,
+                        {Record{{bgnamnts.ouaccntcode, "ZG1"}, {bgnamnts.cid_val, "EUR"}, {bgnamnts.amount, 1000_d}},
+                         Record{{bgnamnts.ouaccntcode, ""}, {bgnamnts.cid_val, "EUR"}, {bgnamnts.amount, 50_d}}})}},
+            equals(blgsif.sifra, "B001"));
+        const struct {
+            const char* unit;
+            const char* type;
+            QDate date;
+            const char* time;
+            Decimal amount;
+        } stored[] = {
+            {"ZG1", "UPL", {2026, 12, 28}, "10:00:00", 200}, {"ZG1", "ISP", {2026, 12, 29}, "10:00:00", 30},
+            {"ZG1", "", {2026, 12, 29}, "11:00:00", 999},    {"ZG1", "UPL", {2026, 12, 30}, "09:00:00", 100},
+            {"ZG1", "UPL", {2026, 12, 30}, "08:00:00", -40}, {"ZG1", "ISP", {2026, 12, 30}, "12:00:00", 25},
+            {"ZG2", "UPL", {2026, 12, 30}, "09:30:00", 70},  {"", "UPL", {2026, 12, 30}, "09:40:00", 5},
+        };
+        int number = 0;
+        for (const auto& each : stored)
+            insertRow(db(), blgprom,
+                      {{blgprom.ouaccntcode, each.unit},
+                       {blgprom.doctype, each.type},
+                       {blgprom.blgcode, "B001"},
+                       {blgprom.cid_val, "EUR"},
+                       {blgprom.kid_val, "EUR"},
+                       {blgprom.docdate, each.date},
+                       {blgprom.doctime, each.time},
+                       {blgprom.amount, each.amount},
+                       {blgprom.docrefnum, QString::number(++number)}});
+    }
+
+    /// "unit number in out opening" of each row.
+    QStringList journal() const {
+        QStringList shown;
+        const CashJournalRow& r = cashJournalRow;
+        for (const Record& row : cashJournal(parameters).rows.rows())
+            shown << QString("%1 %2 %3 %4 %5")
+                         .arg(row[r.ouaccntcode], row[r.docrefnum], row[r.iznupl].toString(2),
+                              row[r.iznisp].toString(2), row[r.izndon].toString(2))
+                         .trimmed();
+        return shown;
+    }
+};
+
+TEST_F(CashJournalOfADay, EachGroupOpensWithTheDesksOpeningAmountAndAllEarlierVouchers) {
+    // 1000 + 200 - 30 for ZG1, whose voucher of no type counts for nothing; 50 for the vouchers without a unit.
+    EXPECT_THAT(journal(), ElementsAre("8 5.00 0.00 50.00", "ZG1 5 -40.00 0.00 1170.00", "ZG1 4 100.00 0.00 0.00",
+                                       "ZG2 7 70.00 0.00 0.00"));
+    parameters.set("ouaccntcode", QString("ZG1"));
+    parameters.set("starttime", QString("12:00:00"));
+    parameters.set("endtime", QString("13:00:00"));
+    EXPECT_THAT(journal(), ElementsAre("ZG1 6 0.00 25.00 1230.00"));
+}
+
+TEST_F(CashJournalOfADay, ThePrintClosesEachGroupWithItsBalanceAndNamesADeskWhoseOpeningCannotBeRead) {
+    insertRow(db(), blgsif, {{blgsif.sifra, "B002"}, {blgsif.naziv, "Devizna"}, {blgsif.bgnamnts, "<bgnamnts><row"}});
+    parameters.set("ouaccntcode", QString("ZG1"));
+    script().expectMessage("B002");
+    expectLoggedError("bgnamnts");
+    ASSERT_TRUE(
+        printToFile({.formId = "BLGPROM", .factory = {"blgprom", "printer"}, .reportPara = parameters}, "journal.pdf"));
+    EXPECT_THAT(pdfText("journal.pdf"), AllOf(Holds("blagajna B001 Blagajna, valuta EUR · početno stanje 1.170,00"),
+                                              Holds("Završno stanje EUR: 1.230,00")));
+}
+
+} // namespace
+} // namespace vestar
