@@ -11,10 +11,12 @@ VoucherView::VoucherView() {
         currency.setValue(desk.value(blgsif.currcode.name));
         currencyName.setValue(desk.value(blgsif.currname.name));
     };
-    setContent(Column{Row{Form{type, number}, Form{date, time}, Form{place}},
-                      Form{Labelled{cashDesk.caption(), cashDesk, cashDeskName}},
-                      Box{"Uplaćeno/Isplaćeno", Form{amount, Labelled{currency.caption(), currency, currencyName}}},
-                      Box{"Uplatio/Isplaćeno", customer}, Box{"Svrha uplate/isplate", reason}});
+    // As wide as a voucher needs, not as the window is.
+    setContent(Row{
+        Column{Row{Form{type, number, Labelled{cashDesk.caption(), cashDesk, cashDeskName}}, Form{date, time, place}},
+               Box{"Uplaćeno/Isplaćeno", Form{amount, Labelled{currency.caption(), currency, currencyName}}},
+               Box{"Uplatio/Isplaćeno", customer}, Box{"Svrha uplate/isplate", reason}},
+        Stretch{}});
 }
 
 } // namespace vestar
