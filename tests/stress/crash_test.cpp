@@ -1,8 +1,10 @@
 #include "data/database/db.h"
+#include "invoicing/cash_desk/closing.h"
 #include "stored.h"
 #include "support/both_engines.h"
 #include "support/workstation.h"
 #include "tally.h"
+#include "workstation/cash.h"
 #include "workstation/declarations.h"
 
 #include <csignal>
@@ -72,6 +74,24 @@ TEST_P(Crash, WhileSavingOrDeletingLeavesEachImportDeclarationWholeOrAbsent) {
                                workstation.reported("deleted"), importDeclarations);
         });
     }
+}
+
+TEST_P(Crash, WhileClosingTheCashDeskBooksEachInvoiceOnce) {
+    for (int round = rounds(3, 50); round > 0; --round) {
+        tally.trial([&] {
+            Workstation workstation(*office, {"churn-closing"});
+            killAtRandom(workstation, "closed");
+
+            Transaction snapshot(db());
+            if (onServer())
+                db().execute("LOCK TABLE invhead, invitem, blgprom");
+            expectInvoicesAndReceiptsWhole();
+            expectCashBookedOnce(false);
+        });
+    }
+    // What a killed closing left is taken by the next, and nothing twice.
+    closeCashDesks(closingOfTheseDays());
+    expectCashBookedOnce(true);
 }
 
 TEST_P(Crash, WhileStoringRepliesLosesAndRepeatsNone) {

@@ -1,10 +1,12 @@
 #include "data/database/db.h"
 #include "g2b/exchange/sender.h"
+#include "invoicing/cash_desk/closing.h"
 #include "listener.h"
 #include "power_supply.h"
 #include "stored.h"
 #include "support/office.h"
 #include "tally.h"
+#include "workstation/cash.h"
 #include "workstation/declarations.h"
 
 namespace vestar {
@@ -82,6 +84,25 @@ TEST_F(PowerCut, WhileStoringRepliesLosesAndRepeatsNone) {
             expectRepliesStoredOnce(customs, lrns, answered);
         });
     }
+}
+
+TEST_F(PowerCut, WhileClosingTheCashDeskBooksEachInvoiceOnce) {
+    for (int round = rounds(24, 200); round > 0; --round) {
+        tally.trial([&] {
+            cutDuring([&] {
+                for (int turn = 0; turn < 2; ++turn) {
+                    billInCash();
+                    billInCash();
+                    closeCashDesks(closingOfTheseDays());
+                }
+            });
+
+            expectInvoicesAndReceiptsWhole();
+            expectCashBookedOnce(false);
+        });
+    }
+    closeCashDesks(closingOfTheseDays());
+    expectCashBookedOnce(true);
 }
 
 // What the run is for: a commit that returns before its journal is on the disk.

@@ -6,6 +6,9 @@
 #include "g2b/exchange/sender.h"
 #include "g2b/tables.h"
 #include "import/declaration/tables.h"
+#include "invoicing/cash_desk/tables.h"
+#include "invoicing/invoices/tables.h"
+#include "invoicing/receipts/tables.h"
 #include "platform/files/files.h"
 #include "platform/values/guid.h"
 #include "sandbox/customs/documents.h"
@@ -18,14 +21,14 @@ sandbox::Submission movementOf(const QString& lrn) {
     return {.traderId = app().company.oib, .lrn = lrn, .mrn = sandbox::mrnFor(lrn)};
 }
 
+} // namespace
+
 QStringList columnOf(Select query, const Text& column) {
     QStringList values;
     for (const Record& row : query.columns({column}).orderBy(column).rows(db()))
         values << row[column];
     return values;
 }
-
-} // namespace
 
 const DeclarationTables transitDeclarations{gdhead, gdhead.locrefnum, gdhead.totalnumitems, gdhead.totalgrossmass,
                                             gditem, gditem.grossmass};
@@ -60,6 +63,45 @@ void expectWholeAndDone(const QStringList& saved, const QStringList& deleting, c
         EXPECT_THAT(stored, testing::Contains(lrn));
     for (const QString& lrn : deleted)
         EXPECT_THAT(stored, testing::Not(testing::Contains(lrn)));
+}
+
+void expectCashBookedOnce(bool everyInvoice) {
+    using Voucher = std::tuple<QString, QString, QString, QString>;
+    std::map<Voucher, Decimal> vouchers;
+    for (const Record& each : select(blgprom).where(beginsWith(blgprom.reasontxt, "Promet računa")).rows(db())) {
+        const Voucher key{each[blgprom.blgcode], each[blgprom.ouaccntcode], each[blgprom.doctype],
+                          each[blgprom.docrefnum]};
+        EXPECT_FALSE(vouchers.contains(key)) << "two vouchers " << qPrintable(each[blgprom.docrefnum]);
+        vouchers[key] = each[blgprom.amount];
+    }
+    std::map<Voucher, Decimal> stamped;
+    for (const Record& invoice : select(invhead).where(equals(invhead.payincash, true)).rows(db())) {
+        if (isEmpty(invoice[invhead.blgdocrefnum])) {
+            EXPECT_FALSE(everyInvoice) << "not booked: " << qPrintable(invoice[invhead.docrefnum]);
+            continue;
+        }
+        const Voucher key{invoice[invhead.blgcode], invoice[invhead.ouaccntcode], invoice[invhead.blgdoctype],
+                          invoice[invhead.blgdocrefnum]};
+        EXPECT_TRUE(vouchers.contains(key)) << "no voucher " << qPrintable(invoice[invhead.blgdocrefnum]);
+        stamped[key] += invoice[invhead.totals.totalamount];
+    }
+    for (const auto& [key, amount] : vouchers)
+        EXPECT_EQ(stamped[key], amount) << "voucher " << qPrintable(std::get<3>(key));
+}
+
+void expectInvoicesAndReceiptsWhole() {
+    std::map<QString, Decimal> lineSums;
+    for (const Record& line : select(invitem).rows(db()))
+        lineSums[line[invitem.pcguid]] += line[invitem.amounts.iznos];
+    const QStringList numbers = columnOf(select(invhead), invhead.docrefnum);
+    for (const Record& head : select(invhead).rows(db())) {
+        EXPECT_EQ(head[invhead.totals.totalamount], lineSums[head[invhead.cguid]])
+            << qPrintable(head[invhead.docrefnum]);
+        EXPECT_EQ(numbers.count(head[invhead.docrefnum]), 1) << qPrintable(head[invhead.docrefnum]);
+    }
+    const QStringList receipts = columnOf(select(rcphead), rcphead.docrefnum);
+    for (const QString& number : receipts)
+        EXPECT_EQ(receipts.count(number), 1) << qPrintable(number);
 }
 
 void postReplies(Customs& customs, const QString& lrn) {

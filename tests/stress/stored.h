@@ -3,6 +3,7 @@
 // What must hold of a work area, whatever has happened to those who wrote to it.
 
 #include "platform/schema/table.h"
+#include "platform/sql/select.h"
 #include "support/customs.h"
 
 namespace vestar {
@@ -18,6 +19,8 @@ struct DeclarationTables {
 };
 extern const DeclarationTables transitDeclarations, importDeclarations;
 
+/// The column's values of the rows that the query selects, in their order.
+QStringList columnOf(Select query, const Text& column);
 QStringList storedLrns(const DeclarationTables& kind = transitDeclarations);
 
 /// Each declaration has the items that its header counts and weighs, and no item is without its header.
@@ -26,6 +29,14 @@ void expectWholeDeclarations(const DeclarationTables& kind = transitDeclarations
 /// had not begun to delete is stored, and none that it deleted.
 void expectWholeAndDone(const QStringList& saved, const QStringList& deleting, const QStringList& deleted,
                         const DeclarationTables& kind = transitDeclarations);
+
+/// No cash was booked twice or lost: each voucher of a closing holds the sum of the cash invoices that name it, each
+/// invoice that names a voucher names one that exists, and no two vouchers of a cash desk, unit and type have one
+/// number. With `everyInvoice`, each cash invoice is booked.
+void expectCashBookedOnce(bool everyInvoice);
+/// Each invoice's stored totals are those of its stored lines, and each number of an invoice or a receipt is given
+/// once.
+void expectInvoicesAndReceiptsWhole();
 
 /// Customs accepts and releases the declaration: two replies for its inbox.
 void postReplies(Customs& customs, const QString& lrn);

@@ -1,11 +1,15 @@
 #include "data/database/db.h"
 #include "g2b/exchange/sender.h"
 #include "g2b/tables.h"
+#include "invoicing/cash_desk/closing.h"
+#include "invoicing/invoices/tables.h"
+#include "invoicing/receipts/tables.h"
 #include "own_server.h"
 #include "stored.h"
 #include "support/workstation.h"
 #include "tally.h"
 #include "transit/declaration/tables.h"
+#include "workstation/cash.h"
 
 #include <list>
 
@@ -93,6 +97,39 @@ TEST_F(Workstations, ImportDeclarationsTakeOneLrnAndOneMessageIdentificationEach
         });
     }
     expectWholeDeclarations(importDeclarations);
+    EXPECT_EQ(deadlocks(), 0);
+}
+
+TEST_F(Workstations, InvoicesAndReceiptsTakeOneNumberEachAndClosingsBookEachInvoiceOnce) {
+    const int each = rounds(8, 60);
+    for (int i = rounds(2, 8); i > 0; --i) {
+        workstations.emplace_back(office, QStringList{"bill", QString::number(each)});
+        workstations.emplace_back(office, QStringList{"close", QString::number(each)});
+    }
+    QStringList invoices, receipts;
+    for (Workstation& workstation : workstations) {
+        EXPECT_TRUE(workstation.finish()) << workstation.log();
+        invoices += workstation.reported("invoice");
+        receipts += workstation.reported("receipt");
+    }
+    // What the closings did not reach while the invoices were being made.
+    closeCashDesks(closingOfTheseDays());
+
+    Tally tally("workstations");
+    const QStringList storedInvoices = columnOf(select(invhead), invhead.docrefnum);
+    const QStringList storedReceipts = columnOf(select(rcphead), rcphead.docrefnum);
+    for (qsizetype i = 0; i < invoices.size(); ++i) {
+        tally.trial([&] {
+            ASSERT_LT(i, receipts.size()) << "a receipt was not made";
+            EXPECT_EQ(invoices.count(invoices[i]), 1) << qPrintable(invoices[i]);
+            EXPECT_EQ(storedInvoices.count(invoices[i]), 1) << qPrintable(invoices[i]);
+            EXPECT_EQ(receipts.count(receipts[i]), 1) << qPrintable(receipts[i]);
+            EXPECT_EQ(storedReceipts.count(receipts[i]), 1) << qPrintable(receipts[i]);
+        });
+    }
+    EXPECT_EQ(invoices.size(), each * std::ssize(workstations) / 2);
+    expectInvoicesAndReceiptsWhole();
+    expectCashBookedOnce(true);
     EXPECT_EQ(deadlocks(), 0);
 }
 

@@ -10,14 +10,19 @@
 //   amend LRN COUNT adds an item to the declaration and changes its header, as often; reports each header's save
 //   import COUNT    stores import declarations and writes their messages, and reads the import inbox after every tenth
 //   churn-import    stores, changes and deletes import declarations until it is killed
+//   bill COUNT      stores cash invoices and receipts, one of each at a time
+//   close COUNT     closes the cash desk over these days, as often
+//   churn-closing   stores cash invoices and closes the cash desk over them until it is killed
 
 #include "framework/caches/local_tables.h"
 #include "framework/context/app.h"
 #include "g2b/exchange/sender.h"
+#include "invoicing/cash_desk/closing.h"
 #include "platform/crypto/card.h"
 #include "platform/files/files.h"
 #include "shell/g2b_settings.h"
 #include "shell/startup/program.h"
+#include "workstation/cash.h"
 #include "workstation/declarations.h"
 
 #include <iostream>
@@ -76,6 +81,31 @@ bool amend(const QString& lrn, int count) {
     return true;
 }
 
+bool bill(int count) {
+    for (int made = 1; made <= count; ++made) {
+        report("invoice " + billInCash());
+        report("receipt " + issueReceipt());
+    }
+    return true;
+}
+
+bool close(int count) {
+    for (int round = 1; round <= count; ++round) {
+        const ClosingOutcome outcome = closeCashDesks(closingOfTheseDays());
+        report("vouchers " + QString::number(outcome.vouchers));
+    }
+    return true;
+}
+
+[[noreturn]] void churnClosing() {
+    while (true) {
+        for (int i = 0; i < 3; ++i)
+            report("invoice " + billInCash());
+        closeCashDesks(closingOfTheseDays());
+        report("closed");
+    }
+}
+
 bool work(const QString& job, const QString& argument, const QString& more) {
     if (job == "send")
         return sendG2b({{transitApplication}, QString::fromUtf8(readFile(argument))}) == SendOutcome::Accepted;
@@ -91,6 +121,12 @@ bool work(const QString& job, const QString& argument, const QString& more) {
         return declare<ImportClerk>(argument.toInt(), importApplication);
     if (job == "churn-import")
         churn<ImportClerk>();
+    if (job == "bill")
+        return bill(argument.toInt());
+    if (job == "close")
+        return close(argument.toInt());
+    if (job == "churn-closing")
+        churnClosing();
     return job == "fetch" && fetch();
 }
 

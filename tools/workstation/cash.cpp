@@ -1,0 +1,44 @@
+#include "workstation/cash.h"
+
+#include "framework/context/app.h"
+#include "invoicing/invoices/samples.h"
+#include "invoicing/invoices/tables.h"
+#include "invoicing/receipts/lines.h"
+#include "invoicing/receipts/model.h"
+#include "invoicing/receipts/tables.h"
+#include "platform/diagnostics/error.h"
+#include "platform/environment/clock.h"
+
+namespace vestar {
+
+QString billInCash() {
+    const ServiceAmounts& amounts = invitem.amounts;
+    const Record head = storeInvoice(
+        "GOT",
+        {{{amounts.tekst, QString("Carinsko posredovanje")},
+          {amounts.iznbp, Decimal(10)},
+          {amounts.por_stopa, Decimal(25)}},
+         {{amounts.tekst, QString("Vaganje")}, {amounts.iznbp, Decimal(20)}, {amounts.por_stopa, Decimal(0)}}},
+        {{invhead.fispaycode, QString("G")}});
+    return head[invhead.docrefnum];
+}
+
+QString issueReceipt() {
+    DataSession session;
+    ReceiptModel model(session, receiptSources());
+    model.dataAdd();
+    const ServiceAmounts& amounts = rcpitem.amounts;
+    Cursor& line = model.cursor(rcpitem);
+    Record row{{amounts.tekst, QString("Posredovanje")}, {amounts.iznbp, Decimal(8)}, {amounts.por_stopa, Decimal(25)}};
+    line.assign(row.merge(afterNetChange(row)));
+    if (!model.dataSave())
+        throw Error(model.lastError());
+    return model.cursor(rcphead)[rcphead.docrefnum];
+}
+
+Record closingOfTheseDays() {
+    return {{"startdate", today().addDays(-1)}, {"starttime", QString("00:00:00")},  {"enddate", today().addDays(1)},
+            {"endtime", QString("00:00:00")},   {"ouaccntcode", app().ou.accntcode}, {"inclinv", true}};
+}
+
+} // namespace vestar

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/values/record.h"
+
+namespace vestar {
+
+/// Stores a cash invoice of two lines (12,50 and 20,00 with tax) through the invoice model, and gives its number.
+QString billInCash();
+/// Stores a receipt of one line through the receipt model, and gives its number.
+QString issueReceipt();
+/// The parameters of a closing of the business unit that is logged in, from yesterday to tomorrow.
+Record closingOfTheseDays();
+
+} // namespace vestar
