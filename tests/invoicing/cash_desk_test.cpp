@@ -7,6 +7,7 @@
 #include "invoicing/cash_desk/tables.h"
 #include "platform/cursor/cursor_xml.h"
 #include "platform/environment/clock.h"
+#include "platform/sql/database.h"
 
 namespace vestar {
 namespace {
@@ -256,6 +257,28 @@ TEST_F(CashDeskClosing, AGroupThatCannotBeNumberedWaitsAndTheOthersAreBooked) {
     parameters.set("starttime", QString("00:00:00"));
     EXPECT_EQ(closeCashDesks(parameters).vouchers, 0);
     EXPECT_EQ(vouchers().size(), 1);
+}
+
+TEST_F(CashDeskClosing, AClosingOfOverAThousandInvoicesBooksEachOfThem) {
+    Transaction quickly(db());
+    for (int i = 1; i <= 1201; ++i) {
+        const QString key = QString("C%1").arg(i);
+        insertRow(db(), invhead,
+                  {{invhead.cguid, key},
+                   {invhead.docrefnum, QString::number(i)},
+                   {invhead.docdate, today()},
+                   {invhead.doctime, QString("08:00:00")},
+                   {invhead.ouaccntcode, QString("ZG1")},
+                   {invhead.blgcode, QString("B001")},
+                   {invhead.cid_val, QString("EUR")},
+                   {invhead.payincash, true},
+                   {invhead.totals.totalamount, 1_d}});
+        insertRow(db(), invitem, {{invitem.pcguid, key}, {invitem.amounts.iznos, 1_d}});
+    }
+    quickly.commit();
+    EXPECT_EQ(closeCashDesks(parameters).vouchers, 1);
+    EXPECT_THAT(madeVouchers(), ElementsAre("UPL 1/2026 1201.00 Promet računa od 1 do 999"));
+    EXPECT_EQ(select(invhead).where(isBlank(invhead.blgdocrefnum)).count(db()), 0);
 }
 
 TEST_F(CashDeskClosing, TheOperatorIsToldWhichCashDesksWereNotBooked) {

@@ -42,6 +42,14 @@ struct VoucherGroup {
     QList<Value> invoices;
 };
 
+/// Calls `each` with a few hundred of the values at a time, since one statement binds only so many.
+template <class Each>
+void inBatches(const QList<Value>& values, Each each) {
+    constexpr qsizetype batch = 500;
+    for (qsizetype from = 0; from < values.size(); from += batch)
+        each(values.mid(from, batch));
+}
+
 Sql blankOr(const Text& column, const QString& value) {
     return value.isEmpty() ? isBlank(column) : equals(column, value);
 }
@@ -51,14 +59,26 @@ std::map<GroupKey, VoucherGroup> groupsOf(const Pass& pass, const Record& parame
     const Sql chosen = blankOr(invhead.ouaccntcode, unit) && equals(invhead.payincash, true) &&
                        isBlank(pass.bookedNumber) && pass.condition &&
                        between(pass.date, parameters.value("startdate").date(), parameters.value("enddate").date());
-    std::map<GroupKey, VoucherGroup> groups;
+    QList<Record> heads;
+    QList<Value> keys;
     for (const Record& head : select(invhead).where(chosen).orderBy(invhead.uq_id).rows(db())) {
-        if (!inIssuePeriod(head[pass.date], head[pass.time], parameters))
-            continue;
-        const QList<Record> lines = select(invitem)
-                                        .columns({invitem.amounts.iznos, invitem.amounts.mustbepayed})
-                                        .where(equals(invitem.pcguid, head[invhead.cguid]))
-                                        .rows(db());
+        if (inIssuePeriod(head[pass.date], head[pass.time], parameters)) {
+            heads << head;
+            keys << head.at(invhead.cguid.name);
+        }
+    }
+    QMultiHash<QString, Record> linesOf;
+    inBatches(keys, [&](const QList<Value>& some) {
+        const Select lines = select(invitem)
+                                 .columns({invitem.pcguid, invitem.amounts.iznos, invitem.amounts.mustbepayed})
+                                 .where(isIn(invitem.pcguid, some));
+        for (const Record& line : lines.rows(db()))
+            linesOf.insert(line[invitem.pcguid], line);
+    });
+
+    std::map<GroupKey, VoucherGroup> groups;
+    for (const Record& head : heads) {
+        const QList<Record> lines = linesOf.values(head[invhead.cguid]);
         // A free-of-charge invoice brings in only what cannot be credited; one that brings in nothing is left out, but
         // a payable invoice without lines is counted with its number.
         const bool free = head[invhead.notpayable];
@@ -90,11 +110,13 @@ std::map<GroupKey, VoucherGroup> groupsOf(const Pass& pass, const Record& parame
 /// Stores the group's voucher and stamps its invoices in one transaction. Answers why it did not, "" when it did.
 QString book(const Pass& pass, const GroupKey& key, const VoucherGroup& group) {
     const auto& [unit, desk, currency, currencyName, type] = key;
-    const Sql invoices = isIn(invhead.uq_id, group.invoices);
     Transaction transaction(db());
-    lockRows(db(), invhead, invoices);
     // Another closing may have booked one of them since they were selected; the whole group waits for the next.
-    const int stillOpen = select(invhead).where(invoices && isBlank(pass.bookedNumber)).rows(db()).size();
+    qsizetype stillOpen = 0;
+    inBatches(group.invoices, [&](const QList<Value>& some) {
+        lockRows(db(), invhead, isIn(invhead.uq_id, some));
+        stillOpen += select(invhead).where(isIn(invhead.uq_id, some) && isBlank(pass.bookedNumber)).count(db());
+    });
     if (stillOpen != group.invoices.size())
         return "računi su u međuvremenu proknjiženi";
 
@@ -117,7 +139,8 @@ QString book(const Pass& pass, const GroupKey& key, const VoucherGroup& group) {
     if (pass.stamps.size() > 2)
         stamps.set(*pass.stamps[2], desk);
     // Past the invoice's lock, which guards the operator's changes and not the cash desk's.
-    updateRows(db(), invhead, stamps, invoices);
+    inBatches(group.invoices,
+              [&](const QList<Value>& some) { updateRows(db(), invhead, stamps, isIn(invhead.uq_id, some)); });
     transaction.commit();
     return {};
 }
