@@ -136,7 +136,8 @@ CashJournalView::CashJournalView() {
     startTime.assign(QString("00:00:00"));
     endTime.assign(now().time().toString("HH:mm:ss"));
     unit.assign(app().ou.accntcode);
-    setFields(Form{Labelled{"period izrade", "od", startDate, startTime, "do", endDate, endTime}, unit});
+    setFields(
+        Form{Labelled{"period izrade", "od", startDate, startTime, "sati", "do", endDate, endTime, "sati"}, unit});
 }
 
 } // namespace vestar

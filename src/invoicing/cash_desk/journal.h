@@ -62,8 +62,8 @@ public:
     CashJournalView();
 
 private:
-    TextField startTime{ColumnSpec(cashJournalParameters.starttime), {.caption = "sati", .mask = "##:##:##"}};
-    TextField endTime{ColumnSpec(cashJournalParameters.endtime), {.caption = "sati", .mask = "##:##:##"}};
+    TextField startTime{ColumnSpec(cashJournalParameters.starttime), {.caption = "", .mask = "##:##:##"}};
+    TextField endTime{ColumnSpec(cashJournalParameters.endtime), {.caption = "", .mask = "##:##:##"}};
     TextField unit{ColumnSpec(cashJournalParameters.ouaccntcode),
                    {.caption = "poslovnica (šifra u računovodstvu)", .name = "fldouaccntcode"}};
 };
