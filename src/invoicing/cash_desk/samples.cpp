@@ -1,13 +1,24 @@
 #include "invoicing/cash_desk/samples.h"
 
+#include "data/database/db.h"
+#include "framework/context/app.h"
 #include "invoicing/cash_desk/model.h"
 #include "invoicing/cash_desk/tables.h"
+#include "platform/cursor/cursor_xml.h"
 #include "platform/diagnostics/error.h"
 #include "platform/environment/clock.h"
+#include "platform/sql/select.h"
 
 namespace vestar {
 
 void addSampleVouchers() {
+    // The cash desk began the year with this in the business unit that is logged in.
+    const Record opening{{bgnamnts.ouaccntcode, app().ou.accntcode},
+                         {bgnamnts.cid_val, QString("EUR")},
+                         {bgnamnts.kid_val, QString("EUR")},
+                         {bgnamnts.amount, 500_d}};
+    updateRows(db(), blgsif, {{blgsif.bgnamnts, rowsToXml(bgnamnts.columnSpecs(), {opening})}},
+               equals(blgsif.sifra, "B001"));
     const struct {
         const char* type;
         const char* amount;

@@ -2,7 +2,7 @@
 
 namespace vestar {
 
-/// A pay-in and a pay-out voucher of the sample office's cash desk.
+/// The opening amount of the sample office's cash desk, and a pay-in and a pay-out voucher of it.
 void addSampleVouchers();
 
 } // namespace vestar
