@@ -4,6 +4,7 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "framework/procedures/data_access.h"
+#include "intrastat/declaration/messages.h"
 #include "intrastat/declaration/tables.h"
 #include "intrastat/invoices/tables.h"
 #include "master/office/document_defaults.h"
@@ -63,6 +64,12 @@ bool IntrastatModel::writeStatus(const Record& parameter) {
     updateRows(db(), insthead, Record().set(*column, *status.value),
                equals(insthead.uq_id, cursor(insthead)[insthead.uq_id]));
     return dataRead(insthead, getObjId());
+}
+
+Record IntrastatModel::getData(const DataRequest& request) {
+    if (request.format != "G2B")
+        return Model::getData(request);
+    return {{"data", intrastatEnvelope(request.options, cursor(insthead).row(), cursor(institem).rows())}};
 }
 
 void IntrastatModel::addDataPrepare(DataSource& source, Record& row) {

@@ -21,6 +21,9 @@ public:
     /// writes nothing and succeeds.
     bool writeStatus(const Record& parameter) override;
 
+    /// Format "G2B" gives the IR001A form of the declaration in its envelope (see messages.h) under `data`.
+    Record getData(const DataRequest& request) override;
+
 protected:
     void addDataPrepare(DataSource& source, Record& row) override;
     bool beforeSave(DataSource& source) override;
