@@ -3,6 +3,7 @@
 #include "platform/environment/clock.h"
 #include "sandbox/customs/destination.h"
 #include "sandbox/customs/imports.h"
+#include "sandbox/customs/intrastat.h"
 
 namespace vestar::sandbox {
 namespace {
@@ -79,6 +80,10 @@ const std::map<QString, std::vector<Answer>>& conversation() {
           {"CC429A", importRelease, isAcceptable}}},
         {"CC413A", {{"CC404A", importAmendmentAcceptance}}},
         {"CC414A", {{"CC409A", importCancellation}}},
+        {"IR001A",
+         {{"CC917A", intrastatXmlError, std::not_fn(isWellFormedIntrastat)},
+          {"IR906A", intrastatRejection, isRefusedIntrastat},
+          {"IR905A", intrastatRegistration, isRegisteredIntrastat}}},
     };
     return answers;
 }
