@@ -1,0 +1,140 @@
+#include "intrastat/declaration/list.h"
+
+#include "app/factory/component_plan.h"
+#include "framework/messages/messages.h"
+#include "framework/procedures/data_access.h"
+#include "g2b/exchange/failure.h"
+#include "g2b/exchange/sender.h"
+#include "g2b/lists/linked_documents.h"
+#include "g2b/tables.h"
+#include "intrastat/declaration/tables.h"
+#include "platform/environment/prompts.h"
+#include "platform/files/files.h"
+
+namespace vestar {
+namespace {
+
+Sources listSources() {
+    const InstHead& h = insthead;
+    return {tableSource(insthead)
+                .columns({h.psiparty.name, h.psiparty.tin, h.declrefnum, h.decldate, h.typeofdecl, h.goodsflowdir,
+                          h.refpermonth, h.refperyear, h.totalgoodsinvvalue, h.totalgoodsstatvalue, h.totalnettomass,
+                          h.totalnumitems, h.regrefnum, h.custstatcode})
+                .orderBy({descending(h.decldate), descending(h.declrefnum)})
+                .limit(500)
+                .readOnly(),
+            followerSource(g2bmsg, insthead,
+                           [](const Record& head) {
+                               return messagesOfDocument(intrastatApplication.appId, head[insthead.declrefnum], {},
+                                                         head[insthead.cguid]);
+                           })
+                .columns({g2bmsg.doctype, g2bmsg.docuuid, g2bmsg.corid})
+                .orderBy({g2bmsg.uq_id})
+                .limit(200)
+                .noLock()};
+}
+
+std::vector<GridColumn> listColumns() {
+    const InstHead& h = insthead;
+    return {h.decldate,      h.declrefnum,     h.regrefnum,          h.psiparty.name,
+            h.typeofdecl,    h.goodsflowdir,   h.refpermonth,        h.refperyear,
+            h.totalnumitems, h.totalnettomass, h.totalgoodsinvvalue, h.totalgoodsstatvalue};
+}
+
+/// Sent and waiting is bold; refused is red, registered navy; a declaration without a reporting unit is yellow.
+CellStyle statusStyle(const Record& head) {
+    const QString status = head[insthead.custstatcode].trimmed();
+    CellStyle style{.foreground = status == "905" ? QColor(0, 0, 128) : QColor(0, 0, 0)};
+    style.bold = status == "001";
+    if (status == "906" || status == "917")
+        style.background = QColor(255, 128, 128);
+    else if (isEmpty(head[insthead.psiparty.tin]))
+        style.background = QColor(255, 255, 0);
+    else
+        style.background = QColor(255, 255, 255);
+    return style;
+}
+
+/// The number is typed by the operator, so that only its letters and digits may go into a file's name.
+QString fileStem(const QString& number) {
+    static const QRegularExpression unfitForName(R"([^\p{L}\p{Nd}])");
+    return "ir001a_" + QString(number.trimmed()).replace(unfitForName, "_");
+}
+
+} // namespace
+
+void IntrastatList::plan(ComponentPlan& list) {
+    list.controlledBy<IntrastatList>()
+        .from(listSources())
+        .columns(listColumns())
+        .rowStyle(statusStyle)
+        .commands({"cmdnew", "cmdclone", "cmdedit", "|", "cmddelete", "cmdfind", "|", "cmdreloadg2b", "|", "cmdexpxml",
+                   "cmdexpg2b_ir001", "cmdg2bmsgtree", "|", "cmdnewinv"});
+}
+
+IntrastatList::IntrastatList() : CustomsList(intrastatApplication, {"IR001"}) {
+    onTask("SENDG2B", [this] { return send(); });
+    onTask("EXPORT_G2B", [this] { return exportForm(); });
+    onTask("CLONE", [this] { return handOver("SELF"); });
+}
+
+namespace {
+
+OutgoingMessage composedForm(Controller& list) {
+    const Record head = storedDocument(list).cursor().row();
+    OutgoingMessage message =
+        composeMessage(list, {intrastatApplication, "IR001A", "ir001a_", head[insthead.declrefnum]});
+    // Its stored messages know it by its number, which is what finds a message still awaiting its answer.
+    message.lrn = head[insthead.declrefnum].trimmed();
+    return message;
+}
+
+} // namespace
+
+bool IntrastatList::send() {
+    std::optional<OutgoingMessage> message;
+    if (!reportedFailure("Obrazac nije poslan u G2B sustav.", [&] { message = composedForm(*this); }))
+        return false;
+    const SendOutcome outcome = sendG2b(*message);
+    // The desktop client can still sign and send what the card could not.
+    if (outcome == SendOutcome::NotSigned)
+        reportedFailure("Nacrt obrasca nije zapisan.", [&] { writeG2bDraft(*message, DraftName::Stamped); });
+    return reloadWithNotes() && outcome == SendOutcome::Accepted;
+}
+
+bool IntrastatList::exportForm(const SourceRef&, const Record&) {
+    std::optional<OutgoingMessage> message;
+    if (!reportedFailure("Obrazac nije izvezen.", [&] { message = composedForm(*this); }))
+        return false;
+    const QString path =
+        prompts().chooseFileToSave({"Intrastat obrazac (IR001)", fileStem(message->choice.reference) + ".xml", "xml"});
+    if (path.isEmpty())
+        return true;
+    return reportedFailure(QString("Obrazac nije zapisan u datoteku \"%1\".").arg(path),
+                           [&] { writeFile(path, message->document.toUtf8()); });
+}
+
+bool IntrastatList::deleteForm(const SourceRef& source, const Record& key) {
+    if (cursor().hasRow() && !isEmpty(dbGetDataByObjId("inst", getObjId())[insthead.regrefnum])) {
+        dialog(" Evidencijski broj  je dodijeljen - dokument se može samo poništiti ! ", "Pazite", {" U redu "});
+        return false;
+    }
+    return CustomsList::deleteForm(source, key);
+}
+
+bool IntrastatList::newDoc(const SourceRef&, const Record& parameter) {
+    return handOver(parameter.value("doctype").text());
+}
+
+bool IntrastatList::handOver(const QString& docType) {
+    if (docType != "SELF" && docType != "INV" && docType != "RCP")
+        return true;
+    Record declaration;
+    if (!reportedFailure("Obrazac nije pročitan.", [&] { declaration = storedDocument(*this).model().toObject(); }))
+        return false;
+    if (docType == "SELF")
+        return handOverTo(links().obtain("new"), "SELF", declaration);
+    return handOverTo(linkedDocumentEditor(docType), "INSTGD", declaration);
+}
+
+} // namespace vestar
