@@ -2,6 +2,8 @@
 
 #include "app/factory/standard_factory.h"
 #include "framework/component/registry.h"
+#include "intrastat/declaration/editor.h"
+#include "intrastat/declaration/editor_view.h"
 #include "intrastat/declaration/list.h"
 #include "intrastat/declaration/model.h"
 #include "intrastat/declaration/tables.h"
@@ -13,6 +15,8 @@ struct DeclarationFactory : StandardFactory {
     DeclarationFactory() : StandardFactory(insthead, "Intrastat") {
         setDocument<IntrastatModel>(intrastatSources());
         IntrastatList::plan(viewer());
+        editor().controlledBy<IntrastatEditor>().shownIn<IntrastatView>().addCommands(
+            {"|", "cmdrebuild", "cmdvalidateall"});
     }
 };
 

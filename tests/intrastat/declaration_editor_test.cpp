@@ -1,0 +1,169 @@
+#include "data/database/db.h"
+#include "intrastat/declaration/tables.h"
+#include "intrastat/invoices/tables.h"
+#include "master/partners/tables.h"
+#include "platform/environment/clock.h"
+#include "platform/sql/select.h"
+#include "support/office.h"
+#include "support/scripted_prompts.h"
+#include "support/test_support.h"
+
+namespace vestar {
+namespace {
+
+inline constexpr char unitTin[] = "HR12345678903";
+
+/// A firm in the partner register with two invoices of March 2013 that it bought from Austria in kuna: screws and
+/// nuts on one, DAP, and more screws on the other, which the compilation sums into one item with the first.
+struct DeclarationEditor : testing::Test {
+    Office office{{.edition = "MIRDAN"}};
+
+    DeclarationEditor() {
+        insertRow(db(), imenik,
+                  {{imenik.naziv, "Vijak d.o.o."},
+                   {imenik.skr_naziv, "VIJAK"},
+                   {imenik.oib, "12345678903"},
+                   {imenik.sif_drza2, "HR"},
+                   {imenik.sjedmje, "Karlovac"}});
+        const Record arrival{{"customertin", unitTin}, {"ctydestcode", "HR"},  {"ctydispexpcode", "AT"},
+                             {"transactcode", "11"},   {"transmeancode", "3"}, {"dlvtermcode", "DAP"},
+                             {"dlvplacecode", "1"},    {"cid_val", "HRK"},     {"docdate", QDate(2013, 3, 14)}};
+        invoice(Record(arrival).merge({{"docrefnum", "B-7"}}), {{{"itemnum", "   1"},
+                                                                 {"commodcode", "7318159000"},
+                                                                 {"ctyorigcode", "AT"},
+                                                                 {"nettoamount", 1000_d},
+                                                                 {"nettomass", 25_d},
+                                                                 {"goodsdesc", "Vijci"}},
+                                                                {{"itemnum", "   2"},
+                                                                 {"commodcode", "7318160000"},
+                                                                 {"ctyorigcode", "AT"},
+                                                                 {"nettoamount", 400_d},
+                                                                 {"nettomass", 5_d},
+                                                                 {"goodsdesc", "Matice"}}});
+        invoice(Record(arrival).merge({{"docrefnum", "B-9"}}), {{{"itemnum", "   1"},
+                                                                 {"commodcode", "7318159000"},
+                                                                 {"ctyorigcode", "AT"},
+                                                                 {"nettoamount", 200_d},
+                                                                 {"nettomass", 3_d},
+                                                                 {"goodsdesc", "Vijci"}}});
+    }
+
+    static void invoice(Record values, const QList<Record>& lines) {
+        values.set(instinvhead.cguid, QString::number(qHash(values.value("docrefnum").text())).leftJustified(32, '0'));
+        const qint64 id = insertRow(db(), instinvhead, values);
+        for (Record line : lines)
+            insertRow(db(), instinvitem,
+                      line.set(instinvitem.puq_id, id).set(instinvitem.pcguid, values[instinvhead.cguid]));
+    }
+
+    /// A new declaration for the firm's March 2013 arrivals, compiled.
+    Screen compiled() {
+        const Screen editor = office.open("Intrastat obrasci").press("cmdnew");
+        editor.fill({{"psipartytype", "Sl. unos"},
+                     {"psipartyname", "Vijak d.o.o."},
+                     {"psipartytin", unitTin},
+                     {"refpermonth", "03"},
+                     {"refperyear", "2013"},
+                     {"goodsflowdir", "1 - Prijem"},
+                     {"typeofdecl", "I - Izvorni obrazac"}});
+        return editor.press("cmdrebuild");
+    }
+
+    static QList<Record> storedItems() { return select(institem).orderBy(institem.uq_id).rows(db()); }
+};
+
+TEST_F(DeclarationEditor, ANewDeclarationOpensOnItsHeaderWithWhatCannotBeTyped) {
+    setNow({{2031, 5, 6}, {9, 0}});
+    const Screen editor = office.open("Intrastat obrasci").press("cmdnew");
+    EXPECT_EQ(editor.pages(), (QStringList{"Osnovni podaci", "Računi", "Stavke"}));
+    EXPECT_EQ(editor.currentPage(), "Osnovni podaci");
+    for (const char* shown :
+         {"regrefnum", "totalnumitems", "totalnettomass", "totalgoodsinvvalue", "totalgoodsstatvalue"})
+        EXPECT_FALSE(editor.enabled(shown)) << shown;
+    // The years run up to the current one, which a new declaration takes.
+    const QStringList years = editor.entries("refperyear");
+    EXPECT_EQ(years.first(), "2013");
+    EXPECT_EQ(years.last(), "2031");
+    EXPECT_EQ(editor.text("refperyear"), "2031");
+    EXPECT_EQ(editor.entries("typeofdecl"),
+              (QStringList{"", "I - Izvorni obrazac", "N - Nadomjesni obrazac", "B - Brisanje", "0 - Prazan obrazac"}));
+}
+
+TEST_F(DeclarationEditor, ARebuildSumsTheMonthsInvoicesIntoItemsAndTheSaveStoresThemAll) {
+    const Screen editor = compiled();
+    EXPECT_EQ(editor.text("totalnumitems"), "2");
+    EXPECT_EQ(editor.text("totalnettomass"), "33,000");
+    EXPECT_EQ(editor.page("Računi").column("Broj računa"), (QStringList{"B-7", "B-9"}));
+    const Screen items = editor.page("Stavke");
+    EXPECT_EQ(items.column("Tarifna oznaka"), (QStringList{"73181590", "73181600"}));
+    EXPECT_EQ(items.column("Neto masa"), (QStringList{"28,000", "5,000"}));
+    EXPECT_TRUE(storedItems().isEmpty()) << "nothing is stored before the save";
+
+    editor.press("cmdsave");
+    ASSERT_EQ(storedItems().size(), 2);
+    EXPECT_EQ(select(instinvlink).count(db()), 2);
+    EXPECT_EQ(select(insthead).first(db()).value()[insthead.declrefnum], "0000001");
+
+    // The first item stands for the screws of both invoices.
+    office.onDialog([](Screen info) {
+        EXPECT_EQ(info.column("Račun"), (QStringList{"B-7", "B-9"}));
+        EXPECT_EQ(info.column("Neto (kg)"), (QStringList{"25,000", "3,000"}));
+        info.close();
+    });
+    items.select(0).press("cmdinfo");
+}
+
+TEST_F(DeclarationEditor, AnItemBeingEditedHoldsBackTheSaveAndItsDeletionRenumbersTheRest) {
+    const Screen editor = compiled();
+    editor.press("cmdsave");
+    const Screen items = editor.page("Stavke");
+
+    items.select(0).press("cmditemedit").fill("nettomass", 30);
+    script().expectMessage("Snimite stavku !");
+    editor.press("cmdsave");
+    EXPECT_EQ(storedItems()[0][institem.nettomass], 28_d);
+    items.press("cmditemsave");
+    EXPECT_EQ(editor.text("totalnettomass"), "35,000");
+
+    script().answer("obrisati stavku", "Da");
+    items.page("Pregled").select(0).press("cmditemdelete");
+    EXPECT_EQ(items.column("Tarifna oznaka"), QStringList{"73181600"});
+    EXPECT_EQ(items.column("Br.").value(0).trimmed(), "1");
+    EXPECT_EQ(editor.text("totalnumitems"), "1");
+    EXPECT_EQ(storedItems().size(), 2) << "the deletion waits for the declaration's save";
+    editor.press("cmdsave");
+    EXPECT_EQ(storedItems().size(), 1);
+    EXPECT_EQ(select(insthead).first(db()).value()[insthead.totalnettomass], 5_d);
+}
+
+TEST_F(DeclarationEditor, TheCheckShowsItsFindingsAndStopsNothing) {
+    const Screen editor = compiled();
+    QStringList places;
+    office.onDialog([&](Screen result) {
+        places = result.column("Mjesto greške");
+        result.close();
+    });
+    editor.press("cmdvalidateall");
+    EXPECT_FALSE(places.isEmpty());
+    editor.press("cmdsave");
+    EXPECT_EQ(storedItems().size(), 2);
+}
+
+TEST_F(DeclarationEditor, ACopyHasNoNumberRegistrationStatusOrCreatorOfItsOwn) {
+    compiled().press("cmdsave").close();
+    updateRows(db(), insthead, {{insthead.regrefnum, "26HR0000418273"}, {insthead.custstatcode, "905"}},
+               equals(insthead.declrefnum, "0000001"));
+    const Screen copy = office.open("Intrastat obrasci").select("Broj", "0000001").press("cmdclone");
+    EXPECT_EQ(copy.text("declrefnum"), "");
+    EXPECT_EQ(copy.text("regrefnum"), "");
+    EXPECT_EQ(copy.text("psipartytin"), unitTin);
+    EXPECT_EQ(copy.page("Stavke").rows(), 2);
+    copy.press("cmdsave");
+    const Record stored = select(insthead).orderByDescending(insthead.uq_id).first(db()).value();
+    EXPECT_EQ(stored[insthead.declrefnum], "0000002");
+    EXPECT_EQ(stored[insthead.custstatcode] + stored[insthead.regrefnum], "");
+    EXPECT_EQ(storedItems().size(), 4);
+}
+
+} // namespace
+} // namespace vestar
