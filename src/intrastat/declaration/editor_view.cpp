@@ -38,7 +38,7 @@ IntrastatItems::IntrastatItems() : ItemFrame(institem, itemOptions()) {
               institem.goodsstatvalue},
              Row{Column{Form{number, commodityCode}, description, partnerCountry, origin},
                  Column{Form{transaction, transportMode, deliveryTerms, deliveryPlace}},
-                 Column{Form{netMass, Row{quantity, unit.fldValue, unit.fldName}, invoicedValue, statisticalValue}}});
+                 Column{Form{netMass, quantity, unit, invoicedValue, statisticalValue}}});
     netMass.setToolTip("Obavezan podatak  - neto masa ");
     origin.fldValue.setToolTip("Obavezan podatak - zemlja podrijetla");
     commodityCode.onEnter = [this] {
