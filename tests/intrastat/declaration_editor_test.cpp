@@ -167,3 +167,41 @@ TEST_F(DeclarationEditor, ACopyHasNoNumberRegistrationStatusOrCreatorOfItsOwn) {
 
 } // namespace
 } // namespace vestar
+
+namespace vestar {
+namespace {
+
+/// The sample office, whose tariff knows boxes of plastics by the kilogram.
+struct DeclarationItemFields : testing::Test {
+    Office office{{.rows = Rows::Sample, .edition = "MIRDAN"}};
+};
+
+TEST_F(DeclarationItemFields, ACommodityBringsItsUnitAndOnlyAClosedYearTakesOneThatTheTariffLacks) {
+    const Screen editor = office.open("Intrastat obrasci").press("cmdnew");
+    const Screen items = editor.page("Stavke");
+    items.press("pgview/cmditemnew").fill("cn8code", "39231090");
+    EXPECT_EQ(editor.text("cn8meacode"), "22");
+    EXPECT_EQ(editor.text("cn8meadesc"), "kilogram");
+
+    const struct {
+        QString year;
+        bool accepted;
+    } years[] = {{QString::number(today().year()), false}, {QString::number(today().year() - 1), true}};
+    for (const auto& [year, accepted] : years) {
+        SCOPED_TRACE(year.toStdString());
+        script().notices.clear();
+        editor.page("Osnovni podaci").choose("refperyear", year);
+        editor.page("Stavke").fill("cn8code", "99999998");
+        EXPECT_EQ(script().noticed("nije ispravna"), !accepted);
+    }
+}
+
+TEST_F(DeclarationItemFields, AnInvoiceOfTheListOpensOnItsOwn) {
+    const Screen editor = office.open("Intrastat obrasci").press("cmdnew");
+    const Screen invoice = editor.page("Računi").press("cmdinvnew");
+    EXPECT_EQ(invoice.caption(), "Računi za INTRASTAT obrazac");
+    EXPECT_EQ(invoice.text("docrefnum"), "");
+}
+
+} // namespace
+} // namespace vestar
