@@ -113,6 +113,19 @@ TEST_F(DeclarationEditor, ARebuildSumsTheMonthsInvoicesIntoItemsAndTheSaveStores
     items.select(0).press("cmdinfo");
 }
 
+TEST_F(DeclarationEditor, AMonthWithoutTheInvoicesRateNamesItAndLeavesTheItemsAsTheyWere) {
+    const Screen editor = compiled();
+    invoice({{"docrefnum", "E-1"}, {"customertin", unitTin}, {"cid_val", "EUR"}, {"docdate", QDate(2026, 3, 2)}},
+            {{{"commodcode", "7318159000"}, {"nettoamount", 100_d}}});
+    editor.page("Osnovni podaci").choose("refperyear", "2026");
+    expectLoggedError("EUR");
+    script().expectMessage("Stavke obrasca nisu izrađene.");
+    editor.press("cmdrebuild");
+    EXPECT_THAT(script().asked.last().text, Holds("EUR"));
+    EXPECT_EQ(editor.page("Stavke").column("Tarifna oznaka"), (QStringList{"73181590", "73181600"}));
+    EXPECT_EQ(editor.page("Računi").column("Broj računa"), (QStringList{"B-7", "B-9"}));
+}
+
 TEST_F(DeclarationEditor, AnItemBeingEditedHoldsBackTheSaveAndItsDeletionRenumbersTheRest) {
     const Screen editor = compiled();
     editor.press("cmdsave");

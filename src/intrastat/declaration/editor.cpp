@@ -4,13 +4,13 @@
 #include "controls/containers/dialog_form.h"
 #include "data/database/db.h"
 #include "framework/component/component.h"
+#include "g2b/exchange/failure.h"
 #include "intrastat/declaration/compilation.h"
 #include "intrastat/declaration/editor_view.h"
 #include "intrastat/declaration/grouping.h"
 #include "intrastat/declaration/model.h"
 #include "intrastat/declaration/rules.h"
 #include "intrastat/invoices/tables.h"
-#include "platform/diagnostics/error_log.h"
 #include "platform/environment/prompts.h"
 #include "platform/sql/select.h"
 
@@ -87,8 +87,8 @@ bool IntrastatEditor::compiled(const std::function<void()>& step) {
         tell("Snimite stavku !", Question::Icon::Stop);
         return false;
     }
-    if (!attempt(step)) {
-        reportFailure("Stavke obrasca nisu izrađene.");
+    if (const QString failure = failureOf(step); !failure.isEmpty()) {
+        tell("Stavke obrasca nisu izrađene.\n" + failure, Question::Icon::Stop);
         return false;
     }
     setUpdatedStatus(true, this);

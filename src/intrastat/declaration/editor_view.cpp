@@ -13,7 +13,7 @@ ItemFrameOptions itemOptions() {
             .listCommands = {"cmditemnew", "cmditemedit", "|", Command("cmditemdelete").withoutKey(), "|",
                              "cmditemreload", "cmdinfo"},
             .editCommands = {"cmditemnew", "|", "cmditemsave", "cmditemrevert", "|", "cmditemfirst", "cmditemprev",
-                             "cmditemnext", "cmditemlast", "|", "cmdvalidateitem", "cmdinfo"}};
+                             "cmditemnext", "cmditemlast", "|", "cmdinfo", "cmdvalidateitem"}};
 }
 
 /// A code of a year already closed may have left the tariff since, so it need not be in it any more.
