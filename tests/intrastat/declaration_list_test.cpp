@@ -174,6 +174,12 @@ TEST_F(IntrastatList, XmlWritesTheUnsignedFormIntoTheChosenFile) {
     list.press("-> XML");
     EXPECT_EQ(script().fileRequests.size(), 3);
 
+    // A file that cannot be written is no export.
+    script().chooseFile("missing/form.xml");
+    expectLoggedError("missing");
+    script().expectMessage("Obrazac nije zapisan u datoteku \"missing/form.xml\".");
+    list.press("-> XML");
+
     // A declaration deleted meanwhile gives no blank form.
     deleteRows(db(), insthead, equals(insthead.declrefnum, "IS/3"));
     expectLoggedError("nije pronađen");

@@ -167,10 +167,13 @@ SendOutcome sendG2b(const OutgoingMessage& message) {
     return send.accepted ? SendOutcome::Accepted : SendOutcome::Refused;
 }
 
-QString writeG2bDraft(const OutgoingMessage& message, DraftName naming) {
-    // The reference is typed by the operator.
+QString referenceInFileName(const QString& reference) {
     static const QRegularExpression unfitForName(R"([^\p{L}\p{Nd}])");
-    const QString document = message.choice.prefix + message.choice.reference.trimmed().replace(unfitForName, "_");
+    return reference.trimmed().replace(unfitForName, "_");
+}
+
+QString writeG2bDraft(const OutgoingMessage& message, DraftName naming) {
+    const QString document = message.choice.prefix + referenceInFileName(message.choice.reference);
     const QString name = document + (naming == DraftName::Stamped ? "__" + draftStem() : QString()) + ".g2b";
 
     QDir folder = clientFolder("drafts");

@@ -69,6 +69,9 @@ enum class DraftName {
     Plain    ///< "c0007a_<MRN>.g2b"
 };
 
+/// A reference as part of a file's name. The operator types it, so every character but a letter or a digit becomes "_".
+QString referenceInFileName(const QString& reference);
+
 /// Leaves the unsigned document for the desktop client, in place of its earlier drafts of that kind, and gives the
 /// file's path. Throws Error when the drafts folder cannot be written.
 QString writeG2bDraft(const OutgoingMessage& message, DraftName naming);

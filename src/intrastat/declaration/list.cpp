@@ -55,12 +55,6 @@ CellStyle statusStyle(const Record& head) {
     return style;
 }
 
-/// The number is typed by the operator, so that only its letters and digits may go into a file's name.
-QString fileStem(const QString& number) {
-    static const QRegularExpression unfitForName(R"([^\p{L}\p{Nd}])");
-    return "ir001a_" + QString(number.trimmed()).replace(unfitForName, "_");
-}
-
 } // namespace
 
 void IntrastatList::plan(ComponentPlan& list) {
@@ -81,11 +75,11 @@ IntrastatList::IntrastatList() : CustomsList(intrastatApplication, {"IR001"}) {
 namespace {
 
 OutgoingMessage composedForm(Controller& list) {
-    const Record head = storedDocument(list).cursor().row();
-    OutgoingMessage message =
-        composeMessage(list, {intrastatApplication, "IR001A", "ir001a_", head[insthead.declrefnum]});
+    Controller& stored = storedDocument(list);
+    const QString number = stored.cursor()[insthead.declrefnum];
+    OutgoingMessage message = composeMessage(stored.model(), {intrastatApplication, "IR001A", "ir001a_", number});
     // Its stored messages know it by its number, which is what finds a message still awaiting its answer.
-    message.lrn = head[insthead.declrefnum].trimmed();
+    message.lrn = number.trimmed();
     return message;
 }
 
@@ -106,8 +100,9 @@ bool IntrastatList::exportForm(const SourceRef&, const Record&) {
     std::optional<OutgoingMessage> message;
     if (!reportedFailure("Obrazac nije izvezen.", [&] { message = composedForm(*this); }))
         return false;
-    const QString path =
-        prompts().chooseFileToSave({"Intrastat obrazac (IR001)", fileStem(message->choice.reference) + ".xml", "xml"});
+    const QString path = prompts().chooseFileToSave(
+        {"Intrastat obrazac (IR001)", message->choice.prefix + referenceInFileName(message->choice.reference) + ".xml",
+         "xml"});
     if (path.isEmpty())
         return true;
     return reportedFailure(QString("Obrazac nije zapisan u datoteku \"%1\".").arg(path),

@@ -21,36 +21,33 @@ QString address(const Record& head, const Trader& party) {
         .join(' ');
 }
 
+/// The reporting unit ("PSI") or the declarant: its tax number as country and national number, name and address.
+void writeParty(XmlWriter& xml, const QString& role, const Record& head, const Trader& party) {
+    const QString tin = head[party.tin];
+    xml.group(role, [&] {
+        xml.group("ct:" + role + "Id", [&] {
+            xml.addNotEmptyTag("ct:" + role + "CountryCode", tin.left(2));
+            xml.addNotEmptyTag("ct:" + role + "NINumber", tin.mid(2));
+        });
+        xml.addNotEmptyTag("ct:" + role + "Name", head[party.name]);
+        xml.addNotEmptyTag("ct:" + role + "Address", address(head, party));
+        if (role == "Declarant")
+            xml.addNotEmptyTag("ct:DeclarantCountry", head[party.ctycode]);
+    });
+}
+
 void writeHeader(XmlWriter& xml, const Record& head) {
     const InstHead& h = insthead;
     xml.group("Header", [&] {
         xml.addNotEmptyTag("FlowOfGoods", head[h.goodsflowdir]);
         const QString psiTin = head[h.psiparty.tin];
-        if (!isEmpty(head[h.psiparty.name]) || !isEmpty(psiTin)) {
-            xml.group("PSI", [&] {
-                xml.group("ct:PSIId", [&] {
-                    xml.addNotEmptyTag("ct:PSICountryCode", psiTin.left(2));
-                    xml.addNotEmptyTag("ct:PSININumber", psiTin.mid(2));
-                });
-                xml.addNotEmptyTag("ct:PSIName", head[h.psiparty.name]);
-                xml.addNotEmptyTag("ct:PSIAddress", address(head, h.psiparty));
-            });
-        }
+        if (!isEmpty(head[h.psiparty.name]) || !isEmpty(psiTin))
+            writeParty(xml, "PSI", head, h.psiparty);
         xml.addTag("ReferencePeriod", head[h.refperyear].trimmed() + '-' + head[h.refpermonth].trimmed());
         const QString declarantTin = head[h.principal.tin];
         // A firm that reports for itself has no declarant of its own.
-        if (declarantTin.trimmed() != psiTin.trimmed() &&
-            (!isEmpty(head[h.principal.name]) || !isEmpty(declarantTin))) {
-            xml.group("Declarant", [&] {
-                xml.group("ct:DeclarantId", [&] {
-                    xml.addNotEmptyTag("ct:DeclarantCountryCode", declarantTin.left(2));
-                    xml.addNotEmptyTag("ct:DeclarantNINumber", declarantTin.mid(2));
-                });
-                xml.addNotEmptyTag("ct:DeclarantName", head[h.principal.name]);
-                xml.addNotEmptyTag("ct:DeclarantAddress", address(head, h.principal));
-                xml.addNotEmptyTag("ct:DeclarantCountry", head[h.principal.ctycode]);
-            });
-        }
+        if (declarantTin.trimmed() != psiTin.trimmed() && (!isEmpty(head[h.principal.name]) || !isEmpty(declarantTin)))
+            writeParty(xml, "Declarant", head, h.principal);
         xml.addNotEmptyTag("ReportType", head[h.typeofdecl]);
         xml.addNotEmptyTag("ReportDate", head[h.decldate]);
     });
