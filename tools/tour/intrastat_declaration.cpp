@@ -40,14 +40,18 @@ void storeDeclaration() {
         {{i.cn8code, "73181595"},
          {i.goodsdesc, "Vijci šesterokutni"},
          {i.ctydispexpcode, "AT"},
+         {i.ctydispexpname, "Austrija"},
          {i.ctyorigcode, "AT"},
+         {i.ctyorigname, "Austrija"},
          {i.nettomass, 120},
          {i.goodsinvvalue, 10400},
          {i.goodsstatvalue, 10650}},
         {{i.cn8code, "48191000"},
          {i.goodsdesc, "Kutije od valovitog kartona"},
          {i.ctydispexpcode, "IT"},
+         {i.ctydispexpname, "Italija"},
          {i.ctyorigcode, "IT"},
+         {i.ctyorigname, "Italija"},
          {i.nettomass, 45.5_d},
          {i.goodsinvvalue, 2300},
          {i.goodsstatvalue, 2380}},
@@ -56,10 +60,14 @@ void storeDeclaration() {
         if (&item != items)
             model.dataAdd(institem);
         model.cursor(institem).assign(Record(item).merge({{i.transactcode, "11"},
+                                                          {i.transactdesc, "Kupnja ili prodaja"},
                                                           {i.transmodecode, "3"},
+                                                          {i.transmodedesc, "Cestovni promet"},
                                                           {i.dlvtermcode, "DAP"},
+                                                          {i.dlvtermdesc, "Isporučeno na mjestu"},
                                                           {i.dlvplacecode, "1"},
-                                                          {i.cn8meacode, "22"}}));
+                                                          {i.cn8meacode, "22"},
+                                                          {i.cn8meadesc, "kilogram"}}));
     }
     model.sumItems();
     ASSERT_TRUE(model.dataSave());
