@@ -84,9 +84,13 @@ TEST_F(IntrastatList, ASentFormIsBoldUntilCustomsRegistersItAndThenItCannotBeDel
     EXPECT_EQ(sent.message.text("Envelope/Declaration/Item/CN8Code"), "44071190");
     EXPECT_EQ(look(list), (Look{white, black, true}));
 
-    list.press("cmdreloadg2b");
+    // Ctrl+R fetches the replies to the declaration's own forms; the row shows them once the list is read again.
+    EXPECT_EQ(select(insthead).first(db()).value()[insthead.regrefnum], "");
+    list.key("Ctrl+R");
     const QString number = select(insthead).first(db()).value()[insthead.regrefnum];
     EXPECT_FALSE(number.isEmpty());
+    EXPECT_EQ(look(list), (Look{white, black, true}));
+    list.press("cmdreloadg2b");
     EXPECT_EQ(list.cell("Registracijski broj"), number);
     EXPECT_EQ(look(list), (Look{white, navy, false}));
 
