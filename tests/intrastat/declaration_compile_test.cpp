@@ -7,6 +7,7 @@
 #include "intrastat/invoices/tables.h"
 #include "master/articles/tables.h"
 #include "master/partners/tables.h"
+#include "source_invoices.h"
 #include "support/office.h"
 
 namespace vestar {
@@ -24,13 +25,8 @@ struct Compilation : testing::Test {
     Cursor& items = model.cursor(institem);
     Cursor& links = model.cursor(instinvlink);
 
-    static qint64 invoice(Record values, const QList<Record>& lines) {
-        values.set(instinvhead.cguid, QString::number(qHash(values.value("docrefnum").text())).leftJustified(32, '0'));
-        const qint64 id = insertRow(db(), instinvhead, values);
-        for (Record line : lines)
-            insertRow(db(), instinvitem,
-                      line.set(instinvitem.puq_id, id).set(instinvitem.pcguid, values[instinvhead.cguid]));
-        return id;
+    static qint64 invoice(const Record& values, const QList<Record>& lines) {
+        return storeSourceInvoice(values, lines);
     }
 
     /// March 2013. A: 400 EUR of valves from Slovenia, 40 off, CIF, 10 kg on the header only. B: screws in kuna from
@@ -106,12 +102,7 @@ struct Compilation : testing::Test {
 
 TEST_F(Compilation, AMonthOfInvoicesBecomesItemsInKunaWithSharesThatAddUp) {
     twoInvoices();
-    insertRow(db(), imenik,
-              {{imenik.naziv, "Mirdan d.o.o."},
-               {imenik.skr_naziv, "MIRDAN"},
-               {imenik.oib, "12345678903"},
-               {imenik.sif_drza2, "HR"},
-               {imenik.sjedmje, "Zagreb"}});
+    registerFirm("Mirdan d.o.o.", "MIRDAN", "12345678903", "Zagreb");
     // The valves' catalogue knows the first line's article by its tariff name.
     updateRows(db(), instinvhead, {{instinvhead.catalogueid, "K1"}, {instinvhead.goodscodesource, "C"}},
                equals(instinvhead.docrefnum, "A-1"));

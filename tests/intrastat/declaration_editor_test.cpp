@@ -1,3 +1,5 @@
+#include "source_invoices.h"
+
 #include "data/database/db.h"
 #include "intrastat/declaration/tables.h"
 #include "intrastat/invoices/tables.h"
@@ -19,12 +21,7 @@ struct DeclarationEditor : testing::Test {
     Office office{{.edition = "MIRDAN"}};
 
     DeclarationEditor() {
-        insertRow(db(), imenik,
-                  {{imenik.naziv, "Vijak d.o.o."},
-                   {imenik.skr_naziv, "VIJAK"},
-                   {imenik.oib, "12345678903"},
-                   {imenik.sif_drza2, "HR"},
-                   {imenik.sjedmje, "Karlovac"}});
+        registerFirm("Vijak d.o.o.", "VIJAK", "12345678903", "Karlovac");
         const Record arrival{{"customertin", unitTin}, {"ctydestcode", "HR"},  {"ctydispexpcode", "AT"},
                              {"transactcode", "11"},   {"transmeancode", "3"}, {"dlvtermcode", "DAP"},
                              {"dlvplacecode", "1"},    {"cid_val", "HRK"},     {"docdate", QDate(2013, 3, 14)}};
@@ -48,13 +45,7 @@ struct DeclarationEditor : testing::Test {
                                                                  {"goodsdesc", "Vijci"}}});
     }
 
-    static void invoice(Record values, const QList<Record>& lines) {
-        values.set(instinvhead.cguid, QString::number(qHash(values.value("docrefnum").text())).leftJustified(32, '0'));
-        const qint64 id = insertRow(db(), instinvhead, values);
-        for (Record line : lines)
-            insertRow(db(), instinvitem,
-                      line.set(instinvitem.puq_id, id).set(instinvitem.pcguid, values[instinvhead.cguid]));
-    }
+    static void invoice(const Record& values, const QList<Record>& lines) { storeSourceInvoice(values, lines); }
 
     /// A new declaration for the firm's March 2013 arrivals, compiled.
     Screen compiled() {
