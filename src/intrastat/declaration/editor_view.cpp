@@ -41,6 +41,8 @@ IntrastatItems::IntrastatItems() : ItemFrame(institem, itemOptions()) {
                  Column{Form{netMass, quantity, unit, invoicedValue, statisticalValue}}});
     netMass.setToolTip("Obavezan podatak  - neto masa ");
     origin.fldValue.setToolTip("Obavezan podatak - zemlja podrijetla");
+    // An item's partner country is its own, never the header's.
+    partnerCountry.fldValue.setToolTip({});
     commodityCode.onEnter = [this] {
         const Cursor* head = findCursor(insthead.cursorAlias());
         commodityCode.rules().mustBeInLookup = !(head && head->hasRow() && isClosedYear((*head)[insthead.refperyear]));
