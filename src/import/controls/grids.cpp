@@ -7,9 +7,12 @@ GridColumn cell(const Text& column, const QString& mask = {}, const QString& for
     return GridColumn::editable(column, {.mask = mask, .format = format});
 }
 
-GridOptions growing(const QString& name, const QString& caption) {
-    return {.caption = caption, .name = name, .rows = 3, .localNavigation = true, .allowAddNew = true};
+GridOptions growing(const QString& name, const QString& caption, int rows = 3) {
+    return {.caption = caption, .name = name, .rows = rows, .localNavigation = true, .allowAddNew = true};
 }
+
+// The header's lists have a page of their own to fill, an item's share its pages with many boxes.
+constexpr int headerRows = 10;
 
 } // namespace
 
@@ -49,11 +52,12 @@ TaxCalculationGrid::TaxCalculationGrid(GridOptions options) : Grid(aisgditemtaxc
 
 namespace ctl {
 
-const GridOptions headPackages = growing("ctlpackagesgrid", "31. Pakiranja"),
+const GridOptions headPackages = growing("ctlpackagesgrid", "31. Pakiranja", headerRows),
                   itemPackages = growing("ctlitempackagesgrid", "31. Pakiranja"),
-                  headProdDocCert = growing("ctlproddoccert", "44/2. Predočene isprave / Potvrde i odobrenja"),
+                  headProdDocCert =
+                      growing("ctlproddoccert", "44/2. Predočene isprave / Potvrde i odobrenja", headerRows),
                   itemProdDocCert = growing("ctlitemproddoccert", "44/2. Predočene isprave / Potvrde i odobrenja"),
-                  headPrevAdmRef = growing("ctlprevadmref", "40. Skraćena deklaracija/Prethodna isprava"),
+                  headPrevAdmRef = growing("ctlprevadmref", "40. Skraćena deklaracija/Prethodna isprava", headerRows),
                   itemPrevAdmRef = growing("ctlitemprevadmref", "40. Skraćena deklaracija/Prethodna isprava"),
                   headSpecMentOth = growing("ctlspecmentoth", "44/1. Posebne napomene - ostalo"),
                   itemSpecMentOth = growing("ctlitemspecmentoth", "44/1. Posebne napomene - ostalo"),

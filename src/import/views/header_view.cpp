@@ -11,16 +11,17 @@ ImportHeaderView::ImportHeaderView() {
     arrivalVehicle.carryInto(borderVehicle);
 }
 
-// In the order of the boxes of the paper form, in three columns.
+// In the order of the boxes of the paper form, in three columns. The means of transport stand with the modes of
+// transport, their long captions above them, so that the page fits a screen 1366 wide.
 Page ImportHeaderView::basicPage() {
     return Page{
         "pghead", "Osnovni podaci", Row{type, lrn, ourReference, commercialReference, Stretch{}},
         Row{Column{exporter, exporterAeo, consignee, consigneeAeo, declarant, declarantAeo, representation},
-            Column{Form{itemCount, packageCount, dispatchCountry, destinationCountry, arrivalVehicle, containerised,
-                        deliveryTerms, deliveryPlace, deliveryPlaceName, borderVehicle, currency, goodsValue,
-                        exchangeRate, grossMass, netMass, Labelled{"Vrsta posla", transaction, transactionName}}},
-            Column{Form{borderMode, inlandMode, entryOffice, importOffice, placeOfGoods, origin}, procedure, guarantee,
-                   Form{payment, deferredPayment, valuation}, Stretch{}}}};
+            Column{Form{itemCount, packageCount, dispatchCountry, destinationCountry, containerised, deliveryTerms,
+                        deliveryPlace, deliveryPlaceName, currency, goodsValue, exchangeRate, grossMass, netMass,
+                        Labelled{"Vrsta posla", transaction, transactionName}}},
+            Column{Form{borderMode, inlandMode, entryOffice, importOffice, placeOfGoods, origin}, arrivalVehicle,
+                   borderVehicle, procedure, guarantee, Form{payment, deferredPayment, valuation}, Stretch{}}}};
 }
 
 Page ImportHeaderView::otherPage() {
@@ -30,7 +31,7 @@ Page ImportHeaderView::otherPage() {
         "pgostalo", "Ostali podaci",
         Row{Column{principal, Form{representative}},
             Column{Form{authorisedLocation, agreedLocationCode, agreedLocation, otherCustomsPlace}, warehouses, seals},
-            Column{Form{date, place, mrn, goodsSubmitted}, Stretch{}}},
+            Column{Form{date, place, mrn, goodsSubmitted}}},
         Row{previousDocuments, producedDocuments, packages}};
 }
 

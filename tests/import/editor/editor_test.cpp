@@ -12,6 +12,9 @@
 #include "platform/environment/clock.h"
 #include "tariff/national/tables.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace vestar {
 namespace {
 
@@ -294,6 +297,175 @@ TEST_F(ImportEditor, EachGridRowComesBackWithItsOwnItemAndARowWithoutItsCodeIsGo
     editor.page("pgostalo").within("ctlpackagesgrid").select(0).fillCell("Šifra", "BA");
     editor.press("cmdrevert");
     EXPECT_EQ(editor.page("pgostalo").within("ctlpackagesgrid").column("Šifra").first(), "CT");
+}
+
+TEST_F(ImportEditor, EveryPageOfTheHeaderFitsTheScreensWidth) {
+    const Screen editor = newDeclaration();
+    for (const char* page : {"pghead", "pgostalo", "pgspecment", "pginvoice", "pgitem"}) {
+        editor.page(page);
+        for (const QScrollArea* area : editor.widget().findChildren<QScrollArea*>()) {
+            if (area->isVisible()) {
+                EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << page << " " << area->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(ImportEditor, ADeclarationTypedOnEveryPageComesBackWholeWithItsLrn) {
+    // The office's partners, offices and lists of mentions.
+    for (const char* module : {"code_lists", "partners"})
+        loadRows(db(), resourcePath("sample"), module);
+    refreshLocalTables();
+    const Screen list = office.openComponent("viewer", "ais");
+    Screen editor = list.press("cmdnew");
+
+    // What is typed in each box, and what the box shows afterwards; an empty typed value is filled by the program.
+    const struct {
+        QString page, control, typed, shown;
+    } boxes[] = {
+        {"pghead", "fldvalue2", "D - redovita/nije podnesena roba", "D - redovita/nije podnesena roba"},
+        {"pghead", "ctlcomrefnum", "UV-2", "UV-2"},
+        {"pghead", "exportertype", "Strani", "Strani"},
+        {"pghead", "exportername", "Marmara Tekstil A.Ş.", "Marmara Tekstil A.Ş."},
+        {"pghead", "exportercity", "", "Bursa"},
+        {"pghead", "exporterstrandnum", "", "Organize Sanayi Cad. 41"},
+        {"pghead", "exporteraeoind", "1", "1"},
+        {"pghead", "consigneetype", "Domaći", "Domaći"},
+        {"pghead", "consigneename", "Sjever tekstil d.o.o.", "Sjever tekstil d.o.o."},
+        {"pghead", "consigneestrandnum", "", "Optujska 102"},
+        {"pghead", "consigneetin", "", "HR69952890789"},
+        {"pghead", "ctldeclarantrepcode", "3 - neizravno zastupanje", "3 - neizravno zastupanje"},
+        {"pghead", "ctlctydispexp", "TR", "TR"},
+        {"pghead", "ctydispexpname", "", "Turska"},
+        {"pghead", "ctlctydest", "HR", "HR"},
+        {"pghead", "idtrmdest", "RI2290-KB", "RI2290-KB"},
+        {"pghead", "nattrmdest", "HR", "HR"},
+        {"pghead", "idtrmcrossbrd", "", "RI2290-KB"},
+        {"pghead", "nattrmcrossbrd", "", "HR"},
+        {"pghead", "ctlcontainerised", "1", "1"},
+        {"pghead", "ctldlvterm", "FCA", "FCA"},
+        {"pghead", "dlvtermdesc", "", "Franko prijevoznik"},
+        {"pghead", "ctldlvplacecode", "3 - teritorij izvan EU-a", "3 - teritorij izvan EU-a"},
+        {"pghead", "ctldlvplacename", "Bursa", "Bursa"},
+        {"pghead", "ctldatatrancurr", "978", "EUR"},
+        {"pghead", "ctlexchangerate", "", "7,50000000"},
+        {"pghead", "ctltotalgrossmass", "3120", "3.120,000"},
+        {"pghead", "ctltransact", "11", "11"},
+        {"pghead", "ctlbrdtransmode", "1", "1"},
+        {"pghead", "ctlentcustoff", "HR030163", "HR030163"},
+        {"pghead", "entcustoffname", "", "Slavonski Brod"},
+        {"pghead", "ctlimpcustoff", "HR070068", "HR070068"},
+        {"pghead", "ctlplaceofgoods", "Skladište Jankomir", "Skladište Jankomir"},
+        {"pghead", "ctlctyorig", "TR", "TR"},
+        {"pghead", "fldreqproc", "40 - Puštanje robe u slobodan promet", "40 - Puštanje robe u slobodan promet"},
+        {"pghead", "fldprevproc", "00 - Nije bilo prethodnog postupka.", "00 - Nije bilo prethodnog postupka."},
+        {"pghead", "fldcomnatproc", "000", "000"},
+        {"pghead", "ctltaxmethpay", "E - Odgođeno ili naknadno plaćanje", "E - Odgođeno ili naknadno plaćanje"},
+        {"pghead", "ctlpaydefauthref", "OD-17/2026", "OD-17/2026"},
+        {"pghead", "ctlmethdetval", "1 - Transakcijska vrijednost uvezene robe CZ 29(1)",
+         "1 - Transakcijska vrijednost uvezene robe CZ 29(1)"},
+        {"pgostalo", "ctlrepresentative", "Ana Horvat", "Ana Horvat"},
+        {"pgostalo", "ctlauthlocgoodscode", "HR070068-OM", "HR070068-OM"},
+        {"pgostalo", "ctlagrloccode", "HR030007-A", "HR030007-A"},
+        {"pgostalo", "ctlagrlocgoods", "Jankomir, skladište 4", "Jankomir, skladište 4"},
+        {"pgostalo", "ctlcustsubplace", "JANKOMIR", "JANKOMIR"},
+        {"pgostalo", "fldwhtype1", "C - privatno CS tip C", "C - privatno CS tip C"},
+        {"pgostalo", "fldwhfldwhid1", "HRCW0001", "HRCW0001"},
+        {"pgostalo", "fldwhctycode1", "HR", "HR"},
+        {"pgostalo", "sealsnum", "2", "2"},
+        {"pgostalo", "sealsid", "HR1234;HR1235", "HR1234;HR1235"},
+        {"pgostalo", "ctldeclplace", "Varaždin", "Varaždin"},
+        {"pgostalo", "ctlgdssbmtcode", "0 - Roba nije podnesena", "0 - Roba nije podnesena"},
+        {"pgspecment", "fldcv010", "200", "200,00"},
+        {"pgspecment", "fldcv010curr", "EUR", "EUR"},
+        {"pgspecment", "fldcv004", "150", "150,00"},
+        {"pgspecment", "fldcvxt1type", "CV022 - Troškovi kamata", "CV022 - Troškovi kamata"},
+        {"pgspecment", "fldcvxt1amt", "40", "40,00"},
+        {"pgspecment", "fldcvxt1curr", "HRK", "HRK"},
+        {"pgspecment", "flddv07a", "1", "1"},
+        {"pgspecment", "flddv09b", "1", "1"},
+        {"pgspecment", "ctltotaldiscountamount", "12,5", "12,50"},
+        {"pgspecment", "ctltotalchargeamount", "30", "30,00"},
+    };
+    const auto shown = [](const Screen& page, const QString& control) {
+        const QWidget& box = page.control(control);
+        if (box.inherits("QAbstractButton"))
+            return QString(page.checked(control) ? "1" : "0");
+        return page.text(control).trimmed();
+    };
+    // The costs come last, once there is an item to carry them.
+    const auto type = [&](bool costs) {
+        for (const auto& [page, control, typed, expected] : boxes) {
+            if (typed.isEmpty() || (page == "pgspecment") != costs)
+                continue;
+            const Screen on = editor.page(page);
+            if (on.control(control).inherits("QAbstractButton"))
+                on.fill(control, typed == "1");
+            else
+                on.fill(control, typed);
+        }
+    };
+    type(false);
+    const Screen other = editor.page("pgostalo");
+    other.within("ctlprevadmref")
+        .select(0)
+        .fillCell("Vrsta", "Z")
+        .fillCell("Broj prethodnog dokumenta", "20HR03000000001234");
+    other.within("ctlproddoccert")
+        .select(0)
+        .fillCell("Vrsta", "N380")
+        .fillCell("Broj isprave/potvrde i odobrenja", "F-2026-118");
+    other.within("ctlpackagesgrid")
+        .select(0)
+        .fillCell("Šifra", "CT")
+        .fillCell("Kol.", 24)
+        .fillCell("Oznake paketa", "MT 1-24");
+
+    editor.page("pginvoice")
+        .press("cmdinvitemedit")
+        .fill({{"ctlinvitemgoodsdesc", "Ručnici od pamuka"},
+               {"ctlinvitemcommodcode", "6302600000"},
+               {"ctlinvitemctyorig", "TR"},
+               {"ctlinvitemgoodsquantity", 600},
+               {"ctlinvitemnettomass", 1500},
+               {"ctlinvitemamount", 4200}});
+    editor.press("cmdinvitemsave");
+    editor.page("pgitem")
+        .press("cmditemedit")
+        .fill({{"fldgoodsdesc", "Ručnici od pamuka, frotir"},
+               {"ctlitemcommodcode", "6302600000"},
+               {"ctlitemctyorig", "TR"},
+               {"ctlitemgrossmass", 1560},
+               {"ctlitemnettomass", 1500},
+               {"ctlitemgoodsvalue", 4200}});
+    editor.within("ctlitempackagesgrid").select(0).fillCell("Šifra", "CT").fillCell("Kol.", 24);
+    editor.press("cmditemsave");
+    type(true);
+    editor.page("pgspecment")
+        .within("ctlspecmentoth")
+        .select(0)
+        .fillCell("Šifra", "10200")
+        .fillCell("Opis", "Roba iz skladišta");
+    editor.press("cmdsave");
+    EXPECT_FALSE(storedHead()[h.locrefnum].isEmpty());
+    editor.close();
+
+    editor = list.press("cmdedit");
+    for (const auto& [page, control, typed, expected] : boxes)
+        EXPECT_EQ(shown(editor.page(page), control), expected) << control.toStdString();
+    EXPECT_FALSE(editor.page("pghead").text("ctllocrefnum").trimmed().isEmpty());
+    const Screen back = editor.page("pgostalo");
+    EXPECT_EQ(back.within("ctlprevadmref").cell(0, "Broj prethodnog dokumenta"), "20HR03000000001234");
+    EXPECT_EQ(back.within("ctlproddoccert").cell(0, "Broj isprave/potvrde i odobrenja"), "F-2026-118");
+    EXPECT_EQ(back.within("ctlpackagesgrid").cell(0, "Oznake paketa"), "MT 1-24");
+    EXPECT_EQ(editor.page("pgspecment").within("ctlspecmentoth").cell(0, "Opis"), "Roba iz skladišta");
+    editor.page("pginvoice");
+    EXPECT_EQ(editor.text("ctlinvitemgoodsdesc"), "Ručnici od pamuka");
+    EXPECT_EQ(editor.text("ctlinvitemamount"), "4.200,00");
+    editor.page("pgitem").within("items").page("pgview").select(0).press("cmditemedit");
+    EXPECT_EQ(editor.text("fldgoodsdesc"), "Ručnici od pamuka, frotir");
+    EXPECT_EQ(editor.text("ctlitemgrossmass"), "1.560,000");
+    EXPECT_EQ(editor.within("ctlitempackagesgrid").cell(0, "Kol."), "24");
 }
 
 TEST_F(ImportEditor, InvoiceLinesAreNumberedWhenOneIsSavedAndHoldBackTheDeclarationWhileOneIsChanged) {
