@@ -17,7 +17,7 @@
 namespace vestar {
 namespace {
 
-using Reader = std::function<QList<Record>(const QString& path)>;
+using Reader = std::function<QList<Record>(const QString& path, const InvoiceFilePreview& preview)>;
 
 QList<Record> linesOf(const Record& invoice) {
     return invoice.value(linesMember).records();
@@ -162,28 +162,62 @@ QString decodedUtf8(const QString& text) {
     return decoder.hasError() ? text : decoded;
 }
 
-/// A supplier's workbook, its first sheet in columns A to K: countries by their numeric code or their two letters.
-QList<Record> pelmaLines(const QString& path) {
-    const QList<Sheet> sheets = readWorkbook(path);
-    QHash<QString, QString> byNumber;
-    for (const Record& country : select(drzave).columns({drzave.isoa2, drzave.ison3}).rows(db()))
-        byNumber.insert(country[drzave.ison3].trimmed(), country[drzave.isoa2]);
+/// Columns A to K of a supplier's workbook.
+struct WorkbookColumns : Layout {
+    WorkbookColumns() : Layout("pelmaxls") {}
+    Text tarifa{this, "tarifa", 10, {.caption = "Tarifna oznaka"}};
+    Number kol{this, "kol", 15, 3, {.caption = "Količina"}};
+    Text mjera{this, "mjera", 2, {.caption = "Jed. mjere"}};
+    Number tezina{this, "tezina", 15, 3, {.caption = "Neto masa"}};
+    Number euro{this, "euro", 16, 2, {.caption = "Iznos"}};
+    Text naziv{this, "naziv", 80, {.caption = "Naziv"}};
+    Text sifra_hr{this, "sifra_hr", 20, {.caption = "Šifra"}};
+    Text zemlja{this, "zemlja", 3, {.caption = "Zemlja"}};
+    Number pdv{this, "pdv", 6, 2, {.caption = "PDV %"}};
+    Text pref{this, "pref", 3, {.caption = "Povlastica"}};
+    Text izj_pod{this, "izj_pod", 1, {.caption = "Izjava o podrijetlu"}};
+};
+const WorkbookColumns workbookColumns;
 
-    const CurInvItem& i = curinvitem;
-    QList<Record> lines;
+/// A supplier's workbook, its first sheet in columns A to K from its first row, shown as it was read: countries by
+/// their numeric code or their two letters.
+QList<Record> pelmaLines(const QString& path, const InvoiceFilePreview& preview) {
+    const QList<Sheet> sheets = readWorkbook(path);
+    const WorkbookColumns& w = workbookColumns;
+    QList<Record> rows;
     const Sheet& sheet = sheets.value(0);
     for (int row = 0; row < sheet.rows.size(); ++row) {
         const auto cell = [&](int column) { return sheet.cell(row, column); };
-        const QString country = cellText(cell(7)).left(3);
-        const Decimal amount = cellNumber(cell(4));
-        lines.append({{i.commodcode, cellText(cell(0)).left(10)},
-                      {i.goodsquantity, cellNumber(cell(1))},
-                      {i.goodsmeacode, cellText(cell(2)).left(2)},
-                      {i.nettomass, cellNumber(cell(3))},
-                      {i.amount, amount},
-                      {i.nettoamount, amount},
-                      {i.goodsdesc, decodedUtf8(cellText(cell(5))).left(80)},
-                      {i.goodscode, cellText(cell(6)).left(20)},
+        rows.append({{w.tarifa, cellText(cell(0)).left(10)},
+                     {w.kol, cellNumber(cell(1))},
+                     {w.mjera, cellText(cell(2)).left(2)},
+                     {w.tezina, cellNumber(cell(3))},
+                     {w.euro, cellNumber(cell(4))},
+                     {w.naziv, decodedUtf8(cellText(cell(5))).left(80)},
+                     {w.sifra_hr, cellText(cell(6)).left(20)},
+                     {w.zemlja, cellText(cell(7)).left(3)},
+                     {w.pdv, cellNumber(cell(8))},
+                     {w.pref, cellText(cell(9)).left(3)},
+                     {w.izj_pod, cellText(cell(10)).left(1)}});
+    }
+    if (preview)
+        preview(w, rows);
+
+    QHash<QString, QString> byNumber;
+    for (const Record& country : select(drzave).columns({drzave.isoa2, drzave.ison3}).rows(db()))
+        byNumber.insert(country[drzave.ison3].trimmed(), country[drzave.isoa2]);
+    const CurInvItem& i = curinvitem;
+    QList<Record> lines;
+    for (const Record& row : rows) {
+        const QString country = row[w.zemlja];
+        lines.append({{i.commodcode, row[w.tarifa]},
+                      {i.goodsquantity, row[w.kol]},
+                      {i.goodsmeacode, row[w.mjera]},
+                      {i.nettomass, row[w.tezina]},
+                      {i.amount, row[w.euro]},
+                      {i.nettoamount, row[w.euro]},
+                      {i.goodsdesc, row[w.naziv]},
+                      {i.goodscode, row[w.sifra_hr]},
                       {i.ctyorigcode, byNumber.value(country, country).left(2)}});
     }
     return linesOf(linesOnlyInvoice(lines));
@@ -197,15 +231,18 @@ struct Format {
 const QList<Format>& formats() {
     static const QList<Format> all{
         {{"Zuv XML datoteka v1.0", "Zuv_XML_v_1_0", "xml"},
-         [](const QString& path) { return linesOf(readLinesXml(readFile(path), path)); }},
+         [](const QString& path, const InvoiceFilePreview&) { return linesOf(readLinesXml(readFile(path), path)); }},
         {{"Zuv CSV datoteka v1.0", "Zuv_CSV_v_1_0", "csv"},
-         [](const QString& path) { return delimitedLines(path, u',', Heading::FirstLine); }},
+         [](const QString& path, const InvoiceFilePreview&) { return delimitedLines(path, u',', Heading::FirstLine); }},
         {{"Zuv CSV+; datoteka v1.0", "Zuv_CSV_SC_v_1_0", "csv"},
-         [](const QString& path) { return delimitedLines(path, u';', Heading::None); }},
-        {{"Zuv DBF datoteka v1.0", "Zuv_DBF_v_1_0", "dbf"}, dbfLines},
-        {{"KORVA", "KORVA_TXT_1", "txt"}, korvaLines},
+         [](const QString& path, const InvoiceFilePreview&) { return delimitedLines(path, u';', Heading::None); }},
+        {{"Zuv DBF datoteka v1.0", "Zuv_DBF_v_1_0", "dbf"},
+         [](const QString& path, const InvoiceFilePreview&) { return dbfLines(path); }},
+        {{"KORVA", "KORVA_TXT_1", "txt"},
+         [](const QString& path, const InvoiceFilePreview&) { return korvaLines(path); }},
         {{"PELMA", "PELMA_XLS_1", "xls"}, pelmaLines},
-        {{"IR001", "IR001_XML_1", "xml"}, [](const QString& path) { return linesOf(readIr001(readFile(path), path)); }},
+        {{"IR001", "IR001_XML_1", "xml"},
+         [](const QString& path, const InvoiceFilePreview&) { return linesOf(readIr001(readFile(path), path)); }},
     };
     return all;
 }
@@ -222,10 +259,11 @@ const QList<InvoiceFileFormat>& invoiceFileFormats() {
     return shown;
 }
 
-std::optional<QList<Record>> readInvoiceLines(const QString& formatId, const QString& path) {
+std::optional<QList<Record>> readInvoiceLines(const QString& formatId, const QString& path,
+                                              const InvoiceFilePreview& preview) {
     for (const Format& format : formats()) {
         if (format.shown.id == formatId.trimmed())
-            return format.read(path);
+            return format.read(path, preview);
     }
     return std::nullopt;
 }

@@ -7,7 +7,11 @@
 
 #include "platform/values/record.h"
 
+#include <functional>
+
 namespace vestar {
+
+class Layout;
 
 struct InvoiceFileFormat {
     QString label; ///< as the list shows it
@@ -18,7 +22,12 @@ struct InvoiceFileFormat {
 /// In the order of the list, without its empty first row.
 const QList<InvoiceFileFormat>& invoiceFileFormats();
 
-/// Nothing for an id that is none of invoiceFileFormats().
-std::optional<QList<Record>> readInvoiceLines(const QString& formatId, const QString& path);
+/// Shows the operator the rows of a file as they were read, before its lines are taken; returns once they were seen.
+using InvoiceFilePreview = std::function<void(const Layout& columns, const QList<Record>& rows)>;
+
+/// Nothing for an id that is none of invoiceFileFormats(). A supplier's workbook is shown through `preview` once its
+/// sheet is read.
+std::optional<QList<Record>> readInvoiceLines(const QString& formatId, const QString& path,
+                                              const InvoiceFilePreview& preview = {});
 
 } // namespace vestar

@@ -2,6 +2,8 @@
 
 #include "app/factory/standard_factory.h"
 #include "controls/commands/button.h"
+#include "controls/containers/dialog_form.h"
+#include "controls/grid/grid.h"
 #include "framework/component/registry.h"
 #include "framework/messages/messages.h"
 #include "import/declaration/model.h"
@@ -35,6 +37,24 @@ const InvoiceFileFormat* formatOf(const QString& id) {
 
 Button* sending(const QString& name, const QString& caption, const QString& task, Node& view) {
     return new Button(name, caption, [&view, task] { view.execTask(task); });
+}
+
+/// The rows of a file as they were read, in a window of their own; the import goes on once it is closed.
+void showReadRows(const Layout& columns, const QList<Record>& rows) {
+    DialogForm window("Pročitani podaci");
+    Cursor& read = window.session().create(columns);
+    for (const Record& row : rows)
+        read.append(row);
+    read.first();
+    Grid grid{columns, {.name = "grid1"}};
+    std::vector<GridColumn> shown{GridColumn::recordNumber()};
+    for (const DeclaredColumn* column : columns.declaredColumns())
+        shown.emplace_back(*column);
+    grid.setColumns(std::move(shown));
+    window.setContent(grid);
+    window.addCancelButton("Zatvori");
+    window.resize(960, 480);
+    window.run();
 }
 
 struct InvoiceImportFactory : StandardFactory {
@@ -96,7 +116,7 @@ bool InvoiceImportWizard::importData() {
     const QString formatId = form().ctldataformat.value().text().trimmed();
     const QString path = form().ctldatafile.value().text().trimmed();
     std::optional<QList<Record>> lines;
-    if (!attempt([&] { lines = readInvoiceLines(formatId, path); })) {
+    if (!attempt([&] { lines = readInvoiceLines(formatId, path, showReadRows); })) {
         messageBox2(failed, mb::stop);
         return false;
     }

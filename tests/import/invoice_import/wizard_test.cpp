@@ -29,6 +29,7 @@ struct FileCase {
     QString file;
     std::function<void(const QString& path)> write;
     QStringList lines; ///< "commodity code|description|quantity|unit|net mass|amount|origin" as stored
+    QStringList read;  ///< "commodity code|description|country" as the window of the rows read shows them
 };
 
 /// A stored declaration of two invoice lines, open in its editor.
@@ -151,7 +152,8 @@ TEST_F(InvoiceImport, ReadsEachFormatIntoTheInvoiceLinesOfTheDeclaration) {
                                 {"84821090", 1, "11", 1, 5, "Čep", "C-2", "DE", 25, "", ""}}};
              writeFile(path, toWorkbook(sheet));
          },
-         {"84821010|Ležaj kuglični|10|11 komada|2.5|99.9|DE NJEMAČKA", "84821090|Čep|1|11 komada|1|5|DE NJEMAČKA"}},
+         {"84821010|Ležaj kuglični|10|11 komada|2.5|99.9|DE NJEMAČKA", "84821090|Čep|1|11 komada|1|5|DE NJEMAČKA"},
+         {"84821010|Ležaj kuglični|276", "84821090|Čep|DE"}},
         {"IR001",
          "ir001.xml",
          [](const QString& path) {
@@ -172,7 +174,20 @@ TEST_F(InvoiceImport, ReadsEachFormatIntoTheInvoiceLinesOfTheDeclaration) {
         const Screen wizard = choose(editor.press("cmdimport"), file.format, file.file);
         EXPECT_EQ(wizard.text("ctldatafile"), file.file);
         const QStringList earlier = stored();
+        QStringList read;
+        if (!file.read.isEmpty()) {
+            office.onDialog([&](Screen window) {
+                EXPECT_EQ(window.caption(), "Pročitani podaci");
+                for (int row = 0; row < window.rows(); ++row)
+                    read << QStringList{window.cell(row, "Tarifna oznaka"), window.cell(row, "Naziv"),
+                                        window.cell(row, "Zemlja")}
+                                .join('|');
+                EXPECT_EQ(stored(), earlier) << "nothing is taken while the rows are shown";
+                window.press("cmdcancel");
+            });
+        }
         wizard.press("cmdimport");
+        EXPECT_EQ(read, file.read);
         // Nothing is stored before the declaration is.
         EXPECT_EQ(stored(), earlier);
         editor.press("cmdsave");
