@@ -2,6 +2,7 @@
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
 #include "import/invoice_import/imported_lines.h"
+#include "master/articles/tables.h"
 #include "master/code_lists/tables.h"
 
 namespace vestar {
@@ -97,6 +98,41 @@ TEST_F(ImportedLines, NameTheLinesNotTakenInFull) {
     EXPECT_TRUE(shown().value(0).startsWith("    1|Vijci|"));
     ASSERT_TRUE(model.dataSave());
     EXPECT_EQ(storedLines(), (QStringList{"Vijci", "Matice"}));
+}
+
+TEST_F(ImportedLines, AreCompletedFromTheExportersArticleOfTheirCode) {
+    const auto article = [](const QString& supplier, const QString& name, const QString& origin) {
+        insertRow(db(), articles,
+                  {{articles.articlecode, "ZUP-3"},
+                   {articles.suppliername, supplier},
+                   {articles.hr_name, name},
+                   {articles.commodcode, "8483409000"},
+                   {articles.ctyorigcode, origin},
+                   {articles.meacode, "11"},
+                   {articles.nettomasscoef, 2.5_d}});
+    };
+    article("Drugi dobavljač d.o.o.", "Zupčanik tuđi", "AT");
+    article("Shenzhen Gear Co.", "Zupčanik čelični", "DE");
+    // As a file gives them, with every field.
+    const QList<Record> lines{{{"goodscode", "ZUP-3"}, {"ctyorigcode", ""}, {"goodsquantity", Decimal(8)}},
+                              {{"goodscode", "ZUP-3"},
+                               {"goodsdesc", "Zupčanik po računu"},
+                               {"ctyorigcode", "CN"},
+                               {"goodsquantity", Decimal(2)},
+                               {"nettomass", Decimal(6)}},
+                              {{"goodscode", "NEMA-1"}, {"goodsdesc", "Nepoznat artikl"}, {"ctyorigcode", ""}}};
+    replaceInvoiceLines(model, lines);
+    EXPECT_EQ(shown(), (QStringList{"    1|Zupčanik čelični|DE|NJEMAČKA|11|komada",
+                                    "    2|Zupčanik po računu|CN||11|komada", "    3|Nepoznat artikl||||"}));
+    QStringList masses;
+    for (const Record& row : model.cursor(aisinvitem).rows())
+        masses << row[aisinvitem.commodcode] + ' ' + row[aisinvitem.nettomass].toString();
+    EXPECT_EQ(masses, (QStringList{"8483409000 20", "8483409000 6", " 0"})) << "what the file gives is kept";
+
+    // Without an exporter no article is the supplier's.
+    model.cursor().set(aisgdhead.exporter.name, "");
+    replaceInvoiceLines(model, lines.mid(0, 1));
+    EXPECT_EQ(shown(), QStringList{"    1|||||"});
 }
 
 } // namespace
