@@ -155,6 +155,11 @@ void ImportDeclarationEditor::copy(const Record& original) {
     };
     replace(i, i.itemnum, original.value("Items").records(), true);
     replace(l, l.itemnum, original.value("InvoiceItems").records(), false);
+    // Each copied line teaches the catalogue, as a line saved here does: lines that were read from a file have not.
+    Cursor& lines = cursor(l);
+    for (lines.first(); lines.hasRow(); lines.next())
+        updateArticleData();
+    lines.first();
     adjustItemTotals(false);
 }
 

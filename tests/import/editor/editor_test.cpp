@@ -687,8 +687,15 @@ TEST_F(ImportEditor, ACopyTakesTheGoodsAndTodaysRateButNothingOfTheDeclarationsO
                                      .set(h.principal.name, "Strojopromet d.o.o."));
     for (const char* guid : {"I1", "I2"})
         insertRow(db(), i, Record(soundItem(1)).merge({{i.puq_id, key}, {i.pcguid, "A1"}, {i.cguid, guid}}));
-    for (const char* item : {"I1", "I1", "I2"})
-        insertRow(db(), l, {{l.puq_id, key}, {l.pcguid, "A1"}, {l.gditemguid, item}, {l.goodsdesc, "Računala"}});
+    for (const auto& [item, code] : {std::pair{"I1", ""}, {"I1", "RAC-1"}, {"I2", "RAC-2"}})
+        insertRow(db(), l,
+                  {{l.puq_id, key},
+                   {l.pcguid, "A1"},
+                   {l.gditemguid, item},
+                   {l.goodsdesc, "Računala"},
+                   {l.goodscode, code},
+                   {l.goodsquantity, 2},
+                   {l.nettomass, 5}});
     DataSession session;
     ImportDeclarationModel source(session, importDeclarationSources(DeclarationReader::Data));
     ASSERT_TRUE(source.dataRead(h, {{h.uq_id, key}}));
@@ -721,6 +728,13 @@ TEST_F(ImportEditor, ACopyTakesTheGoodsAndTodaysRateButNothingOfTheDeclarationsO
                                     : line[l.gditemguid] == items[1][i.cguid] ? " 2"
                                                                               : " ?");
     EXPECT_EQ(lines, QStringList({"1 1", "2 1", "3 2"})) << "each line names the copy of its item";
+
+    // The lines, read from a file into the original perhaps, teach the catalogue as lines saved in the editor do.
+    QStringList taught;
+    for (const Record& article : select(articles).orderBy(articles.articlecode).rows(db()))
+        taught << article[articles.articlecode] + " " + article[articles.suppliername] + " " +
+                      article[articles.nettomasscoef].toString();
+    EXPECT_EQ(taught, QStringList({"RAC-1 Shenzhen Gear Co. 2.5", "RAC-2 Shenzhen Gear Co. 2.5"}));
 }
 
 TEST_F(ImportEditor, TheListCopiesTheCurrentDeclarationIntoANewOne) {
