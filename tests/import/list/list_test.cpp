@@ -9,6 +9,7 @@
 #include "support/stand_ins.h"
 #include "support/test_support.h"
 
+#include "master/code_lists/tables.h"
 #include <QTableView>
 
 namespace vestar {
@@ -195,6 +196,30 @@ TEST_F(ImportList, NewDocumentsTakeTheStoredDeclarationAndAMissingModuleIsToldAn
     standIn("dispimp");
     list.press("Disp.");
     EXPECT_EQ(take(), "dispimp.editor AISGD UV-1 2");
+}
+
+TEST_F(ImportList, AnInvoiceStartedFromTheListChargesTheDeclarationAndMarksIt) {
+    const Record declaration = sample("UV-1");
+    change("UV-1", {{aisgdhead.finstatcode, ""}});
+    const Screen list = listAt("UV-1");
+    EXPECT_EQ(list.cell("R/P"), "");
+    const Screen invoice = list.press("RAČUN");
+    EXPECT_EQ(invoice.caption(), "* Računi");
+    EXPECT_EQ(invoice.text("customername"), declaration[aisgdhead.consignee.name]);
+    EXPECT_EQ(invoice.text("customertin"), declaration[aisgdhead.consignee.tin]);
+    EXPECT_EQ(invoice.page("Ostalo").text("gdlocrefnum"), declaration[aisgdhead.locrefnum]);
+    EXPECT_EQ(invoice.text("gdrefnum"), declaration[aisgdhead.movrefnum]);
+    const Screen goods = invoice.page("Prijava i roba");
+    EXPECT_EQ(goods.text("consignorname"), declaration[aisgdhead.exporter.name]);
+    EXPECT_EQ(goods.text("totalgrossmass"), "1.430,000");
+    EXPECT_EQ(goods.text("totalgoodsvalue"), "14.000,00");
+    EXPECT_EQ(goods.text("goodsdesc"), "Električni grijači vode, protočni, 3,5 kW");
+
+    invoice.page("Račun").fill("doctype", "Bezgotovinski račun");
+    invoice.press("cmditemnew").fill("sifra", "USL001").press("cmditemsave").press("cmdsave");
+    EXPECT_EQ(invoice.caption(), "Računi");
+    list.press("Svi zapisi");
+    EXPECT_EQ(list.select("LRN", declaration[aisgdhead.locrefnum]).cell("R/P"), "R");
 }
 
 TEST_F(ImportList, PrintOffersFiveFormsAndTheDebtNoticeOnceItCame) {
