@@ -1,4 +1,5 @@
 #include "import/declaration/declarations.h"
+#include "import/invoice_import/invoice_files.h"
 #include "import/invoice_import/wizard.h"
 #include "intrastat/import/cn8_units.h"
 #include "intrastat/import/imported_invoice.h"
@@ -195,6 +196,39 @@ TEST_F(InvoiceImport, ReadsEachFormatIntoTheInvoiceLinesOfTheDeclaration) {
         EXPECT_FALSE(editor.enabled("cmdsave")) << editor.currentPage().toStdString();
         wizard.close();
         editor.close();
+    }
+}
+
+TEST_F(InvoiceImport, TheSampleFileOfEachFormatIsRead) {
+    const struct {
+        QString format, file;
+        QStringList lines; ///< "article code|commodity code|quantity|amount"
+    } samples[] = {
+        {"Zuv_XML_v_1_0",
+         "racun.xml",
+         {"NH-NB14||20|8250", "NH-MS01|8471607000|100|650", "NH-KB02|8471607000|50|1125"}},
+        {"Zuv_CSV_v_1_0",
+         "racun.csv",
+         {"NH-NB14||20|8250", "NH-MS01|8471607000|100|650", "NH-KB02|8471607000|50|1125"}},
+        {"Zuv_CSV_SC_v_1_0",
+         "racun_sc.csv",
+         {"NH-NB14|8471300000|20|8250", "NH-MS01|8471607000|100|650", "NH-KB02|8471607000|50|1125"}},
+        {"Zuv_DBF_v_1_0", "racun.dbf", {"NH-NB14|8471300000|20|8250", "NH-MS01|8471607000|100|650"}},
+        {"KORVA_TXT_1", "korva.txt", {"KV1001|84821010|120|462", "KV1002|84825000|40|568", "KV2001|40169300|200|130"}},
+        {"PELMA_XLS_1", "pelma.xls", {"PE-350|8516108000|12|1740", "PE-T01|9032108900|24|312"}},
+        {"IR001_XML_1", "ir001.xml", {"|73181595|0|1450", "|73181595|0|980"}},
+    };
+    for (const auto& [format, file, expected] : samples) {
+        const std::optional<QList<Record>> lines = readInvoiceLines(format, resourcePath("test_data/invoices/" + file),
+                                                                    [](const Layout&, const QList<Record>&) {});
+        ASSERT_TRUE(lines) << format.toStdString();
+        QStringList read;
+        for (const Record& line : *lines)
+            read << QStringList{line.value("goodscode").text(), line.value("commodcode").text(),
+                                line.value("goodsquantity").number().toString(),
+                                line.value("amount").number().toString()}
+                        .join('|');
+        EXPECT_EQ(read, expected) << format.toStdString();
     }
 }
 
