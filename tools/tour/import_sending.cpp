@@ -5,6 +5,7 @@
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
 #include "import/messages/sending.h"
+#include "platform/environment/resources.h"
 #include "platform/files/files.h"
 #include "support/customs.h"
 
@@ -58,6 +59,89 @@ TEST_F(Tour, SendingAnImportDeclaration) {
     Customs customs{office};
     ASSERT_TRUE(sendImportDeclaration(storeDeclaration(), {{"scheme", "CC415A"}}));
     writeFile(QDir(outputFolder("messages")).filePath("CC415A.xml"), customs.lastMessage().document);
+}
+
+TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
+    Customs customs{office};
+    app().testMode = true; // the invoice lines are read from a file only in test mode
+    const Screen list = office.open("AIS - pregled");
+    const Screen editor = list.press("cmdnew");
+    editor.fill({{"exportertype", "Strani"},
+                 {"exportername", "Ningbo Haifeng Trading Co."},
+                 {"consigneetype", "Domaći"},
+                 {"consigneename", "Elektro Vid d.o.o."},
+                 {"declaranttype", "Sl. unos"},
+                 {"declarantname", app().company.naziv},
+                 {"declaranttin", "HR" + app().company.oib},
+                 {"ctldeclarantrepcode", "2 - izravno zastupanje"},
+                 {"ctlctydispexp", "CN"},
+                 {"ctlctydest", "HR"},
+                 {"idtrmdest", "ZG4410-KT"},
+                 {"nattrmdest", "HR"},
+                 {"ctldlvterm", "CIF"},
+                 {"ctldlvplacecode", "1 - teritorij Hrvatske"},
+                 {"ctldlvplacename", "Rijeka"},
+                 {"ctldatatrancurr", "EUR"},
+                 {"ctltotalgrossmass", 95},
+                 {"ctltransact", "11"},
+                 {"ctlbrdtransmode", "1"},
+                 {"ctlentcustoff", "HR030163"},
+                 {"ctlimpcustoff", "HR070068"},
+                 {"ctlplaceofgoods", "Skladište Jankomir"},
+                 {"ctlctyorig", "CN"},
+                 {"fldreqproc", "40 - Puštanje robe u slobodan promet"},
+                 {"fldprevproc", "00 - Nije bilo prethodnog postupka."},
+                 {"ctltaxmethpay", "A - Plaćanje gotovinom"},
+                 {"ctlmethdetval", "1 - Transakcijska vrijednost uvezene robe CZ 29(1)"}});
+    const Screen other = editor.page("pgostalo");
+    other.within("ctlpackagesgrid").select(0).fillCell("Šifra", "CT").fillCell("Kol.", 12);
+    other.within("ctlproddoccert")
+        .select(0)
+        .fillCell("Vrsta", "N380")
+        .fillCell("Broj isprave/potvrde i odobrenja", "NH-2026-0417");
+
+    const Screen wizard = editor.page("pginvoice").press("cmdimport");
+    wizard.choose("ctldataformat", "Zuv CSV datoteka v1.0")
+        .fill("ctldatafile", resourcePath("test_data/invoices/racun.csv"))
+        .press("cmdnext")
+        .press("cmdimport");
+    wizard.close();
+    visit(editor.page("pginvoice"), "ais-uvoz-faktura");
+    editor.press("cmditemrebuild");
+    // The file gives no preference: each item is taxed at the duty for third countries.
+    editor.page("pgitem").within("items").page("pgview").select(0).press("cmditemedit");
+    for (int item = 1; item <= 3; ++item) {
+        editor.fill("ctlitempref", "100").press("cmditemsave");
+        if (item < 3)
+            editor.press("cmditemnext").press("cmditemedit");
+    }
+    visit(editor.page("pgitem").within("items").page("pgview"), "ais-uvoz-imenovanja");
+    editor.press("cmdsave");
+    visit(editor.page("pghead"), "ais-uvoz-snimljeno");
+    office.onDialog([this](Screen result) {
+        visit(result, "ais-uvoz-provjera");
+        result.key("Esc");
+    });
+    editor.press("cmdvalidateall");
+    editor.close();
+
+    list.press("-> G2B").press("cmdreloadg2b");
+    visit(list, "ais-uvoz-pusteno");
+
+    const Screen fulfilment = list.press("cmdnew423");
+    fulfilment.press("cmdsave").press("cmdexpg2b_cc423");
+    visit(fulfilment, "ais-uvoz-ispunjenje-uvjeta");
+    fulfilment.close();
+
+    const Screen chooser = list.press("cmdprint");
+    for (int row = 0; row < chooser.rows(); ++row)
+        chooser.select(row).fillCell("", chooser.cell(row, "Naziv dokumenta") == "Uvozna carinska deklaracija");
+    visit(chooser, "ais-uvoz-ispis");
+    office.onDialog([this](Screen preview) {
+        visit(preview, "ais-uvoz-pregled-ispisa");
+        preview.press("Zatvori");
+    });
+    chooser.press("Pregled");
 }
 
 } // namespace
