@@ -25,4 +25,6 @@ Comparison measureTaricGrowth();
 
 Comparison measureIntrastatCompileGrowth();
 
+Comparison measureImportGrowth();
+
 } // namespace vestar

@@ -31,6 +31,7 @@ const Figure figures[] = {
     {"inbox-growth", 1.5, measureInboxGrowth},
     {"taric-growth", 1.5, measureTaricGrowth},
     {"intrastat-compile-growth", 120, measureIntrastatCompileGrowth},
+    {"import-growth", 12, measureImportGrowth},
 };
 
 bool holds(const Figure& figure) {
