@@ -8,6 +8,7 @@
 #include "platform/environment/resources.h"
 #include "platform/files/files.h"
 #include "support/customs.h"
+#include "support/test_support.h"
 
 #include <QDir>
 
@@ -82,7 +83,7 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
                  {"ctldlvplacecode", "1 - teritorij Hrvatske"},
                  {"ctldlvplacename", "Rijeka"},
                  {"ctldatatrancurr", "EUR"},
-                 {"ctltotalgrossmass", 95},
+                 {"ctltotalgrossmass", 819},
                  {"ctltransact", "11"},
                  {"ctlbrdtransmode", "1"},
                  {"ctlentcustoff", "HR030163"},
@@ -108,11 +109,12 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
     wizard.close();
     visit(editor.page("pginvoice"), "ais-uvoz-faktura");
     editor.press("cmditemrebuild");
-    // The file gives no preference: each item is taxed at the duty for third countries.
+    // The file gives neither gross masses nor a preference: each item is taxed at the duty for third countries.
     editor.page("pgitem").within("items").page("pgview").select(0).press("cmditemedit");
-    for (int item = 1; item <= 3; ++item) {
-        editor.fill("ctlitempref", "100").press("cmditemsave");
-        if (item < 3)
+    const int grossMasses[] = {105, 680, 34};
+    for (int item = 0; item < 3; ++item) {
+        editor.fill({{"ctlitemgrossmass", grossMasses[item]}, {"ctlitempref", "100"}}).press("cmditemsave");
+        if (item < 2)
             editor.press("cmditemnext").press("cmditemedit");
     }
     visit(editor.page("pgitem").within("items").page("pgview"), "ais-uvoz-imenovanja");
@@ -139,7 +141,8 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
     visit(chooser, "ais-uvoz-ispis");
     office.onDialog([this](Screen preview) {
         visit(preview, "ais-uvoz-pregled-ispisa");
-        preview.press("Zatvori");
+        script().chooseFile(QDir(outputFolder("forms")).filePath("ais-uvoz-deklaracija.pdf"));
+        preview.press("Spremi PDF").press("Zatvori");
     });
     chooser.press("Pregled");
 }
