@@ -190,12 +190,7 @@ Comparison measureItemsGrowth() {
         all.back().detail = step.name;
     }
 
-    QStringList details;
-    for (const Comparison& step : all)
-        details << QString("%1 %2 in %3 ms").arg(step.detail).arg(step.ratio(), 0, 'f', 1).arg(step.ours, 0, 'f', 0);
-    Comparison worst = std::ranges::max(all, {}, &Comparison::ratio);
-    worst.detail = details.join(", ");
-    return worst;
+    return worstOf(all);
 }
 
 } // namespace vestar

@@ -3,6 +3,9 @@
 #include "platform/diagnostics/error.h"
 
 #include <QElapsedTimer>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace vestar {
 
@@ -34,6 +37,15 @@ double medianOf(int rounds, const Side& side) {
     std::vector<double> values(size_t(rounds), 0);
     std::ranges::generate(values, side);
     return median(values);
+}
+
+Comparison worstOf(const std::vector<Comparison>& steps) {
+    QStringList details;
+    for (const Comparison& step : steps)
+        details << QString("%1 %2 in %3 ms").arg(step.detail).arg(step.ratio(), 0, 'f', 1).arg(step.ours, 0, 'f', 0);
+    Comparison worst = std::ranges::max(steps, {}, &Comparison::ratio);
+    worst.detail = details.join(", ");
+    return worst;
 }
 
 void require(bool condition, const QString& expectation) {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace vestar {
 
@@ -25,6 +26,10 @@ double millisecondsOf(const std::function<void()>& action);
 double median(std::vector<double> values);
 /// The median of several measurements, after one that only warms the caches.
 double medianOf(int rounds, const Side& side);
+
+/// Of the steps, each with its name as `detail`, the one whose ratio is greatest; its detail gives every step's ratio
+/// and time.
+Comparison worstOf(const std::vector<Comparison>& steps);
 
 /// A step that did not do its work must not pass for a fast one. Throws Error.
 void require(bool condition, const QString& expectation);
