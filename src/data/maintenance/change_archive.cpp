@@ -12,10 +12,14 @@ namespace {
 QString userStamp() {
     if (!appSet().korisnik.isEmpty())
         return appSet().korisnik;
-    return QSysInfo::machineHostName() + " # " + qEnvironmentVariable("USERNAME", qEnvironmentVariable("USER"));
+    return workstationStamp();
 }
 
 } // namespace
+
+QString workstationStamp() {
+    return QSysInfo::machineHostName() + " # " + qEnvironmentVariable("USERNAME", qEnvironmentVariable("USER"));
+}
 
 void archiveChange(const QString& archiveTable, const PendingChange& change, const QStringList& columns) {
     Record values;

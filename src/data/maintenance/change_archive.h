@@ -4,6 +4,9 @@
 
 namespace vestar {
 
+/// Who changed a row when nobody is signed in: the workstation's name and its network user.
+QString workstationStamp();
+
 /// Writes a row's unsaved change into an archive table of the work area: its values by name, the changed columns in
 /// `fildchange`, and for a deleted row "B", the time and the user in `tip_upd`, `datum_upd` and `korisnik`. What the
 /// archive has no column for is left out. With `columns`, only those count.

@@ -1,0 +1,139 @@
+#include "legacy/shell_parts/main_form.h"
+
+#include "data/settings/setting_store.h"
+#include "platform/environment/prompts.h"
+
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace vestar {
+namespace {
+
+struct ThemeRow {
+    int theme;
+    int scheme;
+    const char* label;
+};
+
+const ThemeRow themes[] = {
+    {0, 0, "Office XP Visual Theme "},
+    {1, 0, " Office 2000 Visual Theme"},
+    {2, 0, "Office 2003 Visual Theme"},
+    {3, 0, "Windows XP Visual Theme"},
+    {4, 0, "Office 2003 on Windows XP (Luna) Visual Theme"},
+    {5, 0, "Visual Studio 2005 Visual Theme"},
+    {6, 0, "Office 2007 Visual Theme (Blue)"},
+    {6, 1, "Office 2007 Theme (Black)"},
+    {6, 2, "Office 2007 Theme (Aqua)"},
+    {6, 3, "Office 2007 Visual Theme (Silver)"},
+    {7, 0, "Office 2007 Ribbon Visual Theme"},
+};
+
+// The page colour of each theme up to 5, and of each colour scheme of the later ones.
+const QColor themeColours[] = {"#f0f0f0", "#d4d0c8", "#e3effe", "#ece9d8", "#dbe6f4", "#f5f5f5"};
+const QColor schemeColours[] = {"#dfe9f5", "#d7d7d7", "#d9f0ee", "#e8eaee"};
+
+} // namespace
+
+CommandBarManager::CommandBarManager(QMainWindow& window) : m_window(window) {}
+
+QMenu* CommandBarManager::pad(const QString& name) const {
+    if (QMenuBar* bar = m_window.menuWidget() ? m_window.menuBar() : nullptr)
+        return bar->findChild<QMenu*>(name, Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
+QMenu& CommandBarManager::addPad(const QString& name, const QString& caption) {
+    QMenu* menu = m_window.menuBar()->addMenu(QString(caption).replace("\\<", "&"));
+    menu->setObjectName(name);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { updateChecks(); });
+    return *menu;
+}
+
+QAction& CommandBarManager::addItem(QMenu& pad, const QString& caption, std::function<void()> action,
+                                    std::function<bool()> checked) {
+    QAction* item = pad.addAction(caption);
+    item->setCheckable(true);
+    QObject::connect(item, &QAction::triggered, item, [action = std::move(action), this] {
+        action();
+        updateChecks();
+    });
+    m_checks.emplace_back(item, std::move(checked));
+    updateChecks();
+    return *item;
+}
+
+void CommandBarManager::updateChecks() const {
+    for (const auto& [item, checked] : m_checks)
+        item->setChecked(checked());
+}
+
+void CommandBarManager::setTheme(int number) {
+    theme = number;
+}
+
+void CommandBarManager::setTheme(int number, int scheme) {
+    theme = number;
+    colorScheme = scheme;
+}
+
+QColor CommandBarManager::pageColour() const {
+    if (theme > 5)
+        return schemeColours[std::clamp(colorScheme, 0, 3)];
+    return themeColours[std::clamp(theme, 0, 5)];
+}
+
+MainForm::MainForm(QMainWindow& window, const QString& cmenuname, const MenuProgram& program)
+    : cbm(window), m_window(window) {
+    setObjectName("_mainform");
+    hide();
+    const QString stem = QFileInfo(cmenuname).completeBaseName();
+    if (program)
+        program(cbm, stem);
+    cbm.mainMenu = stem;
+    cbm.mainMenu = cmenuname;
+    cbm.officeFrame = false;
+    cbm.setTheme(7, 2);
+    cbm.setTheme(5);
+    QPalette palette = m_window.palette();
+    palette.setColor(QPalette::Window, cbm.pageColour());
+    m_window.setPalette(palette);
+    for (const ThemeRow& row : themes)
+        addtheme(row.theme, row.scheme, row.label);
+}
+
+void MainForm::addtheme(int nOfficeThema, int nOfficeColor, const QString& copisteme) {
+    if (cbm.mainMenu.isEmpty()) {
+        tell("Glavni izbornik nije definiran", Question::Icon::Warning);
+        return;
+    }
+    QMenu* pad = cbm.pad("mnuTheme");
+    if (!pad)
+        pad = &cbm.addPad("mnuTheme", "\\<Theme");
+    QAction& item = cbm.addItem(
+        *pad, QString("(%1) %2").arg(nOfficeThema).arg(copisteme),
+        [this, nOfficeThema, nOfficeColor] { changetheme(nOfficeThema, nOfficeColor); },
+        [this, nOfficeThema, nOfficeColor] {
+            return cbm.theme == nOfficeThema && (nOfficeThema <= 5 || cbm.colorScheme == nOfficeColor);
+        });
+    item.setObjectName(QString("theme%1_%2").arg(nOfficeThema).arg(nOfficeColor));
+}
+
+void MainForm::changetheme(int nOfficeThema, int nOfficeColor) {
+    if (nOfficeThema > 5) {
+        cbm.setTheme(nOfficeThema, nOfficeColor);
+        cbm.officeFrame = true;
+    } else {
+        cbm.setTheme(nOfficeThema);
+        cbm.officeFrame = false;
+    }
+    saveSetting(cbm.theme, "visualtheme", {.user = true, .program = true});
+    saveSetting(cbm.colorScheme, "colorscheme", {.user = true, .program = true});
+    QPalette palette = m_window.palette();
+    palette.setColor(QPalette::Window, cbm.pageColour());
+    m_window.setPalette(palette);
+    cbm.updateChecks();
+}
+
+} // namespace vestar
