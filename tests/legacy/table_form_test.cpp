@@ -5,6 +5,7 @@
 #include "legacy/forms/table_form.h"
 #include "legacy/forms/toolbars.h"
 #include "legacy/grids/init_string.h"
+#include "legacy/lookups/lookup_form_box.h"
 #include "legacy/users/sign_in.h"
 #include "platform/schema/table.h"
 #include "platform/sql/select.h"
@@ -225,6 +226,30 @@ TEST_F(TableForms, WithoutAnEntryFormNothingIsAppended) {
     EXPECT_EQ(form->cursor().count(), 3);
     EXPECT_TRUE(form->options().isVisible());
     EXPECT_TRUE(Screen(form.get()).enabled("novi"));
+}
+
+TEST_F(TableForms, ALookUpBoxShowsTheChosenRowAndCopiesItsValuesOn) {
+    Container host("host");
+    LookupFormBox box;
+    TextField code{ColumnSpec{"csifra", ColumnType::Text, 8}};
+    host.setContent(Column{box, code});
+    box.clookupreturnvalue = "naziv";
+    box.storedvalues = "sifra=this.parent.csifra";
+    box.clookupform = [this](const LookupRequest& request) {
+        TableForm form(adapter, &user, request);
+        form.setColumns("artikli.sifra#Šifra;naziv#Naziv#200");
+        form.run();
+    };
+    host.show();
+    office.onDialog([](Screen form) { form.key("Down, Return"); });
+    Screen(&host).press("lookupcommand");
+    EXPECT_EQ(Screen(&host).text("ltxt"), "Banane");
+    EXPECT_EQ(Screen(&host).text("csifra"), "B2");
+
+    office.onDialog([](Screen form) { form.key("Down, Escape"); });
+    Screen(&host).press("lookupcommand");
+    EXPECT_EQ(Screen(&host).text("ltxt"), "Banane");
+    EXPECT_EQ(Screen(&host).text("csifra"), "B2");
 }
 
 } // namespace
