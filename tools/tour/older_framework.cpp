@@ -1,15 +1,19 @@
 #include "tour.h"
 
 #include "controls/controls.h"
+#include "data/devlib/data_cursor.h"
 #include "legacy/data/data_file_buttons.h"
 #include "legacy/dialogs/find_dialogs.h"
 #include "legacy/folders/folder_tree.h"
+#include "legacy/forms/table_form.h"
 #include "legacy/forms/toolbars.h"
 #include "legacy/grids/grid_sort.h"
 #include "legacy/grids/init_string.h"
 #include "legacy/grids/totals_footer.h"
+#include "legacy/lookups/lookup_form_box.h"
 #include "legacy/users/sign_in.h"
 #include "legacy/users/tables.h"
+#include "master/code_lists/tables.h"
 #include "platform/cursor/data_session.h"
 
 namespace vestar {
@@ -109,6 +113,13 @@ struct OlderSearchScreen : Container {
     Cursor* findCursor(const QString& alias) const override { return session.find(alias); }
 };
 
+/// The countries' entry form: code and name.
+struct CountryEntry : AddForm {
+    TextField code{FieldSource("drzave", drzave.isoa2)};
+    TextField name{FieldSource("drzave", drzave.naziv)};
+    CountryEntry(EditedTable table, const LegacyUser* user) : AddForm(table, user) { setContent(Form{code, name}); }
+};
+
 } // namespace
 
 TEST_F(Tour, OlderSearchDialogs) {
@@ -136,6 +147,36 @@ TEST_F(Tour, OlderSearchDialogs) {
         form.press("Odustajem");
     });
     withDialogs([&] { findInGrid(host.grid); });
+}
+
+TEST_F(Tour, OlderTableForm) {
+    DataSession session;
+    DataCursor adapter{session, "drzave"};
+    adapter.sqlParser("SELECT isoa2, isoa3, naziv, uq_id FROM drzave ORDER BY naziv");
+    adapter.updateTable = "drzave";
+    adapter.keyField = "uq_id";
+    adapter.initCa();
+    LegacyUser user{.ckorisnik = "ANA"};
+    TableForm form(adapter, &user);
+    form.setWindowTitle("Države");
+    form.setColumns("drzave.isoa2#ISO 2s;isoa3#ISO 3s;naziv#Naziv#300");
+    form.ceditform = [&] { CountryEntry(form.table(), &user).runEntry(); };
+    form.resize(700, 450);
+    form.show();
+    visit(Screen(&form), "stariji-obrasci-tablica");
+
+    office.onDialog([this](Screen entry) {
+        visit(entry, "stariji-obrasci-unos");
+        entry.press("Odustajem");
+    });
+    withDialogs([&] { form.izmjena(); });
+
+    Container host("host");
+    LookupFormBox box;
+    host.setContent(Form{box});
+    host.resize(400, 60);
+    host.show();
+    visit(Screen(&host), "stariji-obrasci-odabir");
 }
 
 TEST_F(Tour, OlderToolbars) {
