@@ -243,12 +243,7 @@ void TableForm::brisi(bool lforceda) {
 }
 
 void TableForm::replacedefaultvalue() {
-    for (const QString& item : cdefaultvalue.split(u';', Qt::SkipEmptyParts)) {
-        const QStringList words = item.split(u'=');
-        if (words.size() < 2 || words[0].trimmed().isEmpty())
-            continue;
-        cursor().set(words[0].trimmed(), evaluate(words[1], Variables(cursor().row())));
-    }
+    replaceDefaultValues(cursor(), cdefaultvalue);
 }
 
 void TableForm::filter() {

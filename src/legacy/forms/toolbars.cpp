@@ -203,13 +203,17 @@ bool RecordToolbar::recorddelete() {
     return deleted;
 }
 
-void RecordToolbar::replacedefaultvalue() {
-    for (const QString& item : cdefaultvalue.split(';', Qt::SkipEmptyParts)) {
+void replaceDefaultValues(Cursor& rows, const QString& defaults) {
+    for (const QString& item : defaults.split(';', Qt::SkipEmptyParts)) {
         const QStringList words = item.split('=', Qt::SkipEmptyParts);
         if (words.size() < 2 || words[0].trimmed().isEmpty())
             continue;
-        ctable.set(words[0].trimmed(), evaluate(words[1], Variables(ctable.row())));
+        rows.set(words[0].trimmed(), evaluate(words[1], Variables(rows.row())));
     }
+}
+
+void RecordToolbar::replacedefaultvalue() {
+    replaceDefaultValues(ctable, cdefaultvalue);
 }
 
 void RecordToolbar::izlaz() {

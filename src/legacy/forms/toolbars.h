@@ -14,6 +14,10 @@ class Cursor;
 class RecordOperations;
 struct LegacyUser;
 
+/// Stores "field=expression;..." into the current row; an expression may name the row's fields, and holds neither ";"
+/// nor "=". Empty items are skipped.
+void replaceDefaultValues(Cursor& rows, const QString& defaults);
+
 /// "Zahvat": the record buttons of the table-bound forms, docked at the top of the main window. Each button calls
 /// its operation on the form the operator worked in last, or, with `lthisformset`, on the form set that holds the
 /// bar. The bar never takes the focus and handles no keys; the forms enable and hide its buttons.
