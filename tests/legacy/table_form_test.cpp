@@ -228,6 +228,28 @@ TEST_F(TableForms, WithoutAnEntryFormNothingIsAppended) {
     EXPECT_TRUE(Screen(form.get()).enabled("novi"));
 }
 
+TEST_F(TableForms, TheFilterButtonNarrowsTheRowsAndCtrlTFindsFromTheCurrentCell) {
+    auto form = open();
+    Screen screen(form.get());
+    office.onDialog([](Screen dialog) {
+        dialog.choose("lstField", "naziv").choose("cmbOperator", "=").type("txtValue", "B").press("cmdAdd");
+        dialog.press("cmdFilter");
+    });
+    screen.focus("Grid1").press("trazi");
+    EXPECT_EQ(screen.column("Šifra"), QStringList{"B2"});
+    office.onDialog([](Screen dialog) { dialog.press("cmdFilter"); });
+    screen.focus("Grid1").press("trazi");
+    EXPECT_EQ(screen.column("Šifra"), QStringList({"A1", "B2", "C3"}));
+
+    form->grid().moveToCell(0, 1);
+    office.onDialog([](Screen dialog) {
+        EXPECT_EQ(dialog.text("findfildname"), "ARTIKLI.NAZIV");
+        dialog.type("findvalue", "Ci").press("cmdfind").press("Odustajem");
+    });
+    screen.key("Ctrl+T");
+    EXPECT_EQ(form->cursor().value("sifra"), "C3");
+}
+
 TEST_F(TableForms, ALookUpBoxShowsTheChosenRowAndCopiesItsValuesOn) {
     Container host("host");
     LookupFormBox box;

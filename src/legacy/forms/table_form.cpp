@@ -6,6 +6,7 @@
 #include "data/devlib/sql_cursors.h"
 #include "framework/messages/messages.h"
 #include "legacy/data/data_file_buttons.h"
+#include "legacy/dialogs/find_dialogs.h"
 #include "legacy/forms/toolbars.h"
 #include "legacy/grids/grid_sort.h"
 #include "legacy/grids/init_string.h"
@@ -82,11 +83,6 @@ void runImportForm(DataCursor& adapter) {
 
 } // namespace
 
-GridDialogs& gridDialogs() {
-    static GridDialogs installed;
-    return installed;
-}
-
 TableForm::TableForm(DataCursor& adapter, const LegacyUser* user, LookupRequest lookup,
                      std::vector<DataCursor*> dataEnvironment)
     : m_adapter(adapter), m_user(user), m_lookup(std::move(lookup)), m_dataEnvironment(std::move(dataEnvironment)),
@@ -104,6 +100,7 @@ TableForm::TableForm(DataCursor& adapter, const LegacyUser* user, LookupRequest 
     setProperty("prekid", m_lookup.lookupobj != nullptr);
     setColumns(std::nullopt);
     m_sort = std::make_unique<GridSort>(*m_grid, &m_adapter);
+    offerFindAndFilter(*m_grid);
     qApp->installEventFilter(this);
 }
 
@@ -247,13 +244,13 @@ void TableForm::replacedefaultvalue() {
 }
 
 void TableForm::filter() {
-    if (gridDialogs().filter)
-        gridDialogs().filter(*m_grid, m_adapter);
+    filterRows(cursor());
+    refresh();
 }
 
 void TableForm::trazi() {
-    if (gridDialogs().find)
-        gridDialogs().find(*m_grid);
+    findInGrid(*m_grid);
+    refresh();
 }
 
 void TableForm::exportdata() {

@@ -13,7 +13,6 @@ namespace vestar {
 
 class DataCursor;
 class DataToolbar;
-class Grid;
 class GridSort;
 class RuntimeGrid;
 
@@ -33,15 +32,6 @@ struct LookupRequest {
     QString lookupfilter; ///< a condition: over the cursor's rows, or the adapter's WHERE with `dataenvironmentca`
     Value lookuprefparam;
 };
-
-/// The find and filter dialogs that the grid of a table-bound form opens; nothing until they are installed.
-struct GridDialogs {
-    /// Narrows the cursor by conditions; the adapter is the form's own.
-    std::function<void(Grid& grid, DataCursor& adapter)> filter;
-    /// Finds a row from the grid's current cell.
-    std::function<void(Grid& grid)> find;
-};
-GridDialogs& gridDialogs();
 
 /// The form on one table: its adapter's cursor in a grid built from a column init string, the data toolbar and the
 /// hot keys over it. New and changed rows are entered on the form that `ceditform` opens, usually an AddForm on
@@ -96,7 +86,9 @@ public:
     void brisi() override { brisi(false); }
     /// Without asking when `lforceda`.
     void brisi(bool lforceda);
+    /// "Filter" on the form's cursor.
     void filter() override;
+    /// "Traži" from the grid's current cell.
     void trazi() override;
     void exportdata() override;
     void inportdata() override;
