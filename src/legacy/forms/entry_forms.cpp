@@ -41,6 +41,10 @@ void stampChange(Cursor& cursor, const LegacyUser* user, const QString& kind) {
     cursor.set("korisnik", stampUser(user));
 }
 
+Cursor& EditedTable::rows() const {
+    return adapter ? adapter->cursor() : cursor;
+}
+
 void EditedTable::writeAll() const {
     if (!adapter) {
         WriteTarget forced = target;
@@ -53,7 +57,7 @@ void EditedTable::writeAll() const {
     Transaction transaction(db());
     const QString archive = u'_' + adapter->updateTable.section(u'!', -1).trimmed();
     if (!adapter->updateTable.isEmpty() && db().hasTable(archive))
-        for (const PendingChange& change : cursor.pendingChanges())
+        for (const PendingChange& change : rows().pendingChanges())
             adapter->sendToArh(change, archive);
     adapter->tableUpdate();
     transaction.commit();
@@ -77,12 +81,12 @@ bool AddForm::runEntry() {
 }
 
 bool AddForm::save() {
-    stampChange(m_table.cursor, m_user);
+    stampChange(m_table.rows(), m_user);
     try {
         m_table.writeAll();
     } catch (const Error&) {
         dialog(" Podatak postoji promjena nije snimljena ! ", "Pazite", {" Ok "});
-        m_table.cursor.revertAll();
+        m_table.rows().revertAll();
         m_saved = false;
         QDialog::reject();
         return false;
@@ -94,7 +98,7 @@ bool AddForm::save() {
 }
 
 void AddForm::izlaz() {
-    m_table.cursor.revertAll();
+    m_table.rows().revertAll();
     QDialog::reject();
 }
 
@@ -103,13 +107,13 @@ void AddForm::reject() {
 }
 
 Cursor* AddForm::findCursor(const QString& alias) const {
-    if (alias.compare(m_table.cursor.alias(), Qt::CaseInsensitive) == 0)
-        return &m_table.cursor;
+    if (alias.compare(m_table.rows().alias(), Qt::CaseInsensitive) == 0)
+        return &m_table.rows();
     return DialogForm::findCursor(alias);
 }
 
 TxtAddForm::TxtAddForm(EditedTable table, const QString& field, const LegacyUser* user)
-    : AddForm(table, user), m_text(new EditField(FieldSource(table.cursor.alias(), field))) {
+    : AddForm(table, user), m_text(new EditField(FieldSource(table.rows().alias(), field))) {
     m_text->setObjectName("TEKST");
     m_text->setFont(QFont("Courier New", 10));
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -164,12 +168,12 @@ RtfAddForm::RtfAddForm(EditedTable table, const QString& field, const LegacyUser
     row->addWidget(m_width);
     row->addStretch();
 
-    if (table.cursor.hasRow())
-        m_text->setHtml(table.cursor.value(field).text());
+    if (table.rows().hasRow())
+        m_text->setHtml(table.rows().value(field).text());
     setContent(Column{*bar, *m_text});
     onAccept = [this] {
-        if (m_table.cursor.hasRow())
-            m_table.cursor.set(m_field, m_text->toHtml());
+        if (m_table.rows().hasRow())
+            m_table.rows().set(m_field, m_text->toHtml());
         save();
         return false;
     };
@@ -192,12 +196,12 @@ bool SaveBar::save() {
     procDataEntry();
     if (beforsave)
         beforsave();
-    stampChange(m_table.cursor, m_user);
+    stampChange(m_table.rows(), m_user);
     try {
         m_table.writeAll();
     } catch (const Error& error) {
         dialog(" Podatak postoji promjena nije snimljena ! \n" + error.message(), "Pazite", {" Ok "});
-        m_table.cursor.revertAll();
+        m_table.rows().revertAll();
         return false;
     }
     if (aftersave)

@@ -30,6 +30,8 @@ struct EditedTable {
     DataCursor* adapter = nullptr;
     WriteTarget target = {};
 
+    /// The adapter's cursor, which a refill may have made anew, or else `cursor`.
+    Cursor& rows() const;
     /// Every pending row, or none and throws Error.
     void writeAll() const;
 };

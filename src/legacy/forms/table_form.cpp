@@ -159,6 +159,10 @@ bool TableForm::chkpristup() const {
     return vestar::chkpristup(m_user, tableName(m_adapter.updateTable));
 }
 
+void TableForm::dropToolbar() {
+    m_toolbar.reset();
+}
+
 void TableForm::enableToolbar(bool enabled) {
     if (m_toolbar)
         m_toolbar->enableButtons(enabled && !arhivamod());

@@ -114,6 +114,10 @@ public:
     void reject() override;
 
 protected:
+    /// Takes the data toolbar away, for a form that has toolbars of its own.
+    void dropToolbar();
+    /// True when the key was taken.
+    virtual bool hotKey(const QKeyEvent& key);
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void done(int result) override;
@@ -124,8 +128,6 @@ private:
         Value identity;
     };
 
-    bool hotKey(const QKeyEvent& key);
-    void enterPressed();
     void enableToolbar(bool enabled);
     void entry(bool append);
     void rebuildGrid();

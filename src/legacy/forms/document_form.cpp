@@ -1,0 +1,264 @@
+#include "legacy/forms/document_form.h"
+
+#include "controls/containers/page_frame.h"
+#include "data/database/db.h"
+#include "data/devlib/data_cursor.h"
+#include "legacy/forms/toolbars.h"
+#include "legacy/grids/init_string.h"
+#include "legacy/grids/totals_footer.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace vestar {
+namespace {
+
+WriteTarget storeOf(const DataCursor& adapter) {
+    const QString table = adapter.updateTable.section(u'!', -1).trimmed();
+    return {.table = table, .columns = db().tableColumns(table), .keyFields = {adapter.keyField.trimmed().toLower()}};
+}
+
+} // namespace
+
+DocumentForm::DocumentForm(DataCursor& headers, DataCursor& items, const LegacyUser* user, LookupRequest lookup)
+    : TableForm(headers, user, std::move(lookup), {&items}), m_itemAdapter(items), m_user(user),
+      m_headerPages(std::make_unique<PageFrame>("Pageframe_zag")),
+      m_headerFields(std::make_unique<Container>("pregled")), m_panel(std::make_unique<Container>("unos_stavke")),
+      m_panelFields(std::make_unique<Container>("polja")),
+      m_headerBar(std::make_unique<RecordToolbar>("tool_zag", headers.cursor(), storeOf(headers), user)),
+      m_itemBar(std::make_unique<RecordToolbar>("tool_stav", items.cursor(), storeOf(items), user)),
+      m_headerSave(std::make_unique<SaveBar>(EditedTable{headers.cursor(), &headers}, user, "Snimi_odu")),
+      m_itemSave(std::make_unique<SaveBar>(EditedTable{items.cursor(), &items}, user, "Snimi_odu")),
+      m_items(std::make_unique<RuntimeGrid>(GridOptions{.name = "stavke"})) {
+    setObjectName("onetomany");
+    setWindowTitle("Dokument");
+    dropToolbar();
+    grid().setObjectName("zaglavlj");
+
+    // The inherited layout gives way to the two halves of the document.
+    delete layout();
+    m_list = &m_headerPages->addPage(Page{"Page1", "Lista", grid()});
+    m_detail = &m_headerPages->addPage(Page{"Page2", "Pregled", Column{*m_headerFields, *m_headerSave}});
+    m_detail->onActivate = [this] { m_detail->refreshNode(); };
+    auto* footerSlot = new QWidget;
+    footerSlot->setObjectName("footerslot");
+    footerSlot->setLayout(new QVBoxLayout);
+    footerSlot->layout()->setContentsMargins(0, 0, 0, 0);
+    m_panel->setContent(Column{*m_panelFields, *m_itemSave});
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(&options());
+    column->addWidget(m_headerPages.get(), 1);
+    column->addWidget(m_headerBar.get());
+    column->addWidget(m_items.get(), 1);
+    column->addWidget(footerSlot);
+    column->addWidget(m_panel.get());
+    column->addWidget(m_itemBar.get());
+    m_panel->hide();
+    m_headerSave->hide();
+    m_itemSave->hide();
+
+    for (const char* hidden : {"delete", "print", "copy"})
+        m_headerBar->button(hidden).hide();
+    for (const char* hidden : {"exit", "trazi"})
+        m_itemBar->button(hidden).hide();
+    m_headerBar->button("add").onClick = [this] { headerEntry(true); };
+    m_headerBar->button("edit").onClick = [this] { headerEntry(false); };
+    m_itemBar->button("add").onClick = [this] { itemEntry(true); };
+    m_itemBar->button("edit").onClick = [this] { itemEntry(false); };
+    m_itemBar->button("delete").onClick = [this] {
+        m_itemBar->deleteAsked();
+        refresh_stavke();
+    };
+    QObject::connect(&m_itemBar->button("delete"), &QWidget::customContextMenuRequested, this,
+                     [this] { refresh_stavke(); });
+
+    m_headerSave->onSave = [this] { headerDone(m_headerSave->save()); };
+    m_headerSave->odustajem = [this] {
+        cursor().revertAll();
+        headerDone(false);
+        refresh_stavke();
+    };
+    m_itemSave->onSave = [this] {
+        if (calculate_sta)
+            calculate_sta();
+        m_itemSave->save();
+        refresh_stavke();
+        if (m_itemBar->appendmod)
+            itemEntry(true);
+        else
+            m_itemSave->cancel().click();
+    };
+    m_itemSave->odustajem = [this] {
+        m_itemAdapter.cursor().revertAll();
+        itemDone();
+    };
+
+    // The items follow the header row.
+    m_followHeader = headers.cursor().observe([this](const CursorEvent& event) {
+        if (event.kind == CursorEvent::Edited || cursor().position() == m_followedPosition)
+            return;
+        m_followedPosition = cursor().position();
+        m_detail->refreshNode();
+        refresh_stavke();
+    });
+    readonly_page(true);
+}
+
+DocumentForm::~DocumentForm() = default;
+
+void DocumentForm::setItemColumns(const std::optional<QString>& initString, const QStringList& sumColumns) {
+    m_itemInit = initString.value_or(QString());
+    m_sumColumns = sumColumns;
+    m_items->build(m_itemAdapter.cursor(), initString);
+    if (calctotal && !m_footer) {
+        m_footer = std::make_unique<TotalsFooter>(
+            *m_items, FooterOptions{.sumColumns = sumColumns,
+                                    .labelColumn = parseInitString(m_itemInit.value_or(QString()), {}).front().field,
+                                    .labelExpression = "\"UKUPNO\""});
+        m_footer->setObjectName("GRIDFOOTER1");
+        findChild<QWidget*>("footerslot")->layout()->addWidget(m_footer.get());
+    }
+    calculate_all_stav();
+}
+
+void DocumentForm::setHeaderPage(const Item& fields) {
+    m_headerFields->setContent(fields);
+    m_recordedStates.clear();
+    readonly_page(true);
+}
+
+void DocumentForm::setItemPanel(const Item& fields) {
+    m_panelFields->setContent(fields);
+}
+
+void DocumentForm::calculate_all_stav() {
+    if (calctotal && m_footer)
+        m_footer->calcTotal();
+}
+
+void DocumentForm::refresh_stavke() {
+    if (!m_itemInit)
+        return;
+    setUpdatesEnabled(false);
+    Cursor& items = m_itemAdapter.cursor();
+    const int position = items.position();
+    // Rereading keeps the cursor, which the toolbar and the save bar work on.
+    m_itemAdapter.requeryCa(false);
+    m_items->build(items, m_itemInit->isEmpty() ? std::nullopt : m_itemInit);
+    calculate_all_stav();
+    if (!items.moveTo(position))
+        items.last();
+    m_items->refreshNode();
+    setUpdatesEnabled(true);
+}
+
+void DocumentForm::readonly_page(bool ronlydn) {
+    if (ronlydn) {
+        if (m_recordedStates.empty())
+            for (QWidget* member : m_headerFields->findChildren<QWidget*>())
+                m_recordedStates.emplace_back(member, member->isEnabledTo(m_headerFields.get()));
+        m_headerFields->setEnabled(false);
+        m_list->setEnabled(true);
+        m_list->refreshNode();
+    } else {
+        m_headerFields->setEnabled(true);
+        for (const auto& [member, enabled] : m_recordedStates)
+            member->setEnabled(enabled);
+        m_list->setEnabled(false);
+    }
+}
+
+void DocumentForm::showToolbars(bool shown) {
+    m_headerBar->setVisible(shown);
+    m_itemBar->setVisible(shown);
+}
+
+void DocumentForm::headerEntry(bool append) {
+    options().hide();
+    const bool allowed = append ? m_headerBar->recordadd() : m_headerBar->recordedit();
+    if (!allowed || m_headerBar->ceditform) {
+        options().show();
+        refresh_stavke();
+        return;
+    }
+    showToolbars(false);
+    m_headerSave->show();
+    m_headerPages->activate("Page2");
+    m_headerBar->appendmod = append;
+    readonly_page(false);
+    if (QWidget* number = m_headerFields->findChild<QWidget*>("brojdokset1"); number && !append)
+        number->setEnabled(false);
+    const QString focusName = append ? m_headerBar->addsetfocus : m_headerBar->editsetfocus;
+    QWidget* first = focusName.isEmpty() ? getfrsttabindex(*m_headerFields) : findChild<QWidget*>(focusName);
+    if (first)
+        first->setFocus();
+    refresh_stavke();
+}
+
+void DocumentForm::headerDone(bool) {
+    readonly_page(true);
+    m_headerPages->activate("Page1");
+    grid().setFocus();
+    showToolbars(true);
+    m_headerBar->appendmod = false;
+    m_headerSave->hide();
+    options().show();
+}
+
+void DocumentForm::itemEntry(bool append) {
+    const bool allowed = append ? m_itemBar->recordadd() : m_itemBar->recordedit();
+    options().hide();
+    if (!allowed || m_itemBar->ceditform) {
+        options().show();
+        calculate_all_stav();
+        return;
+    }
+    if (append)
+        refresh();
+    showToolbars(false);
+    m_itemBar->appendmod = append;
+    m_headerPages->setEnabled(false);
+    m_headerPages->activate("Page2");
+    m_panel->show();
+    m_items->setEnabled(false);
+    m_itemSave->show();
+    if (QWidget* first = getfrsttabindex(*m_panelFields))
+        first->setFocus();
+}
+
+void DocumentForm::itemDone() {
+    showToolbars(true);
+    m_itemBar->appendmod = false;
+    m_panel->hide();
+    m_itemSave->hide();
+    m_items->setEnabled(true);
+    m_headerPages->setEnabled(true);
+    options().show();
+    refresh_stavke();
+}
+
+bool DocumentForm::hotKey(const QKeyEvent& key) {
+    // While a header or an item is entered the save bars have the keys.
+    if (!m_itemBar->isVisible())
+        return false;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        izlaz();
+        return true;
+    }
+    if (modifiers != Qt::ControlModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_C:
+        copytoclipboard(m_items->hasFocus() || m_items->isAncestorOf(focusWidget()) ? m_itemAdapter.cursor().alias()
+                                                                                    : QString());
+        return true;
+    case Qt::Key_N: m_itemBar->button("add").click(); return true;
+    case Qt::Key_I: m_itemBar->button("edit").click(); return true;
+    case Qt::Key_B: m_itemBar->button("delete").click(); return true;
+    case Qt::Key_P: m_itemBar->recordprint(); return true;
+    default: return false;
+    }
+}
+
+} // namespace vestar
