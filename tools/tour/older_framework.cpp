@@ -1,10 +1,12 @@
 #include "tour.h"
 
 #include "controls/controls.h"
+#include "data/database/db.h"
 #include "data/devlib/data_cursor.h"
 #include "legacy/data/data_file_buttons.h"
 #include "legacy/dialogs/find_dialogs.h"
 #include "legacy/folders/folder_tree.h"
+#include "legacy/forms/document_form.h"
 #include "legacy/forms/table_form.h"
 #include "legacy/forms/toolbars.h"
 #include "legacy/grids/grid_sort.h"
@@ -15,6 +17,8 @@
 #include "legacy/users/tables.h"
 #include "master/code_lists/tables.h"
 #include "platform/cursor/data_session.h"
+#include "platform/sql/ddl.h"
+#include "platform/sql/select.h"
 
 namespace vestar {
 namespace {
@@ -120,6 +124,23 @@ struct CountryEntry : AddForm {
     CountryEntry(EditedTable table, const LegacyUser* user) : AddForm(table, user) { setContent(Form{code, name}); }
 };
 
+/// The older forms' users above, and the groups of the current one below.
+struct UserGroupsForm : DocumentForm {
+    TextField code{FieldSource("ktvuser", ktvuser.korisnik)};
+    TextField firstName{FieldSource("ktvuser", ktvuser.ime)};
+    TextField lastName{FieldSource("ktvuser", ktvuser.prezime)};
+    TextField group{FieldSource("grupuser", grupuser.sifkornivo)};
+
+    UserGroupsForm(DataCursor& users, DataCursor& groups, const LegacyUser* user) : DocumentForm(users, groups, user) {
+        setWindowTitle("Korisnici i grupe");
+        calctotal = false;
+        setHeaderColumns("ktvuser.korisnik#Šifra;ime#Ime#150;prezime#Prezime#150");
+        setItemColumns("grupuser.sifkornivo#Grupa#150");
+        setHeaderPage(Form{code, firstName, lastName});
+        setItemPanel(Form{group});
+    }
+};
+
 } // namespace
 
 TEST_F(Tour, OlderSearchDialogs) {
@@ -147,6 +168,37 @@ TEST_F(Tour, OlderSearchDialogs) {
         form.press("Odustajem");
     });
     withDialogs([&] { findInGrid(host.grid); });
+}
+
+TEST_F(Tour, OlderDocumentForm) {
+    for (const Table* table : std::initializer_list<const Table*>{&ktvuser, &grupuser})
+        db().execute(createTableStatement(db().dialect(), table->layoutName(), table->columnSpecs(), true));
+    for (const auto& [code, first, last] : {std::tuple{"ANA", "Ana", "Horvat"}, {"IVO", "Ivo", "Kovač"}})
+        insertRow(db(), ktvuser, {{ktvuser.korisnik, code}, {ktvuser.ime, first}, {ktvuser.prezime, last}});
+    for (const auto& [code, group] : {std::pair{"ANA", "CARINA"}, {"ANA", "RACUNI"}, {"IVO", "SKLADISTE"}})
+        insertRow(db(), grupuser, {{grupuser.sifkorisnika, code}, {grupuser.sifkornivo, group}});
+    DataSession session;
+    DataCursor users{session, "ktvuser"}, groups{session, "grupuser"};
+    users.sqlParser("SELECT uq_id, korisnik, ime, prezime FROM ktvuser ORDER BY korisnik");
+    users.updateTable = "ktvuser";
+    users.keyField = "uq_id";
+    users.initCa();
+    groups.sqlParser("SELECT * FROM grupuser WHERE sifkorisnika = ?ktvuser.korisnik ORDER BY sifkornivo");
+    groups.updateTable = "grupuser";
+    groups.keyField = "uq_id";
+    groups.initCa();
+    LegacyUser user{.ckorisnik = "ANA"};
+    UserGroupsForm form(users, groups, &user);
+    form.resize(700, 600);
+    form.show();
+    form.refresh_stavke();
+    visit(Screen(&form), "stariji-obrasci-dokument");
+    Screen(&form).within("tool_stav").press("add");
+    visit(Screen(&form), "stariji-obrasci-dokument-stavka");
+    Screen(&form).within("unos_stavke").press("Odustajem");
+    Screen(&form).within("tool_zag").press("edit");
+    visit(Screen(&form), "stariji-obrasci-dokument-zaglavlje");
+    Screen(&form).within("Page2").press("Odustajem");
 }
 
 TEST_F(Tour, OlderTableForm) {
