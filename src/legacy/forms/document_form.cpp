@@ -21,8 +21,12 @@ WriteTarget storeOf(const DataCursor& adapter) {
 } // namespace
 
 DocumentForm::DocumentForm(DataCursor& headers, DataCursor& items, const LegacyUser* user, LookupRequest lookup)
-    : TableForm(headers, user, std::move(lookup), {&items}), m_itemAdapter(items), m_user(user),
-      m_headerPages(std::make_unique<PageFrame>("Pageframe_zag")),
+    : DocumentForm(headers, items, user, std::move(lookup), Generation{}) {}
+
+DocumentForm::DocumentForm(DataCursor& headers, DataCursor& items, const LegacyUser* user, LookupRequest lookup,
+                           Generation generation)
+    : TableForm(headers, user, std::move(lookup), {&items}), m_generation(generation), m_itemAdapter(items),
+      m_footerSlot(new QWidget), m_user(user), m_headerPages(std::make_unique<PageFrame>("Pageframe_zag")),
       m_headerFields(std::make_unique<Container>("pregled")), m_panel(std::make_unique<Container>("unos_stavke")),
       m_panelFields(std::make_unique<Container>("polja")),
       m_headerBar(std::make_unique<RecordToolbar>("tool_zag", headers.cursor(), storeOf(headers), user)),
@@ -40,17 +44,15 @@ DocumentForm::DocumentForm(DataCursor& headers, DataCursor& items, const LegacyU
     m_list = &m_headerPages->addPage(Page{"Page1", "Lista", grid()});
     m_detail = &m_headerPages->addPage(Page{"Page2", "Pregled", Column{*m_headerFields, *m_headerSave}});
     m_detail->onActivate = [this] { m_detail->refreshNode(); };
-    auto* footerSlot = new QWidget;
-    footerSlot->setObjectName("footerslot");
-    footerSlot->setLayout(new QVBoxLayout);
-    footerSlot->layout()->setContentsMargins(0, 0, 0, 0);
+    m_footerSlot->setLayout(new QVBoxLayout);
+    m_footerSlot->layout()->setContentsMargins(0, 0, 0, 0);
     m_panel->setContent(Column{*m_panelFields, *m_itemSave});
     auto* column = new QVBoxLayout(this);
     column->addWidget(&options());
     column->addWidget(m_headerPages.get(), 1);
     column->addWidget(m_headerBar.get());
     column->addWidget(m_items.get(), 1);
-    column->addWidget(footerSlot);
+    column->addWidget(m_footerSlot);
     column->addWidget(m_panel.get());
     column->addWidget(m_itemBar.get());
     m_panel->hide();
@@ -76,7 +78,8 @@ DocumentForm::DocumentForm(DataCursor& headers, DataCursor& items, const LegacyU
     m_headerSave->odustajem = [this] {
         cursor().revertAll();
         headerDone(false);
-        refresh_stavke();
+        if (m_generation.optionsFollowEntry)
+            refresh_stavke();
     };
     m_itemSave->onSave = [this] {
         if (calculate_sta)
@@ -94,13 +97,14 @@ DocumentForm::DocumentForm(DataCursor& headers, DataCursor& items, const LegacyU
     };
 
     // The items follow the header row.
-    m_followHeader = headers.cursor().observe([this](const CursorEvent& event) {
-        if (event.kind == CursorEvent::Edited || cursor().position() == m_followedPosition)
-            return;
-        m_followedPosition = cursor().position();
-        m_detail->refreshNode();
-        refresh_stavke();
-    });
+    if (m_generation.itemsFollowHeader)
+        m_followHeader = headers.cursor().observe([this](const CursorEvent& event) {
+            if (event.kind == CursorEvent::Edited || cursor().position() == m_followedPosition)
+                return;
+            m_followedPosition = cursor().position();
+            m_detail->refreshNode();
+            refresh_stavke();
+        });
     readonly_page(true);
 }
 
@@ -116,7 +120,7 @@ void DocumentForm::setItemColumns(const std::optional<QString>& initString, cons
                                     .labelColumn = parseInitString(m_itemInit.value_or(QString()), {}).front().field,
                                     .labelExpression = "\"UKUPNO\""});
         m_footer->setObjectName("GRIDFOOTER1");
-        findChild<QWidget*>("footerslot")->layout()->addWidget(m_footer.get());
+        m_footerSlot->layout()->addWidget(m_footer.get());
     }
     calculate_all_stav();
 }
@@ -143,7 +147,8 @@ void DocumentForm::refresh_stavke() {
     Cursor& items = m_itemAdapter.cursor();
     const int position = items.position();
     // Rereading keeps the cursor, which the toolbar and the save bar work on.
-    m_itemAdapter.requeryCa(false);
+    if (m_generation.requeryItems)
+        m_itemAdapter.requeryCa(false);
     m_items->build(items, m_itemInit->isEmpty() ? std::nullopt : m_itemInit);
     calculate_all_stav();
     if (!items.moveTo(position))
@@ -179,6 +184,8 @@ void DocumentForm::headerEntry(bool append) {
     if (!allowed || m_headerBar->ceditform) {
         options().show();
         refresh_stavke();
+        if (!m_generation.lockNumberOnEdit && allowed && !append)
+            grid().setFocus();
         return;
     }
     showToolbars(false);
@@ -186,7 +193,8 @@ void DocumentForm::headerEntry(bool append) {
     m_headerPages->activate("Page2");
     m_headerBar->appendmod = append;
     readonly_page(false);
-    if (QWidget* number = m_headerFields->findChild<QWidget*>("brojdokset1"); number && !append)
+    QWidget* number = m_headerFields->findChild<QWidget*>("brojdokset1");
+    if (number && !append && m_generation.lockNumberOnEdit)
         number->setEnabled(false);
     const QString focusName = append ? m_headerBar->addsetfocus : m_headerBar->editsetfocus;
     QWidget* first = focusName.isEmpty() ? getfrsttabindex(*m_headerFields) : findChild<QWidget*>(focusName);
@@ -202,13 +210,15 @@ void DocumentForm::headerDone(bool) {
     showToolbars(true);
     m_headerBar->appendmod = false;
     m_headerSave->hide();
-    options().show();
+    if (m_generation.optionsFollowEntry)
+        options().show();
 }
 
 void DocumentForm::itemEntry(bool append) {
     const bool allowed = append ? m_itemBar->recordadd() : m_itemBar->recordedit();
-    options().hide();
-    if (!allowed || m_itemBar->ceditform) {
+    if (m_generation.optionsFollowEntry)
+        options().hide();
+    if (!allowed || (m_itemBar->ceditform && !m_generation.entryAfterEditForm)) {
         options().show();
         calculate_all_stav();
         return;
@@ -233,7 +243,8 @@ void DocumentForm::itemDone() {
     m_itemSave->hide();
     m_items->setEnabled(true);
     m_headerPages->setEnabled(true);
-    options().show();
+    if (m_generation.optionsFollowEntry)
+        options().show();
     refresh_stavke();
 }
 

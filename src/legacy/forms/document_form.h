@@ -5,6 +5,7 @@
 namespace vestar {
 
 class PageFrame;
+class TextField;
 class PagePane;
 class RecordToolbar;
 class TotalsFooter;
@@ -54,12 +55,26 @@ public:
 
     /// Queries the current header's items again, staying on the same item or else on the last.
     void refresh_stavke();
-    void calculate_all_stav();
+    virtual void calculate_all_stav();
     /// Locks (true) or unlocks "Pregled".
     void readonly_page(bool ronlydn);
 
 protected:
+    /// Where the earlier generation of the form behaves otherwise.
+    struct Generation {
+        bool itemsFollowHeader = true;   ///< each move in the headers' list queries the items again
+        bool requeryItems = true;        ///< refresh_stavke() reads the items again, and not only shows them
+        bool lockNumberOnEdit = true;    ///< `brojdokset1` stays locked while a header is changed
+        bool entryAfterEditForm = false; ///< an item is entered in place also after the toolbar's entry form
+        bool optionsFollowEntry = true;  ///< the options come back after an entry, and hide during an item's
+    };
+    DocumentForm(DataCursor& headers, DataCursor& items, const LegacyUser* user, LookupRequest lookup,
+                 Generation generation);
+
     bool hotKey(const QKeyEvent& key) override;
+    /// Where the line under the items' grid goes.
+    QWidget& footerSlot() const { return *m_footerSlot; }
+    DataCursor& itemAdapter() const { return m_itemAdapter; }
 
 private:
     void headerEntry(bool append);
@@ -68,7 +83,9 @@ private:
     void itemDone();
     void showToolbars(bool shown);
 
+    Generation m_generation;
     DataCursor& m_itemAdapter;
+    QWidget* m_footerSlot;
     const LegacyUser* m_user;
     std::unique_ptr<PageFrame> m_headerPages;
     PagePane* m_list = nullptr;
