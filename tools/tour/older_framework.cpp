@@ -7,6 +7,7 @@
 #include "legacy/dialogs/find_dialogs.h"
 #include "legacy/folders/folder_tree.h"
 #include "legacy/forms/document_form.h"
+#include "legacy/forms/older_document_form.h"
 #include "legacy/forms/table_form.h"
 #include "legacy/forms/toolbars.h"
 #include "legacy/grids/grid_sort.h"
@@ -124,21 +125,45 @@ struct CountryEntry : AddForm {
     CountryEntry(EditedTable table, const LegacyUser* user) : AddForm(table, user) { setContent(Form{code, name}); }
 };
 
-/// The older forms' users above, and the groups of the current one below.
-struct UserGroupsForm : DocumentForm {
+/// The older forms' users above, and the groups of the current one below, on either generation of the form.
+template <class Generation>
+struct UserGroupsForm : Generation {
     TextField code{FieldSource("ktvuser", ktvuser.korisnik)};
     TextField firstName{FieldSource("ktvuser", ktvuser.ime)};
     TextField lastName{FieldSource("ktvuser", ktvuser.prezime)};
     TextField group{FieldSource("grupuser", grupuser.sifkornivo)};
 
-    UserGroupsForm(DataCursor& users, DataCursor& groups, const LegacyUser* user) : DocumentForm(users, groups, user) {
-        setWindowTitle("Korisnici i grupe");
-        calctotal = false;
-        setHeaderColumns("ktvuser.korisnik#Šifra;ime#Ime#150;prezime#Prezime#150");
-        setItemColumns("grupuser.sifkornivo#Grupa#150");
-        setHeaderPage(Form{code, firstName, lastName});
-        setItemPanel(Form{group});
+    UserGroupsForm(DataCursor& users, DataCursor& groups, const LegacyUser* user) : Generation(users, groups, user) {
+        this->setWindowTitle("Korisnici i grupe");
+        this->calctotal = false;
+        this->setHeaderColumns("ktvuser.korisnik#Šifra;ime#Ime#150;prezime#Prezime#150");
+        this->setItemColumns("grupuser.sifkornivo#Grupa#150");
+        this->setHeaderPage(Form{code, firstName, lastName});
+        this->setItemPanel(Form{group});
     }
+};
+
+/// Two users with their groups, the adapters reading them.
+struct UsersAndGroups {
+    UsersAndGroups() {
+        for (const Table* table : std::initializer_list<const Table*>{&ktvuser, &grupuser})
+            db().execute(createTableStatement(db().dialect(), table->layoutName(), table->columnSpecs(), true));
+        for (const auto& [code, first, last] : {std::tuple{"ANA", "Ana", "Horvat"}, {"IVO", "Ivo", "Kovač"}})
+            insertRow(db(), ktvuser, {{ktvuser.korisnik, code}, {ktvuser.ime, first}, {ktvuser.prezime, last}});
+        for (const auto& [code, group] : {std::pair{"ANA", "CARINA"}, {"ANA", "RACUNI"}, {"IVO", "SKLADISTE"}})
+            insertRow(db(), grupuser, {{grupuser.sifkorisnika, code}, {grupuser.sifkornivo, group}});
+        users.sqlParser("SELECT uq_id, korisnik, ime, prezime FROM ktvuser ORDER BY korisnik");
+        users.updateTable = "ktvuser";
+        users.keyField = "uq_id";
+        users.initCa();
+        groups.sqlParser("SELECT * FROM grupuser WHERE sifkorisnika = ?ktvuser.korisnik ORDER BY sifkornivo");
+        groups.updateTable = "grupuser";
+        groups.keyField = "uq_id";
+        groups.initCa();
+    }
+    DataSession session;
+    DataCursor users{session, "ktvuser"}, groups{session, "grupuser"};
+    LegacyUser user{.ckorisnik = "ANA"};
 };
 
 } // namespace
@@ -171,24 +196,8 @@ TEST_F(Tour, OlderSearchDialogs) {
 }
 
 TEST_F(Tour, OlderDocumentForm) {
-    for (const Table* table : std::initializer_list<const Table*>{&ktvuser, &grupuser})
-        db().execute(createTableStatement(db().dialect(), table->layoutName(), table->columnSpecs(), true));
-    for (const auto& [code, first, last] : {std::tuple{"ANA", "Ana", "Horvat"}, {"IVO", "Ivo", "Kovač"}})
-        insertRow(db(), ktvuser, {{ktvuser.korisnik, code}, {ktvuser.ime, first}, {ktvuser.prezime, last}});
-    for (const auto& [code, group] : {std::pair{"ANA", "CARINA"}, {"ANA", "RACUNI"}, {"IVO", "SKLADISTE"}})
-        insertRow(db(), grupuser, {{grupuser.sifkorisnika, code}, {grupuser.sifkornivo, group}});
-    DataSession session;
-    DataCursor users{session, "ktvuser"}, groups{session, "grupuser"};
-    users.sqlParser("SELECT uq_id, korisnik, ime, prezime FROM ktvuser ORDER BY korisnik");
-    users.updateTable = "ktvuser";
-    users.keyField = "uq_id";
-    users.initCa();
-    groups.sqlParser("SELECT * FROM grupuser WHERE sifkorisnika = ?ktvuser.korisnik ORDER BY sifkornivo");
-    groups.updateTable = "grupuser";
-    groups.keyField = "uq_id";
-    groups.initCa();
-    LegacyUser user{.ckorisnik = "ANA"};
-    UserGroupsForm form(users, groups, &user);
+    UsersAndGroups data;
+    UserGroupsForm<DocumentForm> form(data.users, data.groups, &data.user);
     form.resize(700, 600);
     form.show();
     form.refresh_stavke();
@@ -199,6 +208,16 @@ TEST_F(Tour, OlderDocumentForm) {
     Screen(&form).within("tool_zag").press("edit");
     visit(Screen(&form), "stariji-obrasci-dokument-zaglavlje");
     Screen(&form).within("Page2").press("Odustajem");
+}
+
+TEST_F(Tour, OlderEarlierDocumentForm) {
+    UsersAndGroups data;
+    UserGroupsForm<OlderDocumentForm> form(data.users, data.groups, &data.user);
+    form.calculateparam = "CNT() TO ukupno";
+    form.resize(700, 600);
+    form.show();
+    form.refresh_stavke();
+    visit(Screen(&form), "stariji-obrasci-raniji-dokument");
 }
 
 TEST_F(Tour, OlderTableForm) {

@@ -98,7 +98,7 @@ OlderDocumentForm::OlderDocumentForm(DataCursor& headers, DataCursor& items, con
     setObjectName("onetomany_v2");
     calctotal = false;
     m_sum->setEnabled(false);
-    m_total->setContent(Row{Stretch{}, Labelled{"UKUPNO", *m_sum}});
+    m_total->setContent(Row{Stretch{}, Form{Labelled{"UKUPNO", *m_sum}}});
     footerSlot().layout()->addWidget(m_total.get());
 
     Button& copy = tool_stav().button("copy");
