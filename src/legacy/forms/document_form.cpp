@@ -252,12 +252,9 @@ bool DocumentForm::hotKey(const QKeyEvent& key) {
     // While a header or an item is entered the save bars have the keys.
     if (!m_itemBar->isVisible())
         return false;
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
-        izlaz();
-        return true;
-    }
-    if (modifiers != Qt::ControlModifier)
+    if (key.key() == Qt::Key_Escape)
+        return TableForm::hotKey(key);
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
         return false;
     switch (key.key()) {
     case Qt::Key_C:

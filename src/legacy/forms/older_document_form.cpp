@@ -177,17 +177,10 @@ void OlderDocumentForm::copyDocument() {
                {"ozndok", header.value("ozndok")},
                {"brojdok", header.value("brojdok")}});
     Cursor& copied = *copyPaste();
-    markRetail(copied);
-    talk(false);
-    if (copied.isEmpty()) {
-        dialog(" Dokument nema stavaka ! ", " Poruka ", {"   Ok   "});
-        return;
-    }
-    showLoaded(true);
-    const Record& first = copied.row();
-    dialog(" Dokument " + first.value("sifrasklad").text().trimmed() + "-" + first.value("ozndok").text().trimmed() +
-               "-" + first.value("brojdok").text().trimmed() + " je kopiran ! ",
-           " Poruka ", {"   Ok   "});
+    const Record& first = copied.hasRow() ? copied.row() : copied.blankRow();
+    announceCopy(copied, " Dokument " + first.value("sifrasklad").text().trimmed() + "-" +
+                             first.value("ozndok").text().trimmed() + "-" + first.value("brojdok").text().trimmed() +
+                             " je kopiran ! ");
 }
 
 void OlderDocumentForm::copyWriteOff() {
@@ -207,6 +200,13 @@ void OlderDocumentForm::copyWriteOff() {
                        {"izlaz", row.value("kolicina")},
                        {"tipdok", "OD"},
                        {"naziv_robe", row.value("naziv")}});
+    note.first();
+    const Record& first = copied.rows().value(0, copied.blankRow());
+    announceCopy(copied, " Odjava " + first.value("sifrasklad").text().trimmed() + "-" +
+                             (note.hasRow() ? note.value("br_odj").text().trimmed() : QString()) + " je kopirana ! ");
+}
+
+void OlderDocumentForm::announceCopy(Cursor& copied, const QString& message) {
     markRetail(copied);
     talk(false);
     if (copied.isEmpty()) {
@@ -214,10 +214,7 @@ void OlderDocumentForm::copyWriteOff() {
         return;
     }
     showLoaded(true);
-    note.first();
-    dialog(" Odjava " + copied.row().value("sifrasklad").text().trimmed() + "-" +
-               note.value("br_odj").text().trimmed() + " je kopirana ! ",
-           " Poruka ", {"   Ok   "});
+    dialog(message, " Poruka ", {"   Ok   "});
 }
 
 } // namespace vestar

@@ -39,6 +39,8 @@ private:
     void copyDocument();
     void copyWriteOff();
     void markRetail(Cursor& rows);
+    /// Marks the copied rows by their warehouse and tells the operator what was copied, or that nothing was.
+    void announceCopy(Cursor& copied, const QString& message);
     void showLoaded(bool loaded);
 
     std::unique_ptr<Container> m_total;
