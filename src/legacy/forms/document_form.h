@@ -24,7 +24,9 @@ class TotalsFooter;
 ///     form.setHeaderPage(Form{number, date});
 ///     form.setItemPanel(Form{name, quantity, amount});
 ///
-/// The items' adapter selects the current header's items, for example by "?zaglavlje.broj" in its WHERE.
+/// The items' adapter selects the current header's items, for example by "?zaglavlje.broj" in its WHERE. Both
+/// adapters must keep their cursors while the form is open, as a reread (`requeryCa(false)`) does, since the toolbars
+/// and the save bars work on them.
 class DocumentForm : public TableForm {
 public:
     DocumentForm(DataCursor& headers, DataCursor& items, const LegacyUser* user, LookupRequest lookup = {});
