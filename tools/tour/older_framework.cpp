@@ -5,6 +5,7 @@
 #include "data/devlib/data_cursor.h"
 #include "legacy/data/data_file_buttons.h"
 #include "legacy/dialogs/find_dialogs.h"
+#include "legacy/dialogs/report_builder.h"
 #include "legacy/folders/folder_tree.h"
 #include "legacy/forms/document_form.h"
 #include "legacy/forms/older_document_form.h"
@@ -248,6 +249,20 @@ TEST_F(Tour, OlderTableForm) {
     host.resize(400, 60);
     host.show();
     visit(Screen(&host), "stariji-obrasci-odabir");
+}
+
+TEST_F(Tour, OlderReportBuilder) {
+    office.onDialog([this](Screen form) {
+        form.choose("lstField", "imenik.Naziv").choose("cmbOperator", "$").type("txtValue", "d.o.o.").press("cmdAdd");
+        form.choose("lstField", "imenik.Mjesto");
+        visit(form, "stariji-obrasci-izvjestaj");
+        form.press("cmdClose");
+    });
+    withDialogs([] {
+        reportBuilder({.from = "imenik",
+                       .fields = "imenik.skr_naziv,imenik.naziv,imenik.oib,imenik.sjedmje",
+                       .reportFile = "examples/list.xml"});
+    });
 }
 
 TEST_F(Tour, OlderToolbars) {
