@@ -11,6 +11,7 @@
 #include "legacy/forms/older_document_form.h"
 #include "legacy/forms/table_form.h"
 #include "legacy/forms/toolbars.h"
+#include "legacy/grids/browser_grid.h"
 #include "legacy/grids/grid_sort.h"
 #include "legacy/grids/init_string.h"
 #include "legacy/grids/totals_footer.h"
@@ -249,6 +250,32 @@ TEST_F(Tour, OlderTableForm) {
     host.resize(400, 60);
     host.show();
     visit(Screen(&host), "stariji-obrasci-odabir");
+}
+
+TEST_F(Tour, OlderBrowserGrid) {
+    DataSession session;
+    Cursor& invoices = session.create("racuni", {{"broj", ColumnType::Text, 10},
+                                                 {"kupac", ColumnType::Text, 30},
+                                                 {"iznos", ColumnType::Number, 12, 2},
+                                                 {"placen", ColumnType::Logical}});
+    for (const auto& [number, customer, amount, paid] :
+         {std::tuple{"R-1", "Zvijezda d.d.", 1200, true}, {"R-2", "Abeceda d.o.o.", 300, false}})
+        invoices.append({{"broj", number}, {"kupac", customer}, {"iznos", Decimal(amount)}, {"placen", paid}});
+    Container host("racuni");
+    BrowserGrid grid;
+    grid.nosavesetting = true;
+    grid.jgridinitstring = ".T.#broj#Broj#70#1#Računa:#;.T.#kupac#Kupac#220#0##;.T.#iznos#Iznos#110#2#Ukupno#Standard;"
+                           ".T.#placen#Plaćen#60#0##Yes/No;";
+    host.setContent(grid);
+    host.resize(700, 300);
+    host.show();
+    grid.cursorToRecordset(invoices);
+    visit(Screen(&host), "stariji-obrasci-preglednik");
+    office.onDialog([this](Screen form) {
+        visit(form, "stariji-obrasci-svojstva");
+        form.press("BskcomOdustajem");
+    });
+    withDialogs([&] { grid.svojstva(); });
 }
 
 TEST_F(Tour, OlderReportBuilder) {

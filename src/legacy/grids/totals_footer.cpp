@@ -8,7 +8,47 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <cmath>
+
 namespace vestar {
+
+Value aggregate(Aggregate function, const QList<Value>& values) {
+    QList<Value> filled = values;
+    filled.removeIf([](const Value& value) { return value.isNull(); });
+    switch (function) {
+    case Aggregate::None: return {};
+    case Aggregate::Count: return qint64(values.size());
+    case Aggregate::VCount: return qint64(filled.size());
+    default: break;
+    }
+    if (filled.isEmpty())
+        return function == Aggregate::Sum ? Value(Decimal()) : Value();
+    if (function == Aggregate::Min || function == Aggregate::Max) {
+        Value found = filled.front();
+        for (const Value& value : filled)
+            if (function == Aggregate::Min ? compare(value, found) < 0 : compare(value, found) > 0)
+                found = value;
+        return found;
+    }
+    // Only numbers add up; a text or a date counts nothing.
+    filled.removeIf([](const Value& value) { return !value.isNumeric(); });
+    if (filled.isEmpty())
+        return function == Aggregate::Sum ? Value(Decimal()) : Value();
+    Decimal sum;
+    for (const Value& value : filled)
+        sum += value.number();
+    if (function == Aggregate::Sum)
+        return sum;
+    const Decimal mean = sum / Decimal(filled.size());
+    if (function == Aggregate::Avg)
+        return mean;
+    if (filled.size() < 2)
+        return {};
+    Decimal squares;
+    for (const Value& value : filled)
+        squares += (value.number() - mean) * (value.number() - mean);
+    return Decimal::fromDouble(std::sqrt((squares / Decimal(filled.size() - 1)).toDouble()));
+}
 
 TotalsFooter::TotalsFooter(Grid& source, FooterOptions options) : m_source(source), m_options(std::move(options)) {
     setObjectName("gridfooter");
@@ -86,20 +126,36 @@ void TotalsFooter::calcTotal() {
         const bool summed = std::any_of(m_options.sumColumns.begin(), m_options.sumColumns.end(), [&](const auto& sum) {
             return sum.trimmed().compare(name, Qt::CaseInsensitive) == 0;
         });
-        if (summed && !name.isEmpty()) {
-            Decimal total;
+        const auto total = std::ranges::find_if(m_options.totals, [&](const ColumnTotal& total) {
+            return total.column.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        const bool totalled = summed || (total != m_options.totals.end() && total->function != Aggregate::None);
+        if (totalled && !name.isEmpty()) {
             // The rows that the grid can show: the cursor's filter applies, unsaved changes count.
+            QList<Value> values;
             if (cursor && cursor->has(name))
                 for (const Record& row : cursor->rows())
-                    total += row.at(name).number();
-            text = display(total, cursor && cursor->has(name) ? cursor->column(name).decimals : -1);
+                    values << row.at(name);
+            const Value result = aggregate(summed ? Aggregate::Sum : total->function, values);
+            const int decimals = cursor && cursor->has(name) ? cursor->column(name).decimals : -1;
+            if (summed)
+                text = display(result, decimals);
+            else
+                text = QStringList{total->prefix, total->show ? total->show(result) : display(result, decimals)}
+                           .join(u' ')
+                           .trimmed();
         }
         auto* item = new QTableWidgetItem(text);
         item->setFont(bold);
-        item->setTextAlignment(Qt::AlignVCenter | (summed ? Qt::AlignRight : Qt::AlignLeft));
+        item->setTextAlignment(Qt::AlignVCenter | (totalled ? Qt::AlignRight : Qt::AlignLeft));
         item->setFlags(Qt::ItemIsEnabled);
         setItem(0, column, item);
     }
+}
+
+void TotalsFooter::setOptions(FooterOptions options) {
+    m_options = std::move(options);
+    calcTotal();
 }
 
 QString TotalsFooter::shown(const QString& column) const {

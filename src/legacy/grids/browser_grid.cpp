@@ -1,0 +1,489 @@
+#include "legacy/grids/browser_grid.h"
+
+#include "app/printing/document_window.h"
+#include "controls/commands/button.h"
+#include "controls/containers/dialog_form.h"
+#include "controls/fields/text_field.h"
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "framework/context/user_profile.h"
+#include "framework/look/icons.h"
+#include "platform/diagnostics/error.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/environment/prompts.h"
+#include "platform/expression/expression.h"
+#include "platform/report/report.h"
+#include "platform/sql/database.h"
+#include "platform/values/format.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamWriter>
+
+namespace vestar {
+namespace {
+
+const char blankKey[] = "jGridSortKeyCol";
+
+int pixelsPerMillimetre() {
+    return 4; // a screen of 96 dots an inch, rounded up so that printed columns keep their proportions
+}
+
+/// A text that the report prints as it stands.
+QString literal(QString text) {
+    return text.replace(u'{', "{{").replace(u'}', "}}");
+}
+
+} // namespace
+
+std::vector<ColumnSetting> parseColumnSettings(const QString& text) {
+    std::vector<ColumnSetting> settings;
+    for (QString entry : text.split(u';')) {
+        entry.replace(u'\r', u' ').replace(u'\n', u' ').replace(u'\t', u' ');
+        if (entry.trimmed().isEmpty())
+            continue;
+        const QStringList fields = entry.split(u'#');
+        ColumnSetting setting;
+        setting.visible = fields.value(0).trimmed().toUpper().startsWith(".T.");
+        setting.key = fields.value(1).trimmed();
+        if (setting.key.isEmpty())
+            continue;
+        setting.caption = fields.value(2);
+        setting.width = int(fields.value(3).trimmed().toDouble());
+        if (const QString total = fields.value(4).trimmed(); !total.isEmpty()) {
+            const int code = total.toInt();
+            setting.total = code >= 1 && code <= 7 ? Aggregate(code) : Aggregate::None;
+        }
+        setting.prefix = fields.value(5).trimmed();
+        setting.format = fields.value(6).trimmed();
+        settings.push_back(setting);
+    }
+    return settings;
+}
+
+QString writeColumnSettings(const std::vector<ColumnSetting>& settings) {
+    QString text;
+    for (const ColumnSetting& setting : settings)
+        text += QStringList{setting.visible ? ".T." : ".F.",
+                            setting.key,
+                            setting.caption,
+                            QString::number(setting.width),
+                            QString::number(int(setting.total.value_or(Aggregate::None))),
+                            setting.prefix,
+                            setting.format}
+                    .join(u'#') +
+                ";\n";
+    return text;
+}
+
+QString formatted(const Value& value, const QString& format, int decimals) {
+    if (value.isNull())
+        return {};
+    if (format == "Yes/No")
+        return display(value.isNumeric() ? Value(!value.number().isZero()) : Value(value.logical()));
+    if (!value.isNumeric() || format.isEmpty())
+        return display(value, decimals);
+    if (format == "General Number")
+        return displayNumber(value.number(), -1, Grouping::None);
+    if (format == "Fixed")
+        return displayNumber(value.number(), 2, Grouping::None);
+    return displayNumber(value.number(), 2); // "Currency" and "Standard"
+}
+
+BrowserGrid::BrowserGrid(const QString& name) : Container(name) {
+    m_grid.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid.contextMenu = [this](QMenu& menu) { gridMenu(menu); };
+    m_footer = std::make_unique<TotalsFooter>(m_grid, FooterOptions{});
+    m_footer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    auto* save = new Button("BskComSaveGrid", "S ...", [this] { saveSetting(); });
+    save->setToolTip("Spremi podatke o tabeli");
+    auto* reset = new Button("BskComResetGrid", "R ...", [this] {
+        resetSetting();
+        jgridinitstring.clear();
+        nosavesetting = true;
+        if (onReset)
+            onReset();
+    });
+    reset->setToolTip("Resetiraj podatke o tabeli");
+    auto* print = new Button("ComPrintGrid", {}, [this] { this->print(); });
+    print->setIcon(icon("print"));
+    print->setToolTip("Ispis / Desna tipka miša za ispis odabranih zapisa");
+    print->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(print, &QWidget::customContextMenuRequested, print, [this] { this->print(true); });
+    auto* properties = new Button("BskcomSvojstva", {}, [this] { svojstva(); });
+    properties->setIcon(icon("settings"));
+    properties->setToolTip("Svojstva tabele");
+    auto* find = new Button("Bskcommandbutton1", {}, [this] { trazi(); });
+    find->setIcon(icon("search"));
+    find->setToolTip("Traži");
+    for (Button* button : {save, reset, print, properties, find})
+        button->setFocusPolicy(Qt::NoFocus);
+    setContent(Column{m_grid, *m_footer, Row{save, reset, print, properties, find, Stretch{}}});
+}
+
+BrowserGrid::~BrowserGrid() {
+    attempt([this] { saveSetting(); });
+}
+
+Cursor* BrowserGrid::rows() const {
+    return m_grid.boundCursor();
+}
+
+void BrowserGrid::cursorToRecordset(const Cursor& cursor) {
+    Cursor& copy = m_session.put(cursor);
+    copy.first();
+    m_grid.bind(copy);
+    m_columns.clear();
+    init();
+    restoreSetting();
+    m_grid.setFocus();
+}
+
+void BrowserGrid::requery(const std::optional<QString>& sql) {
+    if (sql)
+        csqlparserstring = *sql;
+    const QString alias = rows() ? rows()->alias() : QString("jgrid");
+    cursorToRecordset(db().query(Sql(csqlparserstring)).toCursor(alias));
+}
+
+void BrowserGrid::init() {
+    if (layoutfname.isEmpty()) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir().mkpath(folder);
+        layoutfname = folder + u'/' + app().edition + u'_' + UserProfile::pathOf(m_grid);
+    }
+    const Cursor* cursor = rows();
+    if (!cursor)
+        return;
+    std::vector<ColumnSetting> columns;
+    for (const ColumnSpec& spec : cursor->columns())
+        columns.push_back({.key = spec.name, .caption = spec.name});
+    m_columns = columns;
+    configureColumns(parseColumnSettings(jgridinitstring), false);
+}
+
+void BrowserGrid::configureColumns(const std::vector<ColumnSetting>& settings, bool applyOrder) {
+    if (!settings.empty()) {
+        for (ColumnSetting& column : m_columns)
+            column.visible = false;
+        std::vector<ColumnSetting> ordered;
+        for (const ColumnSetting& setting : settings) {
+            const auto found = std::ranges::find_if(m_columns, [&](const ColumnSetting& column) {
+                return column.key.compare(setting.key, Qt::CaseInsensitive) == 0;
+            });
+            if (found == m_columns.end())
+                continue;
+            found->visible = setting.visible;
+            found->caption = setting.caption;
+            found->width = setting.width;
+            if (setting.total)
+                found->total = setting.total;
+            found->prefix = setting.prefix;
+            found->format = setting.format;
+            if (applyOrder) {
+                ordered.push_back(*found);
+                m_columns.erase(found);
+            }
+        }
+        ordered.insert(ordered.end(), m_columns.begin(), m_columns.end());
+        m_columns = ordered;
+        const bool hasBlank = std::ranges::any_of(m_columns, [](const ColumnSetting& c) { return c.key == blankKey; });
+        if (laddblankcol && !hasBlank)
+            m_columns.push_back({.key = blankKey, .caption = "¤"});
+    }
+
+    const Cursor* cursor = rows();
+    std::vector<GridColumn> columns;
+    std::vector<ColumnTotal> totals;
+    for (const ColumnSetting& setting : m_columns) {
+        GridColumn column = setting.key == blankKey
+                                ? GridColumn::computed(blankKey, "¤", [](const Record&) { return Value(QString()); })
+                                : GridColumn(setting.key).titled(setting.caption);
+        const int decimals = cursor && cursor->has(setting.key) ? cursor->column(setting.key).decimals : -1;
+        if (!setting.format.isEmpty() && setting.key != blankKey)
+            column = GridColumn::computed(setting.key, setting.caption,
+                                          [key = setting.key, format = setting.format, decimals](const Record& row) {
+                                              return Value(formatted(row.at(key), format, decimals));
+                                          });
+        column.visible = setting.visible;
+        columns.push_back(column);
+        if (setting.total.value_or(Aggregate::None) != Aggregate::None)
+            totals.push_back({.column = setting.key,
+                              .function = *setting.total,
+                              .prefix = setting.prefix,
+                              .show = [format = setting.format, decimals](const Value& value) {
+                                  return formatted(value, format, decimals);
+                              }});
+    }
+    m_grid.setColumns(columns);
+    for (int i = 0; i < int(m_columns.size()); ++i) {
+        // The grid may have moved columns back to the places that the user's profile remembers.
+        m_grid.horizontalHeader()->moveSection(m_grid.horizontalHeader()->visualIndex(i), i);
+        if (m_columns[i].width > 0)
+            m_grid.setColumnWidth(i, m_columns[i].width);
+    }
+    m_footer->setOptions({.totals = totals});
+    m_footer->attach();
+}
+
+QString BrowserGrid::genJgridCode() const {
+    std::vector<ColumnSetting> settings;
+    const QHeaderView& header = *m_grid.horizontalHeader();
+    for (int visual = 0; visual < header.count(); ++visual) {
+        const int column = header.logicalIndex(visual);
+        if (column < 0 || column >= int(m_columns.size()))
+            continue;
+        ColumnSetting setting = m_columns[column];
+        setting.visible = !m_grid.isColumnHidden(column);
+        if (setting.visible) // a hidden column keeps the width that it had
+            setting.width = m_grid.columnWidth(column);
+        setting.total = setting.total.value_or(Aggregate::None);
+        settings.push_back(setting);
+    }
+    return writeColumnSettings(settings);
+}
+
+QList<int> BrowserGrid::selectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : m_grid.selectionModel()->selectedRows())
+        rows << index.row();
+    std::ranges::sort(rows);
+    return rows;
+}
+
+void BrowserGrid::copyToClip() {
+    const Cursor* cursor = rows();
+    if (!cursor)
+        return;
+    QList<int> positions = selectedRows();
+    if (positions.isEmpty() && cursor->hasRow())
+        positions << cursor->position();
+    QStringList lines;
+    for (const int position : positions) {
+        QStringList cells;
+        for (int column = 0; column < int(m_columns.size()); ++column)
+            if (!m_grid.isColumnHidden(column) && m_columns[column].key != blankKey)
+                cells << m_grid.model()->index(position, column).data().toString();
+        lines << cells.join(u'\t');
+    }
+    QApplication::clipboard()->setText(lines.join(u'\n'));
+}
+
+void BrowserGrid::selectAll() {
+    notify("Markiram podatke .... ");
+    m_grid.selectAll();
+    prompts().clearNotice();
+}
+
+QString BrowserGrid::selectedKey(const QString& key, const QString& separator) const {
+    const Cursor* cursor = rows();
+    if (!cursor || !cursor->has(key))
+        return {};
+    QString result;
+    QString before;
+    bool first = true;
+    for (const int position : selectedRows()) {
+        const Value value = cursor->at(position).value(key);
+        const QString text = value.isText()   ? u'"' + value.text() + u'"'
+                             : value.isNull() ? ".NULL."
+                                              : display(value, cursor->column(key).decimals);
+        const QString trimmed = value.isText() ? value.text().trimmed() : text.trimmed();
+        if ((first || trimmed != before) && text != ".NULL.")
+            result += text + separator;
+        before = trimmed;
+        first = false;
+    }
+    result.chop(separator.isEmpty() ? 0 : 1);
+    return result;
+}
+
+void BrowserGrid::prvi() {
+    if (rows())
+        rows()->first();
+}
+
+void BrowserGrid::zadnji() {
+    if (rows())
+        rows()->last();
+}
+
+void BrowserGrid::sljedeci() {
+    if (rows() && rows()->position() + 1 < rows()->count())
+        rows()->next();
+}
+
+void BrowserGrid::predhodni() {
+    if (rows())
+        rows()->previous();
+}
+
+void BrowserGrid::trazi() {
+    Cursor* cursor = rows();
+    const int column = m_grid.currentIndex().column();
+    if (!cursor || column < 0 || column >= int(m_columns.size()) || !cursor->has(m_columns[column].key))
+        return;
+    const QString key = m_columns[column].key;
+    const auto shown = [&](const Record& row) {
+        return formatted(row.value(key), m_columns[column].format, cursor->column(key).decimals);
+    };
+    DialogForm question("Upitnik ");
+    TextField answer{ColumnSpec{"trazeno", ColumnType::Text, 100}, {.caption = "Traženi podatak "}};
+    answer.assign(cursor->hasRow() ? shown(cursor->row()) : QString());
+    question.setContent(answer);
+    question.addAcceptButton("Ok", "cmdok");
+    question.addCancelButton("Odustajem");
+    const QString wanted = question.run() ? answer.value().text().trimmed() : QString();
+    if (!wanted.isEmpty()) {
+        const auto begins = [&](const Record& row) { return shown(row).startsWith(wanted, Qt::CaseInsensitive); };
+        // From the row after the current one, then again from the top.
+        const int from = cursor->position();
+        if (!cursor->locate(begins, from + 1) && !cursor->locate(begins, 0)) {
+            cursor->moveTo(from);
+            tell(" Traženi podatak ne postoji ! ", Question::Icon::Warning, "Pazite");
+        }
+    }
+    m_grid.setFocus();
+}
+
+void BrowserGrid::svojstva() {
+    editBrowserGridProperties(*this);
+}
+
+QString BrowserGrid::merged(const QString& text) const {
+    return mergeText(text, Scope());
+}
+
+void BrowserGrid::print(bool selectedOnly) {
+    const Cursor* cursor = rows();
+    if (!cursor)
+        return;
+    QList<int> positions = selectedOnly ? selectedRows() : QList<int>();
+    if (!selectedOnly)
+        for (int position = 0; position < cursor->count(); ++position)
+            positions << position;
+
+    // The printed columns show what the grid shows, in its order.
+    std::vector<int> printed;
+    const QHeaderView& header = *m_grid.horizontalHeader();
+    for (int visual = 0; visual < header.count(); ++visual) {
+        const int column = header.logicalIndex(visual);
+        if (column >= 0 && column < int(m_columns.size()) && !m_grid.isColumnHidden(column) &&
+            m_columns[column].key != blankKey)
+            printed.push_back(column);
+    }
+    std::vector<ColumnSpec> specs;
+    for (const int column : printed)
+        specs.push_back({QString("c%1").arg(column), ColumnType::Text});
+    DataSession session;
+    Cursor& lines = session.create("jgridprint", specs);
+    for (const int position : positions) {
+        Record line;
+        for (const int column : printed)
+            line.set(QString("c%1").arg(column), m_grid.model()->index(position, column).data().toString());
+        lines.append(line);
+    }
+    lines.first();
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("jgrid.xml");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error("Ispis tabele nije moguće pripremiti: " + file.errorString());
+    QXmlStreamWriter xml(&file);
+    xml.writeStartDocument();
+    xml.writeStartElement("report");
+    xml.writeAttribute("title", "Ispis tabele");
+    const auto band = [&](const char* name, const QStringList& texts) {
+        xml.writeStartElement(name);
+        xml.writeStartElement("row");
+        xml.writeAttribute("gap", "3");
+        for (const auto& [text, align] : {std::pair{texts[0], "left"}, {texts[1], "center"}, {texts[2], "right"}}) {
+            xml.writeStartElement("text");
+            xml.writeAttribute("align", align);
+            xml.writeCharacters(text);
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+        xml.writeEndElement();
+    };
+    band("page-header",
+         {literal(merged(chederstringl)), literal(merged(chederstringc)), literal(merged(chederstringr))});
+    band("page-footer", {literal(merged(cfooterstringl)), literal(merged(cfooterstringc)), "Str. {page} od {pages}"});
+    xml.writeStartElement("table");
+    bool anyTotal = false;
+    for (const int column : printed) {
+        xml.writeStartElement("column");
+        xml.writeAttribute("label", literal(m_grid.headerCaption(column)));
+        xml.writeAttribute("width", QString::number(std::max(8, m_grid.columnWidth(column) / pixelsPerMillimetre())));
+        const QString total = m_footer->shown(m_columns[column].key);
+        if (!total.isEmpty()) {
+            xml.writeAttribute("total", literal(total));
+            anyTotal = true;
+        }
+        xml.writeCharacters(QString("{c%1}").arg(column));
+        xml.writeEndElement();
+    }
+    if (!anyTotal)
+        xml.writeAttribute("total", "");
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    if (!file.commit())
+        throw Error("Ispis tabele nije moguće pripremiti: " + file.errorString());
+    showDocument(layOutReport({.templatePath = path, .cursor = "jgridprint"}, session), reportPreviewCaption);
+}
+
+void BrowserGrid::saveSetting() {
+    if (nosavesetting || layoutfname.isEmpty() || !rows())
+        return;
+    QSaveFile file(layoutfname);
+    if (!file.open(QIODevice::WriteOnly) || file.write(genJgridCode().toUtf8()) < 0 || !file.commit())
+        throw Error(QString("Izgled tabele nije spremljen u \"%1\": %2").arg(layoutfname, file.errorString()));
+}
+
+void BrowserGrid::restoreSetting() {
+    QFile file(layoutfname);
+    if (layoutfname.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    configureColumns(parseColumnSettings(QString::fromUtf8(file.readAll())), true);
+}
+
+void BrowserGrid::resetSetting() {
+    if (!layoutfname.isEmpty() && QFile::exists(layoutfname) &&
+        prompts().ask({.text = "Obrisati datoteku " + layoutfname, .title = "Poruka", .buttons = {"Da", "Ne"}}) == 0)
+        QFile::remove(layoutfname);
+    init();
+}
+
+Value BrowserGrid::getKeyOrIndex(const Value& keyOrIndex) const {
+    if (keyOrIndex.isText()) {
+        for (int i = 0; i < int(m_columns.size()); ++i)
+            if (m_columns[i].key.compare(keyOrIndex.text(), Qt::CaseInsensitive) == 0)
+                return i + 1;
+        return {};
+    }
+    const qint64 position = keyOrIndex.isNumeric() ? keyOrIndex.integer() : 0;
+    return position >= 1 && position <= qint64(m_columns.size()) ? Value(m_columns[position - 1].key) : Value();
+}
+
+void BrowserGrid::gridMenu(QMenu& menu) {
+    menu.addAction("Označi sve", [this] { selectAll(); });
+    menu.addAction("Kopiraj u Clipboard", [this] { copyToClip(); });
+    menu.addSeparator();
+    menu.addAction("Traži", [this] { trazi(); });
+    menu.addAction("Ispis", [this] { print(); });
+    menu.addAction("Ispis samo označeno ...", [this] { print(true); });
+    menu.addSeparator();
+    menu.addAction("Svojstva", [this] { svojstva(); });
+}
+
+} // namespace vestar
