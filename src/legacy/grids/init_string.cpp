@@ -63,6 +63,7 @@ void RuntimeGrid::build(Cursor& source, const std::optional<QString>& initString
             auto cell = std::make_unique<SearchCell>(FieldSource(source.alias(), column.field),
                                                      FieldOptions{.caption = column.caption});
             cell->locateExpression = column.source;
+            cell->sqlSearch = sqlFilterMode;
             m_cells.push_back(std::move(cell));
             columns.push_back(GridColumn(*m_cells.back()).titled(column.caption).wide(characters));
         } else if (checked || !own) {

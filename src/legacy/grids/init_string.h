@@ -8,6 +8,7 @@
 
 namespace vestar {
 
+class DataCursor;
 class Field;
 
 /// One column of a column init string: "cskripta.opis#Naziv Skripte#309;exeprg#Prg".
@@ -31,6 +32,10 @@ class RuntimeGrid : public Grid {
 public:
     explicit RuntimeGrid(GridOptions options = {});
     ~RuntimeGrid() override;
+
+    /// The adapter of a grid that searches by querying it again; null searches the grid's own rows. Takes effect at
+    /// the next build().
+    DataCursor* sqlFilterMode = nullptr;
 
     /// Builds it again. Without an init string it shows every column of the cursor.
     void build(Cursor& source, const std::optional<QString>& initString);

@@ -1,11 +1,19 @@
 #include "legacy/grids/search_cell.h"
 
+#include "controls/containers/dialog_form.h"
 #include "controls/grid/grid.h"
+#include "data/database/db.h"
+#include "data/devlib/data_cursor.h"
 #include "platform/cursor/cursor.h"
+#include "platform/environment/prompts.h"
+#include "platform/sql/database.h"
 #include "platform/values/format.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace vestar {
 
@@ -104,6 +112,8 @@ bool SearchCell::keySeek() {
     Grid* owner = grid();
     if (!cursor || m_search.isEmpty())
         return false;
+    if (sqlSearch)
+        return querySearch("LIKE", m_search.trimmed() + u'%');
     const QString field = locateExpression.isEmpty() ? source().shape.name : locateExpression.section('.', -1);
     if (!cursor->has(field))
         return false;
@@ -132,6 +142,125 @@ bool SearchCell::keySeek() {
         moveTo(found);
     }
     return true;
+}
+
+namespace {
+
+/// "a.b" gives "b", "a.b.c" also "b", and a name without a point itself.
+QString columnOf(const QString& expression) {
+    return expression.contains(u'.') ? expression.section(u'.', 1, 1) : expression;
+}
+
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && std::ranges::all_of(name, [](QChar c) { return c.isLetterOrNumber() || c == u'_'; });
+}
+
+/// Both sides in brackets, so that an OR in either keeps to its own side.
+QString bothOf(const QString& clause, const QString& condition) {
+    return clause.trimmed().isEmpty() ? condition : "(" + clause + ") AND (" + condition + ")";
+}
+
+} // namespace
+
+bool SearchCell::querySearch(const QString& comparison, const QString& value) {
+    DataCursor& adapter = *sqlSearch;
+    const QString expression = locateExpression.isEmpty() ? source().shape.name : locateExpression;
+    const QString column = columnOf(expression).toUpper();
+    const QString field = source().shape.name.section(u'.', -1).toUpper();
+    const QString qualified = adapter.updateTable.toUpper() + u'.' + field;
+    if (!isPlainName(column) || !isPlainName(field))
+        return false;
+    const QString where = adapter.where.text(), having = adapter.having.text(), order = adapter.orderBy.text();
+    // The typed text is bound, and a "%" in it is a wildcard of LIKE.
+    adapter.parameters.set("ingridsearch", value);
+    const QString test = u' ' + comparison + " ?ingridsearch";
+
+    QString searchWhere = where, searchHaving, searchOrder;
+    if (!adapter.updateTable.isEmpty() && (adapter.sqlNameList().toUpper() + u',').contains(qualified + u',')) {
+        // The typed text is in upper case.
+        searchWhere = bothOf(where, (comparison == "LIKE" ? "UPPER(" + qualified + u')' : qualified) + test);
+        searchOrder = qualified;
+    } else if (db().dialect() == Dialect::Sqlite) {
+        // A column of the select list alone: HAVING reaches it in a grouped select, WHERE in any other.
+        if (adapter.groupBy.trimmed().isEmpty())
+            searchWhere = bothOf(where, column + test);
+        else
+            searchHaving = column + test;
+        searchOrder = column;
+    } else {
+        for (const QString& item : adapter.fieldsWithDelimiter().split(u';', Qt::SkipEmptyParts)) {
+            if (!(u' ' + item + u' ').contains(u' ' + column + u' '))
+                continue;
+            const QString term = item.contains(" AS ") ? item.section(" AS ", 0, 0).trimmed() : item.trimmed();
+            searchWhere = bothOf(searchWhere, term + test);
+            searchOrder = term;
+        }
+    }
+    adapter.orderBy = searchOrder;
+    adapter.having = searchHaving;
+    adapter.limit = 0;
+
+    Grid* owner = grid();
+    const auto refill = [&] {
+        adapter.requeryCa(true);
+        adapter.where = where;
+        if (owner)
+            owner->bind(adapter.cursor());
+    };
+    adapter.where = searchWhere;
+    refill();
+    const bool found = !adapter.cursor().isEmpty();
+    if (!found) {
+        const int answer = prompts().ask(
+            {.text = " Za ovaj uvijet ne postoje podaci ! ", .title = "Poruka", .buttons = {"Vrati", "Prikaži sve"}});
+        if (answer == 0) {
+            adapter.having = having;
+            adapter.limit = where.trimmed().isEmpty() ? 100 : 0;
+        } else {
+            adapter.having = QString();
+        }
+        adapter.where = where;
+        refill();
+        adapter.orderBy = order;
+    }
+    Cursor& rows = adapter.cursor();
+    if (!rows.goTo(m_heldRecno))
+        rows.first();
+    m_seekMode = true;
+    if (owner) {
+        owner->refreshNode();
+        owner->moveToCell(rows.position(), std::max(headerColumn(), 0));
+    }
+    setFocus();
+    return found;
+}
+
+void inputSearch(SearchCell& cell, const QString& initial) {
+    DialogForm dialog("Traži");
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    auto* body = new QWidget;
+    auto* value = new QLineEdit(initial);
+    value->setObjectName("inputsearchexp");
+    auto* operators = new QComboBox;
+    operators->setObjectName("cmbOperator");
+    operators->addItems({"Like", "<>", ">=", "<=", ">", "<", "$"});
+    operators->setCurrentIndex(0);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(operators);
+    column->addWidget(value);
+    dialog.setContent(body);
+    // It has no way out but its value: leaving the box searches.
+    bool searched = false;
+    QObject::connect(value, &QLineEdit::editingFinished, &dialog, [&] {
+        if (std::exchange(searched, true) || !cell.sqlSearch)
+            return;
+        cell.querySearch("=", value->text().trimmed());
+        dialog.done(QDialog::Accepted);
+    });
+    QWidget::setTabOrder(operators, value);
+    value->setFocus();
+    dialog.run();
 }
 
 } // namespace vestar

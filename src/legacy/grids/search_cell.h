@@ -4,6 +4,7 @@
 
 namespace vestar {
 
+class DataCursor;
 class Grid;
 
 /// A grid's cell in which typing never edits: the characters collect into a search text, shown in upper case in the
@@ -20,6 +21,9 @@ public:
     bool bell = false;         ///< Backspace on an empty search text beeps
     /// The field compared, of the grid's cursor; empty for the cell's own field.
     QString locateExpression;
+    /// The adapter that fills the grid, when each search queries it again for the rows that begin with the text:
+    /// the grid then shows only those. Null searches the rows that the grid has.
+    DataCursor* sqlSearch = nullptr;
 
     const QString& searchString() const { return m_search; }
     /// Whether the last search moved to another row; the focus then comes back without a new start.
@@ -28,6 +32,9 @@ public:
     /// Searches for the search text; false when no row begins with it, the cursor then staying where it was, or on
     /// the first row when that row is gone.
     bool keySeek();
+    /// Queries the adapter again for the rows whose column compares so with the value ("LIKE" or "="), the value
+    /// bound. Without rows the operator chooses between going back to the rows before and every row.
+    bool querySearch(const QString& comparison, const QString& value);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,5 +58,8 @@ private:
 /// Whether a typed character goes into a search text: a blank, "0" to "~", "%", "*", "-", ".", "/" and the Croatian
 /// letters; never a quote.
 bool isSearchCharacter(QChar character);
+
+/// "Traži": one value for a server-mode search cell, which leaving the value box seeks by equality, and closes.
+void inputSearch(SearchCell& cell, const QString& initial);
 
 } // namespace vestar
