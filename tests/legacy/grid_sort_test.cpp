@@ -1,10 +1,6 @@
-#include "controls/containers/container.h"
 #include "data/database/db.h"
-#include "data/devlib/data_cursor.h"
-#include "framework/component/registry.h"
 #include "legacy/grids/grid_sort.h"
-#include "legacy/grids/init_string.h"
-#include "platform/schema/table.h"
+#include "legacy/towns.h"
 #include "platform/sql/select.h"
 #include "support/office.h"
 #include "support/test_support.h"
@@ -15,44 +11,12 @@
 namespace vestar {
 namespace {
 
-struct Towns : Table {
-    Towns() : Table("mjesta_s") {}
-    Text naziv{this, "naziv", 20};
-    Text posta{this, "posta", 5};
-};
-const Towns mjesta;
-
-void installTowns(Registry& registry) {
-    registry.addTables({&mjesta});
-}
-
-/// Towns in a run-time grid, from an adapter's query or from a cursor of the screen's own.
-struct TownsScreen : Container {
-    DataSession session;
-    DataCursor adapter{session, "mjesta"};
-    RuntimeGrid grid;
-
-    TownsScreen() : Container("host") {
-        adapter.sqlParser("select naziv, posta from mjesta_s order by uq_id");
-        adapter.initCa();
-        grid.build(adapter.cursor(), "mjesta.naziv#Mjesto;posta#Pošta");
-        setContent(grid);
-        resize(500, 300);
-    }
-    Cursor* findCursor(const QString& alias) const override { return session.find(alias); }
-};
-
 struct GridSorts : testing::Test {
     GridSorts() {
         for (const auto& [town, code] : {std::pair{"Zadar", "23000"}, {"Osijek", "31000"}, {"Čakovec", "40000"}})
             insertRow(db(), mjesta, {{mjesta.naziv, town}, {mjesta.posta, code}});
     }
-    QStringList towns() {
-        QStringList names;
-        for (const Record& row : host->adapter.cursor().rows())
-            names << row.value("naziv").text();
-        return names;
-    }
+    QStringList towns() { return host->towns(); }
     /// The menu of the active cell, its entries' texts.
     QStringList menu() {
         QMenu menu;

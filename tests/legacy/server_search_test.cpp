@@ -1,10 +1,6 @@
-#include "controls/containers/container.h"
 #include "data/database/db.h"
-#include "data/devlib/data_cursor.h"
-#include "framework/component/registry.h"
-#include "legacy/grids/init_string.h"
 #include "legacy/grids/search_cell.h"
-#include "platform/schema/table.h"
+#include "legacy/towns.h"
 #include "platform/sql/select.h"
 #include "support/office.h"
 #include "support/test_support.h"
@@ -12,42 +8,11 @@
 namespace vestar {
 namespace {
 
-struct Towns : Table {
-    Towns() : Table("mjesta_p") {}
-    Text naziv{this, "naziv", 20};
-    Text posta{this, "posta", 5};
-};
-const Towns mjesta;
-
-void installTowns(Registry& registry) {
-    registry.addTables({&mjesta});
-}
-
-/// Towns that a grid shows as its adapter's query gives them, each search querying again.
-struct TownsScreen : Container {
-    DataSession session;
-    DataCursor adapter{session, "mjesta"};
-    RuntimeGrid grid;
-
-    explicit TownsScreen(const QString& where) : Container("host") {
-        adapter.updateTable = "mjesta_p";
-        adapter.keyField = "uq_id";
-        adapter.sqlParser("select uq_id, naziv, posta from mjesta_p" + (where.isEmpty() ? "" : " where " + where) +
-                          " order by uq_id");
-        adapter.initCa();
-        grid.sqlFilterMode = &adapter;
-        grid.build(adapter.cursor(), "mjesta.naziv#Mjesto;posta#Pošta");
-        setContent(grid);
-        resize(500, 300);
+/// Towns whose grid searches by querying its adapter again.
+struct SearchingTowns : TownsScreen {
+    explicit SearchingTowns(const QString& where) : TownsScreen(where, true) {
         show();
         grid.moveToCell(0, 0);
-    }
-    Cursor* findCursor(const QString& alias) const override { return session.find(alias); }
-    QStringList towns() const {
-        QStringList names;
-        for (const Record& row : adapter.cursor().rows())
-            names << row.value("naziv").text();
-        return names;
     }
 };
 
@@ -65,13 +30,13 @@ struct ServerSearches : testing::Test {
 
 TEST_F(ServerSearches, EnterShowsOnlyTheRowsThatBeginWithTheTextWithinTheAdaptersOwnCondition) {
     // The adapter's condition holds an OR, which must not let other towns through.
-    TownsScreen host("posta < '22000' or posta > '35000'");
+    SearchingTowns host("posta < '22000' or posta > '35000'");
     Screen screen(&host);
     EXPECT_EQ(host.towns(), (QStringList{"Split", "Sisak", "Sinj"}));
     screen.type("si").key("Enter");
     EXPECT_EQ(host.towns(), (QStringList{"Sinj", "Sisak"}));
     EXPECT_EQ(host.adapter.where.text(), "posta < '22000' or posta > '35000'");
-    EXPECT_EQ(host.adapter.orderBy.text(), "MJESTA_P.NAZIV");
+    EXPECT_EQ(host.adapter.orderBy.text(), "MJESTA_S.NAZIV");
     EXPECT_TRUE(host.property("prekid").toBool());
 
     // A "%" stands for any text.
@@ -83,11 +48,11 @@ TEST_F(ServerSearches, EnterShowsOnlyTheRowsThatBeginWithTheTextWithinTheAdapter
     screen.type("zad").key("Enter");
     EXPECT_EQ(host.towns(), (QStringList{"Sinj", "Sisak", "Split"}));
     EXPECT_EQ(host.adapter.limit, 0);
-    EXPECT_EQ(host.adapter.orderBy.text(), "MJESTA_P.NAZIV");
+    EXPECT_EQ(host.adapter.orderBy.text(), "MJESTA_S.NAZIV");
 }
 
 TEST_F(ServerSearches, WithoutRowsTheOperatorGoesBackToAHundredRowsOrSeesThemAll) {
-    TownsScreen host("");
+    SearchingTowns host("");
     Screen screen(&host);
     script().answer("Za ovaj uvijet ne postoje podaci", "Vrati");
     screen.type("x").key("Enter");
