@@ -1,4 +1,5 @@
 #include "controls/containers/container.h"
+#include "legacy/data/data_files.h"
 #include "legacy/grids/browser_grid.h"
 #include "platform/cursor/data_session.h"
 #include "support/office.h"
@@ -191,6 +192,21 @@ TEST_F(BrowserGrids, SelectedRowsGiveTheirKeysAndPrintAlone) {
     EXPECT_EQ(entries, (QStringList{"Označi sve", "Kopiraj u Clipboard", "Traži", "Ispis", "Ispis samo označeno ...",
                                     "Svojstva"}));
     withDialogs([&] { menu.actions()[5]->trigger(); });
+
+    // The developer's marker file adds the grid's code to the menu, which writes it to a file and opens that.
+    const QString marker = userDataFolder() + "/wykgrid.txt", code = userDataFolder() + "/GSG.TXT";
+    QFile(marker).open(QIODevice::WriteOnly);
+    QMenu developer;
+    grid.innerGrid().contextMenu(developer);
+    developer.actions().back()->trigger();
+    QFile::remove(marker);
+    EXPECT_EQ(developer.actions().back()->text(), "Genereira kod za grid");
+    ASSERT_EQ(script().openedUrls.size(), 1);
+    EXPECT_EQ(script().openedUrls[0].toLocalFile(), code);
+    QFile written(code);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), grid.layoutCode());
+    QFile::remove(code);
     const QString text = pdfText("odabrano.pdf").simplified();
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Kupci ABC"));
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("R-2 Zvijezda 300,00 R-3 Abeceda 1.500,00 Ukupno Σ 3.000,00"));

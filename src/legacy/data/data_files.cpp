@@ -25,7 +25,7 @@ const std::pair<const char*, DataFileType> typeNames[] = {{"DBF", DataFileType::
                                                           {"TXT", DataFileType::Txt}};
 
 QString dataFolder(const QString& name) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + '/' + name;
+    const QString folder = userDataFolder() + '/' + name;
     makeFolder(folder);
     return folder;
 }
@@ -100,6 +100,16 @@ int findByKey(const Cursor& local, const QStringList& fields, const Record& row)
 }
 
 } // namespace
+
+QString userDataFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    makeFolder(folder);
+    return folder;
+}
+
+bool hasDeveloperMarker(const QString& name) {
+    return QFileInfo::exists(userDataFolder() + '/' + name);
+}
 
 std::optional<DataFileType> dataFileType(const QString& name) {
     for (const auto& [text, type] : typeNames)

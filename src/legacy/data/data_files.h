@@ -16,6 +16,11 @@ enum class DataFileType { Dbf, DbaseDbf, Xls, Xml, Txt };
 /// The type that a name or an extension stands for, in any case.
 std::optional<DataFileType> dataFileType(const QString& name);
 
+/// The user's own data folder of the older forms, made when missing.
+QString userDataFolder();
+/// Whether the developer has put this marker file, such as "wykgrid.txt", into the user's own data folder.
+bool hasDeveloperMarker(const QString& name);
+
 /// Where the operator's exported and imported data files lie: "Izvoz_podataka" and "Uvoz_podataka" in the user's own
 /// data folder. Made when missing.
 QString exportFolder();

@@ -8,6 +8,7 @@
 #include "framework/context/app.h"
 #include "framework/context/user_profile.h"
 #include "framework/look/icons.h"
+#include "legacy/data/data_files.h"
 #include "platform/diagnostics/error.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/prompts.h"
@@ -18,19 +19,19 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamWriter>
 
 namespace vestar {
 namespace {
 
 const char blankKey[] = "jGridSortKeyCol";
+const char gridCodeMarker[] = "wykgrid.txt"; // the developer's: the menu offers the grid's code
 
 int pixelsPerMillimetre() {
     return 4; // a screen of 96 dots an inch, rounded up so that printed columns keep their proportions
@@ -157,9 +158,7 @@ void BrowserGrid::requery(const std::optional<QString>& sql) {
 
 void BrowserGrid::init() {
     if (layoutfname.isEmpty()) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-        QDir().mkpath(folder);
-        layoutfname = folder + u'/' + app().edition + u'_' + UserProfile::pathOf(m_grid);
+        layoutfname = userDataFolder() + u'/' + app().edition + u'_' + UserProfile::pathOf(m_grid);
     }
     const Cursor* cursor = rows();
     if (!cursor)
@@ -236,6 +235,18 @@ void BrowserGrid::configureColumns(const std::vector<ColumnSetting>& settings, b
 }
 
 QString BrowserGrid::genJgridCode() const {
+    const QString code = layoutCode();
+    if (hasDeveloperMarker(gridCodeMarker)) {
+        const QString path = userDataFolder() + "/GSG.TXT";
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(code.toUtf8()) < 0 || !file.commit())
+            throw Error(QString("Kod tabele nije zapisan u \"%1\": %2").arg(path, file.errorString()));
+        prompts().openUrl(QUrl::fromLocalFile(path));
+    }
+    return code;
+}
+
+QString BrowserGrid::layoutCode() const {
     std::vector<ColumnSetting> settings;
     const QHeaderView& header = *m_grid.horizontalHeader();
     for (int visual = 0; visual < header.count(); ++visual) {
@@ -446,7 +457,7 @@ void BrowserGrid::saveSetting() {
     if (nosavesetting || layoutfname.isEmpty() || !rows())
         return;
     QSaveFile file(layoutfname);
-    if (!file.open(QIODevice::WriteOnly) || file.write(genJgridCode().toUtf8()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(layoutCode().toUtf8()) < 0 || !file.commit())
         throw Error(QString("Izgled tabele nije spremljen u \"%1\": %2").arg(layoutfname, file.errorString()));
 }
 
@@ -484,6 +495,8 @@ void BrowserGrid::gridMenu(QMenu& menu) {
     menu.addAction("Ispis samo označeno ...", [this] { print(true); });
     menu.addSeparator();
     menu.addAction("Svojstva", [this] { svojstva(); });
+    if (hasDeveloperMarker(gridCodeMarker))
+        menu.addAction("Genereira kod za grid", [this] { genJgridCode(); });
 }
 
 } // namespace vestar

@@ -64,7 +64,10 @@ public:
     void requery(const std::optional<QString>& sql = std::nullopt);
     /// Applies `jgridinitstring`, then the saved layout; without a string every column shows as it is.
     void init();
-    /// The settings string of the columns as they are now, in the grid's order.
+    /// The settings string of the columns as they are now, in the grid's order: what the layout file holds.
+    QString layoutCode() const;
+    /// The same; while the developer's marker file "wykgrid.txt" lies in the user's data folder, it is also written
+    /// to "GSG.TXT" there and opened.
     QString genJgridCode() const;
 
     void copyToClip();
@@ -90,7 +93,8 @@ public:
     void resetSetting();
     /// The position, from 1, of a key's column; or the key of a position. Null when there is none.
     Value getKeyOrIndex(const Value& keyOrIndex) const;
-    /// "Označi sve", "Kopiraj u Clipboard", "Traži", "Ispis", "Ispis samo označeno ...", "Svojstva".
+    /// "Označi sve", "Kopiraj u Clipboard", "Traži", "Ispis", "Ispis samo označeno ...", "Svojstva", and with the
+    /// developer's marker file "Genereira kod za grid".
     void gridMenu(QMenu& menu);
 
 private:

@@ -28,7 +28,7 @@ constexpr int noTotal = 8; // the dialog's "Ništa"
 void editBrowserGridProperties(BrowserGrid& grid) {
     DialogForm dialog("Svojstva");
     Cursor& rows = dialog.session().create(cgridsett);
-    for (const ColumnSetting& setting : parseColumnSettings(grid.genJgridCode())) {
+    for (const ColumnSetting& setting : parseColumnSettings(grid.layoutCode())) {
         const int total = int(setting.total.value_or(Aggregate::None));
         rows.append({{"itip", 1},
                      {"lvisible", setting.visible},
