@@ -3,6 +3,7 @@
 #include "legacy/dialogs/report_builder.h"
 #include "platform/schema/table.h"
 #include "platform/sql/select.h"
+#include "support/both_engines.h"
 #include "support/office.h"
 #include "support/test_printers.h"
 #include "support/test_support.h"
@@ -48,8 +49,9 @@ const char templateText[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </report>
 )";
 
-struct ReportBuilders : testing::Test {
-    ReportBuilders() {
+struct ReportBuilders : BothEngines {
+    void prepare() override {
+        office = std::make_unique<Office>(OfficeOptions{.module = installInvoices, .location = location()});
         for (const auto& [code, name, town] :
              {std::tuple{"1", "Zvijezda", "Zagreb"}, {"2", "O'Hara d.o.o.", "Split"}, {"3", "Abeceda", "Osijek"}})
             insertRow(db(), kupci, {{kupci.sifra, code}, {kupci.naziv, name}, {kupci.grad, town}});
@@ -97,16 +99,17 @@ struct ReportBuilders : testing::Test {
         return lines;
     }
 
-    Office office{{.module = installInvoices}};
+    std::unique_ptr<Office> office;
     TestPrinters printers;
     ReportBuilderSetup setup{.from = "kupci_r,racuni_r",
                              .fields = "kupci_r.naziv,kupci_r.grad,racuni_r.iznos",
                              .join = "kupci_r.sifra = racuni_r.sifkupca",
                              .reportFile = QDir::current().filePath("racuni.xml")};
 };
+ON_BOTH_ENGINES(ReportBuilders);
 
-TEST_F(ReportBuilders, PrintsTheRowsOfTheConditionsInTheDraggedOrder) {
-    office.onDialog([&](Screen dialog) {
+TEST_P(ReportBuilders, PrintsTheRowsOfTheConditionsInTheDraggedOrder) {
+    office->onDialog([&](Screen dialog) {
         EXPECT_EQ(dialog.caption(), "Report Builder");
         EXPECT_EQ(fields(dialog), (QStringList{"kupci_r.Kupac", "grad", "iznos"}));
         // A name with an apostrophe is sought as typed, joined by "Or" to the other condition.
@@ -125,7 +128,7 @@ TEST_F(ReportBuilders, PrintsTheRowsOfTheConditionsInTheDraggedOrder) {
         add(dialog, "iznos", ">=", ""); // the amount's condition goes
         dialog.press("cmdPrint");
 
-        office.onDialog([](Screen preview) {
+        office->onDialog([](Screen preview) {
             EXPECT_EQ(preview.text("lblpage"), "Stranica 1 od 1");
             preview.key("Esc");
         });
@@ -141,11 +144,11 @@ TEST_F(ReportBuilders, PrintsTheRowsOfTheConditionsInTheDraggedOrder) {
     EXPECT_FALSE(printers.jobs[1].text().contains("Zvijezda"));
 }
 
-TEST_F(ReportBuilders, TakesTheScreensFixedClausesAndRefusesAnIncompleteSetup) {
+TEST_P(ReportBuilders, TakesTheScreensFixedClausesAndRefusesAnIncompleteSetup) {
     setup.fields = "kupci_r.*, racuni_r.iznos";
     setup.where = "grad <> 'Split'";
     setup.orderBy = "naziv DESC";
-    office.onDialog([&](Screen dialog) {
+    office->onDialog([&](Screen dialog) {
         // The blank after the comma names no field; the logo is no field to set conditions on.
         EXPECT_EQ(fields(dialog),
                   (QStringList{"uq_id", "cguid", "puq_id", "pcguid", "sifra", "kupci_r.Kupac", "grad"}));
@@ -179,7 +182,7 @@ TEST_F(ReportBuilders, TakesTheScreensFixedClausesAndRefusesAnIncompleteSetup) {
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.message);
-        office.onDialog([&](Screen dialog) {
+        office->onDialog([&](Screen dialog) {
             script().expectMessage(fault.message);
             dialog.press("cmdPrint");
             if (dialog.isOpen())

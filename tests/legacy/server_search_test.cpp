@@ -2,6 +2,7 @@
 #include "legacy/grids/search_cell.h"
 #include "legacy/towns.h"
 #include "platform/sql/select.h"
+#include "support/both_engines.h"
 #include "support/office.h"
 #include "support/test_support.h"
 
@@ -16,8 +17,9 @@ struct SearchingTowns : TownsScreen {
     }
 };
 
-struct ServerSearches : testing::Test {
-    ServerSearches() {
+struct ServerSearches : BothEngines {
+    void prepare() override {
+        office = std::make_unique<Office>(OfficeOptions{.module = installTowns, .location = location()});
         for (const auto& [town, code] : {std::pair{"Zadar", "23000"},
                                          {"Split", "21000"},
                                          {"Osijek", "31000"},
@@ -25,10 +27,11 @@ struct ServerSearches : testing::Test {
                                          {"Sinj", "21230"}})
             insertRow(db(), mjesta, {{mjesta.naziv, town}, {mjesta.posta, code}});
     }
-    Office office{{.module = installTowns}};
+    std::unique_ptr<Office> office;
 };
+ON_BOTH_ENGINES(ServerSearches);
 
-TEST_F(ServerSearches, EnterShowsOnlyTheRowsThatBeginWithTheTextWithinTheAdaptersOwnCondition) {
+TEST_P(ServerSearches, EnterShowsOnlyTheRowsThatBeginWithTheTextWithinTheAdaptersOwnCondition) {
     // The adapter's condition holds an OR, which must not let other towns through.
     SearchingTowns host("posta < '22000' or posta > '35000'");
     Screen screen(&host);
@@ -51,7 +54,7 @@ TEST_F(ServerSearches, EnterShowsOnlyTheRowsThatBeginWithTheTextWithinTheAdapter
     EXPECT_EQ(host.adapter.orderBy.text(), "MJESTA_S.NAZIV");
 }
 
-TEST_F(ServerSearches, WithoutRowsTheOperatorGoesBackToAHundredRowsOrSeesThemAll) {
+TEST_P(ServerSearches, WithoutRowsTheOperatorGoesBackToAHundredRowsOrSeesThemAll) {
     SearchingTowns host("");
     Screen screen(&host);
     script().answer("Za ovaj uvijet ne postoje podaci", "Vrati");
@@ -67,7 +70,7 @@ TEST_F(ServerSearches, WithoutRowsTheOperatorGoesBackToAHundredRowsOrSeesThemAll
 
     // The one-value search compares whole names and closes when its box is left.
     auto& cell = dynamic_cast<SearchCell&>(host.grid.cellField(ColumnSpec{"naziv"}));
-    office.onDialog([](Screen dialog) {
+    office->onDialog([](Screen dialog) {
         EXPECT_EQ(dialog.entries("cmbOperator"), (QStringList{"Like", "<>", ">=", "<=", ">", "<", "$"}));
         dialog.type("inputsearchexp", "Sisak").key("Enter");
         EXPECT_FALSE(dialog.isOpen());
