@@ -130,7 +130,8 @@ TEST_P(ReportBuilders, PrintsTheRowsOfTheConditionsInTheDraggedOrder) {
 
         office->onDialog([](Screen preview) {
             EXPECT_EQ(preview.text("lblpage"), "Stranica 1 od 1");
-            preview.key("Esc");
+            script().chooseFile("pregled.pdf");
+            preview.press("Spremi PDF").key("Esc");
         });
         dialog.press("cmdPreview");
         dialog.press("cmdClose");
@@ -142,6 +143,7 @@ TEST_P(ReportBuilders, PrintsTheRowsOfTheConditionsInTheDraggedOrder) {
     EXPECT_FALSE(printers.jobs[0].text().contains("Abeceda"));
     EXPECT_TRUE(printers.jobs[1].text().contains("O'Hara d.o.o. Split 250,00"));
     EXPECT_FALSE(printers.jobs[1].text().contains("Zvijezda"));
+    EXPECT_EQ(pdfText("pregled.pdf").simplified(), "Kupac Grad Iznos O'Hara d.o.o. Split 250,00");
 }
 
 TEST_P(ReportBuilders, TakesTheScreensFixedClausesAndRefusesAnIncompleteSetup) {
