@@ -52,6 +52,8 @@ class TestSurroundings : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         m_folder.emplace();
         QDir::setCurrent(m_folder->path());
+        // The user's own files, such as layouts and export folders, are the test's alone.
+        qputenv("XDG_DATA_HOME", m_folder->filePath("data").toUtf8());
         setPrompts(&script());
         errorLog::setObserver(checkLogEntry);
     }
@@ -63,10 +65,16 @@ class TestSurroundings : public testing::EmptyTestEventListener {
         errorLog::start({});
         setClock({});
         QDir::setCurrent(m_startFolder);
+        if (m_dataHome)
+            qputenv("XDG_DATA_HOME", *m_dataHome);
+        else
+            qunsetenv("XDG_DATA_HOME");
         m_folder.reset();
     }
 
     QString m_startFolder = QDir::currentPath();
+    std::optional<QByteArray> m_dataHome =
+        qEnvironmentVariableIsSet("XDG_DATA_HOME") ? std::optional(qgetenv("XDG_DATA_HOME")) : std::nullopt;
     std::optional<QTemporaryDir> m_folder;
 };
 

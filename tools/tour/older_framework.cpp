@@ -7,6 +7,7 @@
 #include "legacy/dialogs/find_dialogs.h"
 #include "legacy/dialogs/report_builder.h"
 #include "legacy/folders/folder_tree.h"
+#include "legacy/forms/data_browser.h"
 #include "legacy/forms/document_form.h"
 #include "legacy/forms/older_document_form.h"
 #include "legacy/forms/table_form.h"
@@ -276,6 +277,34 @@ TEST_F(Tour, OlderBrowserGrid) {
         form.press("BskcomOdustajem");
     });
     withDialogs([&] { grid.svojstva(); });
+}
+
+TEST_F(Tour, OlderDataBrowser) {
+    DataSession session;
+    Cursor& invoices = session.create(
+        "racuni",
+        {{"broj", ColumnType::Text, 10}, {"kupac", ColumnType::Text, 30}, {"iznos", ColumnType::Number, 12, 2}});
+    for (const auto& [number, customer, amount] :
+         {std::tuple{"R-1", "Zvijezda d.d.", 1200}, {"R-2", "Abeceda d.o.o.", 300}, {"R-3", "O'Hara d.o.o.", 75}})
+        invoices.append({{"broj", number}, {"kupac", customer}, {"iznos", Decimal(amount)}});
+    office.onDialog([this](Screen browser) {
+        visit(browser, "stariji-obrasci-pregled-podataka");
+        office.onDialog([this](Screen preview) {
+            visit(preview, "stariji-obrasci-pregled-podataka-ispis");
+            preview.key("Esc");
+        });
+        browser.press("ComPrintGrid");
+        browser.press("izlaz");
+    });
+    withDialogs([&] {
+        DataBrowser browser(&invoices);
+        browser.grid().nosavesetting = true;
+        browser.grid().jgridinitstring = ".T.#broj#Broj#70#1#Računa:#;.T.#kupac#Kupac#260#0##;"
+                                         ".T.#iznos#Iznos#110#2#Ukupno#Standard;";
+        browser.grid().chederstringc = "Računi kupaca";
+        browser.grid().init();
+        browser.run();
+    });
 }
 
 TEST_F(Tour, OlderReportBuilder) {

@@ -10,20 +10,22 @@
 namespace vestar {
 
 ExportButton::ExportButton(Cursor* source) : Button("outputcomand", "Izvoz u >>"), sourceFile(source) {
-    onClick = [this] {
-        const QString standard = exportFolder();
-        if (outputDir.isEmpty())
-            outputDir = standard;
-        const QString path = prompts().chooseFileToSave(
-            {.title = "Izvoz u :", .suggestion = QDir(outputDir).filePath(outputFile), .extension = {}});
-        if (path.isEmpty())
-            return;
-        const QFileInfo file(path);
-        outputFile = file.completeBaseName();
-        outputDir = file.absolutePath();
-        outputType = file.suffix();
-        output();
-    };
+    onClick = [this] { askAndOutput(); };
+}
+
+bool ExportButton::askAndOutput() {
+    const QString standard = exportFolder();
+    if (outputDir.isEmpty())
+        outputDir = standard;
+    const QString path = prompts().chooseFileToSave(
+        {.title = "Izvoz u :", .suggestion = QDir(outputDir).filePath(outputFile), .extension = {}});
+    if (path.isEmpty())
+        return false;
+    const QFileInfo file(path);
+    outputFile = file.completeBaseName();
+    outputDir = file.absolutePath();
+    outputType = file.suffix();
+    return output();
 }
 
 bool ExportButton::output() {

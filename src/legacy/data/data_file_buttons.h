@@ -26,6 +26,8 @@ public:
     /// Writes the cursor to `outputDir`/`outputFile` as `outputType`; false, after saying why, when nothing was
     /// written.
     bool output();
+    /// Asks for the file, "Izvoz u :", whose extension gives the type, and writes it; false when nothing was written.
+    bool askAndOutput();
 };
 
 /// The chosen import file in a read-only box, and "..." that offers the DBF and XML files of the import folder and

@@ -33,9 +33,7 @@ namespace {
 const char blankKey[] = "jGridSortKeyCol";
 const char gridCodeMarker[] = "wykgrid.txt"; // the developer's: the menu offers the grid's code
 
-int pixelsPerMillimetre() {
-    return 4; // a screen of 96 dots an inch, rounded up so that printed columns keep their proportions
-}
+constexpr int pixelsPerCharacter = 7; // as a run-time grid counts them
 
 /// A text that the report prints as it stands.
 QString literal(QString text) {
@@ -214,6 +212,8 @@ void BrowserGrid::configureColumns(const std::vector<ColumnSetting>& settings, b
                                               return Value(formatted(row.at(key), format, decimals));
                                           });
         column.visible = setting.visible;
+        if (setting.width > 0)
+            column = column.wide((setting.width + pixelsPerCharacter - 1) / pixelsPerCharacter);
         columns.push_back(column);
         if (setting.total.value_or(Aggregate::None) != Aggregate::None)
             totals.push_back({.column = setting.key,
@@ -224,12 +224,9 @@ void BrowserGrid::configureColumns(const std::vector<ColumnSetting>& settings, b
                               }});
     }
     m_grid.setColumns(columns);
-    for (int i = 0; i < int(m_columns.size()); ++i) {
-        // The grid may have moved columns back to the places that the user's profile remembers.
+    // The grid may have moved columns back to the places that the user's profile remembers.
+    for (int i = 0; i < int(m_columns.size()); ++i)
         m_grid.horizontalHeader()->moveSection(m_grid.horizontalHeader()->visualIndex(i), i);
-        if (m_columns[i].width > 0)
-            m_grid.setColumnWidth(i, m_columns[i].width);
-    }
     m_footer->setOptions({.totals = totals});
     m_footer->attach();
 }
@@ -434,8 +431,12 @@ void BrowserGrid::print(bool selectedOnly) {
     for (const int column : printed) {
         xml.writeStartElement("column");
         xml.writeAttribute("label", literal(m_grid.headerCaption(column)));
-        xml.writeAttribute("width", QString::number(std::max(8, m_grid.columnWidth(column) / pixelsPerMillimetre())));
-        const QString total = m_footer->shown(m_columns[column].key);
+        // Each column takes its share of the paper as it does of the grid.
+        xml.writeAttribute("width", QString::number(std::max(1, m_grid.columnWidth(column))) + u'*');
+        const QString& key = m_columns[column].key;
+        if (cursor->has(key) && cursor->blankRow().value(key).isNumeric())
+            xml.writeAttribute("align", "right");
+        const QString total = m_footer->shown(key);
         if (!total.isEmpty()) {
             xml.writeAttribute("total", literal(total));
             anyTotal = true;
