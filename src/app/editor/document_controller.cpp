@@ -244,7 +244,7 @@ bool DocumentController::deleteItem(ItemFrame& frame) {
     const bool allowed = beforeDelete(items);
     if (allowed) {
         const int position = rows.position();
-        rows.remove();
+        model().removeRow(items);
         rows.moveTo(std::max(position - 1, 0));
         moveInChildren(items);
         setUpdatedStatus(true, this);

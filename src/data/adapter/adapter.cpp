@@ -175,6 +175,10 @@ QList<Record> Adapter::storedRows(const Sql& condition) const {
     return db().query(all.statement(db().dialect()), table().columnSpecs()).records();
 }
 
+Sql Adapter::selectOfFiltered(const QString& field) const {
+    return selectFromTable(term(field).sql(), query().where.value(rootFilter));
+}
+
 Sql Adapter::selectFromTable(const Sql& selectList, const Sql& condition) const {
     SqlObject bare{.fields = selectList, .from = query().from};
     bare.where.set(rootFilter, condition);

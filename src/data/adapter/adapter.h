@@ -54,6 +54,8 @@ public:
     /// 0 removes the limit.
     void setLimit(int rows);
     const SqlObject& sqlObject() const { return query(); }
+    /// A select of one field over the rows that the root filter chooses, for a condition of another query.
+    Sql selectOfFiltered(const QString& field) const;
 
     /// Replaces the cursor's rows, pending changes included. A failure leaves the cursor as it was, copies the
     /// statement to the clipboard and throws Error.

@@ -2,6 +2,7 @@
 
 #include "data/model/embedded_table.h"
 #include "platform/cursor/data_session.h"
+#include "platform/sql/conditions.h"
 #include "platform/values/text.h"
 
 namespace vestar {
@@ -46,6 +47,49 @@ Sql DataSource::ruleCondition(const Record& masterRow) const {
     const Table& table = m_adapter->table();
     return m_adapter->idToFilter(
         {{table.pcguid.name, masterRow.at(table.cguid.name)}, {table.puq_id.name, masterRow.at(table.uq_id.name)}});
+}
+
+Sql DataSource::heldRowsCondition() const {
+    return isInResult(m_adapter->table().pcguid, m_master->adapter()->selectOfFiltered("cguid"));
+}
+
+void DataSource::showRowsOfMaster() {
+    const QString link = m_adapter->table().pcguid.name;
+    const Cursor& master = m_master->cursor();
+    const Value guid = master.hasRow() ? master.value("cguid") : Value();
+    m_cursor.setFilter([link, guid](const Record& row) { return !guid.isNull() && row.at(link) == guid; });
+    m_cursor.first();
+}
+
+void DataSource::revertRowsOf(const Value& masterGuid) {
+    const QString link = m_adapter->table().pcguid.name;
+    const auto belongs = [&](const Record& row) { return row.at(link) == masterGuid; };
+    QList<Value> guids;
+    for (const PendingChange& change : m_cursor.pendingChanges()) {
+        if (change.state == RowState::Deleted && belongs(change.row))
+            guids.append(change.row.at("cguid"));
+    }
+    // A new row that was saved while its master waited goes back to what was saved, as revertRow() does.
+    QSet<Value> waiting;
+    for (int position = 0; position < m_cursor.count(); ++position) {
+        m_cursor.moveTo(position);
+        const Value guid = m_cursor.value("cguid");
+        if (!belongs(m_cursor.row()))
+            continue;
+        guids.append(guid);
+        const auto saved = m_waitingRows.constFind(guid);
+        if (m_cursor.state() == RowState::New && saved != m_waitingRows.constEnd()) {
+            waiting.insert(guid);
+            m_cursor.assign(*saved);
+        }
+    }
+    for (DataSource* slave : m_slaves) {
+        if (slave->isHeldForAll()) {
+            for (const Value& guid : guids)
+                slave->revertRowsOf(guid);
+        }
+    }
+    m_cursor.revertRows([&](const Record& row) { return belongs(row) && !waiting.contains(row.at("cguid")); });
 }
 
 void DataSource::keepWaitingRows(const QList<Record>& rows) {

@@ -34,6 +34,16 @@ public:
     /// The rule's condition for one row of the master; empty for a top-level source without a rule filter.
     Sql ruleCondition(const Record& masterRow) const;
 
+    // For a source held for all master rows (Source::heldForAllMasterRows()).
+
+    bool isHeldForAll() const { return m_description.rule.heldForAll; }
+    /// The stored rows of every row that the master's filter chooses.
+    Sql heldRowsCondition() const;
+    /// Shows the rows of the master's current row, the first of them current.
+    void showRowsOfMaster();
+    /// Discards the changes of the rows of that master row, deleted ones included, and those of their own held rows.
+    void revertRowsOf(const Value& masterGuid);
+
     /// Remembers new rows that were saved but wait for their new master.
     void keepWaitingRows(const QList<Record>& rows);
     /// Discards the current row's change. A waiting row returns to what was saved; any other new row is removed.

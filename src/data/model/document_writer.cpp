@@ -54,7 +54,8 @@ void refilterDependents(const DataSource& source) {
     for (const DataSource* slave : source.slaves()) {
         if (!slave->adapter() || !source.cursor().hasRow())
             continue;
-        slave->adapter()->setFilter(slave->ruleCondition(source.cursor().row()));
+        slave->adapter()->setFilter(slave->isHeldForAll() ? slave->heldRowsCondition()
+                                                          : slave->ruleCondition(source.cursor().row()));
         refilterDependents(*slave);
     }
 }

@@ -32,6 +32,11 @@ bool isKnownToBeEmpty(const DataSource& source) {
 void fill(DataSource& source, const Sql& filter) {
     const Cursor* master = source.master() ? &source.master()->cursor() : nullptr;
     Adapter& adapter = *source.adapter();
+    if (source.isHeldForAll()) {
+        adapter.setFilter(source.heldRowsCondition() && filter);
+        adapter.requery();
+        return source.showRowsOfMaster();
+    }
     if (master && !master->hasRow())
         adapter.setFilter(noRows());
     else
@@ -103,15 +108,23 @@ bool Model::canNavigate(const SourceRef& source) const {
 }
 
 void Model::move(const SourceRef& source, MoveTo where, bool onlyDependents) {
+    // A cursor that has moved already, as a grid's may while its rows are edited, must not leave its dependents on
+    // the row that it left.
+    if (onlyDependents)
+        return moveInChildren(source);
     if (!canNavigate(source))
         return;
-    if (!onlyDependents)
-        moveWithinRows(cursor(source), where);
+    moveWithinRows(cursor(source), where);
     moveInChildren(source);
 }
 
 void Model::moveInChildren(const SourceRef& source, MoveTo where) {
     for (DataSource* slave : dataSource(source).slaves()) {
+        if (slave->isHeldForAll()) {
+            slave->showRowsOfMaster();
+            moveInChildren(slave->alias());
+            continue;
+        }
         if (!slave->follows().move)
             continue;
         if (slave->embedded() && slave->follows().update)
@@ -133,7 +146,10 @@ void Model::read(DataSource& source, const Sql& filter, bool allDependents) {
 
 void Model::readDependents(DataSource& source, bool all) {
     for (DataSource* slave : source.slaves()) {
-        if (all || slave->follows().read)
+        if (slave->isHeldForAll() && !all) {
+            slave->showRowsOfMaster();
+            readDependents(*slave, false);
+        } else if (all || slave->follows().read)
             read(*slave, {}, true);
         else
             moveFirst(slave->alias());

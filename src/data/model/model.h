@@ -44,7 +44,7 @@ public:
 
     /// False while the source, or one whose `parentAlias` names it, may not move.
     bool canNavigate(const SourceRef& source = {}) const;
-    /// Does nothing while the source may not move.
+    /// Does nothing while the source may not move, but dependents always follow a cursor that has moved already.
     void move(const SourceRef& source, MoveTo where, bool onlyDependents = false);
     void moveFirst(const SourceRef& source = {}) { move(source, MoveTo::First); }
     void movePrev(const SourceRef& source = {}) { move(source, MoveTo::Previous); }
@@ -89,6 +89,9 @@ public:
     bool dataSave(const SourceRef& source = {}, RowScope rows = RowScope::Current);
     /// Discards the changes of the row and all those of its dependents.
     bool dataRevert(const SourceRef& source = {}, RowScope rows = RowScope::Current);
+    /// Deletes the current row from its cursor, with the rows that the dependents held for all master rows keep for
+    /// it; the deletions are written with the next save.
+    void removeRow(const SourceRef& source = {});
     /// Deletes the rows of the key with their dependents, in one transaction, and leaves those cursors empty.
     bool dataDelete(const SourceRef& source, const Record& key);
     /// Reads the document, sets `docislocked` and saves it. False when the key is empty or finds nothing.
@@ -180,6 +183,8 @@ private:
     bool add(DataSource& source);
     void appendRow(DataSource& source);
     void revert(DataSource& source, RowScope rows);
+    /// A master that waits for its own master takes the held rows of its current row along.
+    void keepHeldRowsWaiting(DataSource& source);
     /// Runs a write. An exception is logged, kept for lastError() and answers false.
     bool guarded(const std::function<bool()>& write);
 

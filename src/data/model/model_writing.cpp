@@ -20,6 +20,14 @@ Record masterKeys(const DataSource& source) {
             {table.puq_id.name, master.value(table.uq_id.name, 0)}};
 }
 
+void revertAllHeld(DataSource& held) {
+    for (DataSource* slave : held.slaves()) {
+        if (slave->isHeldForAll())
+            revertAllHeld(*slave);
+    }
+    held.cursor().revertAll();
+}
+
 /// Empties the cursors of a deleted document.
 void forget(DataSource& source) {
     if (source.embedded())
@@ -68,7 +76,9 @@ bool Model::add(DataSource& source) {
     if (!addValid(source))
         return false;
     for (DataSource* slave : source.slaves()) {
-        if (slave->follows().read)
+        if (slave->isHeldForAll())
+            slave->showRowsOfMaster();
+        else if (slave->follows().read)
             read(*slave, {}, true);
         if (slave->follows().add)
             add(*slave);
@@ -112,9 +122,10 @@ bool Model::dataSave(const SourceRef& source, RowScope rows) {
         if (!beforeSave(target))
             return false;
         storeEmbedded(source);
-        if (target.adapter() && waitsForMaster(target))
+        if (target.adapter() && waitsForMaster(target)) {
             target.keepWaitingRows(rows == RowScope::All ? target.cursor().rows() : QList{target.cursor().row()});
-        else if (target.adapter())
+            keepHeldRowsWaiting(target);
+        } else if (target.adapter())
             saveDocument(
                 target, rows, [&](Record& row) { numberRow(target, row); }, [&] { writeAlong(target); });
         return true;
@@ -123,6 +134,23 @@ bool Model::dataSave(const SourceRef& source, RowScope rows) {
         setUpdatedStatus(false);
     afterSave(target, saved);
     return saved;
+}
+
+void Model::keepHeldRowsWaiting(DataSource& source) {
+    for (DataSource* slave : source.slaves()) {
+        if (!slave->isHeldForAll())
+            continue;
+        Cursor& rows = slave->cursor();
+        slave->keepWaitingRows(rows.rows());
+        const int current = rows.position();
+        for (int position = 0; position < rows.count(); ++position) {
+            rows.moveTo(position);
+            moveInChildren(slave->alias());
+            keepHeldRowsWaiting(*slave);
+        }
+        rows.moveTo(current);
+        moveInChildren(slave->alias());
+    }
 }
 
 bool Model::dataRevert(const SourceRef& source, RowScope rows) {
@@ -142,6 +170,15 @@ bool Model::dataRevert(const SourceRef& source, RowScope rows) {
 
 void Model::revert(DataSource& source, RowScope rows) {
     Cursor& cursor = source.cursor();
+    // Held rows go first, while the master row that they belong to is still there to name them.
+    for (DataSource* slave : source.slaves()) {
+        if (!slave->isHeldForAll())
+            continue;
+        if (rows == RowScope::All)
+            revertAllHeld(*slave);
+        else if (cursor.hasRow())
+            slave->revertRowsOf(cursor.value("cguid"));
+    }
     const int recno = cursor.recno();
     if (source.embedded())
         source.embedded()->rebuild();
@@ -156,9 +193,24 @@ void Model::revert(DataSource& source, RowScope rows) {
         return readDependents(source, false);
     }
     for (DataSource* slave : source.slaves()) {
-        if (slave->follows().read)
+        if (slave->isHeldForAll()) {
+            slave->showRowsOfMaster();
+            moveInChildren(slave->alias());
+        } else if (slave->follows().read)
             revert(*slave, RowScope::All);
     }
+}
+
+void Model::removeRow(const SourceRef& source) {
+    DataSource& target = dataSource(source);
+    for (DataSource* slave : target.slaves()) {
+        if (!slave->isHeldForAll())
+            continue;
+        slave->showRowsOfMaster();
+        while (slave->cursor().hasRow())
+            removeRow(slave->alias());
+    }
+    target.cursor().remove();
 }
 
 bool Model::dataDelete(const SourceRef& source, const Record& key) {

@@ -41,6 +41,11 @@ Source& Source::ruleFilter(RuleFilter filter) {
     return *this;
 }
 
+Source& Source::heldForAllMasterRows() {
+    rule.heldForAll = true;
+    return *this;
+}
+
 Source& Source::columns(const QList<Term>& terms) {
     AdapterConfig& config = adapterOf(*this);
     const Table& table = *config.table;

@@ -23,6 +23,8 @@ struct RefIntRule {
     /// Applies to every read of the source. Without one, a dependent's rows are those whose `pcguid` and `puq_id`
     /// hold the master's `cguid` and `uq_id`.
     RuleFilter filter;
+    /// See Source::heldForAllMasterRows().
+    bool heldForAll = false;
 };
 
 /// A small dependent table that is kept as XML text in a memo column of its master's row.
@@ -59,6 +61,10 @@ struct Source {
     /// A new master row gets no dependent row.
     Source& withoutAdd();
     Source& ruleFilter(RuleFilter filter);
+    /// Its rows are read for all rows of its master at once and stay as the master moves, adds or reverts one row:
+    /// the cursor shows those whose `pcguid` holds the current master row's `cguid`. So rows that wait for a master
+    /// never stored are not lost when another master row becomes current. Its master has an adapter.
+    Source& heldForAllMasterRows();
 
     // The adapter; see AdapterConfig. They throw Error for a source that has none.
 

@@ -477,6 +477,15 @@ void Cursor::revertAll() {
     announce({CursorEvent::Reset});
 }
 
+void Cursor::revertRows(const RowTest& test) {
+    for (Entry& entry : m_content->entries) {
+        if (entry.isPending() && test(entry.row))
+            m_content->revert(entry);
+    }
+    m_content->arrange();
+    announce({CursorEvent::Reset});
+}
+
 quint64 Cursor::revision() const {
     return m_revision;
 }

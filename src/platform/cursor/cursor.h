@@ -154,6 +154,8 @@ public:
     /// Discards the current row's change. A new row is removed, as by remove().
     void revertRow();
     void revertAll();
+    /// The same for the rows that pass, deleted and filtered ones included.
+    void revertRows(const RowTest& test);
 
     // Observing
 

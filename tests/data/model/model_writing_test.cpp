@@ -41,6 +41,51 @@ TEST_P(ModelWriting, OneSaveStoresTheWholeDocument) {
     EXPECT_EQ(listed(model[line], line.code), "A,B") << "the items' filter has the header's new key";
 }
 
+/// Parts held for every item at once, as a service's price matrix is held for every service of a contract.
+Sources heldPartSources() {
+    return {tableSource(head), itemSource(line, head), itemSource(part, line).withoutAdd().heldForAllMasterRows()};
+}
+
+TEST_P(ModelWriting, HeldRowsStayWithTheirItemThroughMovesRevertsAndDeletes) {
+    DataSession heldSession;
+    Model held(heldSession, heldPartSources());
+    held.dataAdd();
+    held[head].set(head.lrn, "L1");
+    held[line].set(line.code, "A");
+    for (const char* serial : {"A1", "A2"}) {
+        held.dataAdd(part);
+        held[part].set(part.serial, serial);
+    }
+    ASSERT_TRUE(held.dataSave(line));
+    held.dataAdd(line);
+    held[line].set(line.code, "B");
+    held.dataAdd(part);
+    held[part].set(part.serial, "B1");
+    held.moveFirst(line);
+    EXPECT_EQ(listed(held[part], part.serial), "A1,A2") << "the parts of an item never stored wait for it";
+
+    held[part].set(part.serial, "A9");
+    held.dataAdd(part);
+    held.dataRevert(line);
+    EXPECT_EQ(listed(held[part], part.serial), "A1,A2") << "a revert returns to what was saved with the item";
+    held.moveLast(line);
+    EXPECT_EQ(listed(held[part], part.serial), "B1");
+    ASSERT_TRUE(held.dataSave());
+    EXPECT_EQ(stored(part, part.serial), "A1,A2,B1");
+
+    DataSession readSession;
+    Model reader(readSession, heldPartSources());
+    reader.dataRead(head, held.getObjId());
+    EXPECT_EQ(listed(reader[part], part.serial), "A1,A2");
+    EXPECT_EQ(reader[part][part.puq_id], reader[line][line.uq_id]);
+    reader.moveLast(line);
+    EXPECT_EQ(listed(reader[part], part.serial), "B1");
+    reader.removeRow(line);
+    ASSERT_TRUE(reader.dataSave());
+    EXPECT_EQ(stored(line, line.code), "A");
+    EXPECT_EQ(stored(part, part.serial), "A1,A2") << "a deleted item takes its parts along";
+}
+
 TEST_P(ModelWriting, ANullInOneNewItemReachesNoOther) {
     compose("L1", {"A", "B", "C", "D"});
     model[line].updateAll([](Record& row) { row.set("itemnum", row[line.code] == "B" ? Value() : Value(7)); });
