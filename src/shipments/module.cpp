@@ -40,7 +40,10 @@ struct ShipmentFactory : StandardFactory {
 struct ContractFactory : StandardFactory {
     ContractFactory() : StandardFactory(ugo_zagl, "Ugovori", {ugo_zagl.ozn_ugo}) {
         setDocument<>({tableSource(ugo_zagl).orderBy({ugo_zagl.ozn_ugo}),
-                       itemSource(ugo_sta, ugo_zagl).orderBy({ugo_sta.uq_id}).keyOnly().withoutAdd()});
+                       itemSource(ugo_sta, ugo_zagl).orderBy({ugo_sta.uq_id}).keyOnly().withoutAdd(),
+                       itemSource(ugo_val, ugo_sta).keyOnly().withoutAdd().heldForAllMasterRows(),
+                       itemSource(ugo_row, ugo_val).keyOnly().heldForAllMasterRows(),
+                       itemSource(ugo_col, ugo_sta).keyOnly().withoutAdd().heldForAllMasterRows()});
         viewer().columns({GridColumn(ugo_zagl.ozn_ugo).titled("Broj ugovora"),
                           GridColumn(ugo_zagl.datum_ugo).titled("Datum"), GridColumn(ugo_zagl.id_kupca).titled("Kupac"),
                           GridColumn(ugo_zagl.cid_val).titled("Valuta"),

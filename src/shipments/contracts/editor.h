@@ -8,11 +8,21 @@
 
 namespace vestar {
 
-/// One contracted service.
+/// One contracted service with its price matrix: a line for each `ugo_val` row, its name in the first column and its
+/// ten amounts beside it, and beneath the grid the definitions of the column and of the line of the current cell.
 struct ContractServiceForm : Container {
     ContractServiceForm();
 
     TextField description{ugo_sta.tekst};
+    Grid matrix{ugo_val, {.name = "browsegrid1", .rows = 8, .localNavigation = true}};
+    CommandBar lineBar;
+    TextField columnName{ugo_col.col_name, {.name = "col_name1"}};
+    TextField columnRules{ugo_col.sel_rules,
+                          {.name = "sel_rules1", .toolTip = "Format naredbi:\nPB:<start>-<end> ili PB:<pb1>,<pb2>"}};
+    TextField columnCode{ugo_col.sifra, {.name = "sifra1"}};
+    TextField lineName{ugo_row.row_name, {.name = "row_name1"}};
+    TextField lineRules{ugo_row.sel_rules, {.name = "row_rules1"}};
+    TextField lineFormula{ugo_row.calc_formula, {.name = "calc_formula1"}};
 };
 
 /// A contract's header, and its services on the page "Usluge".
@@ -36,9 +46,32 @@ struct ContractView : EditorView {
 };
 
 /// The editor of a contract: the customer's choice writes its party text, the currency's its numeric code and mark.
+/// A service's matrix lines are added and deleted while the service is edited, each line with its definition, and
+/// are stored with the service. The first entry into a column's definition on a column without one adds it.
 class ContractEditor : public DocumentController {
+public:
+    void postInit() override;
+    void move(const SourceRef& source, MoveTo where, bool onlyDependents = false) override;
+    bool dataAdd(const SourceRef& source = {}) override;
+    bool dataRead(const SourceRef& source, const Record& key) override;
+
 protected:
+    bool standardTask(const Task& task) override;
+    bool keyPress(QKeyCombination key) override;
+    void adjustControls(const QString& action, const SourceRef& source) override;
     void processNote(Note& note) override;
+
+private:
+    ContractServiceForm& form() const;
+    bool addLine();
+    bool deleteLine();
+    /// Every amount column is headed by its definition's name, or by its number.
+    void showHeadings();
+    /// Puts the column definitions on that of the active amount column, or past the end.
+    void showColumnDefinition();
+    void defineColumn();
+
+    QString m_column = "01"; ///< the number of the amount column that was entered last
 };
 
 } // namespace vestar

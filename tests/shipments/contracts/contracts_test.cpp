@@ -13,6 +13,22 @@ struct Contracts : ShipmentScreens {
 
     static QList<Record> contracts() { return select(ugo_zagl).orderBy(ugo_zagl.uq_id).rows(db()); }
     static QList<Record> services() { return select(ugo_sta).orderBy(ugo_sta.uq_id).rows(db()); }
+    static QList<Record> lines() { return select(ugo_val).orderBy(ugo_val.uq_id).rows(db()); }
+    static QList<Record> lineDefinitions() { return select(ugo_row).orderBy(ugo_row.uq_id).rows(db()); }
+    static QList<Record> columnDefinitions() { return select(ugo_col).orderBy(ugo_col.uq_id).rows(db()); }
+
+    /// A new service on the page "Usluge", on its form.
+    static Screen newService(const Screen& editor, const QString& description) {
+        return editor.page("Usluge").press("cmditemnew").fill("tekst", description);
+    }
+
+    /// A matrix line named in its definition, with an amount in the column of that heading.
+    static void addLine(const Screen& editor, const QString& name, const QString& heading, const QString& amount) {
+        editor.press("cmdrowadd").fill("row_name1", name);
+        editor.within("browsegrid1").fillCell(heading, amount);
+    }
+
+    static QStringList headings(const Screen& editor) { return editor.within("browsegrid1").headers().mid(1, 3); }
 
     /// A contract entered from the list, with the customer and the currency chosen with F5.
     Screen newContract(const Screen& list, const QString& mark) {
@@ -112,6 +128,114 @@ TEST_F(Contracts, TheirShipmentListEntersAndPrintsConsolidatedReceipts) {
     EXPECT_THAT(costs, Holds("2 K-2 40,00 40,00 40,00"));
     EXPECT_THAT(costs, Holds("Ukupno 140,00 140,00 140,00"));
     EXPECT_THAT(costs, Holds("35,00 35,00 35,00"));
+}
+
+TEST_F(Contracts, AServiceKeepsItsMatrixLinesColumnsAndDefinitionsAcrossReopening) {
+    const Screen list = office.open("Ugovori");
+    const Screen editor = newContract(list, "UG-2027/04");
+    newService(editor, "Prijevoz");
+    const Screen matrix = editor.within("browsegrid1");
+    EXPECT_THAT(headings(editor), ElementsAre("01", "02", "03"));
+
+    // Return takes the operator to the next cell, and Shift+Tab back.
+    addLine(editor, "Do 100 kg", "01", "120,50");
+    EXPECT_THAT(matrix.column(""), ElementsAre("Do 100 kg")) << "the name reaches the first column when it is left";
+    matrix.key("Shift+Tab");
+    editor.fill({{"col_name1", "Zona A"}, {"sel_rules1", "PB:10000-10999"}, {"sifra1", "ZA"}});
+    matrix.fillCell("02", "150").key("Shift+Tab");
+    EXPECT_EQ(editor.text("col_name1"), "") << "column 02 has no definition yet";
+    editor.fill({{"col_name1", "Zona B"}, {"sel_rules1", "PB:21000,21210"}});
+    EXPECT_THAT(headings(editor), ElementsAre("01", "02", "03")) << "a heading follows only when entered";
+    matrix.fillCell("01", "125").key("Shift+Tab");
+    EXPECT_EQ(editor.text("sel_rules1"), "PB:10000-10999");
+    EXPECT_THAT(headings(editor), ElementsAre("Zona A", "Zona B", "03"));
+
+    addLine(editor, "Do 500 kg", "Zona A", "300");
+    editor.fill({{"row_rules1", "KG:101-500"}, {"calc_formula1", "IZNOS*KG/100"}});
+    matrix.select(0);
+    EXPECT_EQ(editor.text("row_name1"), "Do 100 kg");
+    EXPECT_EQ(editor.text("calc_formula1"), "");
+    editor.press("cmditemsave");
+
+    // The contract was never saved: the lines of the first service wait in the editor while the second is entered.
+    newService(editor, "Skladištenje");
+    EXPECT_EQ(matrix.rows(), 0);
+    EXPECT_THAT(headings(editor), ElementsAre("01", "02", "03"));
+    addLine(editor, "Paleta", "01", "12");
+    matrix.key("Shift+Tab");
+    editor.fill("col_name1", "Po danu").press("cmditemsave");
+    editor.page("Usluge").within("pgview").doubleClick(0);
+    EXPECT_THAT(matrix.column(""), ElementsAre("Do 100 kg", "Do 500 kg"));
+    EXPECT_THAT(headings(editor), ElementsAre("Zona A", "Zona B", "03"));
+    editor.press("cmdsave").close();
+
+    const QList<Record> kept = services();
+    ASSERT_EQ(kept.size(), 2);
+    const QList<Record> stored = lines();
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(stored[0][ugo_val.iznos01], Decimal(125));
+    EXPECT_EQ(stored[0][ugo_val.iznos02], Decimal(150));
+    EXPECT_EQ(stored[1][ugo_val.row_name], "Do 500 kg");
+    EXPECT_EQ(stored[1][ugo_val.pcguid], kept[0][ugo_sta.cguid]);
+    EXPECT_EQ(stored[1][ugo_val.puq_id], kept[0][ugo_sta.uq_id]);
+    EXPECT_EQ(stored[2][ugo_val.pcguid], kept[1][ugo_sta.cguid]);
+    const QList<Record> definitions = lineDefinitions();
+    ASSERT_EQ(definitions.size(), 3);
+    EXPECT_EQ(definitions[1][ugo_row.pcguid], stored[1][ugo_val.cguid]);
+    EXPECT_EQ(definitions[1][ugo_row.puq_id], stored[1][ugo_val.uq_id]);
+    EXPECT_EQ(definitions[1][ugo_row.calc_formula], "IZNOS*KG/100");
+    const QList<Record> columns = columnDefinitions();
+    ASSERT_EQ(columns.size(), 3);
+    EXPECT_EQ(columns[1][ugo_col.col_num], "02");
+    EXPECT_EQ(columns[1][ugo_col.sel_rules], "PB:21000,21210");
+    EXPECT_EQ(columns[2][ugo_col.pcguid], kept[1][ugo_sta.cguid]);
+
+    const Screen reopened = list.press("cmdedit");
+    reopened.page("Usluge").within("pgview").doubleClick(1);
+    EXPECT_THAT(headings(reopened), ElementsAre("Po danu", "02", "03"));
+    EXPECT_THAT(reopened.within("browsegrid1").column("Po danu"), ElementsAre("12,00"));
+    reopened.page("Usluge").within("pgview").doubleClick(0);
+    EXPECT_THAT(reopened.within("browsegrid1").column("Zona A"), ElementsAre("125,00", "300,00"));
+    EXPECT_EQ(reopened.text("row_name1"), "Do 100 kg");
+}
+
+TEST_F(Contracts, LinesGoWithTheirDefinitionsAndServicesWithTheirLines) {
+    const Screen list = office.open("Ugovori");
+    const Screen editor = newContract(list, "UG-2027/05");
+    newService(editor, "Prijevoz");
+    addLine(editor, "Do 100 kg", "01", "10");
+    addLine(editor, "Do 500 kg", "01", "20");
+    editor.fill("col_name1", "Zona A").press("cmditemsave");
+    newService(editor, "Carinjenje");
+    addLine(editor, "Po deklaraciji", "01", "35");
+    editor.press("cmditemsave").press("cmdsave");
+
+    // A line added to a stored service and reverted leaves nothing behind, and a deleted one takes its definition.
+    editor.page("Usluge").within("pgview").doubleClick(0);
+    addLine(editor, "Do 1000 kg", "Zona A", "40");
+    editor.press("cmditemrevert");
+    EXPECT_THAT(editor.within("browsegrid1").column(""), ElementsAre("Do 100 kg", "Do 500 kg"));
+    script().answer("obrisati red", "Da");
+    editor.within("browsegrid1").select(0);
+    editor.press("cmdrowremove").press("cmditemsave");
+    EXPECT_THAT(lines(), testing::SizeIs(2));
+    EXPECT_THAT(lineDefinitions(), testing::SizeIs(2));
+    EXPECT_EQ(lineDefinitions().value(0)[ugo_row.row_name], "Do 500 kg");
+
+    script().answer("obrisati", "Da");
+    editor.page("Usluge").within("pgview").select(0);
+    editor.press("pgview/cmditemdelete").press("cmdsave");
+    ASSERT_EQ(services().size(), 1);
+    ASSERT_EQ(lines().size(), 1);
+    EXPECT_EQ(lines()[0][ugo_val.row_name], "Po deklaraciji");
+    EXPECT_THAT(lineDefinitions(), testing::SizeIs(1));
+    EXPECT_TRUE(columnDefinitions().isEmpty());
+
+    editor.close();
+    script().answer("obrisati", "Da");
+    list.press("cmddelete");
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_TRUE(lineDefinitions().isEmpty());
 }
 
 } // namespace
