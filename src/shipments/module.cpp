@@ -2,6 +2,8 @@
 
 #include "app/screens.h"
 #include "shipments/contracts/editor.h"
+#include "shipments/contracts/samples.h"
+#include "shipments/contracts/sources.h"
 #include "shipments/contracts/tables.h"
 #include "shipments/shipment/editor.h"
 #include "shipments/shipment/editor_view.h"
@@ -36,14 +38,20 @@ struct ShipmentFactory : StandardFactory {
     }
 };
 
+/// The contracts' module opens a consolidated receipt's screens, whose editor also prints and exports the receipt.
+struct ContractShipmentFactory : ShipmentFactory<0> {
+    ContractShipmentFactory() {
+        plan("editor")
+            .addCommands({"|", "cmdprint", "cmdexport"})
+            .prints(shipmentPrintForms(consolidatedReceipt))
+            .linkOwn("export", "data");
+    }
+};
+
 /// The contracts of the module whose standard components are a consolidated receipt's screens.
 struct ContractFactory : StandardFactory {
     ContractFactory() : StandardFactory(ugo_zagl, "Ugovori", {ugo_zagl.ozn_ugo}) {
-        setDocument<>({tableSource(ugo_zagl).orderBy({ugo_zagl.ozn_ugo}),
-                       itemSource(ugo_sta, ugo_zagl).orderBy({ugo_sta.uq_id}).keyOnly().withoutAdd(),
-                       itemSource(ugo_val, ugo_sta).keyOnly().withoutAdd().heldForAllMasterRows(),
-                       itemSource(ugo_row, ugo_val).keyOnly().heldForAllMasterRows(),
-                       itemSource(ugo_col, ugo_sta).keyOnly().withoutAdd().heldForAllMasterRows()});
+        setDocument<>(contractSources());
         viewer().columns({GridColumn(ugo_zagl.ozn_ugo).titled("Broj ugovora"),
                           GridColumn(ugo_zagl.datum_ugo).titled("Datum"), GridColumn(ugo_zagl.id_kupca).titled("Kupac"),
                           GridColumn(ugo_zagl.cid_val).titled("Valuta"),
@@ -75,12 +83,13 @@ void installShipments(Registry& registry) {
         (registry.addFactory<ShipmentFactory<kind>>(shipmentKinds[kind]->module), ...);
     }
     (std::make_integer_sequence<int, std::size(shipmentKinds)>());
-    // The contracts' module opens a consolidated receipt's screens; its contracts have a factory of their own.
-    registry.addFactory<ShipmentFactory<0>>("ugovori");
+    // The contracts have a factory of their own.
+    registry.addFactory<ContractShipmentFactory>("ugovori");
     registry.addFactory<ContractFactory>("ugovori.contracts");
     registry.addFactory<OverviewFactory>("pojpos");
     addShipmentPrintFunctions(registry);
     registry.addSampleMaker(addSampleShipments);
+    registry.addSampleMaker(addSampleContracts);
 }
 
 } // namespace vestar

@@ -22,9 +22,11 @@ QString columnNumber(int number) {
 } // namespace
 
 ContractServiceForm::ContractServiceForm()
-    : Container("service"), lineBar({Command::captioned("cmdrowadd", "Novi red", "Novi red matrice (Ctrl+N)")
+    : Container("service"), lineBar({Command::pictured("cmdrowadd", "new", "Novi red matrice (Ctrl+N)")
+                                         .titled("Novi red")
                                          .sending("ROW_NEW", {{"Alias", ugo_val.cursorAlias()}}),
-                                     Command::captioned("cmdrowremove", "Obriši red", "Brisanje reda matrice")
+                                     Command::pictured("cmdrowremove", "delete", "Brisanje reda matrice")
+                                         .titled("Obriši red")
                                          .sending("ROW_DELETE", {{"Alias", ugo_val.cursorAlias()}})
                                          .asking(" Sigurni ste da želite obrisati red matrice ! ")}) {
     std::vector<GridColumn> columns{GridColumn(ugo_val.row_name).titled("").wide(10)};

@@ -36,8 +36,8 @@ struct UgoCol : Table {
     UgoCol() : Table("ugo_col") {}
     Text col_num{this, "col_num", 2, {.indexed = true}}; ///< "01" to "10"
     Text col_name{this, "col_name", 40, {.caption = "Naziv stupca"}};
-    Text sel_rules{this, "sel_rules", 254, {.caption = "Pravila"}}; ///< "PB:<start>-<end>" or "PB:<pb1>,<pb2>"
-    Text sifra{this, "sifra", 20, {.caption = "Šifra"}};
+    Text sel_rules{this, "sel_rules", 254, {.caption = "Pravila stupca"}}; ///< "PB:<start>-<end>" or "PB:<pb1>,<pb2>"
+    Text sifra{this, "sifra", 20, {.caption = "Šifra stupca"}};
 };
 
 /// A line of a service's matrix with its ten amounts.
@@ -60,7 +60,7 @@ struct UgoVal : Table {
 struct UgoRow : Table {
     UgoRow() : Table("ugo_row") {}
     Text row_name{this, "row_name", 40, {.caption = "Naziv reda"}};
-    Text sel_rules{this, "sel_rules", 254, {.caption = "Pravila"}};
+    Text sel_rules{this, "sel_rules", 254, {.caption = "Pravila reda"}};
     Text calc_formula{this, "calc_formula", 254, {.caption = "Formula"}};
 };
 

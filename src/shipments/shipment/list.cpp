@@ -13,15 +13,6 @@
 namespace vestar {
 namespace {
 
-std::vector<PrintForm> printForms(const ShipmentKind& kind) {
-    if (kind.isDispatch())
-        return {{"ZBIROTPREMNICA"}, {"ZBIRPOPISZAUTOVAR"}, {"BORDERO"}};
-    // One consignment is unloaded without a list.
-    if (kind.isSingle())
-        return {{"ZBIROBAVPRIS"}, {"ZBIRPTVDOK"}};
-    return {{"ZBIROBAVPRIS"}, {"ZBIRPOPISZAISTOVAR"}, {"ZBIRPTVDOK"}};
-}
-
 QList<Choice> statusChoices() {
     QList<Choice> choices;
     for (const LogisticStatus& status : logisticStatuses)
@@ -41,6 +32,15 @@ struct LogisticStatusView : Container {
 };
 
 } // namespace
+
+std::vector<PrintForm> shipmentPrintForms(const ShipmentKind& kind) {
+    if (kind.isDispatch())
+        return {{"ZBIROTPREMNICA"}, {"ZBIRPOPISZAUTOVAR"}, {"BORDERO"}};
+    // One consignment is unloaded without a list.
+    if (kind.isSingle())
+        return {{"ZBIROBAVPRIS"}, {"ZBIRPTVDOK"}};
+    return {{"ZBIROBAVPRIS"}, {"ZBIRPOPISZAISTOVAR"}, {"ZBIRPTVDOK"}};
+}
 
 CellStyle logisticStatusStyle(const QString& code) {
     static const QHash<QString, CellStyle> styles{
@@ -63,7 +63,7 @@ void ShipmentList::plan(ComponentPlan& list, const ShipmentKind& kind) {
         .rowStyle([](const Record& head) { return logisticStatusStyle(head[zbpos_z.logstatcode]); })
         .commands(
             {"cmdnew", "cmdclone", "cmdedit", "|", "cmddelete", "|", "cmdfind", "|", "cmdprint", "|", "cmdsetstatus"})
-        .prints(printForms(kind));
+        .prints(shipmentPrintForms(kind));
 }
 
 bool ShipmentList::setStatusForm(const SourceRef&, const Record&) {

@@ -25,6 +25,9 @@ private:
     const ShipmentKind& m_kind;
 };
 
+/// What "PRINT" offers for a shipment of that kind.
+std::vector<PrintForm> shipmentPrintForms(const ShipmentKind& kind);
+
 /// How a row shows its logistic status.
 CellStyle logisticStatusStyle(const QString& code);
 

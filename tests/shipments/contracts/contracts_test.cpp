@@ -11,11 +11,28 @@ namespace {
 struct Contracts : ShipmentScreens {
     static constexpr const char* customer = "Agrovita_d.o.o.";
 
-    static QList<Record> contracts() { return select(ugo_zagl).orderBy(ugo_zagl.uq_id).rows(db()); }
-    static QList<Record> services() { return select(ugo_sta).orderBy(ugo_sta.uq_id).rows(db()); }
-    static QList<Record> lines() { return select(ugo_val).orderBy(ugo_val.uq_id).rows(db()); }
-    static QList<Record> lineDefinitions() { return select(ugo_row).orderBy(ugo_row.uq_id).rows(db()); }
-    static QList<Record> columnDefinitions() { return select(ugo_col).orderBy(ugo_col.uq_id).rows(db()); }
+    // The rows of the contracts entered here, and not those of the sample office's contract.
+    static QList<Record> contracts() {
+        return select(ugo_zagl).where(beginsWith(ugo_zagl.ozn_ugo, "UG-2027/")).orderBy(ugo_zagl.uq_id).rows(db());
+    }
+    static QList<Record> under(const Table& table, const QList<Record>& masters) {
+        QList<Value> guids;
+        for (const Record& master : masters)
+            guids.append(master.at("cguid"));
+        return select(table).where(isIn(table.pcguid, guids)).orderBy(table.uq_id).rows(db());
+    }
+    /// Rows whose master is gone.
+    static int orphans(const Table& table, const Table& master) {
+        QSet<QString> guids;
+        for (const Record& row : select(master).rows(db()))
+            guids.insert(row[master.cguid]);
+        return int(std::ranges::count_if(select(table).rows(db()),
+                                         [&](const Record& row) { return !guids.contains(row[table.pcguid]); }));
+    }
+    static QList<Record> services() { return under(ugo_sta, contracts()); }
+    static QList<Record> lines() { return under(ugo_val, services()); }
+    static QList<Record> lineDefinitions() { return under(ugo_row, lines()); }
+    static QList<Record> columnDefinitions() { return under(ugo_col, services()); }
 
     /// A new service on the page "Usluge", on its form.
     static Screen newService(const Screen& editor, const QString& description) {
@@ -77,7 +94,7 @@ TEST_F(Contracts, AContractKeepsItsCustomerCurrencyAndServicesAcrossReopening) {
     script().answer("obrisati", "Da");
     list.press("cmddelete");
     EXPECT_TRUE(contracts().isEmpty());
-    EXPECT_TRUE(services().isEmpty()) << "a contract takes its services along";
+    EXPECT_EQ(orphans(ugo_sta, ugo_zagl), 0) << "a contract takes its services along";
 }
 
 TEST_F(Contracts, EmptyingTheCustomerOrCurrencyEmptiesWhatTheyWrote) {
@@ -128,6 +145,21 @@ TEST_F(Contracts, TheirShipmentListEntersAndPrintsConsolidatedReceipts) {
     EXPECT_THAT(costs, Holds("2 K-2 40,00 40,00 40,00"));
     EXPECT_THAT(costs, Holds("Ukupno 140,00 140,00 140,00"));
     EXPECT_THAT(costs, Holds("35,00 35,00 35,00"));
+}
+
+TEST_F(Contracts, TheirShipmentEditorPrintsAndExportsTheReceiptItHolds) {
+    const Screen editor = storedReceipt(office.openComponent("viewer", "ugovori"));
+    script().chooseFile("prijem.xml");
+    editor.press("cmdexport");
+    EXPECT_EQ(runTool("xmllint", {"--xpath", "string(//zbirpos_id)", "prijem.xml"}).trimmed(), "0000001");
+
+    TestPrinters printers;
+    const Screen chooser = editor.press("cmdprint");
+    EXPECT_THAT(chooser.column("Naziv dokumenta"),
+                ElementsAre("Obavijest o prispijeću pošiljke", "Popis za istovar", "Obračun troškova prijevoza"));
+    chooser.press("Ispis");
+    ASSERT_EQ(printers.jobs.size(), 3);
+    EXPECT_THAT(printers.jobs[2].text(), Holds("Ukupno 140,00 140,00 140,00"));
 }
 
 TEST_F(Contracts, AServiceKeepsItsMatrixLinesColumnsAndDefinitionsAcrossReopening) {
@@ -230,12 +262,13 @@ TEST_F(Contracts, LinesGoWithTheirDefinitionsAndServicesWithTheirLines) {
     EXPECT_EQ(lines()[0][ugo_val.row_name], "Po deklaraciji");
     EXPECT_THAT(lineDefinitions(), testing::SizeIs(1));
     EXPECT_TRUE(columnDefinitions().isEmpty());
+    EXPECT_EQ(orphans(ugo_val, ugo_sta) + orphans(ugo_row, ugo_val) + orphans(ugo_col, ugo_sta), 0);
 
     editor.close();
     script().answer("obrisati", "Da");
     list.press("cmddelete");
-    EXPECT_TRUE(lines().isEmpty());
-    EXPECT_TRUE(lineDefinitions().isEmpty());
+    EXPECT_TRUE(contracts().isEmpty());
+    EXPECT_EQ(orphans(ugo_sta, ugo_zagl) + orphans(ugo_val, ugo_sta) + orphans(ugo_row, ugo_val), 0);
 }
 
 } // namespace
