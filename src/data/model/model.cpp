@@ -108,14 +108,25 @@ bool Model::canNavigate(const SourceRef& source) const {
 }
 
 void Model::move(const SourceRef& source, MoveTo where, bool onlyDependents) {
-    // A cursor that has moved already, as a grid's may while its rows are edited, must not leave its dependents on
-    // the row that it left.
-    if (onlyDependents)
-        return moveInChildren(source);
-    if (!canNavigate(source))
+    if (!canNavigate(source)) {
+        // A cursor that has moved already, as a grid's may while its rows are edited, must not leave the rows held
+        // for it on the row that it left. Other dependents stay, lest their edits be read over.
+        if (onlyDependents)
+            showHeldRows(dataSource(source));
         return;
-    moveWithinRows(cursor(source), where);
+    }
+    if (!onlyDependents)
+        moveWithinRows(cursor(source), where);
     moveInChildren(source);
+}
+
+void Model::showHeldRows(DataSource& source) {
+    for (DataSource* slave : source.slaves()) {
+        if (slave->isHeldForAll()) {
+            slave->showRowsOfMaster();
+            showHeldRows(*slave);
+        }
+    }
 }
 
 void Model::moveInChildren(const SourceRef& source, MoveTo where) {

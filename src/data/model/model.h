@@ -44,7 +44,7 @@ public:
 
     /// False while the source, or one whose `parentAlias` names it, may not move.
     bool canNavigate(const SourceRef& source = {}) const;
-    /// Does nothing while the source may not move, but dependents always follow a cursor that has moved already.
+    /// Does nothing while the source may not move, but the rows held for a cursor that has moved already follow it.
     void move(const SourceRef& source, MoveTo where, bool onlyDependents = false);
     void moveFirst(const SourceRef& source = {}) { move(source, MoveTo::First); }
     void movePrev(const SourceRef& source = {}) { move(source, MoveTo::Previous); }
@@ -183,6 +183,7 @@ private:
     bool add(DataSource& source);
     void appendRow(DataSource& source);
     void revert(DataSource& source, RowScope rows);
+    void showHeldRows(DataSource& source);
     /// A master that waits for its own master takes the held rows of its current row along.
     void keepHeldRowsWaiting(DataSource& source);
     /// Runs a write. An exception is logged, kept for lastError() and answers false.

@@ -244,7 +244,9 @@ TEST_F(Contracts, LinesGoWithTheirDefinitionsAndServicesWithTheirLines) {
 
     // A line added to a stored service and reverted leaves nothing behind, and a deleted one takes its definition.
     editor.page("Usluge").within("pgview").doubleClick(0);
-    addLine(editor, "Do 1000 kg", "Zona A", "40");
+    editor.within("browsegrid1").select(1).key("Ctrl+N");
+    editor.fill("row_name1", "Do 1000 kg").within("browsegrid1").fillCell("Zona A", "40");
+    EXPECT_EQ(editor.within("browsegrid1").rows(), 3);
     editor.press("cmditemrevert");
     EXPECT_THAT(editor.within("browsegrid1").column(""), ElementsAre("Do 100 kg", "Do 500 kg"));
     script().answer("obrisati red", "Da");
