@@ -45,6 +45,15 @@ struct Contracts : ShipmentScreens {
         editor.within("browsegrid1").fillCell(heading, amount);
     }
 
+    /// Prints the three forms that the chooser offers for a consolidated receipt, and gives the text of the costs.
+    static QString printedReceipt(const Screen& chooser) {
+        TestPrinters printers;
+        EXPECT_THAT(chooser.column("Naziv dokumenta"),
+                    ElementsAre("Obavijest o prispijeću pošiljke", "Popis za istovar", "Obračun troškova prijevoza"));
+        chooser.press("Ispis");
+        return printers.jobs.size() == 3 ? printers.jobs[2].text() : QString();
+    }
+
     static QStringList headings(const Screen& editor) { return editor.within("browsegrid1").headers().mid(1, 3); }
 
     /// A contract entered from the list, with the customer and the currency chosen with F5.
@@ -124,7 +133,7 @@ TEST_F(Contracts, AChargeNamesAContractFromTheirListOrNone) {
     EXPECT_EQ(rows[0][pojpos_zobracun.ozn_ugo], "UG-2027/03");
 }
 
-TEST_F(Contracts, TheirShipmentListEntersAndPrintsConsolidatedReceipts) {
+TEST_F(Contracts, TheirShipmentScreensEnterPrintAndExportConsolidatedReceipts) {
     const Screen list = office.openComponent("viewer", "ugovori");
     storedReceipt(list).close();
     const Record header = headers().value(0);
@@ -134,32 +143,17 @@ TEST_F(Contracts, TheirShipmentListEntersAndPrintsConsolidatedReceipts) {
     EXPECT_EQ(consignments().size(), 2);
     EXPECT_EQ(office.open("Zbirne pošiljke - prijem").cell("Ozn.dok"), "0000001");
 
-    TestPrinters printers;
-    const Screen chooser = list.key("F2");
-    EXPECT_THAT(chooser.column("Naziv dokumenta"),
-                ElementsAre("Obavijest o prispijeću pošiljke", "Popis za istovar", "Obračun troškova prijevoza"));
-    chooser.press("Ispis");
-    ASSERT_EQ(printers.jobs.size(), 3);
     // Service 13 at 25 %: K-1 100,00 + 25,00, K-2 40,00 + 10,00; with neither 19-1 nor 19-2 both totals agree.
-    const QString costs = printers.jobs[2].text();
+    const QString costs = printedReceipt(list.key("F2"));
     EXPECT_THAT(costs, Holds("2 K-2 40,00 40,00 40,00"));
     EXPECT_THAT(costs, Holds("Ukupno 140,00 140,00 140,00"));
     EXPECT_THAT(costs, Holds("35,00 35,00 35,00"));
-}
 
-TEST_F(Contracts, TheirShipmentEditorPrintsAndExportsTheReceiptItHolds) {
-    const Screen editor = storedReceipt(office.openComponent("viewer", "ugovori"));
+    const Screen editor = list.press("cmdedit");
+    EXPECT_THAT(printedReceipt(editor.press("cmdprint")), Holds("Ukupno 140,00 140,00 140,00"));
     script().chooseFile("prijem.xml");
     editor.press("cmdexport");
     EXPECT_EQ(runTool("xmllint", {"--xpath", "string(//zbirpos_id)", "prijem.xml"}).trimmed(), "0000001");
-
-    TestPrinters printers;
-    const Screen chooser = editor.press("cmdprint");
-    EXPECT_THAT(chooser.column("Naziv dokumenta"),
-                ElementsAre("Obavijest o prispijeću pošiljke", "Popis za istovar", "Obračun troškova prijevoza"));
-    chooser.press("Ispis");
-    ASSERT_EQ(printers.jobs.size(), 3);
-    EXPECT_THAT(printers.jobs[2].text(), Holds("Ukupno 140,00 140,00 140,00"));
 }
 
 TEST_F(Contracts, AServiceKeepsItsMatrixLinesColumnsAndDefinitionsAcrossReopening) {
