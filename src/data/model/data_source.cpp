@@ -63,19 +63,19 @@ void DataSource::showRowsOfMaster() {
 
 void DataSource::revertRowsOf(const Value& masterGuid) {
     const QString link = m_adapter->table().pcguid.name;
-    const auto belongs = [&](const Record& row) { return row.at(link) == masterGuid; };
+    const auto belongs = [link, masterGuid](const Record& row) { return row.at(link) == masterGuid; };
     QList<Value> guids;
     for (const PendingChange& change : m_cursor.pendingChanges()) {
         if (change.state == RowState::Deleted && belongs(change.row))
             guids.append(change.row.at("cguid"));
     }
-    // A new row that was saved while its master waited goes back to what was saved, as revertRow() does.
+    // A new row that was saved while its master waited goes back to what was saved, as revertRow() does. The master
+    // row need not be current, so its rows are shown here; the caller shows those of the current one again.
+    m_cursor.setFilter(belongs);
     QSet<Value> waiting;
     for (int position = 0; position < m_cursor.count(); ++position) {
         m_cursor.moveTo(position);
         const Value guid = m_cursor.value("cguid");
-        if (!belongs(m_cursor.row()))
-            continue;
         guids.append(guid);
         const auto saved = m_waitingRows.constFind(guid);
         if (m_cursor.state() == RowState::New && saved != m_waitingRows.constEnd()) {

@@ -42,6 +42,7 @@ public:
     /// Shows the rows of the master's current row, the first of them current.
     void showRowsOfMaster();
     /// Discards the changes of the rows of that master row, deleted ones included, and those of their own held rows.
+    /// Then shows those rows: show the current master row's again.
     void revertRowsOf(const Value& masterGuid);
 
     /// Remembers new rows that were saved but wait for their new master.

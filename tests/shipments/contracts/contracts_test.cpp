@@ -193,6 +193,11 @@ TEST_F(Contracts, AServiceKeepsItsMatrixLinesColumnsAndDefinitionsAcrossReopenin
     editor.page("Usluge").within("pgview").doubleClick(0);
     EXPECT_THAT(matrix.column(""), ElementsAre("Do 100 kg", "Do 500 kg"));
     EXPECT_THAT(headings(editor), ElementsAre("Zona A", "Zona B", "03"));
+    matrix.fillCell("Zona A", "999");
+    editor.press("cmditemrevert");
+    EXPECT_EQ(matrix.cell(0, "Zona A"), "125,00");
+    matrix.select(1);
+    EXPECT_EQ(editor.text("row_rules1"), "KG:101-500") << "a revert keeps what was saved with the service";
     editor.press("cmdsave").close();
 
     const QList<Record> kept = services();
