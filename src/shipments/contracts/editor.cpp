@@ -38,7 +38,7 @@ ContractServiceForm::ContractServiceForm()
 }
 
 ContractView::ContractView() {
-    services.setPages({ugo_sta.tekst}, service);
+    services.setPages({GridColumn(ugo_sta.tekst).titled("Opis usluge")}, service);
     const Item header =
         Column{Form{mark, date, customer, currency, Labelled{validFrom.caption(), validFrom, "do", validTo},
                     Labelled{"1 m3=", kgPerCubicMetre, "kg"}, Labelled{"1 Lm=", kgPerLoadingMetre, "kg"}, countries},
