@@ -1,5 +1,6 @@
 #include "app/printing/print_manager.h"
 
+#include "app/printing/older_print_form.h"
 #include "app/printing/print_chooser.h"
 #include "app/printing/tables.h"
 #include "framework/component/factory.h"
@@ -27,10 +28,13 @@ public:
     PrintManagerFactory() {
         addComponent("data").modelledBy<PrintManagerModel>();
         addComponent("chooser").controlledBy<PrintChooser>().modelledBy<PrintManagerModel>();
+        addComponent("older").controlledBy<OlderPrintForm>();
     }
 
 protected:
-    Sources sources(const QString&) override {
+    Sources sources(const QString& componentId) override {
+        if (componentId == "older")
+            return {};
         return {tableSource(obrasci).readOnly(), tableSource(obl_obr).readOnly(), tableSource(prn_path).readOnly(),
                 localSource(printman_obr)};
     }

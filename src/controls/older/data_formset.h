@@ -1,0 +1,79 @@
+#pragma once
+
+#include "controls/grid/grid.h"
+#include "framework/controller/form_controller.h"
+
+namespace vestar {
+
+class Container;
+
+/// A grid of the older forms: read-only, one column a field of its cursor but for the record keys, each headed by the
+/// field's caption.
+class OlderGrid : public Grid {
+public:
+    explicit OlderGrid(const Layout& recordSource, GridOptions options = {.name = "browsegrid"});
+};
+
+/// A formset of the older forms: a browse form with the main cursor's rows and a data form with the fields of the
+/// current row, over the sources of its model, whose rules keep the dependents with their master:
+///
+///     struct PortsFormset : DataFormset {
+///         PortsFormset() {
+///             attachModel(std::make_unique<Model>(session(), Sources{tableSource(ports), itemSource(berths, ports)}));
+///             setForms(new PortFields, {.caption = "Luke", .cobrasci = "LUKE"});
+///         }
+///     };
+///
+/// "NEW" and "EDIT" show the data form and "SAVE" or "REVERT" that succeed the browse form again; with `lmultiform`
+/// both stay on the screen. A save stores the master and its dependents in one transaction, and a delete, asked
+/// "Želite obrisati podatak ?", takes the dependents first; a failure of either stores nothing and leaves the mode
+/// as it was. F2 lists the print templates; until that window closes the formset takes no other data task.
+/// Opened with a `cLinkMode`, Enter on the grid hands the current row back ("RETRESULT"); `AfterRetResMode`
+/// "EXIT" (the default), "STAY" or "HIDE" says what becomes of the formset after that.
+class DataFormset : public FormController {
+public:
+    struct Options {
+        QString caption;
+        QString cobrasci; ///< the print templates, separated by ";"
+        bool lmultiform = false;
+    };
+
+    /// Its print form is the component "older" of "printman".
+    DataFormset();
+
+    Grid& browseGrid() const { return *m_grid; }
+    QWidget& browseForm() const { return *m_browse; }
+    QWidget& dataForm() const { return *m_data; }
+    /// Whether the data form shows.
+    bool inDataEntry() const;
+
+    bool printForm(const SourceRef& source = {}, const Record& key = {}) override;
+
+    /// Called by the print form before and after each template it prints; false from the first skips it.
+    virtual bool openPrintData(const QString& /*idObr*/) { return true; }
+    virtual void closePrintData(const QString& /*idObr*/) {}
+
+protected:
+    /// After attachModel(): the grid lists the main cursor, `fields` edits its current row.
+    void setForms(Container* fields, Options options);
+
+    bool standardTask(const Task& task) override;
+    bool keyPress(QKeyCombination key) override;
+    void afterDelete(const SourceRef& source, bool succeeded) override;
+    /// When a dependent's rows could not be deleted: the whole delete has been rolled back.
+    virtual void afterFailDelete(const SourceRef&) {}
+
+private:
+    bool hasCaller() const;
+    bool printFormOpen() const;
+    void showData(bool show);
+    bool returnResult();
+    bool deleteAsked();
+
+    Options m_options;
+    Grid* m_grid = nullptr;
+    QWidget* m_browse = nullptr;
+    QWidget* m_data = nullptr;
+};
+
+} // namespace vestar
