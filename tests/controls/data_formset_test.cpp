@@ -172,8 +172,15 @@ TEST_F(DataFormsets, LookupFindsAsTypedAndHandsTheRowBackWithEnter) {
     search.type("Sp");
     EXPECT_EQ(formset.cursor()[ports.name], "Split");
     search.key("Return");
+    EXPECT_FALSE(formset.execTask("FINDDATA", SearchParam::byField("name", "Zadar").toRecord()));
+    list.focus("browsegrid").key("Return");
+    EXPECT_TRUE(list.isOpen());
+    EXPECT_EQ(voyage.text("port"), "");
+
+    formset.execTask("FINDDATA", SearchParam::byField("name", "Split").toRecord());
     list.focus("browsegrid").key("Return");
     EXPECT_EQ(voyage.text("port"), "Split");
+    EXPECT_FALSE(list.isOpen());
 }
 
 TEST_F(DataFormsets, PrintFormListsTheTemplatesAndPrintsOnTheWorkstationsPrinter) {

@@ -201,8 +201,9 @@ bool DataFormset::keyPress(QKeyCombination key) {
         if (key == QKeyCombination(Qt::Key_Escape))
             return run("REVERT");
     } else if (within(m_browse)) {
+        // After a search that found nothing there is no row to hand back, and the formset stays as it is.
         if ((code == Qt::Key_Return || code == Qt::Key_Enter) && m_grid->hasFocus() && hasCaller())
-            return run("RETRESULT");
+            return cursor().hasRow() ? run("RETRESULT") : true;
         if (key == QKeyCombination(Qt::CTRL, Qt::Key_I))
             return run("EDIT");
         if (key == QKeyCombination(Qt::CTRL, Qt::Key_N))
