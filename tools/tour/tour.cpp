@@ -47,7 +47,9 @@ void drawOver(QImage& background, const QImage& window, const QString& title) {
 
 } // namespace
 
-Tour::Tour(const QString& edition) : office({.rows = Rows::Sample, .edition = edition}) {
+Tour::Tour(const QString& edition) : Tour(OfficeOptions{.edition = edition}) {}
+
+Tour::Tour(OfficeOptions options) : office((options.rows = Rows::Sample, options)) {
     office.mainWindow().widget().resize(screenSize);
 }
 

@@ -13,6 +13,8 @@ namespace vestar {
 class Tour : public testing::Test {
 protected:
     explicit Tour(const QString& edition = "VESTAR");
+    /// On the sample office with a module of the tour's own, as `{.module = installHarbours}`.
+    explicit Tour(OfficeOptions options);
 
     /// Saves the screen, and each of its pages, as `screens/<edition>-<name>[-<page>...].png`.
     void visit(const Screen& screen, const QString& name);

@@ -39,9 +39,11 @@ OlderPrintForm::OlderPrintForm() {
     });
 
     auto* grid = new Grid(printTemplates, {.name = "frmbrowse", .rows = 6});
-    grid->setColumns({GridColumn::editable(printTemplates.recsel), GridColumn(printTemplates.naziv).skipped(),
+    grid->setColumns({GridColumn::editable(printTemplates.recsel), GridColumn(printTemplates.naziv).wide(36).skipped(),
                       GridColumn::editable(printTemplates.br_prim)});
     grid->setEditable(true);
+    // Room for a template's whole name beside its tick and copies.
+    grid->setMinimumWidth(grid->fontMetrics().averageCharWidth() * 56);
     auto* preview = new QCheckBox("Pregled prije ispisa");
     preview->setObjectName("chkpreviewdoc");
     auto* print = new Button("Xcmdstddisable1", "Ispis", [this, preview] {
