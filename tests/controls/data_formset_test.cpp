@@ -117,6 +117,15 @@ TEST_F(DataFormsets, PrintFormPrintsOnTheWorkstationsPrinterOnceItHasARow) {
     ASSERT_EQ(printers.jobs.size(), 2); // two copies
     EXPECT_EQ(printers.jobs[0].printer, "Ured");
     EXPECT_THAT(printers.jobs[0].text(), Holds("Rijeka HR"));
+
+    QString previewed;
+    office.onDialog([&](Screen preview) {
+        previewed = preview.text("lblpage");
+        preview.press("cmdclose");
+    });
+    screen.key("F2").press("chkpreviewdoc").press("Ispis");
+    EXPECT_EQ(previewed, "Stranica 1 od 1");
+    EXPECT_EQ(printers.jobs.size(), 2);
     EXPECT_TRUE(formset.execTask("NEW"));
 }
 

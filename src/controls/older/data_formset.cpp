@@ -58,7 +58,11 @@ void DataFormset::setForms(Container* fields, Options options) {
     view->setContent(Row{*browse, *data});
     setView(view);
     setCaption(m_options.caption);
-    grid->afterRowColChange = [this] { m_data->isVisible() ? (void)refreshForm() : void(); };
+    // Beside the list, the data form shows the row that the grid stands on.
+    grid->afterRowColChange = [this] {
+        if (m_data->isVisible())
+            refreshForm();
+    };
     dataReload();
     bindControls();
     showData(false);
