@@ -87,8 +87,8 @@ bool DataFormset::hasCaller() const {
     return !mode.isNull() && !mode.text().trimmed().isEmpty();
 }
 
-bool DataFormset::printFormOpen() const {
-    const Component form = const_cast<DataFormset*>(this)->links().find(printKey);
+bool DataFormset::printFormOpen() {
+    const Component form = links().find(printKey);
     return form && !form->isReleased();
 }
 
@@ -173,8 +173,8 @@ bool DataFormset::returnResult() {
 }
 
 bool DataFormset::printForm(const SourceRef&, const Record&) {
-    if (const Component open = links().find(printKey); open && !open->isReleased()) {
-        open->show();
+    if (printFormOpen()) {
+        links().find(printKey)->show();
         return true;
     }
     const QString templates = m_options.cobrasci.trimmed().isEmpty() ? "DEFAULT" : m_options.cobrasci;

@@ -65,7 +65,7 @@ protected:
 
 private:
     bool hasCaller() const;
-    bool printFormOpen() const;
+    bool printFormOpen();
     void showData(bool show);
     bool returnResult();
     bool deleteAsked();
