@@ -5,6 +5,7 @@
 #include "g2b/tables.h"
 #include "intrastat/declaration/model.h"
 #include "intrastat/declaration/tables.h"
+#include "invoicing/invoices/tables.h"
 #include "platform/files/files.h"
 #include "platform/sql/select.h"
 #include "platform/xml/xml_document.h"
@@ -202,6 +203,26 @@ TEST_F(IntrastatList, AnInvoiceTakesTheStoredDeclaration) {
     store("0000004");
     listAt("0000004").press("RAČUN");
     EXPECT_EQ(received.join(' '), "invoice.editor2 INSTGD 0000004 HR58310274961 1");
+}
+
+TEST_F(IntrastatList, AnInvoiceStartedFromTheListChargesTheReportingUnitAndKeepsTheDeclarationsFigures) {
+    store("0000005");
+    const Screen invoice = listAt("0000005").press("RAČUN");
+    EXPECT_EQ(invoice.caption(), "* Računi");
+    EXPECT_EQ(invoice.text("customername"), "Drvo d.o.o.");
+    EXPECT_EQ(invoice.page("Ostalo").text("gdlocrefnum"), "0000005");
+    const Screen goods = invoice.page("Prijava i roba");
+    EXPECT_EQ(goods.text("customertaxnum"), "HR58310274961");
+    EXPECT_EQ(goods.text("totalgoodsvalue"), "10.400,00");
+    // The declaration keeps no gross mass, and the invoice takes none.
+    EXPECT_EQ(goods.text("totalgrossmass"), "0,000");
+
+    invoice.page("Račun").fill("doctype", "Bezgotovinski račun");
+    invoice.press("cmditemnew").fill("sifra", "USL001").press("cmditemsave").press("cmdsave");
+    EXPECT_EQ(invoice.caption(), "Računi");
+    const Record stored = select(invhead).where(equals(invhead.source.gdlocrefnum, "0000005")).first(db()).value();
+    EXPECT_EQ(QString(stored[invhead.source.gdtype]).trimmed(), "INSTGD");
+    EXPECT_EQ(QString(stored[invhead.customer.name]).trimmed(), "Drvo d.o.o.");
 }
 
 } // namespace
