@@ -359,6 +359,19 @@ CompileParameter CompileParameter::ofHeader(const Record& head) {
             head[insthead.goodsflowdir], head[insthead.typeofdecl]};
 }
 
+CompileParameter CompileParameter::fromRecord(const Record& parameter) {
+    const auto text = [&](const char* name) { return parameter.value(name, "").text(); };
+    return {text("repounittin"), text("refmonth"), text("refyear"), text("goodsflowdir"), text("typeofdecl")};
+}
+
+Record CompileParameter::toRecord() const {
+    return {{"repounittin", repounittin},
+            {"refmonth", refmonth},
+            {"refyear", refyear},
+            {"goodsflowdir", goodsflowdir},
+            {"typeofdecl", typeofdecl}};
+}
+
 void compileDeclaration(IntrastatModel& model, const CompileParameter& parameter) {
     const bool arrivals = parameter.goodsflowdir == IntrastatFlow::arrivals;
     const QString tin = parameter.repounittin.trimmed();

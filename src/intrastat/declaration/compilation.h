@@ -17,6 +17,9 @@ struct CompileParameter {
 
     /// The parameter of a rebuild: the header's own unit, period, flow and type.
     static CompileParameter ofHeader(const Record& head);
+    /// The hand-over of "AUTOGEN", by the names of the members.
+    static CompileParameter fromRecord(const Record& parameter);
+    Record toRecord() const;
 };
 
 /// Makes the items of the model's current declaration those of the unit's source invoices of the month: links the

@@ -4,6 +4,7 @@
 #include "framework/component/registry.h"
 #include "intrastat/declaration/editor.h"
 #include "intrastat/declaration/editor_view.h"
+#include "intrastat/declaration/form_wizard.h"
 #include "intrastat/declaration/list.h"
 #include "intrastat/declaration/model.h"
 #include "intrastat/declaration/tables.h"
@@ -17,6 +18,7 @@ struct DeclarationFactory : StandardFactory {
         IntrastatList::plan(viewer());
         editor().controlledBy<IntrastatEditor>().shownIn<IntrastatView>().addCommands(
             {"|", "cmdrebuild", "cmdvalidateall"});
+        plan("frmgen").controlledBy<FormWizard>().shownIn<FormWizardView>().titled("Kreiranje INTRASTAT obrazaca");
     }
 };
 
