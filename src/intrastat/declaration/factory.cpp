@@ -7,10 +7,16 @@
 #include "intrastat/declaration/form_wizard.h"
 #include "intrastat/declaration/list.h"
 #include "intrastat/declaration/model.h"
+#include "intrastat/declaration/print.h"
+#include "intrastat/declaration/samples.h"
 #include "intrastat/declaration/tables.h"
 
 namespace vestar {
 namespace {
+
+std::vector<PrintForm> declarationPrints() {
+    return {{"INSTFORM"}, {"INSTSPECDOC"}};
+}
 
 struct DeclarationFactory : StandardFactory {
     DeclarationFactory() : StandardFactory(insthead, "Intrastat") {
@@ -18,6 +24,9 @@ struct DeclarationFactory : StandardFactory {
         IntrastatList::plan(viewer());
         editor().controlledBy<IntrastatEditor>().shownIn<IntrastatView>().addCommands(
             {"|", "cmdrebuild", "cmdvalidateall"});
+        viewer().prints(declarationPrints());
+        editor().prints(declarationPrints());
+        printer().controlledBy<IntrastatPrinter>();
         plan("frmgen").controlledBy<FormWizard>().shownIn<FormWizardView>().titled("Kreiranje INTRASTAT obrazaca");
     }
 };
@@ -36,6 +45,7 @@ void installIntrastatDeclarations(Registry& registry) {
     registry.addTables({&insthead, &institem, &instinvlink, &instrates});
     registry.addFactory<DeclarationFactory>("inst");
     registry.addFactory<RatesFactory>("instrates");
+    registry.addSampleMaker(addSampleDeclaration);
 }
 
 } // namespace vestar
