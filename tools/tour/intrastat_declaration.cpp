@@ -90,5 +90,12 @@ TEST_F(IntrastatDeclarationTour, ADeclarationItsPagesItsCheckAndItsSending) {
     visit(list, "intrastat-obrasci-registriran");
 }
 
+TEST_F(IntrastatDeclarationTour, FormWizard) {
+    const Screen wizard = office.openComponent("frmgen", "inst");
+    wizard.choose("refpermonth", "12").choose("refperyear", "2026").choose("goodsflowdir", "1 - Prijem");
+    visit(wizard, "intrastat-obrasci-period");
+    visit(wizard.press("cmdnext"), "intrastat-obrasci-jedinice");
+}
+
 } // namespace
 } // namespace vestar

@@ -109,6 +109,8 @@ FormWizardView::FormWizardView()
            {.caption = "Tok robe"}) {
     year.assign(QString::number(today().year()));
     units.setColumns({curfrmlist.repounitname, curfrmlist.typeofdecl, curfrmlist.declrefnum, curfrmlist.regrefnum});
+    // The list is empty until "Nastavi", but the window is sized before: room for a whole name and both numbers.
+    units.setMinimumWidth(units.fontMetrics().averageCharWidth() * 100);
     pgframe1.addPages(
         {Page{"pgrefper", "Period ", "Odaberite referentni period", Form{Row{month, year}, flow}, Stretch{},
               Row{Stretch{}, sending("cmdnext", "Nastavi", "GETREPOUNIT", *this),
