@@ -8,6 +8,7 @@
 #include "g2b/tables.h"
 #include "g2b/viewer/show_message.h"
 #include "import/invoice_import/invoice_files.h"
+#include "intrastat/declaration/item_files.h"
 #include "intrastat/import/goods_receipts.h"
 #include "intrastat/import/imported_invoice.h"
 #include "intrastat/import/invoice_xml.h"
@@ -380,6 +381,42 @@ TEST_F(Hostile, DeclarationFilesAsInvoices) {
 <ct:NetWeight>1,234.5</ct:NetWeight><ct:QuantityInSU>40</ct:QuantityInSU><ct:InvoicedAmount>1000.00</ct:InvoicedAmount>
 <ct:StatisticalValue>1100.00</ct:StatisticalValue></ct:Item></ct:Declaration></ct:Envelope></ct:Ir001>)";
     attack(4'000, Xml, {declaration}, [](const QByteArray& xml) { readIr001(xml, "input.xml"); });
+}
+
+TEST_F(Hostile, DeclarationItemFiles) {
+    const QByteArray comma =
+        toCp1250(QString("cn8code,goodsdesc,nettomass,ctydispexpcode,ctyorigcode,goodsinvvalue,goodsstatvalue,"
+                         "cn8quantity,cn8meacode,transmodecode,transactcode,dlvtermcode,dlvplacecode\r\n"
+                         "84818099,\"Ventili, mjedeni\",12.5,DE,DE,1000,1050,40,11,3,11,DAP,2\r\n"));
+    attack(2'000, Text, {comma}, [](const QByteArray& bytes) { readCommaItems(bytes, "input.csv"); });
+    const QByteArray semicolon = toCp1250(QString("73181595;Čepovi;1,5;SI;SI;99;99;100;11;3;11;EXW;2\r\n"));
+    attack(2'000, Text, {semicolon}, [](const QByteArray& bytes) { readSemicolonItems(bytes, "input.csv"); });
+    const QByteArray qtx = QString("Izvještaj\r\n   1  ;2;3;4;5;6;7;8;9;10;11;12;13;14;15;84818099;Ventili;DE;DAP;11;3;"
+                                   "DE;1,234.50;0.5;2,000.40;2,100\r\n")
+                               .toUtf8();
+    attack(2'000, Text, {qtx}, [](const QByteArray& bytes) { readQtxItems(bytes, "input.csv"); });
+    const QByteArray rq =
+        toCp1250(QString("AUSGANG\t1\tIT\tCN\tx\t61091000\t1234,5\t10\t300,40\tx\t310\tx\tMajice\r\n"));
+    attack(2'000, Text, {rq}, [](const QByteArray& bytes) { readRqItems(bytes, "input.txt"); });
+    const QByteArray ir001 = R"(<?xml version="1.0" encoding="UTF-8"?>
+<IR001A><Envelope><Header><FlowOfGoods>1</FlowOfGoods></Header><Declaration><Item><CN8Code>84818099</CN8Code>
+<GoodsDescription>Ventili</GoodsDescription><DestinationCountryCode>DE</DestinationCountryCode><DeliveryTerms>
+<DeliveryTermsCode>DAP</DeliveryTermsCode><PlaceOfDeliveryCode>2</PlaceOfDeliveryCode></DeliveryTerms>
+<NatureOfTransaction><NatureOfTransactionACode>1</NatureOfTransactionACode></NatureOfTransaction>
+<TransportMode>3</TransportMode><NetWeight>12.5</NetWeight><InvoicedAmount>5.94</InvoicedAmount>
+<StatisticalValue>7</StatisticalValue></Item></Declaration></Envelope></IR001A>)";
+    attack(2'000, Xml, {ir001}, [](const QByteArray& xml) { readIr001DeclarationItems(xml, "input.xml"); });
+    const QByteArray vyb = R"(<?xml version="1.0" encoding="UTF-8"?>
+<SURS><POSILJKA><TARIFA>84818099</TARIFA><OPIS>Ventili</OPIS><DEP>SI</DEP><INCT>FCA</INCT><LEGA>2</LEGA><VP>11</VP>
+<VT>3</VT><ORG>SI</ORG><NETO>2.5</NETO><KOLICINA>8</KOLICINA><ZNESEK>1,200.5</ZNESEK><STVREDNOST>1210</STVREDNOST>
+</POSILJKA></SURS>)";
+    attack(2'000, Xml, {vyb}, [](const QByteArray& xml) { readVybItems(xml, "input.xml"); });
+    QString merlosant(400, ' ');
+    for (const auto& [start, text] : QList<std::pair<int, QString>>{
+             {62, "Ventili"}, {183, "DE"}, {191, "84818099"}, {281, "1,234.5"}, {321, "2100"}, {361, "2000"}})
+        merlosant.replace(start - 1, text.size(), text);
+    attack(2'000, Text, {("Naslov\r\nStupci\r\n" + merlosant + "\r\n").toUtf8()},
+           [](const QByteArray& bytes) { readMerlosantItems(bytes); });
 }
 
 TEST_F(Hostile, InvoiceLineFiles) {

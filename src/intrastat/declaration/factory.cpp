@@ -6,6 +6,7 @@
 #include "intrastat/declaration/editor_view.h"
 #include "intrastat/declaration/form_wizard.h"
 #include "intrastat/declaration/list.h"
+#include "intrastat/declaration/item_import.h"
 #include "intrastat/declaration/model.h"
 #include "intrastat/declaration/print.h"
 #include "intrastat/declaration/samples.h"
@@ -27,6 +28,8 @@ struct DeclarationFactory : StandardFactory {
         viewer().prints(declarationPrints());
         editor().prints(declarationPrints());
         printer().controlledBy<IntrastatPrinter>();
+        plan("import").controlledBy<DeclarationImportWizard>().shownIn<DeclarationImportView>().titled(
+            "Učitavanje podataka u Intrastat obrazac");
         plan("frmgen").controlledBy<FormWizard>().shownIn<FormWizardView>().titled("Kreiranje INTRASTAT obrazaca");
     }
 };

@@ -1,6 +1,7 @@
 #include "intrastat/import/ir001.h"
 
 #include "data/database/db.h"
+#include "intrastat/declaration/item_records.h"
 #include "intrastat/import/cn8_units.h"
 #include "intrastat/import/imported_invoice.h"
 #include "platform/sql/select.h"
@@ -71,7 +72,7 @@ Decimal outsideNumber(QStringView text) {
     return Decimal::parse(number).value_or(Decimal());
 }
 
-Record readIr001(const QByteArray& bytes, const QString& source) {
+Ir001Items readIr001Items(const QByteArray& bytes, const QString& source) {
     const XmlDocument document = XmlDocument::fromBytes(bytes, source);
     const XmlElement envelope = last(document.root(), "Envelope");
     if (!envelope)
@@ -79,38 +80,72 @@ Record readIr001(const QByteArray& bytes, const QString& source) {
     const XmlElement declaration = last(envelope, "Declaration");
     if (!declaration)
         envelope.fail("Datoteka nema elementa Declaration");
-    const QString flow = flowOf(last(envelope, "Header"));
+
+    const CurInstItem& c = curinstitem;
+    Ir001Items file{flowOf(last(envelope, "Header")), {}};
+    for (const XmlElement& element : declaration.children("Item")) {
+        Record item;
+        const auto text = [&](const Text& column, const QString& path) {
+            if (const XmlElement value = element.child(path))
+                item.set(column, value.text());
+        };
+        const auto number = [&](const Number& column, const QString& path) {
+            if (const XmlElement value = element.child(path))
+                item.set(column, outsideNumber(value.text()));
+        };
+        text(c.cn8code, "CN8Code");
+        text(c.goodsdesc, "GoodsDescription");
+        text(c.ctydispexpcode, "DestinationCountryCode");
+        text(c.dlvtermcode, "DeliveryTerms/DeliveryTermsCode");
+        text(c.dlvplacecode, "DeliveryTerms/PlaceOfDeliveryCode");
+        text(c.transmodecode, "TransportMode");
+        text(c.ctyorigcode, "CountryOfOriginCode");
+        if (const XmlElement nature = element.child("NatureOfTransaction"))
+            item.set(c.transactcode, nature.text("NatureOfTransactionACode") + nature.text("NatureOfTransactionBCode"));
+        number(c.nettomass, "NetWeight");
+        number(c.cn8quantity, "QuantityInSU");
+        number(c.goodsinvvalue, "InvoicedAmount");
+        number(c.goodsstatvalue, "StatisticalValue");
+        file.items.append(item);
+    }
+    return file;
+}
+
+Record readIr001(const QByteArray& bytes, const QString& source) {
+    const Ir001Items file = readIr001Items(bytes, source);
+    const QString& flow = file.flow;
+    const CurInstItem& c = curinstitem;
 
     Record header{{curinvhead.cid_val.name, domesticCurrency}, {curinvhead.nid_val.name, "191"}};
     // The partner's country is that of destination for a dispatch, of dispatch for an arrival.
     const Text& partnerCountry = flow == dispatch ? curinvhead.ctydestcode : curinvhead.ctydispexpcode;
     QList<Record> lines;
     Decimal mass;
-    for (const XmlElement& item : declaration.children("Item")) {
+    for (const Record& item : file.items) {
+        const auto text = [&](const Text& column) { return item.value(column.name, "").text(); };
+        const auto number = [&](const Number& column) { return item.value(column.name, Decimal()).number(); };
         Record line;
-        line.set(curinvitem.commodcode, item.text("CN8Code"));
-        line.set(curinvitem.goodsdesc, item.text("GoodsDescription"));
-        line.set(curinvitem.ctyorigcode, item.text("CountryOfOriginCode"));
-        line.set(curinvitem.nettomass, outsideNumber(item.text("NetWeight")));
-        line.set(curinvitem.goodscn8quantity, outsideNumber(item.text("QuantityInSU")));
-        line.set(curinvitem.nettoamount, outsideNumber(item.text("InvoicedAmount")));
+        line.set(curinvitem.commodcode, text(c.cn8code));
+        line.set(curinvitem.goodsdesc, text(c.goodsdesc));
+        line.set(curinvitem.ctyorigcode, text(c.ctyorigcode));
+        line.set(curinvitem.nettomass, number(c.nettomass));
+        line.set(curinvitem.goodscn8quantity, number(c.cn8quantity));
+        line.set(curinvitem.nettoamount, number(c.goodsinvvalue));
         line.set(curinvitem.amount, line[curinvitem.nettoamount]);
         mass += line[curinvitem.nettomass];
 
-        const auto take = [&](const Text& column, const QString& path) {
-            if (const XmlElement value = item.child(path))
-                header.set(column, value.text());
+        // The header takes what the items say, the last one's where they differ.
+        const auto take = [&](const Text& column, const Text& from) {
+            if (item.has(from.name))
+                header.set(column, text(from));
         };
-        take(partnerCountry, "DestinationCountryCode");
-        take(curinvhead.dlvtermcode, "DeliveryTerms/DeliveryTermsCode");
-        take(curinvhead.dlvplacecode, "DeliveryTerms/PlaceOfDeliveryCode");
-        take(curinvhead.transmeancode, "TransportMode");
-        if (const XmlElement nature = item.child("NatureOfTransaction"))
-            header.set(curinvhead.transactcode,
-                       nature.text("NatureOfTransactionACode") + nature.text("NatureOfTransactionBCode"));
+        take(partnerCountry, c.ctydispexpcode);
+        take(curinvhead.dlvtermcode, c.dlvtermcode);
+        take(curinvhead.dlvplacecode, c.dlvplacecode);
+        take(curinvhead.transmeancode, c.transmodecode);
+        take(curinvhead.transactcode, c.transactcode);
 
-        addExpense(line, flow, header.value(curinvhead.dlvtermcode.name).text(),
-                   outsideNumber(item.text("StatisticalValue")));
+        addExpense(line, flow, header.value(curinvhead.dlvtermcode.name).text(), number(c.goodsstatvalue));
         completeUnit(line);
         lines.append(line);
     }

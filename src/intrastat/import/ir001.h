@@ -8,6 +8,15 @@ namespace vestar {
 /// and the number ends at the first character that cannot belong to it. Empty or other text is 0.
 Decimal outsideNumber(QStringView text);
 
+/// The items of an Intrastat declaration file, each under the names of `curinstitem` with what the file gives, and
+/// only that: a column whose element is missing is left out. The flow is that of its header. Throws ParseError for a
+/// file that is no XML or has no `Envelope` and `Declaration`.
+struct Ir001Items {
+    QString flow;
+    QList<Record> items;
+};
+Ir001Items readIr001Items(const QByteArray& bytes, const QString& source);
+
 /// An Intrastat declaration file as an invoice: its items as lines, and in the header only what the file says
 /// (partner country, delivery terms and place, transaction, transport) with the currency "HRK". The difference
 /// between an item's invoiced and statistical value becomes an expense of its line, abroad or at home by the flow

@@ -6,6 +6,7 @@
 #include "master/code_lists/tables.h"
 #include "platform/files/dbf.h"
 #include "platform/files/delimited.h"
+#include "platform/files/files.h"
 #include "platform/files/workbook.h"
 #include "platform/sql/select.h"
 #include "platform/values/text.h"
@@ -15,11 +16,6 @@
 
 namespace vestar {
 namespace {
-
-/// The office writes a decimal comma; a point, where there is one, is the decimal point and commas group thousands.
-Decimal fileNumber(const QString& text) {
-    return outsideNumber(text.contains('.') ? text : QString(text).replace(',', '.'));
-}
 
 bool isNumber(const QString& text) {
     return Decimal::parse(QString(text.trimmed()).replace(',', '.')).has_value();
@@ -62,7 +58,7 @@ Record bufferOf(const DelimitedLine& line, const QString& source) {
                                  line.line);
             buffer.set(column.name, field);
         } else {
-            buffer.set(column.name, fileNumber(field));
+            buffer.set(column.name, officeNumber(field));
         }
     }
     return buffer;
@@ -96,6 +92,10 @@ QString decodedUtf8(const QString& text) {
 }
 
 } // namespace
+
+Decimal officeNumber(const QString& text) {
+    return outsideNumber(text.contains('.') ? text : QString(text).replace(',', '.'));
+}
 
 QString cellText(const Value& cell) {
     if (cell.isNumeric())
@@ -137,11 +137,9 @@ Record readDbfLines(const QString& path) {
 Record readKorvaLines(const QByteArray& bytes) {
     const CurInvItem& i = curinvitem;
     QList<Record> lines;
-    const QList<QByteArray> rows = bytes.split('\n');
+    const QStringList rows = textLines(QString::fromUtf8(bytes));
     for (qsizetype at = 0; at < rows.size(); ++at) {
-        QString row = QString::fromUtf8(rows[at]);
-        if (row.endsWith('\r'))
-            row.chop(1);
+        const QString& row = rows[at];
         if (row.trimmed().isEmpty())
             continue;
         // Columns count from 1.

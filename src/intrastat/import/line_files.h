@@ -21,6 +21,10 @@ Record readKorvaLines(const QByteArray& bytes);
 /// whose commodity code is text that is no number is a heading.
 Record readPelmaLines(const QString& path);
 
+/// A number of the office's own files: a decimal comma, but where there is a point, that is the decimal point and
+/// commas group thousands.
+Decimal officeNumber(const QString& text);
+
 /// A workbook's cell in a text column: a number as its digits, a text trimmed, anything else empty.
 QString cellText(const Value& cell);
 /// A workbook's cell in a number column: a text read as outsideNumber() reads it, anything else 0.

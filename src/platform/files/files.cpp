@@ -27,6 +27,17 @@ QString decodeText(const QByteArray& bytes) {
     return decoder.hasError() ? fromCp1250(bytes) : text;
 }
 
+QStringList textLines(const QString& text) {
+    QStringList lines = text.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
 void writeFile(const QString& path, QByteArrayView content, FileAccess access) {
     // Flushed before the commit, which would rename a file whose last block did not reach a full disk.
     QSaveFile file(path);

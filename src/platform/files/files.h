@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace vestar {
 
@@ -10,6 +11,9 @@ QByteArray readFile(const QString& path);
 
 /// The text of a file: UTF-16 after its byte-order mark, UTF-8 when it is valid as that, else code page 1250.
 QString decodeText(const QByteArray& bytes);
+
+/// The lines of a text, each whole and without its line end (LF or CR LF); an empty last line is none.
+QStringList textLines(const QString& text);
 
 enum class FileAccess { Usual, OwnerOnly };
 
