@@ -1,4 +1,6 @@
 #include "data/database/db.h"
+#include "framework/component/component.h"
+#include "framework/controller/controller.h"
 #include "intrastat/import/imported_invoice.h"
 #include "intrastat/import/invoice_xml.h"
 #include "intrastat/invoices/tables.h"
@@ -173,6 +175,21 @@ TEST_F(InvoiceImport, AFileThatCannotBeReadSaysSoAndAddsNothing) {
         EXPECT_EQ(editor.page("Stavke").within("lines").rows(), 2);
         EXPECT_FALSE(editor.caption().startsWith("*"));
     }
+}
+
+TEST_F(InvoiceImport, TheLinesPageLeadsOnToTheImportOrBackAndCancelCloses) {
+    const Component wizard = doCompFactory("import", "factory", "instinvoice");
+    wizard->show();
+    wizard->execTask("SHOWITEMS");
+    const Screen shown = office.window("Učitavanje računa");
+    EXPECT_TRUE(shown.shows("pgitemcho/grid1"));
+    shown.press("pgitemcho/Cmdnext1");
+    EXPECT_TRUE(shown.shows("pgfinish/cmdImport"));
+    wizard->execTask("SHOWITEMS");
+    shown.press("pgitemcho/Odaberi");
+    EXPECT_TRUE(shown.shows("pgfilecho/dataformat"));
+    shown.press("pgfilecho/Cmdcancel1");
+    office.waitUntil([&] { return !shown.isOpen(); });
 }
 
 TEST_F(InvoiceImport, FromTheListTheLineFormatsImportNothingAndSaySo) {

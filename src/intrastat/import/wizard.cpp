@@ -114,6 +114,10 @@ SourceInvoiceImportView::SourceInvoiceImportView()
                                 sending("Cmdnext1", "Učitaj račun", "IMPORT", *this),
                                 sending("Odaberi", "Prethodno", "GETIMPORTDATASOURCE", *this),
                                 sending("Cmdcancel1", "ODUSTANI", "CANCEL", *this)}},
+                       Page{"pgitemcho", "", "Stavke računa koje se učitavaju", lines,
+                            Row{Stretch{}, sending("Cmdnext1", "Nastavi", "GOFINISH", *this),
+                                sending("Odaberi", "Prethodno", "GETIMPORTDATASOURCE", *this),
+                                sending("Cmdcancel1", "ODUSTANI", "CANCEL", *this)}},
                        Page{"pgfinish", "", Stretch{},
                             Row{Stretch{}, sending("cmdImport", "Učitaj račune", "IMPORT", *this),
                                 sending("cmdprev", "Prethodno", "GETIMPORTDATASOURCE", *this),
@@ -127,6 +131,7 @@ SourceInvoiceImportWizard::SourceInvoiceImportWizard() {
     for (const Layout* list : std::initializer_list<const Layout*>{&curimptrold2, &curnewb2bpartners, &curnewarticles})
         session().create(*list);
     onTask("GETIMPORTDATASOURCE", [this](const Task&) { return showPage("pgfilecho"), true; });
+    onTask("SHOWITEMS", [this](const Task&) { return showPage("pgitemcho"), true; });
     onTask("GOFINISH", [this](const Task&) { return showPage("pgfinish"), true; });
     onTask("NEXT", [this](const Task&) {
         const Format* format = formatOf(form().ctldataformat.value().text());
@@ -143,7 +148,7 @@ SourceInvoiceImportWizard::SourceInvoiceImportWizard() {
     onTask("CHOOSEFILE", [this](const Task&) { return chooseFile(), true; });
     onTask("IMPORT", [this](const Task&) { return importData(); });
     // Cancelling closes the wizard; what it was told stays for the next opening by its caller.
-    onTask("CANCEL", [this](const Task&) { return execTask("EXIT"); });
+    onTask("CANCEL", [this](const Task&) { return exitForm(); });
 }
 
 void SourceInvoiceImportWizard::serve(Controller& caller, const QString& scope) {

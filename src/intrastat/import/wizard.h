@@ -21,7 +21,7 @@ struct ReceiptOwner : Layout {
 extern const ReceiptOwner receiptOwner;
 
 /// The pages of "Učitavanje računa": the format and the file, then the start of the import, or for a retailer's
-/// workbook the list of its documents.
+/// workbook the list of its documents. A page for the lines of an invoice ("SHOWITEMS") is reached by no button.
 struct SourceInvoiceImportView : EditorView {
     SourceInvoiceImportView();
 
@@ -33,6 +33,7 @@ struct SourceInvoiceImportView : EditorView {
     TextField customerName{receiptOwner.customername};
     TextField customerId{receiptOwner.customerid, {.readOnly = true}};
     Grid receipts{curimptrold2, {.name = "grid1", .localNavigation = true}};
+    Grid lines{{.name = "grid1", .localNavigation = true}}; ///< shows no file's lines yet
 };
 
 /// Reads an invoice file for the list that opened it ("INVOICE": each invoice goes into an editor of its own, is
