@@ -5,6 +5,7 @@
 #include "intrastat/invoices/tables.h"
 #include "master/articles/tables.h"
 #include "master/partners/tables.h"
+#include "outside/catalogue/tables.h"
 #include "platform/files/files.h"
 #include "support/office.h"
 #include "support/scripted_prompts.h"
@@ -103,6 +104,35 @@ TEST_F(InvoiceScreens, ATypedInvoiceOfTwoLinesIsNumberedSummedAndTeachesTheCatal
     EXPECT_EQ(taught[articles.hr_name], "Plastične kutije, 60 l");
     EXPECT_EQ(taught[articles.nettomasscoef], 0.375_d);
     EXPECT_EQ(taught[articles.sumeacoef], 2_d);
+}
+
+TEST_F(InvoiceScreens, ALineSavedUnderACatalogueTeachesItANewArticleThatItsNextInvoiceFinds) {
+    insertRow(db(), catalogue, {{catalogue.sifra, "TRG"}, {catalogue.opis, "Trgovina Kupa"}});
+    const Screen first = list().press("cmdnew");
+    first.fill({{"docrefnum", "K-1"}, {"issuername", "Isarmetall GmbH"}}).choose("catalogueid", "Trgovina Kupa");
+    first.page("Stavke").press("pgview/cmditemnew");
+    first.fill({{"goodscode", "KP-100"},
+                {"goodsdesc", "Kutija za poklone"},
+                {"commodcode", "39231090"},
+                {"ctyorigcode", "HR"},
+                {"goodsquantity", "10"},
+                {"nettomass", "5"},
+                {"nettoamount", "40"}});
+    first.press("cmditemsave");
+    const Record taught = article("KP-100").value();
+    EXPECT_EQ(taught[articles.catalogueid], "TRG");
+    EXPECT_EQ(taught[articles.codelinkedto], "C") << "tied to the catalogue, not to the supplier";
+    EXPECT_EQ(taught[articles.hr_name], "Kutija za poklone");
+    EXPECT_EQ(taught[articles.commodcode], "39231090");
+    EXPECT_EQ(taught[articles.nettomasscoef], 0.5_d);
+    first.press("cmdrevert");
+
+    const Screen next = list().press("cmdnew");
+    next.fill("docrefnum", "K-2").choose("catalogueid", "Trgovina Kupa");
+    next.page("Stavke").press("pgview/cmditemnew").fill({{"goodscode", "KP-100"}, {"goodsquantity", "4"}});
+    EXPECT_EQ(next.text("goodsdesc"), "Kutija za poklone");
+    EXPECT_EQ(next.text("commodcode"), "39231090");
+    EXPECT_EQ(next.text("nettomass"), "2,000") << "4 of 0,5 kg";
 }
 
 TEST_F(InvoiceScreens, TheSuppliersArticleFillsALineAndItsQuantityGivesTheMass) {
