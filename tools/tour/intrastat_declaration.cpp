@@ -2,6 +2,7 @@
 
 #include "app/data/data_controller.h"
 #include "framework/component/component.h"
+#include "framework/controller/controller.h"
 #include "intrastat/declaration/model.h"
 #include "intrastat/declaration/tables.h"
 #include "platform/files/files.h"
@@ -95,6 +96,14 @@ TEST_F(IntrastatDeclarationTour, FormWizard) {
     wizard.choose("refpermonth", "12").choose("refperyear", "2026").choose("goodsflowdir", "1 - Prijem");
     visit(wizard, "intrastat-obrasci-period");
     visit(wizard.press("cmdnext"), "intrastat-obrasci-jedinice");
+}
+
+TEST_F(IntrastatDeclarationTour, ItemImportWizard) {
+    const Component wizard = doCompFactory("import", "factory", "inst");
+    wizard->show();
+    const Screen shown = office.window("Učitavanje podataka u Intrastat obrazac");
+    visit(shown.choose("dataformat", "QTX").fill("datafile", "qtx.csv"), "intrastat-uvoz-stavaka");
+    visit(shown.press("pgfilecho/cmdnext"), "intrastat-uvoz-stavaka-pocetak");
 }
 
 } // namespace
