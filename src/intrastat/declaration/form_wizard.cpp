@@ -1,6 +1,6 @@
 #include "intrastat/declaration/form_wizard.h"
 
-#include "controls/commands/button.h"
+#include "app/commands/command_bar.h"
 #include "data/database/db.h"
 #include "framework/component/component.h"
 #include "framework/procedures/data_access.h"
@@ -39,10 +39,6 @@ QString typeAfterRegistered(const QString& type) {
                                               {ReportType::deletion, ReportType::initial},
                                               {"P", ReportType::deletion}};
     return next.value(type);
-}
-
-Button* sending(const QString& name, const QString& caption, const QString& task, Node& view) {
-    return new Button(name, caption, [&view, task] { view.execTask(task); });
 }
 
 } // namespace
@@ -113,12 +109,13 @@ FormWizardView::FormWizardView()
     units.setMinimumWidth(units.fontMetrics().averageCharWidth() * 100);
     pgframe1.addPages(
         {Page{"pgrefper", "Period ", "Odaberite referentni period", Form{Row{month, year}, flow}, Stretch{},
-              Row{Stretch{}, sending("cmdnext", "Nastavi", "GETREPOUNIT", *this),
-                  sending("cmdcancel", "ODUSTANI", "CANCEL", *this)}},
+              Row{Stretch{}, commandButton(Command::captioned("cmdnext", "Nastavi").sending("GETREPOUNIT")),
+                  commandButton(Command::captioned("cmdcancel", "ODUSTANI").sending("CANCEL"))}},
          Page{"pgrepounit", "Izvještajne jedinice", "Odaberite izvještajnu jedinicu (poduzeće)", units,
-              Row{Stretch{}, sending("cmdcreate", "Kreiraj / ažuriraj obrazac", "SETREPOFORM", *this),
-                  sending("cmdprev", "Prethodno", "GETREFPER", *this),
-                  sending("cmdcancel", "ODUSTANI", "CANCEL", *this)}}});
+              Row{Stretch{},
+                  commandButton(Command::captioned("cmdcreate", "Kreiraj / ažuriraj obrazac").sending("SETREPOFORM")),
+                  commandButton(Command::captioned("cmdprev", "Prethodno").sending("GETREFPER")),
+                  commandButton(Command::captioned("cmdcancel", "ODUSTANI").sending("CANCEL"))}}});
     pgframe1.tabBar()->hide();
     setContent(Column{pgframe1});
 }

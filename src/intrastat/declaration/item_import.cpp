@@ -1,6 +1,6 @@
 #include "intrastat/declaration/item_import.h"
 
-#include "controls/commands/button.h"
+#include "app/commands/command_bar.h"
 #include "framework/component/component.h"
 #include "framework/messages/messages.h"
 #include "intrastat/declaration/item_files.h"
@@ -50,10 +50,6 @@ QList<Choice> formatChoices() {
     return choices;
 }
 
-Button* sending(const QString& name, const QString& caption, const QString& task, Node& view) {
-    return new Button(name, caption, [&view, task] { view.execTask(task); });
-}
-
 } // namespace
 
 DeclarationImportView::DeclarationImportView()
@@ -65,15 +61,16 @@ DeclarationImportView::DeclarationImportView()
       ctlgroupdata(ColumnSpec{"groupdata", ColumnType::Logical},
                    {.caption = "Zbroji stavke", .toolTip = "Grupiraj više stavki u jednu prema INTRASTAT pravilima"}) {
     ctlgroupdata.assign(true);
-    auto* choose = new Button("cmdchoose", "Odabir", [this] { execTask("CHOOSEFILE"); });
-    pgframe1.addPages({Page{"pgfilecho", "", "Odaberite način učitavanja podataka",
-                            Form{ctldataformat, Row{ctldatafile, choose}, ctlmergemode, ctlgroupdata}, Stretch{},
-                            Row{Stretch{}, sending("cmdnext", "Nastavi", "GOFINISH", *this),
-                                sending("cmdcancel", "ODUSTANI", "CANCEL", *this)}},
-                       Page{"pgfinish", "", Stretch{},
-                            Row{Stretch{}, sending("cmdImport", "Učitaj podatke", "IMPORT", *this),
-                                sending("cmdprev", "Prethodno", "GETIMPORTDATASOURCE", *this),
-                                sending("cmdcancel", "ODUSTANI", "CANCEL", *this)}}});
+    Button* choose = commandButton(Command::captioned("cmdchoose", "Odabir").sending("CHOOSEFILE"));
+    pgframe1.addPages(
+        {Page{"pgfilecho", "", "Odaberite način učitavanja podataka",
+              Form{ctldataformat, Row{ctldatafile, choose}, ctlmergemode, ctlgroupdata}, Stretch{},
+              Row{Stretch{}, commandButton(Command::captioned("cmdnext", "Nastavi").sending("GOFINISH")),
+                  commandButton(Command::captioned("cmdcancel", "ODUSTANI").sending("CANCEL"))}},
+         Page{"pgfinish", "", Stretch{},
+              Row{Stretch{}, commandButton(Command::captioned("cmdImport", "Učitaj podatke").sending("IMPORT")),
+                  commandButton(Command::captioned("cmdprev", "Prethodno").sending("GETIMPORTDATASOURCE")),
+                  commandButton(Command::captioned("cmdcancel", "ODUSTANI").sending("CANCEL"))}}});
     pgframe1.tabBar()->hide();
     setContent(Column{pgframe1});
 }
