@@ -1,5 +1,6 @@
 #include "intrastat/import/wizard.h"
 
+#include "app/commands/command_bar.h"
 #include "framework/component/component.h"
 #include "framework/messages/messages.h"
 #include "intrastat/import/imported_invoice.h"
@@ -72,10 +73,6 @@ QList<Choice> catalogues() {
     return choices;
 }
 
-Button* sending(const QString& name, const QString& caption, const QString& task, Node& view) {
-    return new Button(name, caption, [&view, task] { view.execTask(task); });
-}
-
 std::vector<GridColumn> receiptColumns() {
     const CurImpTrold2& r = curimptrold2;
     return {r.doproc,
@@ -99,29 +96,30 @@ SourceInvoiceImportView::SourceInvoiceImportView()
       ctlcodelinkedto(ColumnSpec{"goodscodesource", ColumnType::Text, 1}, {"", {"Dobavljač", "S"}, {"Katalog", "C"}},
                       {.caption = "Izvor šifra artikala :"}),
       ctlcatalogue(ColumnSpec{"catalogue", ColumnType::Text, 10}, catalogues(), {.caption = "Katalog:"}) {
-    auto* choose = new Button("cmdchoose", "Odabir", [this] { execTask("CHOOSEFILE"); });
+    Button* choose = commandButton(Command::captioned("cmdchoose", "Odabir").sending("CHOOSEFILE"));
     customerName.fills(customerId, "skr_naziv");
     receipts.setColumns(receiptColumns());
-    pgframe1.addPages({Page{"pgfilecho", "", "Odaberite način učitavanja računa",
-                            Form{ctldataformat, Row{ctldatafile, choose}, ctlcodelinkedto,
-                                 Row{customerName, customerId}, ctlcatalogue},
-                            Stretch{},
-                            Row{Stretch{}, sending("Cmdnext1", "Nastavi", "NEXT", *this),
-                                sending("Cmdcancel1", "ODUSTANI", "CANCEL", *this)}},
-                       Page{"pginvcho", "", "Odaberite račun koji želite učitati", receipts,
-                            Row{sending("cmdnewissuers", "Dobav.", "SHOWNEWB2BPARTNERS", *this),
-                                sending("cmdnewarticles", "Artikli", "SHOWNEWARTICLES", *this), Stretch{},
-                                sending("Cmdnext1", "Učitaj račun", "IMPORT", *this),
-                                sending("Odaberi", "Prethodno", "GETIMPORTDATASOURCE", *this),
-                                sending("Cmdcancel1", "ODUSTANI", "CANCEL", *this)}},
-                       Page{"pgitemcho", "", "Stavke računa koje se učitavaju", lines,
-                            Row{Stretch{}, sending("Cmdnext1", "Nastavi", "GOFINISH", *this),
-                                sending("Odaberi", "Prethodno", "GETIMPORTDATASOURCE", *this),
-                                sending("Cmdcancel1", "ODUSTANI", "CANCEL", *this)}},
-                       Page{"pgfinish", "", Stretch{},
-                            Row{Stretch{}, sending("cmdImport", "Učitaj račune", "IMPORT", *this),
-                                sending("cmdprev", "Prethodno", "GETIMPORTDATASOURCE", *this),
-                                sending("Cmdcancel1", "ODUSTANI", "CANCEL", *this)}}});
+    pgframe1.addPages(
+        {Page{"pgfilecho", "", "Odaberite način učitavanja računa",
+              Form{ctldataformat, Row{ctldatafile, choose}, ctlcodelinkedto, Row{customerName, customerId},
+                   ctlcatalogue},
+              Stretch{},
+              Row{Stretch{}, commandButton(Command::captioned("Cmdnext1", "Nastavi").sending("NEXT")),
+                  commandButton(Command::captioned("Cmdcancel1", "ODUSTANI").sending("CANCEL"))}},
+         Page{"pginvcho", "", "Odaberite račun koji želite učitati", receipts,
+              Row{commandButton(Command::captioned("cmdnewissuers", "Dobav.").sending("SHOWNEWB2BPARTNERS")),
+                  commandButton(Command::captioned("cmdnewarticles", "Artikli").sending("SHOWNEWARTICLES")), Stretch{},
+                  commandButton(Command::captioned("Cmdnext1", "Učitaj račun").sending("IMPORT")),
+                  commandButton(Command::captioned("Odaberi", "Prethodno").sending("GETIMPORTDATASOURCE")),
+                  commandButton(Command::captioned("Cmdcancel1", "ODUSTANI").sending("CANCEL"))}},
+         Page{"pgitemcho", "", "Stavke računa koje se učitavaju", lines,
+              Row{Stretch{}, commandButton(Command::captioned("Cmdnext1", "Nastavi").sending("GOFINISH")),
+                  commandButton(Command::captioned("Odaberi", "Prethodno").sending("GETIMPORTDATASOURCE")),
+                  commandButton(Command::captioned("Cmdcancel1", "ODUSTANI").sending("CANCEL"))}},
+         Page{"pgfinish", "", Stretch{},
+              Row{Stretch{}, commandButton(Command::captioned("cmdImport", "Učitaj račune").sending("IMPORT")),
+                  commandButton(Command::captioned("cmdprev", "Prethodno").sending("GETIMPORTDATASOURCE")),
+                  commandButton(Command::captioned("Cmdcancel1", "ODUSTANI").sending("CANCEL"))}}});
     pgframe1.tabBar()->hide();
     setContent(Column{pgframe1});
 }
