@@ -23,6 +23,7 @@ Comparison measureLookupGrowth();
 Comparison measureInboxGrowth();
 Comparison measureTaricGrowth();
 
+Comparison measureIntrastatGrowth();
 Comparison measureIntrastatCompileGrowth();
 
 Comparison measureImportGrowth();

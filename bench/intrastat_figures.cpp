@@ -6,7 +6,10 @@
 #include "intrastat/declaration/compilation.h"
 #include "intrastat/declaration/model.h"
 #include "intrastat/declaration/tables.h"
+#include "intrastat/import/invoice_xml.h"
 #include "intrastat/invoices/tables.h"
+#include "platform/files/files.h"
+#include "platform/sql/select.h"
 
 #include <QDate>
 
@@ -79,7 +82,70 @@ double millisecondsToCompile(const QString& tin, const QString& month, int lines
     return time;
 }
 
+inline constexpr int invoicesPerFile = 10;
+
+/// The office's file of ten invoices of so many lines each: screws of forty codes, as the list's export writes them.
+QByteArray invoiceFile(int lines) {
+    const Record head{{instinvhead.docrefnum.name, "U-0"},
+                      {instinvhead.docdate.name, QDate(2026, 3, 2)},
+                      {instinvhead.customer.name.name, "Kupac d.o.o."},
+                      {instinvhead.customer.tin.name, "HR33333333335"},
+                      {instinvhead.cid_val.name, "EUR"},
+                      {instinvhead.dlvtermcode.name, "DAP"}};
+    QList<Record> items;
+    for (int line = 0; line < lines; ++line)
+        items << Record{{instinvitem.itemnum.name, lineNumber(line + 1)},
+                        {instinvitem.goodscode.name, QString("V-%1").arg(line % 40)},
+                        {instinvitem.commodcode.name, QString("731815%1").arg(10 + line % 40)},
+                        {instinvitem.goodsdesc.name, QString("Vijci %1").arg(line % 40)},
+                        {instinvitem.goodsquantity.name, Decimal(10 + line % 7)},
+                        {instinvitem.nettomass.name, 1.5_d},
+                        {instinvitem.nettoamount.name, Decimal(100 + line % 13)},
+                        {instinvitem.amount.name, Decimal(100 + line % 13)}};
+    const QByteArray one = invoiceXml(head, items);
+    const qsizetype start = one.indexOf("<invoice>");
+    const qsizetype end = one.lastIndexOf("</invoice>") + qsizetype(strlen("</invoice>"));
+    require(start > 0 && end > start, "an invoice in the file");
+    QByteArray invoices;
+    for (int invoice = 0; invoice < invoicesPerFile; ++invoice)
+        invoices += QByteArray(one.mid(start, end - start)).replace("U-0", "U-" + QByteArray::number(invoice));
+    return one.left(start) + invoices + one.mid(end);
+}
+
+/// Reads the file and saves each invoice in an editor of its own, as the list's import does; then deletes them.
+double millisecondsToImport(const QString& path, int lines) {
+    const double time = millisecondsOf([&] {
+        const ReadInvoices file = readInvoicesXml(readFile(path), path);
+        require(file.invoices.size() == invoicesPerFile && file.refused.isEmpty(), "every invoice read");
+        for (const Record& invoice : file.invoices) {
+            const Component editor = doCompFactory("editor", "factory", "instinvoice");
+            require(editor && editor->execTask("NEW") &&
+                        editor->execTask("AUTOGEN", {{"data", invoice}, {"importscope", "INVOICE"}}) &&
+                        editor->execTask("SAVE"),
+                    "the invoice saved");
+        }
+    });
+    const Sql imported = beginsWith(instinvhead.docrefnum, "U-");
+    const Sql theirLines = isInResult(
+        instinvitem.puq_id, select(instinvhead).columns({instinvhead.uq_id}).where(imported).sql(db().dialect()));
+    require(select(instinvitem).where(theirLines).count(db()) == qint64(invoicesPerFile) * lines, "every line stored");
+    deleteRows(db(), instinvitem, theirLines);
+    deleteRows(db(), instinvhead, imported);
+    return time;
+}
+
 } // namespace
+
+Comparison measureIntrastatGrowth() {
+    constexpr int many = 5'000;
+    constexpr int fewer = 50;
+    const Desk desk(smallArea);
+    writeFile("invoices-large.xml", invoiceFile(many));
+    writeFile("invoices-small.xml", invoiceFile(fewer));
+    return sideBySide(
+        3, [] { return millisecondsToImport("invoices-large.xml", many); },
+        [] { return millisecondsToImport("invoices-small.xml", fewer); });
+}
 
 Comparison measureIntrastatCompileGrowth() {
     constexpr int many = 200'000;

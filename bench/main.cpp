@@ -30,6 +30,7 @@ const Figure figures[] = {
     {"lookup-growth", 1.5, measureLookupGrowth},
     {"inbox-growth", 1.5, measureInboxGrowth},
     {"taric-growth", 1.5, measureTaricGrowth},
+    {"intrastat-growth", 120, measureIntrastatGrowth},
     {"intrastat-compile-growth", 120, measureIntrastatCompileGrowth},
     {"import-growth", 12, measureImportGrowth},
 };
