@@ -2,6 +2,7 @@
 #include "intrastat/declaration/tables.h"
 #include "intrastat/invoices/tables.h"
 #include "support/office.h"
+#include "support/scripted_prompts.h"
 
 namespace vestar {
 namespace {
@@ -106,6 +107,12 @@ TEST_F(FormWizard, AUnitInProgressReopensItsDeclarationAndAnotherGetsANewOneEach
     EXPECT_EQ(office.front().text("declrefnum"), "") << "numbered at its first save";
     EXPECT_EQ(select(insthead).rows(db()).size(), 1) << "the wizard stores nothing";
     EXPECT_TRUE(wizard.isOpen());
+
+    deleteRows(db(), insthead, equals(insthead.declrefnum, "0000004"));
+    wizard.within("grdunits").select(1);
+    script().expectMessage("Obrazac 0000004 više nije u bazi");
+    wizard.press("cmdcreate");
+    EXPECT_EQ(office.captions().size(), before.size() + 3) << "no empty editor";
 }
 
 TEST_F(FormWizard, NothingIsListedBeforeThePeriodAndFlowAreChosenAndCancelCloses) {

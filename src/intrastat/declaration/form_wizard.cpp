@@ -3,6 +3,7 @@
 #include "app/commands/command_bar.h"
 #include "data/database/db.h"
 #include "framework/component/component.h"
+#include "framework/messages/messages.h"
 #include "framework/procedures/data_access.h"
 #include "intrastat/declaration/compilation.h"
 #include "intrastat/declaration/tables.h"
@@ -169,11 +170,20 @@ bool FormWizard::openDeclaration() {
     bool opened = false;
     if (!number.isEmpty()) {
         const Record found = dbGetDataByFieldValue("inst", insthead.declrefnum, number);
-        opened = isFound(found) && editor->execTask("EDIT", {{"uq_id", found.value("uq_id")}});
+        if (!isFound(found)) {
+            messageBox2(QString("Obrazac %1 više nije u bazi: možda ga je netko obrisao. Prethodno, pa Nastavi, "
+                                "daju nov popis.")
+                            .arg(number),
+                        mb::exclamation);
+            return false;
+        }
+        opened = editor->execTask("EDIT", {{"uq_id", found.value("uq_id")}});
     } else {
         opened = editor->execTask("NEW") && editor->execTask("AUTOGEN", parameter.toRecord());
     }
-    editor->show();
+    // An editor whose declaration could not be read or compiled has said why, and is not shown empty.
+    if (opened)
+        editor->show();
     return opened;
 }
 
