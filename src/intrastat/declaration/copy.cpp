@@ -42,6 +42,7 @@ bool copyDeclaration(IntrastatModel& model, const Record& handOver) {
         items.assign(copiedValues(item, items.row(), [](const QString&) { return false; }));
     }
     items.first();
+    model.sumItems();
     model.setUpdatedStatus(true);
     return true;
 }

@@ -6,8 +6,10 @@
 #include "framework/component/component.h"
 #include "g2b/exchange/failure.h"
 #include "intrastat/declaration/compilation.h"
+#include "intrastat/declaration/copy.h"
 #include "intrastat/declaration/editor_view.h"
 #include "intrastat/declaration/grouping.h"
+#include "intrastat/declaration/item_import.h"
 #include "intrastat/declaration/model.h"
 #include "intrastat/declaration/rules.h"
 #include "intrastat/invoices/tables.h"
@@ -16,17 +18,6 @@
 
 namespace vestar {
 namespace {
-
-/// What a copy never takes over: the record keys, and what belongs to the one declaration that customs knows.
-const QStringList notCopied{"uq_id",     "puq_id",       "cguid", "pcguid", "declrefnum", "decldate", "declplace",
-                            "regrefnum", "custstatcode", "crusr", "crou",   "crdevice",   "crtstamp", "docversion"};
-const QStringList itemKeysNotCopied{"uq_id", "puq_id", "cguid", "pcguid"};
-
-Record without(Record values, const QStringList& names) {
-    for (const QString& name : names)
-        values.remove(name);
-    return values;
-}
 
 /// The stored invoice lines behind an item, with the captions of the info list.
 struct InvoiceLineLayout : Layout {
@@ -47,17 +38,14 @@ const InvoiceLineLayout invoiceLine;
 
 IntrastatEditor::IntrastatEditor() {
     onTask("AUTOGEN", [this](const Task& task) {
-        const Record& p = task.parameter;
-        const CompileParameter parameter{p.value("repounittin").text(), p.value("refmonth").text(),
-                                         p.value("refyear").text(), p.value("goodsflowdir").text(),
-                                         p.value("typeofdecl").text()};
-        return compiled([&] { compileDeclaration(declaration(), parameter); });
+        return compiled([&] { compileDeclaration(declaration(), CompileParameter::fromRecord(task.parameter)); });
     });
     onTask("REBUILD", [this] {
         return compiled([&] { compileDeclaration(declaration(), CompileParameter::ofHeader(cursor(insthead).row())); });
     });
     onTask("AUTOGEN2",
            [this](const Task& task) { return compiled([&] { groupImportedItems(declaration(), task.parameter); }); });
+    onTask("IMPORT", [this] { return showDeclarationImport(*this); });
     onTask("INFO", [this] { return showInvoiceLines(); });
     onTask("INVOICE_NEW", [this] { return openSourceInvoice(false); });
     onTask("INVOICE_EDIT", [this] { return openSourceInvoice(true); });
@@ -182,23 +170,9 @@ bool IntrastatEditor::openSourceInvoice(bool existing) {
 // A copy
 
 bool IntrastatEditor::importForm(const SourceRef&, const Record& handOver) {
-    Cursor& head = cursor(insthead);
-    if (handOver.value("type") != "SELF" || !head.hasRow() || head.state() != RowState::New)
-        return refreshForm();
-    const Record original = handOver.at("data").record();
-    head.assign(without(original, notCopied + QStringList{"Items"}));
-    Cursor& items = cursor(institem);
-    while (items.count() > 0) {
-        items.first();
-        items.remove();
-    }
-    for (const Record& item : original.value("Items").records()) {
-        declaration().dataAdd(institem);
-        items.assign(without(item, itemKeysNotCopied));
-    }
-    items.first();
-    declaration().sumItems();
-    setUpdatedStatus(true, this);
+    if (cursor(insthead).hasRow() && cursor(insthead).state() == RowState::New &&
+        copyDeclaration(declaration(), handOver))
+        setUpdatedStatus(true, this);
     return refreshForm();
 }
 

@@ -12,17 +12,19 @@ struct IntrastatView;
 ///
 /// | task | does |
 /// |---|---|
-/// | AUTOGEN | compiles the items from the source invoices for the parameter's `repounittin`, `refmonth`, `refyear`,
-/// `goodsflowdir` and `typeofdecl` | | REBUILD | the same for the unit, period, flow and type that the header shows,
-/// unsaved changes included | | AUTOGEN2 | takes the items of a file, handed over as groupImportedItems() reads them |
+/// | AUTOGEN | compiles the items from the source invoices for a CompileParameter::toRecord() |
+/// | REBUILD | the same for the unit, period, flow and type that the header shows, unsaved changes included |
+/// | IMPORT | shows the item import, which hands its items back as AUTOGEN2 |
+/// | AUTOGEN2 | takes the items of a file, handed over as groupImportedItems() reads them |
+/// | PRINT | the form "INSTFORM" or the specification "INSTSPECDOC" of the declaration as stored |
 /// | INFO | lists the stored invoice lines that the current item stands for |
 /// | INVOICE_NEW, INVOICE_EDIT | opens a new source invoice, or the one chosen on "Računi", on its own |
 class IntrastatEditor : public DocumentController {
 public:
     IntrastatEditor();
 
-    /// Straight after "NEW", makes the new declaration a copy of the one handed over as "SELF": its header but for
-    /// the number, date, place, registration, customs status and creator, and all its items.
+    /// Straight after "NEW", makes the new declaration a copy of the one handed over as "SELF" (see
+    /// copyDeclaration()); a declaration already stored, or any other hand-over, stays as it is.
     bool importForm(const SourceRef& source, const Record& handOver) override;
 
 protected:

@@ -23,8 +23,11 @@ struct DeclarationFactory : StandardFactory {
     DeclarationFactory() : StandardFactory(insthead, "Intrastat") {
         setDocument<IntrastatModel>(intrastatSources());
         IntrastatList::plan(viewer());
-        editor().controlledBy<IntrastatEditor>().shownIn<IntrastatView>().addCommands(
-            {"|", "cmdrebuild", "cmdvalidateall"});
+        editor()
+            .controlledBy<IntrastatEditor>()
+            .shownIn<IntrastatView>()
+            .addCommands({"|", "cmdprint", "|", "cmdimport", "|", "cmdrebuild", "cmdvalidateall"})
+            .linkOwn("import", "import");
         viewer().prints(declarationPrints());
         editor().prints(declarationPrints());
         printer().controlledBy<IntrastatPrinter>();

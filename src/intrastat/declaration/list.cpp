@@ -62,14 +62,18 @@ void IntrastatList::plan(ComponentPlan& list) {
         .from(listSources())
         .columns(listColumns())
         .rowStyle(statusStyle)
-        .commands({"cmdnew", "cmdclone", "cmdedit", "|", "cmddelete", "cmdfind", "|", "cmdreloadg2b", "|", "cmdexpxml",
-                   "cmdexpg2b_ir001", "cmdg2bmsgtree", "|", "cmdnewinv"});
+        .commands({"cmdnew", "cmdclone", "cmdedit", "|",
+                   Command::pictured("cmdfrmgen", "settings", "Kreiraj Intrastat obrasce").sending("FRMGEN"), "|",
+                   "cmddelete", "cmdfind", "|", "cmdreloadg2b", "|", "cmdprint", "|", "cmdexpxml", "cmdexpg2b_ir001",
+                   "cmdg2bmsgtree", "|", "cmdnewinv"})
+        .linkOwn("frmgen", "frmgen");
 }
 
 IntrastatList::IntrastatList() : CustomsList(intrastatApplication, {"IR001"}) {
     onTask("SENDG2B", [this] { return send(); });
     onTask("EXPORT_G2B", [this] { return exportForm(); });
     onTask("CLONE", [this] { return handOver("SELF"); });
+    onTask("FRMGEN", [this] { return showWizard(); });
 }
 
 namespace {
@@ -119,6 +123,14 @@ bool IntrastatList::deleteForm(const SourceRef& source, const Record& key) {
 
 bool IntrastatList::newDoc(const SourceRef&, const Record& parameter) {
     return handOver(parameter.value("doctype").text());
+}
+
+bool IntrastatList::showWizard() {
+    const Component wizard = links().obtain("frmgen");
+    if (!wizard)
+        return false;
+    wizard->show();
+    return true;
 }
 
 bool IntrastatList::handOver(const QString& docType) {

@@ -15,6 +15,7 @@ class ComponentPlan;
 /// | EXPORT, EXPORT_G2B | writes the unsigned form into a file of the operator's choice |
 /// | CLONE | a new declaration in the editor with the copy's header and items |
 /// | NEWDOC | `doctype` "INV" a service invoice, "RCP" a receipt, with the reporting unit as customer |
+/// | FRMGEN | shows the wizard that starts the declarations of a month's reporting units |
 class IntrastatList : public CustomsList {
 public:
     IntrastatList();
@@ -30,6 +31,7 @@ protected:
 
 private:
     bool send();
+    bool showWizard();
     bool handOver(const QString& docType);
 };
 
