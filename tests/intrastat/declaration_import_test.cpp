@@ -308,5 +308,41 @@ TEST_F(DeclarationImport, TheWizardGoesOnOnlyWithAFormatAndKeepsItsChoicesWhileO
     EXPECT_EQ(wizard().text("datafile"), "") << "a closed wizard starts afresh";
 }
 
+TEST(DeclarationImportInTheEditor, TheEditorsImportGroupsTheItemsIntoItsDeclarationButNotWhileAnItemIsEdited) {
+    Office office{{.edition = "MIRDAN"}};
+    insertRow(db(), cn8_jmj, {{cn8_jmj.tarbr, "84818099"}, {cn8_jmj.jmj, "11"}});
+    writeFile("stavke.csv", toCp1250(u"73181595;Vijci;4;AT;AT;40;44;0;;3;11;DAP;2\r\n"
+                                     u"73181595;Vijci M8;6;AT;AT;60;66;0;;3;11;DAP;2\r\n"
+                                     u"84818099;Ventili;1;DE;DE;10;11;2;11;3;11;DAP;2\r\n"));
+    const Screen editor = office.open("Intrastat obrasci").press("cmdnew");
+    const auto importFile = [&](bool merge) {
+        const Screen wizard = editor.press("cmdimport");
+        EXPECT_EQ(wizard.caption(), "Učitavanje podataka u Intrastat obrazac");
+        wizard.choose("dataformat", "Zuv CSV+; datoteka v1.0")
+            .fill({{"datafile", "stavke.csv"}, {"mergemode", merge}, {"groupdata", true}});
+        wizard.press("pgfilecho/cmdnext").press("pgfinish/cmdImport");
+    };
+    importFile(false); // in place of the new declaration's blank item
+    EXPECT_TRUE(editor.caption().startsWith("*"));
+    const Screen items = editor.page("Stavke");
+    EXPECT_EQ(items.column("Tarifna oznaka"), (QStringList{"73181595", "84818099"}));
+    EXPECT_EQ(items.column("Neto masa"), (QStringList{"10,000", "1,000"}));
+    EXPECT_EQ(editor.text("totalnettomass"), "11,000");
+    EXPECT_EQ(select(institem).count(db()), 0) << "nothing is stored before the save";
+
+    items.select(0).press("cmditemedit").fill("nettomass", 30);
+    script().expectMessage("Snimite stavku !");
+    script().expectMessage("obrazac nije preuzeo stavke");
+    importFile(true);
+    items.press("cmditemsave");
+    EXPECT_EQ(items.page("Pregled").column("Neto masa"), (QStringList{"30,000", "1,000"}));
+
+    importFile(true);
+    EXPECT_EQ(items.page("Pregled").column("Neto masa"), (QStringList{"40,000", "2,000"}))
+        << "summed with the items present";
+    editor.press("cmdsave");
+    EXPECT_EQ(select(institem).count(db()), 2);
+}
+
 } // namespace
 } // namespace vestar

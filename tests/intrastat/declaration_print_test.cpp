@@ -64,6 +64,23 @@ TEST_F(DeclarationPrint, TheFormShowsTheUnitPeriodAndItemsAndTheSpecificationIts
     EXPECT_FALSE(specification.contains("R-1183/26")) << "not one of its invoices";
 }
 
+TEST_F(DeclarationPrint, TheListAndTheEditorOfferTheFormAndTheSpecificationOfTheDeclarationAtHand) {
+    const QStringList offered{"Intrastat obrazac", "Specifikacija dokumenata Intrastat obrasca"};
+    const Screen list = office.open("Intrastat obrasci");
+    const Screen chooser = list.press("cmdprint");
+    EXPECT_EQ(chooser.column("Naziv dokumenta"), offered);
+    office.onDialog([](Screen preview) {
+        script().chooseFile("form.pdf");
+        preview.press("Spremi PDF").press("Zatvori");
+    });
+    chooser.select(1).fillCell("", false).press("Pregled");
+    EXPECT_TRUE(pdfText("form.pdf").contains(QString::fromUtf8("Željezarija Kupa d.o.o.")));
+    chooser.close();
+
+    const Screen editor = list.press("cmdedit");
+    EXPECT_EQ(editor.press("cmdprint").column("Naziv dokumenta"), offered);
+}
+
 TEST_F(DeclarationPrint, AnEmptyFormAndADeletionPrintOneBlankGoodsLineAfterTheirItems) {
     const struct {
         const char* type;

@@ -1,3 +1,5 @@
+#include "source_invoices.h"
+
 #include "data/database/db.h"
 #include "intrastat/declaration/tables.h"
 #include "intrastat/invoices/tables.h"
@@ -8,7 +10,7 @@ namespace vestar {
 namespace {
 
 struct FormWizard : testing::Test {
-    Office office;
+    Office office{{.edition = "MIRDAN"}};
 
     static void invoice(const QString& number, const QDate& date, const QString& buyer, const QString& buyerTin,
                         const QString& issuer = "Kovinar d.o.o.", const QString& issuerCountry = "SI") {
@@ -78,6 +80,47 @@ TEST_F(FormWizard, ListsTheCroatianBuyersOfTheMonthWithTheDeclarationEachIsToGet
     EXPECT_EQ(units(listUnits("02", "1 - Prijem")),
               (QStringList{"ALFA d.d.||", "Beta d.o.o.|N|", "Cvijet d.o.o.|N|0000005", "Delta d.o.o.|I|",
                            "Epsilon d.o.o.|I|0000007"}));
+}
+
+TEST_F(FormWizard, TheListsWizardOpensTheUnitsDeclarationCompiledFromTheMonthsInvoicesUntilItIsSaved) {
+    // Screws and nuts bought from Austria in March 2013 on one invoice, more screws on another.
+    registerFirm("Vijak d.o.o.", "VIJAK", "12345678903", "Karlovac");
+    const Record arrival{{"customername", "Vijak d.o.o."}, {"customertin", "HR12345678903"},
+                         {"customerctycode", "HR"},        {"ctydestcode", "HR"},
+                         {"ctydispexpcode", "AT"},         {"transactcode", "11"},
+                         {"transmeancode", "3"},           {"dlvtermcode", "DAP"},
+                         {"dlvplacecode", "1"},            {"cid_val", "HRK"},
+                         {"docdate", QDate(2013, 3, 14)}};
+    const auto line = [](const char* code, const char* description, int amount, int mass) {
+        return Record{{"commodcode", code},
+                      {"goodsdesc", description},
+                      {"ctyorigcode", "AT"},
+                      {"nettoamount", Decimal(amount)},
+                      {"nettomass", Decimal(mass)}};
+    };
+    storeSourceInvoice(Record(arrival).merge({{"docrefnum", "B-7"}}),
+                       {line("7318159000", "Vijci", 1000, 25), line("7318160000", "Matice", 400, 5)});
+    storeSourceInvoice(Record(arrival).merge({{"docrefnum", "B-9"}}), {line("7318159000", "Vijci", 200, 3)});
+
+    const Screen wizard = office.open("Intrastat obrasci").press("cmdfrmgen");
+    EXPECT_EQ(wizard.caption(), "Kreiranje INTRASTAT obrazaca");
+    wizard.choose("refpermonth", "03").choose("refperyear", "2013").choose("goodsflowdir", "1 - Prijem");
+    const Screen editor = wizard.press("cmdnext").press("cmdcreate");
+    EXPECT_TRUE(editor.caption().startsWith("*")) << "compiled, not yet saved";
+    EXPECT_EQ(editor.text("psipartytin"), "HR12345678903");
+    EXPECT_EQ(editor.text("refpermonth") + editor.text("refperyear"), "032013");
+    EXPECT_EQ(editor.page("Računi").column("Broj računa"), (QStringList{"B-7", "B-9"}));
+    const Screen items = editor.page("Stavke");
+    EXPECT_EQ(items.column("Tarifna oznaka"), (QStringList{"73181590", "73181600"}));
+    EXPECT_EQ(items.column("Neto masa"), (QStringList{"28,000", "5,000"}));
+    EXPECT_EQ(items.column("Fakturna vrijednost"), (QStringList{"1200", "400"}));
+    EXPECT_EQ(editor.text("totalnumitems"), "2");
+    EXPECT_TRUE(select(insthead).rows(db()).isEmpty()) << "the wizard stores nothing";
+
+    editor.press("cmdsave");
+    EXPECT_EQ(select(institem).count(db()), 2);
+    EXPECT_EQ(units(wizard.press("cmdprev").press("cmdnext")), QStringList{"Vijak d.o.o.|I|0000001"})
+        << "now the unit's declaration in progress";
 }
 
 TEST_F(FormWizard, ADispatchBelongsToItsCroatianIssuer) {
