@@ -2,7 +2,6 @@
 
 #include "app/data/data_controller.h"
 #include "framework/component/component.h"
-#include "framework/controller/controller.h"
 #include "intrastat/declaration/model.h"
 #include "intrastat/declaration/tables.h"
 #include "platform/files/files.h"
@@ -91,17 +90,20 @@ TEST_F(IntrastatDeclarationTour, ADeclarationItsPagesItsCheckAndItsSending) {
     visit(list, "intrastat-obrasci-registriran");
 }
 
-TEST_F(IntrastatDeclarationTour, FormWizard) {
-    const Screen wizard = office.openComponent("frmgen", "inst");
+TEST_F(IntrastatDeclarationTour, TheListItsPrintsAndItsFormWizard) {
+    const Screen list = office.open("Intrastat obrasci");
+    visit(list, "intrastat-obrasci");
+    const Screen chooser = list.press("cmdprint");
+    visit(chooser, "intrastat-obrasci-ispis");
+    chooser.close();
+    const Screen wizard = list.press("cmdfrmgen");
     wizard.choose("refpermonth", "12").choose("refperyear", "2026").choose("goodsflowdir", "1 - Prijem");
     visit(wizard, "intrastat-obrasci-period");
     visit(wizard.press("cmdnext"), "intrastat-obrasci-jedinice");
 }
 
 TEST_F(IntrastatDeclarationTour, ItemImportWizard) {
-    const Component wizard = doCompFactory("import", "factory", "inst");
-    wizard->show();
-    const Screen shown = office.window("Učitavanje podataka u Intrastat obrazac");
+    const Screen shown = office.open("Intrastat obrasci").press("cmdnew").press("cmdimport");
     visit(shown.choose("dataformat", "QTX").fill("datafile", "qtx.csv"), "intrastat-uvoz-stavaka");
     visit(shown.press("pgfilecho/cmdnext"), "intrastat-uvoz-stavaka-pocetak");
 }
