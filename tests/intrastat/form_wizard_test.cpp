@@ -85,11 +85,16 @@ TEST_F(FormWizard, ListsTheCroatianBuyersOfTheMonthWithTheDeclarationEachIsToGet
 TEST_F(FormWizard, TheListsWizardOpensTheUnitsDeclarationCompiledFromTheMonthsInvoicesUntilItIsSaved) {
     // Screws and nuts bought from Austria in March 2013 on one invoice, more screws on another.
     registerFirm("Vijak d.o.o.", "VIJAK", "12345678903", "Karlovac");
-    const Record arrival{{"customername", "Vijak d.o.o."}, {"customertin", "HR12345678903"},
-                         {"customerctycode", "HR"},        {"ctydestcode", "HR"},
-                         {"ctydispexpcode", "AT"},         {"transactcode", "11"},
-                         {"transmeancode", "3"},           {"dlvtermcode", "DAP"},
-                         {"dlvplacecode", "1"},            {"cid_val", "HRK"},
+    const Record arrival{{"customername", "Vijak d.o.o."},
+                         {"customertin", "HR12345678903"},
+                         {"customerctycode", "HR"},
+                         {"ctydestcode", "HR"},
+                         {"ctydispexpcode", "AT"},
+                         {"transactcode", "11"},
+                         {"transmeancode", "3"},
+                         {"dlvtermcode", "DAP"},
+                         {"dlvplacecode", "1"},
+                         {"cid_val", "HRK"},
                          {"docdate", QDate(2013, 3, 14)}};
     const auto line = [](const char* code, const char* description, int amount, int mass) {
         return Record{{"commodcode", code},
