@@ -93,7 +93,7 @@ InvoiceImportWizard::InvoiceImportWizard() {
     onTask("CHOOSEFILE", [this] { return chooseFile(); });
     onTask("IMPORT", [this] { return importData(); });
     // Nothing here edits data, so cancelling only closes the window.
-    onTask("CANCEL", [this] { return execTask("EXIT"); });
+    onTask("CANCEL", [this] { return exitForm(); });
 }
 
 InvoiceImportView& InvoiceImportWizard::form() const {

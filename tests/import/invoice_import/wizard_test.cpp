@@ -259,5 +259,20 @@ TEST_F(InvoiceImport, ABadFileChangesNothingAndARevertBringsTheLinesBack) {
     EXPECT_EQ(stored(), before);
 }
 
+TEST_F(InvoiceImport, OdustaniClosesTheWizardFromEitherPageAndChangesNothing) {
+    const Screen editor = openEditor();
+    for (const bool fromLastPage : {false, true}) {
+        SCOPED_TRACE(fromLastPage);
+        const Screen wizard = editor.press("cmdimport");
+        if (fromLastPage)
+            wizard.choose("ctldataformat", "Zuv CSV datoteka v1.0").press("cmdnext").press("cmdcancel2");
+        else
+            wizard.press("cmdcancel");
+        office.waitUntil([&] { return !wizard.isOpen(); });
+        EXPECT_FALSE(editor.enabled("cmdsave"));
+    }
+    EXPECT_EQ(stored(), before);
+}
+
 } // namespace
 } // namespace vestar
