@@ -3,6 +3,8 @@
 #include "shipments/contracts/tables.h"
 #include "support/test_printers.h"
 
+#include <QColor>
+
 using testing::ElementsAre;
 
 namespace vestar {
@@ -154,6 +156,35 @@ TEST_F(Contracts, TheirShipmentScreensEnterPrintAndExportConsolidatedReceipts) {
     script().chooseFile("prijem.xml");
     editor.press("cmdexport");
     EXPECT_EQ(runTool("xmllint", {"--xpath", "string(//zbirpos_id)", "prijem.xml"}).trimmed(), "0000001");
+}
+
+TEST_F(Contracts, TheirShipmentEditorHoldsAConsignmentUntilItIsSavedAndDeletesOneOnlyWithTheShipment) {
+    const Screen list = office.openComponent("viewer", "ugovori");
+    const Screen editor = list.press("cmdnew").fill("inosped_id", partner);
+    addConsignment(editor, "K-1", "12", "1250,5", "100");
+    EXPECT_FALSE(editor.enabled("Pregled"));
+    EXPECT_EQ(editor.colour("Pošiljke"), QColor(Qt::blue));
+    EXPECT_TRUE(editor.enabled("cmditemsave") && editor.enabled("cmditemrevert"));
+    for (const char* button : {"cmditemnew", "cmditemfirst", "cmditemprev", "cmditemnext", "cmditemlast"})
+        EXPECT_FALSE(editor.enabled(button)) << button;
+
+    // The pending new consignment goes in first, and the header counts it.
+    editor.press("cmdsave");
+    ASSERT_EQ(consignments().size(), 1);
+    EXPECT_EQ(headers()[0][zbpos_z.pristiglo_posiljki], Decimal(1));
+
+    editor.page("Podaci o robi").fill("brutto", "800");
+    script().expectMessage("Snimite imenovanje !");
+    editor.press("cmdsave");
+    EXPECT_EQ(consignments()[0][pojpos_z.brutto], 1250.5_d);
+    editor.press("cmditemrevert");
+
+    script().answer("obrisati stavku", "Da");
+    editor.page("Pregled").within("pgview").select(0).press("cmditemdelete");
+    EXPECT_EQ(consignments().size(), 1) << "until the shipment is saved";
+    editor.press("cmdsave");
+    EXPECT_TRUE(consignments().isEmpty());
+    EXPECT_EQ(headers()[0][zbpos_z.pristiglo_posiljki], Decimal(0));
 }
 
 TEST_F(Contracts, AServiceKeepsItsMatrixLinesColumnsAndDefinitionsAcrossReopening) {
