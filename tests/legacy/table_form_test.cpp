@@ -218,6 +218,21 @@ TEST_F(TableForms, AFailedDeletionIsToldAndTheRowComesBack) {
     EXPECT_EQ(stored().size(), 3);
 }
 
+TEST_F(TableForms, AChangeToARowThatAnotherUserDeletedIsToldAndWritesNothing) {
+    auto form = open();
+    Screen screen(form.get());
+    form->cursor().moveTo(1);
+    db().execute(deleteStatement("artikli", equals(artikli.sifra, "B2")));
+    office.onDialog([](Screen entry) { entry.fill("naziv", "Banane zrele").press("Snimi"); });
+    script().answer(" Podatak postoji promjena nije snimljena ! ", "Ok");
+    screen.key("Ctrl+I");
+
+    EXPECT_EQ(stored().size(), 2);
+    EXPECT_FALSE(storedArticle("B2").has("naziv"));
+    EXPECT_FALSE(form->cursor().hasPendingChanges());
+    EXPECT_TRUE(screen.enabled("novi"));
+}
+
 TEST_F(TableForms, WithoutAnEntryFormNothingIsAppended) {
     auto form = open();
     form->ceditform = {};

@@ -106,6 +106,23 @@ TEST_P(SqlCursors, NothingIsWrittenWithoutAKeyOrOnceTheAliasIsReused) {
     EXPECT_EQ(stored(), before);
 }
 
+TEST_P(SqlCursors, ARowDeletedAtAnotherWorkstationIsNotSavedOver) {
+    const std::unique_ptr<Database> otherWorkstation = open();
+    for (const auto& [key, sifra] : {std::pair{"uq_id", "  17"}, {"sifra", "   9"}}) {
+        const auto adapter = openRw(key);
+        Cursor& rows = adapter->cursor();
+        ASSERT_TRUE(rows.seek(oznal.sifra, sifra));
+        otherWorkstation->execute(deleteStatement("oznal", equals(oznal.sifra, sifra)));
+        rows.set(oznal.naziv, "izmijenjen");
+
+        EXPECT_THAT([&] { adapter->tableUpdate(); },
+                    testing::ThrowsMessage<Error>(testing::StrEq("Zapis je u međuvremenu obrisao drugi korisnik.")));
+        EXPECT_EQ(rows.state(), RowState::Changed);
+        EXPECT_EQ(rows[oznal.naziv], "izmijenjen");
+    }
+    EXPECT_TRUE(stored().isEmpty());
+}
+
 TEST_P(SqlCursors, ClausesNarrowALiveAdapter) {
     DataCursor adapter(session, "q");
     adapter.sqlParser("select o.naziv, max(o.uq_id, 0) as s from oznal o where naziv = 'x (y), z' into cursor c "
