@@ -39,6 +39,25 @@ struct Crash : BothEngines {
         window *= workstation.reported(done).isEmpty() ? 1.1 : 0.6;
     }
 
+    /// Kills a workstation that stores, changes and deletes documents of the kind, and looks at what it left.
+    void killWhileChurning(const QString& kind, const DeclarationTables& tables, int trials, const QString& locks,
+                           const std::function<void()>& alsoWhole = {}) {
+        for (int round = trials; round > 0; --round) {
+            tally.trial([&] {
+                Workstation workstation(*office, {"churn", kind});
+                killAtRandom(workstation, "deleted");
+
+                Transaction snapshot(db());
+                if (onServer()) // it may still be carrying out the dead workstation's commit
+                    db().execute(Sql("LOCK TABLE " + locks));
+                expectWholeAndDone(workstation.reported("saved"), workstation.reported("deleting"),
+                                   workstation.reported("deleted"), tables);
+                if (alsoWhole)
+                    alsoWhole();
+            });
+        }
+    }
+
     std::optional<Office> office;
     std::optional<Customs> customs;
     Tally tally{"crash"};
@@ -47,33 +66,16 @@ struct Crash : BothEngines {
 ON_BOTH_ENGINES(Crash);
 
 TEST_P(Crash, WhileSavingOrDeletingLeavesEachDeclarationWholeOrAbsent) {
-    for (int round = rounds(4, 50); round > 0; --round) {
-        tally.trial([&] {
-            Workstation workstation(*office, {"churn"});
-            killAtRandom(workstation, "deleted");
-
-            Transaction snapshot(db());
-            if (onServer()) // it may still be carrying out the dead workstation's commit
-                db().execute("LOCK TABLE gdhead, gditem");
-            expectWholeAndDone(workstation.reported("saved"), workstation.reported("deleting"),
-                               workstation.reported("deleted"));
-        });
-    }
+    killWhileChurning("transit", transitDeclarations, rounds(4, 50), "gdhead, gditem");
 }
 
 TEST_P(Crash, WhileSavingOrDeletingLeavesEachImportDeclarationWholeOrAbsent) {
-    for (int round = rounds(3, 50); round > 0; --round) {
-        tally.trial([&] {
-            Workstation workstation(*office, {"churn-import"});
-            killAtRandom(workstation, "deleted");
+    killWhileChurning("import", importDeclarations, rounds(3, 50), "aisgdhead, aisgditem");
+}
 
-            Transaction snapshot(db());
-            if (onServer())
-                db().execute("LOCK TABLE aisgdhead, aisgditem");
-            expectWholeAndDone(workstation.reported("saved"), workstation.reported("deleting"),
-                               workstation.reported("deleted"), importDeclarations);
-        });
-    }
+TEST_P(Crash, WhileSavingOrDeletingLeavesEachIntrastatDeclarationAndItsInvoiceWholeOrAbsent) {
+    killWhileChurning("intrastat", intrastatDeclarations, rounds(3, 50),
+                      "insthead, institem, m2m_insthead_instinvhead, instinvhead, instinvitem", expectWholeIntrastat);
 }
 
 TEST_P(Crash, WhileClosingTheCashDeskBooksEachInvoiceOnce) {

@@ -8,6 +8,7 @@
 #include "tally.h"
 #include "workstation/cash.h"
 #include "workstation/declarations.h"
+#include "workstation/intrastat.h"
 
 namespace vestar {
 namespace {
@@ -38,6 +39,31 @@ struct PowerCut : testing::Test {
         connectDatabase(location, schema);
     }
 
+    /// Cuts the power while documents of the clerk's kind are stored, changed and deleted twice, and looks at what
+    /// that left.
+    template <class Clerk>
+    void cutWhileChurning(const DeclarationTables& tables, int trials, const std::function<void()>& alsoWhole = {}) {
+        for (int round = trials; round > 0; --round) {
+            tally.trial([&] {
+                QStringList saved, deleting, deleted;
+                cutDuring([&] {
+                    Clerk clerk;
+                    for (int turn = 0; turn < 2; ++turn) {
+                        saved << clerk.declare(12);
+                        clerk.reweigh();
+                        deleting << saved.last();
+                        clerk.remove();
+                        deleted << saved.last();
+                    }
+                });
+
+                expectWholeAndDone(saved, deleting, deleted, tables);
+                if (alsoWhole)
+                    alsoWhole();
+            });
+        }
+    }
+
     PowerSupply power; // before the office, so that the work area is opened through it
     Office office;
     Customs customs{office};
@@ -47,23 +73,11 @@ struct PowerCut : testing::Test {
 };
 
 TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachDeclarationWholeOrAbsent) {
-    for (int round = rounds(4, 400); round > 0; --round) {
-        tally.trial([&] {
-            QStringList saved, deleting, deleted;
-            cutDuring([&] {
-                DeclarationClerk clerk;
-                for (int turn = 0; turn < 2; ++turn) {
-                    saved << clerk.declare(12);
-                    clerk.reweigh();
-                    deleting << saved.last();
-                    clerk.remove();
-                    deleted << saved.last();
-                }
-            });
+    cutWhileChurning<DeclarationClerk>(transitDeclarations, rounds(4, 400));
+}
 
-            expectWholeAndDone(saved, deleting, deleted);
-        });
-    }
+TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachIntrastatDeclarationAndItsInvoiceWholeOrAbsent) {
+    cutWhileChurning<IntrastatClerk>(intrastatDeclarations, rounds(4, 200), expectWholeIntrastat);
 }
 
 TEST_F(PowerCut, WhileStoringRepliesLosesAndRepeatsNone) {

@@ -6,6 +6,8 @@
 #include "g2b/exchange/sender.h"
 #include "g2b/tables.h"
 #include "import/declaration/tables.h"
+#include "intrastat/declaration/tables.h"
+#include "intrastat/invoices/tables.h"
 #include "invoicing/cash_desk/tables.h"
 #include "invoicing/invoices/tables.h"
 #include "invoicing/receipts/tables.h"
@@ -35,6 +37,12 @@ const DeclarationTables transitDeclarations{gdhead, gdhead.locrefnum, gdhead.tot
 const DeclarationTables importDeclarations{
     aisgdhead, aisgdhead.locrefnum, aisgdhead.totalnumitems, aisgdhead.totalgrossmass, aisgditem, aisgditem.grossmass};
 
+const DeclarationTables intrastatDeclarations{
+    insthead, insthead.declrefnum, insthead.totalnumitems, insthead.totalnettomass, institem, institem.nettomass};
+const DeclarationTables sourceInvoices{
+    instinvhead, instinvhead.docrefnum, instinvhead.totalnumitems, instinvhead.totalnettomass,
+    instinvitem, instinvitem.nettomass};
+
 QStringList storedLrns(const DeclarationTables& kind) {
     return columnOf(select(kind.head), kind.lrn);
 }
@@ -63,6 +71,25 @@ void expectWholeAndDone(const QStringList& saved, const QStringList& deleting, c
         EXPECT_THAT(stored, testing::Contains(lrn));
     for (const QString& lrn : deleted)
         EXPECT_THAT(stored, testing::Not(testing::Contains(lrn)));
+}
+
+void expectWholeIntrastat() {
+    expectWholeDeclarations(intrastatDeclarations);
+    expectWholeDeclarations(sourceInvoices);
+    std::map<QString, qint64> declarations, invoices;
+    for (const Record& head : select(insthead).columns({insthead.cguid, insthead.uq_id}).rows(db()))
+        declarations[head[insthead.cguid]] = head[insthead.uq_id];
+    for (const Record& head : select(instinvhead).columns({instinvhead.cguid, instinvhead.uq_id}).rows(db()))
+        invoices[head[instinvhead.cguid]] = head[instinvhead.uq_id];
+    std::map<QString, int> links;
+    for (const Record& link : select(instinvlink).rows(db())) {
+        const QString declaration = link[instinvlink.lcguid];
+        EXPECT_EQ(declarations[declaration], link[instinvlink.luq_id]) << "a link without its declaration";
+        EXPECT_EQ(invoices[link[instinvlink.rcguid]], link[instinvlink.ruq_id]) << "a link without its invoice";
+        links[declaration] += 1;
+    }
+    for (const auto& [declaration, id] : declarations)
+        EXPECT_EQ(links[declaration], 1) << "links of declaration " << id;
 }
 
 void expectCashBookedOnce(bool everyInvoice) {

@@ -17,7 +17,7 @@ struct DeclarationTables {
     const Table& item;
     const Number& grossmass;
 };
-extern const DeclarationTables transitDeclarations, importDeclarations;
+extern const DeclarationTables transitDeclarations, importDeclarations, intrastatDeclarations, sourceInvoices;
 
 /// The column's values of the rows that the query selects, in their order.
 QStringList columnOf(Select query, const Text& column);
@@ -29,6 +29,10 @@ void expectWholeDeclarations(const DeclarationTables& kind = transitDeclarations
 /// had not begun to delete is stored, and none that it deleted.
 void expectWholeAndDone(const QStringList& saved, const QStringList& deleting, const QStringList& deleted,
                         const DeclarationTables& kind = transitDeclarations);
+
+/// Intrastat declarations and source invoices are whole, and each link of a declaration joins a stored declaration
+/// to a stored invoice; every declaration has one link.
+void expectWholeIntrastat();
 
 /// No cash was booked twice or lost: each voucher of a closing holds the sum of the cash invoices that name it, each
 /// invoice that names a voucher names one that exists, and no two vouchers of a cash desk, unit and type have one

@@ -33,6 +33,34 @@ struct Workstations : testing::Test {
         return db().value("SELECT CAST(SUM(deadlocks) AS INTEGER) FROM pg_stat_database").integer();
     }
 
+    /// Each of 16 workstations makes 100 documents of the kind and writes their messages: numbers of this width and
+    /// message identifications, each given once, and every document stored.
+    void declareAtOnce(const QString& kind, const DeclarationTables& tables, int width) {
+        const int each = rounds(11, 100);
+        for (int i = rounds(4, 16); i > 0; --i)
+            workstations.emplace_back(office, QStringList{"declare", QString::number(each), kind});
+
+        QStringList numbers, references;
+        for (Workstation& workstation : workstations) {
+            EXPECT_TRUE(workstation.finish()) << workstation.log();
+            numbers += workstation.reported("saved");
+            references += workstation.reported("reference");
+        }
+
+        Tally tally("workstations");
+        const QStringList stored = storedLrns(tables);
+        for (qsizetype i = 0; i < each * std::ssize(workstations); ++i) {
+            tally.trial([&] {
+                ASSERT_LT(i, references.size()) << "a document was not made";
+                EXPECT_EQ(numbers[i].size(), width) << qPrintable(numbers[i]);
+                EXPECT_EQ(numbers.count(numbers[i]), 1) << qPrintable(numbers[i]);
+                EXPECT_EQ(stored.count(numbers[i]), 1) << qPrintable(numbers[i]);
+                EXPECT_EQ(references.count(references[i]), 1) << qPrintable(references[i]);
+            });
+        }
+        EXPECT_EQ(deadlocks(), 0);
+    }
+
     OwnServer server;
     Office office{{.location = server.location()}};
     Customs customs{office};
@@ -74,30 +102,13 @@ TEST_F(Workstations, DeclareAndFetchAtOnceAndRepeatNothing) {
 }
 
 TEST_F(Workstations, ImportDeclarationsTakeOneLrnAndOneMessageIdentificationEach) {
-    const int each = rounds(11, 100);
-    for (int i = rounds(4, 16); i > 0; --i)
-        workstations.emplace_back(office, QStringList{"import", QString::number(each)});
-
-    QStringList lrns, references;
-    for (Workstation& workstation : workstations) {
-        EXPECT_TRUE(workstation.finish()) << workstation.log();
-        lrns += workstation.reported("saved");
-        references += workstation.reported("reference");
-    }
-
-    Tally tally("workstations");
-    const QStringList stored = storedLrns(importDeclarations);
-    for (qsizetype i = 0; i < each * std::ssize(workstations); ++i) {
-        tally.trial([&] {
-            ASSERT_LT(i, references.size()) << "a declaration was not made";
-            EXPECT_EQ(lrns[i].size(), 22) << qPrintable(lrns[i]);
-            EXPECT_EQ(lrns.count(lrns[i]), 1) << qPrintable(lrns[i]);
-            EXPECT_EQ(stored.count(lrns[i]), 1) << qPrintable(lrns[i]);
-            EXPECT_EQ(references.count(references[i]), 1) << qPrintable(references[i]);
-        });
-    }
+    declareAtOnce("import", importDeclarations, 22);
     expectWholeDeclarations(importDeclarations);
-    EXPECT_EQ(deadlocks(), 0);
+}
+
+TEST_F(Workstations, IntrastatDeclarationsTakeOneNumberAndOneMessageEach) {
+    declareAtOnce("intrastat", intrastatDeclarations, 7);
+    expectWholeIntrastat();
 }
 
 TEST_F(Workstations, InvoicesAndReceiptsTakeOneNumberEachAndClosingsBookEachInvoiceOnce) {

@@ -5,21 +5,33 @@
 
 namespace vestar {
 
-/// One transit declaration after another, through the module's model. A step that fails throws Error.
-class DeclarationClerk {
+/// One document after another of a module, each with its items, through the module's model. A step that fails throws
+/// Error.
+class Clerk {
 public:
-    DeclarationClerk();
+    virtual ~Clerk() = default;
 
-    /// Stores a new declaration with its totals, and gives its LRN.
-    QString declare(int items);
+    /// Stores a new document with its items and totals, and gives its number.
+    virtual QString declare(int items) = 0;
 
     // These concern the last one.
 
     /// Changes every item's mass, and the total with them.
-    void reweigh();
-    void remove();
-    /// Writes its CC015B, and gives the interchange reference of that.
-    QString writeMessage();
+    virtual void reweigh() = 0;
+    virtual void remove() = 0;
+    /// Writes the message that sends it, and gives that message's identification.
+    virtual QString writeMessage() = 0;
+};
+
+/// Transit declarations; the number is the LRN and the message a CC015B, identified by its interchange reference.
+class DeclarationClerk : public Clerk {
+public:
+    DeclarationClerk();
+
+    QString declare(int items) override;
+    void reweigh() override;
+    void remove() override;
+    QString writeMessage() override;
 
     // As an operator who keeps one stored declaration open.
 
@@ -35,21 +47,15 @@ private:
     DeclarationModel m_model;
 };
 
-/// One import declaration after another, through the module's model. A step that fails throws Error.
-class ImportClerk {
+/// Import declarations; the number is the LRN and the message a CC415A.
+class ImportClerk : public Clerk {
 public:
     ImportClerk();
 
-    /// Stores a new declaration with its totals, and gives its LRN.
-    QString declare(int items);
-
-    // These concern the last one.
-
-    /// Changes every item's mass, and the total with them.
-    void reweigh();
-    void remove();
-    /// Writes its CC415A, and gives the message identification of that.
-    QString writeMessage();
+    QString declare(int items) override;
+    void reweigh() override;
+    void remove() override;
+    QString writeMessage() override;
 
 private:
     void save();

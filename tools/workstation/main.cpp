@@ -4,12 +4,11 @@
 //
 //   fetch           reads the transit inbox
 //   send FILE       signs and sends the document
-//   declare COUNT   stores declarations and writes their messages, and reads the inbox after every tenth
+//   declare COUNT [KIND]  stores documents of the kind (see desks) and writes their messages, and reads the kind's
+//                         inbox after every tenth; transit declarations when no kind is given
 //   poll            reads the inbox until it is killed
-//   churn           stores, changes and deletes declarations until it is killed
+//   churn [KIND]    stores, changes and deletes documents of the kind until it is killed
 //   amend LRN COUNT adds an item to the declaration and changes its header, as often; reports each header's save
-//   import COUNT    stores import declarations and writes their messages, and reads the import inbox after every tenth
-//   churn-import    stores, changes and deletes import declarations until it is killed
 //   bill COUNT      stores cash invoices and receipts, one of each at a time
 //   close COUNT     closes the cash desk over these days, as often
 //   churn-closing   stores cash invoices and closes the cash desk over them until it is killed
@@ -24,6 +23,7 @@
 #include "shell/startup/program.h"
 #include "workstation/cash.h"
 #include "workstation/declarations.h"
+#include "workstation/intrastat.h"
 
 #include <iostream>
 
@@ -38,14 +38,36 @@ bool fetch() {
     return fetchG2bMessages(transitApplication);
 }
 
-/// Either clerk of declarations, with the customs application that answers them.
-template <class Clerk>
-bool declare(int count, const CustomsApplication& application) {
-    Clerk clerk;
+/// The kinds of document that a job can make, each with its clerk and the customs application that answers it.
+struct Desk {
+    QString kind;
+    std::function<std::unique_ptr<Clerk>()> clerk;
+    const CustomsApplication& application;
+};
+
+template <class Kind>
+std::unique_ptr<Clerk> hire() {
+    return std::make_unique<Kind>();
+}
+
+const Desk& desk(const QString& kind) {
+    static const std::vector<Desk> desks{
+        {"transit", hire<DeclarationClerk>, transitApplication},
+        {"import", hire<ImportClerk>, importApplication},
+        {"intrastat", hire<IntrastatClerk>, intrastatApplication},
+    };
+    const auto found = std::ranges::find(desks, kind.isEmpty() ? QString("transit") : kind, &Desk::kind);
+    if (found == desks.end())
+        throw Error("Nema vrste dokumenta " + kind);
+    return *found;
+}
+
+bool declare(int count, const Desk& desk) {
+    const std::unique_ptr<Clerk> clerk = desk.clerk();
     for (int made = 1; made <= count; ++made) {
-        report("saved " + clerk.declare(3));
-        report("reference " + clerk.writeMessage());
-        if ((made % 10 == 0 || made == count) && !fetchG2bMessages(application))
+        report("saved " + clerk->declare(3));
+        report("reference " + clerk->writeMessage());
+        if ((made % 10 == 0 || made == count) && !fetchG2bMessages(desk.application))
             return false;
     }
     return true;
@@ -57,16 +79,15 @@ bool poll() {
     return false;
 }
 
-template <class Clerk>
-[[noreturn]] void churn() {
-    Clerk clerk;
+[[noreturn]] void churn(const Desk& desk) {
+    const std::unique_ptr<Clerk> clerk = desk.clerk();
     while (true) {
-        const QString lrn = clerk.declare(12);
-        report("saved " + lrn);
-        clerk.reweigh();
-        report("deleting " + lrn);
-        clerk.remove();
-        report("deleted " + lrn);
+        const QString number = clerk->declare(12);
+        report("saved " + number);
+        clerk->reweigh();
+        report("deleting " + number);
+        clerk->remove();
+        report("deleted " + number);
     }
 }
 
@@ -110,17 +131,13 @@ bool work(const QString& job, const QString& argument, const QString& more) {
     if (job == "send")
         return sendG2b({{transitApplication}, QString::fromUtf8(readFile(argument))}) == SendOutcome::Accepted;
     if (job == "declare")
-        return declare<DeclarationClerk>(argument.toInt(), transitApplication);
+        return declare(argument.toInt(), desk(more));
     if (job == "poll")
         return poll();
     if (job == "churn")
-        churn<DeclarationClerk>();
+        churn(desk(argument));
     if (job == "amend")
         return amend(argument, more.toInt());
-    if (job == "import")
-        return declare<ImportClerk>(argument.toInt(), importApplication);
-    if (job == "churn-import")
-        churn<ImportClerk>();
     if (job == "bill")
         return bill(argument.toInt());
     if (job == "close")
