@@ -1,6 +1,7 @@
 #include "data/database/db.h"
 #include "g2b/exchange/sender.h"
 #include "g2b/tables.h"
+#include "intrastat/declaration/tables.h"
 #include "invoicing/cash_desk/closing.h"
 #include "invoicing/invoices/tables.h"
 #include "invoicing/receipts/tables.h"
@@ -59,6 +60,34 @@ struct Workstations : testing::Test {
             });
         }
         EXPECT_EQ(deadlocks(), 0);
+    }
+
+    /// A workstation makes a document of the kind that two others then keep open, each adding an item and changing
+    /// the header 40 times. Each save that went through raised the version by one from what its editor had read, so
+    /// none wrote over another, and every item is kept.
+    void editByTwo(const QString& kind, const DeclarationTables& tables, const Version& version) {
+        Workstation maker(office, {"declare", "1", kind});
+        ASSERT_TRUE(maker.finish()) << maker.log();
+        const QString number = maker.reported("saved").value(0);
+        const auto stored = [&] { return select(tables.head).where(equals(tables.lrn, number)).first(db()).value(); };
+        const Decimal items = stored()[tables.items];
+
+        const int each = rounds(6, 40);
+        for (int i = 0; i < 2; ++i)
+            workstations.emplace_back(office, QStringList{"amend", number, QString::number(each), kind});
+        QStringList versions;
+        for (Workstation& workstation : workstations) {
+            EXPECT_TRUE(workstation.finish()) << workstation.log();
+            versions += workstation.reported("version");
+            EXPECT_EQ(workstation.reported("version").size() + workstation.reported("refused").size(), each);
+        }
+
+        Tally tally("workstations");
+        const Record last = stored();
+        for (qint64 raised = 1; raised <= last[version]; ++raised)
+            tally.trial([&] { EXPECT_EQ(versions.count(QString::number(raised)), 1) << raised; });
+        EXPECT_EQ(versions.size(), last[version]);
+        EXPECT_EQ(last[tables.items], items + 2 * each) << "every item was kept";
     }
 
     OwnServer server;
@@ -145,29 +174,13 @@ TEST_F(Workstations, InvoicesAndReceiptsTakeOneNumberEachAndClosingsBookEachInvo
 }
 
 TEST_F(Workstations, TwoWhoEditOneDeclarationNeverOverwriteEachOtherUnseen) {
-    Workstation maker(office, {"declare", "1"});
-    ASSERT_TRUE(maker.finish()) << maker.log();
-    const QString lrn = maker.reported("saved").value(0);
-    const Decimal items = select(gdhead).where(equals(gdhead.locrefnum, lrn)).first(db()).value()[gdhead.totalnumitems];
-
-    const int each = rounds(6, 40);
-    for (int i = 0; i < 2; ++i)
-        workstations.emplace_back(office, QStringList{"amend", lrn, QString::number(each)});
-    QStringList versions;
-    for (Workstation& workstation : workstations) {
-        EXPECT_TRUE(workstation.finish()) << workstation.log();
-        versions += workstation.reported("version");
-        EXPECT_EQ(workstation.reported("version").size() + workstation.reported("refused").size(), each);
-    }
-
-    // Each save that went through raised the version by one from what its editor had read: none wrote over another.
-    Tally tally("workstations");
-    const Record stored = select(gdhead).where(equals(gdhead.locrefnum, lrn)).first(db()).value();
-    for (qint64 version = 1; version <= stored[gdhead.docversion]; ++version)
-        tally.trial([&] { EXPECT_EQ(versions.count(QString::number(version)), 1) << version; });
-    EXPECT_EQ(versions.size(), stored[gdhead.docversion]);
-    EXPECT_EQ(stored[gdhead.totalnumitems], items + 2 * each) << "every item was kept";
+    editByTwo("transit", transitDeclarations, gdhead.docversion);
     expectWholeDeclarations();
+}
+
+TEST_F(Workstations, TwoWhoEditOneIntrastatDeclarationNeverOverwriteEachOtherUnseen) {
+    editByTwo("intrastat", intrastatDeclarations, insthead.docversion);
+    expectWholeIntrastat();
 }
 
 } // namespace

@@ -9,6 +9,14 @@
 
 namespace vestar {
 
+void Clerk::open(const QString&) {
+    throw Error("Ova vrsta dokumenta ne otvara se za izmjenu");
+}
+
+qint64 Clerk::amend(const QString&) {
+    throw Error("Ova vrsta dokumenta ne otvara se za izmjenu");
+}
+
 DeclarationClerk::DeclarationClerk() : m_model(m_session, declarationSources()) {}
 
 QString DeclarationClerk::declare(int items) {

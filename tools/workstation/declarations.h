@@ -21,6 +21,13 @@ public:
     virtual void remove() = 0;
     /// Writes the message that sends it, and gives that message's identification.
     virtual QString writeMessage() = 0;
+
+    // As an operator who keeps one stored document open; not every kind offers it.
+
+    virtual void open(const QString& number);
+    /// Saves a new item, then the header with this place of declaration. Answers the header's new version, or 0 when
+    /// someone else saved the header since it was read, which is then read again.
+    virtual qint64 amend(const QString& place);
 };
 
 /// Transit declarations; the number is the LRN and the message a CC015B, identified by its interchange reference.
@@ -32,13 +39,8 @@ public:
     void reweigh() override;
     void remove() override;
     QString writeMessage() override;
-
-    // As an operator who keeps one stored declaration open.
-
-    void open(const QString& lrn);
-    /// Saves a new item, then the header with this place of declaration. Answers the header's new version, or 0 when
-    /// someone else saved the header since it was read, which is then read again.
-    qint64 amend(const QString& place);
+    void open(const QString& lrn) override;
+    qint64 amend(const QString& place) override;
 
 private:
     void save();

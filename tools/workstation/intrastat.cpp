@@ -122,6 +122,28 @@ QString IntrastatClerk::writeMessage() {
     return XmlDocument::fromText(message.at("data").text()).find("TraderMsgId").text();
 }
 
+void IntrastatClerk::open(const QString& number) {
+    if (!m_model.dataRead(insthead, {{insthead.declrefnum, number}}) || !m_model.cursor().hasRow())
+        throw Error("Nema obrasca " + number);
+}
+
+qint64 IntrastatClerk::amend(const QString& place) {
+    m_model.dataAdd(institem);
+    m_model.cursor(institem).assign({{institem.goodsdesc, QString("Matice")}, {institem.nettomass, 1.5_d}});
+    m_model.sumItems();
+    if (!m_model.dataSave(institem))
+        throw Error(m_model.lastError());
+
+    m_model.cursor().set(insthead.declplace, place);
+    if (m_model.dataSave())
+        return m_model.cursor()[insthead.docversion];
+    if (!m_model.lastSaveConflicted())
+        throw Error(m_model.lastError());
+    m_model.dataRevert();
+    open(m_model.cursor()[insthead.declrefnum]);
+    return 0;
+}
+
 void IntrastatClerk::save() {
     m_model.sumItems();
     if (!m_model.dataSave())

@@ -38,6 +38,8 @@ public:
     void reweigh() override;
     void remove() override;
     QString writeMessage() override;
+    void open(const QString& number) override;
+    qint64 amend(const QString& place) override;
 
 private:
     void save();

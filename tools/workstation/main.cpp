@@ -8,7 +8,8 @@
 //                         inbox after every tenth; transit declarations when no kind is given
 //   poll            reads the inbox until it is killed
 //   churn [KIND]    stores, changes and deletes documents of the kind until it is killed
-//   amend LRN COUNT adds an item to the declaration and changes its header, as often; reports each header's save
+//   amend NUMBER COUNT [KIND]  adds an item to the document and changes its header, as often; reports each header's
+//                              save
 //   bill COUNT      stores cash invoices and receipts, one of each at a time
 //   close COUNT     closes the cash desk over these days, as often
 //   churn-closing   stores cash invoices and closes the cash desk over them until it is killed
@@ -91,12 +92,12 @@ bool poll() {
     }
 }
 
-bool amend(const QString& lrn, int count) {
-    DeclarationClerk clerk;
-    clerk.open(lrn);
+bool amend(const QString& number, int count, const Desk& desk) {
+    const std::unique_ptr<Clerk> clerk = desk.clerk();
+    clerk->open(number);
     const QString name = QString::number(QCoreApplication::applicationPid());
     for (int round = 1; round <= count; ++round) {
-        const qint64 version = clerk.amend(name + '/' + QString::number(round));
+        const qint64 version = clerk->amend(name + '/' + QString::number(round));
         report(version ? "version " + QString::number(version) : QString("refused"));
     }
     return true;
@@ -127,7 +128,7 @@ bool close(int count) {
     }
 }
 
-bool work(const QString& job, const QString& argument, const QString& more) {
+bool work(const QString& job, const QString& argument, const QString& more, const QString& extra) {
     if (job == "send")
         return sendG2b({{transitApplication}, QString::fromUtf8(readFile(argument))}) == SendOutcome::Accepted;
     if (job == "declare")
@@ -137,7 +138,7 @@ bool work(const QString& job, const QString& argument, const QString& more) {
     if (job == "churn")
         churn(desk(argument));
     if (job == "amend")
-        return amend(argument, more.toInt());
+        return amend(argument, more.toInt(), desk(extra));
     if (job == "bill")
         return bill(argument.toInt());
     if (job == "close")
@@ -164,5 +165,5 @@ int main(int argc, char** argv) {
     card.login(0, arguments.value(2));
 
     report("ready");
-    return work(arguments.value(3), arguments.value(4), arguments.value(5)) ? 0 : 1;
+    return work(arguments.value(3), arguments.value(4), arguments.value(5), arguments.value(6)) ? 0 : 1;
 }
