@@ -106,6 +106,7 @@ TEST_F(PowerCut, WhileClosingTheCashDeskBooksEachInvoiceOnce) {
             cutDuring([&] {
                 for (int turn = 0; turn < 2; ++turn) {
                     billInCash();
+                    typeVoucher();
                     billInCash();
                     closeCashDesks(closingOfTheseDays());
                 }

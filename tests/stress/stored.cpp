@@ -94,12 +94,15 @@ void expectWholeIntrastat() {
 
 void expectCashBookedOnce(bool everyInvoice) {
     using Voucher = std::tuple<QString, QString, QString, QString>;
-    std::map<Voucher, Decimal> vouchers;
-    for (const Record& each : select(blgprom).where(beginsWith(blgprom.reasontxt, "Promet računa")).rows(db())) {
+    std::set<Voucher> numbers;
+    std::map<Voucher, Decimal> vouchers; // of the closings
+    for (const Record& each : select(blgprom).rows(db())) {
         const Voucher key{each[blgprom.blgcode], each[blgprom.ouaccntcode], each[blgprom.doctype],
                           each[blgprom.docrefnum]};
-        EXPECT_FALSE(vouchers.contains(key)) << "two vouchers " << qPrintable(each[blgprom.docrefnum]);
-        vouchers[key] = each[blgprom.amount];
+        EXPECT_FALSE(isEmpty(each[blgprom.docrefnum])) << "a voucher without a number";
+        EXPECT_TRUE(numbers.insert(key).second) << "two vouchers " << qPrintable(each[blgprom.docrefnum]);
+        if (QString(each[blgprom.reasontxt]).startsWith("Promet računa"))
+            vouchers[key] = each[blgprom.amount];
     }
     std::map<Voucher, Decimal> stamped;
     for (const Record& invoice : select(invhead).where(equals(invhead.payincash, true)).rows(db())) {

@@ -35,8 +35,8 @@ void expectWholeAndDone(const QStringList& saved, const QStringList& deleting, c
 void expectWholeIntrastat();
 
 /// No cash was booked twice or lost: each voucher of a closing holds the sum of the cash invoices that name it, each
-/// invoice that names a voucher names one that exists, and no two vouchers of a cash desk, unit and type have one
-/// number. With `everyInvoice`, each cash invoice is booked.
+/// invoice that names a voucher names one that exists, and no two vouchers of a cash desk, unit and type, a closing's
+/// or one typed by hand, have one number. With `everyInvoice`, each cash invoice is booked.
 void expectCashBookedOnce(bool everyInvoice);
 /// Each invoice's stored totals are those of its stored lines, and each number of an invoice or a receipt is given
 /// once.

@@ -3,6 +3,7 @@
 #include "g2b/tables.h"
 #include "intrastat/declaration/tables.h"
 #include "invoicing/cash_desk/closing.h"
+#include "invoicing/cash_desk/tables.h"
 #include "invoicing/invoices/tables.h"
 #include "invoicing/receipts/tables.h"
 #include "own_server.h"
@@ -140,17 +141,18 @@ TEST_F(Workstations, IntrastatDeclarationsTakeOneNumberAndOneMessageEach) {
     expectWholeIntrastat();
 }
 
-TEST_F(Workstations, InvoicesAndReceiptsTakeOneNumberEachAndClosingsBookEachInvoiceOnce) {
+TEST_F(Workstations, InvoicesReceiptsAndVouchersTakeOneNumberEachAndClosingsBookEachInvoiceOnce) {
     const int each = rounds(8, 60);
     for (int i = rounds(2, 8); i > 0; --i) {
         workstations.emplace_back(office, QStringList{"bill", QString::number(each)});
         workstations.emplace_back(office, QStringList{"close", QString::number(each)});
     }
-    QStringList invoices, receipts;
+    QStringList invoices, receipts, vouchers;
     for (Workstation& workstation : workstations) {
         EXPECT_TRUE(workstation.finish()) << workstation.log();
         invoices += workstation.reported("invoice");
         receipts += workstation.reported("receipt");
+        vouchers += workstation.reported("voucher");
     }
     // What the closings did not reach while the invoices were being made.
     closeCashDesks(closingOfTheseDays());
@@ -158,6 +160,7 @@ TEST_F(Workstations, InvoicesAndReceiptsTakeOneNumberEachAndClosingsBookEachInvo
     Tally tally("workstations");
     const QStringList storedInvoices = columnOf(select(invhead), invhead.docrefnum);
     const QStringList storedReceipts = columnOf(select(rcphead), rcphead.docrefnum);
+    const QStringList storedVouchers = columnOf(select(blgprom), blgprom.docrefnum);
     for (qsizetype i = 0; i < invoices.size(); ++i) {
         tally.trial([&] {
             ASSERT_LT(i, receipts.size()) << "a receipt was not made";
@@ -165,6 +168,9 @@ TEST_F(Workstations, InvoicesAndReceiptsTakeOneNumberEachAndClosingsBookEachInvo
             EXPECT_EQ(storedInvoices.count(invoices[i]), 1) << qPrintable(invoices[i]);
             EXPECT_EQ(receipts.count(receipts[i]), 1) << qPrintable(receipts[i]);
             EXPECT_EQ(storedReceipts.count(receipts[i]), 1) << qPrintable(receipts[i]);
+            ASSERT_LT(i, vouchers.size()) << "a voucher was not made";
+            EXPECT_EQ(vouchers.count(vouchers[i]), 1) << qPrintable(vouchers[i]);
+            EXPECT_EQ(storedVouchers.count(vouchers[i]), 1) << qPrintable(vouchers[i]);
         });
     }
     EXPECT_EQ(invoices.size(), each * std::ssize(workstations) / 2);

@@ -1,6 +1,8 @@
 #include "workstation/cash.h"
 
 #include "framework/context/app.h"
+#include "invoicing/cash_desk/model.h"
+#include "invoicing/cash_desk/tables.h"
 #include "invoicing/invoices/samples.h"
 #include "invoicing/invoices/tables.h"
 #include "invoicing/receipts/lines.h"
@@ -34,6 +36,19 @@ QString issueReceipt() {
     if (!model.dataSave())
         throw Error(model.lastError());
     return model.cursor(rcphead)[rcphead.docrefnum];
+}
+
+QString typeVoucher() {
+    DataSession session;
+    VoucherModel model(session, voucherSources());
+    model.dataAdd();
+    model.cursor().assign({{blgprom.doctype, QString(VoucherType::payIn)},
+                           {blgprom.blgcode, QString("B001")},
+                           {blgprom.amount, 10_d},
+                           {blgprom.customertxt, QString("Brzi prijevoz d.o.o.")}});
+    if (!model.dataSave())
+        throw Error(model.lastError());
+    return model.cursor()[blgprom.docrefnum];
 }
 
 Record closingOfTheseDays() {

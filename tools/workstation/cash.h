@@ -8,6 +8,9 @@ namespace vestar {
 QString billInCash();
 /// Stores a receipt of one line through the receipt model, and gives its number.
 QString issueReceipt();
+/// Stores a pay-in voucher of 10,00 of cash desk B001 through the voucher model, as an operator types it, and gives
+/// its number, which the cash desk gives in the closings' scope.
+QString typeVoucher();
 /// The parameters of a closing of the business unit that is logged in, from yesterday to tomorrow.
 Record closingOfTheseDays();
 

@@ -10,9 +10,9 @@
 //   churn [KIND]    stores, changes and deletes documents of the kind until it is killed
 //   amend NUMBER COUNT [KIND]  adds an item to the document and changes its header, as often; reports each header's
 //                              save
-//   bill COUNT      stores cash invoices and receipts, one of each at a time
+//   bill COUNT      stores cash invoices, receipts and vouchers typed by hand, one of each at a time
 //   close COUNT     closes the cash desk over these days, as often
-//   churn-closing   stores cash invoices and closes the cash desk over them until it is killed
+//   churn-closing   stores cash invoices and a voucher, and closes the cash desk over them, until it is killed
 
 #include "framework/caches/local_tables.h"
 #include "framework/context/app.h"
@@ -107,6 +107,7 @@ bool bill(int count) {
     for (int made = 1; made <= count; ++made) {
         report("invoice " + billInCash());
         report("receipt " + issueReceipt());
+        report("voucher " + typeVoucher());
     }
     return true;
 }
@@ -123,6 +124,7 @@ bool close(int count) {
     while (true) {
         for (int i = 0; i < 3; ++i)
             report("invoice " + billInCash());
+        report("voucher " + typeVoucher());
         closeCashDesks(closingOfTheseDays());
         report("closed");
     }
