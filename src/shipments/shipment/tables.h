@@ -5,8 +5,9 @@
 
 namespace vestar {
 
-inline constexpr LookupRef deliveryTermsLookup{"PARIT", "sifra", "DEFAULT"};
-inline constexpr LookupRef currencyLookup{"VALUTA", "tekst", "CVALUTA"};
+// Named for the shipment, since the import declaration's look-ups of the same code lists use other keys.
+inline constexpr LookupRef consignmentTermsLookup{"PARIT", "sifra", "DEFAULT"};
+inline constexpr LookupRef consignmentCurrencyLookup{"VALUTA", "tekst", "CVALUTA"};
 inline constexpr LookupRef serviceLookup{"USLUGA_ID", "sifra", "USLUGE"};
 inline constexpr LookupRef contractLookup{"IOZN_UGO", "ozn_ugo", "VESTUGOIZL"};
 
@@ -88,7 +89,7 @@ struct PojPosZ : Table {
     Text inosped_pozicija{this, "inosped_pozicija", 20, {.caption = "pozicija"}};
     Text id_ci_carin{this, "id_ci_carin", 8, {.caption = "CI carinjenja:", .lookup = customsOfficeLookup}};
     Text tx_ci_carin{this, "tx_ci_carin", 35};
-    Text id_parit{this, "id_parit", 3, {.caption = "Paritet", .lookup = deliveryTermsLookup}};
+    Text id_parit{this, "id_parit", 3, {.caption = "Paritet", .lookup = consignmentTermsLookup}};
     Text opiparit{this, "opiparit", 20};
 
     Memo opirobe{this, "opirobe", {.caption = "Opis robe"}};
@@ -116,7 +117,8 @@ struct PojPosZ : Table {
 struct ValueInCurrency : Layout {
     ValueInCurrency() : Layout("pojpos_zfakvripos") {}
     Number fakvri{this, "fakvri", 12, 2, {.caption = "Vrijednost"}};
-    Text cid_val{this, "cid_val", 3, {.caption = "Valuta", .lookup = currencyLookup, .mustBeInLookup = true}};
+    Text cid_val{
+        this, "cid_val", 3, {.caption = "Valuta", .lookup = consignmentCurrencyLookup, .mustBeInLookup = true}};
 };
 
 /// A charge of a forwarding service on a consignment. Only `sifra`, `iznbp`, `tip_stranke`, `ozn_ugo` and `iznfix`
