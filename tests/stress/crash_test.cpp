@@ -78,6 +78,10 @@ TEST_P(Crash, WhileSavingOrDeletingLeavesEachIntrastatDeclarationAndItsInvoiceWh
                       "insthead, institem, m2m_insthead_instinvhead, instinvhead, instinvitem", expectWholeIntrastat);
 }
 
+TEST_P(Crash, WhileSavingOrDeletingLeavesEachShipmentWholeOrAbsent) {
+    killWhileChurning("shipment", shipments, rounds(3, 50), "zbpos_z, pojpos_z", expectWholeShipments);
+}
+
 TEST_P(Crash, WhileClosingTheCashDeskBooksEachInvoiceOnce) {
     for (int round = rounds(3, 50); round > 0; --round) {
         tally.trial([&] {

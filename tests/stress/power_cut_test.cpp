@@ -9,6 +9,7 @@
 #include "workstation/cash.h"
 #include "workstation/declarations.h"
 #include "workstation/intrastat.h"
+#include "workstation/shipments.h"
 
 namespace vestar {
 namespace {
@@ -78,6 +79,10 @@ TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachDeclarationWholeOrAbsent) {
 
 TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachIntrastatDeclarationAndItsInvoiceWholeOrAbsent) {
     cutWhileChurning<IntrastatClerk>(intrastatDeclarations, rounds(4, 200), expectWholeIntrastat);
+}
+
+TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachShipmentWholeOrAbsent) {
+    cutWhileChurning<ShipmentClerk>(shipments, rounds(4, 200), expectWholeShipments);
 }
 
 TEST_F(PowerCut, WhileStoringRepliesLosesAndRepeatsNone) {

@@ -11,9 +11,11 @@
 #include "invoicing/cash_desk/tables.h"
 #include "invoicing/invoices/tables.h"
 #include "invoicing/receipts/tables.h"
+#include "platform/cursor/cursor_xml.h"
 #include "platform/files/files.h"
 #include "platform/values/guid.h"
 #include "sandbox/customs/documents.h"
+#include "shipments/shipment/tables.h"
 #include "transit/declaration/tables.h"
 
 namespace vestar {
@@ -42,6 +44,8 @@ const DeclarationTables intrastatDeclarations{
 const DeclarationTables sourceInvoices{
     instinvhead, instinvhead.docrefnum, instinvhead.totalnumitems, instinvhead.totalnettomass,
     instinvitem, instinvitem.nettomass};
+const DeclarationTables shipments{zbpos_z,  zbpos_z.zbirpos_id, zbpos_z.pristiglo_posiljki, zbpos_z.pristiglo_brutto,
+                                  pojpos_z, pojpos_z.brutto};
 
 QStringList storedLrns(const DeclarationTables& kind) {
     return columnOf(select(kind.head), kind.lrn);
@@ -90,6 +94,13 @@ void expectWholeIntrastat() {
     }
     for (const auto& [declaration, id] : declarations)
         EXPECT_EQ(links[declaration], 1) << "links of declaration " << id;
+}
+
+void expectWholeShipments() {
+    expectWholeDeclarations(shipments);
+    for (const Record& consignment : select(pojpos_z).columns({pojpos_z.uq_id, pojpos_z.obracun}).rows(db()))
+        EXPECT_EQ(rowsFromXml(consignment[pojpos_z.obracun], pojpos_zobracun).size(), 1)
+            << "charges of consignment " << consignment[pojpos_z.uq_id];
 }
 
 void expectCashBookedOnce(bool everyInvoice) {

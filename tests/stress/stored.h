@@ -17,7 +17,8 @@ struct DeclarationTables {
     const Table& item;
     const Number& grossmass;
 };
-extern const DeclarationTables transitDeclarations, importDeclarations, intrastatDeclarations, sourceInvoices;
+extern const DeclarationTables transitDeclarations, importDeclarations, intrastatDeclarations, sourceInvoices,
+    shipments;
 
 /// The column's values of the rows that the query selects, in their order.
 QStringList columnOf(Select query, const Text& column);
@@ -33,6 +34,9 @@ void expectWholeAndDone(const QStringList& saved, const QStringList& deleting, c
 /// Intrastat declarations and source invoices are whole, and each link of a declaration joins a stored declaration
 /// to a stored invoice; every declaration has one link.
 void expectWholeIntrastat();
+
+/// Shipments are whole, and each consignment keeps the one charge that it was stored with.
+void expectWholeShipments();
 
 /// No cash was booked twice or lost: each voucher of a closing holds the sum of the cash invoices that name it, each
 /// invoice that names a voucher names one that exists, and no two vouchers of a cash desk, unit and type, a closing's

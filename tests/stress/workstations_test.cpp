@@ -35,9 +35,9 @@ struct Workstations : testing::Test {
         return db().value("SELECT CAST(SUM(deadlocks) AS INTEGER) FROM pg_stat_database").integer();
     }
 
-    /// Each of 16 workstations makes 100 documents of the kind and writes their messages: numbers of this width and
-    /// message identifications, each given once, and every document stored.
-    void declareAtOnce(const QString& kind, const DeclarationTables& tables, int width) {
+    /// Each of 16 workstations makes 100 documents of the kind and writes their messages where the kind is sent:
+    /// numbers of this width and message identifications, each given once, and every document stored.
+    void declareAtOnce(const QString& kind, const DeclarationTables& tables, int width, bool sent = true) {
         const int each = rounds(11, 100);
         for (int i = rounds(4, 16); i > 0; --i)
             workstations.emplace_back(office, QStringList{"declare", QString::number(each), kind});
@@ -53,11 +53,14 @@ struct Workstations : testing::Test {
         const QStringList stored = storedLrns(tables);
         for (qsizetype i = 0; i < each * std::ssize(workstations); ++i) {
             tally.trial([&] {
-                ASSERT_LT(i, references.size()) << "a document was not made";
+                ASSERT_LT(i, numbers.size()) << "a document was not made";
                 EXPECT_EQ(numbers[i].size(), width) << qPrintable(numbers[i]);
                 EXPECT_EQ(numbers.count(numbers[i]), 1) << qPrintable(numbers[i]);
                 EXPECT_EQ(stored.count(numbers[i]), 1) << qPrintable(numbers[i]);
-                EXPECT_EQ(references.count(references[i]), 1) << qPrintable(references[i]);
+                if (sent) {
+                    ASSERT_LT(i, references.size()) << "a message was not written";
+                    EXPECT_EQ(references.count(references[i]), 1) << qPrintable(references[i]);
+                }
             });
         }
         EXPECT_EQ(deadlocks(), 0);
@@ -139,6 +142,11 @@ TEST_F(Workstations, ImportDeclarationsTakeOneLrnAndOneMessageIdentificationEach
 TEST_F(Workstations, IntrastatDeclarationsTakeOneNumberAndOneMessageEach) {
     declareAtOnce("intrastat", intrastatDeclarations, 7);
     expectWholeIntrastat();
+}
+
+TEST_F(Workstations, ShipmentsTakeOneNumberEach) {
+    declareAtOnce("shipment", shipments, 7, false);
+    expectWholeShipments();
 }
 
 TEST_F(Workstations, InvoicesReceiptsAndVouchersTakeOneNumberEachAndClosingsBookEachInvoiceOnce) {

@@ -9,6 +9,10 @@
 
 namespace vestar {
 
+QString Clerk::writeMessage() {
+    return {};
+}
+
 void Clerk::open(const QString&) {
     throw Error("Ova vrsta dokumenta ne otvara se za izmjenu");
 }

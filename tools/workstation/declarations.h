@@ -19,8 +19,8 @@ public:
     /// Changes every item's mass, and the total with them.
     virtual void reweigh() = 0;
     virtual void remove() = 0;
-    /// Writes the message that sends it, and gives that message's identification.
-    virtual QString writeMessage() = 0;
+    /// Writes the message that sends it, and gives that message's identification; "" for a kind that sends nothing.
+    virtual QString writeMessage();
 
     // As an operator who keeps one stored document open; not every kind offers it.
 

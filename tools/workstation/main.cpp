@@ -25,6 +25,7 @@
 #include "workstation/cash.h"
 #include "workstation/declarations.h"
 #include "workstation/intrastat.h"
+#include "workstation/shipments.h"
 
 #include <iostream>
 
@@ -39,11 +40,11 @@ bool fetch() {
     return fetchG2bMessages(transitApplication);
 }
 
-/// The kinds of document that a job can make, each with its clerk and the customs application that answers it.
+/// The kinds of document that a job can make, each with its clerk and the customs application whose inbox it reads.
 struct Desk {
     QString kind;
     std::function<std::unique_ptr<Clerk>()> clerk;
-    const CustomsApplication& application;
+    const CustomsApplication* inbox; ///< none for a kind that customs does not answer
 };
 
 template <class Kind>
@@ -53,9 +54,10 @@ std::unique_ptr<Clerk> hire() {
 
 const Desk& desk(const QString& kind) {
     static const std::vector<Desk> desks{
-        {"transit", hire<DeclarationClerk>, transitApplication},
-        {"import", hire<ImportClerk>, importApplication},
-        {"intrastat", hire<IntrastatClerk>, intrastatApplication},
+        {"transit", hire<DeclarationClerk>, &transitApplication},
+        {"import", hire<ImportClerk>, &importApplication},
+        {"intrastat", hire<IntrastatClerk>, &intrastatApplication},
+        {"shipment", hire<ShipmentClerk>, nullptr},
     };
     const auto found = std::ranges::find(desks, kind.isEmpty() ? QString("transit") : kind, &Desk::kind);
     if (found == desks.end())
@@ -67,8 +69,9 @@ bool declare(int count, const Desk& desk) {
     const std::unique_ptr<Clerk> clerk = desk.clerk();
     for (int made = 1; made <= count; ++made) {
         report("saved " + clerk->declare(3));
-        report("reference " + clerk->writeMessage());
-        if ((made % 10 == 0 || made == count) && !fetchG2bMessages(desk.application))
+        if (const QString reference = clerk->writeMessage(); !reference.isEmpty())
+            report("reference " + reference);
+        if ((made % 10 == 0 || made == count) && desk.inbox && !fetchG2bMessages(*desk.inbox))
             return false;
     }
     return true;

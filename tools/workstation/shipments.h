@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shipments/shipment/model.h"
+#include "workstation/declarations.h"
+
+namespace vestar {
+
+/// Consolidated receipts, each consignment with a charge; the number is from the kind's counter, and nothing is sent.
+class ShipmentClerk : public Clerk {
+public:
+    ShipmentClerk();
+
+    QString declare(int items) override;
+    void reweigh() override;
+    void remove() override;
+
+private:
+    void save();
+
+    DataSession m_session;
+    ShipmentModel m_model;
+};
+
+} // namespace vestar
