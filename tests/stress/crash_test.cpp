@@ -82,6 +82,10 @@ TEST_P(Crash, WhileSavingOrDeletingLeavesEachShipmentWholeOrAbsent) {
     killWhileChurning("shipment", shipments, rounds(3, 50), "zbpos_z, pojpos_z", expectWholeShipments);
 }
 
+TEST_P(Crash, WhileSavingOrDeletingLeavesEachSanitaryRequestWholeOrAbsent) {
+    killWhileChurning("sanitary", sanitaryRequests, rounds(3, 50), "gdsanhead, gdsanitem", expectWholeSanitary);
+}
+
 TEST_P(Crash, WhileClosingTheCashDeskBooksEachInvoiceOnce) {
     for (int round = rounds(3, 50); round > 0; --round) {
         tally.trial([&] {

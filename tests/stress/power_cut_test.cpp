@@ -8,6 +8,7 @@
 #include "tally.h"
 #include "workstation/cash.h"
 #include "workstation/declarations.h"
+#include "workstation/inspection.h"
 #include "workstation/intrastat.h"
 #include "workstation/shipments.h"
 
@@ -83,6 +84,10 @@ TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachIntrastatDeclarationAndItsInvoic
 
 TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachShipmentWholeOrAbsent) {
     cutWhileChurning<ShipmentClerk>(shipments, rounds(4, 200), expectWholeShipments);
+}
+
+TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachSanitaryRequestWholeOrAbsent) {
+    cutWhileChurning<SanitaryClerk>(sanitaryRequests, rounds(4, 200), expectWholeSanitary);
 }
 
 TEST_F(PowerCut, WhileStoringRepliesLosesAndRepeatsNone) {

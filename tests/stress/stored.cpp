@@ -6,6 +6,7 @@
 #include "g2b/exchange/sender.h"
 #include "g2b/tables.h"
 #include "import/declaration/tables.h"
+#include "inspection/sanitary/tables.h"
 #include "intrastat/declaration/tables.h"
 #include "intrastat/invoices/tables.h"
 #include "invoicing/cash_desk/tables.h"
@@ -34,18 +35,20 @@ QStringList columnOf(Select query, const Text& column) {
     return values;
 }
 
-const DeclarationTables transitDeclarations{gdhead, gdhead.locrefnum, gdhead.totalnumitems, gdhead.totalgrossmass,
+const DeclarationTables transitDeclarations{gdhead, gdhead.locrefnum, &gdhead.totalnumitems, &gdhead.totalgrossmass,
                                             gditem, gditem.grossmass};
 const DeclarationTables importDeclarations{
-    aisgdhead, aisgdhead.locrefnum, aisgdhead.totalnumitems, aisgdhead.totalgrossmass, aisgditem, aisgditem.grossmass};
-
+    aisgdhead, aisgdhead.locrefnum, &aisgdhead.totalnumitems, &aisgdhead.totalgrossmass,
+    aisgditem, aisgditem.grossmass};
 const DeclarationTables intrastatDeclarations{
-    insthead, insthead.declrefnum, insthead.totalnumitems, insthead.totalnettomass, institem, institem.nettomass};
+    insthead, insthead.declrefnum, &insthead.totalnumitems, &insthead.totalnettomass, institem, institem.nettomass};
 const DeclarationTables sourceInvoices{
-    instinvhead, instinvhead.docrefnum, instinvhead.totalnumitems, instinvhead.totalnettomass,
+    instinvhead, instinvhead.docrefnum, &instinvhead.totalnumitems, &instinvhead.totalnettomass,
     instinvitem, instinvitem.nettomass};
-const DeclarationTables shipments{zbpos_z,  zbpos_z.zbirpos_id, zbpos_z.pristiglo_posiljki, zbpos_z.pristiglo_brutto,
+const DeclarationTables shipments{zbpos_z,  zbpos_z.zbirpos_id, &zbpos_z.pristiglo_posiljki, &zbpos_z.pristiglo_brutto,
                                   pojpos_z, pojpos_z.brutto};
+const DeclarationTables sanitaryRequests{gdsanhead, gdsanhead.docrefnum, nullptr,
+                                         nullptr,   gdsanitem,           gdsanitem.nettomass};
 
 QStringList storedLrns(const DeclarationTables& kind) {
     return columnOf(select(kind.head), kind.lrn);
@@ -58,10 +61,14 @@ void expectWholeDeclarations(const DeclarationTables& kind) {
         count += 1;
         mass += item[kind.grossmass];
     }
-    const QList<Term> totals{kind.head.cguid, kind.lrn, kind.items, kind.mass};
-    for (const Record& head : select(kind.head).columns(totals).rows(db())) {
-        const std::pair<Decimal, Decimal> stated{head[kind.items], head[kind.mass]};
-        EXPECT_EQ(found[head[kind.head.cguid]], stated) << "items and mass of " << qPrintable(head[kind.lrn]);
+    QList<Term> columns{kind.head.cguid, kind.lrn};
+    if (kind.items)
+        columns << *kind.items << *kind.mass;
+    for (const Record& head : select(kind.head).columns(columns).rows(db())) {
+        if (kind.items) {
+            const std::pair<Decimal, Decimal> stated{head[*kind.items], head[*kind.mass]};
+            EXPECT_EQ(found[head[kind.head.cguid]], stated) << "items and mass of " << qPrintable(head[kind.lrn]);
+        }
         found.erase(head[kind.head.cguid]);
     }
     EXPECT_THAT(found, testing::IsEmpty()) << "items without a header";
@@ -101,6 +108,19 @@ void expectWholeShipments() {
     for (const Record& consignment : select(pojpos_z).columns({pojpos_z.uq_id, pojpos_z.obracun}).rows(db()))
         EXPECT_EQ(rowsFromXml(consignment[pojpos_z.obracun], pojpos_zobracun).size(), 1)
             << "charges of consignment " << consignment[pojpos_z.uq_id];
+}
+
+void expectWholeSanitary() {
+    expectWholeDeclarations(sanitaryRequests);
+    std::map<QString, QList<Record>> requests;
+    for (const Record& item : select(gdsanitem).rows(db()))
+        requests[item[gdsanitem.pcguid]] << item;
+    for (const auto& [request, items] : requests) {
+        for (const Record& item : items) {
+            EXPECT_EQ(item[gdsanitem.packagesnum], Decimal(items.size())) << "items of " << qPrintable(request);
+            EXPECT_EQ(item[gdsanitem.nettomass], items[0][gdsanitem.nettomass]) << "mass of " << qPrintable(request);
+        }
+    }
 }
 
 void expectCashBookedOnce(bool everyInvoice) {

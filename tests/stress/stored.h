@@ -12,13 +12,13 @@ namespace vestar {
 struct DeclarationTables {
     const Table& head;
     const Text& lrn;
-    const Number& items;
-    const Number& mass;
+    const Number* items; ///< the header's count and mass of its items; null where it keeps none
+    const Number* mass;
     const Table& item;
     const Number& grossmass;
 };
 extern const DeclarationTables transitDeclarations, importDeclarations, intrastatDeclarations, sourceInvoices,
-    shipments;
+    shipments, sanitaryRequests;
 
 /// The column's values of the rows that the query selects, in their order.
 QStringList columnOf(Select query, const Text& column);
@@ -37,6 +37,10 @@ void expectWholeIntrastat();
 
 /// Shipments are whole, and each consignment keeps the one charge that it was stored with.
 void expectWholeShipments();
+
+/// Sanitary requests are whole: each item of one bears, as its count of packages, the number of items that the request
+/// was stored with, and they all weigh the same.
+void expectWholeSanitary();
 
 /// No cash was booked twice or lost: each voucher of a closing holds the sum of the cash invoices that name it, each
 /// invoice that names a voucher names one that exists, and no two vouchers of a cash desk, unit and type, a closing's

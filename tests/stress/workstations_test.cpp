@@ -74,7 +74,7 @@ struct Workstations : testing::Test {
         ASSERT_TRUE(maker.finish()) << maker.log();
         const QString number = maker.reported("saved").value(0);
         const auto stored = [&] { return select(tables.head).where(equals(tables.lrn, number)).first(db()).value(); };
-        const Decimal items = stored()[tables.items];
+        const Decimal items = stored()[*tables.items];
 
         const int each = rounds(6, 40);
         for (int i = 0; i < 2; ++i)
@@ -91,7 +91,7 @@ struct Workstations : testing::Test {
         for (qint64 raised = 1; raised <= last[version]; ++raised)
             tally.trial([&] { EXPECT_EQ(versions.count(QString::number(raised)), 1) << raised; });
         EXPECT_EQ(versions.size(), last[version]);
-        EXPECT_EQ(last[tables.items], items + 2 * each) << "every item was kept";
+        EXPECT_EQ(last[*tables.items], items + 2 * each) << "every item was kept";
     }
 
     OwnServer server;
@@ -147,6 +147,11 @@ TEST_F(Workstations, IntrastatDeclarationsTakeOneNumberAndOneMessageEach) {
 TEST_F(Workstations, ShipmentsTakeOneNumberEach) {
     declareAtOnce("shipment", shipments, 7, false);
     expectWholeShipments();
+}
+
+TEST_F(Workstations, SanitaryRequestsTakeOneNumberEach) {
+    declareAtOnce("sanitary", sanitaryRequests, 7, false);
+    expectWholeSanitary();
 }
 
 TEST_F(Workstations, InvoicesReceiptsAndVouchersTakeOneNumberEachAndClosingsBookEachInvoiceOnce) {

@@ -24,6 +24,7 @@
 #include "shell/startup/program.h"
 #include "workstation/cash.h"
 #include "workstation/declarations.h"
+#include "workstation/inspection.h"
 #include "workstation/intrastat.h"
 #include "workstation/shipments.h"
 
@@ -58,6 +59,7 @@ const Desk& desk(const QString& kind) {
         {"import", hire<ImportClerk>, &importApplication},
         {"intrastat", hire<IntrastatClerk>, &intrastatApplication},
         {"shipment", hire<ShipmentClerk>, nullptr},
+        {"sanitary", hire<SanitaryClerk>, nullptr},
     };
     const auto found = std::ranges::find(desks, kind.isEmpty() ? QString("transit") : kind, &Desk::kind);
     if (found == desks.end())

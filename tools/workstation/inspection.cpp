@@ -1,0 +1,46 @@
+#include "workstation/inspection.h"
+
+#include "inspection/sanitary/tables.h"
+
+namespace vestar {
+
+SanitaryClerk::SanitaryClerk() : m_model(m_session, sanitarySources()) {}
+
+QString SanitaryClerk::declare(int items) {
+    m_model.dataAdd();
+    m_model.cursor().set(gdsanhead.doctype, QString("SANHR"));
+    Cursor& lines = m_model.cursor(gdsanitem);
+    for (int made = 0; made < items; ++made) {
+        if (made > 0 || lines.isEmpty())
+            m_model.dataAdd(gdsanitem);
+        lines.assign({{gdsanitem.goodsdesc, QString("Maslinovo ulje")},
+                      {gdsanitem.packagesnum, Decimal(items)},
+                      {gdsanitem.nettomass, 12.5_d}});
+    }
+    save();
+    return m_model.cursor()[gdsanhead.docrefnum];
+}
+
+void SanitaryClerk::reweigh() {
+    m_model.cursor(gdsanitem).updateAll(
+        [](Record& item) { item.set(gdsanitem.nettomass, item[gdsanitem.nettomass] + 1); });
+    save();
+}
+
+void SanitaryClerk::remove() {
+    if (!m_model.dataDelete(gdsanhead, m_model.getObjId()))
+        throw Error(m_model.lastError());
+}
+
+QString SanitaryClerk::writeMessage() {
+    if (m_model.writeRequest(SanitaryModel::Encoding::Utf8).data.isEmpty())
+        throw Error("Zahtjev nije zapisan");
+    return {};
+}
+
+void SanitaryClerk::save() {
+    if (!m_model.dataSave())
+        throw Error(m_model.lastError());
+}
+
+} // namespace vestar
