@@ -9,6 +9,7 @@
 #include "g2b/viewer/show_message.h"
 #include "import/invoice_import/invoice_files.h"
 #include "intrastat/declaration/item_files.h"
+#include "intrastat/declaration/tables.h"
 #include "intrastat/import/goods_receipts.h"
 #include "intrastat/import/imported_invoice.h"
 #include "intrastat/import/invoice_xml.h"
@@ -24,6 +25,7 @@
 #include "platform/files/files.h"
 #include "platform/files/workbook.h"
 #include "platform/report/report.h"
+#include "platform/values/guid.h"
 #include "platform/values/text.h"
 #include "platform/xml/xml_document.h"
 #include "sandbox/customs/documents.h"
@@ -128,6 +130,20 @@ TEST_F(Hostile, ReceivedMessages) {
     const Sql all = "1 = 1";
     updateRows(db(), gdhead, {{gdhead.locrefnum, "4718205936326ZG0000901"}}, equals(gdhead.commrefnum, "UZ-5"));
     deleteRows(db(), g2bmsg, all);
+    // The Intrastat declaration that the customs replies report on, and its form as sent.
+    insertRow(db(), insthead,
+              {{insthead.cguid, getGuid()},
+               {insthead.declrefnum, "0000007"},
+               {insthead.goodsflowdir, "1"},
+               {insthead.psiparty.tin, "HR58310274961"},
+               {insthead.refperyear, "2026"},
+               {insthead.refpermonth, "02"},
+               {insthead.typeofdecl, "I"}});
+    insertRow(db(), g2bmsg,
+              {{g2bmsg.appid, "ISA.HR"},
+               {g2bmsg.doctype, "IR001"},
+               {g2bmsg.tradermsgid, "ir001a-7"},
+               {g2bmsg.locrefnum, "0000007"}});
 
     int read = 0;
     const Reader receive = [&](const QByteArray& bytes) {
@@ -143,10 +159,12 @@ TEST_F(Hostile, ReceivedMessages) {
         loadExitResult(document);
         loadNonExitRequest(document);
     };
-    attack(6'000, Xml, resources("sample/messages", "*.xml"), receive);
+    const QByteArray intrastatError =
+        sampleMessage("CC917A", {{"AppId", "ISA.HR"}, {"TraderMsgId", "ir001a-7"}}).toUtf8();
+    attack(6'000, Xml, resources("sample/messages", "*.xml") << intrastatError, receive);
     // Those that the processors look up by the most of their values.
-    QByteArrayList linked;
-    for (const char* kind : {"CC028A", "CC029B", "CC045A", "CC906A", "CC917A", "CC328A", "IR905A"})
+    QByteArrayList linked{intrastatError};
+    for (const char* kind : {"CC028A", "CC029B", "CC045A", "CC906A", "CC917A", "CC328A", "IR905A", "IR906A"})
         linked << sampleMessage(kind).toUtf8();
     attackEachValue(linked, receive);
 }
@@ -156,6 +174,20 @@ TEST_F(Hostile, ServiceAnswers) {
     const Sql all = "1 = 1";
     updateRows(db(), gdhead, {{gdhead.locrefnum, "4718205936326ZG0000901"}}, equals(gdhead.commrefnum, "UZ-5"));
     deleteRows(db(), g2bmsg, all);
+    // The Intrastat declaration that the customs replies report on, and its form as sent.
+    insertRow(db(), insthead,
+              {{insthead.cguid, getGuid()},
+               {insthead.declrefnum, "0000007"},
+               {insthead.goodsflowdir, "1"},
+               {insthead.psiparty.tin, "HR58310274961"},
+               {insthead.refperyear, "2026"},
+               {insthead.refpermonth, "02"},
+               {insthead.typeofdecl, "I"}});
+    insertRow(db(), g2bmsg,
+              {{g2bmsg.appid, "ISA.HR"},
+               {g2bmsg.doctype, "IR001"},
+               {g2bmsg.tradermsgid, "ir001a-7"},
+               {g2bmsg.locrefnum, "0000007"}});
     const auto answer = [](const QString& operation, const std::function<void(XmlWriter&)>& write) {
         return sandbox::soapEnvelope(
             [&](XmlWriter& xml) { xml.group("types:" + operation + "Response", [&] { write(xml); }); });
