@@ -43,9 +43,9 @@ Desk::Desk(const Area& area) {
     untilPainted([this] { m_program.window().showMaximized(); });
 }
 
-Form openList(Program& program) {
+Form openList(Program& program, const QString& module) {
     return formOpenedBy(
-        [&] { program.dashboard().run("doDashboardPanel(doCompFactory('viewer', 'factory', 'ncts'))"); });
+        [&] { program.dashboard().run("doDashboardPanel(doCompFactory('viewer', 'factory', '" + module + "'))"); });
 }
 
 void standOn(FormController& list, const QString& lrn) {

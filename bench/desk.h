@@ -38,8 +38,8 @@ private:
     Program m_program{"VESTAR"};
 };
 
-/// Opens the transit list from the dashboard.
-Form openList(Program& program);
+/// Opens the list of the module from the dashboard, the transit list unless another is named.
+Form openList(Program& program, const QString& module = "ncts");
 /// Makes the declaration with this LRN the list's current one.
 void standOn(FormController& list, const QString& lrn);
 /// Runs the list's task "EDIT" or "CLONE", and gives the editor that it opens.

@@ -13,6 +13,7 @@ Comparison measureMemory();
 int runProgram(bool withForms);
 
 Comparison measureList();
+Comparison measureInvoiceList();
 Comparison measureEditor();
 
 Comparison measureSave();

@@ -33,6 +33,7 @@ const Figure figures[] = {
     {"intrastat-growth", 120, measureIntrastatGrowth},
     {"intrastat-compile-growth", 120, measureIntrastatCompileGrowth},
     {"import-growth", 12, measureImportGrowth},
+    {"invoice-list", 2, measureInvoiceList},
 };
 
 bool holds(const Figure& figure) {

@@ -1,6 +1,8 @@
 #include "data/database/db.h"
 #include "desk.h"
 #include "figures.h"
+#include "invoicing/invoices/samples.h"
+#include "invoicing/invoices/tables.h"
 #include "painting.h"
 #include "plain_sqlite.h"
 #include "transit/declaration/tables.h"
@@ -37,8 +39,17 @@ public:
 
 class PlainRows : public QAbstractTableModel {
 public:
-    PlainRows(PlainSqlite& database, const QString& query, QObject* parent) : QAbstractTableModel(parent) {
-        const PlainSqlite::Statement statement = database.prepare(query);
+    PlainRows(PlainSqlite& database, const Sql& query, QObject* parent) : QAbstractTableModel(parent) {
+        const PlainSqlite::Statement statement = database.prepare(query.text());
+        // The list's values are a business unit's code or a key at most.
+        for (int place = 1; place <= query.values().size(); ++place) {
+            const Value& value = query.values()[place - 1];
+            const QByteArray text = value.text().toUtf8();
+            if (value.type() == Value::Type::Integer)
+                sqlite3_bind_int64(statement.get(), place, value.integer());
+            else
+                sqlite3_bind_text(statement.get(), place, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
         m_columns = sqlite3_column_count(statement.get());
         while (database.step(statement)) {
             for (int column = 0; column < m_columns; ++column)
@@ -58,10 +69,11 @@ private:
     QStringList m_cells;
 };
 
-QString queryOf(const FormController& list) {
+/// The list's own query, its rows in the list's order and then by key.
+Sql queryOf(const FormController& list, const Table& table) {
     SqlObject query = list.model().dataSource().adapter()->sqlObject();
-    query.order.append(Term(gdhead.uq_id));
-    return query.statement(db().dialect()).text();
+    query.order.append(Term(table.uq_id));
+    return query.statement(db().dialect());
 }
 
 struct ControlCount {
@@ -100,26 +112,65 @@ double millisecondsToOpen(const std::function<Form()>& open) {
     return time;
 }
 
-} // namespace
-
-Comparison measureList() {
-    Desk desk(smallArea);
-    Form list = openList(desk.program());
-    const QString query = queryOf(*list);
+/// Opens the module's list once to learn its query and rows, then by turns the list and those rows in a plain view.
+Comparison listAgainstPlainRows(Desk& desk, const Area& area, const QString& module, const Table& table) {
+    Form list = openList(desk.program(), module);
+    const Sql query = queryOf(*list, table);
     const int rows = list->cursor().count();
     PlainWindow window(list->window().size());
     closeForm(std::move(list));
 
-    PlainSqlite database(smallArea.database());
+    PlainSqlite database(area.database());
     const auto plainList = [&] {
         auto* view = new QTableView;
         view->setModel(new PlainRows(database, query, view));
         require(view->model()->rowCount() == rows, "the same rows in both lists");
         return view;
     };
-    return sideBySide(
-        51, [&] { return millisecondsToOpen([&] { return openList(desk.program()); }); },
+    Comparison result = sideBySide(
+        51, [&] { return millisecondsToOpen([&] { return openList(desk.program(), module); }); },
         [&] { return window.millisecondsToOpen(plainList); });
+    result.detail = QString("%1 rows").arg(rows);
+    return result;
+}
+
+/// Cash invoices of two lines, stored through the invoice model while it lives, as the operator's unit made them.
+class ScratchInvoices {
+public:
+    explicit ScratchInvoices(int count) {
+        m_before = select(invhead).columns({invhead.uq_id}).orderByDescending(invhead.uq_id).value(db()).integer();
+        const ServiceAmounts& amounts = invitem.amounts;
+        for (int made = 0; made < count; ++made) {
+            storeInvoice(
+                "GOT", {{{amounts.tekst, QString("Carinsko posredovanje")},
+                         {amounts.iznbp, Decimal(10 + made)},
+                         {amounts.por_stopa, Decimal(25)}},
+                        {{amounts.tekst, QString("Vaganje")}, {amounts.iznbp, Decimal(20)}, {amounts.por_stopa, 0_d}}});
+        }
+    }
+    ~ScratchInvoices() {
+        Transaction transaction(db());
+        deleteRows(db(), invitem, atLeast(invitem.puq_id, m_before + 1));
+        deleteRows(db(), invhead, atLeast(invhead.uq_id, m_before + 1));
+        transaction.commit();
+    }
+    Q_DISABLE_COPY_MOVE(ScratchInvoices)
+
+private:
+    qint64 m_before = 0;
+};
+
+} // namespace
+
+Comparison measureList() {
+    Desk desk(smallArea);
+    return listAgainstPlainRows(desk, smallArea, "ncts", gdhead);
+}
+
+Comparison measureInvoiceList() {
+    Desk desk(smallArea);
+    const ScratchInvoices invoices(200);
+    return listAgainstPlainRows(desk, smallArea, "invoice", invhead);
 }
 
 Comparison measureListGrowth() {
