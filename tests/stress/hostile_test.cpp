@@ -79,6 +79,24 @@ struct Hostile : testing::Test {
         }
     }
 
+    /// The Intrastat declaration that the sample customs replies report on, and its form as sent, as trader's message
+    /// "ir001a-7".
+    static void storeSentIntrastatDeclaration() {
+        insertRow(db(), insthead,
+                  {{insthead.cguid, getGuid()},
+                   {insthead.declrefnum, "0000007"},
+                   {insthead.goodsflowdir, "1"},
+                   {insthead.psiparty.tin, "HR58310274961"},
+                   {insthead.refperyear, "2026"},
+                   {insthead.refpermonth, "02"},
+                   {insthead.typeofdecl, "I"}});
+        insertRow(db(), g2bmsg,
+                  {{g2bmsg.appid, "ISA.HR"},
+                   {g2bmsg.doctype, "IR001"},
+                   {g2bmsg.tradermsgid, "ir001a-7"},
+                   {g2bmsg.locrefnum, "0000007"}});
+    }
+
     bool trial(const Reader& read, const QByteArray& damaged) {
         bool taken = false;
         tally.trial([&] {
@@ -130,20 +148,7 @@ TEST_F(Hostile, ReceivedMessages) {
     const Sql all = "1 = 1";
     updateRows(db(), gdhead, {{gdhead.locrefnum, "4718205936326ZG0000901"}}, equals(gdhead.commrefnum, "UZ-5"));
     deleteRows(db(), g2bmsg, all);
-    // The Intrastat declaration that the customs replies report on, and its form as sent.
-    insertRow(db(), insthead,
-              {{insthead.cguid, getGuid()},
-               {insthead.declrefnum, "0000007"},
-               {insthead.goodsflowdir, "1"},
-               {insthead.psiparty.tin, "HR58310274961"},
-               {insthead.refperyear, "2026"},
-               {insthead.refpermonth, "02"},
-               {insthead.typeofdecl, "I"}});
-    insertRow(db(), g2bmsg,
-              {{g2bmsg.appid, "ISA.HR"},
-               {g2bmsg.doctype, "IR001"},
-               {g2bmsg.tradermsgid, "ir001a-7"},
-               {g2bmsg.locrefnum, "0000007"}});
+    storeSentIntrastatDeclaration();
 
     int read = 0;
     const Reader receive = [&](const QByteArray& bytes) {
@@ -174,20 +179,7 @@ TEST_F(Hostile, ServiceAnswers) {
     const Sql all = "1 = 1";
     updateRows(db(), gdhead, {{gdhead.locrefnum, "4718205936326ZG0000901"}}, equals(gdhead.commrefnum, "UZ-5"));
     deleteRows(db(), g2bmsg, all);
-    // The Intrastat declaration that the customs replies report on, and its form as sent.
-    insertRow(db(), insthead,
-              {{insthead.cguid, getGuid()},
-               {insthead.declrefnum, "0000007"},
-               {insthead.goodsflowdir, "1"},
-               {insthead.psiparty.tin, "HR58310274961"},
-               {insthead.refperyear, "2026"},
-               {insthead.refpermonth, "02"},
-               {insthead.typeofdecl, "I"}});
-    insertRow(db(), g2bmsg,
-              {{g2bmsg.appid, "ISA.HR"},
-               {g2bmsg.doctype, "IR001"},
-               {g2bmsg.tradermsgid, "ir001a-7"},
-               {g2bmsg.locrefnum, "0000007"}});
+    storeSentIntrastatDeclaration();
     const auto answer = [](const QString& operation, const std::function<void(XmlWriter&)>& write) {
         return sandbox::soapEnvelope(
             [&](XmlWriter& xml) { xml.group("types:" + operation + "Response", [&] { write(xml); }); });

@@ -9,6 +9,15 @@
 
 namespace vestar {
 
+void raiseMasses(Model& model, const Table& item, const Number& mass) {
+    model.cursor(item).updateAll([&](Record& row) { row.set(mass, row[mass] + 1); });
+}
+
+void removeCurrent(Model& model, const Table& head) {
+    if (!model.dataDelete(head, model.getObjId()))
+        throw Error(model.lastError());
+}
+
 QString Clerk::writeMessage() {
     return {};
 }
@@ -31,13 +40,12 @@ QString DeclarationClerk::declare(int items) {
 }
 
 void DeclarationClerk::reweigh() {
-    m_model.cursor(gditem).updateAll([](Record& item) { item.set(gditem.grossmass, item[gditem.grossmass] + 1); });
+    raiseMasses(m_model, gditem, gditem.grossmass);
     save();
 }
 
 void DeclarationClerk::remove() {
-    if (!m_model.dataDelete(gdhead, m_model.getObjId()))
-        throw Error(m_model.lastError());
+    removeCurrent(m_model, gdhead);
 }
 
 QString DeclarationClerk::writeMessage() {
@@ -88,14 +96,12 @@ QString ImportClerk::declare(int items) {
 }
 
 void ImportClerk::reweigh() {
-    m_model.cursor(aisgditem).updateAll(
-        [](Record& item) { item.set(aisgditem.grossmass, item[aisgditem.grossmass] + 1); });
+    raiseMasses(m_model, aisgditem, aisgditem.grossmass);
     save();
 }
 
 void ImportClerk::remove() {
-    if (!m_model.dataDelete(aisgdhead, m_model.getObjId()))
-        throw Error(m_model.lastError());
+    removeCurrent(m_model, aisgdhead);
 }
 
 QString ImportClerk::writeMessage() {

@@ -30,6 +30,11 @@ public:
     virtual qint64 amend(const QString& place);
 };
 
+/// What the clerks of most kinds do alike: raise the mass of each of the current document's items by one, or delete the
+/// current document. A refusal throws Error.
+void raiseMasses(Model& model, const Table& item, const Number& mass);
+void removeCurrent(Model& model, const Table& head);
+
 /// Transit declarations; the number is the LRN and the message a CC015B, identified by its interchange reference.
 class DeclarationClerk : public Clerk {
 public:

@@ -22,14 +22,12 @@ QString SanitaryClerk::declare(int items) {
 }
 
 void SanitaryClerk::reweigh() {
-    m_model.cursor(gdsanitem).updateAll(
-        [](Record& item) { item.set(gdsanitem.nettomass, item[gdsanitem.nettomass] + 1); });
+    raiseMasses(m_model, gdsanitem, gdsanitem.nettomass);
     save();
 }
 
 void SanitaryClerk::remove() {
-    if (!m_model.dataDelete(gdsanhead, m_model.getObjId()))
-        throw Error(m_model.lastError());
+    removeCurrent(m_model, gdsanhead);
 }
 
 QString SanitaryClerk::writeMessage() {

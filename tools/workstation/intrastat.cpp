@@ -44,15 +44,12 @@ QString SourceInvoiceClerk::declare(int items) {
 }
 
 void SourceInvoiceClerk::reweigh() {
-    m_model.cursor(instinvitem).updateAll([](Record& line) {
-        line.set(instinvitem.nettomass, line[instinvitem.nettomass] + 1);
-    });
+    raiseMasses(m_model, instinvitem, instinvitem.nettomass);
     save();
 }
 
 void SourceInvoiceClerk::remove() {
-    if (!m_model.dataDelete(instinvhead, m_model.getObjId()))
-        throw Error(m_model.lastError());
+    removeCurrent(m_model, instinvhead);
 }
 
 QString SourceInvoiceClerk::writeMessage() {
@@ -102,14 +99,12 @@ QString IntrastatClerk::declare(int items) {
 }
 
 void IntrastatClerk::reweigh() {
-    m_model.cursor(institem).updateAll(
-        [](Record& item) { item.set(institem.nettomass, item[institem.nettomass] + 1); });
+    raiseMasses(m_model, institem, institem.nettomass);
     save();
 }
 
 void IntrastatClerk::remove() {
-    if (!m_model.dataDelete(insthead, m_model.getObjId()))
-        throw Error(m_model.lastError());
+    removeCurrent(m_model, insthead);
     m_invoices.remove();
 }
 

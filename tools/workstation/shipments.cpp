@@ -35,8 +35,7 @@ void ShipmentClerk::reweigh() {
 }
 
 void ShipmentClerk::remove() {
-    if (!m_model.dataDelete(zbpos_z, m_model.getObjId()))
-        throw Error(m_model.lastError());
+    removeCurrent(m_model, zbpos_z);
 }
 
 void ShipmentClerk::save() {
