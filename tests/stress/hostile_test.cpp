@@ -1,4 +1,5 @@
 #include "data/database/db.h"
+#include "framework/context/app.h"
 #include "framework/controller/controller.h"
 #include "g2b/exchange/client_folders.h"
 #include "g2b/exchange/service_inbox.h"
@@ -8,6 +9,10 @@
 #include "g2b/tables.h"
 #include "g2b/viewer/show_message.h"
 #include "import/invoice_import/invoice_files.h"
+#include "inspection/complete_request.h"
+#include "inspection/sanitary/model.h"
+#include "inspection/sanitary/submission.h"
+#include "inspection/sanitary/tables.h"
 #include "intrastat/declaration/item_files.h"
 #include "intrastat/declaration/tables.h"
 #include "intrastat/import/goods_receipts.h"
@@ -17,6 +22,7 @@
 #include "intrastat/import/line_files.h"
 #include "listener.h"
 #include "mutator.h"
+#include "platform/crypto/sealed.h"
 #include "platform/cursor/cursor_xml.h"
 #include "platform/environment/resources.h"
 #include "platform/expression/expression.h"
@@ -29,6 +35,7 @@
 #include "platform/values/text.h"
 #include "platform/xml/xml_document.h"
 #include "sandbox/customs/documents.h"
+#include "sandbox/inspection/sanitary_service.h"
 #include "shell/dashboard/dashboard.h"
 #include "shell/startup/work_areas.h"
 #include "shell/window/main_window.h"
@@ -213,6 +220,35 @@ TEST_F(Hostile, ServiceAnswers) {
     };
     attack(1'000, Xml, seeds, fetch);
     attackEachValue({seeds.last()}, fetch);
+}
+
+TEST_F(Hostile, InspectorateAnswers) {
+    const sandbox::Credentials credentials{"credentials"};
+    sandbox::SanitaryService service{credentials};
+    service.writeSettings();
+    service.answer = sandbox::SanitaryService::Answer::Given;
+    app().company.gsiusr = "spediter";
+    app().company.row.set("gsipwd", seal("Tajna-lozinka-77"));
+    app().company.gsitestmode = true;
+    DataSession session;
+    SanitaryModel request(session, sanitarySources());
+    request.dataAdd();
+    completeSanitaryRequest(request, "SANHR");
+    ASSERT_TRUE(request.dataSave());
+
+    const QByteArray accepted = "<?xml version=\"1.0\" encoding=\"utf-8\"?><odgovor><idzahtjeva>GSI-000001</idzahtjeva>"
+                                "<imagreske>false</imagreske><listagresaka/></odgovor>";
+    const QByteArray refused = "<?xml version=\"1.0\" encoding=\"utf-8\"?><odgovor><idzahtjeva/><imagreske>true"
+                               "</imagreske><listagresaka><greska><kod>E101</kod><opis>Nepoznat tarifni broj</opis>"
+                               "</greska></listagresaka></odgovor>";
+    const Reader submit = [&](const QByteArray& answer) {
+        service.given = answer;
+        const Transaction undone(db());
+        request.gsiSubmit();
+    };
+    attack(2'000, Xml, {accepted, refused}, submit);
+    attackEachValue({accepted}, submit);
+    EXPECT_GT(service.received.size(), 20) << "the requests reached the inspectorate";
 }
 
 TEST_F(Hostile, EmbeddedXml) {

@@ -12,7 +12,8 @@ public:
         Accept, ///< status 200 with a new number
         Refuse, ///< status 200, `imagreske` and two entries
         Fail,   ///< status 500
-        Silent  ///< no reply at all
+        Silent, ///< no reply at all
+        Given   ///< status 200 with the bytes of `given`
     };
 
     struct Request {
@@ -27,6 +28,7 @@ public:
     void writeSettings() const;
 
     Answer answer = Answer::Accept;
+    QByteArray given;
     QString user;
     QString password;
     QList<Request> received;
