@@ -3,6 +3,8 @@
 #include "legacy/grids/search_cell.h"
 #include "platform/cursor/cursor.h"
 
+#include <utility>
+
 namespace vestar {
 namespace {
 
@@ -43,7 +45,8 @@ int RuntimeGrid::widthInPixels(const InitColumn& column, const ColumnSpec& shape
 }
 
 void RuntimeGrid::build(Cursor& source, const std::optional<QString>& initString) {
-    m_cells.clear();
+    // The columns shown until the new ones are configured still draw through their cells.
+    const auto previous = std::exchange(m_cells, {});
     bind(source);
     if (!initString) {
         configure({.recordSource = source.alias()});

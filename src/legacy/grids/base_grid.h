@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace vestar {
+
+class DataCursor;
+class Grid;
+class GridSort;
+
+struct BaseGridOptions {
+    bool lsort = false;            ///< "Sortiraj po : " the active column
+    DataCursor* sqlSort = nullptr; ///< sort by querying this adapter again instead of ordering the cursor
+    bool lcopy = true;             ///< "Kopiraj u Clipboard" may be chosen
+};
+
+/// The menu of an older form's grid: "Kopiraj u Clipboard", "Filter", "Traži", "Sortiraj po : " with `lsort`,
+/// "Genereira kod za grid" while developerMarker() exists, and "Korisnik je ?" over a cursor with a text field
+/// `korisnik`. Lives as long as the grid.
+///
+///     BaseGrid menu{grid, {.lsort = true, .sqlSort = &adapter}};
+class BaseGrid {
+public:
+    BaseGrid(Grid& grid, BaseGridOptions options = {});
+    ~BaseGrid();
+
+    /// "Korisnik je ?": who typed in the current row, by its `korisnik` and the developer's user table `q7kor`.
+    void getkorisnik();
+    /// The snippet that sets a run-time grid's record source and init string to this grid's, in
+    /// generatedCodeFile(), after asking whether the columns keep their alias.
+    void generateCode();
+
+private:
+    Grid& m_grid;
+    BaseGridOptions m_options;
+    std::unique_ptr<GridSort> m_sort;
+};
+
+/// The grid's columns as a run-time grid's init string: three blanks, source, "#", caption, "#", width in pixels,
+/// each column but the last ended by ";" and a line break. Without `withAlias` the record source's "alias." goes.
+QString gridColumnString(const Grid& grid, bool withAlias = true);
+
+/// Its existence offers the code generator; its content is never read.
+QString developerMarker();
+QString generatedCodeFile();
+
+} // namespace vestar
