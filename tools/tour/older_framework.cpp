@@ -1,5 +1,7 @@
 #include "tour.h"
 
+#include "app/printing/older_print_manager.h"
+#include "app/printing/tables.h"
 #include "controls/controls.h"
 #include "data/database/db.h"
 #include "data/devlib/data_cursor.h"
@@ -346,6 +348,18 @@ TEST_F(Tour, OlderFramework) {
         form.press("Odustajem");
     });
     withDialogs([] { askCredentials(); });
+}
+
+TEST_F(Tour, OlderPrintManager) {
+    for (const auto& [id, name, copies] : {std::tuple{"STPRIMKA", "Primka robe na skladište", 2},
+                                           {"STNALJEPNICA", "Naljepnica za paket", 1}})
+        insertRow(db(), obrasci, {{obrasci.id_obr, id}, {obrasci.naziv, name}, {obrasci.br_prim, copies}});
+    DataSession session;
+    office.onDialog([this](Screen form) {
+        visit(form.select(0).fillCell("", true), "stariji-obrasci-ispis");
+        form.press("Izlaz");
+    });
+    withDialogs([&] { runOlderPrintManager({.formIds = {"STPRIMKA", "STNALJEPNICA"}, .session = &session}); });
 }
 
 } // namespace vestar
