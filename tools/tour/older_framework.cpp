@@ -351,8 +351,8 @@ TEST_F(Tour, OlderFramework) {
 }
 
 TEST_F(Tour, OlderPrintManager) {
-    for (const auto& [id, name, copies] : {std::tuple{"STPRIMKA", "Primka robe na skladište", 2},
-                                           {"STNALJEPNICA", "Naljepnica za paket", 1}})
+    for (const auto& [id, name, copies] :
+         {std::tuple{"STPRIMKA", "Primka robe na skladište", 2}, {"STNALJEPNICA", "Naljepnica za paket", 1}})
         insertRow(db(), obrasci, {{obrasci.id_obr, id}, {obrasci.naziv, name}, {obrasci.br_prim, copies}});
     DataSession session;
     office.onDialog([this](Screen form) {
