@@ -5,6 +5,7 @@
 #include "controls/controls.h"
 #include "data/database/db.h"
 #include "data/devlib/data_cursor.h"
+#include "legacy/controls/check_combo.h"
 #include "legacy/data/data_file_buttons.h"
 #include "legacy/dialogs/find_dialogs.h"
 #include "legacy/dialogs/report_builder.h"
@@ -19,6 +20,7 @@
 #include "legacy/grids/init_string.h"
 #include "legacy/grids/totals_footer.h"
 #include "legacy/lookups/lookup_form_box.h"
+#include "legacy/lookups/seek_box.h"
 #include "legacy/users/sign_in.h"
 #include "legacy/users/tables.h"
 #include "master/code_lists/tables.h"
@@ -98,6 +100,29 @@ struct OlderToolbarsScreen : Container {
         setContent(Column{data, grid, record});
     }
     Cursor* findCursor(const QString& alias) const override { return session.find(alias); }
+};
+
+/// A country sought by its code, its name copied beside it, and one that is not there; regions ticked in a list.
+struct OlderSeekScreen : Container {
+    DataSession session;
+    Cursor& regions = session.create("regije", {{"zValue", ColumnType::Text, 20}});
+    SeekBox country{ColumnSpec{"drzava", ColumnType::Text, 2},
+                    {.table = "drzave",
+                     .condition = "this.value = isoa2",
+                     .storedValues = "naziv=this.parent.txtnaziv",
+                     .transform = "UPPER(this.value)"},
+                    {.caption = "Država", .name = "txtdrzava"}};
+    TextField name{ColumnSpec{"naziv", ColumnType::Text, 40}, {.caption = "Naziv", .name = "txtnaziv"}};
+    SeekBox missing{ColumnSpec{"drzava2", ColumnType::Text, 2},
+                    {.table = "drzave", .condition = "this.value = isoa2", .alertMessage = false},
+                    {.caption = "Druga država", .name = "txtdrzava2"}};
+    CheckCombo region{ColumnSpec{"regija", ColumnType::Text, 60}, &regions, {.caption = "Regije", .name = "cmbregije"}};
+
+    OlderSeekScreen() : Container("host") {
+        for (const char* each : {"Dalmacija", "Istra", "Slavonija"})
+            regions.append({{"zValue", each}});
+        setContent(Form{country, name, missing, region});
+    }
 };
 
 /// Partners in a grid whose menu finds, filters and sorts them.
@@ -348,6 +373,16 @@ TEST_F(Tour, OlderFramework) {
         form.press("Odustajem");
     });
     withDialogs([] { askCredentials(); });
+}
+
+TEST_F(Tour, OlderSeekBox) {
+    OlderSeekScreen host;
+    host.resize(500, 200);
+    host.show();
+    host.country.setValue("hr");
+    host.missing.setValue("QQ");
+    host.region.setValue("Dalmacija|Istra");
+    visit(Screen(&host), "stariji-obrasci-trazenje-vrijednosti");
 }
 
 TEST_F(Tour, OlderPrintManager) {
