@@ -10,6 +10,13 @@ QString TestPrinters::Job::text() const {
     return pdfText(file);
 }
 
+QStringList TestPrinters::printed() const {
+    QStringList printed;
+    for (const Job& job : jobs)
+        printed << job.printer + ": " + job.text().simplified();
+    return printed;
+}
+
 std::unique_ptr<QPrinter> TestPrinters::open(const QString& name) {
     jobs.append({name, QDir::current().filePath(QString("job%1.pdf").arg(jobs.size() + 1))});
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -23,6 +23,8 @@ public:
 
     QStringList installed{"Skladište", "Ured"};
     QList<Job> jobs;
+    /// Each job as "printer: text", the text's blanks and lines simplified.
+    QStringList printed() const;
 
     QStringList names() const override { return installed; }
     QString defaultName() const override { return installed.value(installed.size() - 1); }

@@ -66,12 +66,7 @@ struct OlderPrinting : testing::Test {
                               .closePrintData = [this](const QString& id) { prepared << "-" + id; }});
     }
 
-    QStringList printed() const {
-        QStringList jobs;
-        for (const auto& job : workstation.jobs)
-            jobs << job.printer + ": " + job.text().simplified();
-        return jobs;
-    }
+    QStringList printed() const { return workstation.printed(); }
 };
 
 TEST_F(OlderPrinting, TickedFormsPrintInTheWorkstationsVariantOnItsPrinterWithTheirCopies) {

@@ -132,12 +132,7 @@ struct Printing : testing::Test {
     PrintOffer offer(const QString& form) const { return {form, second, {"waybills", "printer"}}; }
     Screen openChooser() { return office.openComponent("viewer", "waybills").select(1).key("Ctrl+P"); }
 
-    QStringList printed() const {
-        QStringList jobs;
-        for (const auto& job : workstation.jobs)
-            jobs << job.printer + ": " + job.text().simplified();
-        return jobs;
-    }
+    QStringList printed() const { return workstation.printed(); }
 };
 
 TEST_F(Printing, TickedFormsGoToTheOperatorsPrintersInTheOperatorsVariants) {
