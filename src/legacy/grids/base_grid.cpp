@@ -5,7 +5,6 @@
 #include "legacy/dialogs/find_dialogs.h"
 #include "legacy/grids/grid_sort.h"
 #include "platform/cursor/cursor.h"
-#include "platform/diagnostics/error.h"
 #include "platform/environment/prompts.h"
 #include "platform/expression/value_text.h"
 #include "platform/sql/database.h"
@@ -137,7 +136,8 @@ void BaseGrid::generateCode() {
     };
     QFile file(generatedCodeFile());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Error("Ne mogu pisati " + file.fileName() + ": " + file.errorString());
+        return tell("Datoteku " + file.fileName() + " nije moguće zapisati: " + file.errorString(),
+                    Question::Icon::Warning, "Pazite");
     file.write((lines.join('\n') + '\n').toUtf8());
     file.close();
     prompts().openUrl(QUrl::fromLocalFile(file.fileName()));

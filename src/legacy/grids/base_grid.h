@@ -29,7 +29,8 @@ public:
     /// "Korisnik je ?": who typed in the current row, by its `korisnik` and the developer's user table `q7kor`.
     void getkorisnik();
     /// The snippet that sets a run-time grid's record source and init string to this grid's, in
-    /// generatedCodeFile(), after asking whether the columns keep their alias.
+    /// generatedCodeFile(), after asking whether the columns keep their alias, and opens it. A file that cannot be
+    /// written is told.
     void generateCode();
 
 private:
