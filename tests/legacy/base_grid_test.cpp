@@ -10,7 +10,6 @@
 #include "support/test_support.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -68,9 +67,6 @@ struct EntriesScreen : Container {
 };
 
 struct BaseGrids : testing::Test {
-    // The developer's marker lies in this test's own folder, apart from those of tests that run beside it.
-    BaseGrids() { qputenv("XDG_DATA_HOME", QDir::currentPath().toUtf8()); }
-    ~BaseGrids() override { qunsetenv("XDG_DATA_HOME"); }
     Office office{{.module = [](Registry& registry) { registry.addTables({&q7kor}); }}};
 };
 

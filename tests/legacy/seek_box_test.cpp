@@ -96,12 +96,13 @@ TEST_F(SeekBoxes, SeeksSilentlyWithoutTheAlertAndWhenShown) {
 }
 
 TEST_F(SeekBoxes, F5TakesTheChosenRowAndLeavesTheValueWithoutAChoice) {
-    std::optional<Record> choice;
+    Record choice;
     int opened = 0;
     SeekBoxOptions options = marks();
-    options.lookupForm = [&](QWidget&) {
+    options.lookupForm = [&](const LookupRequest& request) {
         ++opened;
-        return choice;
+        EXPECT_EQ(request.lookuptable, "oznal");
+        request.lookupobj->returnarray() = choice;
     };
     OrderScreen host(options);
     host.show();
@@ -116,7 +117,7 @@ TEST_F(SeekBoxes, F5TakesTheChosenRowAndLeavesTheValueWithoutAChoice) {
     screen.focus("oz_nal").key("F5");
     EXPECT_EQ(host.mark.value().text(), "PN");
     EXPECT_EQ(host.name.value().text(), "Putni nalog");
-    EXPECT_EQ(host.mark.returnRow().value("naziv_nal").text(), "Putni nalog");
+    EXPECT_EQ(host.mark.returnarray().value("naziv_nal").text(), "Putni nalog");
 
     host.mark.setEditable(false);
     screen.key("F5");

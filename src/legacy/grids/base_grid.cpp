@@ -2,6 +2,7 @@
 
 #include "controls/grid/grid.h"
 #include "data/database/db.h"
+#include "legacy/data/data_files.h"
 #include "legacy/dialogs/find_dialogs.h"
 #include "legacy/grids/grid_sort.h"
 #include "platform/cursor/cursor.h"
@@ -10,21 +11,13 @@
 #include "platform/sql/database.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
-#include <QStandardPaths>
 
 namespace vestar {
 namespace {
-
-QString userFile(const QString& name) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(folder);
-    return folder + '/' + name;
-}
 
 /// A first line of field names, then a line for each row, the fields apart by tabs.
 QString rowsAsText(const Cursor& cursor) {
@@ -49,11 +42,11 @@ bool hasUserColumn(const Cursor& cursor) {
 } // namespace
 
 QString developerMarker() {
-    return userFile("wygrid.txt");
+    return userDataFolder() + "/wygrid.txt";
 }
 
 QString generatedCodeFile() {
-    return userFile("GSG.TXT");
+    return userDataFolder() + "/GSG.TXT";
 }
 
 BaseGrid::BaseGrid(Grid& grid, BaseGridOptions options) : m_grid(grid), m_options(options) {

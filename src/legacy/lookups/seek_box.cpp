@@ -75,18 +75,24 @@ void SeekBox::autoRefresh() {
 void SeekBox::lookup() {
     if (!isEditable() || !m_options.lookupForm)
         return;
-    std::optional<Record> chosen;
+    const Record before = std::exchange(m_returnRow, {});
     {
         const QScopedValueRollback inLookup(m_inLookup, true);
-        chosen = m_options.lookupForm(widget());
+        m_options.lookupForm({.lookupobj = this,
+                              .lookuptable = m_options.table,
+                              .lookuporder = m_options.lookupOrder,
+                              .lookupfilter = m_options.lookupFilter});
     }
     setFocus();
-    if (!chosen || chosen->isEmpty())
+    if (m_returnRow.isEmpty()) {
+        m_returnRow = before;
         return;
-    m_returnRow = *chosen;
+    }
+    const Record chosen = m_returnRow;
     if (!m_options.returnField.isEmpty())
-        setValue(chosen->value(m_options.returnField));
-    storeValues(widget(), m_options.storedValues, m_returnRow);
+        setValue(chosen.value(m_options.returnField));
+    m_returnRow = chosen;
+    storeValues(widget(), m_options.storedValues, chosen);
 }
 
 bool SeekBox::claimsKey(QKeyCombination key) const {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "controls/fields/text_field.h"
+#include "legacy/forms/table_form.h"
 
 #include <functional>
-#include <optional>
 
 namespace vestar {
 
@@ -20,8 +20,11 @@ struct SeekBoxOptions {
     QString storedValues; ///< fields of the row found or chosen, copied on as storeValues() does
     QString transform;    ///< an expression whose result replaces the value; `this.value` is the value typed
     QString returnField;  ///< the field of the chosen row that becomes the value
-    /// The look-up form that F5 opens: the row chosen, or nothing when it was left without a choice.
-    std::function<std::optional<Record>(QWidget& box)> lookupForm;
+    QString lookupOrder;  ///< handed to the look-up form, with the table
+    QString lookupFilter;
+    /// The look-up form that F5 opens modally, usually a TableForm; it fills the box's returnarray() with the row
+    /// chosen, and leaves it empty when it is left without a choice.
+    std::function<void(const LookupRequest& request)> lookupForm;
 };
 
 /// The older forms' look-up text box: it seeks the value in a table when it is shown, checked or refreshed, and
@@ -30,7 +33,7 @@ struct SeekBoxOptions {
 ///     SeekBox order{FieldSource(ColumnSpec{"oz_nal", ColumnType::Text, 2}),
 ///                   {.table = "oznal", .condition = "this.value = oz_nal",
 ///                    .storedValues = "naziv_nal=this.parent.txtnaziv_nal"}};
-class SeekBox : public TextField {
+class SeekBox : public TextField, public LookupCaller {
 public:
     SeekBox(FieldSource source, SeekBoxOptions options, FieldOptions fieldOptions = {});
 
@@ -39,7 +42,7 @@ public:
     /// The rows that the last seek found.
     int seekResult() const { return m_seekResult; }
     /// The row last found or chosen; empty when none was.
-    const Record& returnRow() const { return m_returnRow; }
+    Record& returnarray() override { return m_returnRow; }
     /// Shows the value of its source again and seeks it.
     void autoRefresh();
     /// F5: nothing for a read-only box or one without a look-up form.
