@@ -1,15 +1,11 @@
 #include "app/printing/older_print_form.h"
 
-#include "app/printing/print_controller.h"
-#include "app/printing/tables.h"
+#include "app/printing/older_print_manager.h"
 #include "controls/containers/container.h"
 #include "controls/grid/grid.h"
 #include "controls/older/data_formset.h"
 #include "controls/older/task_buttons.h"
 #include "data/database/db.h"
-#include "data/texts/ini_text.h"
-#include "framework/context/app.h"
-#include "platform/report/paper/printers.h"
 
 #include <QCheckBox>
 
@@ -84,49 +80,18 @@ int OlderPrintForm::printTicked() {
     if (!caller)
         return 0;
     Cursor& list = cursor(printTemplates);
-    const QString workstation = app().machineId.trimmed();
-    int printed = 0;
-    for (int position = 0; position < list.count(); ++position) {
-        const Record& row = list.at(position);
-        if (!row.value("recsel").logical())
-            continue;
-        const QString id = row.value("id_obr").text().trimmed();
-        if (caller->openPrintData(id)) {
-            const QList<Record> choice = db().rows(
-                Sql{"SELECT id_obl, id_prn FROM prn_path WHERE owner_id = ? AND owner_type = ? AND id_obr = ?",
-                    {workstation, "M", id}});
-            if (choice.isEmpty()) {
-                // The workstation's first use of the template: the next run prints it as it comes.
-                insertRow(db(), prn_path,
-                          {{prn_path.owner_id, workstation}, {prn_path.owner_type, "M"}, {prn_path.id_obr, id}});
-            } else {
-                PrintJob job{.idObr = id, .naziv = row.value("naziv").text()};
-                job.idObl = choice.first().value("id_obl").text().trimmed();
-                if (job.idObl.isEmpty())
-                    job.idObl = standardVariant;
-                job.idPrn = choice.first().value("id_prn").text().trimmed();
-                if (job.idPrn.isEmpty())
-                    job.idPrn = printers().defaultName();
-                const QList<Record> variant = db().rows(
-                    Sql{"SELECT tip, rptfile, obr_data FROM obl_obr WHERE id_obr = ? AND id_obl = ?", {id, job.idObl}});
-                if (!variant.isEmpty()) {
-                    job.tip = variant.first().value("tip").text();
-                    job.rptFile = variant.first().value("rptfile").text();
-                    job.setupLines = variant.first().value("obr_data").text();
-                }
-                job.copies = std::max(1, int(row.value("br_prim").integer()));
-                job.preview = property("lpreviewdoc").logical();
-                const Value startSelect = iniToRecord(row.value("dataenv").text()).value("cStartSelect");
-                const QString alias = startSelect.isNull() ? caller->defaultAlias() : startSelect.text().trimmed();
-                const auto printer = makeController<PrintController>();
-                printer->session().put(caller->cursor(alias));
-                printer->selectCursor(alias);
-                if (printer->execTask("PRINT", {}, job))
-                    ++printed;
-            }
-        }
-        caller->closePrintData(id);
-    }
+    QList<OlderPrintChoice> ticked;
+    for (const Record& row : list.rows())
+        if (row.value("recsel").logical())
+            ticked.append({.formId = row.value("id_obr").text(),
+                           .name = row.value("naziv").text(),
+                           .copies = int(row.value("br_prim").integer())});
+    const int printed =
+        printOlderForms(ticked, property("lpreviewdoc").logical(),
+                        {.session = &caller->session(),
+                         .defaultCursor = caller->defaultAlias(),
+                         .preparePrintData = [&caller](const QString& id) { return caller->openPrintData(id); },
+                         .closePrintData = [&caller](const QString& id) { caller->closePrintData(id); }});
     list.first();
     return printed;
 }

@@ -45,7 +45,8 @@ ReportRun runOf(const QString& dataenv, const Scope& names) {
 
 } // namespace
 
-bool printOlderForm(const QString& formId, int copies, bool preview, const DataSession& session) {
+bool printOlderForm(const QString& formId, int copies, bool preview, const DataSession& session,
+                    const QString& defaultCursor) {
     const QString form = formId.trimmed();
     const QString machine = app().machineId.trimmed();
     const std::optional<Record> choice = select(prn_path)
@@ -72,6 +73,8 @@ bool printOlderForm(const QString& formId, int copies, bool preview, const DataS
     const std::optional<Record> offered = select(obrasci).where(equals(obrasci.id_obr, form)).first(db());
     ReportRun run = runOf(offered ? (*offered)[obrasci.dataenv] : QString(), names);
     if (run.cursor.isEmpty())
+        run.cursor = defaultCursor;
+    if (run.cursor.isEmpty())
         throw Error(QString("Obrazac %1 ne imenuje kursor ispisa (cStartSelect u dataenv).").arg(form));
     run.templatePath = templatePath(rptFile);
     run.setupLines = (*variant)[obl_obr.obr_data];
@@ -82,6 +85,25 @@ bool printOlderForm(const QString& formId, int copies, bool preview, const DataS
     else
         printAll(*pages, printer, std::max(1, copies));
     return true;
+}
+
+int printOlderForms(const QList<OlderPrintChoice>& ticked, bool preview, const OlderPrintRequest& request) {
+    int printed = 0;
+    for (const OlderPrintChoice& choice : ticked) {
+        const QString id = choice.formId.trimmed();
+        if (!request.preparePrintData || request.preparePrintData(id)) {
+            try {
+                if (printOlderForm(id, choice.copies, preview, *request.session, request.defaultCursor))
+                    ++printed;
+            } catch (const Error& error) {
+                tell(QString("Obrazac \"%1\" nije moguće ispisati.\n%2").arg(choice.name.trimmed(), error.message()),
+                     Question::Icon::Warning, "Pazite");
+            }
+        }
+        if (request.closePrintData)
+            request.closePrintData(id);
+    }
+    return printed;
 }
 
 void runOlderPrintManager(const OlderPrintRequest& request) {
@@ -108,23 +130,13 @@ void runOlderPrintManager(const OlderPrintRequest& request) {
 
     dialog.addButton("cmdprint", "Ispis", [&] {
         forms.refreshNode();
-        for (const Record& row : list.rows()) {
-            if (!row[printman_obr.recsel])
-                continue;
-            const QString id = row[printman_obr.id_obr].trimmed();
-            if (request.preparePrintData)
-                request.preparePrintData(id);
-            try {
-                printOlderForm(id, int(row[printman_obr.copies].toInteger()), preview.value().logical(),
-                               *request.session);
-            } catch (const Error& error) {
-                tell(QString("Obrazac \"%1\" nije moguće ispisati.\n%2")
-                         .arg(row[printman_obr.naziv].trimmed(), error.message()),
-                     Question::Icon::Warning, "Pazite");
-            }
-            if (request.closePrintData)
-                request.closePrintData(id);
-        }
+        QList<OlderPrintChoice> ticked;
+        for (const Record& row : list.rows())
+            if (row[printman_obr.recsel])
+                ticked.append({.formId = row[printman_obr.id_obr],
+                               .name = row[printman_obr.naziv],
+                               .copies = int(row[printman_obr.copies].toInteger())});
+        printOlderForms(ticked, preview.value().logical(), request);
     });
     dialog.addCancelButton("Izlaz", "cmdexit");
     dialog.run();

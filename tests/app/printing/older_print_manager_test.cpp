@@ -62,7 +62,11 @@ struct OlderPrinting : testing::Test {
         office.onDialog(use);
         runOlderPrintManager({.formIds = {"PRIMKA", "NALJEPNICA"},
                               .session = &session,
-                              .preparePrintData = [this](const QString& id) { prepared << "+" + id; },
+                              .preparePrintData =
+                                  [this](const QString& id) {
+                                      prepared << "+" + id;
+                                      return true;
+                                  },
                               .closePrintData = [this](const QString& id) { prepared << "-" + id; }});
     }
 
