@@ -5,7 +5,6 @@
 #include "controls/grid/grid.h"
 #include "controls/older/data_formset.h"
 #include "controls/older/task_buttons.h"
-#include "data/database/db.h"
 
 #include <QCheckBox>
 
@@ -19,8 +18,6 @@ struct PrintTemplates : Layout {
     Text naziv{this, "naziv", 40, {.caption = "Naziv"}};
     Text id_obr{this, "id_obr", 20};
     Number br_prim{this, "br_prim", 2, 0, {.caption = "Br. prim."}};
-    Text tip{this, "tip", 10};
-    Memo dataenv{this, "dataenv"};
 };
 const PrintTemplates printTemplates;
 
@@ -58,19 +55,11 @@ OlderPrintForm::OlderPrintForm() {
 void OlderPrintForm::list(const QString& templates) {
     Cursor& list = cursor(printTemplates);
     list.clear();
-    for (const QString& id : templates.split(';')) {
-        const QList<Record> found =
-            db().rows(Sql{"SELECT naziv, br_prim, tip, dataenv FROM obrasci WHERE id_obr = ?", {id.trimmed()}});
-        if (found.isEmpty())
-            continue;
-        const Record& row = found.first();
+    for (const Record& row : offeredOlderForms(templates.split(';')))
         list.append({{printTemplates.recsel.name, true},
                      {printTemplates.naziv.name, row.value("naziv")},
-                     {printTemplates.id_obr.name, id.trimmed()},
-                     {printTemplates.br_prim.name, row.value("br_prim")},
-                     {printTemplates.tip.name, row.value("tip")},
-                     {printTemplates.dataenv.name, row.value("dataenv")}});
-    }
+                     {printTemplates.id_obr.name, row.value("id_obr")},
+                     {printTemplates.br_prim.name, row.value("br_prim")}});
     list.first();
     refreshForm();
 }

@@ -45,6 +45,14 @@ ReportRun runOf(const QString& dataenv, const Scope& names) {
 
 } // namespace
 
+QList<Record> offeredOlderForms(const QStringList& formIds) {
+    QList<Record> offered;
+    for (const QString& id : formIds)
+        if (std::optional<Record> form = select(obrasci).where(equals(obrasci.id_obr, id.trimmed())).first(db()))
+            offered.append(std::move(*form));
+    return offered;
+}
+
 bool printOlderForm(const QString& formId, int copies, bool preview, const DataSession& session,
                     const QString& defaultCursor) {
     const QString form = formId.trimmed();
@@ -109,15 +117,11 @@ int printOlderForms(const QList<OlderPrintChoice>& ticked, bool preview, const O
 void runOlderPrintManager(const OlderPrintRequest& request) {
     DialogForm dialog("Ispis");
     Cursor& list = dialog.session().create(printman_obr);
-    for (const QString& id : request.formIds) {
-        const std::optional<Record> form = select(obrasci).where(equals(obrasci.id_obr, id.trimmed())).first(db());
-        if (!form)
-            continue;
+    for (const Record& form : offeredOlderForms(request.formIds))
         list.append({{printman_obr.recsel, false},
-                     {printman_obr.naziv, (*form)[obrasci.naziv]},
-                     {printman_obr.id_obr, (*form)[obrasci.id_obr]},
-                     {printman_obr.copies, (*form)[obrasci.br_prim]}});
-    }
+                     {printman_obr.naziv, form[obrasci.naziv]},
+                     {printman_obr.id_obr, form[obrasci.id_obr]},
+                     {printman_obr.copies, form[obrasci.br_prim]}});
     list.first();
 
     Grid forms{printman_obr, {.rows = 6, .localNavigation = true}};

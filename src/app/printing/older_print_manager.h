@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/values/record.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -26,6 +28,9 @@ struct OlderPrintChoice {
     QString name;
     int copies = 1;
 };
+
+/// The `obrasci` rows of the forms offered, in the order given; an id that names no form is left out.
+QList<Record> offeredOlderForms(const QStringList& formIds);
 
 /// Prints, or previews, one form over the session's cursors: in the variant and on the printer of this workstation's
 /// `prn_path` row ("ETALON1" and the default printer where the row leaves them empty), with the variant's `obr_data`
