@@ -28,7 +28,9 @@ OlderPrintForm::OlderPrintForm() {
     onTask("LIST", [this](const Task& task) {
         if (const auto* caller = task.detailAs<std::weak_ptr<Controller>>())
             m_caller = *caller;
-        list(task.parameter.value("cObrasci").text());
+        m_request.reset();
+        m_settings = {};
+        list(task.parameter.value("cObrasci").text().split(';'));
     });
 
     auto* grid = new Grid(printTemplates, {.name = "frmbrowse", .rows = 6});
@@ -42,7 +44,8 @@ OlderPrintForm::OlderPrintForm() {
     auto* print = new Button("Xcmdstddisable1", "Ispis", [this, preview] {
         setProperty("lpreviewdoc", preview->isChecked());
         printTicked();
-        exitForm();
+        if (m_settings.closesAfterPrint)
+            exitForm();
     });
     auto* view = new Container("printman");
     view->setContent(Column{*grid, *preview, Row{*print, taskButton(OlderTask::Exit)}});
@@ -52,11 +55,18 @@ OlderPrintForm::OlderPrintForm() {
     bindControls();
 }
 
-void OlderPrintForm::list(const QString& templates) {
+void OlderPrintForm::offer(const OlderPrintRequest& request, OlderPrintFormSettings settings) {
+    m_caller.reset();
+    m_request = request;
+    m_settings = settings;
+    list(request.formIds);
+}
+
+void OlderPrintForm::list(const QStringList& templates) {
     Cursor& list = cursor(printTemplates);
     list.clear();
-    for (const Record& row : offeredOlderForms(templates.split(';')))
-        list.append({{printTemplates.recsel.name, true},
+    for (const Record& row : offeredOlderForms(templates))
+        list.append({{printTemplates.recsel.name, m_settings.ticked},
                      {printTemplates.naziv.name, row.value("naziv")},
                      {printTemplates.id_obr.name, row.value("id_obr")},
                      {printTemplates.br_prim.name, row.value("br_prim")}});
@@ -65,8 +75,16 @@ void OlderPrintForm::list(const QString& templates) {
 }
 
 int OlderPrintForm::printTicked() {
+    // A formset is asked again at each print, since it may have gone since it opened the form.
     const auto caller = std::dynamic_pointer_cast<DataFormset>(m_caller.lock());
-    if (!caller)
+    std::optional<OlderPrintRequest> request = m_request;
+    if (caller)
+        request =
+            OlderPrintRequest{.session = &caller->session(),
+                              .defaultCursor = caller->defaultAlias(),
+                              .preparePrintData = [&caller](const QString& id) { return caller->openPrintData(id); },
+                              .closePrintData = [&caller](const QString& id) { caller->closePrintData(id); }};
+    if (!request || !request->session)
         return 0;
     Cursor& list = cursor(printTemplates);
     QList<OlderPrintChoice> ticked;
@@ -75,12 +93,7 @@ int OlderPrintForm::printTicked() {
             ticked.append({.formId = row.value("id_obr").text(),
                            .name = row.value("naziv").text(),
                            .copies = int(row.value("br_prim").integer())});
-    const int printed =
-        printOlderForms(ticked, property("lpreviewdoc").logical(),
-                        {.session = &caller->session(),
-                         .defaultCursor = caller->defaultAlias(),
-                         .preparePrintData = [&caller](const QString& id) { return caller->openPrintData(id); },
-                         .closePrintData = [&caller](const QString& id) { caller->closePrintData(id); }});
+    const int printed = printOlderForms(ticked, property("lpreviewdoc").logical(), *request);
     list.first();
     return printed;
 }

@@ -1,25 +1,38 @@
 #pragma once
 
+#include "app/printing/older_print_manager.h"
 #include "framework/controller/form_controller.h"
+
+#include <optional>
 
 namespace vestar {
 
-/// The print form of the older formsets, the component "older" of "printman". Its task "LIST" takes the formset as
-/// its detail and `cObrasci`, ids of `obrasci` separated by ";", and lists them ticked, with their copies, leaving out
-/// those not found. "Ispis" prints each ticked one in the variant and on the printer that `prn_path` names for this
-/// workstation, in "ETALON1" and on the default printer where those are empty, and then closes the form. A template
-/// that has no row there for the workstation prints nothing this time and gets one.
+/// How a print form lists its templates and what "Ispis" does to it.
+struct OlderPrintFormSettings {
+    bool ticked = true; ///< every template starts ticked
+    bool closesAfterPrint = true;
+};
+
+/// The print form of the older forms and formsets, the component "older" of "printman": the templates offered, each
+/// with its tick and copies, "Pregled prije ispisa", "Ispis" and "Izlaz". Its task "LIST" takes the formset as its
+/// detail and `cObrasci`, ids of `obrasci` separated by ";", lists them ticked and prints over the formset's
+/// cursors; `offer` lists a request's forms instead. "Ispis" prints the ticked ones by `printOlderForms`.
 class OlderPrintForm : public FormController {
 public:
     OlderPrintForm();
+
+    /// Lists the request's forms and prints over its session from now on.
+    void offer(const OlderPrintRequest& request, OlderPrintFormSettings settings);
 
     /// The templates printed, or shown, by the ticked rows.
     int printTicked();
 
 private:
-    void list(const QString& templates);
+    void list(const QStringList& templates);
 
     std::weak_ptr<Controller> m_caller;
+    std::optional<OlderPrintRequest> m_request;
+    OlderPrintFormSettings m_settings;
 };
 
 } // namespace vestar

@@ -1,10 +1,9 @@
 #include "app/printing/older_print_manager.h"
 
 #include "app/printing/document_window.h"
+#include "app/printing/older_print_form.h"
 #include "app/printing/print_controller.h"
 #include "app/printing/tables.h"
-#include "controls/containers/dialog_form.h"
-#include "controls/controls.h"
 #include "data/database/db.h"
 #include "data/texts/ini_text.h"
 #include "framework/component/print_data.h"
@@ -115,35 +114,9 @@ int printOlderForms(const QList<OlderPrintChoice>& ticked, bool preview, const O
 }
 
 void runOlderPrintManager(const OlderPrintRequest& request) {
-    DialogForm dialog("Ispis");
-    Cursor& list = dialog.session().create(printman_obr);
-    for (const Record& form : offeredOlderForms(request.formIds))
-        list.append({{printman_obr.recsel, false},
-                     {printman_obr.naziv, form[obrasci.naziv]},
-                     {printman_obr.id_obr, form[obrasci.id_obr]},
-                     {printman_obr.copies, form[obrasci.br_prim]}});
-    list.first();
-
-    Grid forms{printman_obr, {.rows = 6, .localNavigation = true}};
-    forms.setColumns({GridColumn::editable(printman_obr.recsel).titled(""),
-                      GridColumn(printman_obr.naziv).titled("Naziv dokumenta ").wide(50),
-                      GridColumn::editable(printman_obr.copies).titled("Prim. ")});
-    forms.setMinimumWidth(480);
-    CheckField preview{ColumnSpec{"lpreview", ColumnType::Logical}, {.caption = "Pregled prije ispisa"}};
-    dialog.setContent(Column{forms, preview});
-
-    dialog.addButton("cmdprint", "Ispis", [&] {
-        forms.refreshNode();
-        QList<OlderPrintChoice> ticked;
-        for (const Record& row : list.rows())
-            if (row[printman_obr.recsel])
-                ticked.append({.formId = row[printman_obr.id_obr],
-                               .name = row[printman_obr.naziv],
-                               .copies = int(row[printman_obr.copies].toInteger())});
-        printOlderForms(ticked, preview.value().logical(), request);
-    });
-    dialog.addCancelButton("Izlaz", "cmdexit");
-    dialog.run();
+    const auto form = makeController<OlderPrintForm>();
+    form->offer(request, {.ticked = false, .closesAfterPrint = false});
+    form->showModal();
 }
 
 } // namespace vestar

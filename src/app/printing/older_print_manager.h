@@ -46,8 +46,8 @@ bool printOlderForm(const QString& formId, int copies, bool preview, const DataS
 /// around it; a form that fails is reported and does not stop the others. The number of forms printed.
 int printOlderForms(const QList<OlderPrintChoice>& ticked, bool preview, const OlderPrintRequest& request);
 
-/// "Ispis": the offered forms, each with its tick and copies, "Pregled prije ispisa", "Ispis" and "Izlaz". "Ispis"
-/// prints the ticked forms in turn and stays open; a form that fails is reported and does not stop the others.
+/// Opens the print form (OlderPrintForm) over the offered forms, none ticked, until "Izlaz"; "Ispis" prints the
+/// ticked forms by `printOlderForms` and leaves it open.
 void runOlderPrintManager(const OlderPrintRequest& request);
 
 } // namespace vestar

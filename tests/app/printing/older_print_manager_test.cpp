@@ -81,9 +81,9 @@ TEST_F(OlderPrinting, TickedFormsPrintInTheWorkstationsVariantOnItsPrinterWithTh
                equals(obl_obr.id_obl, "USKI"));
     openPrintManager([](Screen form) {
         EXPECT_EQ(form.caption(), "Ispis");
-        EXPECT_THAT(form.column("Naziv dokumenta"), ElementsAre("Primka", "Naljepnica"));
-        EXPECT_THAT(form.column("Prim."), ElementsAre("2", "1"));
-        form.select(0).fillCell("", true).select(1).fillCell("", true).fillCell("Prim.", 0).press("Ispis");
+        EXPECT_THAT(form.column("Naziv"), ElementsAre("Primka", "Naljepnica"));
+        EXPECT_THAT(form.column("Br. prim."), ElementsAre("2", "1"));
+        form.select(0).fillCell("", true).select(1).fillCell("", true).fillCell("Br. prim.", 0).press("Ispis");
         form.press("Izlaz");
     });
     // The data environment's cursor and filter; no copies asked for still makes one.
@@ -120,7 +120,7 @@ TEST_F(OlderPrinting, PreviewShowsEachTickedFormOnceAndPrintsNothing) {
                 shown << preview.caption();
                 preview.close();
             });
-        form.select(0).fillCell("", true).select(1).fillCell("", true).fill("lpreview", true).press("Ispis");
+        form.select(0).fillCell("", true).select(1).fillCell("", true).press("chkpreviewdoc").press("Ispis");
         form.press("Izlaz");
     });
     EXPECT_THAT(shown, ElementsAre("Pregled dokumenta", "Pregled dokumenta"));
