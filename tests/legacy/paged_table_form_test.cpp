@@ -1,0 +1,139 @@
+#include "controls/containers/page_frame.h"
+#include "controls/fields/text_field.h"
+#include "data/database/db.h"
+#include "data/devlib/data_cursor.h"
+#include "framework/component/registry.h"
+#include "legacy/forms/paged_table_form.h"
+#include "legacy/forms/toolbars.h"
+#include "legacy/grids/init_string.h"
+#include "legacy/users/sign_in.h"
+#include "platform/schema/table.h"
+#include "platform/sql/select.h"
+#include "support/office.h"
+#include "support/test_support.h"
+
+namespace vestar {
+namespace {
+
+struct Partners : Table {
+    Partners() : Table("partneri") {}
+    Text sifra{this, "sifra", 8, {.caption = "Šifra"}};
+    Text naziv{this, "naziv", 30, {.caption = "Naziv"}};
+    Text mjesto{this, "mjesto", 30};
+    Text napomena{this, "napomena", 60};
+    Text korisnik{this, "korisnik", 60};
+    Text tip_upd{this, "tip_upd", 1};
+    DateTime datum_upd{this, "datum_upd"};
+};
+const Partners partneri;
+
+/// A partner's card on three pages after the list.
+struct PartnerForm : PagedTableForm {
+    TextField code{FieldSource("partneri", partneri.sifra)};
+    TextField name{FieldSource("partneri", partneri.naziv)};
+    TextField town{FieldSource("partneri", partneri.mjesto)};
+    TextField note{FieldSource("partneri", partneri.napomena)};
+
+    PartnerForm(DataCursor& adapter, const LegacyUser* user) : PagedTableForm(adapter, user) {
+        setColumns("partneri.sifra#Šifra;naziv#Naziv#200");
+        setDetailPage(Form{code, name});
+        addPage(Page{"Page3", "Adresa", Form{town}});
+        addPage(Page{"Page4", "Napomena", Form{note}});
+        cdefaultvalue = "mjesto=\"Rijeka\"";
+    }
+};
+
+struct PagedTableForms : testing::Test {
+    PagedTableForms() {
+        for (const auto& [code, name] : {std::pair{"P1", "Luka d.d."}, {"P2", "Brod d.o.o."}})
+            insertRow(db(), partneri, {{partneri.sifra, code}, {partneri.naziv, name}});
+        adapter.sqlParser("SELECT * FROM partneri ORDER BY sifra");
+        adapter.updateTable = "partneri";
+        adapter.keyField = "uq_id";
+        adapter.initCa();
+        form = std::make_unique<PartnerForm>(adapter, &user);
+        form->resize(600, 400);
+        form->show();
+        form->grid().setFocus();
+        screen = std::make_unique<Screen>(form.get());
+    }
+
+    Record stored(const QString& code) {
+        return select(partneri).where(equals(partneri.sifra, code)).rows(db()).value(0);
+    }
+    /// Whether each field on the detail pages can be typed in, looked at page by page, and the list used.
+    std::vector<bool> editable() const {
+        const QString current = screen->currentPage();
+        std::vector<bool> states;
+        for (const auto& [page, field] :
+             {std::pair{"Pregled", "sifra"}, {"Adresa", "mjesto"}, {"Napomena", "napomena"}})
+            states.push_back(screen->page(page).enabled(field));
+        states.push_back(screen->enabled("Sgrid1"));
+        screen->page(current);
+        return states;
+    }
+
+    Office office{{.module = [](Registry& registry) { registry.addTables({&partneri}); }}};
+    DataSession session;
+    DataCursor adapter{session, "partneri"};
+    LegacyUser user{.ckorisnik = "ANA"};
+    std::unique_ptr<PartnerForm> form;
+    std::unique_ptr<Screen> screen;
+};
+
+TEST_F(PagedTableForms, AnOperatorEntersARowInPlaceOnEveryDetailPage) {
+    const Screen& screen = *this->screen;
+    EXPECT_EQ(screen.pages(), QStringList({"Lista", "Pregled", "Adresa", "Napomena"}));
+    EXPECT_EQ(editable(), std::vector({false, false, false, true}));
+    EXPECT_FALSE(screen.shows("Snimi"));
+
+    screen.key("Ctrl+N");
+    EXPECT_EQ(screen.currentPage(), "Pregled");
+    EXPECT_EQ(editable(), std::vector({true, true, true, false}));
+    EXPECT_FALSE(form->options().isVisible());
+    EXPECT_FALSE(screen.enabled("novi"));
+    screen.fill("sifra", "P3").fill("naziv", "Pilot j.d.o.o.").page("Napomena").fill("napomena", "gotovina");
+    screen.press("Snimi");
+    EXPECT_EQ(stored("P3")[partneri.naziv], "Pilot j.d.o.o.");
+    EXPECT_EQ(stored("P3")[partneri.mjesto], "Rijeka");
+    EXPECT_EQ(stored("P3")[partneri.napomena], "gotovina");
+    EXPECT_EQ(stored("P3")[partneri.tip_upd], "U");
+    EXPECT_EQ(editable(), std::vector({false, false, false, true}));
+    EXPECT_FALSE(screen.shows("Snimi"));
+    EXPECT_TRUE(screen.enabled("novi"));
+
+    screen.key("Ctrl+I").page("Adresa").fill("mjesto", "Split").press("Snimi");
+    EXPECT_EQ(stored("P3")[partneri.mjesto], "Split");
+    EXPECT_EQ(stored("P3")[partneri.tip_upd], "I");
+
+    // Esc ends an entry without a word and leaves the form open.
+    screen.key("Ctrl+I").page("Adresa").fill("mjesto", "Zadar").key("Escape");
+    EXPECT_TRUE(screen.isOpen());
+    EXPECT_EQ(form->cursor().value("mjesto"), "Split");
+    EXPECT_EQ(editable(), std::vector({false, false, false, true}));
+}
+
+TEST_F(PagedTableForms, AFailedSaveSaysWhyRevertsTheRowAndStillEndsTheEntry) {
+    const Screen& screen = *this->screen;
+    screen.select(0).key("Ctrl+I").fill("naziv", "Luka Rijeka d.d.");
+    db().execute(Sql("ALTER TABLE partneri RENAME TO partneri_stari"));
+    script().answer(" Podatak postoji promjena nije snimljena ! \n", "Ok");
+    screen.press("Snimi");
+    db().execute(Sql("ALTER TABLE partneri_stari RENAME TO partneri"));
+    EXPECT_EQ(form->cursor().value("naziv"), "Luka d.d.");
+    EXPECT_FALSE(form->cursor().hasPendingChanges());
+    EXPECT_EQ(editable(), std::vector({false, false, false, true}));
+    EXPECT_FALSE(screen.shows("Snimi"));
+}
+
+TEST_F(PagedTableForms, AUserWhoMayNotChangeTheTableCannotEnterARow) {
+    const Screen& screen = *this->screen;
+    user.tableprop = "partneri";
+    script().expectMessage("Korisnik nema dozvole mjenjati podatke u tabeli  partneri");
+    screen.key("Ctrl+N");
+    EXPECT_EQ(form->cursor().count(), 2);
+    EXPECT_EQ(editable(), std::vector({false, false, false, true}));
+}
+
+} // namespace
+} // namespace vestar
