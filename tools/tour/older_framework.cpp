@@ -13,6 +13,7 @@
 #include "legacy/forms/data_browser.h"
 #include "legacy/forms/document_form.h"
 #include "legacy/forms/older_document_form.h"
+#include "legacy/forms/paged_table_form.h"
 #include "legacy/forms/table_form.h"
 #include "legacy/forms/toolbars.h"
 #include "legacy/grids/browser_grid.h"
@@ -278,6 +279,28 @@ TEST_F(Tour, OlderTableForm) {
     host.resize(400, 60);
     host.show();
     visit(Screen(&host), "stariji-obrasci-odabir");
+}
+
+TEST_F(Tour, OlderPagedTableForm) {
+    DataSession session;
+    DataCursor adapter{session, "drzave"};
+    adapter.sqlParser("SELECT isoa2, isoa3, naziv, uq_id FROM drzave ORDER BY naziv");
+    adapter.updateTable = "drzave";
+    adapter.keyField = "uq_id";
+    adapter.initCa();
+    LegacyUser user{.ckorisnik = "ANA"};
+    TextField code{FieldSource("drzave", drzave.isoa2)};
+    TextField code3{FieldSource("drzave", drzave.isoa3)};
+    TextField name{FieldSource("drzave", drzave.naziv)};
+    PagedTableForm form(adapter, &user);
+    form.setColumns("drzave.isoa2#ISO 2s;isoa3#ISO 3s;naziv#Naziv#300");
+    form.setDetailPage(Form{code, code3, name});
+    form.resize(700, 450);
+    form.show();
+    visit(Screen(&form), "stariji-obrasci-stranice");
+    form.izmjena();
+    visit(Screen(&form), "stariji-obrasci-stranice-izmjena");
+    Screen(&form).press("Odustajem");
 }
 
 TEST_F(Tour, OlderBrowserGrid) {
