@@ -2,8 +2,10 @@
 #include "controls/fields/text_field.h"
 #include "data/database/db.h"
 #include "data/devlib/data_cursor.h"
+#include "framework/component/component.h"
 #include "framework/component/registry.h"
 #include "legacy/forms/paged_table_form.h"
+#include "legacy/forms/table_form_set.h"
 #include "legacy/forms/toolbars.h"
 #include "legacy/grids/init_string.h"
 #include "legacy/users/sign_in.h"
@@ -43,8 +45,8 @@ struct PartnerForm : PagedTableForm {
     }
 };
 
-struct PagedTableForms : testing::Test {
-    PagedTableForms() {
+struct OlderGenerations : testing::Test {
+    OlderGenerations() {
         for (const auto& [code, name] : {std::pair{"P1", "Luka d.d."}, {"P2", "Brod d.o.o."}})
             insertRow(db(), partneri, {{partneri.sifra, code}, {partneri.naziv, name}});
         adapter.sqlParser("SELECT * FROM partneri ORDER BY sifra");
@@ -73,7 +75,19 @@ struct PagedTableForms : testing::Test {
         return states;
     }
 
-    Office office{{.module = [](Registry& registry) { registry.addTables({&partneri}); }}};
+    static void install(Registry& registry) {
+        registry.addTables({&partneri});
+        registry.addForm("exportdata", [](const Record& parameters) {
+            exported() = parameters;
+            return Component();
+        });
+    }
+    static Record& exported() {
+        static Record parameters;
+        return parameters;
+    }
+
+    Office office{{.module = install}};
     DataSession session;
     DataCursor adapter{session, "partneri"};
     LegacyUser user{.ckorisnik = "ANA"};
@@ -81,7 +95,7 @@ struct PagedTableForms : testing::Test {
     std::unique_ptr<Screen> screen;
 };
 
-TEST_F(PagedTableForms, AnOperatorEntersARowInPlaceOnEveryDetailPage) {
+TEST_F(OlderGenerations, AnOperatorEntersARowInPlaceOnEveryDetailPage) {
     const Screen& screen = *this->screen;
     EXPECT_EQ(screen.pages(), QStringList({"Lista", "Pregled", "Adresa", "Napomena"}));
     EXPECT_EQ(editable(), std::vector({false, false, false, true}));
@@ -113,7 +127,7 @@ TEST_F(PagedTableForms, AnOperatorEntersARowInPlaceOnEveryDetailPage) {
     EXPECT_EQ(editable(), std::vector({false, false, false, true}));
 }
 
-TEST_F(PagedTableForms, AFailedSaveSaysWhyRevertsTheRowAndStillEndsTheEntry) {
+TEST_F(OlderGenerations, AFailedSaveSaysWhyRevertsTheRowAndStillEndsTheEntry) {
     const Screen& screen = *this->screen;
     screen.select(0).key("Ctrl+I").fill("naziv", "Luka Rijeka d.d.");
     db().execute(Sql("ALTER TABLE partneri RENAME TO partneri_stari"));
@@ -126,13 +140,45 @@ TEST_F(PagedTableForms, AFailedSaveSaysWhyRevertsTheRowAndStillEndsTheEntry) {
     EXPECT_FALSE(screen.shows("Snimi"));
 }
 
-TEST_F(PagedTableForms, AUserWhoMayNotChangeTheTableCannotEnterARow) {
+TEST_F(OlderGenerations, AUserWhoMayNotChangeTheTableCannotEnterARow) {
     const Screen& screen = *this->screen;
     user.tableprop = "partneri";
     script().expectMessage("Korisnik nema dozvole mjenjati podatke u tabeli  partneri");
     screen.key("Ctrl+N");
     EXPECT_EQ(form->cursor().count(), 2);
     EXPECT_EQ(editable(), std::vector({false, false, false, true}));
+}
+
+TEST_F(OlderGenerations, AFormSetStopsAtEitherEndAndExportsOnlyWhatItIsGiven) {
+    form->hide();
+    TableFormSet set(adapter, &user, {.lookuporder = "naziv"});
+    set.setColumns("partneri.sifra#Šifra;naziv#Naziv#200");
+    set.show();
+    set.grid().setFocus();
+    const Screen list(&set);
+    EXPECT_EQ(list.caption(), "Datoteka");
+    EXPECT_EQ(list.column("Naziv"), QStringList({"Brod d.o.o.", "Luka d.d."}));
+
+    list.press("nazad");
+    EXPECT_EQ(set.cursor().value("sifra"), "P2");
+    list.press("naprijed").press("naprijed");
+    EXPECT_EQ(set.cursor().value("sifra"), "P1");
+    EXPECT_TRUE(set.cursor().hasRow());
+    list.press("prvi");
+    EXPECT_EQ(set.cursor().value("sifra"), "P2");
+
+    script().answer(" Ova opcija nije dostupna ! ", "Ok");
+    list.press("exportdata");
+    EXPECT_TRUE(exported().isEmpty());
+    set.expinpdata = "partneri";
+    set.expinpkey = "sifra";
+    list.key("Ctrl+Z");
+    EXPECT_EQ(exported().value("expinpdata"), "partneri");
+    EXPECT_EQ(exported().value("expinpkey"), "sifra");
+    EXPECT_TRUE(list.enabled("novi"));
+
+    script().expectMessage("Obrazac appsrch nije ugrađen.");
+    list.key("Ctrl+T");
 }
 
 } // namespace
