@@ -156,6 +156,18 @@ struct CountryEntry : AddForm {
     CountryEntry(EditedTable table, const LegacyUser* user) : AddForm(table, user) { setContent(Form{code, name}); }
 };
 
+/// The countries as a table-bound form's adapter.
+struct Countries {
+    DataSession session;
+    DataCursor adapter{session, "drzave"};
+    Countries() {
+        adapter.sqlParser("SELECT isoa2, isoa3, naziv, uq_id FROM drzave ORDER BY naziv");
+        adapter.updateTable = "drzave";
+        adapter.keyField = "uq_id";
+        adapter.initCa();
+    }
+};
+
 /// The older forms' users above, and the groups of the current one below, on either generation of the form.
 template <class Generation>
 struct UserGroupsForm : Generation {
@@ -252,12 +264,8 @@ TEST_F(Tour, OlderEarlierDocumentForm) {
 }
 
 TEST_F(Tour, OlderTableForm) {
-    DataSession session;
-    DataCursor adapter{session, "drzave"};
-    adapter.sqlParser("SELECT isoa2, isoa3, naziv, uq_id FROM drzave ORDER BY naziv");
-    adapter.updateTable = "drzave";
-    adapter.keyField = "uq_id";
-    adapter.initCa();
+    Countries countries;
+    DataCursor& adapter = countries.adapter;
     LegacyUser user{.ckorisnik = "ANA"};
     TableForm form(adapter, &user);
     form.setWindowTitle("Države");
@@ -282,12 +290,8 @@ TEST_F(Tour, OlderTableForm) {
 }
 
 TEST_F(Tour, OlderPagedTableForm) {
-    DataSession session;
-    DataCursor adapter{session, "drzave"};
-    adapter.sqlParser("SELECT isoa2, isoa3, naziv, uq_id FROM drzave ORDER BY naziv");
-    adapter.updateTable = "drzave";
-    adapter.keyField = "uq_id";
-    adapter.initCa();
+    Countries countries;
+    DataCursor& adapter = countries.adapter;
     LegacyUser user{.ckorisnik = "ANA"};
     TextField code{FieldSource("drzave", drzave.isoa2)};
     TextField code3{FieldSource("drzave", drzave.isoa3)};

@@ -64,7 +64,13 @@ void PagedTableForm::readonly_page(bool ronlydn) {
     list->refreshNode();
 }
 
-void PagedTableForm::beginEntry() {
+void PagedTableForm::beginEntry(bool append) {
+    // The options stay hidden until the entry ends.
+    options().hide();
+    if (datatoolbar())
+        datatoolbar()->enableButtons(false);
+    if (append)
+        appendBlank();
     m_entering = true;
     readonly_page(false);
     m_saveBar->show();
@@ -95,29 +101,13 @@ bool PagedTableForm::hotKey(const QKeyEvent& key) {
 }
 
 void PagedTableForm::izmjena() {
-    if (m_entering || arhivamod() || !cursor().hasRow() || !chkpristup())
-        return;
-    options().hide();
-    if (datatoolbar())
-        datatoolbar()->enableButtons(false);
-    beginEntry();
+    if (!m_entering && !arhivamod() && cursor().hasRow() && chkpristup())
+        beginEntry(false);
 }
 
 void PagedTableForm::novizap() {
-    if (m_entering || arhivamod() || !chkpristup())
-        return;
-    options().hide();
-    if (datatoolbar())
-        datatoolbar()->enableButtons(false);
-    if (beforeappendblank)
-        beforeappendblank();
-    cursor().append();
-    if (afterappendblank)
-        afterappendblank();
-    if (!cdefaultvalue.isEmpty())
-        replacedefaultvalue();
-    // The options stay hidden until the entry ends.
-    beginEntry();
+    if (!m_entering && !arhivamod() && chkpristup())
+        beginEntry(true);
 }
 
 } // namespace vestar

@@ -44,7 +44,7 @@ protected:
     bool hotKey(const QKeyEvent& key) override;
 
 private:
-    void beginEntry();
+    void beginEntry(bool append);
     void endEntry();
 
     std::unique_ptr<PageFrame> m_pages;

@@ -196,21 +196,24 @@ void TableForm::zadnji() {
 void TableForm::entry(bool append) {
     m_options->hide();
     enableToolbar(false);
-    if (ceditform && append) {
-        if (beforeappendblank)
-            beforeappendblank();
-        cursor().append();
-        if (afterappendblank)
-            afterappendblank();
-        if (!cdefaultvalue.isEmpty())
-            replacedefaultvalue();
-        m_grid->setFocus();
-    }
+    if (ceditform && append)
+        appendBlank();
     if (ceditform)
         ceditform();
     enableToolbar(true);
     m_options->show();
     refresh();
+}
+
+void TableForm::appendBlank() {
+    if (beforeappendblank)
+        beforeappendblank();
+    cursor().append();
+    if (afterappendblank)
+        afterappendblank();
+    if (!cdefaultvalue.isEmpty())
+        replacedefaultvalue();
+    m_grid->setFocus();
 }
 
 void TableForm::novizap() {

@@ -114,6 +114,8 @@ public:
     void reject() override;
 
 protected:
+    /// A new row with its default values, between `beforeappendblank` and `afterappendblank`.
+    void appendBlank();
     /// Takes the data toolbar away, for a form that has toolbars of its own.
     void dropToolbar();
     /// True when the key was taken.
