@@ -14,7 +14,9 @@
 #include "platform/values/text.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace vestar {
@@ -43,6 +45,85 @@ private:
     Grid& m_grid;
 };
 
+/// The locked leading columns: a second view over the same model and the same current cell, laid over the left edge
+/// of the grid's own, which scrolls beneath it. It edits nothing.
+class Grid::LockedColumns : public QTableView {
+public:
+    explicit LockedColumns(Grid& grid) : QTableView(&grid), m_grid(grid) {
+        setObjectName(grid.objectName() + "_locked");
+        setModel(grid.m_model);
+        setSelectionModel(grid.m_selection);
+        setItemDelegate(grid.itemDelegate());
+        setSelectionMode(NoSelection);
+        setEditTriggers(NoEditTriggers);
+        setFocusPolicy(Qt::NoFocus);
+        setFrameShape(NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollMode(grid.verticalScrollMode());
+        QHeaderView& rows = *verticalHeader();
+        rows.hide();
+        rows.setMinimumSectionSize(1);
+        rows.setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
+        QHeaderView& header = *horizontalHeader();
+        QHeaderView& main = *grid.horizontalHeader();
+        header.setHighlightSections(false);
+        header.setMinimumSectionSize(main.minimumSectionSize());
+        header.setTextElideMode(Qt::ElideRight);
+        header.setFixedHeight(main.height());
+        disconnect(&header, SIGNAL(sectionPressed(int)), this, nullptr);
+        disconnect(&header, SIGNAL(sectionEntered(int)), this, nullptr);
+
+        // A click on a locked header orders as one on the grid's own would.
+        connect(&header, &QHeaderView::sectionClicked, &main,
+                [&main](int column) { Q_EMIT main.sectionClicked(column); });
+        connect(&main, &QHeaderView::sortIndicatorChanged, this, [this] { follow(); });
+        connect(&main, &QHeaderView::sectionResized, this, [this] { follow(); });
+        connect(&main, &QHeaderView::sectionMoved, this, [this] { follow(); });
+        connect(grid.verticalHeader(), &QHeaderView::sectionResized, this,
+                [this](int row, int, int height) { setRowHeight(row, height); });
+        connect(grid.verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, grid.verticalScrollBar(), &QScrollBar::setValue);
+        connect(this, &QTableView::doubleClicked, &grid,
+                [&grid](const QModelIndex& index) { Q_EMIT grid.doubleClicked(index); });
+    }
+
+    /// Takes the grid's columns, widths and place.
+    void follow() {
+        const QHeaderView& main = *m_grid.horizontalHeader();
+        QHeaderView& header = *horizontalHeader();
+        int width = 0;
+        for (int column = 0; column < model()->columnCount(); ++column) {
+            const int place = main.visualIndex(column);
+            const bool locked = place < m_grid.m_options.lockedColumns && !main.isSectionHidden(column);
+            setColumnHidden(column, !locked);
+            if (!locked)
+                continue;
+            header.moveSection(header.visualIndex(column), place);
+            setColumnWidth(column, main.sectionSize(column));
+            width += main.sectionSize(column);
+        }
+        header.setSortIndicatorShown(main.isSortIndicatorShown());
+        header.setSortIndicator(main.sortIndicatorSection(), main.sortIndicatorOrder());
+        const QRect cells = m_grid.viewport()->geometry();
+        const int top = cells.top() - header.height();
+        setGeometry(cells.left(), top, std::min(width, cells.width()), cells.bottom() + 1 - top);
+        verticalScrollBar()->setValue(m_grid.verticalScrollBar()->value());
+    }
+
+    int lockedWidth() const { return width(); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (!m_grid.hasFocus() && !m_grid.holdsFocus())
+            m_grid.setFocus(Qt::MouseFocusReason);
+        QTableView::mousePressEvent(event);
+    }
+
+private:
+    Grid& m_grid;
+};
+
 Grid::Grid(GridOptions options)
     : m_options(std::move(options)), m_model(new GridModel(
                                          *this, [this] { m_catchUp.start(); }, this)),
@@ -61,6 +142,8 @@ Grid::Grid(GridOptions options)
     setFocusPolicy(m_options.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     setSizePolicy(QSizePolicy::Expanding, m_options.rows > 0 ? QSizePolicy::Fixed : QSizePolicy::Expanding);
     setUpHeaders();
+    if (m_options.lockedColumns > 0)
+        m_locked = new LockedColumns(*this);
 
     m_catchUp.setSingleShot(true);
     connect(&m_catchUp, &QTimer::timeout, this, [this] { followCursor(); });
@@ -77,6 +160,8 @@ Grid::Grid(const Layout& recordSource, GridOptions options) : Grid(std::move(opt
 Grid::~Grid() {
     storeColumnSettings();
     m_following = true;
+    delete m_locked;
+    m_locked = nullptr;
     m_entry.reset();
     horizontalHeader()->disconnect(this);
 }
@@ -190,6 +275,8 @@ void Grid::columnsChanged() {
     restoreColumnOrder();
     m_widths->reset();
     m_ordering->showIndicator();
+    if (m_locked)
+        m_locked->follow();
     if (!canEnter(m_column))
         m_column = neighbourColumn(-1, 1, m_entry->takesInput());
 }
@@ -265,13 +352,27 @@ void Grid::scrollTo(const QModelIndex& index, ScrollHint hint) {
         updateGeometries();
     }
     QTableView::scrollTo(index, hint);
+    // A cell beyond the locked columns is not left beneath them.
+    if (m_locked && index.isValid() && horizontalHeader()->visualIndex(index.column()) >= m_options.lockedColumns) {
+        if (const int hidden = m_locked->lockedWidth() - visualRect(index).left(); hidden > 0)
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
+    }
 }
 
 void Grid::updateGeometries() {
     fitRowsFrom(rowAt(0));
     QTableView::updateGeometries();
+    if (m_locked)
+        m_locked->follow();
     if (m_entry)
         m_entry->follow();
+}
+
+bool Grid::viewportEvent(QEvent* event) {
+    // The locked columns show the same rows, so they are painted again with the grid's cells.
+    if (m_locked && event->type() == QEvent::Paint)
+        m_locked->viewport()->update();
+    return QTableView::viewportEvent(event);
 }
 
 void Grid::scrollContentsBy(int dx, int dy) {

@@ -26,7 +26,8 @@ struct GridOptions {
     bool allowAddNew = false; ///< moving down from the last row adds one, and so does entering an empty grid
     bool tabStop = true;
     bool highlightRow = true;
-    bool wrap = false; ///< long texts take several lines
+    bool wrap = false;     ///< long texts take several lines
+    int lockedColumns = 0; ///< so many leading columns stay in place when the grid scrolls sideways
 };
 
 /// Shows a cursor, whose current row is the grid's. It follows every change of the cursor by itself.
@@ -114,6 +115,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void updateGeometries() override;
+    bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyboardSearch(const QString&) override {}
@@ -122,6 +124,7 @@ private:
     friend class CellEntry;
     void showContextMenu(const QPoint& where);
     class Selection;
+    class LockedColumns;
 
     void setUpHeaders();
     void followCursor();
@@ -149,6 +152,7 @@ private:
     std::unique_ptr<CellEntry> m_entry;
     std::unique_ptr<ColumnWidths> m_widths;
     std::unique_ptr<HeaderOrdering> m_ordering;
+    LockedColumns* m_locked = nullptr; ///< a child widget, while columns are locked
     int m_column = -1;
     bool m_canReconstruct = true;
     bool m_following = false;

@@ -229,6 +229,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     const Shown& shown = m_shown[section];
     switch (role) {
     case Qt::DisplayRole: return shown.header;
+    case Qt::ForegroundRole: return shown.headerColour.isValid() ? QVariant(shown.headerColour) : QVariant();
     case Qt::ToolTipRole:
         return shown.cell && !shown.cell->options().toolTip.isEmpty() ? shown.cell->options().toolTip : shown.header;
     case Qt::TextAlignmentRole:

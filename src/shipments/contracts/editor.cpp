@@ -29,7 +29,9 @@ ContractServiceForm::ContractServiceForm()
                                          .titled("Obriši red")
                                          .sending("ROW_DELETE", {{"Alias", ugo_val.cursorAlias()}})
                                          .asking(" Sigurni ste da želite obrisati red matrice ! ")}) {
-    std::vector<GridColumn> columns{GridColumn(ugo_val.row_name).titled("").wide(10)};
+    GridColumn lineNames = GridColumn(ugo_val.row_name).titled("").wide(10);
+    lineNames.headerColour = QColor(128, 128, 128);
+    std::vector<GridColumn> columns{lineNames};
     for (int number = 1; number <= amountColumns; ++number)
         columns.push_back(GridColumn::editable(amountColumn(number)).titled(columnNumber(number)).wide(12));
     matrix.setColumns(std::move(columns));

@@ -14,7 +14,7 @@ struct ContractServiceForm : Container {
     ContractServiceForm();
 
     TextField description{ugo_sta.tekst};
-    Grid matrix{ugo_val, {.name = "browsegrid1", .rows = 8, .localNavigation = true}};
+    Grid matrix{ugo_val, {.name = "browsegrid1", .rows = 8, .localNavigation = true, .lockedColumns = 1}};
     CommandBar lineBar;
     TextField columnName{ugo_col.col_name, {.name = "col_name1"}};
     TextField columnRules{ugo_col.sel_rules,

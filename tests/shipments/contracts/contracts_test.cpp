@@ -1,9 +1,13 @@
 #include "../shipment/shipment_screens.h"
+#include "controls/grid/grid.h"
 #include "platform/cursor/cursor_xml.h"
 #include "shipments/contracts/tables.h"
 #include "support/test_printers.h"
 
 #include <QColor>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
 
 using testing::ElementsAre;
 
@@ -259,6 +263,47 @@ TEST_F(Contracts, AServiceKeepsItsMatrixLinesColumnsAndDefinitionsAcrossReopenin
     reopened.page("Usluge").within("pgview").doubleClick(0);
     EXPECT_THAT(reopened.within("browsegrid1").column("Zona A"), ElementsAre("125,00", "300,00"));
     EXPECT_EQ(reopened.text("row_name1"), "Do 100 kg");
+}
+
+TEST_F(Contracts, TheLineNamesStayInPlaceWhileTheMatrixScrollsSideways) {
+    withDialogs([&] { office.mainWindow().widget().resize(700, 768); });
+    const Screen list = office.open("Ugovori");
+    const Screen editor = newContract(list, "UG-2027/05");
+    newService(editor, "Prijevoz");
+    const Screen matrix = editor.within("browsegrid1");
+    addLine(editor, "Do 100 kg", "01", "120,50");
+    addLine(editor, "Do 500 kg", "01", "300");
+    auto& grid = editor.control<Grid>("browsegrid1");
+    auto& locked = *grid.findChild<QTableView*>("browsegrid1_locked");
+    EXPECT_EQ(locked.model()->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(128, 128, 128));
+    // What the operator sees at the left edge of each line.
+    const auto nameShown = [&](int row) {
+        const QPoint edge(2, locked.visualRect(locked.model()->index(row, 0)).center().y());
+        return locked.indexAt(edge).data().toString();
+    };
+    matrix.select(1).fillCell("10", "55");
+    ASSERT_GT(grid.horizontalScrollBar()->value(), 0) << "the window is too wide to scroll";
+    EXPECT_TRUE(locked.isVisible());
+    EXPECT_EQ(locked.geometry().left(), grid.viewport()->geometry().left());
+    EXPECT_EQ(locked.width(), grid.columnWidth(0));
+    EXPECT_GE(grid.visualRect(grid.currentIndex()).left(), locked.width()) << "the current cell is not beneath them";
+    EXPECT_EQ(nameShown(0), "Do 100 kg");
+    EXPECT_EQ(nameShown(1), "Do 500 kg");
+
+    editor.fill("row_name1", "Do 200 kg");
+    EXPECT_EQ(nameShown(1), "Do 200 kg");
+
+    matrix.focus("browsegrid1").key("Up");
+    EXPECT_EQ(locked.currentIndex().row(), 0);
+    QTest::mouseClick(locked.viewport(), Qt::LeftButton, {}, locked.visualRect(locked.model()->index(1, 0)).center());
+    EXPECT_EQ(matrix.currentRow(), 1);
+    EXPECT_EQ(editor.text("row_name1"), "Do 200 kg");
+    editor.press("cmditemsave").press("cmdsave").close();
+
+    const Screen reopened = list.press("cmdedit");
+    reopened.page("Usluge").within("pgview").doubleClick(0);
+    const auto& fresh = reopened.control<Grid>("browsegrid1");
+    EXPECT_EQ(fresh.currentIndex(), fresh.model()->index(0, 1)) << "the amount of column 01 of the first line";
 }
 
 TEST_F(Contracts, LinesGoWithTheirDefinitionsAndServicesWithTheirLines) {
