@@ -26,6 +26,7 @@ DataSource::DataSource(DataSession& session, Source description, DataSource* mas
         m_embedded = std::make_unique<EmbeddedTable>(m_cursor, master->cursor(), *m_description.embedded);
     if (master)
         master->m_slaves.push_back(this);
+    session.setOwner(alias(), *this);
 }
 
 DataSource::~DataSource() = default;

@@ -1,21 +1,20 @@
 #pragma once
 
 #include "data/model/source.h"
+#include "platform/cursor/data_session.h"
 
 namespace vestar {
 
-class DataSession;
 class EmbeddedTable;
 
 enum class DataManMode { Browse, Edit, Append, Delete };
 
 /// One cursor of a model, with what fills it and its place among the others.
-class DataSource {
+class DataSource : public CursorOwner {
 public:
-    /// Opens the empty cursor in the session and joins the master's dependents.
+    /// Opens the empty cursor in the session, as its owner, and joins the master's dependents.
     DataSource(DataSession& session, Source description, DataSource* master);
-    ~DataSource();
-    Q_DISABLE_COPY_MOVE(DataSource)
+    ~DataSource() override;
 
     const QString& alias() const { return m_cursor.alias(); }
     bool is(const Layout& layout) const;

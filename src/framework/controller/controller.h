@@ -58,9 +58,13 @@ public:
     M& modelAs() const {
         return dynamic_cast<M&>(model());
     }
-    DataSession& session() const { return m_session; }
+    /// Its own, unless it borrows one.
+    DataSession& session() const { return m_borrowedSession ? *m_borrowedSession : m_session; }
+    /// Before a model is attached: work in that session, such as sharedSession(), which outlives the controller,
+    /// instead of a private one.
+    void borrowSession(DataSession& session);
     /// Throws Error when it is not open.
-    Cursor& cursor(const SourceRef& source = {}) const { return m_session[resolved(source).alias]; }
+    Cursor& cursor(const SourceRef& source = {}) const { return session()[resolved(source).alias]; }
     Cursor* findCursor(const QString& alias) const override;
     /// The model's first source; without a model, the selected cursor.
     QString defaultAlias() const;
@@ -73,7 +77,7 @@ public:
     void setDataManMode(const SourceRef& source, DataManMode mode);
     bool canNavigate(const QString& alias) const override;
     /// The open aliases, joined by commas.
-    QString getAllUsed() const { return m_session.aliases().join(','); }
+    QString getAllUsed() const { return session().aliases().join(','); }
     /// 5 for a buffered cursor, 1 for another, 0 when it is not open.
     int getBufferMode(const SourceRef& source = {}) const;
 
@@ -210,6 +214,7 @@ private:
 
     // The links go first and the cursors last.
     mutable DataSession m_session;
+    DataSession* m_borrowedSession = nullptr;
     std::unique_ptr<Model> m_model;
     Links m_links;
 

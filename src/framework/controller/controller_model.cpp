@@ -22,7 +22,13 @@ Model& Controller::model() const {
 }
 
 Cursor* Controller::findCursor(const QString& alias) const {
-    return m_session.find(resolved(alias).alias);
+    return session().find(resolved(alias).alias);
+}
+
+void Controller::borrowSession(DataSession& session) {
+    if (m_model)
+        throw Error("Podatkovna sesija ne mijenja se nakon modela.");
+    m_borrowedSession = &session;
 }
 
 QString Controller::defaultAlias() const {

@@ -19,19 +19,40 @@ Cursor& DataSession::create(const QString& alias, std::vector<ColumnSpec> column
 Cursor& DataSession::put(const Cursor& cursor) {
     if (Cursor* open = find(cursor.alias()))
         return *open = cursor;
-    return *m_cursors.emplace_back(std::make_unique<Cursor>(cursor));
+    return *m_cursors.emplace_back(Open{.cursor = std::make_unique<Cursor>(cursor)}).cursor;
 }
 
 void DataSession::close(const QString& alias) {
-    std::erase_if(m_cursors, [closed = find(alias)](const auto& cursor) { return cursor.get() == closed; });
+    std::erase_if(m_cursors, [closed = find(alias)](const Open& open) { return open.cursor.get() == closed; });
+}
+
+void DataSession::closeAll() {
+    m_cursors.clear();
+}
+
+void DataSession::setOwner(const QString& alias, CursorOwner& owner) {
+    if (auto* open = const_cast<Open*>(findOpen(alias))) {
+        open->owner = &owner;
+        open->ownerAlive = owner.ownerLifetime();
+    }
+}
+
+CursorOwner* DataSession::owner(const QString& alias) const {
+    const Open* open = findOpen(alias);
+    return open && !open->ownerAlive.expired() ? open->owner : nullptr;
+}
+
+const DataSession::Open* DataSession::findOpen(const QString& alias) const {
+    for (const Open& open : m_cursors) {
+        if (equalsIgnoringCase(open.cursor->alias(), alias))
+            return &open;
+    }
+    return nullptr;
 }
 
 Cursor* DataSession::find(const QString& alias) const {
-    for (const auto& cursor : m_cursors) {
-        if (equalsIgnoringCase(cursor->alias(), alias))
-            return cursor.get();
-    }
-    return nullptr;
+    const Open* open = findOpen(alias);
+    return open ? open->cursor.get() : nullptr;
 }
 
 Cursor& DataSession::operator[](const QString& alias) const {
@@ -42,8 +63,8 @@ Cursor& DataSession::operator[](const QString& alias) const {
 
 QStringList DataSession::aliases() const {
     QStringList aliases;
-    for (const auto& cursor : m_cursors)
-        aliases << cursor->alias();
+    for (const Open& open : m_cursors)
+        aliases << open.cursor->alias();
     return aliases;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/startup/program.h"
 
 #include "data/database/db.h"
+#include "data/model/shared_session.h"
 #include "framework/caches/local_tables.h"
 #include "framework/component/registry.h"
 #include "framework/controller/form_controller.h"
@@ -126,6 +127,7 @@ Program::~Program() {
 
     setWindowHost(nullptr);
     m_window.reset();
+    sharedSession().closeAll();
     registry() = {};
     dbLookup() = {};
     disconnectDatabase();
