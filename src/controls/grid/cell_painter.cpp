@@ -56,6 +56,11 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
         painter->fillRect(cell.rect, tint);
     }
     paintContent(*painter, cell);
+    if (!m_grid.options().rowLines) {
+        const auto lines = QRgb(m_grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &cell, &m_grid));
+        painter->setPen(QColor::fromRgba(lines));
+        painter->drawLine(cell.rect.topRight(), cell.rect.bottomRight());
+    }
     if (focused && index == m_grid.currentIndex()) {
         painter->setPen(highlight);
         painter->drawRect(cell.rect.adjusted(0, 0, -1, -1));

@@ -142,6 +142,7 @@ Grid::Grid(GridOptions options)
     setFocusPolicy(m_options.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     setSizePolicy(QSizePolicy::Expanding, m_options.rows > 0 ? QSizePolicy::Fixed : QSizePolicy::Expanding);
     setUpHeaders();
+    setShowGrid(m_options.rowLines);
     if (m_options.lockedColumns > 0)
         m_locked = new LockedColumns(*this);
 
@@ -231,6 +232,12 @@ Field& Grid::cellField(const ColumnSpec& column) const {
             return *configured.cell;
     }
     throw Error(QString("Stupac \"%1\" nije za unos.").arg(column.name));
+}
+
+void Grid::setRowLines(bool shown) {
+    m_options.rowLines = shown;
+    setShowGrid(shown);
+    viewport()->update();
 }
 
 void Grid::setRowStyle(RowStyle style) {

@@ -28,6 +28,7 @@ struct GridOptions {
     bool highlightRow = true;
     bool wrap = false;     ///< long texts take several lines
     int lockedColumns = 0; ///< so many leading columns stay in place when the grid scrolls sideways
+    bool rowLines = true;  ///< false draws the lines between the columns only
 };
 
 /// Shows a cursor, whose current row is the grid's. It follows every change of the cursor by itself.
@@ -59,6 +60,8 @@ public:
     Field& cellField(const ColumnSpec& column) const;
 
     const GridOptions& options() const { return m_options; }
+    /// See GridOptions::rowLines.
+    void setRowLines(bool shown);
     void setRowStyle(RowStyle style);
     /// False makes every cell read-only.
     void setEditable(bool editable);
