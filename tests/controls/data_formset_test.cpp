@@ -1,4 +1,5 @@
 #include "data/database/db.h"
+#include "data/model/shared_session.h"
 #include "framework/context/app.h"
 #include "support/harbours.h"
 #include "support/office.h"
@@ -127,6 +128,167 @@ TEST_F(DataFormsets, PrintFormPrintsOnTheWorkstationsPrinterOnceItHasARow) {
     EXPECT_EQ(previewed, "Stranica 1 od 1");
     EXPECT_EQ(printers.jobs.size(), 2);
     EXPECT_TRUE(formset.execTask("NEW"));
+}
+
+TEST_F(DataFormsets, LookupFormsetShowsTheGridsRowBesideItAndTakesItsOwnKeys) {
+    auto crossing = open("crossing");
+    auto list = crossing.focus("harbour").key("F5");
+    DataFormset& formset = formsetOf(list);
+    EXPECT_TRUE(formset.browseForm().isVisible());
+    EXPECT_TRUE(formset.inDataEntry());
+    EXPECT_EQ(list.focused(), "browsegrid");
+    list.select("Luka", "Split");
+    EXPECT_EQ(list.text("name"), "Split");
+
+    // Each form takes only its own keys: Ctrl+N adds nothing from the data form, Ctrl+W stores nothing from the grid.
+    list.focus("country").key("Ctrl+N");
+    EXPECT_EQ(formset.cursor().count(), 3);
+    list.type("country", "IT");
+    list.focus("browsegrid").key("Ctrl+W");
+    EXPECT_EQ(stored("SELECT country FROM harbours WHERE name = 'Split'"), QStringList("HR"));
+    list.focus("country").key("Esc");
+    EXPECT_EQ(list.text("country"), "HR");
+    EXPECT_TRUE(list.isOpen());
+
+    list.focus("browsegrid").key("Shift+Esc");
+    EXPECT_FALSE(list.isOpen());
+    EXPECT_EQ(crossing.text("harbour"), "");
+}
+
+TEST_F(DataFormsets, LookupFormsetStoresAHarbourWithItsBerthOrNeitherDeletesAndHandsBack) {
+    auto crossing = open("crossing");
+    auto list = crossing.focus("harbour").key("F5");
+    DataFormset& formset = formsetOf(list);
+    list.focus("browsegrid").key("F7").type("Ri").key("Return");
+    EXPECT_EQ(formset.cursor()[harbours.name], "Rijeka");
+
+    list.focus("browsegrid").key("Ctrl+N");
+    EXPECT_TRUE(formset.browseForm().isVisible());
+    list.fill("name", "Zadar").fill("country", "HR");
+    formset.cursor(berths).set(berths.code, "S1"); // Split's
+    expectLoggedError("UNIQUE constraint failed: berths.code");
+    script().expectMessage("");
+    list.focus("name").key("Ctrl+W");
+    EXPECT_EQ(stored("SELECT name FROM harbours ORDER BY name"), QStringList({"Koper", "Rijeka", "Split"}));
+    formset.cursor(berths).set(berths.code, "Z1");
+    list.focus("name").key("Ctrl+W");
+    EXPECT_EQ(stored("SELECT h.name || ' ' || b.code FROM berths b JOIN harbours h ON h.uq_id = b.puq_id "
+                     "WHERE b.code = 'Z1'"),
+              QStringList("Zadar Z1"));
+
+    script().answer("Želite obrisati podatak ?", "Da");
+    list.select("Luka", "Koper").key("Ctrl+B");
+    EXPECT_EQ(stored("SELECT name FROM harbours ORDER BY name"), QStringList({"Rijeka", "Split", "Zadar"}));
+    EXPECT_EQ(stored("SELECT code FROM berths ORDER BY code"), QStringList({"R1", "S1", "Z1"}));
+
+    list.select("Luka", "Zadar").key("Return");
+    EXPECT_EQ(crossing.text("harbour"), "Zadar");
+    EXPECT_FALSE(list.isOpen());
+}
+
+TEST_F(DataFormsets, LookupFormsetStaysHidesOrEndsAfterHandingBack) {
+    const struct {
+        const char* mode;
+        bool released;
+        bool shown;
+    } cases[] = {{"STAY", false, true}, {"HIDE", false, false}, {"EXIT", true, false}};
+    for (const auto& [mode, released, shown] : cases) {
+        SCOPED_TRACE(mode);
+        auto crossing = open("crossing");
+        auto list = crossing.focus("harbour").key("F5");
+        const auto formset = std::dynamic_pointer_cast<FormController>(formsetOf(list).shared_from_this());
+        formset->setProperty("AfterRetResMode", mode);
+        list.select("Luka", "Split").key("Return");
+        EXPECT_EQ(crossing.text("harbour"), "Split");
+        EXPECT_EQ(formset->isReleased(), released);
+        EXPECT_EQ(formset->isShown(), shown);
+        crossing.close();
+    }
+}
+
+struct MemoryFormsets : DataFormsets {
+    std::shared_ptr<HarbourMemory> openMemory(const char* startMode) {
+        auto formset = makeController<HarbourMemory>();
+        formset->parseParam({{"datasource", "ca__harbours"}, {"StartMode", startMode}});
+        return formset;
+    }
+};
+
+TEST_F(MemoryFormsets, SaveStoresEveryCursorOfTheSharedSessionInOneTransaction) {
+    EXPECT_TRUE(makeController<MemoryFormset>()->saveForm()); // nothing open in the shared session
+    auto print = open("harbourprint");
+    DataFormset& harbourList = formsetOf(print);
+    EXPECT_EQ(sharedSession().aliases(), QStringList({"ca__harbours", "ca__berths"}));
+
+    auto memory = openMemory("DATAENTRY");
+    Screen card(&memory->window());
+    card.fill("country", "XX");
+    Cursor& berthRows = harbourList.cursor(berths);
+    ASSERT_EQ(berthRows[berths.code], "K1");
+    berthRows.set(berths.depth, Decimal(12));
+    berthRows.set(berths.code, "R1"); // Rijeka's: the database refuses a second
+    expectLoggedError("UNIQUE constraint failed: berths.code");
+    script().expectMessage("");
+    EXPECT_FALSE(memory->saveForm());
+    EXPECT_EQ(stored("SELECT country FROM harbours WHERE name = 'Koper'"), QStringList("SI"));
+
+    berthRows.set(berths.code, "K2");
+    EXPECT_TRUE(memory->saveForm());
+    EXPECT_EQ(stored("SELECT country FROM harbours WHERE name = 'Koper'"), QStringList("XX"));
+    EXPECT_EQ(stored("SELECT code FROM berths WHERE depth = 12"), QStringList("K2"));
+    EXPECT_EQ(memory->heard, QStringList({"beforeSave ca__harbours;ca__berths", "afterFailSave ca__harbours;ca__berths",
+                                          "beforeSave ca__harbours;ca__berths", "afterSave ca__harbours;ca__berths"}));
+    EXPECT_FALSE(berthRows.hasPendingChanges());
+}
+
+TEST_F(MemoryFormsets, RevertWithoutAListLeavesTheOtherScreensChanges) {
+    auto print = open("harbourprint");
+    Cursor& berthRows = formsetOf(print).cursor(berths);
+    auto memory = openMemory("DATAENTRY");
+    Screen card(&memory->window());
+    card.fill("country", "XX");
+    berthRows.set(berths.depth, Decimal(12));
+
+    EXPECT_TRUE(memory->revertForm());
+    EXPECT_EQ(card.text("country"), "SI");
+    EXPECT_EQ(berthRows[berths.depth], Decimal(12));
+    EXPECT_TRUE(memory->revertForm("ca__berths"));
+    EXPECT_EQ(berthRows[berths.depth], Decimal(9));
+}
+
+TEST_F(MemoryFormsets, GetDataHandsTheDataSourcesRowAndStartModesShowItsForms) {
+    auto print = open("harbourprint");
+    auto memory = openMemory("BROWSE");
+    const Record row = memory->getData(DataRequest::fromRecord({{"retmode", "RC"}}));
+    EXPECT_EQ(row.value("name").text(), "Koper");
+    EXPECT_EQ(row.size(), int(sharedSession()["ca__harbours"].columns().size()));
+    EXPECT_EQ(memory->getData(DataRequest::fromRecord({{"retmode", "FLD:"}, {"fldname", "country"}})),
+              Record({{"country", "SI"}}));
+
+    const struct {
+        const char* mode;
+        bool shown, browse, data;
+    } cases[] = {{"BROWSE", true, true, false},
+                 {"", true, true, false},
+                 {"DATAENTRY", true, false, true},
+                 {"STEALTH", false, false, false}};
+    for (const auto& [mode, shown, browse, data] : cases) {
+        SCOPED_TRACE(mode);
+        memory->setProperty("StartMode", mode);
+        EXPECT_TRUE(memory->setStartMode());
+        EXPECT_EQ(memory->isShown(), shown);
+        EXPECT_EQ(memory->browseForm()->isVisible(), browse);
+        EXPECT_EQ(memory->dataForm()->isVisible(), data);
+    }
+}
+
+TEST_F(MemoryFormsets, ErrorInAnOperationIsShownAndTheOperationGoesOn) {
+    auto print = open("harbourprint");
+    auto memory = openMemory("STEALTH");
+    memory->failBeforeSave = true;
+    EXPECT_FALSE(memory->saveForm());
+    EXPECT_TRUE(script().noticed("DUVOZ ERROR kod=  2071\nu metodi saveform u liniji "));
+    EXPECT_EQ(memory->heard.last(), "afterFailSave ca__harbours;ca__berths");
 }
 
 } // namespace

@@ -24,6 +24,43 @@ HarbourFormset::HarbourFormset() {
     setForms(new HarbourFields, {.caption = "Luke", .cobrasci = "LUKE;NEMA"});
 }
 
+HarbourLookup::HarbourLookup() {
+    attachModel(std::make_unique<Model>(
+        session(), Sources{tableSource(harbours).orderBy({harbours.name}), itemSource(berths, harbours)}));
+    setForms(new HarbourFields, {.caption = "Luke"});
+}
+
+HarbourPrintFormset::HarbourPrintFormset() {
+    attachModel(std::make_unique<Model>(
+        session(), Sources{tableSource(harbours).orderBy({harbours.name}), itemSource(berths, harbours)}));
+    setForms(new HarbourFields, {.caption = "Luke"});
+}
+
+namespace {
+
+struct HarbourCard : Container {
+    TextField name{harbours.name};
+    TextField country{harbours.country};
+    HarbourCard() : Container("card") { setContent(Form{name, country}); }
+};
+
+} // namespace
+
+HarbourMemory::HarbourMemory() {
+    setForms(new OlderGrid(harbours), new HarbourCard);
+}
+
+bool HarbourMemory::beforeSave(const SourceRef& list) {
+    heard << "beforeSave " + list.alias;
+    if (failBeforeSave)
+        throw Error("Provjera nije uspjela.");
+    return true;
+}
+
+void HarbourMemory::afterSave(const SourceRef& list, bool succeeded) {
+    heard << QString(succeeded ? "afterSave " : "afterFailSave ") + list.alias;
+}
+
 bool HarbourFormset::openPrintData(const QString& idObr) {
     prepared << idObr;
     return true;
@@ -34,6 +71,15 @@ CrossingView::CrossingView() : Container("crossing") {
 }
 
 namespace {
+
+template <class Formset>
+void addFormset(Registry& registry, const char* name) {
+    registry.addForm(name, [](const Record& parameters) {
+        const Component formset = makeController<Formset>();
+        formset->parseParam(parameters);
+        return formset;
+    });
+}
 
 struct CrossingForm : FormController {
     CrossingForm() {
@@ -49,11 +95,10 @@ struct CrossingForm : FormController {
 
 void installHarbours(Registry& registry) {
     registry.addTables({&harbours, &berths, &crossings});
-    registry.addForm("harbours", [](const Record& parameters) {
-        const Component formset = makeController<HarbourFormset>();
-        formset->parseParam(parameters);
-        return formset;
-    });
+    addFormset<HarbourFormset>(registry, "harbours");
+    addFormset<HarbourLookup>(registry, "harbourlookup");
+    addFormset<HarbourPrintFormset>(registry, "harbourprint");
+    addFormset<HarbourMemory>(registry, "harbourmemory");
     registry.addForm("crossing", [](const Record&) { return makeController<CrossingForm>(); });
 }
 
@@ -67,7 +112,7 @@ void addHarbours(const QString& reportFile) {
                   {{berths.code, berth}, {berths.depth, Decimal(9)}, {"pcguid", cguid}, {"puq_id", harbour}});
     }
     insertRow(db(), crossings, {});
-    insertRow(db(), *db().schema().find("lookup"), {{"lookup_id", "HARBOURS"}, {"formsetname", "harbours"}});
+    insertRow(db(), *db().schema().find("lookup"), {{"lookup_id", "HARBOURS"}, {"formsetname", "harbourlookup"}});
     dbLookup().loadData();
 
     QFile file(reportFile);

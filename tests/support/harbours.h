@@ -1,11 +1,12 @@
 #pragma once
 
 // A small module on which the older formsets are tried: harbours, each with its berths, and crossings that choose a
-// harbour from the formset.
+// harbour from the look-up formset.
 
 #include "controls/controls.h"
 #include "controls/older/data_formset.h"
 #include "controls/older/lookup_box.h"
+#include "controls/older/memory_formset.h"
 
 namespace vestar {
 
@@ -46,13 +47,35 @@ struct HarbourFormset : DataFormset {
     bool openPrintData(const QString& idObr) override;
 };
 
-/// A crossing, whose harbour is looked up in the formset.
+/// The same harbours as the pick list of the look-up "HARBOURS".
+struct HarbourLookup : DataLookupFormset {
+    HarbourLookup();
+};
+
+/// The same harbours in the shared data session.
+struct HarbourPrintFormset : DataPrintFormset {
+    HarbourPrintFormset();
+};
+
+/// The harbours that a HarbourPrintFormset has open in the shared session, listed and edited; it remembers what its
+/// hooks heard, and its save's first hook throws while `failBeforeSave` is set.
+struct HarbourMemory : MemoryFormset {
+    HarbourMemory();
+    QStringList heard;
+    bool failBeforeSave = false;
+
+protected:
+    bool beforeSave(const SourceRef& list) override;
+    void afterSave(const SourceRef& list, bool succeeded) override;
+};
+
+/// A crossing, whose harbour is looked up in the look-up formset.
 struct CrossingView : Container {
     LookupBox harbour{crossings.harbour, {.comment = "LOOKUP_ID='HARBOURS'\nLOOKUP_RETFLD='name'"}};
     CrossingView();
 };
 
-/// The forms "harbours" and "crossing", and the look-up "HARBOURS".
+/// The forms "harbours", "harbourlookup", "harbourprint", "harbourmemory" and "crossing", and the look-up "HARBOURS".
 void installHarbours(Registry& registry);
 /// Rijeka, Koper and Split with the berths R1, K1 and S1, one crossing, the look-up's row and the template "LUKE",
 /// printed from `reportFile`.

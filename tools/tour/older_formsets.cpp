@@ -27,5 +27,21 @@ TEST_F(OlderFormsets, HarboursWithTheirSearchAndPrintForm) {
     print.press("Izlaz");
 }
 
+TEST_F(OlderFormsets, LookupFormsetBesideItsCrossing) {
+    withDialogs([] { doForm("crossing"); });
+    Screen crossing = office.front();
+    Screen list = crossing.focus("harbour").key("F5");
+    visit(list.select("Luka", "Split"), "stariji-formset-odabir");
+    list.key("Esc");
+}
+
+TEST_F(OlderFormsets, InMemoryFormsetOverTheSharedHarbours) {
+    withDialogs([] { doForm("harbourprint"); });
+    auto memory = makeController<HarbourMemory>();
+    memory->parseParam({{"datasource", "ca__harbours"}, {"StartMode", "DATAENTRY"}, {"caption", "Luka"}});
+    visit(Screen(&memory->window()).fill("country", "XX"), "stariji-formset-u-memoriji");
+    memory->revertForm();
+}
+
 } // namespace
 } // namespace vestar

@@ -171,7 +171,9 @@ void FieldLookup::calledBack(const TaskCallback& callback) {
     const Cursor* rows = callback.id.findCursor(callback.alias);
     const bool chosen = callback.succeeded && (!rows || rows->hasRow());
     const Record row = chosen ? currentRow(callback.id, callback.alias) : Record();
-    callback.id.hide();
+    // An older formset's own setting says whether it stays, hides or ends once it has handed its row back.
+    if (callback.task == "SELECTIONDONE")
+        callback.id.hide();
     if (!row.isEmpty())
         m_onPicked(wholeRow(row));
 }

@@ -4,6 +4,7 @@
 #include "controls/older/navigation.h"
 #include "controls/older/search_window.h"
 #include "controls/older/task_buttons.h"
+#include "data/model/shared_session.h"
 #include "framework/messages/messages.h"
 
 #include <QApplication>
@@ -22,6 +23,11 @@ std::vector<GridColumn> everyColumn(const Layout& layout) {
     return columns;
 }
 
+bool hasCaller(const Controller& formset) {
+    const Value mode = formset.property("cLinkMode");
+    return !mode.isNull() && !mode.text().trimmed().isEmpty();
+}
+
 bool within(const QWidget* part) {
     const QWidget* focused = QApplication::focusWidget();
     return part && focused && (focused == part || part->isAncestorOf(focused));
@@ -38,6 +44,9 @@ OlderGrid::OlderGrid(const Layout& recordSource, GridOptions options) : Grid(rec
 
 DataFormset::DataFormset() {
     links().addExternal(printKey, {.module = "printman", .component = "older"});
+    // Adding, editing and deleting are the browse form's keys (keyPress()), never the data form's.
+    for (const QKeyCombination key : {Qt::CTRL | Qt::Key_N, Qt::CTRL | Qt::Key_I, Qt::CTRL | Qt::Key_B})
+        ignoreKey(key);
 }
 
 void DataFormset::setForms(Container* fields, Options options) {
@@ -82,11 +91,6 @@ void DataFormset::showData(bool show) {
         first->setFocus();
 }
 
-bool DataFormset::hasCaller() const {
-    const Value mode = property("cLinkMode");
-    return !mode.isNull() && !mode.text().trimmed().isEmpty();
-}
-
 bool DataFormset::printFormOpen() {
     const Component form = links().find(printKey);
     return form && !form->isReleased();
@@ -124,7 +128,7 @@ bool DataFormset::standardTask(const Task& task) {
     if (name == "DELETE")
         return deleteAsked();
     if (name == "RETRESULT")
-        return returnResult();
+        return returnResult(*this, &cursor());
     if (name == "SEARCH") {
         openSearchWindow(*m_grid, [this](const SearchParam& search) { return findData(search); });
         return true;
@@ -156,19 +160,20 @@ void DataFormset::afterDelete(const SourceRef& source, bool succeeded) {
         afterFailDelete(source);
 }
 
-bool DataFormset::returnResult() {
+bool returnResult(FormController& formset, const Cursor* rows) {
     // A search that found nothing leaves no row, and a caller must not get the blank values of none.
-    if (!cursor().hasRow())
+    if (!rows || !rows->hasRow())
         return false;
-    if (!hasCaller()) {
+    if (!hasCaller(formset)) {
         messageBox2("Nema vraćanja rezultata");
         return false;
     }
-    const QString mode = property("AfterRetResMode").isNull() ? "EXIT" : property("AfterRetResMode").text().toUpper();
+    const Value given = formset.property("AfterRetResMode");
+    const QString mode = given.isNull() ? "EXIT" : given.text().trimmed().toUpper();
     if (mode == "EXIT")
-        exitForm();
+        formset.exitForm();
     else if (mode == "HIDE")
-        hide();
+        formset.hide();
     return true;
 }
 
@@ -206,7 +211,7 @@ bool DataFormset::keyPress(QKeyCombination key) {
             return run("REVERT");
     } else if (within(m_browse)) {
         // After a search that found nothing there is no row to hand back, and the formset stays as it is.
-        if ((code == Qt::Key_Return || code == Qt::Key_Enter) && m_grid->hasFocus() && hasCaller())
+        if ((code == Qt::Key_Return || code == Qt::Key_Enter) && m_grid->hasFocus() && hasCaller(*this))
             return cursor().hasRow() ? run("RETRESULT") : true;
         if (key == QKeyCombination(Qt::CTRL, Qt::Key_I))
             return run("EDIT");
@@ -218,6 +223,31 @@ bool DataFormset::keyPress(QKeyCombination key) {
             return run("EXIT");
     }
     return FormController::keyPress(key);
+}
+
+// The look-up formset
+
+void DataLookupFormset::setForms(Container* fields, Options options) {
+    options.lmultiform = true;
+    DataFormset::setForms(fields, std::move(options));
+    browseGrid().setRowLines(false);
+}
+
+void DataLookupFormset::show() {
+    DataFormset::show();
+    browseGrid().setFocus();
+}
+
+// The print formset
+
+DataPrintFormset::DataPrintFormset() {
+    borrowSession(sharedSession());
+}
+
+void DataPrintFormset::setForms(Container* fields, Options options) {
+    DataFormset::setForms(fields, std::move(options));
+    dataForm().setBackgroundRole(QPalette::Button);
+    dataForm().setAutoFillBackground(true);
 }
 
 } // namespace vestar

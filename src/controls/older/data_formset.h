@@ -64,10 +64,8 @@ protected:
     virtual void afterFailDelete(const SourceRef&) {}
 
 private:
-    bool hasCaller() const;
     bool printFormOpen();
     void showData(bool show);
-    bool returnResult();
     bool deleteAsked();
 
     Options m_options;
@@ -75,5 +73,40 @@ private:
     QWidget* m_browse = nullptr;
     QWidget* m_data = nullptr;
 };
+
+/// The look-up formset that a field's look-up opens as its pick list: a data formset whose read-only grid, with
+/// vertical lines only, stands beside the data form, which always shows the grid's row. Each time it is shown the
+/// grid has the focus. Register it under the `formsetname` of the look-up:
+///
+///     struct PortList : DataLookupFormset {
+///         PortList() {
+///             attachModel(std::make_unique<Model>(session(), Sources{tableSource(ports)}));
+///             setForms(new PortFields, {.caption = "Luke"});
+///         }
+///     };
+class DataLookupFormset : public DataFormset {
+public:
+    void show() override;
+
+protected:
+    /// Both forms stay on the screen, whatever `options` says.
+    void setForms(Container* fields, Options options);
+};
+
+/// A data formset that works in the application's shared data session (sharedSession()) instead of one of its own,
+/// so that other forms there, such as a MemoryFormset, work on its cursors. Its data form has the colours of the
+/// system's buttons.
+class DataPrintFormset : public DataFormset {
+public:
+    DataPrintFormset();
+
+protected:
+    void setForms(Container* fields, Options options);
+};
+
+/// The hand-over of an older formset's current row, the task "RETRESULT": nothing without a row; without a caller,
+/// which gave it a `cLinkMode`, the operator is told "Nema vraćanja rezultata"; otherwise `AfterRetResMode` "EXIT"
+/// (the default) ends the formset, "HIDE" hides it and "STAY" leaves it open. True when the row goes to the caller.
+bool returnResult(FormController& formset, const Cursor* rows);
 
 } // namespace vestar
