@@ -42,12 +42,16 @@ NoticeReader& NoticeReader::take(const DeclaredColumn& column, const QString& pa
 }
 
 NoticeReader& NoticeReader::take(const Trader& party, const QString& path) {
-    return take(party.name, path + "/Name")
+    take(party.name, path + "/Name")
         .take(party.strandnum, path + "/StreetAndNumber")
         .take(party.postcode, path + "/PostalCode")
         .take(party.city, path + "/City")
         .take(party.ctycode, path + "/CountryCode")
         .take(party.tin, path + "/Tin");
+    // Customs names the party as the message gives it, not as a partner of the register.
+    if (!m_element.children(path).isEmpty())
+        m_row.set(party.type, TraderType::freeEntry);
+    return *this;
 }
 
 NoticeReader& NoticeReader::takeAll(const Memo& column, const QString& path) {

@@ -53,6 +53,7 @@ TEST_F(Unloading, StartsAsThePermissionSaysAndIsReleasedWithoutItems) {
                                                      {"unlrem", "Stanje pošiljke odgovara prijavljenom"},
                                                      {"prescustoffname", "Zagreb - Žitnjak"},
                                                      {"desttraderctyname", "Hrvatska"},
+                                                     {"desttradertype", "Sl. unos"},
                                                      {"sealsid", "BA204417;BA204418"},
                                                      {"idtrmdep", "K42-M-718/T07-A-355"},
                                                      {"declidtrmdep", "K42-M-718/T07-A-355"}};
