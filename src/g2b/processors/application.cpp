@@ -28,6 +28,8 @@ ApplicationRules transit() {
                  {.kinds = {}, .read = readHeaders, .movesStatus = MovesStatus::WithMrn}},
         .received = {{.kinds = {"CC028A"}, .allocatesIn = "ncts"},
                      {.kinds = {"CC045A", "CC055A"}, .link = getLrnByMrn},
+                     // At destination the office has no declaration of a movement that others declared.
+                     {.kinds = {"CC043A", "CC025A"}, .answers = "ncts.gdarrfactory"},
                      {.kinds = {"CC906A"}, .link = getRefNumOfAnswered},
                      {{"DM101A"}, readAccompanyingDocument},
                      xmlError,

@@ -32,6 +32,7 @@ struct ReceivedKinds {
     MessageReader read = readHeaders;
     MessageLink link = nullptr;
     QString allocatesIn = {}; ///< the data component whose document gets the number that customs has allocated
+    QString answers = {};     ///< the data component of the office's document that the message answers, by its MRN
 };
 
 /// All that tells one customs application's processor from another's.

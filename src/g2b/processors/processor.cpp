@@ -17,6 +17,11 @@ bool isOwn(const B2gMessage& message) {
     return !oib.isEmpty() && (trader == oib || trader == "HR" + oib);
 }
 
+bool answersOwnDocument(const ReceivedKinds& kind, const B2gMessage& message) {
+    return !kind.answers.isEmpty() && !message.mrn().isEmpty() &&
+           isFound(dbGetDataByFieldValue(kind.answers, "movrefnum", message.mrn()));
+}
+
 QString readG2bMsgCode(const QString& docType) {
     const QString code = docType.left(5).replace("CC", "IE");
     return select(g2bmsgcodes).columns({g2bmsgcodes.naziv}).where(equals(g2bmsgcodes.sifra, code)).value(db()).text();
@@ -90,6 +95,7 @@ public:
             return stored;
         bool placed = !kind.allocatesIn.isEmpty() && writeAllocatedNumber(m_application, kind.allocatesIn, message);
         placed = writeStatus(m_application, message) || placed;
+        placed = placed || answersOwnDocument(kind, message);
         // Marked for the operator, until a later read finds its document.
         writeExchangeStatus(message.row, placed ? QString() : noDocument);
         return stored;

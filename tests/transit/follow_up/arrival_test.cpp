@@ -76,6 +76,14 @@ TEST_F(Arrival, IsSentAndItsMessagesStandUnderItAlone) {
     EXPECT_EQ(stored(g2bmsg).size(), 3);
 }
 
+TEST_F(Arrival, ThePermissionForAMovementDeclaredElsewhereIsPlacedUnderItsNotification) {
+    customs.answersByItself = true;
+    add("26BA01010110004102");
+    list.press("cmdexpg2b_ie007").press("cmdreloadg2b");
+    EXPECT_EQ(messages(), QStringList({"CC007", "CC043"}));
+    EXPECT_FALSE(script().noticed("nisu upisane"));
+}
+
 TEST_F(Arrival, CtrlRFetchesTheRepliesToItsMessage) {
     add(mrn);
     list.press("cmdexpg2b_ie007");

@@ -78,6 +78,7 @@ TEST_F(Unloading, StartsAsThePermissionSaysAndIsReleasedWithoutItems) {
 
     const Screen list = office.open("Bilješke o istovaru").key("Ctrl+R");
     EXPECT_EQ(list.within("gridg2bmsg").column("Vrsta"), QStringList({"CC007", "CC043", "CC044", "CC025"}));
+    EXPECT_FALSE(script().noticed("nisu upisane"));
     script().answer("obrisati dokument", "Da");
     list.press("cmddelete");
     EXPECT_TRUE(stored(gdunlitem).isEmpty());
