@@ -5,6 +5,7 @@
 #include "desk.h"
 #include "figures.h"
 #include "platform/diagnostics/error_log.h"
+#include "shell/startup/font_configuration.h"
 
 #include <cstdio>
 
@@ -68,6 +69,7 @@ int measure(const QStringList& names) {
 } // namespace
 
 int main(int argc, char** argv) {
+    readFontConfigurationAhead(); // as the program's own start does
     const QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments().mid(1);
     UnattendedPrompts prompts;

@@ -3,6 +3,7 @@ find_package(SQLite3 REQUIRED)
 find_package(ODBC REQUIRED)
 find_package(LibXml2 REQUIRED)
 find_package(OpenSSL REQUIRED)
+find_package(Fontconfig REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(NATIVE REQUIRED IMPORTED_TARGET libp11 libsodium freexl libzip)
 find_library(DECIMAL_LIBRARY bidgcc000 REQUIRED)
@@ -13,7 +14,7 @@ find_library(ZINT_LIBRARY zint REQUIRED)
 add_library(dependencies INTERFACE)
 target_link_libraries(dependencies INTERFACE
     Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Sql Qt6::Svg
-    SQLite::SQLite3 ODBC::ODBC LibXml2::LibXml2 OpenSSL::SSL OpenSSL::Crypto PkgConfig::NATIVE
+    SQLite::SQLite3 ODBC::ODBC LibXml2::LibXml2 Fontconfig::Fontconfig OpenSSL::SSL OpenSSL::Crypto PkgConfig::NATIVE
     ${DECIMAL_LIBRARY} ${ZINT_LIBRARY})
 target_include_directories(dependencies INTERFACE ${CMAKE_SOURCE_DIR}/src)
 # The network library is linked only by its plugin, the stand-ins and the tests; its headers are among the flags all

@@ -1,4 +1,5 @@
 #include "platform/diagnostics/error_log.h"
+#include "shell/startup/font_configuration.h"
 #include "shell/startup/installation.h"
 #include "shell/startup/program.h"
 #include "shell/window/desktop_prompts.h"
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
     if (creates)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    readFontConfigurationAhead();
     const Application application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     return creates ? createWorkArea(arguments.mid(2)) : work(arguments.value(1, "VESTAR"));

@@ -10,6 +10,11 @@ std::unique_ptr<Database>& openDatabaseSlot() {
     return database;
 }
 
+bool isFile(const DatabaseLocation& location) {
+    const QString engine = location.engine.trimmed().toUpper();
+    return engine == "BSK" || engine == "NATIVE";
+}
+
 } // namespace
 
 Database& db() {
@@ -22,14 +27,33 @@ bool isConnected() {
     return openDatabaseSlot() != nullptr;
 }
 
-void connectDatabase(const DatabaseLocation& location, const Schema& schema) {
+DatabaseOpening::DatabaseOpening(const DatabaseLocation& location) : m_location(location) {
+    if (isFile(location))
+        m_database = std::async(std::launch::async, [path = location.source] { return openSqlite(path); });
+}
+
+std::unique_ptr<Database> DatabaseOpening::take(const DatabaseLocation& location) {
+    if (!m_database.valid())
+        return nullptr;
+    try {
+        std::unique_ptr<Database> database = m_database.get();
+        const bool same = isFile(location) && location.source == m_location.source;
+        return same ? std::move(database) : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+void connectDatabase(const DatabaseLocation& location, const Schema& schema, DatabaseOpening* ahead) {
     const QString engine = location.engine.trimmed().toUpper();
     if (engine == "ADO")
         return;
     if (engine != "BSK" && engine != "NATIVE" && engine != "ODBC")
         throw Error(QString("Nepoznata vrsta baze podataka \"%1\".").arg(location.engine));
 
-    std::unique_ptr<Database> database = engine == "ODBC" ? openOdbc(location.source) : openSqlite(location.source);
+    std::unique_ptr<Database> database = ahead ? ahead->take(location) : nullptr;
+    if (!database)
+        database = engine == "ODBC" ? openOdbc(location.source) : openSqlite(location.source);
     database->setSchema(schema);
     connectDatabase(std::move(database));
     appSet().location = location;

@@ -2,6 +2,7 @@
 
 #include "platform/sql/select.h"
 
+#include <future>
 #include <memory>
 
 namespace vestar {
@@ -16,8 +17,24 @@ struct DatabaseLocation {
     QString source; ///< the file's path, or the connection text with its `<<cUID>>` and `<<cPWD>>`
 };
 
+/// A work area's file being opened on a thread of its own, so that reading its schema, which takes milliseconds in
+/// a database of a hundred tables, overlaps what the program does meanwhile. A server's is not opened ahead.
+class DatabaseOpening {
+public:
+    DatabaseOpening() = default;
+    explicit DatabaseOpening(const DatabaseLocation& location);
+
+    /// The database when it was opened at `location`, and null otherwise, also when the opening failed: the caller
+    /// then opens it itself and meets the failure where it can be told.
+    std::unique_ptr<Database> take(const DatabaseLocation& location);
+
+private:
+    DatabaseLocation m_location;
+    std::future<std::unique_ptr<Database>> m_database;
+};
+
 /// Opens the work area in place of the open one. A failure throws, with no password in it, and changes nothing.
-void connectDatabase(const DatabaseLocation& location, const Schema& schema);
+void connectDatabase(const DatabaseLocation& location, const Schema& schema, DatabaseOpening* ahead = nullptr);
 /// The same for a database that is open already.
 void connectDatabase(std::unique_ptr<Database> database);
 void disconnectDatabase();

@@ -18,6 +18,7 @@
 #include "shell/dashboard/dashboard.h"
 #include "shell/g2b_settings.h"
 #include "shell/modules.h"
+#include "shell/startup/font_configuration.h"
 #include "shell/startup/g2b_inbox.h"
 #include "shell/window/desktop_prompts.h"
 #include "shell/window/error_window.h"
@@ -55,6 +56,10 @@ bool serverAnswers(const QString& connectionText) {
     } catch (const Error&) {
         return false;
     }
+}
+
+DatabaseLocation databaseOf(const QString& source) {
+    return {isOdbcConnectionText(source) ? "ODBC" : "BSK", source};
 }
 
 /// The id of the operator; "" when nobody logged in.
@@ -111,6 +116,7 @@ Program::Program(const QString& edition, const std::function<void(Registry&)>& e
     if (extraModule)
         extraModule(registry());
 
+    awaitFontConfiguration();
     m_window = std::make_unique<MainWindow>();
     setWindowHost(m_window.get());
     showCaption();
@@ -164,6 +170,7 @@ std::optional<WorkArea> Program::askForWorkArea() {
     const QList<WorkArea> offered = offeredWorkAreas();
     if (offered.isEmpty())
         throw Error("Datoteka sectordata.xml ne nudi nijedno područje rada.");
+    m_proposedArea = DatabaseOpening(databaseOf(nativeLocation(offered.first().location)));
     const std::optional<WorkArea> chosen = chooseWorkArea(offered, m_window.get());
     if (!chosen)
         tell("Područje rada nije odabrano. Program završava s radom.", Question::Icon::Information, "Vestar");
@@ -179,7 +186,7 @@ void Program::openWorkArea(const WorkArea& area) {
     context.localCache = area.localCache;
 
     const QString source = withFallBackServer(nativeLocation(area.location), serverAnswers);
-    connectDatabase({isOdbcConnectionText(source) ? "ODBC" : "BSK", source}, installedSchema());
+    connectDatabase(databaseOf(source), installedSchema(), &m_proposedArea);
     dbLookup().loadData();
 }
 

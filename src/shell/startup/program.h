@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database/db.h"
 #include "shell/startup/work_areas.h"
 
 #include <functional>
@@ -48,6 +49,8 @@ private:
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<Dashboard> m_dashboard;
+    /// The area that the chooser proposes, opened while the operator chooses.
+    DatabaseOpening m_proposedArea;
 };
 
 /// The tables of the installed modules.
