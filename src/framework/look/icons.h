@@ -10,6 +10,11 @@ namespace vestar {
 /// An unknown name gives a null icon.
 QIcon icon(const QString& name);
 
+/// The icon in a picture file, read when it is first drawn.
+QIcon iconFromFile(const QString& path);
+/// The picture in a file, drawn at `size` (device-independent pixels) with its proportions kept.
+QPixmap picture(const QString& path, const QSize& size, qreal devicePixelRatio);
+
 /// An icon that `make` gives when it is first drawn, and not before.
 QIcon deferredIcon(std::function<QIcon()> make);
 

@@ -2,6 +2,7 @@
 
 #include "data/database/db.h"
 #include "framework/context/app.h"
+#include "framework/look/icons.h"
 #include "master/office/accounts.h"
 #include "master/office/tables.h"
 #include "platform/diagnostics/error_log.h"
@@ -49,7 +50,7 @@ public:
         setWindowTitle("Logirajte se u aplikaciju");
 
         auto* picture = new QLabel;
-        picture->setPixmap(QIcon(resourcePath("pictures/login.svg")).pixmap(pictureSize, devicePixelRatio()));
+        picture->setPixmap(vestar::picture(resourcePath("pictures/login.svg"), pictureSize, devicePixelRatio()));
         picture->setScaledContents(true);
 
         auto* sides = new QHBoxLayout(this);
