@@ -1,25 +1,31 @@
 #include "shell/dashboard/navigator.h"
 
 #include "framework/look/icons.h"
+#include "framework/look/row_look.h"
+
+#include <QPainter>
 
 namespace vestar {
 namespace {
 
 constexpr int commandRole = Qt::UserRole;
 
-constexpr char look[] = R"(
-    QTreeWidget { background: #e9edf2; border: 0; border-right: 1px solid palette(mid); outline: 0; }
-    QTreeWidget::item { height: 26px; padding-left: 8px; margin: 0 6px; border: 0; border-radius: 4px; }
-    QTreeWidget::item:has-children { height: 24px; margin-top: 8px; }
-    QTreeWidget::item:hover, QTreeWidget::item:focus { background: #d3e4f5; color: palette(text); }
-)";
+/// A folder's heading stands apart from the items of the folder above it.
+RowLook rowLook(const QModelIndex& index) {
+    const bool heading = !index.parent().isValid();
+    return {.margins = {6, heading ? 8 : 0, 6, 0},
+            .padding = {8, 0, 0, 0},
+            .height = heading ? 24 : 26,
+            .radius = 4,
+            .bandWhen = QStyle::State_MouseOver | QStyle::State_HasFocus};
+}
 
 } // namespace
 
 QIcon iconOf(const DashboardEntry& entry) {
     if (entry.image.isEmpty())
         return {};
-    return entry.image.contains('.') ? QIcon(QString(entry.image).replace('\\', '/')) : icon(entry.image);
+    return entry.image.contains('.') ? iconFromFile(QString(entry.image).replace('\\', '/')) : icon(entry.image);
 }
 
 Navigator::Navigator(const QList<DashboardEntry>& folders, Runner run) : m_run(std::move(run)) {
@@ -33,7 +39,12 @@ Navigator::Navigator(const QList<DashboardEntry>& folders, Runner run) : m_run(s
     setExpandsOnDoubleClick(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::TabFocus);
-    setStyleSheet(look);
+    setFrameShape(QFrame::NoFrame);
+    setViewportMargins(0, 0, 1, 0); // for the line at the right edge
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, QColor(0xe9, 0xed, 0xf2));
+    setPalette(colours);
+    setItemDelegate(new RowLookDelegate(rowLook, this));
 
     for (const DashboardEntry& folder : folders)
         if (!folder.children.isEmpty())
@@ -64,6 +75,14 @@ void Navigator::choose(QTreeWidgetItem& item) {
         item.setExpanded(!item.isExpanded());
     else if (const QString command = item.data(0, commandRole).toString(); !command.isEmpty())
         m_run(command);
+}
+
+bool Navigator::event(QEvent* event) {
+    if (event->type() != QEvent::Paint)
+        return QTreeWidget::event(event);
+    QPainter painter(this);
+    painter.fillRect(QRect(width() - 1, 0, 1, height()), palette().color(QPalette::Mid));
+    return true;
 }
 
 void Navigator::keyPressEvent(QKeyEvent* event) {

@@ -14,6 +14,7 @@ public:
     Navigator(const QList<DashboardEntry>& folders, Runner run);
 
 private:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void addFolder(const DashboardEntry& folder);
     void choose(QTreeWidgetItem& item);

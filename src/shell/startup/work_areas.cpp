@@ -1,6 +1,7 @@
 #include "shell/startup/work_areas.h"
 
 #include "framework/look/icons.h"
+#include "framework/look/row_look.h"
 #include "platform/cursor/cursor_xml.h"
 #include "platform/environment/clock.h"
 #include "platform/files/files.h"
@@ -88,8 +89,11 @@ std::optional<WorkArea> chooseWorkArea(const QList<WorkArea>& offered, QWidget* 
     auto* list = new QListWidget;
     list->setObjectName("sector");
     list->setIconSize({22, 22});
-    list->setStyleSheet("QListWidget { outline: 0; } QListWidget::item { padding: 6px; }"
-                        "QListWidget::item:selected { background: #d3e4f5; color: palette(text); }");
+    list->setItemDelegate(new RowLookDelegate(
+        [](const QModelIndex&) {
+            return RowLook{.padding = {6, 6, 6, 6}};
+        },
+        list));
     for (const WorkArea& area : offered)
         new QListWidgetItem(icon("database"), area.name, list);
     list->setCurrentRow(0);

@@ -6,6 +6,7 @@
 #include "shell/window/start_page.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -14,6 +15,35 @@
 #include <QTabWidget>
 
 namespace vestar {
+namespace {
+
+/// A label on a rounded band of its own colour.
+class Badge : public QLabel {
+public:
+    Badge(const QColor& band, const QColor& text) : m_band(band) {
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, text);
+        setPalette(colours);
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+    }
+
+private:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_band);
+        painter.drawRoundedRect(QRectF(rect()), 4, 4);
+        painter.end();
+        QLabel::paintEvent(event);
+    }
+
+    QColor m_band;
+};
+
+} // namespace
 
 MainWindow::MainWindow() : m_centre(new QStackedWidget), m_startPage(new StartPage), m_panels(new QTabWidget) {
     setWindowIcon(icon("vestar"));
@@ -55,17 +85,15 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::addStatusFields() {
-    const auto addField = [this](const char* name) {
-        auto* field = new QLabel;
+    const auto addField = [this](const char* name, QLabel* field = new QLabel) {
         field->setObjectName(name);
         field->setTextFormat(Qt::PlainText);
         field->setContentsMargins(8, 0, 8, 0);
         statusBar()->addPermanentWidget(field);
         return field;
     };
-    m_testMode = addField("testmode");
+    m_testMode = addField("testmode", new Badge(QColor(0xfd, 0xe7, 0xb0), QColor(0x6b, 0x45, 0x00)));
     m_testMode->setText("TEST");
-    m_testMode->setStyleSheet("background: #fde7b0; color: #6b4500; border-radius: 4px; font-weight: bold");
     m_testMode->hide();
     m_workArea = addField("workarea");
     m_operator = addField("operator");

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+namespace vestar {
+
+/// How the rows of a list are spaced, and the light rounded band that marks the row the operator stands on.
+struct RowLook {
+    QMargins margins; ///< around the band
+    QMargins padding; ///< between the band's edge and the row's icon and text
+    int height = 0;   ///< the band's; 0 keeps what the row's content needs
+    int radius = 0;
+    QStyle::State bandWhen = QStyle::State_Selected; ///< any of these states brings the band
+};
+
+/// Draws a list's rows in their look. It takes the place of a style sheet, whose machinery costs milliseconds when
+/// the first one is applied, which the start of the program would pay for its two lists.
+class RowLookDelegate : public QStyledItemDelegate {
+public:
+    RowLookDelegate(std::function<RowLook(const QModelIndex&)> look, QObject* parent);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    std::function<RowLook(const QModelIndex&)> m_look;
+};
+
+} // namespace vestar
