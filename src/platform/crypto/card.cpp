@@ -1,11 +1,9 @@
 #include "platform/crypto/card.h"
 
+#include "platform/crypto/openssl_library.h"
 #include "platform/crypto/openssl_support.h"
 
 #include <QFile>
-
-#include <libp11.h>
-#include <openssl/x509v3.h>
 
 #include <map>
 #include <span>
@@ -18,25 +16,25 @@ bool hasCard(const PKCS11_SLOT& slot) {
 }
 
 bool isMeantFor(X509* certificate, KeyUsage usage) {
-    const bool statesUsage = X509_get_extension_flags(certificate) & EXFLAG_KUSAGE;
+    const bool statesUsage = openssl().X509_get_extension_flags(certificate) & EXFLAG_KUSAGE;
     const uint32_t bit = usage == KeyUsage::NonRepudiation ? KU_NON_REPUDIATION : KU_KEY_ENCIPHERMENT;
-    return statesUsage && X509_get_key_usage(certificate) & bit;
+    return statesUsage && openssl().X509_get_key_usage(certificate) & bit;
 }
 
 } // namespace
 
 struct CardReaders::Library {
     explicit Library(const QString& path) {
-        if (path.isEmpty() || PKCS11_CTX_load(context.get(), QFile::encodeName(path).constData()) != 0)
+        if (path.isEmpty() || cards.PKCS11_CTX_load(context.get(), QFile::encodeName(path).constData()) != 0)
             throw opensslError(QString("PKCS#11 biblioteka '%1' ne može se učitati.").arg(path));
-        if (PKCS11_enumerate_slots(context.get(), &readers, &count) != 0) {
-            PKCS11_CTX_unload(context.get());
+        if (cards.PKCS11_enumerate_slots(context.get(), &readers, &count) != 0) {
+            cards.PKCS11_CTX_unload(context.get());
             throw opensslError("Popis čitača kartica ne može se pročitati.");
         }
     }
     ~Library() {
-        PKCS11_release_all_slots(context.get(), readers, count);
-        PKCS11_CTX_unload(context.get());
+        cards.PKCS11_release_all_slots(context.get(), readers, count);
+        cards.PKCS11_CTX_unload(context.get());
     }
     Q_DISABLE_COPY_MOVE(Library)
 
@@ -46,7 +44,8 @@ struct CardReaders::Library {
         return &readers[slot];
     }
 
-    std::unique_ptr<PKCS11_CTX, void (*)(PKCS11_CTX*)> context = owned(PKCS11_CTX_new(), PKCS11_CTX_free);
+    const CardFunctions& cards = cardFunctions();
+    std::unique_ptr<PKCS11_CTX, void (*)(PKCS11_CTX*)> context = owned(cards.PKCS11_CTX_new(), cards.PKCS11_CTX_free);
     PKCS11_SLOT* readers = nullptr;
     unsigned count = 0;
 };
@@ -68,7 +67,7 @@ QList<CardSlot> CardReaders::readerSlots() const {
 
 bool CardReaders::isLoggedIn(int slot) const {
     int loggedIn = 0;
-    return PKCS11_is_logged_in(m_library->withCard(slot), 0, &loggedIn) == 0 && loggedIn;
+    return m_library->cards.PKCS11_is_logged_in(m_library->withCard(slot), 0, &loggedIn) == 0 && loggedIn;
 }
 
 void CardReaders::login(int slot, const QString& pin) {
@@ -76,8 +75,8 @@ void CardReaders::login(int slot, const QString& pin) {
     if (pin.isEmpty())
         throw Error("PIN nije unesen.");
     QByteArray bytes = pin.toUtf8();
-    const bool accepted = PKCS11_login(reader, 0, bytes.constData()) == 0;
-    OPENSSL_cleanse(bytes.data(), bytes.size());
+    const bool accepted = m_library->cards.PKCS11_login(reader, 0, bytes.constData()) == 0;
+    openssl().OPENSSL_cleanse(bytes.data(), bytes.size());
     if (!accepted)
         throw opensslError("Kartica nije prihvatila PIN.");
 }
@@ -85,16 +84,17 @@ void CardReaders::login(int slot, const QString& pin) {
 std::optional<Identity> CardReaders::identity(int slot, KeyUsage usage) const {
     PKCS11_CERT* certificates = nullptr;
     unsigned count = 0;
-    if (PKCS11_enumerate_certs(m_library->withCard(slot)->token, &certificates, &count) != 0)
+    const CardFunctions& cards = m_library->cards;
+    if (cards.PKCS11_enumerate_certs(m_library->withCard(slot)->token, &certificates, &count) != 0)
         throw opensslError("Certifikati s kartice ne mogu se pročitati.");
 
     for (PKCS11_CERT& certificate : std::span(certificates, count)) {
         if (!certificate.x509 || !isMeantFor(certificate.x509, usage))
             continue;
-        PKCS11_KEY* onCard = PKCS11_find_key(&certificate);
-        if (EVP_PKEY* key = onCard ? PKCS11_get_private_key(onCard) : nullptr)
+        PKCS11_KEY* onCard = cards.PKCS11_find_key(&certificate);
+        if (EVP_PKEY* key = onCard ? cards.PKCS11_get_private_key(onCard) : nullptr)
             return Identity(Certificate(certificate.x509),
-                            {key, [library = m_library](EVP_PKEY* held) { EVP_PKEY_free(held); }});
+                            {key, [library = m_library](EVP_PKEY* held) { openssl().EVP_PKEY_free(held); }});
     }
     return std::nullopt;
 }

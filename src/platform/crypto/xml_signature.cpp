@@ -1,13 +1,12 @@
 #include "platform/crypto/xml_signature.h"
 
+#include "platform/crypto/openssl_library.h"
 #include "platform/crypto/openssl_support.h"
 #include "platform/xml/xml_document.h"
 
 #include <QCryptographicHash>
 
 #include <libxml/c14n.h>
-#include <openssl/err.h>
-#include <openssl/evp.h>
 
 namespace vestar {
 namespace {
@@ -161,20 +160,22 @@ void verifyXml(const QByteArray& document, const QStringList& ids, const Certifi
 
     const QByteArray der = signer.toDer();
     const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
-    const auto certificate = owned(d2i_X509(nullptr, &bytes, der.size()), X509_free);
-    const auto key = owned(certificate ? X509_get_pubkey(certificate.get()) : nullptr, EVP_PKEY_free);
+    const OpensslFunctions& ssl = openssl();
+    const auto certificate = owned(ssl.d2i_X509(nullptr, &bytes, der.size()), ssl.X509_free);
+    const auto key = owned(certificate ? ssl.X509_get_pubkey(certificate.get()) : nullptr, ssl.EVP_PKEY_free);
     if (!key)
         throw opensslError("Certifikat potpisnika ne može se pročitati.");
     const QByteArray value = QByteArray::fromBase64(signature.text("SignatureValue").toLatin1());
     const QByteArray canonical = canonicalForm(signedInfo);
-    const auto context = owned(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    const EVP_MD* method = algorithms->hash == QCryptographicHash::Sha1 ? EVP_sha1() : EVP_sha256();
+    const auto context = owned(ssl.EVP_MD_CTX_new(), ssl.EVP_MD_CTX_free);
+    const EVP_MD* method = algorithms->hash == QCryptographicHash::Sha1 ? ssl.EVP_sha1() : ssl.EVP_sha256();
     const bool holds =
-        context && EVP_DigestVerifyInit(context.get(), nullptr, method, nullptr, key.get()) == 1 &&
-        EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(value.constData()), size_t(value.size()),
-                         reinterpret_cast<const unsigned char*>(canonical.constData()), size_t(canonical.size())) == 1;
+        context && ssl.EVP_DigestVerifyInit(context.get(), nullptr, method, nullptr, key.get()) == 1 &&
+        ssl.EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(value.constData()),
+                             size_t(value.size()), reinterpret_cast<const unsigned char*>(canonical.constData()),
+                             size_t(canonical.size())) == 1;
     // A wrong value leaves its reason in the queue, which belongs to nobody else.
-    ERR_clear_error();
+    ssl.ERR_clear_error();
     if (!holds)
         throw refuse("vrijednost potpisa ne odgovara certifikatu potpisnika.");
 }
