@@ -5,6 +5,7 @@
 #include "platform/crypto/passwords.h"
 #include "platform/environment/resources.h"
 #include "platform/settings/settings.h"
+#include "platform/sql/engines.h"
 #include "probe_module.h"
 #include "shell/dashboard/dashboard.h"
 #include "shell/startup/installation.h"
@@ -126,6 +127,24 @@ TEST_F(StartUp, OnlyVisibleAndValidWorkAreasAreOffered) {
     EXPECT_EQ(app().lrnPref, "05");
     EXPECT_THAT(program->window().windowTitle().toStdString(), testing::EndsWith("Kovačević"));
     EXPECT_EQ(app().config.text("g2b.testindicator"), "0");
+}
+
+TEST_F(StartUp, TheAreaOpenedAheadIsTakenOnlyWhenItIsTheOneChosen) {
+    install("prvo.sqlite");
+    install("drugo.sqlite");
+    openSqlite("drugo.sqlite")->execute("CREATE TABLE oznaka (x INTEGER)");
+    writeWorkAreas({"<opis>Prvo</opis><drajver>prvo.sqlite</drajver><dvisible>1</dvisible>",
+                    "<opis>Drugo</opis><drajver>drugo.sqlite</drajver><dvisible>1</dvisible>"});
+    const auto marked = [] {
+        return db().value("SELECT count(*) FROM sqlite_master WHERE name = 'oznaka'").integer() == 1;
+    };
+
+    for (const QString chosen : {"Drugo", "Prvo"}) {
+        SCOPED_TRACE(chosen.toStdString());
+        onDialog([&](Screen form) { form.choose("sector", chosen).press("OK"); });
+        ASSERT_TRUE(start());
+        EXPECT_EQ(marked(), chosen == "Drugo");
+    }
 }
 
 TEST_F(StartUp, WorkAreasDoNotShareTheirLocalCopies) {
