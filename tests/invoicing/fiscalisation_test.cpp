@@ -81,6 +81,13 @@ TEST_F(Fiscalisation, JirSendsTheInvoiceWithItsTaxesAndStoresItsCodeAndJirAndLoc
     EXPECT_EQ(service.received.size(), 1);
 }
 
+TEST_F(Fiscalisation, TheWorkstationThatMadeTheSampleOfficeNumbersItsInvoicesWithItsDeviceAndFiscalisesThem) {
+    office.restart(); // with the workstation as the sample office registered it
+    EXPECT_EQ(cashInvoice({{"Špedicija", 100}})[invhead.docrefnum], "1/ZG1/3");
+    office.open("Računi").select("Račun br.", "1/ZG1/3").press("JIR");
+    EXPECT_EQ(QString(storedInvoice("1/ZG1/3")[invhead.fisjir]).size(), 36);
+}
+
 TEST_F(Fiscalisation, JirInTheEditorSavesTheChangesFirstAndShowsTheJir) {
     cashInvoice({{"Špedicija", 100}});
     writeFile("fis.log", "");

@@ -21,6 +21,16 @@ void loadConfig() {
     dynamic_cast<DataController&>(*doCompFactory("data", "factory", "config")).loadData();
 }
 
+/// The workstation that makes the sample office becomes the second counter of its business unit, so that the
+/// invoices made on it carry a device in their number and can be fiscalised.
+void addSampleWorkstation() {
+    updateRows(db(), devices,
+               {{devices.devicename, QString("Šalter 2")},
+                {devices.location, QString("Slavonska avenija 52, prizemlje")},
+                {devices.fisdevcode, QString("3")}},
+               equals(devices.device_id, app().device.device_id) && isBlank(devices.fisdevcode));
+}
+
 } // namespace
 
 void installOffice(Registry& registry) {
@@ -32,6 +42,7 @@ void installOffice(Registry& registry) {
     registry.addFactory<ConfigFactory>("config");
     registry.addProcedure("login", [] { app().user.oper_id = askForOperator(); });
     registry.addProcedure("loadConfig", [] { loadConfig(); });
+    registry.addSampleMaker(addSampleWorkstation);
 }
 
 void addFirstOfficeRows() {
