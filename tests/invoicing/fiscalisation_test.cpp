@@ -9,6 +9,8 @@
 #include "sandbox/tax/tax_service.h"
 #include "support/xml_outline.h"
 
+#include <QLineEdit>
+
 namespace vestar {
 namespace {
 
@@ -98,6 +100,10 @@ TEST_F(Fiscalisation, JirInTheEditorSavesTheChangesFirstAndShowsTheJir) {
     EXPECT_EQ(stored[invhead.docplace], "Sesvete");
     EXPECT_EQ(QString(stored[invhead.fisjir]).size(), 36);
     EXPECT_EQ(editor.page("Ostalo").text("fisjir"), stored[invhead.fisjir]);
+    for (const char* code : {"fisseccode", "fisjir"}) {
+        const auto& field = editor.page("Ostalo").control<QLineEdit>(code);
+        EXPECT_GT(field.width(), field.fontMetrics().horizontalAdvance(field.text()) + 4) << code << " is cut";
+    }
     // Where the file "fis.log" is, the request is kept too.
     EXPECT_THAT(readFile("fis_rn_req.xml"), Holds(QByteArray("BrOznRac>1<")));
 }

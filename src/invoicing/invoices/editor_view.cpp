@@ -80,8 +80,8 @@ Page InvoiceView::otherPage() {
     const Box source{"Prijava", Form{Labelled{"LRN", field(invhead.source.gdlocrefnum, {.caption = ""}),
                                               field(invhead.source.gddate, {.caption = ""})},
                                      field(invhead.source.gdrefnum)}};
-    const Box fiscal{"Fiskalizacija", Form{field(invhead.fisseccode, {.width = 24, .readOnly = true}),
-                                           field(invhead.fisjir, {.width = 24, .readOnly = true}),
+    const Box fiscal{"Fiskalizacija", Form{field(invhead.fisseccode, {.width = 32, .readOnly = true}),
+                                           field(invhead.fisjir, {.width = 36, .readOnly = true}),
                                            field(invhead.fisdelayeddelivery, {.readOnly = true})}};
     const Box state{
         "Storno i zaključavanje",
