@@ -50,6 +50,7 @@ TEST_F(ImportList, ShowsTheNewest500WithTheirMarksAndTheMessagesOfTheSelectedOne
     const Record sent = sample("UV-1"), unsent = sample("UV-2");
     for (int day = 1; day <= 500; ++day)
         insertRow(db(), aisgdhead, {{aisgdhead.decldate, QDate(2020, 1, 1).addDays(day)}, {aisgdhead.comrefnum, "S"}});
+    change("UV-1", {{aisgdhead.finstatcode, "inv"}});
     change("UV-2", {{aisgdhead.finstatcode, "rcp"}});
     insertRow(db(), g2bmsg, message("CC415", unsent[aisgdhead.locrefnum], ""));
     insertRow(db(), g2bmsg, message("CC428", sent[aisgdhead.locrefnum], sent[aisgdhead.movrefnum]));
