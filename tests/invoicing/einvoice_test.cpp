@@ -88,7 +88,7 @@ TEST_F(EInvoices, AnInvoiceIsSentOnceAndLaterStatusesReachItAlsoWhenItIsLocked) 
     setSetting("invoice.lockonprint", app().company.oib);
     invoice();
     const Screen list = listAt("1/ZG1/2");
-    list.press("->eRačun");
+    list.key("Ctrl+Shift+L"); // ->eRačun
     Record stored = storedInvoice("1/ZG1/2");
     EXPECT_EQ(stored[invhead.einvoiceid], "812");
     EXPECT_EQ(stored[invhead.einvstat], "30");
@@ -100,7 +100,7 @@ TEST_F(EInvoices, AnInvoiceIsSentOnceAndLaterStatusesReachItAlsoWhenItIsLocked) 
     EXPECT_EQ(service.received.size(), 1);
 
     service.setStatus(812, 40);
-    list.press("eRačun");
+    list.key("Ctrl+Shift+K"); // eRačun
     EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.einvstat], "40");
     EXPECT_EQ(list.cell("Status eRačuna"), "40");
     EXPECT_THAT(statusHistory(), ElementsAre("30", "40"));

@@ -238,6 +238,8 @@ std::optional<QKeyCombination> commandKey(const QString& name) {
         {"cmdsndg2b", Qt::CTRL | Qt::Key_G},
         {"cmdrcvg2b", Qt::CTRL | Qt::SHIFT | Qt::Key_U},
         {"cmdfiskal", Qt::CTRL | Qt::SHIFT | Qt::Key_F},
+        {"cmdeinvsend", Qt::CTRL | Qt::SHIFT | Qt::Key_L},
+        {"cmdeinvreload", Qt::CTRL | Qt::SHIFT | Qt::Key_K},
         {"cmdviewb2bpartners", Qt::CTRL | Qt::SHIFT | Qt::Key_P},
         {"cmdtaricnomhr", Qt::CTRL | Qt::SHIFT | Qt::Key_H},
         {"cmdtaricnomeu", Qt::CTRL | Qt::SHIFT | Qt::Key_J},
