@@ -106,6 +106,7 @@ Record declarationHeader(const Layout& target, const QString& type, const Record
         header.take("brutto", "totalgrossmass");
         header.take("totalgrossmass", "totalgrossmass");
         header.take("brkoleta", "totalnumpackages");
+        header.take("totalnumpackages", "totalnumpackages");
         header.take("totalnettomass", "totalnettomass");
         header.take("totalgoodsvalue", "totalgoodsvalue");
         header.set("totalgoodsvaluedv",

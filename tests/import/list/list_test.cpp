@@ -213,6 +213,7 @@ TEST_F(ImportList, AnInvoiceStartedFromTheListChargesTheDeclarationAndMarksIt) {
     const Screen goods = invoice.page("Prijava i roba");
     EXPECT_EQ(goods.text("consignorname"), declaration[aisgdhead.exporter.name]);
     EXPECT_EQ(goods.text("totalgrossmass"), "1.430,000");
+    EXPECT_EQ(goods.text("totalnumpackages"), "46");
     EXPECT_EQ(goods.text("totalgoodsvalue"), "14.000,00");
     EXPECT_EQ(goods.text("goodsdesc"), "Električni grijači vode, protočni, 3,5 kW");
 
