@@ -31,19 +31,6 @@ TEST_F(InvoicePrints, TheInvoiceListsItsLinesAndTotals) {
                       Not(Holds("STORNIRANO"))));
 }
 
-TEST_F(InvoicePrints, CtrlPInTheEditorOffersTheFormsOfASavedInvoiceAsItsButtonDoes) {
-    addInvoice("VIR", {{"Carinsko posredovanje", 100}}, {{invhead.fispaycode, "T"}});
-    const Screen list = office.open("Računi");
-    const Screen chooser = list.press("cmdedit").key("Ctrl+P");
-    EXPECT_EQ(chooser.column("Naziv dokumenta"), QStringList{"Račun"});
-    chooser.close();
-
-    // An invoice that is not saved yet has nothing to print.
-    const Screen unsaved = list.press("cmdnew");
-    EXPECT_EQ(unsaved.key("Ctrl+P").caption(), unsaved.caption());
-    EXPECT_FALSE(script().noticed("Ispis nije implementiran"));
-}
-
 TEST_F(InvoicePrints, ThePostingNoticeCreditsOnlyTheLinesThatNeedNotBePaid) {
     const Record invoice =
         addInvoice("GRA", {{"Prijevoz", 100, 25, true}, {"Skladištenje", 200, 25}, {"Vaganje", 20, 0}});

@@ -28,7 +28,7 @@ TEST_F(Tour, WalkingTheOfficeDayFromAReleasedDeclarationToTheAccounts) {
     invoice.key("Ctrl+S").press("JIR");
     visit(invoice.page("Račun"), "racun-s-jir");
 
-    const Screen chooser = invoice.key("Ctrl+P");
+    const Screen chooser = invoice.press("cmdprint");
     for (int row = 0; row < chooser.rows(); ++row)
         chooser.select(row).fillCell("", row == 0);
     office.onDialog([this](Screen preview) {

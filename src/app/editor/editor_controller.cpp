@@ -1,7 +1,5 @@
 #include "app/editor/editor_controller.h"
 
-#include "app/commands/command_bar.h"
-#include "controls/commands/button.h"
 #include "framework/messages/messages.h"
 
 namespace vestar {
@@ -11,11 +9,6 @@ EditorController::EditorController() {
     ignoreKey(Qt::CTRL | Qt::Key_I);
     for (int page = 0; page < 9; ++page)
         onKey(Qt::ALT | Qt::Key(Qt::Key_1 + page), [this, page] { goToPage(page); });
-    // As its button, which waits for the document to be saved.
-    onKey(Qt::CTRL | Qt::Key_P, [this] {
-        if (const Button* print = cmdBar().button("cmdprint"); print && print->isEnabled())
-            execTask("PRINT");
-    });
 }
 
 bool EditorController::addForm(const SourceRef& source) {
