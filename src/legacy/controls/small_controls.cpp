@@ -2,10 +2,9 @@
 
 #include "controls/controls.h"
 #include "data/database/db.h"
-#include "framework/component/component.h"
-#include "framework/component/registry.h"
 #include "framework/look/icons.h"
 #include "framework/messages/messages.h"
+#include "legacy/shell_parts/host_forms.h"
 #include "platform/cursor/cursor.h"
 #include "platform/environment/prompts.h"
 #include "platform/expression/expression.h"
@@ -39,11 +38,7 @@ void TemplateTextButton::generate(bool force) {
         else if (m_rows.hasRow())
             m_rows.set(m_field, mergeText(found.front()[vtempldoc.tekst], Scope()));
     }
-    if (!registry().form(m_editor)) {
-        tell("Obrazac " + m_editor + " nije ugrađen.", Question::Icon::Warning, "Pazite");
-        return;
-    }
-    doForm(m_editor, {{"field", m_field}});
+    runHostForm(m_editor, {{"field", m_field}});
 }
 
 void TemplateTextButton::contextMenuEvent(QContextMenuEvent* event) {

@@ -4,9 +4,8 @@
 #include "data/database/db.h"
 #include "data/devlib/data_cursor.h"
 #include "data/maintenance/change_archive.h"
-#include "framework/component/component.h"
-#include "framework/component/registry.h"
 #include "framework/messages/messages.h"
+#include "legacy/shell_parts/host_forms.h"
 #include "legacy/users/sign_in.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
@@ -124,11 +123,7 @@ TxtAddForm::TxtAddForm(EditedTable table, const QString& field, const LegacyUser
 void TxtAddForm::printReport() {
     procDataEntry();
     const QString report = dokput + "tekst";
-    if (!registry().form("reportformprompt")) {
-        tell("Obrazac reportformprompt nije ugrađen.", Question::Icon::Warning, "Pazite");
-        return;
-    }
-    doForm("reportformprompt", {{"report", report}, {"print_tekst", m_text->toPlainText()}});
+    runHostForm("reportformprompt", {{"report", report}, {"print_tekst", m_text->toPlainText()}});
 }
 
 RtfAddForm::RtfAddForm(EditedTable table, const QString& field, const LegacyUser* user)
