@@ -4,6 +4,8 @@
 #include "data/devlib/data_cursor.h"
 #include "framework/component/component.h"
 #include "framework/component/registry.h"
+#include "legacy/forms/document_form_set.h"
+#include "legacy/forms/entry_forms.h"
 #include "legacy/forms/paged_table_form.h"
 #include "legacy/forms/table_form_set.h"
 #include "legacy/forms/toolbars.h"
@@ -28,6 +30,14 @@ struct Partners : Table {
     DateTime datum_upd{this, "datum_upd"};
 };
 const Partners partneri;
+
+struct Contacts : Table {
+    Contacts() : Table("kontakti") {}
+    Text sifra{this, "sifra", 8};
+    Text ime{this, "ime", 30};
+    Number iznos{this, "iznos", 12, 2};
+};
+const Contacts kontakti;
 
 /// A partner's card on three pages after the list.
 struct PartnerForm : PagedTableForm {
@@ -76,7 +86,7 @@ struct OlderGenerations : testing::Test {
     }
 
     static void install(Registry& registry) {
-        registry.addTables({&partneri});
+        registry.addTables({&partneri, &kontakti});
         registry.addForm("exportdata", [](const Record& parameters) {
             exported() = parameters;
             return Component();
@@ -179,6 +189,85 @@ TEST_F(OlderGenerations, AFormSetStopsAtEitherEndAndExportsOnlyWhatItIsGiven) {
 
     script().expectMessage("Obrazac appsrch nije ugrađen.");
     list.key("Ctrl+T");
+}
+
+/// A partner's name entered on the set's entry form.
+struct PartnerEntry : AddForm {
+    TextField code{FieldSource("partneri", partneri.sifra)};
+    TextField name{FieldSource("partneri", partneri.naziv)};
+    PartnerEntry(EditedTable table, const LegacyUser* user) : AddForm(table, user) { setContent(Form{code, name}); }
+};
+
+struct DocumentFormSets : OlderGenerations {
+    DocumentFormSets() {
+        form->hide();
+        exported() = {};
+        for (const auto& [code, name, amount] : {std::tuple{"P1", "Iva", 10}, {"P1", "Marko", 5}, {"P2", "Tea", 7}})
+            insertRow(db(), kontakti,
+                      {{kontakti.sifra, code}, {kontakti.ime, name}, {kontakti.iznos, Decimal(amount)}});
+        items.sqlParser("SELECT * FROM kontakti WHERE sifra = ?partneri.sifra ORDER BY uq_id");
+        items.updateTable = "kontakti";
+        items.keyField = "uq_id";
+        items.initCa();
+        set = std::make_unique<DocumentFormSet>(adapter, items, &user);
+        set->setHeaderColumns("partneri.sifra#Šifra;naziv#Naziv#200");
+        set->setItemColumns("kontakti.ime#Ime#150;iznos#Iznos");
+        set->ceditform = [this] { PartnerEntry(set->table(), &user).runEntry(); };
+        set->resize(700, 600);
+        set->show();
+        set->grid().setFocus();
+    }
+
+    DataCursor items{session, "kontakti"};
+    std::unique_ptr<DocumentFormSet> set;
+};
+
+TEST_F(DocumentFormSets, TheItemsFollowTheHeaderWhichTheSetsToolbarMovesAndEnters) {
+    const Screen screen(set.get());
+    EXPECT_EQ(screen.caption(), "Dokument");
+    EXPECT_EQ(screen.pages(), QStringList({"Lista dokumenata", "Pregled"}));
+    EXPECT_EQ(screen.within("Pageframe2").pages(), QStringList({"Stavke", "Opcije računa"}));
+    const Screen items = screen.within("stavke");
+    EXPECT_FALSE(screen.shows("opcije"));
+    EXPECT_EQ(items.column("Ime"), QStringList({"Iva", "Marko"}));
+
+    // Going on stops at the last header, and the items follow it.
+    screen.press("naprijed").press("naprijed");
+    EXPECT_EQ(set->cursor().value("sifra"), "P2");
+    EXPECT_EQ(items.column("Ime"), QStringList({"Tea"}));
+    screen.press("nazad").press("nazad");
+    EXPECT_EQ(set->cursor().value("sifra"), "P1");
+    EXPECT_TRUE(set->cursor().hasRow());
+
+    office.onDialog([](Screen entry) { entry.fill("sifra", "P3").fill("naziv", "Pilot j.d.o.o.").press("Snimi"); });
+    screen.key("Ctrl+N");
+    EXPECT_EQ(stored("P3")[partneri.naziv], "Pilot j.d.o.o.");
+    EXPECT_TRUE(items.column("Ime").isEmpty());
+    EXPECT_TRUE(screen.enabled("novi"));
+
+    script().answer(" Ova opcija nije dostupna ! ", "Ok");
+    screen.key("Ctrl+Z");
+    set->expinpdata = "partneri";
+    set->expinpkey = "sifra";
+    screen.press("exportdata");
+    EXPECT_EQ(exported().value("expinpdata"), "partneri");
+    script().expectMessage("Obrazac appsrch nije ugrađen.");
+    screen.within("tool_zag").press("trazi");
+
+    screen.key("Escape");
+    EXPECT_FALSE(screen.isOpen());
+}
+
+TEST_F(DocumentFormSets, AUserWhoMayNotChangeTheHeadersCannotEnterOrDeleteOne) {
+    const Screen screen(set.get());
+    user.tableprop = "partneri";
+    for (const char* key : {"Ctrl+N", "Ctrl+I", "Ctrl+B"}) {
+        SCOPED_TRACE(key);
+        script().expectMessage("Korisnik nema dozvole mjenjati podatke u tabeli  partneri");
+        screen.key(key);
+    }
+    EXPECT_EQ(set->cursor().count(), 2);
+    EXPECT_EQ(select(partneri).rows(db()).size(), 2);
 }
 
 } // namespace

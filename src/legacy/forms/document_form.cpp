@@ -1,6 +1,7 @@
 #include "legacy/forms/document_form.h"
 
 #include "controls/containers/page_frame.h"
+#include "controls/fields/text_field.h"
 #include "data/database/db.h"
 #include "data/devlib/data_cursor.h"
 #include "legacy/forms/toolbars.h"
@@ -36,7 +37,8 @@ DocumentForm::DocumentForm(DataCursor& headers, DataCursor& items, const LegacyU
       m_items(std::make_unique<RuntimeGrid>(GridOptions{.name = "stavke"})) {
     setObjectName("onetomany");
     setWindowTitle("Dokument");
-    dropToolbar();
+    if (!m_generation.dataToolbar)
+        dropToolbar();
     grid().setObjectName("zaglavlj");
 
     // The inherited layout gives way to the two halves of the document.
@@ -48,6 +50,8 @@ DocumentForm::DocumentForm(DataCursor& headers, DataCursor& items, const LegacyU
     m_footerSlot->layout()->setContentsMargins(0, 0, 0, 0);
     m_panel->setContent(Column{*m_panelFields, *m_itemSave});
     auto* column = new QVBoxLayout(this);
+    if (datatoolbar())
+        column->addWidget(datatoolbar());
     column->addWidget(&options());
     column->addWidget(m_headerPages.get(), 1);
     column->addWidget(m_headerBar.get());
@@ -123,6 +127,17 @@ void DocumentForm::setItemColumns(const std::optional<QString>& initString, cons
         m_footerSlot->layout()->addWidget(m_footer.get());
     }
     calculate_all_stav();
+}
+
+TextField& DocumentForm::totalBox() {
+    if (!m_total) {
+        m_total = std::make_unique<Container>("total");
+        m_sum = new TextField(ColumnSpec{"ukupno", ColumnType::Number, 16, 2});
+        m_sum->setEnabled(false);
+        m_total->setContent(Row{Stretch{}, Form{Labelled{"UKUPNO", *m_sum}}});
+        m_footerSlot->layout()->addWidget(m_total.get());
+    }
+    return *m_sum;
 }
 
 void DocumentForm::setHeaderPage(const Item& fields) {

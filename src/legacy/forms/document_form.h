@@ -69,6 +69,7 @@ protected:
         bool lockNumberOnEdit = true;    ///< `brojdokset1` stays locked while a header is changed
         bool entryAfterEditForm = false; ///< an item is entered in place also after the toolbar's entry form
         bool optionsFollowEntry = true;  ///< the options come back after an entry, and hide during an item's
+        bool dataToolbar = false;        ///< keeps the table-bound form's data toolbar above the headers
     };
     DocumentForm(DataCursor& headers, DataCursor& items, const LegacyUser* user, LookupRequest lookup,
                  Generation generation);
@@ -76,6 +77,8 @@ protected:
     bool hotKey(const QKeyEvent& key) override;
     /// Where the line under the items' grid goes.
     QWidget& footerSlot() const { return *m_footerSlot; }
+    /// The box "total" under the items' grid, its read-only text box `ukupno` beside "UKUPNO"; made at the first call.
+    TextField& totalBox();
     DataCursor& itemAdapter() const { return m_itemAdapter; }
 
 private:
@@ -97,6 +100,8 @@ private:
     std::unique_ptr<SaveBar> m_headerSave, m_itemSave;
     std::unique_ptr<RuntimeGrid> m_items;
     std::unique_ptr<TotalsFooter> m_footer;
+    std::unique_ptr<Container> m_total;
+    TextField* m_sum = nullptr;
     std::optional<QString> m_itemInit;
     QStringList m_sumColumns;
     std::vector<std::pair<QWidget*, bool>> m_recordedStates;

@@ -12,8 +12,6 @@
 #include "platform/expression/scope.h"
 #include "platform/sql/select.h"
 
-#include <QLabel>
-#include <QLayout>
 #include <QRegularExpression>
 
 namespace vestar {
@@ -92,14 +90,10 @@ OlderDocumentForm::OlderDocumentForm(DataCursor& headers, DataCursor& items, con
                     .requeryItems = false,
                     .lockNumberOnEdit = false,
                     .entryAfterEditForm = true,
-                    .optionsFollowEntry = false}),
-      m_total(std::make_unique<Container>("total")),
-      m_sum(new TextField(ColumnSpec{"ukupno", ColumnType::Number, 16, 2})) {
+                    .optionsFollowEntry = false}) {
     setObjectName("onetomany_v2");
     calctotal = false;
-    m_sum->setEnabled(false);
-    m_total->setContent(Row{Stretch{}, Form{Labelled{"UKUPNO", *m_sum}}});
-    footerSlot().layout()->addWidget(m_total.get());
+    totalBox();
 
     Button& copy = tool_stav().button("copy");
     copy.setToolTip(copyTip);
@@ -115,7 +109,7 @@ void OlderDocumentForm::calculate_all_stav(const QString& pcalculateparam) {
     const int position = items.position();
     m_totals = calculateOver(items, pcalculateparam);
     if (m_totals.has("ukupno"))
-        m_sum->setValue(m_totals.at("ukupno"));
+        totalBox().setValue(m_totals.at("ukupno"));
     if (!items.isEmpty())
         items.moveTo(position);
     else

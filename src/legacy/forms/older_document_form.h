@@ -43,8 +43,6 @@ private:
     void announceCopy(Cursor& copied, const QString& message);
     void showLoaded(bool loaded);
 
-    std::unique_ptr<Container> m_total;
-    TextField* m_sum;
     Record m_totals;
     DataSession m_clipboard;
 };

@@ -1,75 +1,86 @@
 #include "legacy/forms/table_form_set.h"
 
-#include "framework/component/component.h"
-#include "framework/component/registry.h"
 #include "framework/messages/messages.h"
 #include "legacy/forms/toolbars.h"
+#include "legacy/shell_parts/host_forms.h"
 #include "platform/cursor/cursor.h"
-#include "platform/environment/prompts.h"
 
 namespace vestar {
 
-TableFormSet::TableFormSet(DataCursor& adapter, const LegacyUser* user, LookupRequest lookup)
-    : TableForm(adapter, user, lookup) {
-    setWindowTitle("Datoteka");
-    if (datatoolbar())
-        datatoolbar()->lthisformset = true;
+template <class Form>
+void FormSet<Form>::becomeFormSet(const LookupRequest& lookup) {
+    if (this->datatoolbar())
+        this->datatoolbar()->lthisformset = true;
     if (!lookup.lookuporder.isEmpty())
-        cursor().setOrder({SortKey{.column = lookup.lookuporder}});
+        this->cursor().setOrder({SortKey{.column = lookup.lookuporder}});
 }
 
-void TableFormSet::nazad() {
-    if (cursor().position() > 0)
-        cursor().previous();
+template <class Form>
+void FormSet<Form>::nazad() {
+    Cursor& rows = this->cursor();
+    if (rows.position() > 0)
+        rows.previous();
     else
-        cursor().first();
-    refresh();
+        rows.first();
+    this->refresh();
 }
 
-void TableFormSet::naprijed() {
+template <class Form>
+void FormSet<Form>::naprijed() {
     // The pointer never stays past the last row.
-    if (cursor().position() + 1 < cursor().count())
-        cursor().next();
+    Cursor& rows = this->cursor();
+    if (rows.position() + 1 < rows.count())
+        rows.next();
     else
-        cursor().last();
-    refresh();
+        rows.last();
+    this->refresh();
 }
 
-bool TableFormSet::runHostForm(const QString& name, const Record& parameters) {
-    if (!registry().form(name)) {
-        tell("Obrazac " + name + " nije ugrađen.", Question::Icon::Warning, "Pazite");
-        return false;
-    }
-    if (datatoolbar())
-        datatoolbar()->enableButtons(false);
-    doForm(name, parameters);
-    if (datatoolbar())
-        datatoolbar()->enableButtons(true);
-    return true;
+template <class Form>
+void FormSet<Form>::runWithToolbarOff(const QString& name, const Record& parameters) {
+    DataToolbar* toolbar = this->datatoolbar();
+    if (toolbar)
+        toolbar->enableButtons(false);
+    runHostForm(name, parameters);
+    if (toolbar)
+        toolbar->enableButtons(true);
 }
 
-void TableFormSet::trazi() {
-    runHostForm("appsrch", {});
-    refresh();
+template <class Form>
+void FormSet<Form>::trazi() {
+    runWithToolbarOff("appsrch", {});
+    this->refresh();
 }
 
-void TableFormSet::exportdata() {
-    if (expinpdata.isEmpty() || expinpkey.isEmpty()) {
+template <class Form>
+void FormSet<Form>::exportdata() {
+    if (expinpdata.isEmpty() || this->expinpkey.isEmpty()) {
         dialog(" Ova opcija nije dostupna ! ", "Pazite", {" Ok  "});
         return;
     }
-    runHostForm("exportdata",
-                {{"expinpdata", expinpdata}, {"expinpkey", expinpkey}, {"expinpnewfilds", expinpnewfilds}});
+    runWithToolbarOff(
+        "exportdata",
+        {{"expinpdata", expinpdata}, {"expinpkey", this->expinpkey}, {"expinpnewfilds", this->expinpnewfilds}});
 }
 
-void TableFormSet::inportdata() {
-    if (arhivamod() || !chkpristup())
+template <class Form>
+void FormSet<Form>::inportdata() {
+    if (this->arhivamod() || !this->chkpristup())
         return;
-    if (expinpdata.isEmpty() || expinpkey.isEmpty())
+    if (expinpdata.isEmpty() || this->expinpkey.isEmpty())
         dialog(" Ova opcija nije dostupna ! ", "Pazite", {" Ok  "});
     else
-        runHostForm("inportdata", {{"expinpdata", expinpdata}, {"expinpkey", expinpkey}});
-    refresh();
+        runWithToolbarOff("inportdata", {{"expinpdata", expinpdata}, {"expinpkey", this->expinpkey}});
+    this->refresh();
+}
+
+template class FormSet<TableForm>;
+template class FormSet<DocumentForm>;
+
+TableFormSet::TableFormSet(DataCursor& adapter, const LegacyUser* user, LookupRequest lookup)
+    : FormSet(adapter, user, lookup) {
+    setWindowTitle("Datoteka");
+    becomeFormSet(lookup);
 }
 
 } // namespace vestar

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "legacy/forms/table_form.h"
+#include "legacy/forms/document_form.h"
 
 namespace vestar {
 
-/// The earlier table-bound form, a list "Datoteka" whose data toolbar works on the set rather than on the form in
-/// front: going back or on stops at the first and the last row, Ctrl+T and the filter button open the host's search
-/// form "appsrch", and export and import open the host's forms "exportdata" and "inportdata" on `expinpdata` and
-/// `expinpkey`, saying " Ova opcija nije dostupna ! " while either is empty. A look-up order sorts the rows.
-class TableFormSet : public TableForm {
+/// What makes a table-bound form one of the earlier form sets: its data toolbar works on the set rather than on the
+/// form in front, so going back or on stops at the first and the last row; Ctrl+T and the filter button open the
+/// host's search form "appsrch", and export and import open the host's forms "exportdata" and "inportdata" on
+/// `expinpdata` and `expinpkey`, saying " Ova opcija nije dostupna ! " while either is empty. A look-up order sorts
+/// the rows. Entering, changing and deleting are the form's own.
+template <class Form>
+class FormSet : public Form {
 public:
-    TableFormSet(DataCursor& adapter, const LegacyUser* user, LookupRequest lookup = {});
+    using Form::Form;
 
     QString expinpdata; ///< the table that the export and import forms exchange
 
@@ -21,9 +23,22 @@ public:
     void exportdata() override;
     void inportdata() override;
 
+protected:
+    /// For the constructor of the set, with its look-up.
+    void becomeFormSet(const LookupRequest& lookup);
+
 private:
-    /// Runs a host's form with the toolbar off; false, after saying so, when the host has none of that name.
-    bool runHostForm(const QString& name, const Record& parameters);
+    /// Runs a host's form with the toolbar off.
+    void runWithToolbarOff(const QString& name, const Record& parameters);
+};
+
+extern template class FormSet<TableForm>;
+extern template class FormSet<DocumentForm>;
+
+/// The earlier table-bound form: a list "Datoteka" of one table as a form set.
+class TableFormSet : public FormSet<TableForm> {
+public:
+    TableFormSet(DataCursor& adapter, const LegacyUser* user, LookupRequest lookup = {});
 };
 
 } // namespace vestar
