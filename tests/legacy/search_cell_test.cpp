@@ -102,5 +102,32 @@ TEST_F(SearchCells, SearchesInTheGridsOrderFromTheFirstRow) {
     EXPECT_EQ(host.partners.value("naziv"), "Končar");
 }
 
+TEST_F(SearchCells, TheOlderCopyComparesTheValuesAsTheyStandAndTakesNoPercent) {
+    OlderSearchCell older{FieldSource("partneri", "naziv")};
+    host.grid.configure(
+        {.recordSource = "partneri", .columns = {GridColumn(older).titled("Naziv"), GridColumn("grad")}});
+    const struct {
+        const char* typed;
+        const char* landsOn;
+    } cases[] = {
+        {"k", "Kraš"},      // the first row that begins so, in the rows' order
+        {"ko", "Zvijezda"}, // "Končar" does not begin with "KO"
+        {"ć", "Ćevap 50%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        host.grid.moveToCell(0, 0);
+        screen.type(c.typed).key("Return");
+        EXPECT_EQ(host.partners.value("naziv"), c.landsOn);
+        EXPECT_EQ(header(), "Naziv");
+    }
+
+    // "%" is no search character here: it ends the search like any other key.
+    host.grid.moveToCell(0, 0);
+    screen.type("ćevap 50%");
+    EXPECT_EQ(older.searchString(), "");
+    EXPECT_EQ(header(), "Naziv");
+}
+
 } // namespace
 } // namespace vestar

@@ -79,5 +79,47 @@ TEST_P(ServerSearches, WithoutRowsTheOperatorGoesBackToAHundredRowsOrSeesThemAll
     EXPECT_EQ(host.towns(), (QStringList{"Sisak"}));
 }
 
+TEST_P(ServerSearches, TheOlderCellAsksForTheValueAtEachCharacterAndKeepsItsConditionInAGroupedSelect) {
+    TownsScreen host;
+    host.adapter.groupBy = "uq_id, naziv, posta";
+    OlderSearchCell older{FieldSource("mjesta", "naziv")};
+    older.locateExpression = "mjesta.naziv";
+    older.sqlSearch = &host.adapter;
+    host.grid.configure(
+        {.recordSource = "mjesta", .columns = {GridColumn(older).titled("Mjesto"), GridColumn("posta")}});
+    host.show();
+    host.grid.moveToCell(0, 0);
+    Screen screen(&host);
+
+    office->onDialog([](Screen dialog) {
+        EXPECT_EQ(dialog.text("inputsearchexp"), "S");
+        dialog.type("inputsearchexp", "Split").key("Enter");
+    });
+    screen.type("s");
+    EXPECT_EQ(host.towns(), (QStringList{"Split"}));
+    EXPECT_EQ(older.searchString(), "S");
+
+    // Enter seeks the typed text itself, asks nothing when no town is so named, and later queries keep the condition.
+    screen.key("Enter");
+    EXPECT_TRUE(host.towns().isEmpty());
+    EXPECT_EQ(host.adapter.where.text(), "");
+    EXPECT_EQ(host.adapter.having.text(), "naziv = ?ingridsearch");
+    host.adapter.requeryCa(true);
+    EXPECT_TRUE(host.towns().isEmpty());
+
+    // In a select without groups HAVING could not act: the condition holds for that query alone.
+    host.adapter.groupBy.clear();
+    host.adapter.having = QString();
+    host.adapter.requeryCa(true);
+    host.grid.bind(host.adapter.cursor());
+    host.grid.moveToCell(0, 0);
+    office->onDialog([](Screen dialog) { dialog.type("inputsearchexp", "Zadar").key("Enter"); });
+    screen.type("z").key("Enter");
+    EXPECT_TRUE(host.towns().isEmpty());
+    EXPECT_EQ(host.adapter.having.text(), "");
+    host.adapter.requeryCa(true);
+    EXPECT_EQ(host.towns().size(), 5);
+}
+
 } // namespace
 } // namespace vestar

@@ -23,7 +23,11 @@ bool isSearchCharacter(QChar character) {
     return (code >= '0' && code <= '~') || others.contains(character);
 }
 
-SearchCell::SearchCell(FieldSource source, FieldOptions options) : TextField(std::move(source), std::move(options)) {
+SearchCell::SearchCell(FieldSource source, FieldOptions options)
+    : SearchCell(std::move(source), std::move(options), Generation{}) {}
+
+SearchCell::SearchCell(FieldSource source, FieldOptions options, Generation generation)
+    : TextField(std::move(source), std::move(options)), m_generation(generation) {
     setReadOnly(true);
 }
 
@@ -96,9 +100,15 @@ bool SearchCell::handleKey(const QKeyEvent& key) {
     }
     if (key.key() == Qt::Key_Delete && plain)
         return true;
-    if (plain && key.text().size() == 1 && isSearchCharacter(key.text().front())) {
+    if (plain && key.text().size() == 1 && isSearchCharacter(key.text().front()) &&
+        (m_generation.percentSearches || key.text() != "%")) {
         m_search += key.text().toUpper();
         showSearch();
+        if (m_generation.dialogPerCharacter && sqlSearch) {
+            // The dialog has the focus only for a while: the text collects on.
+            m_seekMode = true;
+            inputSearch(*this, m_search);
+        }
         return true;
     }
     if (key.key() == Qt::Key_Shift || key.key() == Qt::Key_AltGr || key.key() == Qt::Key_Control)
@@ -108,20 +118,30 @@ bool SearchCell::handleKey(const QKeyEvent& key) {
 }
 
 bool SearchCell::keySeek() {
-    Cursor* cursor = boundCursor();
-    Grid* owner = grid();
-    if (!cursor || m_search.isEmpty())
+    if (!boundCursor() || m_search.isEmpty())
         return false;
     if (sqlSearch)
         return querySearch("LIKE", m_search.trimmed() + u'%');
-    const QString field = locateExpression.isEmpty() ? source().shape.name : locateExpression.section('.', -1);
-    if (!cursor->has(field))
+    return locate();
+}
+
+QString SearchCell::locatedField() const {
+    return locateExpression.isEmpty() ? source().shape.name : locateExpression.section('.', -1);
+}
+
+bool SearchCell::locate() {
+    Cursor* cursor = boundCursor();
+    Grid* owner = grid();
+    const QString field = locatedField();
+    if (!cursor || !cursor->has(field))
         return false;
     // In the cursor's order, so that a sorted grid finds the first row that it shows.
     int found = -1;
-    for (int position = 0; position < cursor->count() && found < 0; ++position)
-        if (vestar::display(cursor->at(position).value(field)).toUpper().startsWith(m_search))
+    for (int position = 0; position < cursor->count() && found < 0; ++position) {
+        const QString value = vestar::display(cursor->at(position).value(field));
+        if ((m_generation.valuesInUpperCase ? value.toUpper() : value).startsWith(m_search))
             found = position;
+    }
     const int column = owner ? std::max(owner->currentIndex().column(), 0) : 0;
     const auto moveTo = [&](int position) {
         if (owner)
@@ -233,6 +253,43 @@ bool SearchCell::querySearch(const QString& comparison, const QString& value) {
     }
     setFocus();
     return found;
+}
+
+OlderSearchCell::OlderSearchCell(FieldSource source, FieldOptions options)
+    : SearchCell(std::move(source), std::move(options),
+                 {.percentSearches = false, .valuesInUpperCase = false, .dialogPerCharacter = true}) {}
+
+bool OlderSearchCell::keySeek() {
+    if (!boundCursor() || searchString().isEmpty())
+        return false;
+    if (!lsqlsearch || !sqlSearch)
+        return locate();
+    DataCursor& adapter = *sqlSearch;
+    const QString column = columnOf(locateExpression.isEmpty() ? source().shape.name : locateExpression);
+    if (!isPlainName(column))
+        return false;
+    adapter.parameters.set("ingridsearch", searchString().trimmed());
+    const QString condition = column + " = ?ingridsearch";
+    const QString where = adapter.where.text();
+    // HAVING acts only on a grouped select, on either engine.
+    if (adapter.groupBy.trimmed().isEmpty())
+        adapter.where = bothOf(where, condition);
+    else
+        adapter.having = condition;
+    adapter.requeryCa(true);
+    adapter.where = where;
+    Grid* owner = grid();
+    Cursor& rows = adapter.cursor();
+    if (owner)
+        owner->bind(rows);
+    rows.first();
+    setSeekMode(true);
+    if (owner) {
+        owner->refreshNode();
+        owner->moveToCell(rows.position(), std::max(headerColumn(), 0));
+    }
+    setFocus();
+    return !rows.isEmpty();
 }
 
 void inputSearch(SearchCell& cell, const QString& initial) {

@@ -31,12 +31,29 @@ public:
 
     /// Searches for the search text; false when no row begins with it, the cursor then staying where it was, or on
     /// the first row when that row is gone.
-    bool keySeek();
+    virtual bool keySeek();
     /// Queries the adapter again for the rows whose column compares so with the value ("LIKE" or "="), the value
     /// bound. Without rows the operator chooses between going back to the rows before and every row.
     bool querySearch(const QString& comparison, const QString& value);
 
 protected:
+    /// Where the older copy of the cell behaves otherwise.
+    struct Generation {
+        bool percentSearches = true;     ///< "%" is a search character
+        bool valuesInUpperCase = true;   ///< the rows' values are compared in upper case
+        bool dialogPerCharacter = false; ///< with an adapter, each character typed opens inputSearch()
+    };
+    SearchCell(FieldSource source, FieldOptions options, Generation generation);
+
+    /// Goes to the first row, in the cursor's order, whose value begins with the search text.
+    bool locate();
+    /// The field of the grid's cursor that is compared.
+    QString locatedField() const;
+    Grid* grid() const;
+    int headerColumn() const;
+    int heldRecno() const { return m_heldRecno; }
+    void setSeekMode(bool on) { m_seekMode = on; }
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -45,14 +62,27 @@ protected:
 private:
     /// True when the key was taken.
     bool handleKey(const QKeyEvent& key);
-    Grid* grid() const;
-    int headerColumn() const;
     void showSearch();
     void restoreHeader();
 
+    Generation m_generation;
     QString m_search, m_heldCaption;
     int m_heldRecno = 0;
     bool m_seekMode = false;
+};
+
+/// The older copy of the search cell. It compares the rows' values as they stand, not in upper case, and "%" is no
+/// search character. With `lsqlsearch` and the adapter `sqlSearch`, each character typed also opens inputSearch(),
+/// and Enter queries the adapter again for the rows whose column equals the text, without asking when none comes.
+/// The condition, its text bound, stays in the HAVING of a grouped select for the adapter's later queries, and in
+/// any other joins the WHERE for that query alone.
+class OlderSearchCell : public SearchCell {
+public:
+    explicit OlderSearchCell(FieldSource source, FieldOptions options = {});
+
+    bool lsqlsearch = true;
+
+    bool keySeek() override;
 };
 
 /// Whether a typed character goes into a search text: a blank, "0" to "~", "%", "*", "-", ".", "/" and the Croatian
