@@ -3,7 +3,6 @@
 #include "controls/commands/button.h"
 #include "legacy/data/data_file_buttons.h"
 #include "legacy/data/data_files.h"
-#include "legacy/dialogs/find_dialogs.h"
 #include "legacy/forms/toolbars.h"
 
 #include <QVBoxLayout>
@@ -15,21 +14,22 @@ const char newReportMarker[] = "wyk"; // the developer's: the toolbar offers a n
 
 } // namespace
 
-DataBrowser::DataBrowser(const Cursor* source, BrowserOptions options) : m_options(options) {
+DataBrowser::DataBrowser(const Cursor* source, BrowserOptions options)
+    : RecordForm(options.toolbar), m_options(options) {
     setObjectName("databrowser");
     setWindowFlags(Qt::Window | (options.modeless ? Qt::WindowStaysOnTopHint : Qt::Widget));
     setModal(!options.modeless);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(2, 2, 2, 2);
-    if (options.toolbar) {
-        m_toolbar = std::make_unique<DataToolbar>();
+    // As the browser's grid does, going on from the last row stays there.
+    nextStaysOnLast = true;
+    column().setContentsMargins(2, 2, 2, 2);
+    if (DataToolbar* toolbar = datatoolbar()) {
+        // Entering, changing, deleting and importing do nothing here.
         for (const char* name : {"novi", "izmjena", "brisi", "inportdata"})
-            m_toolbar->showButton(name, false);
-        m_toolbar->showButton("exportdata", true);
-        m_toolbar->showButton("newreport", hasDeveloperMarker(newReportMarker));
-        column->addWidget(m_toolbar.get());
+            toolbar->showButton(name, false);
+        toolbar->showButton("exportdata", true);
+        toolbar->showButton("newreport", hasDeveloperMarker(newReportMarker));
     }
-    column->addWidget(&m_grid, 1);
+    column().addWidget(&m_grid, 1);
     if (source) {
         m_grid.cursorToRecordset(*source);
         ctable = source->alias();
@@ -45,7 +45,7 @@ void DataBrowser::addButtons(std::initializer_list<QWidget*> buttons) {
     row->addStretch();
     for (QWidget* button : buttons)
         row->addWidget(button);
-    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    column().addLayout(row);
 }
 
 void DataBrowser::run() {
@@ -59,29 +59,6 @@ void DataBrowser::refresh() {
     setWindowTitle(QString("Pregled podataka   Br. zapisa=%1").arg(rows ? rows->count() : 0));
     m_grid.innerGrid().refreshNode();
     m_grid.totals().calcTotal();
-}
-
-void DataBrowser::prvi() {
-    m_grid.prvi();
-}
-
-void DataBrowser::predhodni() {
-    m_grid.predhodni();
-}
-
-void DataBrowser::sljedeci() {
-    m_grid.sljedeci();
-}
-
-void DataBrowser::zadnji() {
-    m_grid.zadnji();
-}
-
-void DataBrowser::filter() {
-    if (Cursor* rows = m_grid.rows()) {
-        filterRows(*rows);
-        refresh();
-    }
 }
 
 void DataBrowser::exportdata() {

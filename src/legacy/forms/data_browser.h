@@ -1,16 +1,13 @@
 #pragma once
 
-#include "legacy/forms/record_operations.h"
+#include "legacy/forms/record_form.h"
 #include "legacy/grids/browser_grid.h"
-
-#include <QDialog>
 
 #include <functional>
 #include <memory>
 
 namespace vestar {
 
-class DataToolbar;
 class ExportButton;
 
 struct BrowserOptions {
@@ -24,7 +21,7 @@ struct BrowserOptions {
 ///
 ///     DataBrowser browser{items};
 ///     browser.run();
-class DataBrowser : public QDialog, public RecordOperations {
+class DataBrowser : public RecordForm {
 public:
     /// Without a cursor it opens empty.
     explicit DataBrowser(const Cursor* source, BrowserOptions options = {});
@@ -33,28 +30,21 @@ public:
     QString ctable; ///< the alias of the shown cursor
 
     BrowserGrid& grid() { return m_grid; }
-    /// Null without the toolbar.
-    DataToolbar* datatoolbar() const { return m_toolbar.get(); }
     /// Shows it; a modal browser returns when it is closed.
     void run();
 
-    void prvi() override;
-    void predhodni() override;
-    void sljedeci() override;
-    void zadnji() override;
-    void filter() override;
     void exportdata() override;
     void copytoclipboard(const QString& alias = {}) override;
     void izlaz() override;
     void refresh() override;
 
 protected:
+    Cursor* records() const override { return m_grid.rows(); }
     /// For a browser that puts its own buttons under the grid.
     void addButtons(std::initializer_list<QWidget*> buttons);
 
 private:
     BrowserGrid m_grid;
-    std::unique_ptr<DataToolbar> m_toolbar;
     std::unique_ptr<ExportButton> m_export;
     BrowserOptions m_options;
 };

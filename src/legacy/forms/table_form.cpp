@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QVBoxLayout>
 
 namespace vestar {
 namespace {
@@ -85,16 +84,13 @@ void runImportForm(DataCursor& adapter) {
 
 TableForm::TableForm(DataCursor& adapter, const LegacyUser* user, LookupRequest lookup,
                      std::vector<DataCursor*> dataEnvironment)
-    : m_adapter(adapter), m_user(user), m_lookup(std::move(lookup)), m_dataEnvironment(std::move(dataEnvironment)),
-      m_options(std::make_unique<Container>("Opcije_con1")),
+    : RecordForm(true), m_adapter(adapter), m_user(user), m_lookup(std::move(lookup)),
+      m_dataEnvironment(std::move(dataEnvironment)), m_options(std::make_unique<Container>("Opcije_con1")),
       m_grid(std::make_unique<RuntimeGrid>(GridOptions{.name = "Grid1"})) {
     setObjectName("matform");
     m_dataEnvironment.insert(m_dataEnvironment.begin(), &m_adapter);
-    m_toolbar = std::make_unique<DataToolbar>();
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(m_toolbar.get());
-    column->addWidget(m_options.get());
-    column->addWidget(m_grid.get(), 1);
+    column().addWidget(m_options.get());
+    column().addWidget(m_grid.get(), 1);
     m_options->hide();
 
     setProperty("prekid", m_lookup.lookupobj != nullptr);
@@ -159,38 +155,14 @@ bool TableForm::chkpristup() const {
     return vestar::chkpristup(m_user, tableName(m_adapter.updateTable));
 }
 
-void TableForm::dropToolbar() {
-    m_toolbar.reset();
-}
-
 void TableForm::enableToolbar(bool enabled) {
-    if (m_toolbar)
-        m_toolbar->enableButtons(enabled && !arhivamod());
+    if (datatoolbar())
+        datatoolbar()->enableButtons(enabled && !arhivamod());
 }
 
 void TableForm::refresh() {
     refreshNode();
     m_grid->viewport()->update();
-}
-
-void TableForm::prvi() {
-    cursor().first();
-    refresh();
-}
-
-void TableForm::predhodni() {
-    cursor().previous();
-    refresh();
-}
-
-void TableForm::sljedeci() {
-    cursor().next();
-    refresh();
-}
-
-void TableForm::zadnji() {
-    cursor().last();
-    refresh();
 }
 
 void TableForm::entry(bool append) {
@@ -248,11 +220,6 @@ void TableForm::brisi(bool lforceda) {
 
 void TableForm::replacedefaultvalue() {
     replaceDefaultValues(cursor(), cdefaultvalue);
-}
-
-void TableForm::filter() {
-    filterRows(cursor());
-    refresh();
 }
 
 void TableForm::trazi() {

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "legacy/forms/entry_forms.h"
-#include "legacy/forms/record_operations.h"
+#include "legacy/forms/record_form.h"
 #include "platform/values/record.h"
-
-#include <QDialog>
 
 #include <functional>
 #include <memory>
@@ -12,7 +10,6 @@
 namespace vestar {
 
 class DataCursor;
-class DataToolbar;
 class GridSort;
 class RuntimeGrid;
 
@@ -46,7 +43,7 @@ struct LookupRequest {
 ///
 /// Opened with a LookupRequest, Enter on a row closes it and hands every field of the row to the caller; an Enter
 /// that ends a search in a column does not, and Esc hands nothing back.
-class TableForm : public QDialog, public Node, public RecordOperations {
+class TableForm : public RecordForm, public Node {
 public:
     /// `dataEnvironment` are further adapters of the form, which a look-up filter may narrow.
     TableForm(DataCursor& adapter, const LegacyUser* user, LookupRequest lookup = {},
@@ -63,8 +60,6 @@ public:
     /// Builds the grid again; without an init string it shows every column.
     void setColumns(const std::optional<QString>& initString);
     RuntimeGrid& grid() const { return *m_grid; }
-    /// Null without the toolbar.
-    DataToolbar* datatoolbar() const { return m_toolbar.get(); }
     /// The options above the grid, hidden while a row is entered.
     Container& options() const { return *m_options; }
     Cursor& cursor() const;
@@ -76,18 +71,11 @@ public:
     /// Shows it and waits until it is closed.
     void run();
 
-    void prvi() override;
-    void predhodni() override;
-    /// Past the last row no row is current.
-    void sljedeci() override;
-    void zadnji() override;
     void novizap() override;
     void izmjena() override;
     void brisi() override { brisi(false); }
     /// Without asking when `lforceda`.
     void brisi(bool lforceda);
-    /// "Filter" on the form's cursor.
-    void filter() override;
     /// "Traži" from the grid's current cell.
     void trazi() override;
     void exportdata() override;
@@ -114,10 +102,9 @@ public:
     void reject() override;
 
 protected:
+    Cursor* records() const override { return &cursor(); }
     /// A new row with its default values, between `beforeappendblank` and `afterappendblank`.
     void appendBlank();
-    /// Takes the data toolbar away, for a form that has toolbars of its own.
-    void dropToolbar();
     /// True when the key was taken.
     virtual bool hotKey(const QKeyEvent& key);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -145,7 +132,6 @@ private:
     LookupRequest m_lookup;
     std::vector<DataCursor*> m_dataEnvironment;
     std::optional<QString> m_initString;
-    std::unique_ptr<DataToolbar> m_toolbar;
     std::unique_ptr<Container> m_options;
     Cursor m_detached{"detached", {}};
     std::unique_ptr<RuntimeGrid> m_grid;
