@@ -12,6 +12,7 @@
 #include "legacy/folders/folder_tree.h"
 #include "legacy/forms/data_browser.h"
 #include "legacy/forms/document_form.h"
+#include "legacy/forms/document_form_set.h"
 #include "legacy/forms/older_document_form.h"
 #include "legacy/forms/paged_table_form.h"
 #include "legacy/forms/table_form.h"
@@ -19,6 +20,7 @@
 #include "legacy/grids/browser_grid.h"
 #include "legacy/grids/grid_sort.h"
 #include "legacy/grids/init_string.h"
+#include "legacy/grids/search_cell.h"
 #include "legacy/grids/totals_footer.h"
 #include "legacy/lookups/lookup_form_box.h"
 #include "legacy/lookups/seek_box.h"
@@ -261,6 +263,27 @@ TEST_F(Tour, OlderEarlierDocumentForm) {
     form.show();
     form.refresh_stavke();
     visit(Screen(&form), "stariji-obrasci-raniji-dokument");
+}
+
+TEST_F(Tour, OlderDocumentFormSet) {
+    UsersAndGroups data;
+    UserGroupsForm<DocumentFormSet> form(data.users, data.groups, &data.user);
+    form.resize(700, 650);
+    form.show();
+    form.refresh_stavke();
+    visit(Screen(&form), "stariji-obrasci-skup-dokumenta");
+}
+
+TEST_F(Tour, OlderSearchCell) {
+    OlderSearchScreen host;
+    OlderSearchCell older{FieldSource("partneri", "naziv")};
+    host.grid.configure(
+        {.recordSource = "partneri",
+         .columns = {GridColumn(older).titled("Naziv").wide(24), GridColumn("grad").titled("Grad").wide(14)}});
+    host.resize(500, 200);
+    host.show();
+    host.grid.moveToCell(0, 0);
+    visit(Screen(&host).type("O"), "stariji-obrasci-starija-celija-trazenja");
 }
 
 TEST_F(Tour, OlderTableForm) {
