@@ -186,6 +186,12 @@ struct UserGroupsForm : Generation {
         this->setHeaderPage(Form{code, firstName, lastName});
         this->setItemPanel(Form{group});
     }
+    /// On the screen with the first user's groups.
+    void open(int height = 600) {
+        this->resize(700, height);
+        this->show();
+        this->refresh_stavke();
+    }
 };
 
 /// Two users with their groups, the adapters reading them.
@@ -243,9 +249,7 @@ TEST_F(Tour, OlderSearchDialogs) {
 TEST_F(Tour, OlderDocumentForm) {
     UsersAndGroups data;
     UserGroupsForm<DocumentForm> form(data.users, data.groups, &data.user);
-    form.resize(700, 600);
-    form.show();
-    form.refresh_stavke();
+    form.open();
     visit(Screen(&form), "stariji-obrasci-dokument");
     Screen(&form).within("tool_stav").press("add");
     visit(Screen(&form), "stariji-obrasci-dokument-stavka");
@@ -259,18 +263,14 @@ TEST_F(Tour, OlderEarlierDocumentForm) {
     UsersAndGroups data;
     UserGroupsForm<OlderDocumentForm> form(data.users, data.groups, &data.user);
     form.calculateparam = "CNT() TO ukupno";
-    form.resize(700, 600);
-    form.show();
-    form.refresh_stavke();
+    form.open();
     visit(Screen(&form), "stariji-obrasci-raniji-dokument");
 }
 
 TEST_F(Tour, OlderDocumentFormSet) {
     UsersAndGroups data;
     UserGroupsForm<DocumentFormSet> form(data.users, data.groups, &data.user);
-    form.resize(700, 650);
-    form.show();
-    form.refresh_stavke();
+    form.open(650);
     visit(Screen(&form), "stariji-obrasci-skup-dokumenta");
 }
 

@@ -26,33 +26,30 @@ void RecordForm::dropToolbar() {
     m_toolbar.reset();
 }
 
-void RecordForm::prvi() {
+void RecordForm::move(void (*step)(Cursor& rows, bool staysOnLast)) {
     if (Cursor* rows = records()) {
-        rows->first();
+        step(*rows, nextStaysOnLast);
         refresh();
     }
+}
+
+void RecordForm::prvi() {
+    move([](Cursor& rows, bool) { rows.first(); });
 }
 
 void RecordForm::predhodni() {
-    if (Cursor* rows = records()) {
-        rows->previous();
-        refresh();
-    }
+    move([](Cursor& rows, bool) { rows.previous(); });
 }
 
 void RecordForm::sljedeci() {
-    if (Cursor* rows = records()) {
-        if (!nextStaysOnLast || rows->position() + 1 < rows->count())
-            rows->next();
-        refresh();
-    }
+    move([](Cursor& rows, bool staysOnLast) {
+        if (!staysOnLast || rows.position() + 1 < rows.count())
+            rows.next();
+    });
 }
 
 void RecordForm::zadnji() {
-    if (Cursor* rows = records()) {
-        rows->last();
-        refresh();
-    }
+    move([](Cursor& rows, bool) { rows.last(); });
 }
 
 void RecordForm::filter() {

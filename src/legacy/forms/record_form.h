@@ -44,6 +44,8 @@ protected:
     void dropToolbar();
 
 private:
+    void move(void (*step)(Cursor& rows, bool staysOnLast));
+
     std::unique_ptr<DataToolbar> m_toolbar;
 };
 
