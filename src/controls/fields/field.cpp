@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 
 namespace vestar {
 namespace {
@@ -18,6 +19,18 @@ namespace {
 /// The operator is still in the field while a menu or another window has the keyboard.
 bool isTemporary(Qt::FocusReason reason) {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+}
+
+/// The widget of the form that a node stands in: the panel or the window of its outermost node.
+QWidget& outermostWidget(const Node& node) {
+    const Node* outermost = &node;
+    while (outermost->parentNode() && outermost->parentNode()->nodeWidget())
+        outermost = outermost->parentNode();
+    return *outermost->nodeWidget();
+}
+
+bool takesEnter(const QWidget& widget, const QWidget& form) {
+    return (&widget == &form || form.isAncestorOf(&widget)) && !qobject_cast<const QTabBar*>(&widget);
 }
 
 } // namespace
@@ -341,10 +354,21 @@ bool Field::keyPressed(const QKeyEvent& key) {
     if (!enter || m_widget.inherits("QPlainTextEdit"))
         return false;
 
-    // Enter moves on as Tab does, and from a dialog's last field it presses the default button.
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(&m_widget, &tab);
-    auto* button = qobject_cast<QPushButton*>(m_widget.window()->focusWidget());
+    // Enter moves on as Tab does, but only to what takes typing in the same form: past the tabs of its pages, and
+    // from its last field round to its first rather than out into the navigator, where the next Enter would open
+    // another screen. From a dialog's last field it presses the default button.
+    QWidget* window = m_widget.window();
+    QWidget& form = outermostWidget(*this);
+    QWidget* from = &m_widget;
+    for (int steps = 0; steps < 64; ++steps) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(from, &tab);
+        QWidget* reached = window->focusWidget();
+        if (!reached || reached == from || takesEnter(*reached, form))
+            break;
+        from = reached;
+    }
+    auto* button = qobject_cast<QPushButton*>(window->focusWidget());
     if (button && button->isDefault())
         button->click();
     return true;

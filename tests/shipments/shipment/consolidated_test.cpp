@@ -113,6 +113,13 @@ TEST_F(Consolidated, AServiceOrCurrencyOutsideItsListHoldsTheConsignmentBack) {
     }
 }
 
+TEST_F(Consolidated, EnterKeepsToTheConsignmentsFieldsPastItsPageTabsAndRoundFromItsLast) {
+    const Screen editor = office.open("Zbirne pošiljke - prijem").press("cmdnew");
+    editor.page("Pošiljke").press("pgview/cmditemnew");
+    EXPECT_EQ(editor.focus("id_pojpos").key("Return").focused(), "opirobe");
+    EXPECT_EQ(editor.page("Obračun troškova").focus("id_schobr").key("Return").focused(), "id_posilj");
+}
+
 TEST_F(Consolidated, ASavedConsignmentLeavesTheShipmentToBeSaved) {
     const Screen editor = office.open("Zbirne pošiljke - prijem").press("cmdnew").fill("inosped_id", partner);
     addConsignment(editor, "K-1", "12", "1250,5", "100");
