@@ -89,8 +89,7 @@ void store(const ShipmentKind& kind, const Record& header, const QList<Consignme
 
 void addSampleShipments() {
     store(consolidatedReceipt,
-          {{zbpos_z.zbirpos_id, "0000118"},
-           {zbpos_z.datum_izrade, today().addDays(-1)},
+          {{zbpos_z.datum_izrade, today().addDays(-1)},
            {zbpos_z.pozicija, "PR-2026-118"},
            {zbpos_z.inosped_id, "Alpenwerk_Maschinen_GmbH"},
            {zbpos_z.inosped_pozicija, "Alpe/4471"},
@@ -126,8 +125,7 @@ void addSampleShipments() {
             {{9650, "EUR"}, {1200, "CHF"}},
             {{"13", 120}, {"6", 55}, {"19-2", 95}}}});
     store(consolidatedDispatch,
-          {{zbpos_z.zbirpos_id, "0000031"},
-           {zbpos_z.datum_izrade, today()},
+          {{zbpos_z.datum_izrade, today()},
            {zbpos_z.pozicija, "OT-2026-031"},
            {zbpos_z.inosped_id, "Bosnadrvo_d.o.o."},
            {zbpos_z.prev_id, "Panon_prijevoz_d.o.o."},
@@ -145,8 +143,7 @@ void addSampleShipments() {
             {{"5", 180}},
             true}});
     store(singleReceipt,
-          {{zbpos_z.zbirpos_id, "0000052"},
-           {zbpos_z.datum_izrade, today()},
+          {{zbpos_z.datum_izrade, today()},
            {zbpos_z.inosped_id, "Sjever_tekstil_d.o.o."},
            {zbpos_z.prev_id, "Bura_transporti_d.o.o."},
            {zbpos_z.vozilo_regbr, "ZG 1187-EH"}},
@@ -160,8 +157,7 @@ void addSampleShipments() {
             {{7420, "EUR"}},
             {{"13", 80}, {"14", 35}}}});
     store(singleDispatch,
-          {{zbpos_z.zbirpos_id, "0000017"},
-           {zbpos_z.datum_izrade, today()},
+          {{zbpos_z.datum_izrade, today()},
            {zbpos_z.inosped_id, "Istra_vina_i_ulja_d.o.o."},
            {zbpos_z.prev_id, "Panon_prijevoz_d.o.o."},
            {zbpos_z.vozilo_regbr, "PU 310-IV"}},

@@ -49,6 +49,21 @@ TEST_F(Shipments, EachKindIsMadeAndNumberedAsItsOwn) {
     }
 }
 
+TEST(SampleShipments, LeaveEachCounterPastTheNumbersTheyTook) {
+    Office office{{.rows = Rows::Sample, .edition = "DORVALENA"}};
+    for (const ShipmentKind* kind : shipmentKinds) {
+        SCOPED_TRACE(kind->module);
+        const QList<Record> headers =
+            select(zbpos_z)
+                .where(matches({{zbpos_z.item_id, kind->itemId}, {zbpos_z.oper_id, kind->operId}}))
+                .rows(db());
+        ASSERT_FALSE(headers.isEmpty());
+        const QString next = dbDocRefNumGetNextValue(kind->counter);
+        for (const Record& header : headers)
+            EXPECT_LT(header[zbpos_z.zbirpos_id], next);
+    }
+}
+
 TEST_F(Shipments, ASingleShipmentsConsignmentBearsAHandTypedNumberToo) {
     DataSession own;
     ShipmentModel shipment(own, shipmentSources(&singleReceipt), singleReceipt);

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "data/database/counters.h"
 #include "data/database/db.h"
 #include "master/partners/tables.h"
 #include "platform/sql/conditions.h"
 #include "platform/sql/select.h"
+#include "shipments/shipment/kinds.h"
 #include "shipments/shipment/tables.h"
 #include "support/office.h"
 
 namespace vestar {
 
-/// The DORVALENA edition over the sample office, without its shipments, so that the counters and lists start empty.
+/// The DORVALENA edition over the sample office, without its shipments and their counters, so that the lists start
+/// empty and the numbers from 1.
 struct ShipmentScreens : testing::Test {
     static constexpr const char* importer = "Agrovita_d.o.o.";
     static constexpr const char* forwarder = "Jantar_špedicija_d.o.o.";
@@ -20,6 +23,10 @@ struct ShipmentScreens : testing::Test {
     ShipmentScreens() {
         deleteRows(db(), pojpos_z, Sql("1 = 1"));
         deleteRows(db(), zbpos_z, Sql("1 = 1"));
+        QList<Value> counters;
+        for (const ShipmentKind* kind : shipmentKinds)
+            counters << kind->counter;
+        deleteRows(db(), dbcounters, isIn(dbcounters.counterid, counters));
         // The register names the forwarder who clears the importer's goods.
         updateRows(db(), imenik, {{imenik.id_otpr, forwarder}}, equals(imenik.skr_naziv, importer));
     }
