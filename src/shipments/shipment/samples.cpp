@@ -3,6 +3,7 @@
 #include "data/database/db.h"
 #include "data/database/sample_rows.h"
 #include "data/texts/party_text.h"
+#include "master/partners/tables.h"
 #include "platform/cursor/cursor_xml.h"
 #include "platform/diagnostics/error.h"
 #include "platform/environment/clock.h"
@@ -88,6 +89,11 @@ void store(const ShipmentKind& kind, const Record& header, const QList<Consignme
 } // namespace
 
 void addSampleShipments() {
+    // The importers name the forwarders who clear their goods, so that a consignment entered for them gets its own.
+    for (const auto& [importer, forwarder] : {std::pair{"Agrovita_d.o.o.", "Jantar_špedicija_d.o.o."},
+                                              {"Alatnica_Brezje_d.o.o.", "Kvarner_šped_d.o.o."},
+                                              {"Sjever_tekstil_d.o.o.", "Jantar_špedicija_d.o.o."}})
+        updateRows(db(), imenik, {{imenik.id_otpr, forwarder}}, equals(imenik.skr_naziv, importer));
     store(consolidatedReceipt,
           {{zbpos_z.datum_izrade, today().addDays(-1)},
            {zbpos_z.pozicija, "PR-2026-118"},

@@ -27,8 +27,6 @@ struct ShipmentScreens : testing::Test {
         for (const ShipmentKind* kind : shipmentKinds)
             counters << kind->counter;
         deleteRows(db(), dbcounters, isIn(dbcounters.counterid, counters));
-        // The register names the forwarder who clears the importer's goods.
-        updateRows(db(), imenik, {{imenik.id_otpr, forwarder}}, equals(imenik.skr_naziv, importer));
     }
 
     static QList<Record> headers() { return select(zbpos_z).orderBy(zbpos_z.uq_id).rows(db()); }
