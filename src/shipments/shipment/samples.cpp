@@ -80,6 +80,8 @@ void store(const ShipmentKind& kind, const Record& header, const QList<Consignme
         if (!kind.isSingle() || !rows.hasRow())
             shipment.dataAdd(pojpos_z);
         rows.assign(consignment.row());
+        // A whole shipment's status is that of each of its consignments, as the status editor writes it.
+        rows.set(pojpos_z.logstatcode.name, header.value(zbpos_z.logstatcode.name, QString()));
     }
     head.assign(consignmentTotals(rows.rows()));
     if (!shipment.dataSave())

@@ -64,6 +64,16 @@ TEST(SampleShipments, LeaveEachCounterPastTheNumbersTheyTook) {
     }
 }
 
+TEST(SampleShipments, ShowTheStatusOfAWholeShipmentOnEachOfItsConsignments) {
+    Office office{{.rows = Rows::Sample, .edition = "DORVALENA"}};
+    const QList<Record> told = select(zbpos_z).where(equals(zbpos_z.logstatcode, "020")).rows(db());
+    ASSERT_FALSE(told.isEmpty());
+    for (const Record& header : told) {
+        for (const Record& consignment : Shipments::consignmentsOf(header))
+            EXPECT_EQ(consignment[pojpos_z.logstatcode], "020") << consignment[pojpos_z.id_pojpos].toStdString();
+    }
+}
+
 TEST_F(Shipments, ASingleShipmentsConsignmentBearsAHandTypedNumberToo) {
     DataSession own;
     ShipmentModel shipment(own, shipmentSources(&singleReceipt), singleReceipt);
