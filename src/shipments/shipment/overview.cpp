@@ -21,7 +21,8 @@ Sources consignmentOverviewSources() {
                       zbpos_z.ci_pr_kontbr, zbpos_z.ci_pr_datum, zbpos_z.prijavljeno_brutto, zbpos_z.zbirpos_id})
             // By `uq_id` alone, as the consignment names its header.
             .leftJoin(zbpos_z, equals(zbpos_z.uq_id, pojpos_z.puq_id))
-            .orderBy({descending(zbpos_z.datum_izrade)})
+            // The shipment entered last first among those of a day, each with its consignments together.
+            .orderBy({descending(zbpos_z.datum_izrade), descending(zbpos_z.uq_id), pojpos_z.uq_id})
             .limit(500)
             .readOnly()
             .noLock()};

@@ -24,7 +24,8 @@ TEST_F(Overview, ListsTheConsignmentsOfEveryKindAndEntersANewOneAsASingleReceipt
     ASSERT_EQ(overview.rows(), 4);
     EXPECT_EQ(overview.headers().mid(0, 6),
               (QStringList{"Id pošiljke", "Uvoznik", "Koleta", "Bruto težina", "Opis robe", "ADR"}));
-    EXPECT_THAT(overview.column("Id pošiljke"), testing::UnorderedElementsAre("K-1", "K-2", "0000001", "0000001"));
+    // All of one day: the shipment entered last comes first, and a shipment's consignments in the order entered.
+    EXPECT_THAT(overview.column("Id pošiljke"), testing::ElementsAre("0000001", "0000001", "K-1", "K-2"));
     const Record entered = headers().last();
     EXPECT_EQ(entered[zbpos_z.item_id], "POJPOS");
     EXPECT_EQ(entered[zbpos_z.oper_id], "ULAZ");
