@@ -5,6 +5,7 @@
 
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTreeWidget>
 
 namespace vestar {
 namespace {
@@ -66,6 +67,16 @@ TEST_F(DashboardTest, FaultyAndEmptyEntriesAreLeftOut) {
     EXPECT_THAT(main.entries("navigator"), ElementsAre("Mapa", "Treći"));
     EXPECT_THAT(main.text("problems"), Holds("Ctrl+Ništa"));
     EXPECT_THROW(office.open("Kriva tipka"), DriverError);
+}
+
+TEST(Navigator, ShowsTheWholeNameOfEveryEntryOfEachEdition) {
+    for (const char* edition : {"VESTAR", "MIRDAN", "DORVALENA"}) {
+        SCOPED_TRACE(edition);
+        Office office{{.edition = edition}};
+        const QAbstractItemView* navigator = office.mainWindow().widget().findChild<QTreeWidget*>("navigator");
+        ASSERT_TRUE(navigator);
+        EXPECT_LE(navigator->sizeHintForColumn(0), navigator->viewport()->width());
+    }
 }
 
 TEST_F(DashboardTest, NamedPanelComesForwardUntilItIsClosed) {

@@ -30,7 +30,6 @@ QIcon iconOf(const DashboardEntry& entry) {
 
 Navigator::Navigator(const QList<DashboardEntry>& folders, Runner run) : m_run(std::move(run)) {
     setObjectName("navigator");
-    setFixedWidth(190);
     setHeaderHidden(true);
     setRootIsDecorated(false);
     setIndentation(0);
@@ -49,6 +48,10 @@ Navigator::Navigator(const QList<DashboardEntry>& folders, Runner run) : m_run(s
     for (const DashboardEntry& folder : folders)
         if (!folder.children.isEmpty())
             addFolder(folder);
+    // As wide as its longest entry, so that no name is cut short, but never wider than a sensible edge.
+    ensurePolished();
+    constexpr int narrowest = 190, widest = 280;
+    setFixedWidth(std::clamp(sizeHintForColumn(0) + 2 * frameWidth() + 1, narrowest, widest));
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { choose(*item); });
 }
 
