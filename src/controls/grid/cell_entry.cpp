@@ -123,6 +123,9 @@ void CellEntry::hideField() {
         m_innerFocusMove = false;
     }
     widget->hide();
+    // A page remembers the last widget that had the keyboard, and on its next turn to the front gives the keyboard
+    // back to it; a hidden field cannot take it, and the keyboard would be lost to the navigator.
+    widget->clearFocus();
     m_grid.viewport()->update();
 }
 

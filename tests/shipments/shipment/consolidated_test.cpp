@@ -9,6 +9,7 @@
 #include "shipments/shipment/tables.h"
 #include "support/test_printers.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QTableView>
@@ -118,6 +119,19 @@ TEST_F(Consolidated, EnterKeepsToTheConsignmentsFieldsPastItsPageTabsAndRoundFro
     editor.page("Pošiljke").press("pgview/cmditemnew");
     EXPECT_EQ(editor.focus("id_pojpos").key("Return").focused(), "opirobe");
     EXPECT_EQ(editor.page("Obračun troškova").focus("id_schobr").key("Return").focused(), "id_posilj");
+}
+
+TEST_F(Consolidated, CtrlTabTakesTheKeyboardToTheChargesOfEachConsignment) {
+    const Screen editor = office.open("Zbirne pošiljke - prijem").press("cmdnew").fill("inosped_id", partner);
+    for (const char* id : {"K-1", "K-2"}) {
+        SCOPED_TRACE(id);
+        editor.page("Pošiljke").press("pgview/cmditemnew").fill("id_pojpos", id);
+        editor.page("Podaci o robi").focus("volumen").key("Ctrl+Tab");
+        const QWidget& charges = editor.within("ctlobracun").widget();
+        EXPECT_TRUE(charges.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &charges);
+        editor.within("ctlobracun").fillCell("Šifra", "13").fillCell("Usluga", "120");
+        editor.fill("id_pojpos", id).press("cmditemsave");
+    }
 }
 
 TEST_F(Consolidated, ASavedConsignmentLeavesTheShipmentToBeSaved) {
