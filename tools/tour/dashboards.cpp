@@ -11,12 +11,28 @@ namespace {
 
 /// The tour only looks, so it cancels whatever it is asked.
 struct Bystander : ScriptedPrompts {
-    int ask(const Question&) override { return -1; }
+    int ask(const Question& question) override {
+        told << question.text;
+        return -1;
+    }
     std::optional<QString> askText(const TextRequest&) override { return std::nullopt; }
     QString chooseFileToOpen(const FileRequest&) override { return {}; }
     QString chooseFileToSave(const FileRequest&) override { return {}; }
     QString chooseFolder(const FileRequest&) override { return {}; }
+
+    QStringList told;
 };
+
+/// Only other vendors' modules may be missing; the README names them.
+QStringList missingModules(const QStringList& told) {
+    static const QRegularExpression missing("nije instaliran");
+    static const QRegularExpression outside(R"re("(aes|ecs|ics|ced|cmr|dispimp)"|radnih tokova)re");
+    QStringList found;
+    for (const QString& text : told)
+        if (missing.match(text).hasMatch() && !outside.match(text).hasMatch())
+            found << text;
+    return found;
+}
 
 /// Leaving the program and exchanging messages show nothing.
 bool opensSomething(const QString& command) {
@@ -54,8 +70,11 @@ protected:
         if (!office.captions().isEmpty()) {
             visit(screen, name);
             visitEditor(screen, name + "-obrazac");
+            startLinkedDocuments(screen);
         }
         withDialogs(FormController::releaseAll);
+        EXPECT_EQ(missingModules(m_bystander.told), QStringList());
+        m_bystander.told.clear();
     }
 
 private:
@@ -66,6 +85,18 @@ private:
             return;
         if (const Screen editor = list.press(button); &editor.widget() != &list.widget())
             visit(editor, name);
+    }
+
+    /// Only to learn whether each of their modules is there. The CMR, CED and import disposition belong to other
+    /// vendors' modules, which the README names as missing.
+    static void startLinkedDocuments(const Screen& list) {
+        static const char* const buttons[] = {"cmdnewfito", "cmdnewsan", "cmdnewinv",
+                                              "cmdnewrcp",  "cmdnew044", "cmdnew423"};
+        if (!driver::findTable(list.widget()) || list.rows() == 0)
+            return;
+        for (const char* button : buttons)
+            if (list.shows(button) && list.enabled(button))
+                list.press(button);
     }
 
     QString uniqueName(const QString& name) {
