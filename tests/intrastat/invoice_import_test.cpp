@@ -221,6 +221,14 @@ TEST_F(InvoiceImport, AnXmlFileFromTheListOpensEachInvoiceSavedInItsOwnEditor) {
         numbers << head[instinvhead.docrefnum];
     EXPECT_THAT(numbers, ElementsAre("2026-0417", "R-1183/26", "R-1183/26", "R-1183/26-B"));
     EXPECT_EQ(select(instinvitem).rows(db()).size(), 8);
+
+    // The file holds no addresses: the register gives them again, to the foreign customer by its EORI.
+    const Record imported = select(instinvhead).where(equals(instinvhead.docrefnum, "R-1183/26-B")).first(db()).value();
+    const Trader& customer = instinvhead.customer;
+    EXPECT_EQ(imported[customer.tin], "IT1368871838");
+    EXPECT_EQ(imported[customer.city], "Udine");
+    EXPECT_EQ(imported[customer.ctycode], "IT");
+    EXPECT_EQ(imported[instinvhead.issuer.city], "Split");
 }
 
 /// A row of the retailer's workbook: tariff, article, description, supplier, countries, quantity, weight, value,

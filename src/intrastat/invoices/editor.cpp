@@ -38,17 +38,21 @@ void follow(Field& field, const Value& value) {
 }
 
 /// The party of the register with the tax number of an imported one, as the invoice's columns. The number's two
-/// letters stand for the country where the partner has none of its own.
+/// letters stand for the country where the partner has none of its own. A foreign partner has no OIB: the party
+/// block gave the invoice its EORI, by which it is found again.
 std::optional<Record> registeredParty(const Trader& party, const QString& tin) {
     const QString oib = tin.mid(2).trimmed();
     if (oib.isEmpty())
         return std::nullopt;
-    const auto partner = select(imenik).where(equals(imenik.oib, oib)).orderBy(imenik.uq_id).first(db());
+    auto partner = select(imenik).where(equals(imenik.oib, oib)).orderBy(imenik.uq_id).first(db());
+    const bool byOib = partner.has_value();
+    if (!byOib)
+        partner = select(imenik).where(equals(imenik.eori, tin.trimmed())).orderBy(imenik.uq_id).first(db());
     if (!partner)
         return std::nullopt;
     const QString country = (*partner)[imenik.sif_drza2].isEmpty() ? tin.left(2) : (*partner)[imenik.sif_drza2];
     return Record{{party.id, (*partner)[imenik.skr_naziv]},
-                  {party.tin, country + (*partner)[imenik.oib]},
+                  {party.tin, byOib ? country + (*partner)[imenik.oib] : (*partner)[imenik.eori]},
                   {party.name, (*partner)[imenik.naziv]},
                   {party.strandnum, withoutLineBreaks((*partner)[imenik.sjedadr])},
                   {party.postcode, (*partner)[imenik.sjedpb]},
