@@ -55,8 +55,9 @@ TEST_F(DeclarationPrint, TheFormShowsTheUnitPeriodAndItemsAndTheSpecificationIts
     const Record sample = keyOf(select(insthead).columns({insthead.declrefnum}).value(db()).text());
     const auto [form, lines] = print("INSTFORM", sample);
     EXPECT_EQ(lines, 1);
-    for (const char* shown : {"INTRASTAT OBRAZAC", "PRIJEM", "Željezarija Kupa d.o.o.", "12 / 2026", "73181595",
-                              "Vijak sa šesterokutnom glavom M8 x 40", "DAP 1", "193,900", "830"})
+    for (const char* shown :
+         {"INTRASTAT OBRAZAC", "PRIJEM", "Željezarija Kupa d.o.o.", "12 / 2026", "73181595",
+          "Vijak sa šesterokutnom glavom M8 x 40", "DAP 1", "193,900", "6.254", "0000001 193,900 6.254 6.254"})
         EXPECT_TRUE(form.contains(QString::fromUtf8(shown))) << shown << "\n" << form.toStdString();
     const QString specification = print("INSTSPECDOC", sample).first;
     EXPECT_TRUE(specification.contains("2026-0417")) << specification.toStdString();

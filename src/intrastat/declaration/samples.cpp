@@ -10,8 +10,22 @@
 #include "platform/values/guid.h"
 
 namespace vestar {
+namespace {
+
+/// The euro at its fixed conversion rate, for each month of the sample office's year.
+void addSampleRates() {
+    for (int month = 1; month <= 12; ++month)
+        insertRow(db(), instrates,
+                  {{instrates.refyear, "2026"},
+                   {instrates.refmonth, QString("%1").arg(month, 2, 10, QChar('0'))},
+                   {instrates.currency, "EUR"},
+                   {instrates.rate, Decimal(75345) / 10000}});
+}
+
+} // namespace
 
 void addSampleDeclaration() {
+    addSampleRates();
     DataSession session;
     IntrastatModel declaration(session, intrastatSources());
     declaration.dataAdd();
@@ -42,8 +56,8 @@ void addSampleDeclaration() {
                   {institem.transmodecode, "3"},
                   {institem.transmodedesc, "Cestovni promet"},
                   {institem.nettomass, Decimal(1939) / 10},
-                  {institem.goodsinvvalue, Decimal(830)},
-                  {institem.goodsstatvalue, Decimal(830)}});
+                  {institem.goodsinvvalue, Decimal(6254)},
+                  {institem.goodsstatvalue, Decimal(6254)}});
 
     const Record invoice = select(instinvhead).where(equals(instinvhead.docrefnum, "2026-0417")).rows(db()).value(0);
     Cursor& links = declaration.cursor(instinvlink);
