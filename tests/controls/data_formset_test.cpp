@@ -1,9 +1,12 @@
 #include "data/database/db.h"
 #include "data/model/shared_session.h"
 #include "framework/context/app.h"
+#include "framework/lookup/lookup_cache.h"
 #include "support/harbours.h"
 #include "support/office.h"
 #include "support/test_printers.h"
+
+#include <QFont>
 
 namespace vestar {
 namespace {
@@ -203,6 +206,79 @@ TEST_F(DataFormsets, LookupFormsetStaysHidesOrEndsAfterHandingBack) {
         EXPECT_EQ(formset->isReleased(), released);
         EXPECT_EQ(formset->isShown(), shown);
         crossing.close();
+    }
+}
+
+TEST_F(DataFormsets, PickListTakesTheLookupsOrderFilterAndHighlight) {
+    const struct {
+        const char* settings;
+        QStringList listed, bold;
+        const char* logged = nullptr;
+    } cases[] = {
+        {"ShowOrder = 'country'", {"Rijeka", "Split", "Koper"}, {}},
+        {"ShowOrder = 'luka'", {"Koper", "Rijeka", "Split"}, {}, "Indeks 'luka' ne postoji."},
+        {"ShowMode = 'FLT'\nCriteria = 'country = \"HR\"'", {"Rijeka", "Split"}, {}},
+        {"ShowMode = 'flt'\nCriteria = 'country = \"HR\" AND name > \"S\"'", {"Split"}, {}},
+        {"ShowMode = 'FLT'\nCriteria = 'country ='", {"Koper", "Rijeka", "Split"}, {}, "country ="},
+        {"ShowMode = 'HLT'\nCriteria = 'country = \"HR\"'", {"Koper", "Rijeka", "Split"}, {"Rijeka", "Split"}},
+        {"ShowMode = 'HLT'\nCriteria = ''", {"Koper", "Rijeka", "Split"}, {}},
+        {"ShowOrder = 'country'\nShowMode = 'HLT'\nCriteria = 'name = \"Koper\"'",
+         {"Rijeka", "Split", "Koper"},
+         {"Koper"}},
+    };
+    for (const auto& [settings, listed, bold, logged] : cases) {
+        SCOPED_TRACE(settings);
+        db().execute(Sql("DELETE FROM looktmpl"));
+        insertRow(db(), *db().schema().find("looktmpl"), {{"templatename", "DEFAULT"}, {"templatedata", settings}});
+        dbLookup().loadData();
+        if (logged)
+            expectLoggedError(logged);
+        auto crossing = open("crossing");
+        auto list = crossing.focus("harbour").key("F5");
+        EXPECT_EQ(list.column("Luka"), listed);
+        EXPECT_EQ(list.cell("Luka"), listed.first());
+        QStringList shownBold;
+        const QAbstractItemModel& rows = *formsetOf(list).browseGrid().model();
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            if (rows.index(row, 0).data(Qt::FontRole).value<QFont>().bold())
+                shownBold << list.cell(row, "Luka");
+        }
+        EXPECT_EQ(shownBold, bold);
+        list.focus("browsegrid").key("Return");
+        EXPECT_EQ(crossing.text("harbour"), listed.first());
+        crossing.close();
+    }
+}
+
+TEST_F(DataFormsets, FilterGoesToTheFirstListedRowAndAnEmptyCriteriaListsEveryRow) {
+    auto screen = open();
+    DataFormset& formset = formsetOf(screen);
+    screen.select("Luka", "Split");
+    formset.parseParam({{"ShowMode", "FLT"}, {"ShowCriteria", "country <> \"HR\""}});
+    EXPECT_EQ(screen.column("Luka"), QStringList("Koper"));
+    EXPECT_EQ(screen.text("name"), "Koper");
+    EXPECT_EQ(formset.cursor(berths)[berths.code], "K1");
+
+    formset.parseParam({{"ShowCriteria", ""}});
+    EXPECT_EQ(screen.column("Luka"), QStringList({"Koper", "Rijeka", "Split"}));
+}
+
+TEST_F(DataFormsets, StartModeShowsTheBrowseOrTheDataFormOrNothing) {
+    const struct {
+        const char* mode;
+        bool shown, browse, data;
+    } cases[] = {{"BROWSE", true, true, false},
+                 {"", true, true, false},
+                 {"DATAENTRY", true, false, true},
+                 {"STEALTH", false, false, false}};
+    for (const auto& [mode, shown, browse, data] : cases) {
+        SCOPED_TRACE(mode);
+        const auto formset = makeController<HarbourFormset>();
+        formset->parseParam({{"StartMode", mode}});
+        EXPECT_EQ(formset->isShown(), shown);
+        EXPECT_EQ(formset->browseForm().isVisible(), browse);
+        EXPECT_EQ(formset->dataForm().isVisible(), data);
+        formset->exitForm();
     }
 }
 

@@ -12,8 +12,9 @@ namespace vestar {
 
 class Registry;
 
+/// Indexed by country and name.
 struct Harbours : Table {
-    Harbours() : Table("harbours") {}
+    Harbours() : Table("harbours") { addIndex({{&country, &name}}); }
     Text name{this, "name", 20, {.caption = "Luka"}};
     Text country{this, "country", 2, {.caption = "Država"}};
 };

@@ -6,6 +6,10 @@
 #include "controls/older/task_buttons.h"
 #include "data/model/shared_session.h"
 #include "framework/messages/messages.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/expression/expression.h"
+#include "platform/schema/table.h"
+#include "platform/values/text.h"
 
 #include <QApplication>
 
@@ -26,6 +30,42 @@ std::vector<GridColumn> everyColumn(const Layout& layout) {
 bool hasCaller(const Controller& formset) {
     const Value mode = formset.property("cLinkMode");
     return !mode.isNull() && !mode.text().trimmed().isEmpty();
+}
+
+QString setting(const Controller& formset, const char* name) {
+    const Value given = formset.property(name);
+    return given.isNull() ? QString() : given.text().trimmed();
+}
+
+/// The order of the index of `table` whose first column is `tag`.
+std::vector<SortKey> indexOrder(const Layout* layout, const QString& tag) {
+    if (const auto* table = dynamic_cast<const Table*>(layout)) {
+        for (const Table::Index& index : table->tableIndexes()) {
+            if (!equalsIgnoringCase(index.columns.front()->name, tag))
+                continue;
+            std::vector<SortKey> keys;
+            for (const DeclaredColumn* column : index.columns)
+                keys.push_back({column->name});
+            return keys;
+        }
+    }
+    throw Error(QString("Indeks '%1' ne postoji.").arg(tag));
+}
+
+/// Bare names are the fields of the row under test, aliases the current rows of the session's cursors. A row for which
+/// the criteria cannot be worked out fails it; the first such failure is logged.
+RowTest criteriaTest(const QString& criteria, const DataSession& session) {
+    return [&session, expression = Expression(criteria), logged = std::make_shared<bool>(false)](const Record& row) {
+        try {
+            Variables scope;
+            scope.setSession(&session).setRow(row);
+            return expression.test(scope);
+        } catch (const Error& error) {
+            if (!std::exchange(*logged, true))
+                logError(error);
+            return false;
+        }
+    };
 }
 
 bool within(const QWidget* part) {
@@ -82,13 +122,70 @@ bool DataFormset::inDataEntry() const {
 }
 
 void DataFormset::showData(bool show) {
-    m_data->setVisible(show || m_options.lmultiform);
-    m_browse->setVisible(!show || m_options.lmultiform);
+    showForms(!show || m_options.lmultiform, show || m_options.lmultiform, show);
+}
+
+void DataFormset::showForms(bool browse, bool data, bool focusData) {
+    m_data->setVisible(data);
+    m_browse->setVisible(browse);
     refreshForm();
-    if (!show)
+    if (!focusData)
         m_grid->setFocus();
     else if (QWidget* first = m_data->nextInFocusChain(); first && m_data->isAncestorOf(first))
         first->setFocus();
+}
+
+void DataFormset::parseParam(const Record& parameters) {
+    FormController::parseParam(parameters);
+    if (!property("StartMode").isNull())
+        setStartMode();
+    // A wrong order or criteria is logged, and the list is shown without it.
+    for (const auto& apply : {&DataFormset::applyShowOrder, &DataFormset::applyShowMode}) {
+        try {
+            (this->*apply)();
+        } catch (const Error& error) {
+            logError(error);
+        }
+    }
+}
+
+bool DataFormset::setStartMode() {
+    const QString mode = setting(*this, "StartMode").toUpper();
+    if (mode == "STEALTH") {
+        hide();
+        return true;
+    }
+    if (mode == "BROWSE" || mode == "DATAENTRY")
+        showForms(mode == "BROWSE", mode == "DATAENTRY", mode == "DATAENTRY");
+    else
+        showForms(true, m_options.lmultiform && !m_data->isHidden(), false);
+    show();
+    return true;
+}
+
+void DataFormset::applyShowOrder() {
+    const QString tag = setting(*this, "ShowOrder");
+    if (!tag.isEmpty())
+        cursor().setOrder(indexOrder(model().dataSource().description().layout, tag));
+}
+
+void DataFormset::applyShowMode() {
+    const QString mode = setting(*this, "ShowMode").toUpper();
+    const QString criteria = setting(*this, "ShowCriteria");
+    if (mode == "FLT") {
+        Cursor& rows = cursor();
+        rows.setFilter(criteria.isEmpty() ? RowTest() : criteriaTest(criteria, session()));
+        rows.first();
+        moveInChildren();
+        refreshForm();
+    } else if (mode == "HLT") {
+        if (criteria.isEmpty()) {
+            m_grid->setRowStyle({});
+            return;
+        }
+        m_grid->setRowStyle(
+            [test = criteriaTest(criteria, session())](const Record& row) { return CellStyle{.bold = test(row)}; });
+    }
 }
 
 bool DataFormset::printFormOpen() {

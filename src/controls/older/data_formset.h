@@ -47,6 +47,15 @@ public:
     /// Whether the data form shows.
     bool inDataEntry() const;
 
+    /// Then `StartMode` shows the forms when it is given, and the list takes the look-up settings that are given: the
+    /// index whose first column `ShowOrder` names gives its order; `ShowMode` "FLT" lists only the rows for which the
+    /// expression `ShowCriteria` is true (an empty one lists every row) and goes to the first, and "HLT" shows those
+    /// rows in bold.
+    void parseParam(const Record& parameters) override;
+    /// By `StartMode`: "BROWSE" the browse form, "DATAENTRY" the data form, "STEALTH" nothing, and any other the browse
+    /// form, with the data form beside it under `lmultiform`. Always true.
+    bool setStartMode();
+
     bool printForm(const SourceRef& source = {}, const Record& key = {}) override;
 
     /// Called by the print form before and after each template it prints; false from the first skips it.
@@ -65,7 +74,10 @@ protected:
 
 private:
     bool printFormOpen();
+    void applyShowOrder();
+    void applyShowMode();
     void showData(bool show);
+    void showForms(bool browse, bool data, bool focusData);
     bool deleteAsked();
 
     Options m_options;
