@@ -36,9 +36,11 @@ TEST_F(DataFormsets, NewHarbourIsStoredWithItsBerthOrNotAtAll) {
     auto screen = open();
     DataFormset& formset = formsetOf(screen);
     EXPECT_EQ(screen.cell("Luka"), "Koper");
+    EXPECT_EQ(screen.caption(), "Luke - pregled");
     screen.key("Ctrl+N");
     EXPECT_TRUE(formset.inDataEntry());
     EXPECT_FALSE(formset.browseForm().isVisible());
+    EXPECT_EQ(screen.caption(), "* Luke - unos/izmjena");
     screen.fill("name", "Pula").fill("country", "HR");
     Cursor& berthRows = formset.cursor(berths);
     ASSERT_EQ(berthRows.count(), 1);
@@ -55,6 +57,7 @@ TEST_F(DataFormsets, NewHarbourIsStoredWithItsBerthOrNotAtAll) {
     screen.key("Ctrl+W");
     EXPECT_FALSE(formset.inDataEntry());
     EXPECT_EQ(formset.dataManMode(), DataManMode::Browse);
+    EXPECT_EQ(screen.caption(), "Luke - pregled");
     EXPECT_EQ(stored("SELECT h.name || ' ' || b.code FROM berths b JOIN harbours h ON h.uq_id = b.puq_id "
                      "WHERE b.code = 'P1'"),
               QStringList("Pula P1"));
@@ -140,6 +143,7 @@ TEST_F(DataFormsets, LookupFormsetShowsTheGridsRowBesideItAndTakesItsOwnKeys) {
     EXPECT_TRUE(formset.browseForm().isVisible());
     EXPECT_TRUE(formset.inDataEntry());
     EXPECT_EQ(list.focused(), "browsegrid");
+    EXPECT_EQ(list.caption(), "Luke");
     list.select("Luka", "Split");
     EXPECT_EQ(list.text("name"), "Split");
 
@@ -263,21 +267,23 @@ TEST_F(DataFormsets, FilterGoesToTheFirstListedRowAndAnEmptyCriteriaListsEveryRo
     EXPECT_EQ(screen.column("Luka"), QStringList({"Koper", "Rijeka", "Split"}));
 }
 
-TEST_F(DataFormsets, StartModeShowsTheBrowseOrTheDataFormOrNothing) {
+TEST_F(DataFormsets, StartModeShowsTheBrowseOrTheDataFormOrNothingCaptionedAfterIt) {
     const struct {
         const char* mode;
         bool shown, browse, data;
-    } cases[] = {{"BROWSE", true, true, false},
-                 {"", true, true, false},
-                 {"DATAENTRY", true, false, true},
-                 {"STEALTH", false, false, false}};
-    for (const auto& [mode, shown, browse, data] : cases) {
+        const char* caption;
+    } cases[] = {{"BROWSE", true, true, false, "Luke - pregled"},
+                 {"", true, true, false, "Luke - pregled"},
+                 {"DATAENTRY", true, false, true, "Luke - unos/izmjena"},
+                 {"STEALTH", false, false, false, "Luke - pregled"}};
+    for (const auto& [mode, shown, browse, data, caption] : cases) {
         SCOPED_TRACE(mode);
         const auto formset = makeController<HarbourFormset>();
         formset->parseParam({{"StartMode", mode}});
         EXPECT_EQ(formset->isShown(), shown);
         EXPECT_EQ(formset->browseForm().isVisible(), browse);
         EXPECT_EQ(formset->dataForm().isVisible(), data);
+        EXPECT_EQ(formset->caption(), caption);
         formset->exitForm();
     }
 }

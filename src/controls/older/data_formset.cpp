@@ -106,7 +106,6 @@ void DataFormset::setForms(Container* fields, Options options) {
     auto* view = new Container("formset");
     view->setContent(Row{*browse, *data});
     setView(view);
-    setCaption(m_options.caption);
     // Beside the list, the data form shows the row that the grid stands on.
     grid->afterRowColChange = [this] {
         if (m_data->isVisible())
@@ -128,6 +127,8 @@ void DataFormset::showData(bool show) {
 void DataFormset::showForms(bool browse, bool data, bool focusData) {
     m_data->setVisible(data);
     m_browse->setVisible(browse);
+    // The window is captioned after the one form that it shows; with both it is the formset's.
+    setCaption(m_options.caption + (browse == data ? "" : browse ? " - pregled" : " - unos/izmjena"));
     refreshForm();
     if (!focusData)
         m_grid->setFocus();
@@ -137,6 +138,8 @@ void DataFormset::showForms(bool browse, bool data, bool focusData) {
 
 void DataFormset::parseParam(const Record& parameters) {
     FormController::parseParam(parameters);
+    if (!m_grid)
+        return;
     if (!property("StartMode").isNull())
         setStartMode();
     // A wrong order or criteria is logged, and the list is shown without it.

@@ -25,11 +25,12 @@ public:
 ///     };
 ///
 /// "NEW" and "EDIT" show the data form and "SAVE" or "REVERT" that succeed the browse form again; with `lmultiform`
-/// both stay on the screen. A save stores the master and its dependents in one transaction, and a delete, asked
-/// "Želite obrisati podatak ?", takes the dependents first; a failure of either stores nothing and leaves the mode
-/// as it was. F2 lists the print templates; until that window closes the formset takes no other data task.
-/// Opened with a `cLinkMode`, Enter on the grid hands the current row back ("RETRESULT"); `AfterRetResMode`
-/// "EXIT" (the default), "STAY" or "HIDE" says what becomes of the formset after that.
+/// both stay on the screen. The window's caption is the formset's, followed by " - pregled" while the browse form
+/// shows alone and by " - unos/izmjena" while the data form does. A save stores the master and its dependents in one
+/// transaction, and a delete, asked "Želite obrisati podatak ?", takes the dependents first; a failure of either stores
+/// nothing and leaves the mode as it was. F2 lists the print templates; until that window closes the formset takes no
+/// other data task. Opened with a `cLinkMode`, Enter on the grid hands the current row back ("RETRESULT");
+/// `AfterRetResMode` "EXIT" (the default), "STAY" or "HIDE" says what becomes of the formset after that.
 class DataFormset : public FormController {
 public:
     struct Options {
@@ -47,8 +48,8 @@ public:
     /// Whether the data form shows.
     bool inDataEntry() const;
 
-    /// Then `StartMode` shows the forms when it is given, and the list takes the look-up settings that are given: the
-    /// index whose first column `ShowOrder` names gives its order; `ShowMode` "FLT" lists only the rows for which the
+    /// After setForms(), the properties then take effect: `StartMode`, when there is one, shows the forms; the index
+    /// whose first column `ShowOrder` names orders the list; `ShowMode` "FLT" lists only the rows for which the
     /// expression `ShowCriteria` is true (an empty one lists every row) and goes to the first, and "HLT" shows those
     /// rows in bold.
     void parseParam(const Record& parameters) override;
