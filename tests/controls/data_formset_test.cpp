@@ -224,6 +224,7 @@ TEST_F(DataFormsets, PickListTakesTheLookupsOrderFilterAndHighlight) {
         {"ShowMode = 'FLT'\nCriteria = 'country = \"HR\"'", {"Rijeka", "Split"}, {}},
         {"ShowMode = 'flt'\nCriteria = 'country = \"HR\" AND name > \"S\"'", {"Split"}, {}},
         {"ShowMode = 'FLT'\nCriteria = 'country ='", {"Koper", "Rijeka", "Split"}, {}, "country ="},
+        {"ShowMode = 'FLT'\nCriteria = 'IIF(country = \"HR\", .T., berth)'", {"Rijeka", "Split"}, {}, "berth"},
         {"ShowMode = 'HLT'\nCriteria = 'country = \"HR\"'", {"Koper", "Rijeka", "Split"}, {"Rijeka", "Split"}},
         {"ShowMode = 'HLT'\nCriteria = ''", {"Koper", "Rijeka", "Split"}, {}},
         {"ShowOrder = 'country'\nShowMode = 'HLT'\nCriteria = 'name = \"Koper\"'",

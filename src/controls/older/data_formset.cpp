@@ -37,7 +37,7 @@ QString setting(const Controller& formset, const char* name) {
     return given.isNull() ? QString() : given.text().trimmed();
 }
 
-/// The order of the index of `table` whose first column is `tag`.
+// The order of the index of `table` whose first column is `tag`.
 std::vector<SortKey> indexOrder(const Layout* layout, const QString& tag) {
     if (const auto* table = dynamic_cast<const Table*>(layout)) {
         for (const Table::Index& index : table->tableIndexes()) {
@@ -52,8 +52,8 @@ std::vector<SortKey> indexOrder(const Layout* layout, const QString& tag) {
     throw Error(QString("Indeks '%1' ne postoji.").arg(tag));
 }
 
-/// Bare names are the fields of the row under test, aliases the current rows of the session's cursors. A row for which
-/// the criteria cannot be worked out fails it; the first such failure is logged.
+// Bare names are the fields of the row under test, aliases the current rows of the session's cursors. A row for which
+// the criteria cannot be worked out fails it, so that one row cannot stop the list; the first such failure is logged.
 RowTest criteriaTest(const QString& criteria, const DataSession& session) {
     return [&session, expression = Expression(criteria), logged = std::make_shared<bool>(false)](const Record& row) {
         try {
