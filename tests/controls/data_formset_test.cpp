@@ -227,7 +227,7 @@ TEST_F(DataFormsets, PickListTakesTheLookupsOrderFilterAndHighlight) {
         {"ShowMode = 'FLT'\nCriteria = 'IIF(country = \"HR\", .T., berth)'", {"Rijeka", "Split"}, {}, "berth"},
         {"ShowMode = 'HLT'\nCriteria = 'country = \"HR\"'", {"Koper", "Rijeka", "Split"}, {"Rijeka", "Split"}},
         {"ShowMode = 'HLT'\nCriteria = ''", {"Koper", "Rijeka", "Split"}, {}},
-        {"ShowOrder = 'country'\nShowMode = 'HLT'\nCriteria = 'name = \"Koper\"'",
+        {"StartMode = 'BROWSE'\nShowOrder = 'country'\nShowMode = 'HLT'\nCriteria = 'name = \"Koper\"'",
          {"Rijeka", "Split", "Koper"},
          {"Koper"}},
     };
