@@ -39,7 +39,6 @@ Navigator::Navigator(const QList<DashboardEntry>& folders, Runner run) : m_run(s
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::TabFocus);
     setFrameShape(QFrame::NoFrame);
-    setViewportMargins(0, 0, 1, 0); // for the line at the right edge
     QPalette colours = palette();
     colours.setColor(QPalette::Base, QColor(0xe9, 0xed, 0xf2));
     setPalette(colours);
@@ -80,12 +79,12 @@ void Navigator::choose(QTreeWidgetItem& item) {
         m_run(command);
 }
 
-bool Navigator::event(QEvent* event) {
-    if (event->type() != QEvent::Paint)
-        return QTreeWidget::event(event);
-    QPainter painter(this);
-    painter.fillRect(QRect(width() - 1, 0, 1, height()), palette().color(QPalette::Mid));
-    return true;
+// The line that parts it from the screen beside it. A tree view resets its viewport's margins, so the line is drawn
+// on the viewport, at its right edge.
+void Navigator::paintEvent(QPaintEvent* event) {
+    QTreeWidget::paintEvent(event);
+    QPainter painter(viewport());
+    painter.fillRect(QRect(viewport()->width() - 1, 0, 1, viewport()->height()), palette().color(QPalette::Mid));
 }
 
 void Navigator::keyPressEvent(QKeyEvent* event) {

@@ -14,7 +14,7 @@ public:
     Navigator(const QList<DashboardEntry>& folders, Runner run);
 
 private:
-    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void addFolder(const DashboardEntry& folder);
     void choose(QTreeWidgetItem& item);
