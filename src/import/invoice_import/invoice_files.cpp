@@ -4,6 +4,7 @@
 #include "intrastat/import/imported_invoice.h"
 #include "intrastat/import/invoice_xml.h"
 #include "intrastat/import/ir001.h"
+#include "intrastat/import/line_files.h"
 #include "master/code_lists/tables.h"
 #include "platform/files/dbf.h"
 #include "platform/files/delimited.h"
@@ -12,8 +13,6 @@
 #include "platform/sql/select.h"
 #include "platform/values/text.h"
 
-#include <QStringDecoder>
-
 namespace vestar {
 namespace {
 
@@ -21,13 +20,6 @@ using Reader = std::function<QList<Record>(const QString& path, const InvoiceFil
 
 QList<Record> linesOf(const Record& invoice) {
     return invoice.value(linesMember).records();
-}
-
-/// A number of the office's own files: with a point, that is the decimal mark and commas group thousands; without
-/// one, a comma is the decimal mark. Text that is no number is 0.
-Decimal fileNumber(QString text) {
-    text = text.trimmed();
-    return outsideNumber(text.contains('.') ? text : text.replace(',', '.'));
 }
 
 bool isNumber(const QString& text) {
@@ -87,7 +79,7 @@ QList<Record> delimitedLines(const QString& path, QChar delimiter, Heading headi
         const DelimitedLine& record = records.at(at);
         const Record buffer = bufferRow([&](const ColumnSpec& column, int index) -> Value {
             const QString field = record.fields.value(index).trimmed();
-            return column.type == ColumnType::Text ? Value(field) : Value(fileNumber(field));
+            return column.type == ColumnType::Text ? Value(field) : Value(officeNumber(field));
         });
         if (at == 0 && holdsNoGoods(buffer))
             continue;
@@ -137,29 +129,6 @@ QList<Record> korvaLines(const QString& path) {
                       {i.nettoamount, amount}});
     }
     return linesOf(linesOnlyInvoice(lines));
-}
-
-QString cellText(const Value& cell) {
-    if (cell.isNumeric())
-        return cell.number().toString();
-    return cell.isText() ? cell.text().trimmed() : QString();
-}
-
-Decimal cellNumber(const Value& cell) {
-    if (cell.isNumeric())
-        return cell.number();
-    return cell.isText() ? outsideNumber(cell.text()) : Decimal();
-}
-
-/// The supplier writes its descriptions in UTF-8, which the workbook gives as code page 1250 letters. A text that
-/// is no UTF-8 stays as it is.
-QString decodedUtf8(const QString& text) {
-    const QByteArray bytes = toCp1250(text);
-    if (fromCp1250(bytes) != text)
-        return text;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString decoded = decoder(bytes);
-    return decoder.hasError() ? text : decoded;
 }
 
 /// Columns A to K of a supplier's workbook.

@@ -81,16 +81,6 @@ Record readDelimitedLines(const QByteArray& bytes, QChar delimiter, Heading head
     return linesOnlyInvoice(lines);
 }
 
-QString decodedUtf8(const QString& text) {
-    // The workbook gives the bytes as code page 1250 letters.
-    const QByteArray bytes = toCp1250(text);
-    if (fromCp1250(bytes) != text)
-        return text;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString decoded = decoder(bytes);
-    return decoder.hasError() ? text : decoded;
-}
-
 } // namespace
 
 Decimal officeNumber(const QString& text) {
@@ -107,6 +97,15 @@ Decimal cellNumber(const Value& cell) {
     if (cell.isNumeric())
         return cell.number();
     return cell.isText() ? outsideNumber(cell.text()) : Decimal();
+}
+
+QString decodedUtf8(const QString& text) {
+    const QByteArray bytes = toCp1250(text);
+    if (fromCp1250(bytes) != text)
+        return text;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString decoded = decoder(bytes);
+    return decoder.hasError() ? text : decoded;
 }
 
 Record readCommaLines(const QByteArray& bytes, const QString& source) {

@@ -29,5 +29,8 @@ Decimal officeNumber(const QString& text);
 QString cellText(const Value& cell);
 /// A workbook's cell in a number column: a text read as outsideNumber() reads it, anything else 0.
 Decimal cellNumber(const Value& cell);
+/// A workbook's text that a supplier wrote in UTF-8 and the workbook gives as code page 1250 letters, decoded; a
+/// text that is no UTF-8 stays as it is.
+QString decodedUtf8(const QString& text);
 
 } // namespace vestar
