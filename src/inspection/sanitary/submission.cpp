@@ -5,6 +5,7 @@
 #include "inspection/sanitary/model.h"
 #include "inspection/sanitary/request_xml.h"
 #include "inspection/sanitary/tables.h"
+#include "master/office/tables.h"
 #include "platform/crypto/sealed.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/prompts.h"
@@ -22,7 +23,7 @@ GsiClient preparedClient() {
     const CompanyContext& firm = app().company;
     GsiClient client;
     client.usr = firm.gsiusr.trimmed();
-    client.pwd = unseal(firm.row.value("gsipwd").text()).trimmed();
+    client.pwd = unseal(firm.row[company.gsipwd]).trimmed();
     client.testmode = firm.gsitestmode;
     notify(client.testmode ? "Zahtjev se šalje na test server" : "Zahtjev se šalje na produkcijski server", 1s);
     client.url = gsiServiceAddress(client.testmode);

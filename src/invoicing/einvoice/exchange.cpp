@@ -5,6 +5,7 @@
 #include "invoicing/einvoice/tables.h"
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/tables.h"
+#include "master/office/tables.h"
 #include "platform/crypto/sealed.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
@@ -26,7 +27,7 @@ EInvoiceClient preparedClient() {
     const CompanyContext& firm = app().company;
     EInvoiceClient client;
     client.usr = firm.einvusr.trimmed();
-    client.pwd = unseal(firm.row.value("einvpwd").text()).trimmed();
+    client.pwd = unseal(firm.row[company.einvpwd]).trimmed();
     client.testmode = firm.einvtestmode;
     notify(client.testmode ? "Zahtjev se šalje na test server" : "Zahtjev se šalje na produkcijski server", 1s);
     if (client.testmode)
