@@ -1,7 +1,9 @@
+#include "data/database/db.h"
 #include "data/model/document_writer.h"
 #include "data/model/embedded_table.h"
 #include "data/model/model.h"
 #include "platform/diagnostics/error_log.h"
+#include "platform/sql/select.h"
 #include "platform/values/guid.h"
 
 namespace vestar {
@@ -243,6 +245,20 @@ bool Model::dataLock(const SourceRef& source, const Record& key) {
         return true;
     });
     return marked && dataSave(source);
+}
+
+std::optional<Sql> Model::holdStoredHeader(DataSource& source, const Table& head, const Table& items,
+                                           const QString& gone) {
+    if (!source.is(head) && !source.is(items))
+        return std::nullopt;
+    const Cursor& header = cursor(head);
+    if (source.is(items) && header.state() == RowState::New)
+        return std::nullopt;
+    // By `cguid`, which a new header already has while its `uq_id` is not yet in the cursor.
+    Sql stored = equals(head.cguid, header[head.cguid]);
+    if (lockRows(db(), head, stored) == 0)
+        throw Error(gone);
+    return stored;
 }
 
 } // namespace vestar

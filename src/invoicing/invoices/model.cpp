@@ -193,16 +193,12 @@ void InvoiceModel::numberRow(DataSource& source, Record& row) {
 }
 
 void InvoiceModel::writeAlong(DataSource& source) {
-    const Cursor& head = cursor(invhead);
-    if (!source.is(invhead) && !source.is(invitem))
+    const std::optional<Sql> held =
+        holdStoredHeader(source, invhead, invitem, "Račun je u međuvremenu obrisao drugi korisnik.");
+    if (!held)
         return;
-    if (source.is(invitem) && head.state() == RowState::New)
-        return; // its lines wait for it
-    // By `cguid`, which a new header already has while its `uq_id` is not yet in the cursor.
-    const Sql stored = equals(invhead.cguid, head[invhead.cguid]);
-    // Held before the lines are read, so that two saves of lines are counted one after the other.
-    if (lockRows(db(), invhead, stored) == 0)
-        throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
+    const Sql& stored = *held;
+    const Cursor& head = cursor(invhead);
     const Record storedHead = select(invhead).where(stored).first(db()).value();
     const QList<Record> lines =
         select(invitem).where(equals(invitem.pcguid, head[invhead.cguid])).orderBy(invitem.uq_id).rows(db());

@@ -137,16 +137,12 @@ void ReceiptModel::numberRow(DataSource& source, Record& row) {
 }
 
 void ReceiptModel::writeAlong(DataSource& source) {
-    if (!source.is(rcphead) && !source.is(rcpitem))
+    const std::optional<Sql> held =
+        holdStoredHeader(source, rcphead, rcpitem, "Potvrdu je u međuvremenu obrisao drugi korisnik.");
+    if (!held)
         return;
+    const Sql& stored = *held;
     const Cursor& head = cursor(rcphead);
-    if (source.is(rcpitem) && head.state() == RowState::New)
-        return; // its lines wait for it
-    // By `cguid`, which a new header already has while its `uq_id` is not yet in the cursor.
-    const Sql stored = equals(rcphead.cguid, head[rcphead.cguid]);
-    // Held before the lines are read, so that two saves of lines are counted one after the other.
-    if (lockRows(db(), rcphead, stored) == 0)
-        throw Error("Potvrdu je u međuvremenu obrisao drugi korisnik.");
     const QList<Record> lines = select(rcpitem)
                                     .columns({rcpitem.amounts.iznbp, rcpitem.amounts.iznpor, rcpitem.amounts.iznos})
                                     .where(equals(rcpitem.pcguid, head[rcphead.cguid]))

@@ -64,16 +64,12 @@ void ShipmentModel::numberRow(DataSource& source, Record& row) {
 }
 
 void ShipmentModel::writeAlong(DataSource& source) {
-    const Cursor& head = cursor(zbpos_z);
-    if (!source.is(zbpos_z) && !source.is(pojpos_z))
+    const std::optional<Sql> held =
+        holdStoredHeader(source, zbpos_z, pojpos_z, "Pošiljku je u međuvremenu obrisao drugi korisnik.");
+    if (!held)
         return;
-    if (source.is(pojpos_z) && head.state() == RowState::New)
-        return; // its consignments wait for it
-    // By `cguid`, which a new header already has while its `uq_id` is not yet in the cursor.
-    const Sql stored = equals(zbpos_z.cguid, head[zbpos_z.cguid]);
-    // Held before the consignments are read, so that two saves of consignments are counted one after the other.
-    if (lockRows(db(), zbpos_z, stored) == 0)
-        throw Error("Pošiljku je u međuvremenu obrisao drugi korisnik.");
+    const Sql& stored = *held;
+    const Cursor& head = cursor(zbpos_z);
     const QList<Record> consignments =
         select(pojpos_z)
             .columns({pojpos_z.brkoleta, pojpos_z.brutto, pojpos_z.sklbrkol, pojpos_z.sklbrutto})

@@ -103,17 +103,14 @@ void DeclarationModel::numberRow(DataSource& source, Record& row) {
 }
 
 void DeclarationModel::writeAlong(DataSource& source) {
-    const Cursor& head = cursor(gdhead);
-    if (!source.is(gdhead) && !source.is(gditem))
-        return;
-    if (source.is(gditem) && head.state() == RowState::New)
-        return; // its items wait for it
-    // By `cguid`, which a new header already has while its `uq_id` is not yet in the cursor.
-    const Sql stored = equals(gdhead.cguid, head[gdhead.cguid]);
     // Held before the items are read, so that a save of another item can no longer be between its write and its
     // totals: the last to get the header counts the items of both.
-    if (lockRows(db(), gdhead, stored) == 0)
-        throw Error("Deklaraciju je u međuvremenu obrisao drugi korisnik.");
+    const std::optional<Sql> held =
+        holdStoredHeader(source, gdhead, gditem, "Deklaraciju je u međuvremenu obrisao drugi korisnik.");
+    if (!held)
+        return;
+    const Sql& stored = *held;
+    const Cursor& head = cursor(gdhead);
     const auto storedHead = select(gdhead).where(stored).first(db());
     const QList<Record> items =
         select(gditem).where(equals(gditem.pcguid, head[gdhead.cguid])).orderBy(gditem.uq_id).rows(db());

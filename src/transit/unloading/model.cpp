@@ -84,15 +84,13 @@ Record foundTotals(const QList<Record>& items) {
 }
 
 void UnloadingModel::writeAlong(DataSource& source) {
-    const Cursor& head = cursor(gdunlhead);
-    if (!source.is(gdunlhead) && !source.is(gdunlitem))
-        return;
-    if (source.is(gdunlitem) && head.state() == RowState::New)
-        return; // its items wait for it
     // As a transit declaration's: the header held first, then every stored item, and no change of the version.
-    const Sql stored = equals(gdunlhead.cguid, head[gdunlhead.cguid]);
-    if (lockRows(db(), gdunlhead, stored) == 0)
-        throw Error("Bilješke o istovaru je u međuvremenu obrisao drugi korisnik.");
+    const std::optional<Sql> held =
+        holdStoredHeader(source, gdunlhead, gdunlitem, "Bilješke o istovaru je u međuvremenu obrisao drugi korisnik.");
+    if (!held)
+        return;
+    const Sql& stored = *held;
+    const Cursor& head = cursor(gdunlhead);
     const QList<Record> items = select(gdunlitem).where(equals(gdunlitem.pcguid, head[gdunlhead.cguid])).rows(db());
     m_storedTotals = foundTotals(items);
     if (source.is(gdunlhead))
