@@ -3,6 +3,7 @@
 #include "app/factory/standard_factory.h"
 #include "controls/commands/button.h"
 #include "controls/containers/dialog_form.h"
+#include "controls/fields/format_choices.h"
 #include "controls/grid/grid.h"
 #include "framework/component/registry.h"
 #include "framework/messages/messages.h"
@@ -19,21 +20,6 @@ namespace vestar {
 namespace {
 
 constexpr char failed[] = "Učitavanje nije uspjelo";
-
-QList<Choice> formatChoices() {
-    QList<Choice> choices{""};
-    for (const InvoiceFileFormat& format : invoiceFileFormats())
-        choices.emplaceBack(format.label, format.id);
-    return choices;
-}
-
-const InvoiceFileFormat* formatOf(const QString& id) {
-    for (const InvoiceFileFormat& format : invoiceFileFormats()) {
-        if (format.id == id.trimmed())
-            return &format;
-    }
-    return nullptr;
-}
 
 Button* sending(const QString& name, const QString& caption, const QString& task, Node& view) {
     return new Button(name, caption, [&view, task] { view.execTask(task); });
@@ -66,7 +52,7 @@ struct InvoiceImportFactory : StandardFactory {
 } // namespace
 
 InvoiceImportView::InvoiceImportView()
-    : ctldataformat(ColumnSpec{"dataformat", ColumnType::Text, 20}, formatChoices(),
+    : ctldataformat(ColumnSpec{"dataformat", ColumnType::Text, 20}, formatChoices(invoiceFileFormats()),
                     {.caption = "Oblik zapisa", .name = "ctldataformat"}),
       ctldatafile(ColumnSpec{"datafile", ColumnType::Text, 254},
                   {.caption = "Datoteka", .name = "ctldatafile", .width = 50}),
@@ -89,7 +75,9 @@ InvoiceImportView::InvoiceImportView()
 InvoiceImportWizard::InvoiceImportWizard() {
     setPlacement(Placement::Window);
     onTask("GETIMPORTDATASOURCE", [this] { return showPage("pgfilecho"); });
-    onTask("GOFINISH", [this] { return !formatOf(form().ctldataformat.value().text()) || showPage("pgfinish"); });
+    onTask("GOFINISH", [this] {
+        return !formatOf(invoiceFileFormats(), form().ctldataformat.value().text()) || showPage("pgfinish");
+    });
     onTask("CHOOSEFILE", [this] { return chooseFile(); });
     onTask("IMPORT", [this] { return importData(); });
     // Nothing here edits data, so cancelling only closes the window.
@@ -106,9 +94,7 @@ bool InvoiceImportWizard::showPage(const QString& name) {
 }
 
 bool InvoiceImportWizard::chooseFile() {
-    const InvoiceFileFormat* format = formatOf(form().ctldataformat.value().text());
-    form().ctldatafile.assign(
-        prompts().chooseFileToOpen({.title = "Odabir datoteke", .extension = format ? format->extension : QString()}));
+    form().ctldatafile.assign(chooseFormatFile(formatOf(invoiceFileFormats(), form().ctldataformat.value().text())));
     return true;
 }
 

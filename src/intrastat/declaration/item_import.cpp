@@ -1,6 +1,7 @@
 #include "intrastat/declaration/item_import.h"
 
 #include "app/commands/command_bar.h"
+#include "controls/fields/format_choices.h"
 #include "framework/component/component.h"
 #include "framework/messages/messages.h"
 #include "intrastat/declaration/item_files.h"
@@ -36,24 +37,14 @@ const QList<ItemFormat>& itemFormats() {
 }
 
 const ItemFormat* itemFormat(const QString& id) {
-    for (const ItemFormat& format : itemFormats()) {
-        if (format.id == id.trimmed())
-            return &format;
-    }
-    return nullptr;
-}
-
-QList<Choice> formatChoices() {
-    QList<Choice> choices{""};
-    for (const ItemFormat& format : itemFormats())
-        choices.emplaceBack(format.label, format.id);
-    return choices;
+    return formatOf(itemFormats(), id);
 }
 
 } // namespace
 
 DeclarationImportView::DeclarationImportView()
-    : ctldataformat(ColumnSpec{"dataformat", ColumnType::Text, 20}, formatChoices(), {.caption = "Oblik zapisa"}),
+    : ctldataformat(ColumnSpec{"dataformat", ColumnType::Text, 20}, formatChoices(itemFormats()),
+                    {.caption = "Oblik zapisa"}),
       ctldatafile(ColumnSpec{"datafile", ColumnType::Text, 254}, {.caption = "Datoteka", .width = 50}),
       ctlmergemode(ColumnSpec{"mergemode", ColumnType::Logical},
                    {.caption = "Spojiti s postojećim stavkama",
@@ -111,9 +102,7 @@ void DeclarationImportWizard::showPage(const QString& name) {
 }
 
 void DeclarationImportWizard::chooseFile() {
-    const ItemFormat* format = itemFormat(form().ctldataformat.value().text());
-    form().ctldatafile.assign(
-        prompts().chooseFileToOpen({.title = "Odabir datoteke", .extension = format ? format->extension : QString()}));
+    form().ctldatafile.assign(chooseFormatFile(itemFormat(form().ctldataformat.value().text())));
 }
 
 bool DeclarationImportWizard::importData(const Record& parameter) {

@@ -1,6 +1,7 @@
 #include "intrastat/import/wizard.h"
 
 #include "app/commands/command_bar.h"
+#include "controls/fields/format_choices.h"
 #include "framework/component/component.h"
 #include "framework/messages/messages.h"
 #include "intrastat/import/imported_invoice.h"
@@ -51,21 +52,6 @@ const QList<Format>& formats() {
     return all;
 }
 
-const Format* formatOf(const QString& id) {
-    for (const Format& format : formats()) {
-        if (format.id == id.trimmed())
-            return &format;
-    }
-    return nullptr;
-}
-
-QList<Choice> formatChoices() {
-    QList<Choice> choices{""};
-    for (const Format& format : formats())
-        choices.emplaceBack(format.label, format.id);
-    return choices;
-}
-
 QList<Choice> catalogues() {
     QList<Choice> choices = catalogueChoices();
     if (!choices.isEmpty())
@@ -91,7 +77,8 @@ std::vector<GridColumn> receiptColumns() {
 const ReceiptOwner receiptOwner;
 
 SourceInvoiceImportView::SourceInvoiceImportView()
-    : ctldataformat(ColumnSpec{"dataformat", ColumnType::Text, 20}, formatChoices(), {.caption = "Oblik zapisa"}),
+    : ctldataformat(ColumnSpec{"dataformat", ColumnType::Text, 20}, formatChoices(formats()),
+                    {.caption = "Oblik zapisa"}),
       ctldatafile(ColumnSpec{"datafile", ColumnType::Text, 254}, {.caption = "Datoteka", .width = 50}),
       ctlcodelinkedto(ColumnSpec{"goodscodesource", ColumnType::Text, 1}, {"", {"Dobavljač", "S"}, {"Katalog", "C"}},
                       {.caption = "Izvor šifra artikala :"}),
@@ -132,7 +119,7 @@ SourceInvoiceImportWizard::SourceInvoiceImportWizard() {
     onTask("SHOWITEMS", [this](const Task&) { return showPage("pgitemcho"), true; });
     onTask("GOFINISH", [this](const Task&) { return showPage("pgfinish"), true; });
     onTask("NEXT", [this](const Task&) {
-        const Format* format = formatOf(form().ctldataformat.value().text());
+        const Format* format = formatOf(formats(), form().ctldataformat.value().text());
         if (format && format->reads == Reads::Receipts)
             return getInvoices();
         if (format)
@@ -164,14 +151,11 @@ void SourceInvoiceImportWizard::showPage(const QString& name) {
 }
 
 void SourceInvoiceImportWizard::chooseFile() {
-    const Format* format = formatOf(form().ctldataformat.value().text());
-    const QString path =
-        prompts().chooseFileToOpen({.title = "Odabir datoteke", .extension = format ? format->extension : QString()});
-    form().ctldatafile.assign(path);
+    form().ctldatafile.assign(chooseFormatFile(formatOf(formats(), form().ctldataformat.value().text())));
 }
 
 bool SourceInvoiceImportWizard::importData() {
-    const Format* format = formatOf(form().ctldataformat.value().text());
+    const Format* format = formatOf(formats(), form().ctldataformat.value().text());
     const QString path = form().ctldatafile.value().text().trimmed();
     if (!format)
         return true;
