@@ -55,10 +55,11 @@ Sql blankOr(const Text& column, const QString& value) {
 }
 
 std::map<GroupKey, VoucherGroup> groupsOf(const Pass& pass, const Record& parameters) {
-    const QString unit = parameters.value("ouaccntcode").text().trimmed();
+    const QString unit = parameters.value(closingParameters.ouaccntcode.name).text().trimmed();
     const Sql chosen = blankOr(invhead.ouaccntcode, unit) && equals(invhead.payincash, true) &&
                        isBlank(pass.bookedNumber) && pass.condition &&
-                       between(pass.date, parameters.value("startdate").date(), parameters.value("enddate").date());
+                       between(pass.date, parameters.value(periodParameters.startdate.name).date(),
+                               parameters.value(periodParameters.enddate.name).date());
     QList<Record> heads;
     QList<Value> keys;
     for (const Record& head : select(invhead).where(chosen).orderBy(invhead.uq_id).rows(db())) {

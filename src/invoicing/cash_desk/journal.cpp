@@ -34,12 +34,12 @@ Decimal signedAmount(const Record& voucher) {
 }
 
 bool beforePeriod(const QDate& date, const QString& time, const Record& parameters) {
-    const QDate start = parameters.value("startdate").date();
+    const QDate start = parameters.value(cashJournalParameters.startdate.name).date();
     if (date.isNull() || date > start)
         return false;
     if (date < start)
         return true;
-    const QString from = parameters.value("starttime").text().trimmed();
+    const QString from = parameters.value(cashJournalParameters.starttime.name).text().trimmed();
     return from != "00:00:00" && time.trimmed() < from;
 }
 
@@ -47,8 +47,8 @@ bool beforePeriod(const QDate& date, const QString& time, const Record& paramete
 
 CashJournal cashJournal(const Record& parameters) {
     const CashJournalRow& r = cashJournalRow;
-    Sql chosen = atMost(blgprom.docdate, parameters.value("enddate").date());
-    const QString unit = parameters.value("ouaccntcode").text().trimmed();
+    Sql chosen = atMost(blgprom.docdate, parameters.value(cashJournalParameters.enddate.name).date());
+    const QString unit = parameters.value(cashJournalParameters.ouaccntcode.name).text().trimmed();
     if (!unit.isEmpty())
         chosen = chosen && equals(blgprom.ouaccntcode, unit);
     const QList<Record> vouchers = select(blgprom).where(chosen).orderBy(blgprom.uq_id).rows(db());
@@ -126,8 +126,8 @@ Cursor cashJournalParameterRow(const Record& parameters) {
     Record row{{p.cash, false}, {p.notcash, false}, {p.payable, false}, {p.notpayable, false}};
     for (const Text* each : {&p.starttime, &p.endtime, &p.ouaccntcode})
         row.set(*each, parameters.value(each->name).text());
-    row.set(p.startdate, parameters.value("startdate").date());
-    row.set(p.enddate, parameters.value("enddate").date());
+    row.set(p.startdate, parameters.value(cashJournalParameters.startdate.name).date());
+    row.set(p.enddate, parameters.value(cashJournalParameters.enddate.name).date());
     chosen.append(row);
     return chosen;
 }

@@ -28,11 +28,14 @@ const ReceiptSpecificationRow receiptSpecificationRow;
 
 Cursor receiptSpecification(const Record& parameters) {
     const ReceiptSpecificationRow& r = receiptSpecificationRow;
-    Sql chosen = between(rcphead.docdate, parameters.value("startdate").date(), parameters.value("enddate").date());
-    if (const QString office = parameters.value("ouaccntcode").text().trimmed(); !office.isEmpty())
+    Sql chosen = between(rcphead.docdate, parameters.value(receiptSpecificationParameters.startdate.name).date(),
+                         parameters.value(receiptSpecificationParameters.enddate.name).date());
+    if (const QString office = parameters.value(receiptSpecificationParameters.ouaccntcode.name).text().trimmed();
+        !office.isEmpty())
         chosen = chosen && equals(rcphead.ouaccntcode, office);
     // The customer's own receipts only: an id that merely begins with the chosen one is another customer's.
-    if (const QString customer = parameters.value("traderid").text().trimmed(); !customer.isEmpty())
+    if (const QString customer = parameters.value(receiptSpecificationParameters.traderid.name).text().trimmed();
+        !customer.isEmpty())
         chosen = chosen && equals(rcphead.customer.id, customer);
     const QList<Record> heads = select(rcphead).where(chosen).orderBy(rcphead.uq_id).rows(db());
 
@@ -93,7 +96,8 @@ Cursor receiptSpecificationParameterRow(const Record& parameters) {
         if (parameters.has(column.name))
             row.set(column.name, parameters.value(column.name));
     }
-    if (const QString customer = parameters.value("traderid").text().trimmed(); !customer.isEmpty())
+    if (const QString customer = parameters.value(receiptSpecificationParameters.traderid.name).text().trimmed();
+        !customer.isEmpty())
         row.set(p.tradername, dbGetDataByFieldValue("imenik", "skr_naziv", customer).value("naziv").text());
     chosen.append(row);
     return chosen;
@@ -113,7 +117,8 @@ ReceiptSpecificationView::ReceiptSpecificationView() {
             select(rcphead)
                 .columns({rcphead.customer.id, rcphead.customer.name, rcphead.customer.tin})
                 .distinct()
-                .where(between(rcphead.docdate, chosen.value("startdate").date(), chosen.value("enddate").date()))
+                .where(between(rcphead.docdate, chosen.value(receiptSpecificationParameters.startdate.name).date(),
+                               chosen.value(receiptSpecificationParameters.enddate.name).date()))
                 .orderBy(rcphead.customer.name)
                 .orderBy(rcphead.customer.tin)
                 .orderBy(rcphead.customer.id);
