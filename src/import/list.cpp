@@ -103,11 +103,7 @@ bool ImportDeclarationList::send(const Record& parameter) {
 }
 
 bool ImportDeclarationList::deleteForm(const SourceRef& source, const Record& key) {
-    if (cursor().hasRow() && !isEmpty(storedHeader()[aisgdhead.movrefnum])) {
-        dialog(" MRN je dodijeljen - dokument se može samo poništiti ! ", "Pazite", {" U redu "});
-        return false;
-    }
-    return CustomsList::deleteForm(source, key);
+    return deleteUnlessNumbered(source, key, "ais", aisgdhead.movrefnum, "MRN");
 }
 
 bool ImportDeclarationList::exportForm(const SourceRef& source, const Record&) {

@@ -1,5 +1,7 @@
 #include "g2b/lists/customs_list.h"
 
+#include "framework/messages/messages.h"
+#include "framework/procedures/data_access.h"
 #include "g2b/exchange/sender.h"
 #include "g2b/tables.h"
 #include "g2b/viewer/show_message.h"
@@ -24,6 +26,15 @@ bool CustomsList::fetchReplies(const QStringList& kinds, const QString& appId) {
 
 bool CustomsList::goToMessage(const RowTest& test) {
     return std::ranges::any_of(cursor(g2bmsg).rows(), test) && model().findData(SearchParam::matching(test).in(g2bmsg));
+}
+
+bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& key, const QString& module,
+                                       const Text& number, const QString& caption) {
+    if (cursor().hasRow() && !isEmpty(dbGetDataByObjId(module, getObjId())[number])) {
+        dialog(QString(" %1 je dodijeljen - dokument se može samo poništiti ! ").arg(caption), "Pazite", {" U redu "});
+        return false;
+    }
+    return BrowserController::deleteForm(source, key);
 }
 
 void CustomsList::callback(const TaskCallback& callback) {

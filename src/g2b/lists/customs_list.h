@@ -24,6 +24,10 @@ protected:
     bool fetchReplies(const QStringList& kinds, const QString& appId);
     /// Makes the first message that passes the test the current one. False, without a move, when there is none.
     bool goToMessage(const RowTest& test);
+    /// Deletes as a list does, but refuses, saying so, once customs has given the current document its number: `number`
+    /// of its stored row in module `module`, which `caption` names. Such a document can only be cancelled.
+    bool deleteUnlessNumbered(const SourceRef& source, const Record& key, const QString& module, const Text& number,
+                              const QString& caption);
 
     /// Also reads the list again after an editor has sent its document.
     void callback(const TaskCallback& callback) override;

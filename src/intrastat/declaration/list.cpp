@@ -1,8 +1,6 @@
 #include "intrastat/declaration/list.h"
 
 #include "app/factory/component_plan.h"
-#include "framework/messages/messages.h"
-#include "framework/procedures/data_access.h"
 #include "g2b/exchange/failure.h"
 #include "g2b/exchange/sender.h"
 #include "g2b/lists/linked_documents.h"
@@ -114,11 +112,8 @@ bool IntrastatList::exportForm(const SourceRef&, const Record&) {
 }
 
 bool IntrastatList::deleteForm(const SourceRef& source, const Record& key) {
-    if (cursor().hasRow() && !isEmpty(dbGetDataByObjId("inst", getObjId())[insthead.regrefnum])) {
-        dialog(" Evidencijski broj  je dodijeljen - dokument se može samo poništiti ! ", "Pazite", {" U redu "});
-        return false;
-    }
-    return CustomsList::deleteForm(source, key);
+    // The message has two blanks before "je".
+    return deleteUnlessNumbered(source, key, "inst", insthead.regrefnum, "Evidencijski broj ");
 }
 
 bool IntrastatList::newDoc(const SourceRef&, const Record& parameter) {

@@ -2,8 +2,6 @@
 
 #include "app/factory/component_plan.h"
 #include "framework/context/app.h"
-#include "framework/messages/messages.h"
-#include "framework/procedures/data_access.h"
 #include "g2b/exchange/sender.h"
 #include "g2b/lists/linked_documents.h"
 #include "g2b/lists/status_style.h"
@@ -66,11 +64,7 @@ bool DeclarationList::send(const Record& parameter) {
 }
 
 bool DeclarationList::deleteForm(const SourceRef& source, const Record& key) {
-    if (cursor().hasRow() && !isEmpty(dbGetDataByObjId("ncts", getObjId())[gdhead.movrefnum])) {
-        dialog(" MRN je dodijeljen - dokument se može samo poništiti ! ", "Pazite", {" U redu "});
-        return false;
-    }
-    return CustomsList::deleteForm(source, key);
+    return deleteUnlessNumbered(source, key, "ncts", gdhead.movrefnum, "MRN");
 }
 
 bool DeclarationList::exportForm(const SourceRef& source, const Record&) {
