@@ -81,8 +81,7 @@ void store(const Record& header, const QList<Record>& items, const Record& after
         Record item = items[index];
         declaration.cursor(aisgditem).assign(item.set(aisgditem.itemnum, QString::number(index + 1)));
     }
-    if (!declaration.dataSave())
-        throw Error(declaration.lastError());
+    declaration.dataSaveOrThrow();
     if (!afterwards.isEmpty())
         updateRows(db(), aisgdhead, afterwards, equals(aisgdhead.cguid, declaration.cursor()[aisgdhead.cguid]));
 }

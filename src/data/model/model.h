@@ -87,6 +87,8 @@ public:
     /// Stores the embedded tables in their memos, then writes the row and all changes of its dependents in one
     /// transaction. The rows of a dependent whose master is new wait in the cursor for the master's save.
     bool dataSave(const SourceRef& source = {}, RowScope rows = RowScope::Current);
+    /// dataSave() where a refusal is a fault, as in making the sample office: throws Error with lastError().
+    void dataSaveOrThrow(const SourceRef& source = {});
     /// Discards the changes of the row and all those of its dependents.
     bool dataRevert(const SourceRef& source = {}, RowScope rows = RowScope::Current);
     /// Deletes the current row from its cursor, with the rows that the dependents held for all master rows keep for
@@ -181,8 +183,7 @@ protected:
     /// which is then held until the save's transaction ends, so that two saves of items are counted one after the
     /// other. Nothing when the save is of neither `head` nor `items`, or of an item whose header is not stored yet
     /// (its items wait for it). Throws Error with `gone` when someone else has deleted the header.
-    std::optional<Sql> holdStoredHeader(DataSource& source, const Table& head, const Table& items,
-                                        const QString& gone);
+    std::optional<Sql> holdStoredHeader(DataSource& source, const Table& head, const Table& items, const QString& gone);
 
 private:
     void read(DataSource& source, const Sql& filter, bool allDependents);

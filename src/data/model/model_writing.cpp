@@ -247,6 +247,11 @@ bool Model::dataLock(const SourceRef& source, const Record& key) {
     return marked && dataSave(source);
 }
 
+void Model::dataSaveOrThrow(const SourceRef& source) {
+    if (!dataSave(source))
+        throw Error(lastError());
+}
+
 std::optional<Sql> Model::holdStoredHeader(DataSource& source, const Table& head, const Table& items,
                                            const QString& gone) {
     if (!source.is(head) && !source.is(items))

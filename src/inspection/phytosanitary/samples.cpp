@@ -35,8 +35,7 @@ void addSamplePhytosanitaryRequest() {
                            {gdfito.consignee.city, "Osijek"},
                            {gdfito.consignee.ctycode, "HR"},
                            {gdfito.consignee.ctyname, "Hrvatska"}});
-    if (!model.dataSave())
-        throw Error(model.lastError());
+    model.dataSaveOrThrow();
 }
 
 } // namespace vestar

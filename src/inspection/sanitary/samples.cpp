@@ -55,8 +55,7 @@ void addSampleSanitaryRequests() {
                                         {gdsanitem.manufact.ctyname, "Italija"},
                                         {gdsanitem.adr_klasa, QString(sample.adrClass)},
                                         {gdsanitem.skupina, QString(sample.poisonGroup)}});
-        if (!model.dataSave())
-            throw Error(model.lastError());
+        model.dataSaveOrThrow();
     }
 }
 

@@ -69,8 +69,7 @@ void addSampleDeclaration() {
     links.append(link);
 
     declaration.sumItems();
-    if (!declaration.dataSave())
-        throw Error(declaration.lastError());
+    declaration.dataSaveOrThrow();
 }
 
 } // namespace vestar

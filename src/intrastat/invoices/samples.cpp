@@ -67,8 +67,7 @@ void store(const QList<Record>& header, const QList<Goods>& goods) {
         lines << Value(each.line());
     invoice.putData({.mode = DataRequest::Mode::Object}, object.set(linesMember, Value(lines)));
     invoice.sumLines(true);
-    if (!invoice.dataSave())
-        throw Error(invoice.lastError());
+    invoice.dataSaveOrThrow();
 }
 
 } // namespace

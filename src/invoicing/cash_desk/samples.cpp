@@ -42,8 +42,7 @@ void addSampleVouchers() {
                                {blgprom.amount, Decimal::parse(QString(sample.amount)).value()},
                                {blgprom.customertxt, QString::fromUtf8(sample.customer)},
                                {blgprom.reasontxt, QString::fromUtf8(sample.reason)}});
-        if (!model.dataSave())
-            throw Error(model.lastError());
+        model.dataSaveOrThrow();
     }
 }
 

@@ -53,8 +53,7 @@ Record storeInvoice(const QString& type, const QList<Record>& lines, const Recor
         Record row = Record(rows.row()).merge(given);
         rows.assign(row.merge(afterNetChange(row)));
     }
-    if (!model.dataSave())
-        throw Error(model.lastError());
+    model.dataSaveOrThrow();
     return select(invhead).where(equals(invhead.cguid, head[invhead.cguid])).first(db()).value();
 }
 

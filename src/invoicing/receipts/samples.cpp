@@ -39,8 +39,7 @@ void addSampleReceipts() {
                                {rcphead.source.gdrefnum, QString(sample.mrn)}});
         Cursor& lines = model.cursor(rcpitem);
         lines.assign(Record{{rcpitem.amounts.sifra, "USL001"}}.merge(serviceLine(service)));
-        if (!model.dataSave())
-            throw Error(model.lastError());
+        model.dataSaveOrThrow();
     }
 }
 

@@ -70,8 +70,7 @@ void addSampleContracts() {
                 {"Do 500 kg", "KG:101-500", {120, 135}},
                 {"Do 1000 kg", "KG:501-1000", {210, 240}}});
     addService(contract, "Skladištenje", {{"01", "Po danu", ""}}, {{"Paleta", "", {4.5_d}}});
-    if (!contract.dataSave())
-        throw Error(contract.lastError());
+    contract.dataSaveOrThrow();
 }
 
 } // namespace vestar

@@ -84,8 +84,7 @@ void store(const ShipmentKind& kind, const Record& header, const QList<Consignme
         rows.set(pojpos_z.logstatcode.name, header.value(zbpos_z.logstatcode.name, QString()));
     }
     head.assign(consignmentTotals(rows.rows()));
-    if (!shipment.dataSave())
-        throw Error(shipment.lastError());
+    shipment.dataSaveOrThrow();
 }
 
 } // namespace

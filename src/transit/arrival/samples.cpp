@@ -14,8 +14,7 @@ void store(const Record& values, const QList<Record>& events = {}) {
     model.cursor().assign(values);
     for (const Record& event : events)
         model.cursor(gdarrare).append(event);
-    if (!model.dataSave())
-        throw Error(model.lastError());
+    model.dataSaveOrThrow();
 }
 
 } // namespace

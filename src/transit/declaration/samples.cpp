@@ -175,8 +175,7 @@ void store(const QList<Record>& header, const QList<Goods>& goods) {
         items << one.item();
     declaration.replaceItems(items);
     head.assign(declaration.totals());
-    if (!declaration.dataSave())
-        throw Error(declaration.lastError());
+    declaration.dataSaveOrThrow();
 }
 
 // The declarations

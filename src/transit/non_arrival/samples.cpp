@@ -35,8 +35,7 @@ void addSampleNonArrivalInformation() {
                            {gdmrp.tc11delivered, true},
                            {gdmrp.tc11deliverdate, today().addDays(-40)},
                            {gdmrp.infotxt, "Ovjereni CMR br. 004817 i potvrda primatelja o preuzimanju robe."}});
-    if (!model.dataSave())
-        throw Error(model.lastError());
+    model.dataSaveOrThrow();
 }
 
 void addSampleEnquiry() {

@@ -43,8 +43,7 @@ void addSampleUnloadingRemarks() {
     reportShortage(remarks);
     reportSurplus(remarks);
     remarks.addUpItems();
-    if (!remarks.dataSave())
-        throw Error(remarks.lastError());
+    remarks.dataSaveOrThrow();
 }
 
 } // namespace vestar
