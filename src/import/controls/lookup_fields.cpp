@@ -27,8 +27,8 @@ InvoiceCurrencyField::InvoiceCurrencyField(const Text& column)
         const QString typed = value.text().trimmed();
         if (typed.isEmpty() || !typed.front().isDigit())
             return value;
-        const Record currency = dbGetDataByFieldValue("valuta", "sifra", typed);
-        const QString letters = currency.value("tekst", QString()).text().trimmed();
+        const Record currency = dbGetDataByFieldValue("valuta", valuta.sifra, typed);
+        const QString letters = currency.value(valuta.tekst.name, QString()).text().trimmed();
         return letters.isEmpty() ? value : Value(letters);
     };
 }

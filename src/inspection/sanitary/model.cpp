@@ -8,6 +8,7 @@
 #include "inspection/sanitary/submission.h"
 #include "inspection/sanitary/tables.h"
 #include "master/office/document_defaults.h"
+#include "master/partners/tables.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
 
@@ -143,7 +144,8 @@ void SanitaryModel::takeConsigneeAsImporter(const Record& declaration) {
     nameCountry(head, gdsanhead.consignee.ctycode, gdsanhead.consignee.ctyname);
     const QString oib = declaration.value("consigneetin").text().mid(2, 11);
     if (!oib.trimmed().isEmpty())
-        head.set(gdsanhead.consigneepb, dbGetDataByFieldValue("imenik", "oib", oib.trimmed()).value("por_br").text());
+        head.set(gdsanhead.consigneepb,
+                 dbGetDataByFieldValue("imenik", imenik.oib, oib.trimmed()).value(imenik.por_br.name).text());
     head.assign(gdsanhead.expimp.copyOf(gdsanhead.consignee, head.row()));
     head.set(gdsanhead.expimppb, head[gdsanhead.consigneepb]);
 }

@@ -5,6 +5,7 @@
 #include "framework/procedures/data_access.h"
 #include "invoicing/issue_period.h"
 #include "invoicing/receipts/tables.h"
+#include "master/partners/tables.h"
 #include "platform/environment/clock.h"
 #include "platform/sql/select.h"
 
@@ -98,7 +99,8 @@ Cursor receiptSpecificationParameterRow(const Record& parameters) {
     }
     if (const QString customer = parameters.value(receiptSpecificationParameters.traderid.name).text().trimmed();
         !customer.isEmpty())
-        row.set(p.tradername, dbGetDataByFieldValue("imenik", "skr_naziv", customer).value("naziv").text());
+        row.set(p.tradername,
+                dbGetDataByFieldValue("imenik", imenik.skr_naziv, customer).value(imenik.naziv.name).text());
     chosen.append(row);
     return chosen;
 }
