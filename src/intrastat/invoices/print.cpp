@@ -11,7 +11,8 @@ const QString specificationForm = "SPECINSTINV";
 
 Cursor specificationPeriod(const Record& parameters) {
     Cursor period("curspecinvpara", {periodParameters.startdate, periodParameters.enddate});
-    period.append(Record{{"startdate", parameters.value("startdate")}, {"enddate", parameters.value("enddate")}});
+    period.append(Record{{periodParameters.startdate.name, parameters.value(periodParameters.startdate.name)},
+                         {periodParameters.enddate.name, parameters.value(periodParameters.enddate.name)}});
     return period;
 }
 
@@ -33,7 +34,8 @@ Cursor issuedInvoices(const Record& parameters) {
                               h.totalnettomass,  h.totalnumitems,     h.uq_id};
     Select query = select(instinvhead)
                        .columns(columns)
-                       .where(between(h.docdate, parameters.value("startdate"), parameters.value("enddate")));
+                       .where(between(h.docdate, parameters.value(periodParameters.startdate.name),
+                                      parameters.value(periodParameters.enddate.name)));
     if (!name.isEmpty())
         query.where(equals(party.name, name));
     if (!tin.isEmpty())
