@@ -191,15 +191,22 @@ TEST_F(OlderGenerations, AFormSetStopsAtEitherEndAndExportsOnlyWhatItIsGiven) {
     list.key("Ctrl+T");
 }
 
-/// A partner's name entered on the set's entry form.
-struct PartnerEntry : AddForm {
+/// A partner's code and name on the set's own entry form.
+template <class Set>
+struct PartnerSet : Set {
     TextField code{FieldSource("partneri", partneri.sifra)};
     TextField name{FieldSource("partneri", partneri.naziv)};
-    PartnerEntry(EditedTable table, const LegacyUser* user) : AddForm(table, user) { setContent(Form{code, name}); }
+
+    template <class... Arguments>
+    explicit PartnerSet(Arguments&&... arguments) : Set(std::forward<Arguments>(arguments)...) {
+        this->addedit().setContent(Form{code, name});
+    }
 };
 
-struct DocumentFormSets : OlderGenerations {
-    DocumentFormSets() {
+/// Either form set on the partners, the document set with their contacts as items.
+template <class Set>
+struct FormSets : OlderGenerations {
+    FormSets() {
         form->hide();
         exported() = {};
         for (const auto& [code, name, amount] : {std::tuple{"P1", "Iva", 10}, {"P1", "Marko", 5}, {"P2", "Tea", 7}})
@@ -209,21 +216,104 @@ struct DocumentFormSets : OlderGenerations {
         items.updateTable = "kontakti";
         items.keyField = "uq_id";
         items.initCa();
-        set = std::make_unique<DocumentFormSet>(adapter, items, &user);
-        set->setHeaderColumns("partneri.sifra#Šifra;naziv#Naziv#200");
-        set->setItemColumns("kontakti.ime#Ime#150;iznos#Iznos");
-        set->ceditform = [this] { PartnerEntry(set->table(), &user).runEntry(); };
+        if constexpr (std::is_same_v<Set, DocumentFormSet>) {
+            set = std::make_unique<PartnerSet<Set>>(adapter, items, &user);
+            set->setHeaderColumns("partneri.sifra#Šifra;naziv#Naziv#200");
+            set->setItemColumns("kontakti.ime#Ime#150;iznos#Iznos");
+        } else {
+            set = std::make_unique<PartnerSet<Set>>(adapter, &user);
+            set->setColumns("partneri.sifra#Šifra;naziv#Naziv#200");
+        }
         set->resize(700, 600);
         set->show();
         set->grid().setFocus();
+        screen = std::make_unique<Screen>(set.get());
     }
 
+    /// Whether the set's toolbar and its list can be used.
+    std::pair<bool, bool> listInUse() const { return {screen->enabled("novi"), set->grid().isEnabled()}; }
+
     DataCursor items{session, "kontakti"};
-    std::unique_ptr<DocumentFormSet> set;
+    std::unique_ptr<PartnerSet<Set>> set;
 };
 
+using BothSets = testing::Types<TableFormSet, DocumentFormSet>;
+TYPED_TEST_SUITE(FormSets, BothSets);
+
+TYPED_TEST(FormSets, ARowIsEnteredOnTheSetsOwnFormAndStoredWithoutStamps) {
+    auto& set = *this->set;
+    const Screen& screen = *this->screen;
+    bool seen = false;
+    this->office.onDialog([&](Screen entry) {
+        seen = true;
+        EXPECT_EQ(entry.caption(), "Upis - Izmjena ");
+        EXPECT_TRUE(set.append);
+        EXPECT_EQ(this->listInUse(), std::pair(false, false));
+        entry.fill("sifra", "P3").fill("naziv", "Pilot j.d.o.o.").press("Snimi");
+    });
+    screen.key("Ctrl+N");
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(this->stored("P3")[partneri.naziv], "Pilot j.d.o.o.");
+    EXPECT_EQ(this->stored("P3")[partneri.tip_upd], "");
+    EXPECT_EQ(this->stored("P3")[partneri.korisnik], "");
+    EXPECT_FALSE(set.append);
+    EXPECT_EQ(this->listInUse(), std::pair(true, true));
+
+    set.cursor().first();
+    this->office.onDialog([&](Screen entry) {
+        EXPECT_FALSE(set.append);
+        EXPECT_EQ(entry.text("naziv"), "Luka d.d.");
+        entry.fill("naziv", "Luka Rijeka d.d.").press("Snimi");
+    });
+    screen.press("izmjena");
+    EXPECT_EQ(this->stored("P1")[partneri.naziv], "Luka Rijeka d.d.");
+    EXPECT_EQ(this->stored("P1")[partneri.tip_upd], "");
+    EXPECT_EQ(this->stored("P1")[partneri.korisnik], "");
+    EXPECT_FALSE(set.cursor().hasPendingChanges());
+}
+
+TYPED_TEST(FormSets, AWriteThatFailsIsRevertedAndEndsTheEntry) {
+    auto& set = *this->set;
+    set.cursor().first();
+    this->office.onDialog([&](Screen entry) {
+        entry.fill("naziv", "Luka Rijeka d.d.");
+        db().execute(Sql("ALTER TABLE partneri RENAME TO partneri_stari"));
+        script().answer(" Podatak postoji promjena nije snimljena ! ", "Ok");
+        entry.press("Snimi");
+        db().execute(Sql("ALTER TABLE partneri_stari RENAME TO partneri"));
+    });
+    this->screen->key("Ctrl+I");
+    EXPECT_EQ(set.cursor().value("naziv"), "Luka d.d.");
+    EXPECT_FALSE(set.cursor().hasPendingChanges());
+    EXPECT_EQ(this->stored("P1")[partneri.naziv], "Luka d.d.");
+    EXPECT_FALSE(set.addedit().isVisible());
+    EXPECT_EQ(this->listInUse(), std::pair(true, true));
+}
+
+TYPED_TEST(FormSets, OdustajemRevertsTheEntryAndANewRowGivenUpLeavesTheLast) {
+    auto& set = *this->set;
+    const Screen& screen = *this->screen;
+    this->office.onDialog([](Screen entry) { entry.fill("sifra", "P3").press("Odustajem"); });
+    screen.key("Ctrl+N");
+    EXPECT_EQ(set.cursor().count(), 2);
+    ASSERT_TRUE(set.cursor().hasRow());
+    EXPECT_EQ(set.cursor().value("sifra"), "P2");
+    EXPECT_FALSE(set.append);
+    EXPECT_EQ(this->listInUse(), std::pair(true, true));
+
+    // Esc gives the entry up as well.
+    set.cursor().first();
+    this->office.onDialog([](Screen entry) { entry.fill("naziv", "Luka Rijeka d.d.").key("Escape"); });
+    screen.key("Ctrl+I");
+    EXPECT_EQ(set.cursor().value("naziv"), "Luka d.d.");
+    EXPECT_FALSE(set.cursor().hasPendingChanges());
+    EXPECT_EQ(select(partneri).rows(db()).size(), 2);
+}
+
+struct DocumentFormSets : FormSets<DocumentFormSet> {};
+
 TEST_F(DocumentFormSets, TheItemsFollowTheHeaderWhichTheSetsToolbarMovesAndEnters) {
-    const Screen screen(set.get());
+    const Screen& screen = *this->screen;
     EXPECT_EQ(screen.caption(), "Dokument");
     EXPECT_EQ(screen.pages(), QStringList({"Lista dokumenata", "Pregled"}));
     EXPECT_EQ(screen.within("Pageframe2").pages(), QStringList({"Stavke", "Opcije računa"}));
@@ -259,7 +349,7 @@ TEST_F(DocumentFormSets, TheItemsFollowTheHeaderWhichTheSetsToolbarMovesAndEnter
 }
 
 TEST_F(DocumentFormSets, AUserWhoMayNotChangeTheHeadersCannotEnterOrDeleteOne) {
-    const Screen screen(set.get());
+    const Screen& screen = *this->screen;
     user.tableprop = "partneri";
     for (const char* key : {"Ctrl+N", "Ctrl+I", "Ctrl+B"}) {
         SCOPED_TRACE(key);

@@ -14,6 +14,7 @@ DocumentFormSet::DocumentFormSet(DataCursor& headers, DataCursor& items, const L
       m_itemPages(std::make_unique<PageFrame>("Pageframe2")), m_options(std::make_unique<Button>("opcije", "Opcije")) {
     setObjectName("onetomany_v1");
     becomeFormSet(lookup);
+    addedit().setObjectName("addEDIT");
     calctotal = false;
     totalBox();
     pageframe_zag().setObjectName("Pageframe1");

@@ -8,13 +8,13 @@ class Button;
 
 /// The earlier header-and-items form as a form set, "Dokument": the headers on "Lista dokumenata" and "Pregled",
 /// the items on "Stavke" with the box "UKUPNO" under them, and the set's data toolbar above. The data toolbar and
-/// the table-bound form's hot keys work on the headers as a form set's do, the headers being entered on the form
-/// that `ceditform` opens; the items' toolbar adds, changes and deletes items, which follow the header row.
+/// the table-bound form's hot keys work on the headers as a form set's do, the headers being entered on the set's
+/// entry form; the items' toolbar adds, changes and deletes items, which follow the header row.
 ///
 ///     DocumentFormSet form{headers, items, &user};
 ///     form.setHeaderColumns("zaglavlje.broj#Broj;datum#Datum");
 ///     form.setItemColumns("stavke.naziv#Naziv#200;iznos#Iznos");
-///     form.ceditform = [&] { HeaderEntry(form.table(), &user).runEntry(); };
+///     form.addedit().setContent(Form{number, date});
 ///     form.tool_stav().ceditform = [&] { ItemEntry(EditedTable{items.cursor(), &items}, &user).runEntry(); };
 ///
 /// The screen fills `ukupno` where it computes the items' totals, in calculate_all_stav().
