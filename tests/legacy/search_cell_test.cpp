@@ -1,9 +1,14 @@
 #include "controls/containers/container.h"
+#include "framework/look/theme.h"
 #include "legacy/grids/init_string.h"
 #include "legacy/grids/search_cell.h"
 #include "platform/cursor/data_session.h"
 #include "support/office.h"
 #include "support/test_support.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
 
 namespace vestar {
 namespace {
@@ -35,6 +40,9 @@ struct SearchCells : testing::Test {
         host.grid.moveToCell(0, 0);
     }
     QString header() const { return host.grid.model()->headerData(0, Qt::Horizontal).toString(); }
+    QColor headerBackground() const {
+        return host.grid.model()->headerData(0, Qt::Horizontal, Qt::BackgroundRole).value<QColor>();
+    }
     SearchCell& cell() const { return dynamic_cast<SearchCell&>(host.grid.cellField(ColumnSpec{"naziv"})); }
 
     Office office;
@@ -127,6 +135,43 @@ TEST_F(SearchCells, TheOlderCopyComparesTheValuesAsTheyStandAndTakesNoPercent) {
     screen.type("ćevap 50%");
     EXPECT_EQ(older.searchString(), "");
     EXPECT_EQ(header(), "Naziv");
+}
+
+TEST_F(SearchCells, TheOlderCopyWhitensTheHeaderOnBackspaceAndGreysItWithItsCaptionBack) {
+    // The newer cell leaves the header's colour alone.
+    screen.type("kr").key("Backspace");
+    EXPECT_FALSE(headerBackground().isValid());
+    screen.key("Escape");
+
+    OlderSearchCell older{FieldSource("partneri", "naziv")};
+    host.grid.configure(
+        {.recordSource = "partneri", .columns = {GridColumn(older).titled("Naziv"), GridColumn("grad")}});
+    QLineEdit elsewhere(&host);
+    elsewhere.show();
+    const std::function<void()> endings[] = {
+        [&] { screen.key("Return"); },
+        [&] { screen.key("Down"); },
+        [&] { elsewhere.setFocus(); },
+    };
+    for (int ending = 0; ending < 3; ++ending) {
+        SCOPED_TRACE(ending);
+        host.grid.setFocus();
+        host.grid.moveToCell(0, 0);
+        screen.type("kr").key("Backspace");
+        EXPECT_EQ(header(), "K");
+        EXPECT_EQ(headerBackground(), QColor(Qt::white));
+        endings[ending]();
+        EXPECT_EQ(header(), "Naziv");
+        EXPECT_EQ(headerBackground(), QColor(192, 192, 192));
+    }
+
+    // The program's look paints it so.
+    applyTheme();
+    QHeaderView& headers = *host.grid.horizontalHeader();
+    const QImage painted = headers.grab().toImage();
+    const int middle = headers.height() / 2;
+    EXPECT_EQ(painted.pixelColor(headers.sectionViewportPosition(0) + 3, middle), QColor(192, 192, 192));
+    EXPECT_NE(painted.pixelColor(headers.sectionViewportPosition(1) + 3, middle), QColor(192, 192, 192));
 }
 
 } // namespace

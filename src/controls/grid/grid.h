@@ -95,6 +95,8 @@ public:
     /// The header of a column, from 0; a new one lasts until the columns are configured again.
     QString headerCaption(int column) const;
     void setHeaderCaption(int column, const QString& caption);
+    /// The background of a column's header, from 0, while it is shown; see GridColumn::headerBackground.
+    void setHeaderBackground(int column, const QColor& colour);
 
     /// Whether its window's keyboard input goes to it or to one of its cells.
     bool holdsFocus() const;

@@ -56,7 +56,8 @@ struct GridColumn {
     bool showsRecno = false;
     std::function<Value(const Record&)> compute; ///< shown in place of a column; asks for no ordering
     RowStyle style;
-    QColor headerColour; ///< of the caption; invalid leaves the header's own
+    QColor headerColour;     ///< of the caption; invalid leaves the header's own
+    QColor headerBackground; ///< of the header; invalid leaves the header's own
     const DeclaredColumn* declared = nullptr;
     Field* cell = nullptr;
     std::optional<FieldOptions> ownCell;

@@ -223,6 +223,13 @@ void GridModel::setHeader(int column, const QString& text) {
     Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
 }
 
+void GridModel::setHeaderBackground(int column, const QColor& colour) {
+    if (column < 0 || column >= m_shown.size() || m_shown[column].headerBackground == colour)
+        return;
+    m_shown[column].headerBackground = colour;
+    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= m_shown.size())
         return {};
@@ -230,6 +237,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     switch (role) {
     case Qt::DisplayRole: return shown.header;
     case Qt::ForegroundRole: return shown.headerColour.isValid() ? QVariant(shown.headerColour) : QVariant();
+    case Qt::BackgroundRole: return shown.headerBackground.isValid() ? QVariant(shown.headerBackground) : QVariant();
     case Qt::ToolTipRole:
         return shown.cell && !shown.cell->options().toolTip.isEmpty() ? shown.cell->options().toolTip : shown.header;
     case Qt::TextAlignmentRole:

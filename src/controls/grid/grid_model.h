@@ -35,6 +35,8 @@ public:
     const Shown& column(int column) const { return m_shown[column]; }
     /// Until the columns are configured again.
     void setHeader(int column, const QString& text);
+    /// Until the columns are configured again.
+    void setHeaderBackground(int column, const QColor& colour);
     /// Null for a cell that cannot be read.
     Value valueAt(int row, int column) const;
     QString textAt(int row, int column) const;

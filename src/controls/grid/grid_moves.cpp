@@ -52,6 +52,10 @@ void Grid::setHeaderCaption(int column, const QString& caption) {
     m_model->setHeader(column, caption);
 }
 
+void Grid::setHeaderBackground(int column, const QColor& colour) {
+    m_model->setHeaderBackground(column, colour);
+}
+
 bool Grid::mayLeaveRow() const {
     return localNavigation() || canNavigate(boundAlias());
 }

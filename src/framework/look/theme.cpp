@@ -3,6 +3,7 @@
 #include "framework/look/icons.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -64,8 +65,8 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         switch (element) {
-        case CE_HeaderSection: return drawHeader(option->rect, *painter);
-        case CE_HeaderEmptyArea: return drawHeader(option->rect.adjusted(0, 0, 1, 0), *painter);
+        case CE_HeaderSection: return drawHeader(option->rect, sectionColour(*option, widget), *painter);
+        case CE_HeaderEmptyArea: return drawHeader(option->rect.adjusted(0, 0, 1, 0), headerColour, *painter);
         case CE_TabBarTabShape: return drawTab(*option, *painter);
         case CE_ToolBar: return painter->fillRect(option->rect, windowColour);
         default: return QProxyStyle::drawControl(element, option, painter, widget);
@@ -105,9 +106,19 @@ private:
         painter.restore();
     }
 
-    static void drawHeader(const QRect& rect, QPainter& painter) {
+    /// The background that the header's model gives the section, or the style's own.
+    static QColor sectionColour(const QStyleOption& option, const QWidget* widget) {
+        const auto* header = qobject_cast<const QHeaderView*>(widget);
+        const auto* section = qstyleoption_cast<const QStyleOptionHeader*>(&option);
+        if (!header || !section || !header->model())
+            return headerColour;
+        const QVariant given = header->model()->headerData(section->section, header->orientation(), Qt::BackgroundRole);
+        return given.canConvert<QColor>() && given.value<QColor>().isValid() ? given.value<QColor>() : headerColour;
+    }
+
+    static void drawHeader(const QRect& rect, const QColor& fill, QPainter& painter) {
         painter.fillRect(rect, lineColour);
-        painter.fillRect(rect.adjusted(0, 0, -1, -1), headerColour);
+        painter.fillRect(rect.adjusted(0, 0, -1, -1), fill);
     }
 
     static void drawTab(const QStyleOption& option, QPainter& painter) {

@@ -48,7 +48,13 @@ void SearchCell::showSearch() {
 void SearchCell::restoreHeader() {
     if (Grid* owner = grid(); owner && searchPreview && !m_heldCaption.isEmpty())
         owner->setHeaderCaption(headerColumn(), m_heldCaption);
+    colourHeader(QColor(192, 192, 192));
     m_search.clear();
+}
+
+void SearchCell::colourHeader(const QColor& colour) const {
+    if (Grid* owner = grid(); owner && m_generation.colouredHeader)
+        owner->setHeaderBackground(headerColumn(), colour);
 }
 
 bool SearchCell::eventFilter(QObject* watched, QEvent* event) {
@@ -89,6 +95,7 @@ bool SearchCell::handleKey(const QKeyEvent& key) {
         return true;
     }
     if (key.key() == Qt::Key_Backspace && plain) {
+        colourHeader(Qt::white);
         if (m_search.isEmpty()) {
             if (bell)
                 QApplication::beep();
@@ -256,8 +263,9 @@ bool SearchCell::querySearch(const QString& comparison, const QString& value) {
 }
 
 OlderSearchCell::OlderSearchCell(FieldSource source, FieldOptions options)
-    : SearchCell(std::move(source), std::move(options),
-                 {.percentSearches = false, .valuesInUpperCase = false, .dialogPerCharacter = true}) {}
+    : SearchCell(
+          std::move(source), std::move(options),
+          {.percentSearches = false, .valuesInUpperCase = false, .dialogPerCharacter = true, .colouredHeader = true}) {}
 
 bool OlderSearchCell::keySeek() {
     if (!boundCursor() || searchString().isEmpty())

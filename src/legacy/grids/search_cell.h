@@ -42,6 +42,7 @@ protected:
         bool percentSearches = true;     ///< "%" is a search character
         bool valuesInUpperCase = true;   ///< the rows' values are compared in upper case
         bool dialogPerCharacter = false; ///< with an adapter, each character typed opens inputSearch()
+        bool colouredHeader = false;     ///< Backspace whitens the header, which turns grey with its caption back
     };
     SearchCell(FieldSource source, FieldOptions options, Generation generation);
 
@@ -64,6 +65,7 @@ private:
     bool handleKey(const QKeyEvent& key);
     void showSearch();
     void restoreHeader();
+    void colourHeader(const QColor& colour) const;
 
     Generation m_generation;
     QString m_search, m_heldCaption;
@@ -72,7 +74,8 @@ private:
 };
 
 /// The older copy of the search cell. It compares the rows' values as they stand, not in upper case, and "%" is no
-/// search character. With `lsqlsearch` and the adapter `sqlSearch`, each character typed also opens inputSearch(),
+/// search character. Backspace turns the column's header white, and whenever the header gets its caption back it
+/// turns light grey. With `lsqlsearch` and the adapter `sqlSearch`, each character typed also opens inputSearch(),
 /// and Enter queries the adapter again for the rows whose column equals the text, without asking when none comes.
 /// The condition, its text bound, stays in the HAVING of a grouped select for the adapter's later queries, and in
 /// any other joins the WHERE for that query alone.
