@@ -16,6 +16,7 @@
 #include "legacy/forms/older_document_form.h"
 #include "legacy/forms/paged_table_form.h"
 #include "legacy/forms/table_form.h"
+#include "legacy/forms/table_form_set.h"
 #include "legacy/forms/toolbars.h"
 #include "legacy/grids/browser_grid.h"
 #include "legacy/grids/grid_sort.h"
@@ -272,6 +273,25 @@ TEST_F(Tour, OlderDocumentFormSet) {
     UserGroupsForm<DocumentFormSet> form(data.users, data.groups, &data.user);
     form.open(650);
     visit(Screen(&form), "stariji-obrasci-skup-dokumenta");
+}
+
+TEST_F(Tour, OlderTableFormSet) {
+    Countries countries;
+    LegacyUser user{.ckorisnik = "ANA"};
+    TableFormSet form(countries.adapter, &user);
+    TextField code{FieldSource("drzave", drzave.isoa2)};
+    TextField name{FieldSource("drzave", drzave.naziv)};
+    form.setColumns("drzave.isoa2#ISO 2s;isoa3#ISO 3s;naziv#Naziv#300");
+    form.addedit().setContent(Form{code, name});
+    form.resize(700, 450);
+    form.show();
+    visit(Screen(&form), "stariji-obrasci-skup-tablice");
+
+    office.onDialog([this](Screen entry) {
+        visit(entry, "stariji-obrasci-skup-unos");
+        entry.press("Odustajem");
+    });
+    withDialogs([&] { form.izmjena(); });
 }
 
 TEST_F(Tour, OlderSearchCell) {
