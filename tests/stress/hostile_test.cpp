@@ -20,7 +20,9 @@
 #include "intrastat/import/invoice_xml.h"
 #include "intrastat/import/ir001.h"
 #include "intrastat/import/line_files.h"
+#include "legacy/data/data_files.h"
 #include "listener.h"
+#include "master/code_lists/tables.h"
 #include "mutator.h"
 #include "platform/crypto/sealed.h"
 #include "platform/cursor/cursor_xml.h"
@@ -41,6 +43,8 @@
 #include "shell/window/main_window.h"
 #include "support/customs.h"
 #include "support/sample_messages.h"
+#include "support/scripted_prompts.h"
+#include "support/test_support.h"
 #include "tally.h"
 #include "tariff/calculator/duty_text.h"
 #include "tariff/taric/measures/duty_expression.h"
@@ -388,6 +392,59 @@ TEST_F(Hostile, TableFiles) {
     writeFile("input.dbf", tables.last());
     input = "input.fpt";
     attack(2'000, Binary, {readFile(input)}, [](const QByteArray&) { readDbf("input.dbf"); });
+}
+
+TEST_F(Hostile, DataFilesOfTheOlderForms) {
+    // Every question of the import is the refusal of a file.
+    struct Refusals : ScriptedPrompts {
+        int ask(const Question& question) override {
+            if (!question.text.contains("Uvoz podataka završen"))
+                asked << question;
+            return 0;
+        }
+    } refusals;
+    setPrompts(&refusals);
+    const auto back = qScopeGuard([] { setPrompts(&script()); });
+
+    const QList<Record> countries = select(drzave).orderBy(drzave.uq_id).limit(4).rows(db());
+    ASSERT_EQ(countries.size(), 4);
+    std::vector<ColumnSpec> columns = drzave.columnSpecs();
+    columns.push_back({"idkey", ColumnType::Text, 20});
+    columns.push_back({"idtable", ColumnType::Text, 20});
+    DataSession files;
+    Cursor& exported = files.create("drzave", columns);
+    for (Record row : countries)
+        exported.append(row.set(drzave.naziv, QString("Čile & Šri Lanka"))
+                            .set("idkey", QString("isoa2+ison3"))
+                            .set("idtable", QString("drzave")));
+    exported.append(Record{{"isoa2", "QZ"}, {"ison3", "999"}, {"naziv", "Nova"}, {"idkey", "isoa2"}});
+
+    const auto import = [&](const QByteArray&) {
+        const Transaction undone(db());
+        refusals.asked.clear();
+        DataSession session;
+        Cursor& local = session.create(drzave);
+        local.setBuffered(true);
+        QList<QList<Value>> rows;
+        for (const Record& row : select(drzave).orderBy(drzave.uq_id).rows(db()))
+            rows.append(row.values());
+        local.load(rows);
+        const WriteTarget store{.table = "drzave", .columns = local.columns()};
+        std::optional<Cursor> read = openImportFile(input);
+        if (read)
+            importRows(*read, local, store, true);
+        if (!refusals.asked.isEmpty())
+            throw Error(refusals.asked.first().text);
+    };
+    for (const auto& [name, type, form] :
+         {std::tuple{"input.xml", DataFileType::Xml, Xml}, std::tuple{"input.dbf", DataFileType::Dbf, Binary}}) {
+        input = name;
+        writeDataFile(exported, input, type);
+        const QByteArray seed = readFile(input);
+        attack(3'000, form, {seed}, import);
+        if (type == DataFileType::Xml)
+            attackEachValue({seed}, import);
+    }
 }
 
 TEST_F(Hostile, InvoiceFiles) {
