@@ -42,6 +42,7 @@ struct Crash : BothEngines {
     /// Kills a workstation that stores, changes and deletes documents of the kind, and looks at what it left.
     void killWhileChurning(const QString& kind, const DeclarationTables& tables, int trials, const QString& locks,
                            const std::function<void()>& alsoWhole = {}) {
+        QSet<QString> given;
         for (int round = trials; round > 0; --round) {
             tally.trial([&] {
                 Workstation workstation(*office, {"churn", kind});
@@ -52,6 +53,7 @@ struct Crash : BothEngines {
                     db().execute(Sql("LOCK TABLE " + locks));
                 expectWholeAndDone(workstation.reported("saved"), workstation.reported("deleting"),
                                    workstation.reported("deleted"), tables);
+                expectNotGivenBefore(workstation.reported("saved"), given);
                 if (alsoWhole)
                     alsoWhole();
             });
@@ -86,6 +88,10 @@ TEST_P(Crash, WhileSavingOrDeletingLeavesEachSanitaryRequestWholeOrAbsent) {
     killWhileChurning("sanitary", sanitaryRequests, rounds(3, 50), "gdsanhead, gdsanitem", expectWholeSanitary);
 }
 
+TEST_P(Crash, WhileSavingOrDeletingLeavesEachPhytosanitaryRequestWholeOrAbsent) {
+    killWhileChurning("phytosanitary", phytosanitaryRequests, rounds(3, 50), "gdfito");
+}
+
 TEST_P(Crash, WhileClosingTheCashDeskBooksEachInvoiceOnce) {
     for (int round = rounds(3, 50); round > 0; --round) {
         tally.trial([&] {
@@ -94,7 +100,7 @@ TEST_P(Crash, WhileClosingTheCashDeskBooksEachInvoiceOnce) {
 
             Transaction snapshot(db());
             if (onServer())
-                db().execute("LOCK TABLE invhead, invitem, blgprom");
+                db().execute("LOCK TABLE invhead, invitem, rcphead, rcpitem, blgprom");
             expectInvoicesAndReceiptsWhole();
             expectCashBookedOnce(false);
         });

@@ -45,6 +45,7 @@ struct PowerCut : testing::Test {
     /// that left.
     template <class Clerk>
     void cutWhileChurning(const DeclarationTables& tables, int trials, const std::function<void()>& alsoWhole = {}) {
+        QSet<QString> given;
         for (int round = trials; round > 0; --round) {
             tally.trial([&] {
                 QStringList saved, deleting, deleted;
@@ -60,6 +61,7 @@ struct PowerCut : testing::Test {
                 });
 
                 expectWholeAndDone(saved, deleting, deleted, tables);
+                expectNotGivenBefore(saved, given);
                 if (alsoWhole)
                     alsoWhole();
             });
@@ -78,6 +80,10 @@ TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachDeclarationWholeOrAbsent) {
     cutWhileChurning<DeclarationClerk>(transitDeclarations, rounds(4, 400));
 }
 
+TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachImportDeclarationWholeOrAbsent) {
+    cutWhileChurning<ImportClerk>(importDeclarations, rounds(4, 200));
+}
+
 TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachIntrastatDeclarationAndItsInvoiceWholeOrAbsent) {
     cutWhileChurning<IntrastatClerk>(intrastatDeclarations, rounds(4, 200), expectWholeIntrastat);
 }
@@ -88,6 +94,10 @@ TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachShipmentWholeOrAbsent) {
 
 TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachSanitaryRequestWholeOrAbsent) {
     cutWhileChurning<SanitaryClerk>(sanitaryRequests, rounds(4, 200), expectWholeSanitary);
+}
+
+TEST_F(PowerCut, WhileSavingOrDeletingLeavesEachPhytosanitaryRequestWholeOrAbsent) {
+    cutWhileChurning<PhytosanitaryClerk>(phytosanitaryRequests, rounds(4, 200));
 }
 
 TEST_F(PowerCut, WhileStoringRepliesLosesAndRepeatsNone) {
@@ -116,6 +126,7 @@ TEST_F(PowerCut, WhileClosingTheCashDeskBooksEachInvoiceOnce) {
             cutDuring([&] {
                 for (int turn = 0; turn < 2; ++turn) {
                     billInCash();
+                    issueReceipt();
                     typeVoucher();
                     billInCash();
                     closeCashDesks(closingOfTheseDays());

@@ -6,6 +6,7 @@
 #include "g2b/exchange/sender.h"
 #include "g2b/tables.h"
 #include "import/declaration/tables.h"
+#include "inspection/phytosanitary/tables.h"
 #include "inspection/sanitary/tables.h"
 #include "intrastat/declaration/tables.h"
 #include "intrastat/invoices/tables.h"
@@ -35,20 +36,21 @@ QStringList columnOf(Select query, const Text& column) {
     return values;
 }
 
-const DeclarationTables transitDeclarations{gdhead, gdhead.locrefnum, &gdhead.totalnumitems, &gdhead.totalgrossmass,
-                                            gditem, gditem.grossmass};
+const DeclarationTables transitDeclarations{gdhead,  gdhead.locrefnum, &gdhead.totalnumitems, &gdhead.totalgrossmass,
+                                            &gditem, &gditem.grossmass};
 const DeclarationTables importDeclarations{
-    aisgdhead, aisgdhead.locrefnum, &aisgdhead.totalnumitems, &aisgdhead.totalgrossmass,
-    aisgditem, aisgditem.grossmass};
+    aisgdhead,  aisgdhead.locrefnum, &aisgdhead.totalnumitems, &aisgdhead.totalgrossmass,
+    &aisgditem, &aisgditem.grossmass};
 const DeclarationTables intrastatDeclarations{
-    insthead, insthead.declrefnum, &insthead.totalnumitems, &insthead.totalnettomass, institem, institem.nettomass};
+    insthead, insthead.declrefnum, &insthead.totalnumitems, &insthead.totalnettomass, &institem, &institem.nettomass};
 const DeclarationTables sourceInvoices{
-    instinvhead, instinvhead.docrefnum, &instinvhead.totalnumitems, &instinvhead.totalnettomass,
-    instinvitem, instinvitem.nettomass};
-const DeclarationTables shipments{zbpos_z,  zbpos_z.zbirpos_id, &zbpos_z.pristiglo_posiljki, &zbpos_z.pristiglo_brutto,
-                                  pojpos_z, pojpos_z.brutto};
+    instinvhead,  instinvhead.docrefnum, &instinvhead.totalnumitems, &instinvhead.totalnettomass,
+    &instinvitem, &instinvitem.nettomass};
+const DeclarationTables shipments{zbpos_z,   zbpos_z.zbirpos_id, &zbpos_z.pristiglo_posiljki, &zbpos_z.pristiglo_brutto,
+                                  &pojpos_z, &pojpos_z.brutto};
 const DeclarationTables sanitaryRequests{gdsanhead, gdsanhead.docrefnum, nullptr,
-                                         nullptr,   gdsanitem,           gdsanitem.nettomass};
+                                         nullptr,   &gdsanitem,          &gdsanitem.nettomass};
+const DeclarationTables phytosanitaryRequests{gdfito, gdfito.docrefnum, nullptr, nullptr, nullptr, nullptr};
 
 QStringList storedLrns(const DeclarationTables& kind) {
     return columnOf(select(kind.head), kind.lrn);
@@ -56,10 +58,12 @@ QStringList storedLrns(const DeclarationTables& kind) {
 
 void expectWholeDeclarations(const DeclarationTables& kind) {
     std::map<QString, std::pair<Decimal, Decimal>> found;
-    for (const Record& item : select(kind.item).columns({kind.item.pcguid, kind.grossmass}).rows(db())) {
-        auto& [count, mass] = found[item[kind.item.pcguid]];
-        count += 1;
-        mass += item[kind.grossmass];
+    if (kind.item) {
+        for (const Record& item : select(*kind.item).columns({kind.item->pcguid, *kind.grossmass}).rows(db())) {
+            auto& [count, mass] = found[item[kind.item->pcguid]];
+            count += 1;
+            mass += item[*kind.grossmass];
+        }
     }
     QList<Term> columns{kind.head.cguid, kind.lrn};
     if (kind.items)
@@ -150,19 +154,32 @@ void expectCashBookedOnce(bool everyInvoice) {
         EXPECT_EQ(stamped[key], amount) << "voucher " << qPrintable(std::get<3>(key));
 }
 
-void expectInvoicesAndReceiptsWhole() {
+namespace {
+
+/// Each document's stored total is the sum of its stored lines, and no two share a number.
+void expectTotalsOfLines(const Table& head, const Text& number, const DocumentTotals& totals, const Table& item,
+                         const ServiceAmounts& amounts) {
     std::map<QString, Decimal> lineSums;
-    for (const Record& line : select(invitem).rows(db()))
-        lineSums[line[invitem.pcguid]] += line[invitem.amounts.iznos];
-    const QStringList numbers = columnOf(select(invhead), invhead.docrefnum);
-    for (const Record& head : select(invhead).rows(db())) {
-        EXPECT_EQ(head[invhead.totals.totalamount], lineSums[head[invhead.cguid]])
-            << qPrintable(head[invhead.docrefnum]);
-        EXPECT_EQ(numbers.count(head[invhead.docrefnum]), 1) << qPrintable(head[invhead.docrefnum]);
+    for (const Record& line : select(item).rows(db()))
+        lineSums[line[item.pcguid]] += line[amounts.iznos];
+    const QStringList numbers = columnOf(select(head), number);
+    for (const Record& each : select(head).rows(db())) {
+        EXPECT_EQ(each[totals.totalamount], lineSums[each[head.cguid]]) << qPrintable(each[number]);
+        EXPECT_EQ(numbers.count(each[number]), 1) << qPrintable(each[number]);
     }
-    const QStringList receipts = columnOf(select(rcphead), rcphead.docrefnum);
-    for (const QString& number : receipts)
-        EXPECT_EQ(receipts.count(number), 1) << qPrintable(number);
+}
+
+} // namespace
+
+void expectInvoicesAndReceiptsWhole() {
+    expectTotalsOfLines(invhead, invhead.docrefnum, invhead.totals, invitem, invitem.amounts);
+    expectTotalsOfLines(rcphead, rcphead.docrefnum, rcphead.totals, rcpitem, rcpitem.amounts);
+}
+
+void expectNotGivenBefore(const QStringList& numbers, QSet<QString>& given) {
+    for (const QString& number : numbers)
+        EXPECT_FALSE(given.contains(number)) << "given again: " << qPrintable(number);
+    given.unite({numbers.begin(), numbers.end()});
 }
 
 void postReplies(Customs& customs, const QString& lrn) {

@@ -14,11 +14,11 @@ struct DeclarationTables {
     const Text& lrn;
     const Number* items; ///< the header's count and mass of its items; null where it keeps none
     const Number* mass;
-    const Table& item;
-    const Number& grossmass;
+    const Table* item; ///< null for a document that has no items
+    const Number* grossmass;
 };
 extern const DeclarationTables transitDeclarations, importDeclarations, intrastatDeclarations, sourceInvoices,
-    shipments, sanitaryRequests;
+    shipments, sanitaryRequests, phytosanitaryRequests;
 
 /// The column's values of the rows that the query selects, in their order.
 QStringList columnOf(Select query, const Text& column);
@@ -46,9 +46,13 @@ void expectWholeSanitary();
 /// invoice that names a voucher names one that exists, and no two vouchers of a cash desk, unit and type, a closing's
 /// or one typed by hand, have one number. With `everyInvoice`, each cash invoice is booked.
 void expectCashBookedOnce(bool everyInvoice);
-/// Each invoice's stored totals are those of its stored lines, and each number of an invoice or a receipt is given
-/// once.
+/// Each invoice's and each receipt's stored totals are those of its stored lines, and each number of an invoice or a
+/// receipt is given once.
 void expectInvoicesAndReceiptsWhole();
+
+/// None of the numbers is among those `given` before, to which they are then added: a number that was reported
+/// saved is never given again, even once its document is deleted.
+void expectNotGivenBefore(const QStringList& numbers, QSet<QString>& given);
 
 /// Customs accepts and releases the declaration: two replies for its inbox.
 void postReplies(Customs& customs, const QString& lrn);

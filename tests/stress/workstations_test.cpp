@@ -154,6 +154,10 @@ TEST_F(Workstations, SanitaryRequestsTakeOneNumberEach) {
     expectWholeSanitary();
 }
 
+TEST_F(Workstations, PhytosanitaryRequestsTakeOneNumberEach) {
+    declareAtOnce("phytosanitary", phytosanitaryRequests, 7, false);
+}
+
 TEST_F(Workstations, InvoicesReceiptsAndVouchersTakeOneNumberEachAndClosingsBookEachInvoiceOnce) {
     const int each = rounds(8, 60);
     for (int i = rounds(2, 8); i > 0; --i) {

@@ -1,5 +1,6 @@
 #include "workstation/inspection.h"
 
+#include "inspection/phytosanitary/tables.h"
 #include "inspection/sanitary/tables.h"
 
 namespace vestar {
@@ -37,6 +38,32 @@ QString SanitaryClerk::writeMessage() {
 }
 
 void SanitaryClerk::save() {
+    if (!m_model.dataSave())
+        throw Error(m_model.lastError());
+}
+
+PhytosanitaryClerk::PhytosanitaryClerk() : m_model(m_session, phytosanitarySources()) {}
+
+QString PhytosanitaryClerk::declare(int items) {
+    m_model.dataAdd();
+    m_model.cursor().assign({{gdfito.goodsdesc, QString("Sadnice jabuke")},
+                             {gdfito.goodsquantity, Decimal(items)},
+                             {gdfito.packagesnum, Decimal(items)}});
+    save();
+    return m_model.cursor()[gdfito.docrefnum];
+}
+
+void PhytosanitaryClerk::reweigh() {
+    Cursor& head = m_model.cursor();
+    head.set(gdfito.goodsquantity, head[gdfito.goodsquantity] + 1);
+    save();
+}
+
+void PhytosanitaryClerk::remove() {
+    removeCurrent(m_model, gdfito);
+}
+
+void PhytosanitaryClerk::save() {
     if (!m_model.dataSave())
         throw Error(m_model.lastError());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inspection/phytosanitary/model.h"
 #include "inspection/sanitary/model.h"
 #include "workstation/declarations.h"
 
@@ -22,6 +23,24 @@ private:
 
     DataSession m_session;
     SanitaryModel m_model;
+};
+
+/// Phytosanitary requests, numbered from counter "FITO". A request has no items: what it is stored with is its quantity
+/// of goods. It is handed to the inspection on paper, so it names no message.
+class PhytosanitaryClerk : public Clerk {
+public:
+    PhytosanitaryClerk();
+
+    QString declare(int items) override;
+    /// Raises the quantity by one.
+    void reweigh() override;
+    void remove() override;
+
+private:
+    void save();
+
+    DataSession m_session;
+    PhytosanitaryModel m_model;
 };
 
 } // namespace vestar

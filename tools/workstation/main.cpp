@@ -12,7 +12,8 @@
 //                              save
 //   bill COUNT      stores cash invoices, receipts and vouchers typed by hand, one of each at a time
 //   close COUNT     closes the cash desk over these days, as often
-//   churn-closing   stores cash invoices and a voucher, and closes the cash desk over them, until it is killed
+//   churn-closing   stores cash invoices, a receipt and a voucher, and closes the cash desk over them, until it is
+//                   killed
 
 #include "framework/caches/local_tables.h"
 #include "framework/context/app.h"
@@ -60,6 +61,7 @@ const Desk& desk(const QString& kind) {
         {"intrastat", hire<IntrastatClerk>, &intrastatApplication},
         {"shipment", hire<ShipmentClerk>, nullptr},
         {"sanitary", hire<SanitaryClerk>, nullptr},
+        {"phytosanitary", hire<PhytosanitaryClerk>, nullptr},
     };
     const auto found = std::ranges::find(desks, kind.isEmpty() ? QString("transit") : kind, &Desk::kind);
     if (found == desks.end())
@@ -129,6 +131,7 @@ bool close(int count) {
     while (true) {
         for (int i = 0; i < 3; ++i)
             report("invoice " + billInCash());
+        report("receipt " + issueReceipt());
         report("voucher " + typeVoucher());
         closeCashDesks(closingOfTheseDays());
         report("closed");
