@@ -22,6 +22,8 @@
 #include "intrastat/import/line_files.h"
 #include "legacy/data/data_files.h"
 #include "listener.h"
+#include "master/articles/article_file.h"
+#include "master/articles/tables.h"
 #include "master/code_lists/tables.h"
 #include "mutator.h"
 #include "platform/crypto/sealed.h"
@@ -444,6 +446,24 @@ TEST_F(Hostile, DataFilesOfTheOlderForms) {
         attack(3'000, form, {seed}, import);
         if (type == DataFileType::Xml)
             attackEachValue({seed}, import);
+    }
+}
+
+TEST_F(Hostile, ArticleFiles) {
+    const QList<Record> rows(10, articles.blankRow().merge({{articles.articlecode, "4711"},
+                                                            {articles.hr_name, "Vijak, čelični"},
+                                                            {articles.commodcode, "73181595"},
+                                                            {articles.ctyorigcode, "DE"},
+                                                            {articles.taxrate, 25_d},
+                                                            {articles.nettomasscoef, 0.012_d}}));
+    for (const auto& [format, form] : {std::pair{"xml", Xml}, std::pair{"xls", Binary}, std::pair{"csv", Text}}) {
+        input = QString("input.") + format;
+        writeFile(input, articleFile(format, importedArticles.cursorAlias(), articleFileColumns(), rows).value());
+        attack(3'000, form, {readFile(input)}, [&](const QByteArray&) {
+            const ArticlesRead read = readArticleFile(input, format);
+            if (!read.problems.isEmpty())
+                throw Error(read.problems.first());
+        });
     }
 }
 
