@@ -13,6 +13,11 @@ void raiseMasses(Model& model, const Table& item, const Number& mass) {
     model.cursor(item).updateAll([&](Record& row) { row.set(mass, row[mass] + 1); });
 }
 
+void save(Model& model) {
+    if (!model.dataSave())
+        throw Error(model.lastError());
+}
+
 void removeCurrent(Model& model, const Table& head) {
     if (!model.dataDelete(head, model.getObjId()))
         throw Error(model.lastError());
@@ -78,8 +83,7 @@ qint64 DeclarationClerk::amend(const QString& place) {
 
 void DeclarationClerk::save() {
     m_model.cursor().assign(m_model.totals());
-    if (!m_model.dataSave())
-        throw Error(m_model.lastError());
+    vestar::save(m_model);
 }
 
 ImportClerk::ImportClerk() : m_model(m_session, importDeclarationSources(DeclarationReader::Data)) {}
@@ -116,8 +120,7 @@ QString ImportClerk::writeMessage() {
 void ImportClerk::save() {
     m_model.adjSumValues();
     m_model.cursor().set(aisgdhead.totalgrossmass, m_model.cursor(aisgditem).sum(aisgditem.grossmass));
-    if (!m_model.dataSave())
-        throw Error(m_model.lastError());
+    vestar::save(m_model);
 }
 
 } // namespace vestar

@@ -30,9 +30,10 @@ public:
     virtual qint64 amend(const QString& place);
 };
 
-/// What the clerks of most kinds do alike: raise the mass of each of the current document's items by one, or delete the
-/// current document. A refusal throws Error.
+/// What the clerks of most kinds do alike: raise the mass of each of the current document's items by one, save the
+/// model, or delete the current document. A refusal throws Error.
 void raiseMasses(Model& model, const Table& item, const Number& mass);
+void save(Model& model);
 void removeCurrent(Model& model, const Table& head);
 
 /// Transit declarations; the number is the LRN and the message a CC015B, identified by its interchange reference.

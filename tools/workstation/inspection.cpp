@@ -18,13 +18,13 @@ QString SanitaryClerk::declare(int items) {
                       {gdsanitem.packagesnum, Decimal(items)},
                       {gdsanitem.nettomass, 12.5_d}});
     }
-    save();
+    save(m_model);
     return m_model.cursor()[gdsanhead.docrefnum];
 }
 
 void SanitaryClerk::reweigh() {
     raiseMasses(m_model, gdsanitem, gdsanitem.nettomass);
-    save();
+    save(m_model);
 }
 
 void SanitaryClerk::remove() {
@@ -37,11 +37,6 @@ QString SanitaryClerk::writeMessage() {
     return {};
 }
 
-void SanitaryClerk::save() {
-    if (!m_model.dataSave())
-        throw Error(m_model.lastError());
-}
-
 PhytosanitaryClerk::PhytosanitaryClerk() : m_model(m_session, phytosanitarySources()) {}
 
 QString PhytosanitaryClerk::declare(int items) {
@@ -49,23 +44,18 @@ QString PhytosanitaryClerk::declare(int items) {
     m_model.cursor().assign({{gdfito.goodsdesc, QString("Sadnice jabuke")},
                              {gdfito.goodsquantity, Decimal(items)},
                              {gdfito.packagesnum, Decimal(items)}});
-    save();
+    save(m_model);
     return m_model.cursor()[gdfito.docrefnum];
 }
 
 void PhytosanitaryClerk::reweigh() {
     Cursor& head = m_model.cursor();
     head.set(gdfito.goodsquantity, head[gdfito.goodsquantity] + 1);
-    save();
+    save(m_model);
 }
 
 void PhytosanitaryClerk::remove() {
     removeCurrent(m_model, gdfito);
-}
-
-void PhytosanitaryClerk::save() {
-    if (!m_model.dataSave())
-        throw Error(m_model.lastError());
 }
 
 } // namespace vestar

@@ -19,8 +19,6 @@ public:
     QString writeMessage() override;
 
 private:
-    void save();
-
     DataSession m_session;
     SanitaryModel m_model;
 };
@@ -37,8 +35,6 @@ public:
     void remove() override;
 
 private:
-    void save();
-
     DataSession m_session;
     PhytosanitaryModel m_model;
 };

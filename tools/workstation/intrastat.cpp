@@ -65,8 +65,7 @@ const Record& SourceInvoiceClerk::head() {
 
 void SourceInvoiceClerk::save() {
     m_model.sumLines(true);
-    if (!m_model.dataSave())
-        throw Error(m_model.lastError());
+    vestar::save(m_model);
 }
 
 IntrastatClerk::IntrastatClerk() : m_model(m_session, intrastatSources()) {}
@@ -141,8 +140,7 @@ qint64 IntrastatClerk::amend(const QString& place) {
 
 void IntrastatClerk::save() {
     m_model.sumItems();
-    if (!m_model.dataSave())
-        throw Error(m_model.lastError());
+    vestar::save(m_model);
 }
 
 } // namespace vestar

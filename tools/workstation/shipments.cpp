@@ -22,7 +22,7 @@ QString ShipmentClerk::declare(int items) {
         charges.first();
         charges.assign({{pojpos_zobracun.sifra, QString("13")}, {pojpos_zobracun.iznbp, 40_d}});
     }
-    save();
+    save(m_model);
     return m_model.cursor()[zbpos_z.zbirpos_id];
 }
 
@@ -31,16 +31,11 @@ void ShipmentClerk::reweigh() {
         consignment.set(pojpos_z.brutto, consignment[pojpos_z.brutto] + 1);
         consignment.set(pojpos_z.sklbrutto, consignment[pojpos_z.brutto]);
     });
-    save();
+    save(m_model);
 }
 
 void ShipmentClerk::remove() {
     removeCurrent(m_model, zbpos_z);
-}
-
-void ShipmentClerk::save() {
-    if (!m_model.dataSave())
-        throw Error(m_model.lastError());
 }
 
 } // namespace vestar

@@ -15,8 +15,6 @@ public:
     void remove() override;
 
 private:
-    void save();
-
     DataSession m_session;
     ShipmentModel m_model;
 };
