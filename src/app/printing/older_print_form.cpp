@@ -48,7 +48,7 @@ OlderPrintForm::OlderPrintForm() {
             exitForm();
     });
     auto* view = new Container("printman");
-    view->setContent(Column{*grid, *preview, Row{*print, taskButton(OlderTask::Exit)}});
+    view->setContent(Column{grid, preview, Row{print, taskButton(OlderTask::Exit)}});
     setView(view);
     setCaption("Ispis");
     setPlacement(Placement::Window);

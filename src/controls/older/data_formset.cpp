@@ -95,7 +95,7 @@ void DataFormset::setForms(Container* fields, Options options) {
     auto* grid = new OlderGrid(main);
     m_grid = grid;
     auto* browse = new Container("frmbrowse");
-    browse->setContent(Column{*grid, new RecordNavigator,
+    browse->setContent(Column{grid, new RecordNavigator,
                               Row{taskButton(OlderTask::New), taskButton(OlderTask::Edit),
                                   new Button("cmddelete", "Obriši", [this] { execTask("DELETE"); }),
                                   taskButton(OlderTask::RetResult), taskButton(OlderTask::Exit)}});
@@ -104,7 +104,7 @@ void DataFormset::setForms(Container* fields, Options options) {
     m_browse = browse;
     m_data = data;
     auto* view = new Container("formset");
-    view->setContent(Row{*browse, *data});
+    view->setContent(Row{browse, data});
     setView(view);
     // Beside the list, the data form shows the row that the grid stands on.
     grid->afterRowColChange = [this] {

@@ -113,7 +113,7 @@ ListMemo::ListMemo() : Container("listmemo"), m_list(new QListWidget) {
             delete m_list->item(m_list->count() - 1);
         listToMemo();
     });
-    setContent(Column{Row{m_add, *add}, *m_list, Row{*remove, *removeAll}});
+    setContent(Column{Row{m_add, add}, m_list, Row{remove, removeAll}});
 }
 
 void ListMemo::setMemo(const QString& text) {
@@ -137,8 +137,8 @@ MultiSelectList::MultiSelectList() : DialogForm({}), m_list(new QListWidget) {
     m_list->setObjectName("listboxitem");
     m_list->setSelectionMode(QAbstractItemView::MultiSelection);
     auto* holder = new Container("Bskcontainer1");
-    holder->setContent(*m_list);
-    setContent(*holder);
+    holder->setContent(m_list);
+    setContent(holder);
     addAcceptButton("Ok", "cmdOk");
     addCancelButton("Odustajem", "cmdOdust");
 }

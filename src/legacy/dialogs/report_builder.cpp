@@ -222,7 +222,7 @@ void reportBuilder(const ReportBuilderSetup& setup) {
     };
     addList(0, "Order By", order, setup.orderBy, "cmdOrderClear", "cmdOrderClearAll");
     addList(2, "Group By", group, setup.groupBy, "cmdGroupClear", "cmdGroupClearAll");
-    dialog.setContent(Row{editor, *lists});
+    dialog.setContent(Row{editor, lists});
     if (setup.from.trimmed().isEmpty())
         notify("No table to select from");
 

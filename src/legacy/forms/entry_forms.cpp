@@ -116,7 +116,7 @@ TxtAddForm::TxtAddForm(EditedTable table, const QString& field, const LegacyUser
     m_text->setObjectName("TEKST");
     m_text->setFont(QFont("Courier New", 10));
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    setContent(*m_text);
+    setContent(m_text);
     addButton("print_report", "Ispis", [this] { printReport(); });
 }
 
@@ -165,7 +165,7 @@ RtfAddForm::RtfAddForm(EditedTable table, const QString& field, const LegacyUser
 
     if (table.rows().hasRow())
         m_text->setHtml(table.rows().value(field).text());
-    setContent(Column{*bar, *m_text});
+    setContent(Column{bar, m_text});
     onAccept = [this] {
         if (m_table.rows().hasRow())
             m_table.rows().set(m_field, m_text->toHtml());
@@ -184,7 +184,7 @@ SaveBar::SaveBar(EditedTable table, const LegacyUser* user, const QString& name)
             odustajem();
     };
     m_cancel->setKey(QKeyCombination(Qt::Key_Escape));
-    setContent(Row{Stretch{}, *m_save, *m_cancel});
+    setContent(Row{Stretch{}, m_save, m_cancel});
 }
 
 bool SaveBar::save() {
@@ -211,7 +211,7 @@ TxtView::TxtView(const QString& ctxtfile) : DialogForm("Pregled datoteke "), m_b
     m_box->setLineWrapMode(QPlainTextEdit::NoWrap);
     if (QFile file(ctxtfile); file.open(QIODevice::ReadOnly))
         m_box->setPlainText(QString::fromUtf8(file.readAll()));
-    setContent(*m_box);
+    setContent(m_box);
     addButton("Bskcommandbutton1", "Ispis", [this] { printText(); });
     addButton("Bskcommandbutton2", "Izlaz", [this] { QDialog::reject(); });
     setWindowState(windowState() | Qt::WindowMaximized);

@@ -14,7 +14,7 @@ LookupFormBox::LookupFormBox(const QString& name)
     m_command->setIcon(icon("search"));
     m_command->setToolTip("Odabir (F5)");
     m_command->setKey(QKeyCombination(Qt::Key_F5));
-    setContent(Row{*m_text, *m_command});
+    setContent(Row{m_text, m_command});
 }
 
 void LookupFormBox::lookup() {
