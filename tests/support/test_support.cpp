@@ -161,3 +161,9 @@ int main(int argc, char** argv) {
     testing::UnitTest::GetInstance()->listeners().Append(new vestar::TestSurroundings);
     return RUN_ALL_TESTS();
 }
+
+// The ODBC driver is unloaded with the libraries that it brought, and the leak check at exit would still scan their
+// thread-local blocks, which are gone by then, and now and then crash on them.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
