@@ -25,7 +25,7 @@ void MemoryFormset::setForms(QWidget* browse, QWidget* data) {
     m_browse = browse;
     m_data = data;
     auto* view = new Container("formset");
-    view->setContent(Row{*browse, *data});
+    view->setContent(Row{browse, data});
     setView(view);
     bindControls();
     data->hide();
