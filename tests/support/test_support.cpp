@@ -138,11 +138,6 @@ void PrintTo(const Record& record, std::ostream* out) {
 
 } // namespace vestar
 
-// Others' libraries that leak a little when they refuse something: a damaged workbook, a statement, a PDF.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:libfreexl\nleak:psqlodbc\nleak:libQt6Pdf";
-}
-
 int main(int argc, char** argv) {
     QTemporaryFile screens;
     if (screens.open()) {
@@ -160,10 +155,4 @@ int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new vestar::TestSurroundings);
     return RUN_ALL_TESTS();
-}
-
-// The ODBC driver is unloaded with the libraries that it brought, and the leak check at exit would still scan their
-// thread-local blocks, which are gone by then, and now and then crash on them.
-extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
 }
