@@ -134,7 +134,7 @@ TextField& DocumentForm::totalBox() {
         m_total = std::make_unique<Container>("total");
         m_sum = new TextField(ColumnSpec{"ukupno", ColumnType::Number, 16, 2});
         m_sum->setEnabled(false);
-        m_total->setContent(Row{Stretch{}, Form{Labelled{"UKUPNO", *m_sum}}});
+        m_total->setContent(Row{Stretch{}, Form{Labelled{"UKUPNO", m_sum}}});
         m_footerSlot->layout()->addWidget(m_total.get());
     }
     return *m_sum;
