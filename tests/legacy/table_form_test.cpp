@@ -6,6 +6,7 @@
 #include "legacy/forms/toolbars.h"
 #include "legacy/grids/init_string.h"
 #include "legacy/lookups/lookup_form_box.h"
+#include "legacy/shell_parts/main_form.h"
 #include "legacy/users/sign_in.h"
 #include "platform/schema/table.h"
 #include "platform/sql/select.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMainWindow>
 
 namespace vestar {
 namespace {
@@ -263,6 +265,58 @@ TEST_F(TableForms, TheFilterButtonNarrowsTheRowsAndCtrlTFindsFromTheCurrentCell)
     });
     screen.key("Ctrl+T");
     EXPECT_EQ(form->cursor().value("sifra"), "C3");
+}
+
+TEST_F(TableForms, UnderAMainFormTheCommandBarOffersTheToolbarWhileTheFormHasTheFocus) {
+    QMainWindow window;
+    auto main = std::make_unique<MainForm>(window, "glavni.mpr", MenuProgram{});
+    auto form = open();
+    Screen screen(form.get());
+    EXPECT_FALSE(screen.shows("tbar"));
+    ASSERT_TRUE(screen.shows("commandbar"));
+    QStringList captions;
+    for (QAction* item : form->commandbar()->actions())
+        if (item->isVisible())
+            captions << item->text();
+    EXPECT_EQ(captions.value(0), "Prvi zapis (Ctrl+Home)");
+    EXPECT_EQ(captions.value(4), "Novi zapis  (Ctrl+N)");
+    EXPECT_EQ(captions.size(), 12);
+
+    screen.press("zadni");
+    EXPECT_EQ(form->cursor().value("sifra"), "C3");
+    screen.press("nazad");
+    EXPECT_EQ(form->cursor().value("sifra"), "B2");
+    office.onDialog([&](Screen entry) {
+        EXPECT_FALSE(screen.enabled("prvi"));
+        entry.fill("naziv", "Nar").press("Snimi");
+    });
+    screen.press("novi");
+    EXPECT_EQ(storedArticle("N1")[artikli.naziv], "Nar");
+    EXPECT_TRUE(screen.enabled("prvi"));
+
+    // Another window takes the focus, and the items wait until the form has it back.
+    QDialog other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    EXPECT_FALSE(screen.enabled("novi"));
+    EXPECT_TRUE(form->datatoolbar()->target());
+    screen.press("prvi");
+    EXPECT_EQ(form->cursor().value("sifra"), "A1");
+    EXPECT_TRUE(screen.enabled("novi"));
+
+    // The archive view keeps its items off whatever the focus.
+    form->getarhiva("naziv LIKE 'Nar%'");
+    screen.focus("Grid1");
+    EXPECT_FALSE(screen.enabled("novi"));
+    form->getarhiva();
+    EXPECT_TRUE(screen.enabled("novi"));
+
+    form.reset();
+    main.reset();
+    form = open();
+    EXPECT_FALSE(form->commandbar());
+    EXPECT_TRUE(Screen(form.get()).shows("tbar"));
 }
 
 TEST_F(TableForms, ALookUpBoxShowsTheChosenRowAndCopiesItsValuesOn) {

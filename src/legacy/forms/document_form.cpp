@@ -50,8 +50,8 @@ DocumentForm::DocumentForm(DataCursor& headers, DataCursor& items, const LegacyU
     m_footerSlot->layout()->setContentsMargins(0, 0, 0, 0);
     m_panel->setContent(Column{*m_panelFields, *m_itemSave});
     auto* column = new QVBoxLayout(this);
-    if (datatoolbar())
-        column->addWidget(datatoolbar());
+    if (shownBar())
+        column->addWidget(shownBar());
     column->addWidget(&options());
     column->addWidget(m_headerPages.get(), 1);
     column->addWidget(m_headerBar.get());

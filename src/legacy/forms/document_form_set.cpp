@@ -27,8 +27,8 @@ DocumentFormSet::DocumentFormSet(DataCursor& headers, DataCursor& items, const L
     m_itemPages->addPage(Page{"Page1", "Stavke", Column{stavke(), footerSlot(), unos_stavke()}});
     m_itemPages->addPage(Page{"Page2", "Opcije računa", Stretch{}});
     auto* column = new QVBoxLayout(this);
-    if (datatoolbar())
-        column->addWidget(datatoolbar());
+    if (shownBar())
+        column->addWidget(shownBar());
     column->addWidget(&options());
     column->addWidget(&pageframe_zag(), 1);
     column->addWidget(&tool_zag());

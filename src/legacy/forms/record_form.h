@@ -6,21 +6,29 @@
 
 #include <memory>
 
+class QToolBar;
 class QVBoxLayout;
 
 namespace vestar {
 
+class MirrorBar;
 class Cursor;
 class DataToolbar;
 
 /// A form that the data toolbar serves: the toolbar above what the form shows, and "Filter" over the rows that the
-/// toolbar's operations work on. The table-bound forms and the data browsers are such forms.
+/// toolbar's operations work on. The table-bound forms and the data browsers are such forms. While the program has a
+/// main form, the form shows a command bar of the main form's manager in place of the toolbar, which offers the
+/// toolbar's buttons while the form has the focus; the toolbar itself is never shown then.
 class RecordForm : public QDialog, public RecordOperations {
 public:
     ~RecordForm() override;
 
     /// Null without the toolbar.
     DataToolbar* datatoolbar() const { return m_toolbar.get(); }
+    /// Null without the toolbar or without a main form.
+    MirrorBar* commandbar() const { return m_commandBar.get(); }
+    /// The bar that the form shows: the command bar or else the data toolbar; null for none.
+    QToolBar* shownBar() const;
 
     // The moves over records(), each followed by refresh().
     void prvi() override;
@@ -42,11 +50,13 @@ protected:
     QVBoxLayout& column() const;
     /// Takes the data toolbar away, for a form that has toolbars of its own.
     void dropToolbar();
+    bool event(QEvent* event) override;
 
 private:
     void move(void (*step)(Cursor& rows, bool staysOnLast));
 
     std::unique_ptr<DataToolbar> m_toolbar;
+    std::unique_ptr<MirrorBar> m_commandBar;
 };
 
 } // namespace vestar

@@ -403,11 +403,12 @@ bool TableForm::eventFilter(QObject* watched, QEvent* event) {
 bool TableForm::event(QEvent* event) {
     if (event->type() == QEvent::Show && !std::exchange(m_started, true))
         applyLookupFilter();
-    if (event->type() == QEvent::WindowActivate)
+    // Under a main form the command bar follows the focus instead, and the buttons only entry and the archive.
+    if (!commandbar() && event->type() == QEvent::WindowActivate)
         enableToolbar(true);
-    else if (event->type() == QEvent::WindowDeactivate)
+    else if (!commandbar() && event->type() == QEvent::WindowDeactivate)
         enableToolbar(false);
-    return QDialog::event(event);
+    return RecordForm::event(event);
 }
 
 } // namespace vestar

@@ -3,6 +3,8 @@
 #include "data/settings/setting_store.h"
 #include "platform/environment/prompts.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -34,7 +36,54 @@ const ThemeRow themes[] = {
 const QColor themeColours[] = {"#f0f0f0", "#d4d0c8", "#e3effe", "#ece9d8", "#dbe6f4", "#f5f5f5"};
 const QColor schemeColours[] = {"#dfe9f5", "#d7d7d7", "#d9f0ee", "#e8eaee"};
 
+MainForm* currentMainForm = nullptr;
+
 } // namespace
+
+MainForm* mainForm() {
+    return currentMainForm;
+}
+
+MirrorBar::MirrorBar(const QToolBar& mirrored) : QToolBar("commandbar") {
+    setObjectName("commandbar");
+    setMovable(false);
+    setFloatable(false);
+    for (QAction* shown : mirrored.actions()) {
+        auto* button = qobject_cast<QAbstractButton*>(mirrored.widgetForAction(shown));
+        if (!button)
+            continue;
+        QAction* item = addAction(button->icon(), button->text().isEmpty() ? button->toolTip() : button->text());
+        if (QWidget* itemButton = widgetForAction(item))
+            itemButton->setObjectName(button->objectName());
+        QObject::connect(item, &QAction::triggered, this, [button = QPointer(button)] {
+            if (button)
+                button->click();
+        });
+        QObject::connect(shown, &QAction::changed, this, [this] { follow(); });
+        button->installEventFilter(this);
+        m_items.push_back({item, shown, button});
+    }
+    follow();
+}
+
+void MirrorBar::setAvailable(bool available) {
+    m_available = available;
+    follow();
+}
+
+bool MirrorBar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange)
+        follow();
+    return QToolBar::eventFilter(watched, event);
+}
+
+void MirrorBar::follow() {
+    for (const Item& entry : m_items) {
+        // A button on a toolbar hides through its action there.
+        entry.item->setVisible(entry.button && entry.shown && entry.shown->isVisible());
+        entry.item->setEnabled(m_available && entry.button && entry.button->isEnabled());
+    }
+}
 
 CommandBarManager::CommandBarManager(QMainWindow& window) : m_window(window) {}
 
@@ -69,6 +118,14 @@ void CommandBarManager::updateChecks() const {
         item->setChecked(checked());
 }
 
+std::unique_ptr<MirrorBar> CommandBarManager::addCommandBar(const QToolBar& mirrored) const {
+    auto bar = std::make_unique<MirrorBar>(mirrored);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, pageColour());
+    bar->setPalette(palette);
+    return bar;
+}
+
 void CommandBarManager::setTheme(int number) {
     theme = number;
 }
@@ -88,6 +145,7 @@ MainForm::MainForm(QMainWindow& window, const QString& cmenuname, const MenuProg
     : cbm(window), m_window(window) {
     setObjectName("_mainform");
     hide();
+    currentMainForm = this;
     const QString stem = QFileInfo(cmenuname).completeBaseName();
     if (program)
         program(cbm, stem);
@@ -101,6 +159,11 @@ MainForm::MainForm(QMainWindow& window, const QString& cmenuname, const MenuProg
     m_window.setPalette(palette);
     for (const ThemeRow& row : themes)
         addtheme(row.theme, row.scheme, row.label);
+}
+
+MainForm::~MainForm() {
+    if (currentMainForm == this)
+        currentMainForm = nullptr;
 }
 
 void MainForm::addtheme(int nOfficeThema, int nOfficeColor, const QString& copisteme) {

@@ -1,15 +1,44 @@
 #pragma once
 
 #include <QColor>
-#include <QWidget>
+#include <QPointer>
+#include <QToolBar>
 
 #include <functional>
+#include <memory>
 
 class QMainWindow;
 class QMenu;
 class QAction;
+class QAbstractButton;
 
 namespace vestar {
+
+/// A command bar that offers the buttons of a toolbar: each item presses its button and shows the button's picture,
+/// caption and whether it is shown and enabled. Its items can be chosen only while it is available.
+class MirrorBar : public QToolBar {
+public:
+    explicit MirrorBar(const QToolBar& mirrored);
+
+    /// The form that the bar serves makes its items available while it has the focus; a new bar is unavailable.
+    void setAvailable(bool available);
+    bool available() const { return m_available; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void follow();
+
+    struct Item {
+        QAction* item;
+        QPointer<QAction> shown; ///< the button's action on the mirrored toolbar
+        QPointer<QAbstractButton> button;
+    };
+
+    bool m_available = false;
+    std::vector<Item> m_items;
+};
 
 /// The command bars of the main window: its main menu of pads and items, and the visual theme with its colour
 /// scheme, which give the colours of the window and of the forms' pages.
@@ -34,6 +63,8 @@ public:
     QColor pageColour() const;
     /// Ticks each item whose condition holds now.
     void updateChecks() const;
+    /// A command bar that mirrors the toolbar, for the form that owns the toolbar to show in its place.
+    std::unique_ptr<MirrorBar> addCommandBar(const QToolBar& mirrored) const;
 
 private:
     QMainWindow& m_window;
@@ -49,6 +80,7 @@ class MainForm : public QWidget {
 public:
     /// `program` builds the menu named by the stem of `cmenuname`.
     MainForm(QMainWindow& window, const QString& cmenuname, const MenuProgram& program);
+    ~MainForm() override;
 
     CommandBarManager cbm;
 
@@ -59,5 +91,9 @@ public:
 private:
     QMainWindow& m_window;
 };
+
+/// The program's main form while the host keeps one, the latest made; null otherwise. The forms of the data toolbar
+/// offer its actions on a command bar of the main form's manager then.
+MainForm* mainForm();
 
 } // namespace vestar
