@@ -10,11 +10,15 @@
 #include "legacy/forms/table_form_set.h"
 #include "legacy/forms/toolbars.h"
 #include "legacy/grids/init_string.h"
+#include "legacy/shell_parts/main_form.h"
 #include "legacy/users/sign_in.h"
 #include "platform/schema/table.h"
 #include "platform/sql/select.h"
 #include "support/office.h"
 #include "support/test_support.h"
+
+#include <QLayout>
+#include <QMainWindow>
 
 namespace vestar {
 namespace {
@@ -216,6 +220,10 @@ struct FormSets : OlderGenerations {
         items.updateTable = "kontakti";
         items.keyField = "uq_id";
         items.initCa();
+        openSet();
+    }
+
+    void openSet() {
         if constexpr (std::is_same_v<Set, DocumentFormSet>) {
             set = std::make_unique<PartnerSet<Set>>(adapter, items, &user);
             set->setHeaderColumns("partneri.sifra#Šifra;naziv#Naziv#200");
@@ -308,6 +316,20 @@ TYPED_TEST(FormSets, OdustajemRevertsTheEntryAndANewRowGivenUpLeavesTheLast) {
     EXPECT_EQ(set.cursor().value("naziv"), "Luka d.d.");
     EXPECT_FALSE(set.cursor().hasPendingChanges());
     EXPECT_EQ(select(partneri).rows(db()).size(), 2);
+}
+
+TYPED_TEST(FormSets, UnderAMainFormTheCommandBarTopsTheSetAndWorksOnIt) {
+    QMainWindow window;
+    MainForm main(window, "glavni.mpr", {});
+    this->openSet();
+    auto& set = *this->set;
+    const Screen& screen = *this->screen;
+    ASSERT_TRUE(set.commandbar());
+    EXPECT_EQ(set.layout()->indexOf(set.commandbar()), 0);
+    EXPECT_FALSE(screen.shows("tbar"));
+    screen.press("naprijed").press("naprijed");
+    EXPECT_EQ(set.cursor().value("sifra"), "P2");
+    EXPECT_TRUE(set.cursor().hasRow());
 }
 
 struct DocumentFormSets : FormSets<DocumentFormSet> {};

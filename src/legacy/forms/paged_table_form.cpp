@@ -23,8 +23,8 @@ PagedTableForm::PagedTableForm(DataCursor& adapter, const LegacyUser* user, Look
     delete layout();
     m_pages->addPage(Page{"Page1", "Lista", grid()});
     auto* column = new QVBoxLayout(this);
-    if (datatoolbar())
-        column->addWidget(datatoolbar());
+    if (shownBar())
+        column->addWidget(shownBar());
     column->addWidget(&options());
     column->addWidget(m_pages.get(), 1);
     column->addWidget(m_saveBar.get());
