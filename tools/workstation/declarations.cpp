@@ -35,7 +35,7 @@ qint64 Clerk::amend(const QString&) {
     throw Error("Ova vrsta dokumenta ne otvara se za izmjenu");
 }
 
-DeclarationClerk::DeclarationClerk() : m_model(m_session, declarationSources()) {}
+DeclarationClerk::DeclarationClerk() : ModelClerk(declarationSources()) {}
 
 QString DeclarationClerk::declare(int items) {
     m_model.dataAdd();
@@ -86,7 +86,7 @@ void DeclarationClerk::save() {
     vestar::save(m_model);
 }
 
-ImportClerk::ImportClerk() : m_model(m_session, importDeclarationSources(DeclarationReader::Data)) {}
+ImportClerk::ImportClerk() : ModelClerk(importDeclarationSources(DeclarationReader::Data)) {}
 
 QString ImportClerk::declare(int items) {
     m_model.dataAdd();

@@ -30,6 +30,17 @@ public:
     virtual qint64 amend(const QString& place);
 };
 
+/// A clerk that works on its documents through one model, in a data session of its own.
+template <class M>
+class ModelClerk : public Clerk {
+protected:
+    template <class... Arguments>
+    explicit ModelClerk(Arguments&&... arguments) : m_model(m_session, std::forward<Arguments>(arguments)...) {}
+
+    DataSession m_session;
+    M m_model;
+};
+
 /// What the clerks of most kinds do alike: raise the mass of each of the current document's items by one, save the
 /// model, or delete the current document. A refusal throws Error.
 void raiseMasses(Model& model, const Table& item, const Number& mass);
@@ -37,7 +48,7 @@ void save(Model& model);
 void removeCurrent(Model& model, const Table& head);
 
 /// Transit declarations; the number is the LRN and the message a CC015B, identified by its interchange reference.
-class DeclarationClerk : public Clerk {
+class DeclarationClerk : public ModelClerk<DeclarationModel> {
 public:
     DeclarationClerk();
 
@@ -50,13 +61,10 @@ public:
 
 private:
     void save();
-
-    DataSession m_session;
-    DeclarationModel m_model;
 };
 
 /// Import declarations; the number is the LRN and the message a CC415A.
-class ImportClerk : public Clerk {
+class ImportClerk : public ModelClerk<ImportDeclarationModel> {
 public:
     ImportClerk();
 
@@ -67,9 +75,6 @@ public:
 
 private:
     void save();
-
-    DataSession m_session;
-    ImportDeclarationModel m_model;
 };
 
 } // namespace vestar

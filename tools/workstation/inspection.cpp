@@ -5,7 +5,7 @@
 
 namespace vestar {
 
-SanitaryClerk::SanitaryClerk() : m_model(m_session, sanitarySources()) {}
+SanitaryClerk::SanitaryClerk() : ModelClerk(sanitarySources()) {}
 
 QString SanitaryClerk::declare(int items) {
     m_model.dataAdd();
@@ -37,7 +37,7 @@ QString SanitaryClerk::writeMessage() {
     return {};
 }
 
-PhytosanitaryClerk::PhytosanitaryClerk() : m_model(m_session, phytosanitarySources()) {}
+PhytosanitaryClerk::PhytosanitaryClerk() : ModelClerk(phytosanitarySources()) {}
 
 QString PhytosanitaryClerk::declare(int items) {
     m_model.dataAdd();

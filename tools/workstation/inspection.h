@@ -9,7 +9,7 @@ namespace vestar {
 /// Sanitary requests for food, numbered from counter "SAN". The request header counts no items, so each item bears
 /// the number of items that its request is stored with as its count of packages. The request goes to the inspectorate
 /// as a file, which names no message.
-class SanitaryClerk : public Clerk {
+class SanitaryClerk : public ModelClerk<SanitaryModel> {
 public:
     SanitaryClerk();
 
@@ -17,15 +17,11 @@ public:
     void reweigh() override;
     void remove() override;
     QString writeMessage() override;
-
-private:
-    DataSession m_session;
-    SanitaryModel m_model;
 };
 
 /// Phytosanitary requests, numbered from counter "FITO". A request has no items: what it is stored with is its quantity
 /// of goods. It is handed to the inspection on paper, so it names no message.
-class PhytosanitaryClerk : public Clerk {
+class PhytosanitaryClerk : public ModelClerk<PhytosanitaryModel> {
 public:
     PhytosanitaryClerk();
 
@@ -33,10 +29,6 @@ public:
     /// Raises the quantity by one.
     void reweigh() override;
     void remove() override;
-
-private:
-    DataSession m_session;
-    PhytosanitaryModel m_model;
 };
 
 } // namespace vestar

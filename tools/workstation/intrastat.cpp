@@ -26,7 +26,7 @@ void fillItems(Model& model, const Table& item, int count, const Record& values)
 
 } // namespace
 
-SourceInvoiceClerk::SourceInvoiceClerk() : m_model(m_session, sourceInvoiceSources()) {}
+SourceInvoiceClerk::SourceInvoiceClerk() : ModelClerk(sourceInvoiceSources()) {}
 
 QString SourceInvoiceClerk::declare(int items) {
     m_model.dataAdd();
@@ -68,7 +68,7 @@ void SourceInvoiceClerk::save() {
     vestar::save(m_model);
 }
 
-IntrastatClerk::IntrastatClerk() : m_model(m_session, intrastatSources()) {}
+IntrastatClerk::IntrastatClerk() : ModelClerk(intrastatSources()) {}
 
 QString IntrastatClerk::declare(int items) {
     m_invoices.declare(items);

@@ -8,7 +8,7 @@ namespace vestar {
 
 /// Source invoices, numbered by the workstation's process and a count, as a supplier would have numbered them; the
 /// message is the invoice's own file, identified by its number.
-class SourceInvoiceClerk : public Clerk {
+class SourceInvoiceClerk : public ModelClerk<SourceInvoiceModel> {
 public:
     SourceInvoiceClerk();
 
@@ -23,14 +23,12 @@ public:
 private:
     void save();
 
-    DataSession m_session;
-    SourceInvoiceModel m_model;
     int m_made = 0;
 };
 
 /// Intrastat declarations, each over a source invoice of its own that it links; the number is from counter "INST" and
 /// the message an IR001A, identified by its trader's message id. Removing one removes its invoice after it.
-class IntrastatClerk : public Clerk {
+class IntrastatClerk : public ModelClerk<IntrastatModel> {
 public:
     IntrastatClerk();
 
@@ -45,8 +43,6 @@ private:
     void save();
 
     SourceInvoiceClerk m_invoices;
-    DataSession m_session;
-    IntrastatModel m_model;
 };
 
 } // namespace vestar

@@ -6,7 +6,7 @@
 
 namespace vestar {
 
-ShipmentClerk::ShipmentClerk() : m_model(m_session, shipmentSources(), consolidatedReceipt) {}
+ShipmentClerk::ShipmentClerk() : ModelClerk(shipmentSources(), consolidatedReceipt) {}
 
 QString ShipmentClerk::declare(int items) {
     m_model.dataAdd(); // with its first consignment

@@ -6,17 +6,13 @@
 namespace vestar {
 
 /// Consolidated receipts, each consignment with a charge; the number is from the kind's counter, and nothing is sent.
-class ShipmentClerk : public Clerk {
+class ShipmentClerk : public ModelClerk<ShipmentModel> {
 public:
     ShipmentClerk();
 
     QString declare(int items) override;
     void reweigh() override;
     void remove() override;
-
-private:
-    DataSession m_session;
-    ShipmentModel m_model;
 };
 
 } // namespace vestar
