@@ -125,6 +125,23 @@ TEST_F(DataComponent, ACircleOfLinksEndsWithAnyOfItsMembers) {
     EXPECT_TRUE(held[0].expired() && held[1].expired());
 }
 
+TEST_F(DataComponent, OneHeldBesideTheLiveOneCallsBackUnderTheKeyAndLeavesAsItEnds) {
+    QStringList reports;
+    Links owner([&](const TaskCallback& callback) { reports << callback.key + " " + callback.task; });
+    owner.link("edit", data());
+    const Component live = owner.find("edit");
+    const Component held = data();
+    owner.hold("edit", held);
+
+    held->execTask("RELOAD");
+    EXPECT_EQ(owner.find("edit"), live) << "the key's own component is not taken over";
+    EXPECT_EQ(owner.all().size(), 2);
+    held->execTask("EXIT");
+    EXPECT_THAT(reports, ElementsAre("edit RELOAD", "edit EXIT"));
+    EXPECT_EQ(owner.all().size(), 1);
+    EXPECT_EQ(owner.find("edit"), live);
+}
+
 /// Notes which hooks ran, and refuses everything.
 template <class Base>
 struct Refusing : Base {

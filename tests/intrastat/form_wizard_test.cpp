@@ -107,7 +107,8 @@ TEST_F(FormWizard, TheListsWizardOpensTheUnitsDeclarationCompiledFromTheMonthsIn
                        {line("7318159000", "Vijci", 1000, 25), line("7318160000", "Matice", 400, 5)});
     storeSourceInvoice(Record(arrival).merge({{"docrefnum", "B-9"}}), {line("7318159000", "Vijci", 200, 3)});
 
-    const Screen wizard = office.open("Intrastat obrasci").press("cmdfrmgen");
+    const Screen list = office.open("Intrastat obrasci");
+    const Screen wizard = list.press("cmdfrmgen");
     EXPECT_EQ(wizard.caption(), "Kreiranje INTRASTAT obrazaca");
     wizard.choose("refpermonth", "03").choose("refperyear", "2013").choose("goodsflowdir", "1 - Prijem");
     const Screen editor = wizard.press("cmdnext").press("cmdcreate");
@@ -124,6 +125,7 @@ TEST_F(FormWizard, TheListsWizardOpensTheUnitsDeclarationCompiledFromTheMonthsIn
 
     editor.press("cmdsave");
     EXPECT_EQ(select(institem).count(db()), 2);
+    EXPECT_EQ(list.column("Broj"), QStringList{"0000001"}) << "the list follows the save";
     EXPECT_EQ(units(wizard.press("cmdprev").press("cmdnext")), QStringList{"Vijak d.o.o.|I|0000001"})
         << "now the unit's declaration in progress";
 }

@@ -215,11 +215,13 @@ TEST_F(InvoiceImport, AnXmlFileFromTheListOpensEachInvoiceSavedInItsOwnEditor) {
     file.insert(bodyEnd, copy);
     writeFile("two.xml", file);
 
-    importFile(list(), "Zuv XML datoteka v1.0", "two.xml");
+    const Screen shown = list();
+    importFile(shown, "Zuv XML datoteka v1.0", "two.xml");
     QStringList numbers;
     for (const Record& head : select(instinvhead).orderBy(instinvhead.uq_id).rows(db()))
         numbers << head[instinvhead.docrefnum];
     EXPECT_THAT(numbers, ElementsAre("2026-0417", "R-1183/26", "R-1183/26", "R-1183/26-B"));
+    EXPECT_EQ(shown.rows(), 4) << "the list follows each save";
     EXPECT_EQ(select(instinvitem).rows(db()).size(), 8);
 
     // The file holds no addresses: the register gives them again, to the foreign customer by its EORI.
@@ -287,7 +289,8 @@ TEST_F(InvoiceImport, ARetailersReceiptsBecomeInvoicesAndCorrectionsOnceForTheCh
                << receipt("A2", "S2", 1_d, 1_d, 20_d, "UR-100", dayNumber(delivered), dayNumber({2026, 3, 20}));
     writeFile("primitci.xls", toWorkbook(sheet));
 
-    const Screen wizard = list().press("cmdimport");
+    const Screen shown = list();
+    const Screen wizard = shown.press("cmdimport");
     wizard.choose("dataformat", "Trolden - primitci")
         .fill({{"datafile", "primitci.xls"}, {"customername", "Alatnica Brezje d.o.o."}})
         .choose("catalogue", "Trgovina Brezje")
@@ -334,6 +337,7 @@ TEST_F(InvoiceImport, ARetailersReceiptsBecomeInvoicesAndCorrectionsOnceForTheCh
                           line[instinvitem.amount].toString(0));
     EXPECT_THAT(lines, ElementsAre("A1|-10|-100", "A1|12|120"));
     EXPECT_EQ(stored("UR-200").size(), 1);
+    EXPECT_EQ(shown.rows(), select(instinvhead).count(db())) << "the list shows what was stored";
 
     // The same workbook again stores nothing.
     const int invoices = select(instinvhead).rows(db()).size();

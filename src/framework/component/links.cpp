@@ -51,9 +51,21 @@ void Links::link(const QString& key, const Component& component) {
     m_linked[key.toLower()] = component;
 }
 
+void Links::hold(const QString& key, const Component& component) {
+    if (!component || component->isReleased())
+        return;
+    if (component->m_creator)
+        component->m_creator->forget(*component);
+    component->m_creator = this;
+    component->m_callerKey = key.toLower();
+    m_held.push_back(component);
+}
+
 std::vector<Component> Links::all() const {
     const auto components = std::views::values(m_linked);
-    return {components.begin(), components.end()};
+    std::vector<Component> every{components.begin(), components.end()};
+    every.insert(every.end(), m_held.begin(), m_held.end());
+    return every;
 }
 
 void Links::release(const QString& key) {
@@ -73,8 +85,17 @@ void Links::forget(Controller& component) {
     if (component.m_creator != this)
         return;
     component.m_creator = nullptr;
-    // Dropping the entry may end the component, so the map is consistent first.
-    const auto entry = m_linked.extract(std::exchange(component.m_callerKey, {}));
+    // Dropping the entry may end the component, so the containers are consistent first.
+    const QString key = std::exchange(component.m_callerKey, {});
+    if (const auto live = m_linked.find(key); live != m_linked.end() && live->second.get() == &component) {
+        const auto entry = m_linked.extract(live);
+        return;
+    }
+    const auto held = std::ranges::find_if(m_held, [&](const Component& each) { return each.get() == &component; });
+    if (held == m_held.end())
+        return;
+    const Component entry = std::move(*held);
+    m_held.erase(held);
 }
 
 } // namespace vestar

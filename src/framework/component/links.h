@@ -30,6 +30,9 @@ public:
     Component doComp(const QString& key, const Record& parameters = {});
     /// Holds a component that was made elsewhere, in place of the live one.
     void link(const QString& key, const Component& component);
+    /// Holds one more component under the key, beside the live one, which stays: it calls back under the key, as
+    /// an editor opened on this controller's behalf by a wizard does, but find() and obtain() never give it.
+    void hold(const QString& key, const Component& component);
     std::vector<Component> all() const;
 
     void release(const QString& key);
@@ -43,6 +46,7 @@ private:
     CallbackHandler m_handler;
     std::map<QString, ComponentRef> m_externals;
     std::map<QString, Component> m_linked;
+    std::vector<Component> m_held;
 };
 
 } // namespace vestar

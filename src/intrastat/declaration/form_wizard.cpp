@@ -167,6 +167,8 @@ bool FormWizard::openDeclaration() {
     const Component editor = doCompFactory("editor", "factory", "inst");
     if (!editor)
         return false;
+    if (const Component list = m_list.lock())
+        list->links().hold(number.isEmpty() ? "new" : "edit", editor);
     bool opened = false;
     if (!number.isEmpty()) {
         const Record found = dbGetDataByFieldValue("inst", insthead.declrefnum, number);

@@ -44,6 +44,8 @@ struct FormWizardView : EditorView {
 class FormWizard : public FormController {
 public:
     FormWizard();
+    /// The declaration list that follows each save of the editors that it opens.
+    void serve(Controller& list) { m_list = list.weak_from_this(); }
     /// Its choices are no unsaved work: it closes without asking.
     void setUpdatedStatus(bool, Node*) override {}
 
@@ -52,6 +54,8 @@ private:
     void showPage(const QString& name);
     bool listUnits();
     bool openDeclaration();
+
+    std::weak_ptr<Controller> m_list;
 };
 
 } // namespace vestar

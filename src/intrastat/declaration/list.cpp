@@ -5,6 +5,7 @@
 #include "g2b/exchange/sender.h"
 #include "g2b/lists/linked_documents.h"
 #include "g2b/tables.h"
+#include "intrastat/declaration/form_wizard.h"
 #include "intrastat/declaration/tables.h"
 #include "platform/environment/prompts.h"
 #include "platform/files/files.h"
@@ -122,9 +123,11 @@ bool IntrastatList::newDoc(const SourceRef&, const Record& parameter) {
 
 bool IntrastatList::showWizard() {
     const Component wizard = links().obtain("frmgen");
-    if (!wizard)
+    auto* generator = dynamic_cast<FormWizard*>(wizard.get());
+    if (!generator)
         return false;
-    wizard->show();
+    generator->serve(*this);
+    generator->show();
     return true;
 }
 

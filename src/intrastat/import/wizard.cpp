@@ -206,11 +206,15 @@ bool SourceInvoiceImportWizard::importData() {
 
 void SourceInvoiceImportWizard::importInvoices(const QList<Record>& invoices) {
     QStringList unsaved;
+    const Component list = m_caller.lock();
     for (const Record& invoice : invoices) {
         const Component editor = doCompFactory("editor", "factory", "instinvoice");
         auto* form = dynamic_cast<FormController*>(editor.get());
         if (!form)
             continue;
+        // The list follows each save, as it does that of its own editor.
+        if (list)
+            list->links().hold("new", editor);
         if (!form->execTask("NEW") || !form->execTask("AUTOGEN", {{"data", invoice}, {"importscope", "INVOICE"}}) ||
             !form->execTask("SAVE"))
             unsaved << invoice.value(curinvhead.docrefnum.name).text();
@@ -292,6 +296,9 @@ void SourceInvoiceImportWizard::storeReceipts() {
         documents.append(row);
     documents.first();
     refreshForm();
+    // No editor stored these, so the list that they belong to is read again here.
+    if (const Component list = m_caller.lock(); list && m_scope == "INVOICE")
+        list->execTask("RELOAD");
     if (!unstored.isEmpty())
         messageBox2("Nisu snimljeni računi: " + unstored.join(", "), mb::exclamation);
 }
