@@ -368,6 +368,8 @@ TEST_F(ImportedInvoices, AnInvoiceTakesItsPartiesFromThePartnersByTaxNumber) {
     EXPECT_EQ(head[instinvhead.issuer.ctycode], "SI");
     EXPECT_EQ(head[instinvhead.customer.name], "Željezarija Kupa d.o.o.");
     EXPECT_EQ(head[instinvhead.customer.tin], "HR69010928158");
+    // Found in the register, each is one of its parties: "Domaći" at home, "Strani" abroad.
+    EXPECT_EQ(head[instinvhead.customer.type] + head[instinvhead.issuer.type], "DOST");
 }
 
 TEST_F(ImportedInvoices, AnImportBeyondTheLastLineNumberAddsNothing) {

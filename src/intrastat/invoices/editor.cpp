@@ -37,9 +37,9 @@ void follow(Field& field, const Value& value) {
         field.setValue(value);
 }
 
-/// The party of the register with the tax number of an imported one, as the invoice's columns. The number's two
-/// letters stand for the country where the partner has none of its own. A foreign partner has no OIB: the party
-/// block gave the invoice its EORI, by which it is found again.
+/// The party of the register with the tax number of an imported one, as the invoice's columns, of the register's
+/// type for its country. The number's two letters stand for the country where the partner has none of its own. A
+/// foreign partner has no OIB: the party block gave the invoice its EORI, by which it is found again.
 std::optional<Record> registeredParty(const Trader& party, const QString& tin) {
     const QString oib = tin.mid(2).trimmed();
     if (oib.isEmpty())
@@ -58,7 +58,8 @@ std::optional<Record> registeredParty(const Trader& party, const QString& tin) {
                   {party.postcode, (*partner)[imenik.sjedpb]},
                   {party.city, (*partner)[imenik.sjedmje]},
                   {party.ctycode, country},
-                  {party.ctyname, (*partner)[imenik.drzava]}};
+                  {party.ctyname, (*partner)[imenik.drzava]},
+                  {party.type, country == "HR" ? TraderType::domestic : TraderType::foreign}};
 }
 
 } // namespace
