@@ -119,7 +119,7 @@ TEST_F(FormWizard, TheListsWizardOpensTheUnitsDeclarationCompiledFromTheMonthsIn
     const Screen items = editor.page("Stavke");
     EXPECT_EQ(items.column("Tarifna oznaka"), (QStringList{"73181590", "73181600"}));
     EXPECT_EQ(items.column("Neto masa"), (QStringList{"28,000", "5,000"}));
-    EXPECT_EQ(items.column("Fakturna vrijednost"), (QStringList{"1200", "400"}));
+    EXPECT_EQ(items.column("Fakturna vrijednost"), (QStringList{"1.200", "400"}));
     EXPECT_EQ(editor.text("totalnumitems"), "2");
     EXPECT_TRUE(select(insthead).rows(db()).isEmpty()) << "the wizard stores nothing";
 

@@ -46,7 +46,7 @@ TEST_F(IntrastatSendingTour, WalkingTheMonthsDeclarationFromItsInvoicesToCustoms
     list.press("cmdreloadg2b").select("Mjesec", "11").press("-> G2B").press("cmdreloadg2b");
     visit(list, "intrastat-obrazac-registriran");
     // 1,140.00, 885.00 and 1,290.00 euros at 7.5345, each item in whole kuna: 8,589 + 6,668 + 9,720.
-    EXPECT_EQ(list.cell("Statistička vrijednost"), "24977");
+    EXPECT_EQ(list.cell("Statistička vrijednost"), "24.977");
     EXPECT_EQ(list.cell("Neto masa"), "568,000");
     EXPECT_FALSE(list.cell("Registracijski broj").isEmpty());
 

@@ -34,8 +34,9 @@ QList<Choice> declarationYears() {
 IntrastatItems::IntrastatItems() : ItemFrame(institem, itemOptions()) {
     setPages({institem.itemnum, institem.cn8code, institem.goodsdesc, institem.ctydispexpcode, institem.ctyorigcode,
               institem.transactcode, institem.transmodecode, institem.dlvtermcode, institem.dlvplacecode,
-              institem.nettomass, institem.cn8meacode, institem.cn8quantity, institem.goodsinvvalue,
-              institem.goodsstatvalue},
+              institem.nettomass, institem.cn8meacode, institem.cn8quantity,
+              GridColumn(institem.goodsinvvalue).masked(itemValueMask),
+              GridColumn(institem.goodsstatvalue).masked(itemValueMask)},
              Row{Column{Form{number, commodityCode}, description, partnerCountry, origin},
                  Column{Form{transaction, transportMode, deliveryTerms, deliveryPlace}},
                  Column{Form{netMass, quantity, unit, invoicedValue, statisticalValue}}});

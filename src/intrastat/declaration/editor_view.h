@@ -13,6 +13,10 @@
 
 namespace vestar {
 
+/// Values are in whole kuna, grouped by thousands as every amount is: an item's twelve digits, the header's sixteen.
+inline constexpr char itemValueMask[] = "999,999,999,999";
+inline constexpr char totalValueMask[] = "9,999,999,999,999,999";
+
 /// The items of a declaration: their list on "Pregled", the form of the current one on "Unos/ispravak".
 struct IntrastatItems : ItemFrame {
     IntrastatItems();
@@ -29,12 +33,12 @@ struct IntrastatItems : ItemFrame {
                              {.caption = "Mjesto isporuke"}};
     CodeAndName deliveryTerms{
         "Uvjeti isporuke:", institem.dlvtermcode, institem.dlvtermdesc, "tekst", {.mask = "XXX", .format = "!"}};
-    TextField invoicedValue{institem.goodsinvvalue, {.caption = "Fakturna vrijednost"}};
+    TextField invoicedValue{institem.goodsinvvalue, {.caption = "Fakturna vrijednost", .mask = itemValueMask}};
     CountryField partnerCountry{institem.ctydispexpcode, institem.ctydispexpname, "Zemlja namjene/isporuke"};
     CountryField origin{institem.ctyorigcode, institem.ctyorigname, "Zemlja podrijetla"};
     CodeAndName transaction{
         "Vrsta posla", institem.transactcode, institem.transactdesc, "opis", {.mask = "XX", .format = "!"}};
-    TextField statisticalValue{institem.goodsstatvalue, {.caption = "Statistička vrijednost"}};
+    TextField statisticalValue{institem.goodsstatvalue, {.caption = "Statistička vrijednost", .mask = itemValueMask}};
     TextField quantity{institem.cn8quantity, {.caption = "Količina robe "}};
     CodeAndName transportMode{"Vrsta prometa", institem.transmodecode, institem.transmodedesc, "opis", {.mask = "XX"}};
     CodeAndName unit{"Jed.mje:", institem.cn8meacode, institem.cn8meadesc, "tekst1"};
@@ -68,8 +72,9 @@ struct IntrastatView : EditorView {
     ComboField flow{insthead.goodsflowdir, {"", {"1 - Prijem", "1"}, {"2 - Otprema", "2"}}, {.caption = "Tok robe"}};
     TextField totalNetMass{insthead.totalnettomass, {.caption = "Neto masa", .readOnly = true}};
     TextField totalStatisticalValue{insthead.totalgoodsstatvalue,
-                                    {.caption = "Statistička vrijednost", .readOnly = true}};
-    TextField totalInvoicedValue{insthead.totalgoodsinvvalue, {.caption = "Fakturna vrijednost", .readOnly = true}};
+                                    {.caption = "Statistička vrijednost", .mask = totalValueMask, .readOnly = true}};
+    TextField totalInvoicedValue{insthead.totalgoodsinvvalue,
+                                 {.caption = "Fakturna vrijednost", .mask = totalValueMask, .readOnly = true}};
 
     CommandBar invoiceBar;
     Grid invoices{instinvhead, {.name = "gridinvoices"}};

@@ -5,6 +5,7 @@
 #include "g2b/exchange/sender.h"
 #include "g2b/lists/linked_documents.h"
 #include "g2b/tables.h"
+#include "intrastat/declaration/editor_view.h"
 #include "intrastat/declaration/form_wizard.h"
 #include "intrastat/declaration/tables.h"
 #include "platform/environment/prompts.h"
@@ -35,9 +36,18 @@ Sources listSources() {
 
 std::vector<GridColumn> listColumns() {
     const InstHead& h = insthead;
-    return {h.decldate,      h.declrefnum,     h.regrefnum,          h.psiparty.name,
-            h.typeofdecl,    h.goodsflowdir,   h.refpermonth,        h.refperyear,
-            h.totalnumitems, h.totalnettomass, h.totalgoodsinvvalue, h.totalgoodsstatvalue};
+    return {h.decldate,
+            h.declrefnum,
+            h.regrefnum,
+            h.psiparty.name,
+            h.typeofdecl,
+            h.goodsflowdir,
+            h.refpermonth,
+            h.refperyear,
+            h.totalnumitems,
+            h.totalnettomass,
+            GridColumn(h.totalgoodsinvvalue).masked(totalValueMask),
+            GridColumn(h.totalgoodsstatvalue).masked(totalValueMask)};
 }
 
 /// Sent and waiting is bold; refused is red, registered navy; a declaration without a reporting unit is yellow.

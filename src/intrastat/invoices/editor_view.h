@@ -20,10 +20,11 @@ struct SourceInvoiceLines : ItemFrame {
                        {.caption = "Količina po fakturi",
                         .toolTip = "Količina u jedinici mjere po fakturi - nije obavezno unositi",
                         .mask = "99999999999.999"}};
-    CodeAndName unit{"mjera", instinvitem.goodsmeacode, instinvitem.goodsmeadesc, "tekst1"};
+    // A unit's name is a word or two, which leaves the amounts beside them room on the screen.
+    CodeAndName unit{"mjera", instinvitem.goodsmeacode, instinvitem.goodsmeadesc, "tekst1", {}, {.width = 10}};
     TextField supplementaryQuantity{instinvitem.goodscn8quantity,
                                     {.caption = "Količina po tarifnoj mjeri", .mask = "99999999999.999"}};
-    CodeAndName supplementaryUnit{"mjera", instinvitem.cn8meacode, instinvitem.cn8meadesc, "tekst1"};
+    CodeAndName supplementaryUnit{"mjera", instinvitem.cn8meacode, instinvitem.cn8meadesc, "tekst1", {}, {.width = 10}};
     TextField netMass{instinvitem.nettomass, {.caption = "Neto masa:"}};
     /// Shown only while a rule has worked out the factor.
     TextField massFactor{instinvitem.nettomasscoef, {.caption = "kg/1", .readOnly = true, .tabStop = false}};
