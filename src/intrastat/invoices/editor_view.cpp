@@ -26,17 +26,16 @@ bool isOfClosedYear(const Value& date) {
 } // namespace
 
 SourceInvoiceLines::SourceInvoiceLines() : ItemFrame(instinvitem, lineOptions()) {
-    setPages({instinvitem.itemnum, instinvitem.goodscode, instinvitem.commodcode, instinvitem.goodsdesc,
-              instinvitem.goodscn8quantity, instinvitem.cn8meacode, instinvitem.nettomass, instinvitem.nettoamount,
-              instinvitem.discountamount, instinvitem.chargeamount, instinvitem.amount, instinvitem.ctyorigcode,
-              instinvitem.expfrnamt, instinvitem.expdomamt},
-             Row{Column{Form{number, goodsCode}, description, origin},
-                 Column{Form{commodityCode, Row{quantity, unit.fldValue, unit.fldName},
-                             Row{supplementaryQuantity, supplementaryUnit.fldValue, supplementaryUnit.fldName,
-                                 supplementaryFactor},
-                             Row{netMass, massFactor}}},
-                 Column{Form{invoicedAmount, discount, charge, amount, Row{foreignExpenses, foreignCurrency},
-                             Row{domesticExpenses, domesticCurrency}}}});
+    setPages(
+        {instinvitem.itemnum, instinvitem.goodscode, instinvitem.commodcode, instinvitem.goodsdesc,
+         instinvitem.goodscn8quantity, instinvitem.cn8meacode, instinvitem.nettomass, instinvitem.nettoamount,
+         instinvitem.discountamount, instinvitem.chargeamount, instinvitem.amount, instinvitem.ctyorigcode,
+         instinvitem.expfrnamt, instinvitem.expdomamt},
+        Row{Column{Form{number, goodsCode}, description, origin},
+            Column{Form{commodityCode, Row{quantity, unit},
+                        Row{supplementaryQuantity, supplementaryUnit, supplementaryFactor}, Row{netMass, massFactor}}},
+            Column{Form{invoicedAmount, discount, charge, amount, Row{foreignExpenses, foreignCurrency},
+                        Row{domesticExpenses, domesticCurrency}}}});
     origin.fldValue.setToolTip("Obavezan podatak - zemlja podrijetla");
     commodityCode.onEnter = [this] {
         const Cursor* head = findCursor(instinvhead.cursorAlias());
