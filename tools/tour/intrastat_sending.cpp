@@ -35,6 +35,11 @@ TEST_F(IntrastatSendingTour, WalkingTheMonthsDeclarationFromItsInvoicesToCustoms
     const Screen editor = office.front();
     visit(editor.page("Stavke"), "intrastat-stavke-obrasca");
     editor.press("cmdsave");
+    office.onDialog([this](Screen lines) {
+        visit(lines, "intrastat-racuni-stavke");
+        lines.close();
+    });
+    editor.page("Stavke").press("cmdinfo");
     office.onDialog([this](Screen result) {
         visit(result, "intrastat-provjera-obrasca");
         result.close();
@@ -42,8 +47,8 @@ TEST_F(IntrastatSendingTour, WalkingTheMonthsDeclarationFromItsInvoicesToCustoms
     editor.press("cmdvalidateall");
     editor.close();
 
-    // The list learns of the wizard's declaration when it is read again.
-    list.press("cmdreloadg2b").select("Mjesec", "11").press("-> G2B").press("cmdreloadg2b");
+    // The list follows the save of the wizard's declaration; the reply comes with the next reading.
+    list.select("Mjesec", "11").press("-> G2B").press("cmdreloadg2b");
     visit(list, "intrastat-obrazac-registriran");
     // 1,140.00, 885.00 and 1,290.00 euros at 7.5345, each item in whole kuna: 8,589 + 6,668 + 9,720.
     EXPECT_EQ(list.cell("Statistička vrijednost"), "24.977");

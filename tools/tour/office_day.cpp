@@ -29,6 +29,7 @@ TEST_F(Tour, WalkingTheOfficeDayFromAReleasedDeclarationToTheAccounts) {
     visit(invoice.page("Račun"), "racun-s-jir");
 
     const Screen chooser = invoice.press("cmdprint");
+    visit(chooser, "racun-ispis");
     for (int row = 0; row < chooser.rows(); ++row)
         chooser.select(row).fillCell("", row == 0);
     office.onDialog([this](Screen preview) {
@@ -42,6 +43,9 @@ TEST_F(Tour, WalkingTheOfficeDayFromAReleasedDeclarationToTheAccounts) {
     const Screen invoices = office.open("Računi");
     invoices.press("->eRačun");
     visit(invoices, "racun-eracun");
+    // A reversed invoice of the day before stands out in the list.
+    invoices.select("Račun br.", "2/ZG1/2").press("STORNO");
+    visit(invoices, "racun-storniran");
 
     const Screen receipt = office.open("NCTS").select("Status", "028").press("POTVRDA");
     receipt.within("grid1").fillCell("Šifra", "USL001");
