@@ -70,7 +70,8 @@ ColumnWidths::Width ColumnWidths::measured(int column) const {
     const auto roomFor = [&](int count) { return letters ? textWidth(m_view, count) : digitsWidth(m_view, count); };
 
     int content = shown.width > 0 ? roomFor(shown.width) : contentWidth(column);
-    if (shown.width == 0 && (shown.cell || m_model.rowCount() == 0)) {
+    // A row number needs no room for values that are not there yet.
+    if (shown.width == 0 && !shown.showsRecno && (shown.cell || m_model.rowCount() == 0)) {
         const int most = shown.cell && letters ? widestCell : widestEmpty;
         content = std::max(content, roomFor(declared > 0 ? std::min(declared, most) : most));
     }
