@@ -4,6 +4,7 @@
 #include "support/office.h"
 
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -69,13 +70,14 @@ TEST_F(DashboardTest, FaultyAndEmptyEntriesAreLeftOut) {
     EXPECT_THROW(office.open("Kriva tipka"), DriverError);
 }
 
-TEST(Navigator, ShowsTheWholeNameOfEveryEntryOfEachEdition) {
+TEST(Navigator, ShowsTheWholeNameOfEveryEntryOfEachEditionWithoutScrolling) {
     for (const char* edition : {"VESTAR", "MIRDAN", "DORVALENA"}) {
         SCOPED_TRACE(edition);
         Office office{{.edition = edition}};
         const QAbstractItemView* navigator = office.mainWindow().widget().findChild<QTreeWidget*>("navigator");
         ASSERT_TRUE(navigator);
         EXPECT_LE(navigator->sizeHintForColumn(0), navigator->viewport()->width());
+        EXPECT_FALSE(navigator->verticalScrollBar()->isVisible());
     }
 }
 

@@ -9,13 +9,15 @@ namespace vestar {
 namespace {
 
 constexpr int commandRole = Qt::UserRole;
+constexpr int headingHeight = 24, headingGap = 8;
+constexpr int roomiestItem = 26, tightestItem = 22;
 
 /// A folder's heading stands apart from the items of the folder above it.
-RowLook rowLook(const QModelIndex& index) {
+RowLook rowLook(const QModelIndex& index, int itemHeight) {
     const bool heading = !index.parent().isValid();
-    return {.margins = {6, heading ? 8 : 0, 6, 0},
+    return {.margins = {6, heading ? headingGap : 0, 6, 0},
             .padding = {8, 0, 0, 0},
-            .height = heading ? 24 : 26,
+            .height = heading ? headingHeight : itemHeight,
             .radius = 4,
             .bandWhen = QStyle::State_MouseOver | QStyle::State_HasFocus};
 }
@@ -42,7 +44,8 @@ Navigator::Navigator(const QList<DashboardEntry>& folders, Runner run) : m_run(s
     QPalette colours = palette();
     colours.setColor(QPalette::Base, QColor(0xe9, 0xed, 0xf2));
     setPalette(colours);
-    setItemDelegate(new RowLookDelegate(rowLook, this));
+    setItemDelegate(
+        new RowLookDelegate([this](const QModelIndex& index) { return rowLook(index, m_itemHeight); }, this));
 
     for (const DashboardEntry& folder : folders)
         if (!folder.children.isEmpty())
@@ -70,6 +73,22 @@ void Navigator::addFolder(const DashboardEntry& folder) {
         item->setData(0, commandRole, entry.command);
     }
     header->setExpanded(true);
+}
+
+// A long navigator closes its items up before it scrolls, so that a screen 768 pixels high still shows every entry.
+void Navigator::resizeEvent(QResizeEvent* event) {
+    QTreeWidget::resizeEvent(event);
+    int items = 0;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        items += topLevelItem(i)->childCount();
+    if (items == 0)
+        return;
+    const int room = viewport()->height() - topLevelItemCount() * (headingHeight + headingGap);
+    const int height = std::clamp(room / items, tightestItem, roomiestItem);
+    if (height != m_itemHeight) {
+        m_itemHeight = height;
+        scheduleDelayedItemsLayout();
+    }
 }
 
 void Navigator::choose(QTreeWidgetItem& item) {

@@ -16,10 +16,12 @@ public:
 private:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void addFolder(const DashboardEntry& folder);
     void choose(QTreeWidgetItem& item);
 
     Runner m_run;
+    int m_itemHeight = 26;
 };
 
 /// One of the program's icons by its name, or a picture file.
