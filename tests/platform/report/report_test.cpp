@@ -185,6 +185,12 @@ TEST_F(Reports, RunChoosesRowsPagesAndPaper) {
     EXPECT_THAT(runTool("pdfinfo", {"form.pdf"}), Holds("595 x 420"));
 }
 
+TEST_F(Reports, TextThatItsValuesLeaveBlankTakesNoRoom) {
+    for (int row = 0; row < 100; ++row)
+        add("DE", "", "", 0);
+    EXPECT_EQ(layOut("<detail><text>{kind}</text><text>{iif(empty(kind), '', 'x')}</text></detail>")->pageCount(), 1);
+}
+
 TEST_F(Reports, EmptyCursorStillGivesAPage) {
     EXPECT_THAT(printed(R"(<table><column label="Iznos" sum="true">{amount}</column></table>)"),
                 Holds("Iznos\nNema podataka."));

@@ -152,7 +152,8 @@ Marks Measurer::marksOf(const Element& element, double width) {
         return {
             {aligned({std::min(width, double(bars.modules.size()) * barcodeModule), pictureHeight(element)}), bars}};
     }
-    if (element.lines.empty())
+    // A text whose every line was left blank by its values is dropped whole, as its lines are.
+    if (element.lines.empty() || text.isEmpty())
         return {};
     if (element.vertical)
         return verticalText(element, text, width);
