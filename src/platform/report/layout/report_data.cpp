@@ -20,8 +20,12 @@ auto keepingPosition(Cursor* cursor) {
     });
 }
 
+// Blanks that pad a value to a width line nothing up in a proportional font, so every line of it is trimmed alike.
 QString withPlainBreaks(QString text) {
-    return text.replace("\r\n", "\n").replace('\r', '\n').replace('\t', ' ');
+    QStringList lines = text.replace("\r\n", "\n").replace('\r', '\n').replace('\t', ' ').split('\n');
+    for (QString& line : lines)
+        line = line.trimmed();
+    return lines.join('\n');
 }
 
 } // namespace
