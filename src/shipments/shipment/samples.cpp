@@ -35,6 +35,12 @@ struct Consignment {
     QList<std::pair<Decimal, QString>> values;
     QList<std::pair<QString, Decimal>> charges;
     bool adr = false;
+    Decimal volume;
+    Decimal chargedMass;
+    Decimal loadingMetres;
+    QString packaging;
+    QString marks;
+    QString documents;
 
     Record row() const {
         QList<Record> valueRows, chargeRows;
@@ -61,6 +67,12 @@ struct Consignment {
                 {pojpos_z.sklbrkol, Decimal(packages)},
                 {pojpos_z.sklbrutto, mass},
                 {pojpos_z.adr, adr},
+                {pojpos_z.volumen, volume},
+                {pojpos_z.obr_kg, chargedMass},
+                {pojpos_z.lade_m, loadingMetres},
+                {pojpos_z.opikoleta, packaging},
+                {pojpos_z.signo, marks},
+                {pojpos_z.popr_dok, documents},
                 {pojpos_z.fakvripos, rowsToXml(pojpos_zfakvripos.columnSpecs(), valueRows)},
                 {pojpos_z.obracun, rowsToXml(pojpos_zobracun.columnSpecs(), chargeRows)}};
     }
@@ -107,6 +119,11 @@ void addSampleShipments() {
            {zbpos_z.ci_granica_id, "HR070238"},
            {zbpos_z.ci_granica_tx, office("HR070238")},
            {zbpos_z.ci_gr_kontbr, "26DE00760100418821"},
+           {zbpos_z.ci_gr_datum, today().addDays(-1)},
+           {zbpos_z.ci_prijave_id, "HR070068"},
+           {zbpos_z.ci_prijave_tx, office("HR070068")},
+           {zbpos_z.ci_pr_kontbr, "26HR07006800014735"},
+           {zbpos_z.ci_pr_datum, today().addDays(-1)},
            {zbpos_z.vrsta_provoznog_dokumenta, "T1"},
            {zbpos_z.oznaka_provoznog_dokumenta, "26DE00760100418821"},
            {zbpos_z.prijavljeno_posiljki, Decimal(2)},
@@ -121,7 +138,14 @@ void addSampleShipments() {
             18,
             2650.5_d,
             {{18400, "EUR"}},
-            {{"13", 120}, {"6", 85}, {"12", 42.5_d}, {"19-1", 60}}},
+            {{"13", 120}, {"6", 85}, {"12", 42.5_d}, {"19-1", 60}},
+            false,
+            7.2_d,
+            2650.5_d,
+            0,
+            "Drveni sanduci",
+            "AGV 1-18",
+            "Račun 2026-0418, CMR 118422"},
            {"AW-4471-2",
             "Alatnica_Brezje_d.o.o.",
             "Kvarner_šped_d.o.o.",
@@ -130,7 +154,14 @@ void addSampleShipments() {
             12,
             1549.5_d,
             {{9650, "EUR"}, {1200, "CHF"}},
-            {{"13", 120}, {"6", 55}, {"19-2", 95}}}});
+            {{"13", 120}, {"6", 55}, {"19-2", 95}},
+            false,
+            4.8_d,
+            1598.4_d,
+            0,
+            "Kartonske kutije na dvije palete",
+            "AB 1-12",
+            "Račun 2026-0419, CMR 118422"}});
     store(consolidatedDispatch,
           {{zbpos_z.datum_izrade, today()},
            {zbpos_z.pozicija, "OT-2026-031"},
@@ -138,7 +169,18 @@ void addSampleShipments() {
            {zbpos_z.prev_id, "Panon_prijevoz_d.o.o."},
            {zbpos_z.vozilo_vrsta_id, "Kamion"},
            {zbpos_z.vozilo_regbr, "OS 552-KM"},
-           {zbpos_z.vozac_id, "Ivan Barišić"}},
+           {zbpos_z.vozac_id, "Ivan Barišić"},
+           {zbpos_z.ci_granica_id, "HR030163"},
+           {zbpos_z.ci_granica_tx, office("HR030163")},
+           {zbpos_z.ci_prijave_id, "HR070068"},
+           {zbpos_z.ci_prijave_tx, office("HR070068")},
+           {zbpos_z.ci_pr_kontbr, "26HR07006800015039"},
+           {zbpos_z.ci_pr_datum, today()},
+           {zbpos_z.vrsta_provoznog_dokumenta, "T1"},
+           {zbpos_z.oznaka_provoznog_dokumenta, "26HR07006800015039"},
+           {zbpos_z.prijavljeno_posiljki, Decimal(1)},
+           {zbpos_z.prijavljeno_koleta, Decimal(24)},
+           {zbpos_z.prijavljeno_brutto, Decimal(640)}},
           {{"OT-31-1",
             "Bosnadrvo_d.o.o.",
             "Jantar_špedicija_d.o.o.",
@@ -148,12 +190,27 @@ void addSampleShipments() {
             640,
             {{5230, "EUR"}},
             {{"5", 180}},
-            true}});
+            true,
+            3.6_d,
+            1198.8_d,
+            2.4_d,
+            "Plastični kanistri na paletama",
+            "MED 1-24",
+            "Račun 26-1187, izjava o opasnoj robi"}});
     store(singleReceipt,
           {{zbpos_z.datum_izrade, today()},
+           {zbpos_z.pozicija, "PR-2026-121"},
            {zbpos_z.inosped_id, "Sjever_tekstil_d.o.o."},
            {zbpos_z.prev_id, "Bura_transporti_d.o.o."},
-           {zbpos_z.vozilo_regbr, "ZG 1187-EH"}},
+           {zbpos_z.vozilo_vrsta_id, "Kombi"},
+           {zbpos_z.vozilo_regbr, "ZG 1187-EH"},
+           {zbpos_z.ci_prijave_id, "HR070068"},
+           {zbpos_z.ci_prijave_tx, office("HR070068")},
+           {zbpos_z.ci_pr_kontbr, "26HR07006800015046"},
+           {zbpos_z.ci_pr_datum, today()},
+           {zbpos_z.prijavljeno_posiljki, Decimal(1)},
+           {zbpos_z.prijavljeno_koleta, Decimal(4)},
+           {zbpos_z.prijavljeno_brutto, Decimal(380)}},
           {{"",
             "Sjever_tekstil_d.o.o.",
             "Jantar_špedicija_d.o.o.",
@@ -162,12 +219,24 @@ void addSampleShipments() {
             4,
             380,
             {{7420, "EUR"}},
-            {{"13", 80}, {"14", 35}}}});
+            {{"13", 80}, {"14", 35}},
+            false,
+            2.1_d,
+            699.3_d,
+            0,
+            "Drveni sanduci",
+            "ST 1-4",
+            "Račun 2026-0422"}});
     store(singleDispatch,
           {{zbpos_z.datum_izrade, today()},
+           {zbpos_z.pozicija, "OT-2026-034"},
            {zbpos_z.inosped_id, "Istra_vina_i_ulja_d.o.o."},
            {zbpos_z.prev_id, "Panon_prijevoz_d.o.o."},
-           {zbpos_z.vozilo_regbr, "PU 310-IV"}},
+           {zbpos_z.vozilo_vrsta_id, "Kamion"},
+           {zbpos_z.vozilo_regbr, "PU 310-IV"},
+           {zbpos_z.prijavljeno_posiljki, Decimal(1)},
+           {zbpos_z.prijavljeno_koleta, Decimal(40)},
+           {zbpos_z.prijavljeno_brutto, Decimal(820)}},
           {{"",
             "Bosnadrvo_d.o.o.",
             "Kvarner_šped_d.o.o.",
@@ -176,7 +245,14 @@ void addSampleShipments() {
             40,
             820,
             {{6100, "EUR"}},
-            {{"5", 150}}}});
+            {{"5", 150}},
+            false,
+            2.4_d,
+            820,
+            1.6_d,
+            "Kartonske kutije na paletama",
+            "IVU 1-40",
+            "Račun 2026-0431"}});
 }
 
 } // namespace vestar
