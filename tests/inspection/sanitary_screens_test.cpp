@@ -189,11 +189,12 @@ TEST_F(SanitaryScreens, ARequestPrintsOnTheFormOfItsKindWithItsItems) {
 }
 
 TEST_F(SanitaryScreens, TheListWritesTheStoredRequestForTheInspectorate) {
+    updateRows(db(), gdsanhead, {{gdsanhead.carrier.ctycode, ""}}, equals(gdsanhead.docrefnum, "0000001"));
     const Screen list = office.open("Sanitarni zahtjevi").select("Broj", "0000001");
     script().chooseFile("zahtjev.xml");
-    // The sample lacks what the inspectorate needs of its carrier: it is listed, and the file is written all the same.
-    script().expectMessage("- vrsta prijevoznog sredstva");
-    script().expectMessage("- vrsta prijevoznog sredstva");
+    // What the inspectorate needs of the carrier is listed, and the file is written all the same.
+    script().expectMessage("- dr`ava prijevoznika");
+    script().expectMessage("- dr`ava prijevoznika");
     list.press("cmdexpxml");
     QFile written("zahtjev.xml");
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -207,7 +208,7 @@ TEST_F(SanitaryScreens, AListedRequestIsClonedIntoANewOneAndAnotherDeletedWithIt
     const Screen clone = list.press("cmdclone");
     EXPECT_EQ(clone.text("docrefnum"), "");
     EXPECT_EQ(clone.text("gsirefnum"), "");
-    EXPECT_EQ(clone.text("consignorname"), "Mare Nostrum S.p.A.");
+    EXPECT_EQ(clone.text("consignorname"), "Ceramiche Adriatiche S.r.l.");
     EXPECT_EQ(clone.text("docdate"), today().toString("dd.MM.yyyy"));
     EXPECT_EQ(clone.page("Imenovanja").rows(), 1);
     clone.press("cmdsave").close();
