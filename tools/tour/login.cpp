@@ -1,6 +1,7 @@
 #include "tour.h"
 
 #include "master/office/login_form.h"
+#include "shell/startup/work_areas.h"
 
 namespace vestar {
 
@@ -10,6 +11,20 @@ TEST_F(Tour, Login) {
         form.key("Esc");
     });
     withDialogs([] { askForOperator(); });
+}
+
+TEST_F(Tour, WorkAreaChooser) {
+    office.onDialog([this](Screen form) {
+        visit(form, "podrucje-rada");
+        form.key("Esc");
+    });
+    withDialogs([this] {
+        chooseWorkArea({{.name = "Jantar špedicija - Zagreb"},
+                        {.name = "Jantar špedicija - Rijeka"},
+                        {.name = "Test podaci", .testMode = true},
+                        {.name = "Arhiva 2025"}},
+                       &office.mainWindow().widget());
+    });
 }
 
 } // namespace vestar
