@@ -38,7 +38,8 @@ void addSamplePhytosanitaryRequest() {
                            {gdfito.consignee.postcode, "31000"},
                            {gdfito.consignee.city, "Osijek"},
                            {gdfito.consignee.ctycode, "HR"},
-                           {gdfito.consignee.ctyname, "Hrvatska"}});
+                           {gdfito.consignee.ctyname, "Hrvatska"},
+                           {gdfito.consignee.tin, "HR36018159080"}});
     model.dataSaveOrThrow();
 }
 

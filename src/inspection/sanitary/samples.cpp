@@ -140,8 +140,10 @@ void addSampleSanitaryRequests() {
         setParty(gdsanhead.consignor, sample.consignor);
         setParty(gdsanhead.consignee, sample.consignee);
         setParty(gdsanhead.expimp, sample.consignee);
-        setParty(gdsanhead.carrier,
-                 {"Bura transporti d.o.o.", "Kukuljanovo 312", "51227", "Kukuljanovo", "HR", "Hrvatska"});
+        setParty(gdsanhead.carrier, {"Bura transporti d.o.o.", "Kukuljanovo 312", "51227", "Kukuljanovo", "HR",
+                                     "Hrvatska", "HR19960308249"});
+        setParty(gdsanhead.driver, {"Nikola Matijević", "Zametska 40", "51000", "Rijeka", "HR", "Hrvatska"});
+        head.set(gdsanhead.drivertel, "+385 91 555 0254");
         if (*dangerous.adrClass != 0) {
             head.assign({{gdsanhead.carriertrlicrefnum, QString("ADR-HR-26-%1").arg(day * 73)},
                          {gdsanhead.implicclass, QString(dangerous.licenceClass)},
