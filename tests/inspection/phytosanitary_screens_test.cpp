@@ -35,6 +35,12 @@ TEST_F(PhytosanitaryRequests, OneStartedOnADeclarationIsSavedAtOnceListedAndPrin
                                                Holds(declaration[gdhead.locrefnum])));
 }
 
+TEST_F(PhytosanitaryRequests, TheQuantityKeepsItsDecimals) {
+    const Screen editor = office.open("NCTS").select("LRN", sample("UZ-5")[gdhead.locrefnum]).press("FITO");
+    editor.fill("goodsquantity", "18250,75").key("Ctrl+S");
+    EXPECT_EQ(stored().value(1)[gdfito.goodsquantity], 18250.75_d);
+}
+
 TEST_F(PhytosanitaryRequests, OneDeletedMeanwhileIsNotPrintedBlank) {
     TestPrinters printers;
     const Screen list = office.open("Fitopatološki zahtjevi");

@@ -75,6 +75,18 @@ TEST_F(SanitaryScreens, AnAddedItemMustBeSavedBeforeTheRequest) {
     EXPECT_THAT(numbers, ElementsAre(1, 2));
 }
 
+TEST_F(SanitaryScreens, MassAndFeesKeepTheirCents) {
+    const Screen editor = fromDeclaration("UZ-5").choose("doctype", "Hrana");
+    editor.fill({{"dutypaid", "12,50"}, {"taxpaid", "7,25"}});
+    editor.page("Imenovanja").press("pgview/cmditemnew").fill({{"goodsdesc", "Jabuke"}, {"nettomass", "1234,56"}});
+    editor.press("cmditemsave").press("cmdsave");
+    ASSERT_EQ(stored().size(), 1);
+    EXPECT_EQ(stored()[0][gdsanhead.dutypaid], 12.5_d);
+    EXPECT_EQ(stored()[0][gdsanhead.taxpaid], 7.25_d);
+    EXPECT_EQ(select(gdsanitem).where(equals(gdsanitem.goodsdesc, "Jabuke")).rows(db()).value(0)[gdsanitem.nettomass],
+              1234.56_d);
+}
+
 TEST_F(SanitaryScreens, AnImportDeclarationGivesAnItemForEachOfItsItems) {
     const qint64 head = insertRow(db(), aisgdhead,
                                   {{aisgdhead.locrefnum, "26HRAIS0000000012"},

@@ -38,7 +38,7 @@ struct PhytosanitaryView : EditorView {
     TextField packageKind{gdfito.packageskind, {.caption = "vrsta", .format = "!"}};
     TextField packages{gdfito.packagesnum, {.caption = "broj koleta"}};
     TextField packagesOther{gdfito.packagesothref, {.caption = "ostalo"}};
-    TextField quantity{gdfito.goodsquantity, {.caption = "Količina", .mask = "9999999,99"}};
+    TextField quantity{gdfito.goodsquantity, {.caption = "Količina", .mask = "9999999.99"}};
     TextField quantityDesc{gdfito.goodsquantitydesc, {.caption = ""}};
 };
 

@@ -35,7 +35,7 @@ struct SanitaryItems : ItemFrame {
                             {.caption = "Šifra robe", .toolTip = "Šifra robe po carinskoj tarifi"}};
     EditField description{gdsanitem.goodsdesc, {.caption = "Opis robe", .lines = 4}};
     TextField packages{gdsanitem.packagesnum, {.caption = "Broj komada (koleta)"}};
-    TextField netMass{gdsanitem.nettomass, {.caption = "Količina (kg neto)", .mask = "999999999,99"}};
+    TextField netMass{gdsanitem.nettomass, {.caption = "Količina (kg neto)", .mask = "999999999.99"}};
     TraderBlock manufacturer{gdsanitem.manufact, {"Proizvođač"}};
     CountryField origin{gdsanitem.ctyorigincode, gdsanitem.ctyoriginname, "Zemlja podrijetla"};
     ComboField adrClass{gdsanitem.adr_klasa,
@@ -67,8 +67,8 @@ struct SanitaryView : EditorView {
     TextField futureLocation{gdsanhead.futuregoodsloc, {.caption = "Pošiljka se smješta u"}};
     TextField inspectionDate{gdsanhead.prepdate, {.caption = "Pregled pošiljke"}};
     TextField inspectionTime{gdsanhead.preptime, {.caption = "u"}};
-    TextField dutyPaid{gdsanhead.dutypaid, {.caption = "Uplaćene naknade", .mask = "999999999,99"}};
-    TextField taxPaid{gdsanhead.taxpaid, {.caption = "Uplaćeno pristojbi", .mask = "999999999,99"}};
+    TextField dutyPaid{gdsanhead.dutypaid, {.caption = "Uplaćene naknade", .mask = "999999999.99"}};
+    TextField taxPaid{gdsanhead.taxpaid, {.caption = "Uplaćeno pristojbi", .mask = "999999999.99"}};
     TextField gsiNumber{gdsanhead.gsirefnum, {.caption = "GSI broj:"}};
 
     TraderBlock importer{gdsanhead.expimp, {"Uvoznik"}};
