@@ -90,7 +90,9 @@ TEST_F(ShipmentTour, ReceivingAConsolidatedShipmentAndDispatchingASingleOne) {
     visit(receipt.page("Osnovni podaci"), "zbirni-prijem-snimljen");
     receipt.close();
 
-    receipts.press("cmdsetstatus").choose("cbostatcode", "Otpremnik obaviješten").press("Snimi");
+    const Screen status = receipts.press("cmdsetstatus").choose("cbostatcode", "Otpremnik obaviješten");
+    visit(status, "zbirni-prijem-status-obrazac");
+    status.press("Snimi");
     visit(receipts, "zbirni-prijem-status");
     previewAll(receipts, {{"Obavijest o prispijeću pošiljke", "zbirni-prijem-obavijest"},
                           {"Popis za istovar", "zbirni-prijem-popis-za-istovar"},
@@ -125,6 +127,11 @@ TEST_F(ShipmentTour, ReceivingAConsolidatedShipmentAndDispatchingASingleOne) {
     const Screen overview = office.open("Pošiljke - pregled");
     visit(overview, "pregled-posiljaka");
     visit(overview.select("Id pošiljke", "AW-4472-2").press("cmdedit"), "pregled-posiljka");
+}
+
+TEST_F(ShipmentTour, PartnerPickList) {
+    const Screen receipt = office.open("Zbirne pošiljke - prijem").press("cmdnew");
+    visit(receipt.type("inosped_id", "Alp").key("F5"), "zbirni-prijem-partner-odabir");
 }
 
 } // namespace
