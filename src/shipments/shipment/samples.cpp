@@ -109,6 +109,7 @@ void addSampleShipments() {
         updateRows(db(), imenik, {{imenik.id_otpr, forwarder}}, equals(imenik.skr_naziv, importer));
     store(consolidatedReceipt,
           {{zbpos_z.datum_izrade, today().addDays(-1)},
+           {zbpos_z.issuerrep, "Ana Horvat"},
            {zbpos_z.pozicija, "PR-2026-118"},
            {zbpos_z.inosped_id, "Alpenwerk_Maschinen_GmbH"},
            {zbpos_z.inosped_pozicija, "Alpe/4471"},
@@ -164,6 +165,7 @@ void addSampleShipments() {
             "Račun 2026-0419, CMR 118422"}});
     store(consolidatedDispatch,
           {{zbpos_z.datum_izrade, today()},
+           {zbpos_z.issuerrep, "Marko Kovačević"},
            {zbpos_z.pozicija, "OT-2026-031"},
            {zbpos_z.inosped_id, "Bosnadrvo_d.o.o."},
            {zbpos_z.prev_id, "Panon_prijevoz_d.o.o."},
@@ -199,6 +201,7 @@ void addSampleShipments() {
             "Račun 26-1187, izjava o opasnoj robi"}});
     store(singleReceipt,
           {{zbpos_z.datum_izrade, today()},
+           {zbpos_z.issuerrep, "Ana Horvat"},
            {zbpos_z.pozicija, "PR-2026-121"},
            {zbpos_z.inosped_id, "Sjever_tekstil_d.o.o."},
            {zbpos_z.prev_id, "Bura_transporti_d.o.o."},
@@ -229,6 +232,7 @@ void addSampleShipments() {
             "Račun 2026-0422"}});
     store(singleDispatch,
           {{zbpos_z.datum_izrade, today()},
+           {zbpos_z.issuerrep, "Marko Kovačević"},
            {zbpos_z.pozicija, "OT-2026-034"},
            {zbpos_z.inosped_id, "Istra_vina_i_ulja_d.o.o."},
            {zbpos_z.prev_id, "Panon_prijevoz_d.o.o."},
