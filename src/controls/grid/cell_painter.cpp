@@ -1,6 +1,7 @@
 #include "controls/grid/cell_painter.h"
 
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_model.h"
 #include "controls/grid/text_room.h"
 #include "controls/metrics.h"
 
@@ -47,25 +48,51 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     const QStyleOptionViewItem cell = styled(option, index);
     const bool focused = m_grid.holdsFocus();
     const QColor highlight = cell.palette.color(QPalette::Active, QPalette::Highlight);
+    const auto kind = GroupedRows::Kind(index.data(GridModel::LineKindRole).toInt());
+    const bool heading = kind == GroupedRows::Kind::Header;
 
     painter->save();
-    painter->fillRect(cell.rect, cell.backgroundBrush);
+    painter->fillRect(cell.rect, heading                             ? cell.palette.window()
+                                 : kind == GroupedRows::Kind::Footer ? cell.palette.alternateBase()
+                                                                     : cell.backgroundBrush);
     if (m_grid.options().highlightRow && index.row() == m_grid.currentIndex().row()) {
         QColor tint = highlight;
         tint.setAlpha(focused ? 72 : 40);
         painter->fillRect(cell.rect, tint);
     }
-    paintContent(*painter, cell);
-    if (!m_grid.options().rowLines) {
+    if (heading)
+        paintHeading(*painter, cell);
+    else
+        paintContent(*painter, cell);
+    if (!m_grid.showGrid()) {
         const auto lines = QRgb(m_grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &cell, &m_grid));
         painter->setPen(QColor::fromRgba(lines));
-        painter->drawLine(cell.rect.topRight(), cell.rect.bottomRight());
+        if (!heading)
+            painter->drawLine(cell.rect.topRight(), cell.rect.bottomRight());
+        if (m_grid.options().rowLines)
+            painter->drawLine(cell.rect.bottomLeft(), cell.rect.bottomRight());
     }
-    if (focused && index == m_grid.currentIndex()) {
+    if (focused && index == m_grid.currentIndex() && !heading) {
         painter->setPen(highlight);
         painter->drawRect(cell.rect.adjusted(0, 0, -1, -1));
     }
     painter->restore();
+}
+
+void CellPainter::paintHeading(QPainter& painter, const QStyleOptionViewItem& cell) const {
+    // Each cell paints its part of the one heading, which stands at the left of the view whatever the scrolling.
+    painter.setClipRect(cell.rect);
+    const QRect arrow = m_grid.groupArrowRect(cell.index.row());
+    QStyleOption mark;
+    mark.initFrom(&m_grid);
+    mark.rect = arrow.adjusted(arrow.width() / 4, arrow.height() / 4, -arrow.width() / 4, -arrow.height() / 4);
+    const bool collapsed = cell.index.data(GridModel::GroupCollapsedRole).toBool();
+    m_grid.style()->drawPrimitive(collapsed ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowDown, &mark,
+                                  &painter, &m_grid);
+    const QRect room(arrow.right() + textMargin, cell.rect.top(), m_grid.viewport()->width(), cell.rect.height());
+    painter.setFont(cell.font);
+    painter.setPen(cell.palette.color(QPalette::Text));
+    painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, cell.index.data().toString());
 }
 
 void CellPainter::paintContent(QPainter& painter, const QStyleOptionViewItem& cell) const {

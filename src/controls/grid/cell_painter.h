@@ -6,7 +6,8 @@ namespace vestar {
 
 class Grid;
 
-/// Paints a cell: the tint of the current row, which keeps the row's own colours, and the frame of the active cell.
+/// Paints a cell: the tint of the current row, which keeps the row's own colours, and the frame of the active cell;
+/// on a group's header line, its part of the heading that runs across the line.
 class CellPainter : public QStyledItemDelegate {
 public:
     explicit CellPainter(Grid& grid);
@@ -25,6 +26,7 @@ protected:
 
 private:
     void paintContent(QPainter& painter, const QStyleOptionViewItem& cell) const;
+    void paintHeading(QPainter& painter, const QStyleOptionViewItem& cell) const;
 
     Grid& m_grid;
 };

@@ -27,6 +27,7 @@ constexpr int fewestRows = 2;
 constexpr int screenfulOfRows = 60;
 constexpr int fewestCharacters = 24;
 constexpr int mostWantedWidth = 900;
+constexpr int groupIndent = 16; // pixels a level
 
 } // namespace
 
@@ -236,7 +237,11 @@ Field& Grid::cellField(const ColumnSpec& column) const {
 
 void Grid::setRowLines(bool shown) {
     m_options.rowLines = shown;
-    setShowGrid(shown);
+    showGridLines();
+}
+
+void Grid::showGridLines() {
+    setShowGrid(m_options.rowLines && m_model->grouping().isEmpty());
     viewport()->update();
 }
 
@@ -267,7 +272,7 @@ void Grid::followCursor() {
         m_widths->measure();
     if (change == Change::Columns)
         updateGeometry();
-    showCurrent(cursor && cursor->hasRow() ? cursor->position() : -1, m_column);
+    showCurrent(currentLine(), m_column);
     m_entry->follow();
     if (change >= Change::Values)
         fitRowsFrom(rowAt(0));
@@ -292,6 +297,131 @@ void Grid::showCurrent(int row, int column) {
     m_column = column;
     m_selection->show(m_model->index(row, column));
     viewport()->update();
+}
+
+int Grid::currentLine() {
+    const Cursor* cursor = boundCursor();
+    if (!cursor || !cursor->hasRow())
+        return -1;
+    const GroupedRows& groups = m_model->groups();
+    if (!m_currentGroup.isEmpty()) {
+        const int group = groups.groupAt(m_currentGroup);
+        if (group >= 0 && cursor->position() == m_groupAnchor)
+            return groups.headerLine(group);
+        m_currentGroup.clear();
+    }
+    return groups.lineOf(cursor->position());
+}
+
+void Grid::setGrouping(QStringList columns) {
+    m_currentGroup.clear();
+    m_model->setGrouping(std::move(columns));
+    showGridLines();
+    followCursor();
+    showCurrent(currentLine(), m_column);
+}
+
+const QStringList& Grid::grouping() const {
+    return m_model->grouping();
+}
+
+void Grid::setGroupFooter(std::function<QString(int column, const std::vector<int>& rows)> texts) {
+    m_model->setGroupFooter(std::move(texts));
+    followCursor();
+    showCurrent(currentLine(), m_column);
+}
+
+void Grid::expandAll() {
+    followCursor();
+    m_model->setAllCollapsed(false);
+    showCurrent(currentLine(), m_column);
+}
+
+void Grid::collapseAll() {
+    followCursor();
+    m_model->setAllCollapsed(true);
+    showCurrent(currentLine(), m_column);
+}
+
+void Grid::setGroupCollapsed(int group, bool collapsed) {
+    m_model->setCollapsed(group, collapsed);
+    showCurrent(currentLine(), m_column);
+    scrollTo(currentIndex());
+}
+
+void Grid::toggleGroupAt(int line) {
+    const GroupedRows& groups = m_model->groups();
+    if (line >= 0 && line < m_model->rowCount() && groups.line(line).kind == GroupedRows::Kind::Header)
+        setGroupCollapsed(groups.line(line).index, !groups.isCollapsed(groups.line(line).index));
+}
+
+const GroupedRows& Grid::groupedRows() const {
+    return m_model->groups();
+}
+
+std::vector<int> Grid::rowsAt(int line) const {
+    const GroupedRows& groups = m_model->groups();
+    if (line < 0 || line >= m_model->rowCount())
+        return {};
+    const GroupedRows::Line found = groups.line(line);
+    if (found.kind == GroupedRows::Kind::Row)
+        return {found.index};
+    if (found.kind == GroupedRows::Kind::Header && groups.isCollapsed(found.index))
+        return groups.rowsOf(found.index);
+    return {};
+}
+
+bool Grid::isOnRow() {
+    followCursor();
+    const int line = currentLine();
+    return line >= 0 && m_model->groups().line(line).kind == GroupedRows::Kind::Row;
+}
+
+void Grid::showRow(int position) {
+    followCursor();
+    Cursor* cursor = boundCursor();
+    if (!cursor || position < 0 || position >= cursor->count())
+        return;
+    m_currentGroup.clear();
+    const GroupedRows& groups = m_model->groups();
+    for (int group = groups.groupOf(position); group >= 0; group = groups.group(group).parent) {
+        if (groups.isCollapsed(group))
+            m_model->setCollapsed(group, false);
+    }
+    cursor->moveTo(position);
+    followCursor();
+    showCurrent(currentLine(), m_column);
+    scrollTo(currentIndex());
+}
+
+QString Grid::rowText(int position, int column) const {
+    return column >= 0 && column < m_model->columnCount() ? m_model->rowText(position, column) : QString();
+}
+
+int Grid::columnNamed(const QString& name) const {
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (equalsIgnoringCase(m_model->column(column).name, name))
+            return column;
+    }
+    return -1;
+}
+
+QString Grid::columnName(int column) const {
+    return column >= 0 && column < m_model->columnCount() ? m_model->column(column).name : QString();
+}
+
+QString Grid::groupHeading(int group) const {
+    return m_model->heading(group);
+}
+
+QString Grid::groupFooter(int group, int column) const {
+    return m_model->footerText(group, column);
+}
+
+QRect Grid::groupArrowRect(int line) const {
+    const int level = m_model->index(line, 0).data(GridModel::GroupLevelRole).toInt();
+    const int height = rowHeight(line);
+    return {groupIndent * level + 2, rowViewportPosition(line), height, height};
 }
 
 QString Grid::profilePath(int column) const {

@@ -15,6 +15,7 @@ namespace vestar {
 class CellEntry;
 class ColumnWidths;
 class GridModel;
+class GroupedRows;
 class HeaderOrdering;
 class Layout;
 
@@ -101,6 +102,39 @@ public:
     /// Whether its window's keyboard input goes to it or to one of its cells.
     bool holdsFocus() const;
 
+    /// Groups the rows by these configured columns, outermost first; none shows the rows as they are. Each group
+    /// stands under a header line with the column's caption, the value and the number of its rows. A click on the
+    /// header's arrow, a double click, Enter, "+" and "-" open and close it; Right and Left do too, and go on to the
+    /// group's first line and to the group around it. "-" on a row closes the row's group. A footer line is never
+    /// current, and a header line stands on its group's first row. For a grid without cell controls.
+    void setGrouping(QStringList columns);
+    const QStringList& grouping() const;
+    /// Ends every open group with a footer line of these texts under the columns, from 0; empty shows none.
+    void setGroupFooter(std::function<QString(int column, const std::vector<int>& rows)> texts);
+    void expandAll();
+    void collapseAll();
+    /// The lines as they were when the grid last caught up with the cursor.
+    const GroupedRows& groupedRows() const;
+    /// The rows that a line stands for: its own, or all those of a closed group; none for an open group's header or
+    /// for a footer.
+    std::vector<int> rowsAt(int line) const;
+    /// Whether the current line shows the cursor's row, and not a group's header.
+    bool isOnRow();
+    /// Makes the cursor's row at this position the current line, opening the groups that hide it.
+    void showRow(int position);
+    /// A cell of a row, from 0 among the shown columns, as it shows or would show.
+    QString rowText(int position, int column) const;
+    /// The column, from 0, of a configured column's name; -1 for none.
+    int columnNamed(const QString& name) const;
+    /// The configured name of a column, from 0.
+    QString columnName(int column) const;
+    /// A group's header line: the grouping column's caption, the group's value and the number of its rows.
+    QString groupHeading(int group) const;
+    /// A group's footer text under a column, from 0.
+    QString groupFooter(int group, int column) const;
+    /// Where the arrow of a group's header line stands in the viewport.
+    QRect groupArrowRect(int line) const;
+
     /// Catches up with the cursor now; otherwise that happens when the program is next idle.
     void refreshNode() override;
     QString boundAlias() const override;
@@ -118,6 +152,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void updateGeometries() override;
     bool viewportEvent(QEvent* event) override;
@@ -135,6 +170,16 @@ private:
     void followCursor();
     void columnsChanged();
     void showCurrent(int row, int column);
+    /// The line of the cursor's row, or of the group's header that stands on it.
+    int currentLine();
+    /// The keys that open and close groups.
+    bool groupKey(const QKeyEvent& key);
+    /// The line itself, or the nearest on from it that is no footer; the current one when there is none.
+    QModelIndex pastFooters(QModelIndex target, int step) const;
+    void setGroupCollapsed(int group, bool collapsed);
+    void toggleGroupAt(int line);
+    /// Row lines of Qt's own would cross a group's heading, so the painter draws them while rows are grouped.
+    void showGridLines();
     QString profilePath(int column) const;
     void restoreColumnOrder();
     void storeColumnSettings() const;
@@ -159,6 +204,8 @@ private:
     std::unique_ptr<HeaderOrdering> m_ordering;
     LockedColumns* m_locked = nullptr; ///< a child widget, while columns are locked
     int m_column = -1;
+    QString m_currentGroup; ///< the path of the group whose header line is current, while the cursor stays
+    int m_groupAnchor = -1; ///< the cursor's position when it became current
     bool m_canReconstruct = true;
     bool m_following = false;
     bool m_fittingRows = false;

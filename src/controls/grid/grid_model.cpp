@@ -4,6 +4,7 @@
 #include "data/dictionary/dictionary.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/values/format.h"
+#include "platform/values/text.h"
 
 #include <QFont>
 #include <QTextDocument>
@@ -12,6 +13,7 @@ namespace vestar {
 namespace {
 
 constexpr int longestUntipped = 20;
+const QString footerFailure = "\x1f"; // among the failures, for the group footers' texts
 
 } // namespace
 
@@ -32,6 +34,8 @@ void GridModel::note(Change change) {
 void GridModel::configure(GridConfiguration configuration) {
     beginResetModel();
     m_shown.clear();
+    m_groupColumns.clear();
+    m_groups.regroup(0, 0, {}, false);
     m_rows = 0;
     endResetModel();
     m_configuration = std::move(configuration);
@@ -54,13 +58,131 @@ GridModel::Change GridModel::catchUp() {
         beginResetModel();
         m_matchedWith = rows ? rows->columns() : none;
         matchColumns();
-        m_rows = rows ? rows->count() : 0;
+        layOutLines(grouped());
         endResetModel();
         return Change::Columns;
     }
-    if (change == Change::Rows)
-        setRowCount(rows ? rows->count() : 0);
+    if (!m_groups.active() && m_groupColumns.empty()) {
+        if (change == Change::Rows) {
+            m_groups.regroup(rows ? rows->count() : 0, 0, {}, bool(m_footer));
+            setRowCount(m_groups.lineCount());
+        }
+        return change;
+    }
+    // A changed value may move its row to another group.
+    if (change >= Change::Values) {
+        GroupedRows after = grouped();
+        if (after.lines() != m_groups.lines() || after.order() != m_groups.order()) {
+            beginResetModel();
+            layOutLines(std::move(after));
+            endResetModel();
+            return std::max(change, Change::Rows);
+        }
+        layOutLines(std::move(after));
+    }
     return change;
+}
+
+void GridModel::resolveGrouping() {
+    m_groupColumns.clear();
+    for (const QString& name : m_grouping) {
+        for (int column = 0; column < m_shown.size(); ++column) {
+            if (equalsIgnoringCase(m_shown[column].name, name)) {
+                m_groupColumns.push_back(column);
+                break;
+            }
+        }
+    }
+}
+
+GroupedRows GridModel::grouped() const {
+    const Cursor* rows = cursor();
+    GroupedRows groups = m_groups; // keeps which groups are collapsed
+    groups.regroup(
+        rows ? rows->count() : 0, rows ? int(m_groupColumns.size()) : 0,
+        [&](int position, int level) {
+            // By the stored value where there is one, so that numbers and dates go in their own order.
+            const int column = m_groupColumns[size_t(level)];
+            const int field = rows->columnIndex(m_shown[column].name);
+            return field >= 0 ? rows->at(position).values().value(field) : rowValue(position, column);
+        },
+        bool(m_footer));
+    return groups;
+}
+
+void GridModel::layOutLines(GroupedRows groups) {
+    m_groups = std::move(groups);
+    m_rows = m_groups.lineCount();
+    m_footerTexts.clear();
+}
+
+void GridModel::setGrouping(QStringList columns) {
+    beginResetModel();
+    m_grouping = std::move(columns);
+    resolveGrouping();
+    layOutLines(grouped());
+    endResetModel();
+}
+
+void GridModel::setGroupFooter(std::function<QString(int column, const std::vector<int>& rows)> texts) {
+    if (!m_groups.active()) {
+        m_footer = std::move(texts);
+        return;
+    }
+    beginResetModel();
+    m_footer = std::move(texts);
+    layOutLines(grouped());
+    endResetModel();
+}
+
+void GridModel::setCollapsed(int group, bool collapsed) {
+    GroupedRows after = m_groups;
+    const int header = m_groups.headerLine(group);
+    const int added = after.setCollapsed(group, collapsed);
+    if (added > 0) {
+        beginInsertRows({}, header + 1, header + added);
+        m_groups = std::move(after);
+        m_rows = m_groups.lineCount();
+        endInsertRows();
+    } else if (added < 0) {
+        beginRemoveRows({}, header + 1, header - added);
+        m_groups = std::move(after);
+        m_rows = m_groups.lineCount();
+        endRemoveRows();
+    } else {
+        m_groups = std::move(after);
+    }
+}
+
+void GridModel::setAllCollapsed(bool collapsed) {
+    beginResetModel();
+    m_groups.setAllCollapsed(collapsed);
+    m_rows = m_groups.lineCount();
+    endResetModel();
+}
+
+QString GridModel::heading(int group) const {
+    const GroupedRows::Group& found = m_groups.group(group);
+    const int column = m_groupColumns[size_t(found.level)];
+    const QString value = rowText(m_groups.order()[size_t(found.begin)], column);
+    return QString("%1: %2 (%3)").arg(m_shown[column].header, value).arg(found.end - found.begin);
+}
+
+QString GridModel::footerText(int group, int column) const {
+    if (!m_footer || column < 0 || column >= m_shown.size())
+        return {};
+    m_footerTexts.resize(size_t(m_groups.groupCount()));
+    QStringList& texts = m_footerTexts[size_t(group)];
+    if (texts.isEmpty()) {
+        const std::vector<int> rows = m_groups.rowsOf(group);
+        for (int each = 0; each < m_shown.size(); ++each) {
+            QString text;
+            if (!m_failed.contains(footerFailure) && !attempt([&] { text = m_footer(each, rows); }))
+                m_failed << footerFailure;
+            texts << text;
+        }
+    }
+    return texts.value(column);
 }
 
 void GridModel::setRowCount(int rows) {
@@ -89,6 +211,7 @@ void GridModel::matchColumns() {
         if (auto shown = match(column))
             m_shown << std::move(*shown);
     }
+    resolveGrouping();
 }
 
 std::optional<GridModel::Shown> GridModel::match(const GridColumn& configured) const {
@@ -125,17 +248,17 @@ QString GridModel::headerOf(const GridColumn& column) const {
     return header.isEmpty() ? column.name : header;
 }
 
-Value GridModel::valueAt(int row, int column) const {
+Value GridModel::rowValue(int position, int column) const {
     const Cursor* rows = cursor();
-    if (!rows || row < 0 || row >= rows->count())
+    if (!rows || position < 0 || position >= rows->count())
         return {};
     const Shown& shown = m_shown[column];
     if (shown.showsRecno)
-        return rows->recnoAt(row) > 0 ? rows->recnoAt(row) : row + 1;
+        return rows->recnoAt(position) > 0 ? rows->recnoAt(position) : position + 1;
     if (!shown.compute)
-        return rows->at(row).values().value(shown.index);
+        return rows->at(position).values().value(shown.index);
     try {
-        return shown.compute(rows->at(row));
+        return shown.compute(rows->at(position));
     } catch (const std::exception& error) {
         if (!m_failed.contains(shown.name))
             logError(error);
@@ -144,52 +267,92 @@ Value GridModel::valueAt(int row, int column) const {
     }
 }
 
-QString GridModel::textAt(int row, int column) const {
-    const Value value = valueAt(row, column);
+QString GridModel::rowText(int position, int column) const {
+    const Value value = rowValue(position, column);
     const auto& format = m_shown[column].entryFormat;
     return value.isNull() ? QString() : format ? format->show(value) : display(value);
 }
 
-bool GridModel::isRightAligned(int row, int column) const {
-    const Shown& shown = m_shown[column];
-    return shown.compute ? valueAt(row, column).isNumeric() : shown.shape.blank().isNumeric();
+Value GridModel::valueAt(int row, int column) const {
+    if (row < 0 || row >= m_rows)
+        return {};
+    const GroupedRows::Line line = m_groups.line(row);
+    return line.kind == GroupedRows::Kind::Row ? rowValue(line.index, column) : Value();
 }
 
-CellStyle GridModel::styleAt(int row, int column) const {
+QString GridModel::textAt(int row, int column) const {
+    if (row < 0 || row >= m_rows)
+        return {};
+    const GroupedRows::Line line = m_groups.line(row);
+    switch (line.kind) {
+    case GroupedRows::Kind::Row: return rowText(line.index, column);
+    case GroupedRows::Kind::Footer: return footerText(line.index, column);
+    case GroupedRows::Kind::Header: break; // drawn across the row, so no column is measured by it
+    }
+    return {};
+}
+
+bool GridModel::isRightAligned(int position, int column) const {
+    const Shown& shown = m_shown[column];
+    return shown.compute ? rowValue(position, column).isNumeric() : shown.shape.blank().isNumeric();
+}
+
+CellStyle GridModel::styleAt(int position, int column) const {
     const Cursor* rows = cursor();
     const Shown& shown = m_shown[column];
     CellStyle style;
-    if (!rows || row >= rows->count())
+    if (!rows || position >= rows->count())
         return style;
     for (const RowStyle* styleOf : {&m_rowStyle, &shown.style}) {
         if (!*styleOf || m_failed.contains(QString()))
             continue;
         CellStyle given;
-        if (!attempt([&] { given = (*styleOf)(rows->at(row)); }))
+        if (!attempt([&] { given = (*styleOf)(rows->at(position)); }))
             m_failed << QString();
         style = {given.foreground.isValid() ? given.foreground : style.foreground,
                  given.background.isValid() ? given.background : style.background, given.bold || style.bold,
                  given.struckOut || style.struckOut};
     }
-    if (shown.cell && shown.cell->isRefusedAt(row))
+    if (shown.cell && shown.cell->isRefusedAt(position))
         style.foreground = toColor(StatusColour::Invalid);
     return style;
 }
 
+QVariant GridModel::groupData(const GroupedRows::Line& line, int column, int role) const {
+    const bool header = line.kind == GroupedRows::Kind::Header;
+    switch (role) {
+    case LineKindRole: return int(line.kind);
+    case GroupLevelRole: return header ? QVariant(m_groups.group(line.index).level) : QVariant();
+    case GroupCollapsedRole: return header ? QVariant(m_groups.isCollapsed(line.index)) : QVariant();
+    case Qt::DisplayRole: return header ? heading(line.index) : footerText(line.index, column);
+    case Qt::TextAlignmentRole: return int(Qt::AlignVCenter | (header ? Qt::AlignLeft : Qt::AlignRight));
+    case Qt::FontRole: {
+        QFont font;
+        font.setBold(true);
+        return font;
+    }
+    default: return {};
+    }
+}
+
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    const int row = index.row();
+    if (!index.isValid() || index.row() >= m_rows)
+        return {};
+    const GroupedRows::Line line = m_groups.line(index.row());
+    if (line.kind != GroupedRows::Kind::Row)
+        return groupData(line, index.column(), role);
+    const int row = line.index;
     const int column = index.column();
     const auto ifValid = [](const QColor& colour) { return colour.isValid() ? QVariant(colour) : QVariant(); };
-    if (!index.isValid())
-        return {};
     switch (role) {
-    case Qt::DisplayRole: return textAt(row, column);
+    case LineKindRole: return int(GroupedRows::Kind::Row);
+    case Qt::DisplayRole: return rowText(row, column);
     case Qt::ToolTipRole: {
-        const QString text = textAt(row, column);
+        const QString text = rowText(row, column);
         return text.size() > longestUntipped ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : QVariant();
     }
     case Qt::CheckStateRole: {
-        const Value value = valueAt(row, column);
+        const Value value = rowValue(row, column);
         if (!value.is(Value::Type::Logical))
             return {};
         return value.logical() ? Qt::Checked : Qt::Unchecked;

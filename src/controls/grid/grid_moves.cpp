@@ -3,6 +3,7 @@
 #include "controls/fields/check_field.h"
 #include "controls/grid/cell_entry.h"
 #include "controls/grid/grid_model.h"
+#include "controls/grid/grouped_rows.h"
 #include "framework/controller/controller.h"
 #include "framework/tree/task.h"
 #include "platform/diagnostics/error_log.h"
@@ -71,11 +72,22 @@ bool Grid::moveToCell(int row, int column) {
     Cursor* cursor = boundCursor();
     if (!canEnter(column))
         column = m_column;
-    const bool rowChanged = cursor && row != cursor->position();
-    const bool allowed = cursor && row >= 0 && row < cursor->count() && (!rowChanged || mayLeaveRow());
+    // A group's header line stands on the group's first row; a footer line is never current.
+    const GroupedRows& groups = m_model->groups();
+    const bool onLine = row >= 0 && row < m_model->rowCount();
+    const GroupedRows::Line line = onLine ? groups.line(row) : GroupedRows::Line{};
+    const bool header = onLine && line.kind == GroupedRows::Kind::Header;
+    const int position = !onLine                               ? -1
+                         : line.kind == GroupedRows::Kind::Row ? line.index
+                         : header                              ? groups.order()[size_t(groups.group(line.index).begin)]
+                                                               : -1;
+    const bool rowChanged = cursor && position != cursor->position();
+    const bool allowed = cursor && position >= 0 && position < cursor->count() && (!rowChanged || mayLeaveRow());
     if (allowed) {
         const bool columnChanged = std::exchange(m_column, column) != column;
-        cursor->moveTo(row);
+        cursor->moveTo(position);
+        m_currentGroup = header ? groups.group(line.index).path : QString();
+        m_groupAnchor = position;
         followCursor();
         showCurrent(row, column);
         announceMove(rowChanged, columnChanged);
@@ -154,9 +166,69 @@ QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifier
     case MoveRight: return inRow(neighbourColumn(active.column(), 1, false));
     case MoveHome: return toEdgeRow ? active.siblingAtRow(0) : inRow(neighbourColumn(-1, 1, false));
     case MoveEnd:
-        return toEdgeRow ? active.siblingAtRow(m_model->rowCount() - 1) : inRow(neighbourColumn(-1, -1, false));
+        return toEdgeRow ? pastFooters(active.siblingAtRow(m_model->rowCount() - 1), -1)
+                         : inRow(neighbourColumn(-1, -1, false));
+    case MoveUp:
+    case MovePageUp: return pastFooters(QTableView::moveCursor(action, modifiers), -1);
+    case MoveDown:
+    case MovePageDown: return pastFooters(QTableView::moveCursor(action, modifiers), 1);
     default: return QTableView::moveCursor(action, modifiers);
     }
+}
+
+QModelIndex Grid::pastFooters(QModelIndex target, int step) const {
+    const GroupedRows& groups = m_model->groups();
+    const auto isFooter = [&](int line) { return groups.line(line).kind == GroupedRows::Kind::Footer; };
+    int line = target.row();
+    while (target.isValid() && line >= 0 && line < m_model->rowCount() && isFooter(line))
+        line += step;
+    if (line < 0 || line >= m_model->rowCount())
+        return currentIndex();
+    return target.isValid() ? target.siblingAtRow(line) : target;
+}
+
+bool Grid::groupKey(const QKeyEvent& key) {
+    const GroupedRows& groups = m_model->groups();
+    const int row = currentIndex().row();
+    if (!groups.active() || row < 0 || row >= m_model->rowCount() || window()->focusWidget() != this ||
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const GroupedRows::Line line = groups.line(row);
+    const bool plus = key.key() == Qt::Key_Plus;
+    const bool minus = key.key() == Qt::Key_Minus;
+    if (line.kind == GroupedRows::Kind::Row) {
+        if (!minus)
+            return false;
+        const int group = groups.groupOf(line.index);
+        m_currentGroup = groups.group(group).path;
+        m_groupAnchor = line.index;
+        setGroupCollapsed(group, true);
+        return true;
+    }
+    if (line.kind != GroupedRows::Kind::Header)
+        return false;
+    const int group = line.index;
+    const bool collapsed = groups.isCollapsed(group);
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: setGroupCollapsed(group, !collapsed); return true;
+    case Qt::Key_Right:
+        if (collapsed)
+            setGroupCollapsed(group, false);
+        else
+            moveToCell(row + 1, m_column);
+        return true;
+    case Qt::Key_Left:
+        if (!collapsed)
+            setGroupCollapsed(group, true);
+        else if (const int outer = groups.group(group).parent; outer >= 0)
+            moveToCell(groups.headerLine(outer), m_column);
+        return true;
+    default: break;
+    }
+    if (plus || minus)
+        setGroupCollapsed(group, minus);
+    return plus || minus;
 }
 
 bool Grid::moveByKey(const QKeyEvent& key) {
@@ -197,6 +269,8 @@ void Grid::keyPressEvent(QKeyEvent* event) {
         event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
     if (menuKey && window()->focusWidget() == this)
         showContextMenu(visualRect(currentIndex()).center());
+    else if (groupKey(*event))
+        return;
     else if (enter && onActivated && currentIndex().isValid())
         attempt(onActivated);
     else if (holdsFocus() && window()->focusWidget() != this)
@@ -231,11 +305,23 @@ void Grid::mousePressEvent(QMouseEvent* event) {
             appendRow();
         return m_entry->open();
     }
+    const GroupedRows::Line line = m_model->groups().line(index.row());
+    if (line.kind == GroupedRows::Kind::Header && event->button() == Qt::LeftButton &&
+        groupArrowRect(index.row()).contains(event->position().toPoint()))
+        return toggleGroupAt(index.row());
     auto* box = index == currentIndex() ? dynamic_cast<CheckField*>(m_entry->fieldAt(index.column())) : nullptr;
     if (box && event->button() == Qt::LeftButton) {
         box->click();
         box->commit();
     }
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && event->button() == Qt::LeftButton &&
+        m_model->groups().line(index.row()).kind == GroupedRows::Kind::Header)
+        return toggleGroupAt(index.row());
+    QTableView::mouseDoubleClickEvent(event);
 }
 
 void Grid::focusInEvent(QFocusEvent* event) {
