@@ -51,6 +51,25 @@ TEST_F(DataBrowsers, ShowsACopySoThatTheCallersRowsKeepTheirChanges) {
     withDialogs([&] { DataBrowser(&items).run(); });
 }
 
+TEST_F(DataBrowsers, TheToolbarMovesOverTheRowsInTheOrderOfTheirGroups) {
+    office.onDialog([](Screen browser) {
+        // By amount: Dinje (2), Ananas (10), Banane (100).
+        dynamic_cast<DataBrowser&>(browser.widget()).grid().setGrouping({"iznos"});
+        browser.press("zadni");
+        EXPECT_EQ(browser.cell("naziv"), "Banane");
+        browser.press("nazad").press("nazad");
+        EXPECT_EQ(browser.cell("naziv"), "Dinje");
+        browser.press("nazad").press("naprijed");
+        EXPECT_EQ(browser.cell("naziv"), "Ananas");
+        browser.press("izlaz");
+    });
+    withDialogs([&] {
+        DataBrowser browser(&items);
+        browser.grid().nosavesetting = true;
+        browser.run();
+    });
+}
+
 TEST_F(DataBrowsers, ExportsTheCopyInEachFormatAndRefusesAnyOther) {
     const QString folder = QDir::current().filePath("izvoz");
     QDir().mkpath(folder);

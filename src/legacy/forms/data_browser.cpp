@@ -19,8 +19,6 @@ DataBrowser::DataBrowser(const Cursor* source, BrowserOptions options)
     setObjectName("databrowser");
     setWindowFlags(Qt::Window | (options.modeless ? Qt::WindowStaysOnTopHint : Qt::Widget));
     setModal(!options.modeless);
-    // As the browser's grid does, going on from the last row stays there.
-    nextStaysOnLast = true;
     column().setContentsMargins(2, 2, 2, 2);
     if (DataToolbar* toolbar = datatoolbar()) {
         // Entering, changing, deleting and importing do nothing here.
@@ -59,6 +57,26 @@ void DataBrowser::refresh() {
     setWindowTitle(QString("Pregled podataka   Br. zapisa=%1").arg(rows ? rows->count() : 0));
     m_grid.innerGrid().refreshNode();
     m_grid.totals().calcTotal();
+}
+
+void DataBrowser::prvi() {
+    m_grid.prvi();
+    refresh();
+}
+
+void DataBrowser::predhodni() {
+    m_grid.predhodni();
+    refresh();
+}
+
+void DataBrowser::sljedeci() {
+    m_grid.sljedeci();
+    refresh();
+}
+
+void DataBrowser::zadnji() {
+    m_grid.zadnji();
+    refresh();
 }
 
 void DataBrowser::exportdata() {

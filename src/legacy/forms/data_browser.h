@@ -33,6 +33,11 @@ public:
     /// Shows it; a modal browser returns when it is closed.
     void run();
 
+    /// The moves go over the rows in the grid's order, which its groups set; a row in a closed group opens it.
+    void prvi() override;
+    void predhodni() override;
+    void sljedeci() override;
+    void zadnji() override;
     void exportdata() override;
     void copytoclipboard(const QString& alias = {}) override;
     void izlaz() override;

@@ -49,30 +49,27 @@ void RecordForm::dropToolbar() {
     m_toolbar.reset();
 }
 
-void RecordForm::move(void (*step)(Cursor& rows, bool staysOnLast)) {
+void RecordForm::move(void (*step)(Cursor& rows)) {
     if (Cursor* rows = records()) {
-        step(*rows, nextStaysOnLast);
+        step(*rows);
         refresh();
     }
 }
 
 void RecordForm::prvi() {
-    move([](Cursor& rows, bool) { rows.first(); });
+    move([](Cursor& rows) { rows.first(); });
 }
 
 void RecordForm::predhodni() {
-    move([](Cursor& rows, bool) { rows.previous(); });
+    move([](Cursor& rows) { rows.previous(); });
 }
 
 void RecordForm::sljedeci() {
-    move([](Cursor& rows, bool staysOnLast) {
-        if (!staysOnLast || rows.position() + 1 < rows.count())
-            rows.next();
-    });
+    move([](Cursor& rows) { rows.next(); });
 }
 
 void RecordForm::zadnji() {
-    move([](Cursor& rows, bool) { rows.last(); });
+    move([](Cursor& rows) { rows.last(); });
 }
 
 void RecordForm::filter() {

@@ -33,7 +33,7 @@ public:
     // The moves over records(), each followed by refresh().
     void prvi() override;
     void predhodni() override;
-    /// Past the last row no row is current, unless `nextStaysOnLast`.
+    /// Past the last row no row is current.
     void sljedeci() override;
     void zadnji() override;
     /// "Filter" on records(), then refresh().
@@ -41,8 +41,6 @@ public:
 
 protected:
     explicit RecordForm(bool withToolbar);
-
-    bool nextStaysOnLast = false;
 
     /// The rows that the toolbar's operations work on; null while there are none.
     virtual Cursor* records() const = 0;
@@ -53,7 +51,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void move(void (*step)(Cursor& rows, bool staysOnLast));
+    void move(void (*step)(Cursor& rows));
 
     std::unique_ptr<DataToolbar> m_toolbar;
     std::unique_ptr<MirrorBar> m_commandBar;

@@ -4,6 +4,7 @@
 #include "controls/commands/button.h"
 #include "controls/containers/dialog_form.h"
 #include "controls/fields/text_field.h"
+#include "controls/grid/grouped_rows.h"
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "framework/context/user_profile.h"
@@ -31,6 +32,7 @@ namespace vestar {
 namespace {
 
 const char blankKey[] = "jGridSortKeyCol";
+const char groupingEntry[] = "grupe=";       // the layout file's line of the grouping, which older files lack
 const char gridCodeMarker[] = "wykgrid.txt"; // the developer's: the menu offers the grid's code
 
 constexpr int pixelsPerCharacter = 7; // as a run-time grid counts them
@@ -121,12 +123,28 @@ BrowserGrid::BrowserGrid(const QString& name) : Container(name) {
     auto* properties = new Button("BskcomSvojstva", {}, [this] { svojstva(); });
     properties->setIcon(icon("settings"));
     properties->setToolTip("Svojstva tabele");
+    auto* expand = new Button("BskcomExpand", "+ /...", [this] { expandAll(); });
+    expand->setToolTip("Raširi sve grupe");
+    auto* collapse = new Button("BskcomNoexpand", "- /...", [this] { collapseAll(); });
+    collapse->setToolTip("Skupi sve grupe");
     auto* find = new Button("Bskcommandbutton1", {}, [this] { trazi(); });
     find->setIcon(icon("search"));
     find->setToolTip("Traži");
-    for (Button* button : {save, reset, print, properties, find})
+    for (Button* button : {save, reset, print, properties, expand, collapse, find})
         button->setFocusPolicy(Qt::NoFocus);
-    setContent(Column{m_grid, *m_footer, Row{save, reset, print, properties, find, Stretch{}}});
+
+    m_band.regroup = [this](const QStringList& keys) { setGrouping(keys); };
+    // Keyboard users group through the grid's menu, on the active column.
+    QHeaderView& header = *m_grid.horizontalHeader();
+    header.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&header, &QWidget::customContextMenuRequested, &header, [this, &header](const QPoint& where) {
+        QMenu menu;
+        addGroupingEntry(menu, header.logicalIndexAt(where));
+        if (!menu.isEmpty())
+            menu.exec(header.mapToGlobal(where));
+    });
+    setContent(
+        Column{m_band, m_grid, *m_footer, Row{save, reset, print, properties, expand, collapse, find, Stretch{}}});
 }
 
 BrowserGrid::~BrowserGrid() {
@@ -158,6 +176,8 @@ void BrowserGrid::init() {
     if (layoutfname.isEmpty()) {
         layoutfname = userDataFolder() + u'/' + app().edition + u'_' + UserProfile::pathOf(m_grid);
     }
+    // Totals in group footers.
+    m_grid.setGroupFooter([this](int column, const std::vector<int>& rows) { return groupFooter(column, rows); });
     const Cursor* cursor = rows();
     if (!cursor)
         return;
@@ -223,12 +243,64 @@ void BrowserGrid::configureColumns(const std::vector<ColumnSetting>& settings, b
                                   return formatted(value, format, decimals);
                               }});
     }
+    m_totals = totals;
     m_grid.setColumns(columns);
     // The grid may have moved columns back to the places that the user's profile remembers.
     for (int i = 0; i < int(m_columns.size()); ++i)
         m_grid.horizontalHeader()->moveSection(m_grid.horizontalHeader()->visualIndex(i), i);
     m_footer->setOptions({.totals = totals});
     m_footer->attach();
+    m_band.follow();
+}
+
+QString BrowserGrid::groupFooter(int column, const std::vector<int>& rows) const {
+    const Cursor* cursor = this->rows();
+    if (!cursor || column < 0 || column >= int(m_columns.size()))
+        return {};
+    const QString& key = m_columns[size_t(column)].key;
+    const auto total = std::ranges::find_if(m_totals, [&](const ColumnTotal& total) { return total.column == key; });
+    if (total == m_totals.end() || !cursor->has(key))
+        return {};
+    QList<Value> values;
+    for (const int position : rows)
+        values << cursor->at(position).at(key);
+    return totalText(*total, values, cursor->column(key).decimals);
+}
+
+void BrowserGrid::setGrouping(const QStringList& keys) {
+    QStringList known;
+    for (const QString& key : keys) {
+        const bool shown = std::ranges::any_of(m_columns, [&](const ColumnSetting& column) {
+            return column.key != blankKey && column.key.compare(key, Qt::CaseInsensitive) == 0;
+        });
+        if (shown && !known.contains(key, Qt::CaseInsensitive))
+            known << key;
+    }
+    m_band.setGrouping(known);
+}
+
+void BrowserGrid::expandAll() {
+    m_grid.expandAll();
+}
+
+void BrowserGrid::collapseAll() {
+    m_grid.collapseAll();
+}
+
+void BrowserGrid::addGroupingEntry(QMenu& menu, int column) {
+    if (column < 0 || column >= int(m_columns.size()) || m_columns[size_t(column)].key == blankKey)
+        return;
+    const QString key = m_columns[size_t(column)].key;
+    QStringList keys = grouping();
+    const bool grouped = keys.contains(key, Qt::CaseInsensitive);
+    const QString caption = m_grid.headerCaption(column);
+    menu.addAction((grouped ? "Ne grupiraj po : " : "Grupiraj po : ") + caption, [this, keys, key, grouped]() mutable {
+        if (grouped)
+            keys.removeIf([&](const QString& each) { return each.compare(key, Qt::CaseInsensitive) == 0; });
+        else
+            keys << key;
+        setGrouping(keys);
+    });
 }
 
 QString BrowserGrid::genJgridCode() const {
@@ -260,11 +332,15 @@ QString BrowserGrid::layoutCode() const {
     return writeColumnSettings(settings);
 }
 
-QList<int> BrowserGrid::selectedRows() const {
-    QList<int> rows;
+std::vector<int> BrowserGrid::selectedRows() const {
+    QList<int> lines;
     for (const QModelIndex& index : m_grid.selectionModel()->selectedRows())
-        rows << index.row();
-    std::ranges::sort(rows);
+        lines << index.row();
+    std::ranges::sort(lines);
+    std::vector<int> rows;
+    for (const int line : lines)
+        for (const int position : m_grid.rowsAt(line))
+            rows.push_back(position);
     return rows;
 }
 
@@ -272,15 +348,16 @@ void BrowserGrid::copyToClip() {
     const Cursor* cursor = rows();
     if (!cursor)
         return;
-    QList<int> positions = selectedRows();
-    if (positions.isEmpty() && cursor->hasRow())
-        positions << cursor->position();
+    m_grid.refreshNode();
+    std::vector<int> positions = selectedRows();
+    if (positions.empty() && cursor->hasRow())
+        positions = m_grid.rowsAt(m_grid.currentIndex().row());
     QStringList lines;
     for (const int position : positions) {
         QStringList cells;
         for (int column = 0; column < int(m_columns.size()); ++column)
             if (!m_grid.isColumnHidden(column) && m_columns[column].key != blankKey)
-                cells << m_grid.model()->index(position, column).data().toString();
+                cells << m_grid.rowText(position, column);
         lines << cells.join(u'\t');
     }
     QApplication::clipboard()->setText(lines.join(u'\n'));
@@ -314,24 +391,39 @@ QString BrowserGrid::selectedKey(const QString& key, const QString& separator) c
     return result;
 }
 
+int BrowserGrid::placeInOrder() {
+    const Cursor* cursor = rows();
+    if (!cursor || !cursor->hasRow())
+        return -1;
+    m_grid.refreshNode();
+    const std::vector<int>& order = m_grid.groupedRows().order();
+    return int(std::ranges::find(order, cursor->position()) - order.begin());
+}
+
+void BrowserGrid::moveInOrder(int place) {
+    const std::vector<int>& order = m_grid.groupedRows().order();
+    if (place >= 0 && place < int(order.size()))
+        m_grid.showRow(order[size_t(place)]);
+}
+
 void BrowserGrid::prvi() {
-    if (rows())
-        rows()->first();
+    moveInOrder(0);
 }
 
 void BrowserGrid::zadnji() {
     if (rows())
-        rows()->last();
+        moveInOrder(rows()->count() - 1);
 }
 
+// A group's header line stands on the group's first row, so from there the next row is that one.
 void BrowserGrid::sljedeci() {
-    if (rows() && rows()->position() + 1 < rows()->count())
-        rows()->next();
+    if (const int place = placeInOrder(); place >= 0)
+        moveInOrder(m_grid.isOnRow() ? place + 1 : place);
 }
 
 void BrowserGrid::predhodni() {
-    if (rows())
-        rows()->previous();
+    if (const int place = placeInOrder(); place > 0)
+        moveInOrder(place - 1);
 }
 
 void BrowserGrid::trazi() {
@@ -345,19 +437,27 @@ void BrowserGrid::trazi() {
     };
     DialogForm question("Upitnik ");
     TextField answer{ColumnSpec{"trazeno", ColumnType::Text, 100}, {.caption = "Traženi podatak "}};
-    answer.assign(cursor->hasRow() ? shown(cursor->row()) : QString());
+    answer.assign(cursor->hasRow() && m_grid.isOnRow() ? shown(cursor->row()) : QString());
     question.setContent(answer);
     question.addAcceptButton("Ok", "cmdok");
     question.addCancelButton("Odustajem");
     const QString wanted = question.run() ? answer.value().text().trimmed() : QString();
     if (!wanted.isEmpty()) {
-        const auto begins = [&](const Record& row) { return shown(row).startsWith(wanted, Qt::CaseInsensitive); };
-        // From the row after the current one, then again from the top.
-        const int from = cursor->position();
-        if (!cursor->locate(begins, from + 1) && !cursor->locate(begins, 0)) {
-            cursor->moveTo(from);
-            tell(" Traženi podatak ne postoji ! ", Question::Icon::Warning, "Pazite");
+        // In the grid's order, from the row after the current one, then again from the top.
+        const int place = placeInOrder();
+        const int from = place < 0 ? 0 : m_grid.isOnRow() ? place + 1 : place;
+        const std::vector<int>& order = m_grid.groupedRows().order();
+        const int count = int(order.size());
+        int found = -1;
+        for (int step = 0; step < count && found < 0; ++step) {
+            const int position = order[size_t((from + step) % count)];
+            if (shown(cursor->at(position)).startsWith(wanted, Qt::CaseInsensitive))
+                found = position;
         }
+        if (found >= 0)
+            m_grid.showRow(found);
+        else
+            tell(" Traženi podatak ne postoji ! ", Question::Icon::Warning, "Pazite");
     }
     m_grid.setFocus();
 }
@@ -374,10 +474,9 @@ void BrowserGrid::print(bool selectedOnly) {
     const Cursor* cursor = rows();
     if (!cursor)
         return;
-    QList<int> positions = selectedOnly ? selectedRows() : QList<int>();
-    if (!selectedOnly)
-        for (int position = 0; position < cursor->count(); ++position)
-            positions << position;
+    m_grid.refreshNode();
+    const GroupedRows& groups = m_grid.groupedRows();
+    const std::vector<int> positions = selectedOnly ? selectedRows() : groups.order();
 
     // The printed columns show what the grid shows, in its order.
     std::vector<int> printed;
@@ -388,17 +487,56 @@ void BrowserGrid::print(bool selectedOnly) {
             m_columns[column].key != blankKey)
             printed.push_back(column);
     }
+    // Each line carries the headings of its groups, which the report's groups print over their rows, and each group
+    // ends in a line of its footer's texts, whatever the grid shows of it.
+    const auto cell = [](int column) { return QString("c%1").arg(column); };
+    const auto heading = [](int level) { return QString("g%1").arg(level); };
     std::vector<ColumnSpec> specs;
     for (const int column : printed)
-        specs.push_back({QString("c%1").arg(column), ColumnType::Text});
+        specs.push_back({cell(column), ColumnType::Text});
+    for (int level = 0; level < groups.levels(); ++level)
+        specs.push_back({heading(level), ColumnType::Text});
     DataSession session;
     Cursor& lines = session.create("jgridprint", specs);
-    for (const int position : positions) {
+    const auto chainOf = [&](int position) {
+        std::vector<int> chain(size_t(groups.levels()), -1);
+        for (int group = groups.groupOf(position); group >= 0; group = groups.group(group).parent)
+            chain[size_t(groups.group(group).level)] = group;
+        return chain;
+    };
+    const auto headed = [&](const std::vector<int>& chain, int levels) {
         Record line;
+        for (int level = 0; level < groups.levels(); ++level)
+            line.set(heading(level), level < levels ? m_grid.groupHeading(chain[size_t(level)]) : QString());
+        return line;
+    };
+    const auto closeGroups = [&](const std::vector<int>& chain, int from) {
+        for (int level = int(chain.size()) - 1; level >= from; --level) {
+            Record line = headed(chain, level + 1);
+            bool any = false;
+            for (const int column : printed) {
+                const QString text = m_grid.groupFooter(chain[size_t(level)], column);
+                line.set(cell(column), text);
+                any = any || !text.isEmpty();
+            }
+            if (any)
+                lines.append(line);
+        }
+    };
+    std::vector<int> open;
+    for (const int position : positions) {
+        const std::vector<int> chain = chainOf(position);
+        if (!open.empty()) {
+            const auto differs = std::ranges::mismatch(open, chain).in1 - open.begin();
+            closeGroups(open, int(differs));
+        }
+        open = chain;
+        Record line = headed(chain, groups.levels());
         for (const int column : printed)
-            line.set(QString("c%1").arg(column), m_grid.model()->index(position, column).data().toString());
+            line.set(cell(column), m_grid.rowText(position, column));
         lines.append(line);
     }
+    closeGroups(open, 0);
     lines.first();
 
     QTemporaryDir folder;
@@ -427,6 +565,13 @@ void BrowserGrid::print(bool selectedOnly) {
          {literal(merged(chederstringl)), literal(merged(chederstringc)), literal(merged(chederstringr))});
     band("page-footer", {literal(merged(cfooterstringl)), literal(merged(cfooterstringc)), "Str. {page} od {pages}"});
     xml.writeStartElement("table");
+    for (int level = 0; level < groups.levels(); ++level) {
+        xml.writeStartElement("group");
+        xml.writeAttribute("by", heading(level));
+        xml.writeAttribute("label", '{' + heading(level) + '}');
+        xml.writeAttribute("total", "");
+        xml.writeEndElement();
+    }
     bool anyTotal = false;
     for (const int column : printed) {
         xml.writeStartElement("column");
@@ -457,8 +602,11 @@ void BrowserGrid::print(bool selectedOnly) {
 void BrowserGrid::saveSetting() {
     if (nosavesetting || layoutfname.isEmpty() || !rows())
         return;
+    QString layout = layoutCode();
+    if (!grouping().isEmpty())
+        layout += groupingEntry + grouping().join(u',') + ";\n";
     QSaveFile file(layoutfname);
-    if (!file.open(QIODevice::WriteOnly) || file.write(layoutCode().toUtf8()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(layout.toUtf8()) < 0 || !file.commit())
         throw Error(QString("Izgled tabele nije spremljen u \"%1\": %2").arg(layoutfname, file.errorString()));
 }
 
@@ -466,10 +614,21 @@ void BrowserGrid::restoreSetting() {
     QFile file(layoutfname);
     if (layoutfname.isEmpty() || !file.open(QIODevice::ReadOnly))
         return;
-    configureColumns(parseColumnSettings(QString::fromUtf8(file.readAll())), true);
+    const QString layout = QString::fromUtf8(file.readAll());
+    // The grouping's entry has no "#", so the columns' reading passes it by.
+    configureColumns(parseColumnSettings(layout), true);
+    QStringList keys;
+    for (const QString& entry : layout.split(u';')) {
+        if (const QString trimmed = entry.trimmed(); trimmed.startsWith(groupingEntry))
+            keys = trimmed.mid(int(strlen(groupingEntry))).split(u',', Qt::SkipEmptyParts);
+    }
+    for (QString& key : keys)
+        key = key.trimmed();
+    setGrouping(keys);
 }
 
 void BrowserGrid::resetSetting() {
+    setGrouping({});
     if (!layoutfname.isEmpty() && QFile::exists(layoutfname) &&
         prompts().ask({.text = "Obrisati datoteku " + layoutfname, .title = "Poruka", .buttons = {"Da", "Ne"}}) == 0)
         QFile::remove(layoutfname);
@@ -496,6 +655,7 @@ void BrowserGrid::gridMenu(QMenu& menu) {
     menu.addAction("Ispis samo označeno ...", [this] { print(true); });
     menu.addSeparator();
     menu.addAction("Svojstva", [this] { svojstva(); });
+    addGroupingEntry(menu, m_grid.currentIndex().column());
     if (hasDeveloperMarker(gridCodeMarker))
         menu.addAction("Genereira kod za grid", [this] { genJgridCode(); });
 }

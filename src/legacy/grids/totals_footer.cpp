@@ -50,6 +50,11 @@ Value aggregate(Aggregate function, const QList<Value>& values) {
     return Decimal::fromDouble(std::sqrt((squares / Decimal(filled.size() - 1)).toDouble()));
 }
 
+QString totalText(const ColumnTotal& total, const QList<Value>& values, int decimals) {
+    const Value result = aggregate(total.function, values);
+    return QStringList{total.prefix, total.show ? total.show(result) : display(result, decimals)}.join(u' ').trimmed();
+}
+
 TotalsFooter::TotalsFooter(Grid& source, FooterOptions options) : m_source(source), m_options(std::move(options)) {
     setObjectName("gridfooter");
     setRowCount(1);
@@ -136,14 +141,8 @@ void TotalsFooter::calcTotal() {
             if (cursor && cursor->has(name))
                 for (const Record& row : cursor->rows())
                     values << row.at(name);
-            const Value result = aggregate(summed ? Aggregate::Sum : total->function, values);
             const int decimals = cursor && cursor->has(name) ? cursor->column(name).decimals : -1;
-            if (summed)
-                text = display(result, decimals);
-            else
-                text = QStringList{total->prefix, total->show ? total->show(result) : display(result, decimals)}
-                           .join(u' ')
-                           .trimmed();
+            text = totalText(summed ? ColumnTotal{.column = name} : *total, values, decimals);
         }
         auto* item = new QTableWidgetItem(text);
         item->setFont(bold);

@@ -27,6 +27,9 @@ struct ColumnTotal {
     std::function<QString(const Value&)> show; ///< empty shows it as the grid shows numbers
 };
 
+/// What a total shows over these values: its prefix, then its value as `show` gives it, or with these decimals.
+QString totalText(const ColumnTotal& total, const QList<Value>& values, int decimals);
+
 struct FooterOptions {
     QStringList sumColumns;          ///< names of the source grid's columns to total
     QString labelColumn;             ///< the column that shows the label
