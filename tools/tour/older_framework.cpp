@@ -381,11 +381,19 @@ TEST_F(Tour, OlderDataBrowser) {
     Cursor& invoices = session.create(
         "racuni",
         {{"broj", ColumnType::Text, 10}, {"kupac", ColumnType::Text, 30}, {"iznos", ColumnType::Number, 12, 2}});
-    for (const auto& [number, customer, amount] :
-         {std::tuple{"R-1", "Zvijezda d.d.", 1200}, {"R-2", "Abeceda d.o.o.", 300}, {"R-3", "O'Hara d.o.o.", 75}})
+    for (const auto& [number, customer, amount] : {std::tuple{"R-1", "Zvijezda d.d.", 1200},
+                                                   {"R-2", "Abeceda d.o.o.", 300},
+                                                   {"R-3", "O'Hara d.o.o.", 75},
+                                                   {"R-4", "Zvijezda d.d.", 450},
+                                                   {"R-5", "Abeceda d.o.o.", 1980},
+                                                   {"R-6", "Zvijezda d.d.", 38}})
         invoices.append({{"broj", number}, {"kupac", customer}, {"iznos", Decimal(amount)}});
     office.onDialog([this](Screen browser) {
         visit(browser, "stariji-obrasci-pregled-podataka");
+        auto& browsed = dynamic_cast<DataBrowser&>(browser.widget());
+        browsed.grid().setGrouping({"kupac"});
+        browser.select(4);
+        visit(browser, "stariji-obrasci-pregled-podataka-grupe");
         office.onDialog([this](Screen preview) {
             visit(preview, "stariji-obrasci-pregled-podataka-ispis");
             preview.key("Esc");
