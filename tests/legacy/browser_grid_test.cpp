@@ -384,6 +384,8 @@ TEST_F(BrowserGrids, NestedGroupsOpenAndCloseByButtonMouseAndKeys) {
 
     Screen(&screen).press("BskcomExpand");
     EXPECT_EQ(lines(grid), open);
+    EXPECT_EQ(groupBy("kupac"), "Ne grupiraj po : Kupac");
+    EXPECT_EQ(grid.grouping(), QStringList{"placen"});
     for (const auto& [button, tip] :
          {std::pair{"BskcomExpand", "Raširi sve grupe"}, {"BskcomNoexpand", "Skupi sve grupe"}})
         EXPECT_EQ(Screen(&screen).control(button).toolTip(), tip);

@@ -164,8 +164,10 @@ void GridModel::setAllCollapsed(bool collapsed) {
 QString GridModel::heading(int group) const {
     const GroupedRows::Group& found = m_groups.group(group);
     const int column = m_groupColumns[size_t(found.level)];
-    const QString value = rowText(m_groups.order()[size_t(found.begin)], column);
-    return QString("%1: %2 (%3)").arg(m_shown[column].header, value).arg(found.end - found.begin);
+    QStringList parts{m_shown[column].header + u':', rowText(m_groups.order()[size_t(found.begin)], column),
+                      QString("(%1)").arg(found.end - found.begin)};
+    parts.removeAll(QString()); // an empty value leaves no gap
+    return parts.join(u' ');
 }
 
 QString GridModel::footerText(int group, int column) const {

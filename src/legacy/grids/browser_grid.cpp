@@ -134,7 +134,7 @@ BrowserGrid::BrowserGrid(const QString& name) : Container(name) {
         button->setFocusPolicy(Qt::NoFocus);
 
     m_band.regroup = [this](const QStringList& keys) { setGrouping(keys); };
-    // Keyboard users group through the grid's menu, on the active column.
+    // The header's menu groups by the clicked column, as the grid's does by the active one for the keyboard.
     QHeaderView& header = *m_grid.horizontalHeader();
     header.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&header, &QWidget::customContextMenuRequested, &header, [this, &header](const QPoint& where) {
