@@ -76,16 +76,19 @@ struct BrowserGrids : testing::Test {
         return shown;
     }
 
-    /// Drags a column's header into the band above the grid, after a turn sideways as a hand would make.
-    static void dragIntoBand(BrowserGrid& grid, const QString& key) {
+    /// Drags a column's header into the band above the grid, after a turn sideways as a hand would make; by its
+    /// right edge, or else by its middle.
+    static void dragIntoBand(BrowserGrid& grid, const QString& key, bool byTheEdge = false) {
         QHeaderView& header = *grid.innerGrid().horizontalHeader();
         QWidget& viewport = *header.viewport();
         const int column = int(grid.getKeyOrIndex(key).integer()) - 1;
-        const QPoint at(header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
+        const int size = header.sectionSize(column);
+        const QPoint at(header.sectionViewportPosition(column) + (byTheEdge ? size - 1 : size / 2),
+                        header.height() / 2);
         auto& band = *grid.findChild<GroupBand*>();
         const QPoint over = viewport.mapFromGlobal(band.mapToGlobal(band.rect().center()));
         QTest::mousePress(&viewport, Qt::LeftButton, {}, at);
-        QTest::mouseMove(&viewport, at + QPoint(header.sectionSize(column), 0));
+        QTest::mouseMove(&viewport, at + QPoint(size, 0));
         QTest::mouseMove(&viewport, over);
         QTest::mouseRelease(&viewport, Qt::LeftButton, {}, over);
     }
@@ -269,6 +272,8 @@ TEST_F(BrowserGrids, AColumnDraggedIntoTheBandGroupsTheRowsAndEachGroupEndsInIts
                          ".T.#broj#Broj#60#0##;.T.#kupac#Kupac#160#0##;.T.#iznos#Iznos#90#2#Σ#Standard;");
     BrowserGrid& grid = screen.grid;
     grid.nosavesetting = true;
+    dragIntoBand(grid, "broj", true); // that widens the column
+    EXPECT_TRUE(grid.grouping().isEmpty());
     dragIntoBand(grid, "kupac");
     EXPECT_EQ(grid.grouping(), QStringList{"kupac"});
     // The header's own drag neither moved the column nor ordered by it, and a click on a header orders again.

@@ -77,11 +77,11 @@ bool GroupBand::eventFilter(QObject* watched, QEvent* event) {
         (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
         return false;
     const auto& mouse = static_cast<const QMouseEvent&>(*event);
-    const bool left = mouse.button() == Qt::LeftButton;
+    const bool leftButton = mouse.button() == Qt::LeftButton;
 
     if (auto* chip = dynamic_cast<QLabel*>(watched); chip && m_chips.contains(chip)) {
         // A column dragged out of the band is no longer grouped by.
-        if (type == QEvent::MouseButtonRelease && left && !isUnder(mouse.globalPosition())) {
+        if (type == QEvent::MouseButtonRelease && leftButton && !isUnder(mouse.globalPosition())) {
             QStringList columns = m_grid.grouping();
             columns.removeIf(
                 [&](const QString& name) { return name.compare(chip->objectName(), Qt::CaseInsensitive) == 0; });
@@ -92,10 +92,17 @@ bool GroupBand::eventFilter(QObject* watched, QEvent* event) {
 
     const QHeaderView& header = *m_grid.horizontalHeader();
     switch (type) {
-    case QEvent::MouseButtonPress:
-        m_pressed = left ? header.logicalIndexAt(mouse.position().toPoint()) : -1;
+    case QEvent::MouseButtonPress: {
+        // Not at a section's edge, where the button takes the width.
+        const int x = mouse.position().toPoint().x();
+        const int section = header.logicalIndexAt(x);
+        const int left = header.sectionViewportPosition(section);
+        const int grip = header.style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, &header);
+        const bool atEdge = x - left < grip || left + header.sectionSize(section) - x <= grip;
+        m_pressed = leftButton && !atEdge ? section : -1;
         m_pressedAt = mouse.position();
         break;
+    }
     case QEvent::MouseMove:
         if (m_pressed < 0 || !(mouse.buttons() & Qt::LeftButton))
             break;
@@ -103,7 +110,7 @@ bool GroupBand::eventFilter(QObject* watched, QEvent* event) {
             highlight(over);
         return m_over; // over the band the header's own drag stands still
     case QEvent::MouseButtonRelease: {
-        if (!left || m_pressed < 0)
+        if (!leftButton || m_pressed < 0)
             break;
         const int column = std::exchange(m_pressed, -1);
         const bool over = isUnder(mouse.globalPosition());
