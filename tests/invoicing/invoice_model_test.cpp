@@ -129,6 +129,13 @@ TEST_F(InvoiceData, AFreeOfChargeInvoiceGetsItsPostingNoticeAtTheFirstSave) {
     EXPECT_EQ(stored("2/ZG1/2")[invhead.okdocrefnum], "2/ZG1/2");
 }
 
+// The fiscal number is number, premises and device: two types of one premises and device must not both give "1".
+TEST_F(InvoiceData, TheStarterTypesNumberInOneSequence) {
+    EXPECT_EQ(save("VIR"), "1/ZG1/2");
+    EXPECT_EQ(save("GRA"), "2/ZG1/2");
+    EXPECT_EQ(save("GOT"), "3/ZG1/2");
+}
+
 TEST_F(InvoiceData, ReversingTwiceLeavesTheInvoiceAsItWas) {
     ASSERT_EQ(save("GOT"), "1/ZG1/2");
     setNow(QDateTime(QDate(2027, 1, 4), QTime(11, 30)));

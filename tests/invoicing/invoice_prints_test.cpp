@@ -99,8 +99,8 @@ TEST_F(IssuedInvoices, ListInvoicesAndNoticesAtTheirIssueAndReversalsNegatedAtTh
     addInvoice("VIR", {{"Drugdje", 70}}, {{invhead.ouaccntcode, QString("ST1")}});
 
     EXPECT_THAT(rows(), ElementsAre("2/ZG1/2 1 " + today().toString("dd.MM.") + " 140.00 100.00 40.00",
-                                    "1/ZG1/2 1 " + today().toString("dd.MM.") + " 40.00 40.00 0.00",
-                                    "1/ZG1/2 2 " + today().toString("dd.MM.") + " 30.00 30.00 0.00",
+                                    "3/ZG1/2 1 " + today().toString("dd.MM.") + " 40.00 40.00 0.00",
+                                    "3/ZG1/2 2 " + today().toString("dd.MM.") + " 30.00 30.00 0.00",
                                     "1/ZG1/2 1 " + today().toString("dd.MM.") + " -50.00 -50.00 0.00"));
 
     // Only one of two kinds narrows; an empty unit takes every unit.
