@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -10,7 +11,9 @@ namespace vestar {
 struct RowLook {
     QMargins margins; ///< around the band
     QMargins padding; ///< between the band's edge and the row's icon and text
-    int height = 0;   ///< the band's; 0 keeps what the row's content needs
+    /// The band's; 0 keeps what the row's content needs. A row of a fixed height holds one line, whose width is
+    /// measured from its text's advance.
+    int height = 0;
     int radius = 0;
     QStyle::State bandWhen = QStyle::State_Selected; ///< any of these states brings the band
 };
@@ -25,7 +28,10 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    int oneLineWidth(const QStyleOptionViewItem& item) const;
+
     std::function<RowLook(const QModelIndex&)> m_look;
+    mutable QHash<QString, int> m_advances; ///< of each text in its font
 };
 
 } // namespace vestar
