@@ -99,6 +99,18 @@ bool izlaz(const MainWindow& window) {
 
 } // namespace
 
+WorkAreaOffer offerWorkAreas() {
+    WorkAreaOffer offer;
+    try {
+        offer.areas = offeredWorkAreas();
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (!offer.areas.isEmpty())
+        offer.proposed = DatabaseOpening(databaseOf(nativeLocation(offer.areas.first().location)));
+    return offer;
+}
+
 Schema installedSchema() {
     Schema schema;
     for (const Table* table : registry().tables())
@@ -140,10 +152,10 @@ Program::~Program() {
     app() = {};
 }
 
-bool Program::start() {
+bool Program::start(WorkAreaOffer offer) {
     errorLog::start(QFileInfo(QApplication::applicationFilePath()).completeBaseName() + "_err.log");
     try {
-        const std::optional<WorkArea> area = askForWorkArea();
+        const std::optional<WorkArea> area = askForWorkArea(std::move(offer));
         if (!area)
             return false;
         openWorkArea(*area);
@@ -165,13 +177,16 @@ bool Program::start() {
     }
 }
 
-std::optional<WorkArea> Program::askForWorkArea() {
+std::optional<WorkArea> Program::askForWorkArea(WorkAreaOffer offer) {
     const Operation operation("choosesect");
-    const QList<WorkArea> offered = offeredWorkAreas();
-    if (offered.isEmpty())
-        throw Error("Datoteka sectordata.xml ne nudi nijedno područje rada.");
-    m_proposedArea = DatabaseOpening(databaseOf(nativeLocation(offered.first().location)));
-    const std::optional<WorkArea> chosen = chooseWorkArea(offered, m_window.get());
+    if (offer.areas.isEmpty()) {
+        offer.areas = offeredWorkAreas();
+        if (offer.areas.isEmpty())
+            throw Error("Datoteka sectordata.xml ne nudi nijedno područje rada.");
+        offer.proposed = DatabaseOpening(databaseOf(nativeLocation(offer.areas.first().location)));
+    }
+    m_proposedArea = std::move(offer.proposed);
+    const std::optional<WorkArea> chosen = chooseWorkArea(offer.areas, m_window.get());
     if (!chosen)
         tell("Područje rada nije odabrano. Program završava s radom.", Question::Icon::Information, "Vestar");
     return chosen;

@@ -13,6 +13,16 @@ class MainWindow;
 class Registry;
 class Schema;
 
+/// The work areas on offer, read before the program is made, and the first of them, which the chooser proposes,
+/// opening on a thread of its own meanwhile.
+struct WorkAreaOffer {
+    QList<WorkArea> areas;
+    DatabaseOpening proposed;
+};
+
+/// Empty when no area can be read from sectordata.xml: the start then reads it itself and tells why.
+WorkAreaOffer offerWorkAreas();
+
 /// One run of the program. Making it installs the modules and the main window; ending it rolls back what is open,
 /// releases every form and closes the work area. There is one at a time.
 class Program {
@@ -24,8 +34,9 @@ public:
 
     /// Every step below, with the operator choosing the work area and logging in. False when the program is to end;
     /// the operator has then been told why, or has cancelled. The last step, catchUp(), runs from the event loop
-    /// once the dashboard has been painted.
-    bool start();
+    /// once the dashboard has been painted. An `offer` made before the program saves reading the areas again, and
+    /// has the proposed one's schema read while the window is made.
+    bool start(WorkAreaOffer offer = {});
 
     // The steps, in their order. Those that can end the program throw.
 
@@ -44,7 +55,7 @@ public:
     Dashboard& dashboard() const { return *m_dashboard; }
 
 private:
-    std::optional<WorkArea> askForWorkArea();
+    std::optional<WorkArea> askForWorkArea(WorkAreaOffer offer);
     void showCaption();
 
     std::unique_ptr<MainWindow> m_window;
