@@ -66,11 +66,11 @@ Comparison measureMemory() {
 }
 
 int runProgram(bool withForms) {
-    WorkAreaOffer offer = offerWorkAreas(); // as the program's own start does
+    StartAhead ahead = readAhead("VESTAR"); // as the program's own start does
     Program program("VESTAR");
     const double afterPainting = untilPainted([&] {
         const DialogOperator dialogs(logIn);
-        require(program.start(std::move(offer)), "the program to start");
+        require(program.start(std::move(ahead)), "the program to start");
     });
     if (withForms) {
         const Form list = openList(program);

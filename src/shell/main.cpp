@@ -48,10 +48,10 @@ int createWorkArea(const QStringList& arguments) {
 }
 
 int work(const QString& edition) {
-    WorkAreaOffer offer = offerWorkAreas(); // its schema is read while the window is made
+    StartAhead ahead = readAhead(edition);
     DesktopPrompts windows;
     Program program(edition);
-    return program.start(std::move(offer)) ? QApplication::exec() : 1;
+    return program.start(std::move(ahead)) ? QApplication::exec() : 1;
 }
 
 } // namespace

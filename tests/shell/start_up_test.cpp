@@ -30,16 +30,16 @@ struct StartUp : testing::Test {
         installWorkArea(installer, location, Contents::SampleFirm);
     }
 
-    /// With a login form that answers `operatorId`, and the areas offered before the program is made, as the
-    /// program's own start offers them.
+    /// With a login form that answers `operatorId`, and what the start reads read before the program is made, as
+    /// the program's own start reads it.
     bool start(const QString& operatorId = "2", const QString& edition = "VESTAR") {
         program.reset();
-        WorkAreaOffer offer = offerWorkAreas();
+        StartAhead ahead = readAhead(edition);
         program.emplace(edition, [=](Registry& registry) {
             registry.addProcedure("login", [=] { app().user.oper_id = operatorId; });
         });
         bool started = false;
-        withDialogs([&] { started = program->start(std::move(offer)); });
+        withDialogs([&] { started = program->start(std::move(ahead)); });
         return started;
     }
 

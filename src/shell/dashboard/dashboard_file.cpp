@@ -83,10 +83,17 @@ QString fileNameOf(const QString& edition) {
     return names.value(edition, "dashboard.xml");
 }
 
-QString locate(const QString& name) {
+/// "" when it is in neither place.
+QString present(const QString& name) {
     for (const QString& path : {name, resourcePath("dashboards/" + name)})
         if (QFile::exists(path))
             return path;
+    return {};
+}
+
+QString locate(const QString& name) {
+    if (const QString path = present(name); !path.isEmpty())
+        return path;
     const QString chosen = prompts().chooseFileToOpen({"Gdje je datoteka " + name + "?", name, "xml"});
     if (chosen.isEmpty())
         throw Error(QString("Datoteka %1 ne postoji.").arg(name));
@@ -103,6 +110,13 @@ DashboardFile readDashboard(const XmlElement& root) {
 
 DashboardFile loadDashboardFile(const QString& edition) {
     return readDashboard(XmlDocument::fromFile(locate(fileNameOf(edition))).root());
+}
+
+std::future<DashboardFile> loadDashboardFileAhead(const QString& edition) {
+    const QString path = present(fileNameOf(edition));
+    if (path.isEmpty())
+        return {};
+    return std::async(std::launch::async, [path] { return readDashboard(XmlDocument::fromFile(path).root()); });
 }
 
 } // namespace vestar

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <future>
 #include <optional>
 
 namespace vestar {
@@ -36,5 +37,8 @@ DashboardFile readDashboard(const XmlElement& root);
 /// The edition's file: in the working directory, else among the resources, else where the operator finds it.
 /// Throws Error when there is none or it is malformed.
 DashboardFile loadDashboardFile(const QString& edition);
+/// The same on a thread of its own, begun now; not valid when the file is in neither place, for the operator is then
+/// to be asked where it is.
+std::future<DashboardFile> loadDashboardFileAhead(const QString& edition);
 
 } // namespace vestar

@@ -99,16 +99,17 @@ bool izlaz(const MainWindow& window) {
 
 } // namespace
 
-WorkAreaOffer offerWorkAreas() {
-    WorkAreaOffer offer;
+StartAhead readAhead(const QString& edition) {
+    StartAhead ahead{.edition = edition};
     try {
-        offer.areas = offeredWorkAreas();
+        ahead.areas = offeredWorkAreas();
     } catch (const std::exception&) {
-        return {};
+        // The start reads them again, where the failure can be told.
     }
-    if (!offer.areas.isEmpty())
-        offer.proposed = DatabaseOpening(databaseOf(nativeLocation(offer.areas.first().location)));
-    return offer;
+    if (!ahead.areas.isEmpty())
+        ahead.proposed = DatabaseOpening(databaseOf(nativeLocation(ahead.areas.first().location)));
+    ahead.dashboard = loadDashboardFileAhead(edition);
+    return ahead;
 }
 
 Schema installedSchema() {
@@ -152,10 +153,13 @@ Program::~Program() {
     app() = {};
 }
 
-bool Program::start(WorkAreaOffer offer) {
+bool Program::start(StartAhead ahead) {
     errorLog::start(QFileInfo(QApplication::applicationFilePath()).completeBaseName() + "_err.log");
     try {
-        const std::optional<WorkArea> area = askForWorkArea(std::move(offer));
+        if (ahead.edition != app().edition)
+            ahead = {};
+        m_dashboardFile = std::move(ahead.dashboard);
+        const std::optional<WorkArea> area = askForWorkArea(ahead);
         if (!area)
             return false;
         openWorkArea(*area);
@@ -177,16 +181,16 @@ bool Program::start(WorkAreaOffer offer) {
     }
 }
 
-std::optional<WorkArea> Program::askForWorkArea(WorkAreaOffer offer) {
+std::optional<WorkArea> Program::askForWorkArea(StartAhead& ahead) {
     const Operation operation("choosesect");
-    if (offer.areas.isEmpty()) {
-        offer.areas = offeredWorkAreas();
-        if (offer.areas.isEmpty())
+    if (ahead.areas.isEmpty()) {
+        ahead.areas = offeredWorkAreas();
+        if (ahead.areas.isEmpty())
             throw Error("Datoteka sectordata.xml ne nudi nijedno područje rada.");
-        offer.proposed = DatabaseOpening(databaseOf(nativeLocation(offer.areas.first().location)));
+        ahead.proposed = DatabaseOpening(databaseOf(nativeLocation(ahead.areas.first().location)));
     }
-    m_proposedArea = std::move(offer.proposed);
-    const std::optional<WorkArea> chosen = chooseWorkArea(offer.areas, m_window.get());
+    m_proposedArea = std::move(ahead.proposed);
+    const std::optional<WorkArea> chosen = chooseWorkArea(ahead.areas, m_window.get());
     if (!chosen)
         tell("Područje rada nije odabrano. Program završava s radom.", Question::Icon::Information, "Vestar");
     return chosen;
@@ -232,7 +236,8 @@ void Program::startG2b() {
 void Program::loadDashboard() {
     const Operation operation("dashboard");
     m_window->mayClose = [this] { return izlaz(*m_window); };
-    m_dashboard = std::make_unique<Dashboard>(*m_window, loadDashboardFile(app().edition));
+    DashboardFile file = m_dashboardFile.valid() ? m_dashboardFile.get() : loadDashboardFile(app().edition);
+    m_dashboard = std::make_unique<Dashboard>(*m_window, std::move(file));
 }
 
 void Program::showCaption() {

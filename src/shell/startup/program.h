@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/database/db.h"
+#include "shell/dashboard/dashboard_file.h"
 #include "shell/startup/work_areas.h"
 
 #include <functional>
@@ -13,15 +14,16 @@ class MainWindow;
 class Registry;
 class Schema;
 
-/// The work areas on offer, read before the program is made, and the first of them, which the chooser proposes,
-/// opening on a thread of its own meanwhile.
-struct WorkAreaOffer {
-    QList<WorkArea> areas;
+/// What the start reads before the program is made, so that it is read on threads of their own while the window is
+/// made: the work areas on offer, the first of them, which the chooser proposes, opening, and the dashboard.
+struct StartAhead {
+    QString edition;
+    QList<WorkArea> areas; ///< empty when none can be read: the start then reads them itself, and tells why
     DatabaseOpening proposed;
+    std::future<DashboardFile> dashboard; ///< not valid when the operator is to be asked for its file
 };
 
-/// Empty when no area can be read from sectordata.xml: the start then reads it itself and tells why.
-WorkAreaOffer offerWorkAreas();
+StartAhead readAhead(const QString& edition);
 
 /// One run of the program. Making it installs the modules and the main window; ending it rolls back what is open,
 /// releases every form and closes the work area. There is one at a time.
@@ -34,9 +36,8 @@ public:
 
     /// Every step below, with the operator choosing the work area and logging in. False when the program is to end;
     /// the operator has then been told why, or has cancelled. The last step, catchUp(), runs from the event loop
-    /// once the dashboard has been painted. An `offer` made before the program saves reading the areas again, and
-    /// has the proposed one's schema read while the window is made.
-    bool start(WorkAreaOffer offer = {});
+    /// once the dashboard has been painted. What was read `ahead` for the program's edition is not read again.
+    bool start(StartAhead ahead = {});
 
     // The steps, in their order. Those that can end the program throw.
 
@@ -55,13 +56,14 @@ public:
     Dashboard& dashboard() const { return *m_dashboard; }
 
 private:
-    std::optional<WorkArea> askForWorkArea(WorkAreaOffer offer);
+    std::optional<WorkArea> askForWorkArea(StartAhead& ahead);
     void showCaption();
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<Dashboard> m_dashboard;
     /// The area that the chooser proposes, opened while the operator chooses.
     DatabaseOpening m_proposedArea;
+    std::future<DashboardFile> m_dashboardFile;
 };
 
 /// The tables of the installed modules.
