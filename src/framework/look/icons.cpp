@@ -12,9 +12,34 @@
 #include <QSvgRenderer>
 
 #include <functional>
+#include <future>
 
 namespace vestar {
 namespace {
+
+QSize fittedTo(const QSvgRenderer& renderer, const QSize& size) {
+    const QSize own = renderer.defaultSize();
+    return own.isEmpty() ? size : own.scaled(size, Qt::KeepAspectRatio);
+}
+
+QImage drawnAt(QSvgRenderer& renderer, const QSize& pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+QString drawingKey(const QString& path, const QSize& pixels) {
+    return QString("%1x%2:").arg(pixels.width()).arg(pixels.height()) + path;
+}
+
+/// Pictures being drawn on other threads, each under drawingKey() of the size that was asked for, until their
+/// first paint takes them. A drawing of several holds them by their paths.
+QHash<QString, std::shared_future<QHash<QString, QImage>>>& drawingAhead() {
+    static QHash<QString, std::shared_future<QHash<QString, QImage>>> drawings;
+    return drawings;
+}
 
 /// Makes its icon when it is first drawn. Most icons stand in menus that are never opened, and reading the first
 /// file of a kind loads that kind's plugins.
@@ -59,19 +84,20 @@ public:
         return scaledPixmap(size, mode, state, 1);
     }
 
+    /// `size` in the device's pixels, as QIcon asks for it.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-        const QSize pixels = fitted(size * scale);
+        const QSize pixels = fitted(size);
         const QString key = QString("%1x%2:%3").arg(pixels.width()).arg(pixels.height()).arg(int(mode));
         if (const auto found = m_drawn.constFind(key); found != m_drawn.cend())
             return *found;
         if (pixels.isEmpty())
             return {};
 
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer().render(&painter);
-        painter.end();
+        QImage image;
+        if (const auto ahead = drawingAhead().take(drawingKey(m_path, size)); ahead.valid())
+            image = ahead.get().value(m_path);
+        if (image.size() != pixels)
+            image = drawnAt(renderer(), pixels);
         QPixmap drawn = QPixmap::fromImage(std::move(image));
         if (mode != QIcon::Normal) {
             QStyleOption option;
@@ -84,7 +110,7 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1;
-        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
     }
 
 private:
@@ -94,15 +120,17 @@ private:
         return *m_renderer;
     }
 
-    QSize fitted(const QSize& size) {
-        QSize own = renderer().defaultSize();
-        return own.isEmpty() ? size : own.scaled(size, Qt::KeepAspectRatio);
-    }
+    QSize fitted(const QSize& size) { return fittedTo(renderer(), size); }
 
     QString m_path;
     std::unique_ptr<QSvgRenderer> m_renderer;
     QHash<QString, QPixmap> m_drawn;
 };
+
+QString iconPath(const QString& name) {
+    const QString stem = QFileInfo(QString(name).replace('\\', '/')).completeBaseName().toLower();
+    return resourcePath("icons/" + stem + ".svg");
+}
 
 } // namespace
 
@@ -125,9 +153,32 @@ QIcon icon(const QString& name) {
     if (const auto found = loaded.constFind(name); found != loaded.cend())
         return *found;
 
-    const QString stem = QFileInfo(QString(name).replace('\\', '/')).completeBaseName().toLower();
-    const QString path = resourcePath("icons/" + stem + ".svg");
+    const QString path = iconPath(name);
     return loaded[name] = QFileInfo::exists(path) ? iconFromFile(path) : QIcon();
+}
+
+void drawAhead(const QStringList& pictures, const QSize& size, qreal devicePixelRatio) {
+    QStringList paths;
+    for (const QString& picture : pictures) {
+        const QString path = picture.contains('.') ? QString(picture).replace('\\', '/') : iconPath(picture);
+        if (path.endsWith(".svg", Qt::CaseInsensitive) && !paths.contains(path) && QFileInfo::exists(path))
+            paths << path;
+    }
+    if (paths.isEmpty())
+        return;
+
+    const QSize pixels = size * devicePixelRatio;
+    const std::shared_future<QHash<QString, QImage>> drawing =
+        std::async(std::launch::async, [paths, pixels] {
+            QHash<QString, QImage> images;
+            for (const QString& path : paths) {
+                QSvgRenderer renderer(path);
+                images.insert(path, drawnAt(renderer, fittedTo(renderer, pixels)));
+            }
+            return images;
+        }).share();
+    for (const QString& path : paths)
+        drawingAhead().insert(drawingKey(path, pixels), drawing);
 }
 
 } // namespace vestar

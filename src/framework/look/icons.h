@@ -15,6 +15,10 @@ QIcon iconFromFile(const QString& path);
 /// The picture in a file, drawn at `size` (device-independent pixels) with its proportions kept.
 QPixmap picture(const QString& path, const QSize& size, qreal devicePixelRatio);
 
+/// Begins drawing the pictures, names of icons or paths of picture files, at `size` on a thread of their own, so that
+/// the first paint of each at that size finds it drawn. Those that are not SVG files are drawn when first painted.
+void drawAhead(const QStringList& pictures, const QSize& size, qreal devicePixelRatio);
+
 /// An icon that `make` gives when it is first drawn, and not before.
 QIcon deferredIcon(std::function<QIcon()> make);
 
