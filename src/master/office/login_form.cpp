@@ -12,15 +12,21 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace vestar {
 namespace {
 
 constexpr int maxAttempts = 3;
 constexpr QSize pictureSize(260, 330);
+
+QString pictureFile() {
+    return resourcePath("pictures/login.svg");
+}
 
 void addAdministratorToEmptyTable() {
     if (select(operateri).exists(db()))
@@ -50,7 +56,7 @@ public:
         setWindowTitle("Logirajte se u aplikaciju");
 
         auto* picture = new QLabel;
-        picture->setPixmap(vestar::picture(resourcePath("pictures/login.svg"), pictureSize, devicePixelRatio()));
+        picture->setPixmap(vestar::picture(pictureFile(), pictureSize, devicePixelRatio()));
         picture->setScaledContents(true);
 
         auto* sides = new QHBoxLayout(this);
@@ -154,6 +160,10 @@ private:
 };
 
 } // namespace
+
+void drawLoginFormAhead() {
+    drawAhead({pictureFile()}, pictureSize, QGuiApplication::primaryScreen()->devicePixelRatio());
+}
 
 QString askForOperator() {
     LoginForm form;

@@ -159,6 +159,7 @@ bool Program::start(StartAhead ahead) {
         if (ahead.edition != app().edition)
             ahead = {};
         m_dashboardFile = std::move(ahead.dashboard);
+        moduleStep("prepareLogin");
         const std::optional<WorkArea> area = askForWorkArea(ahead);
         if (!area)
             return false;
