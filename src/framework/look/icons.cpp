@@ -86,17 +86,18 @@ public:
 
     /// `size` in the device's pixels, as QIcon asks for it.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-        const QSize pixels = fitted(size);
+        // What was drawn ahead at this size saves reading the file here.
+        QImage image;
+        if (const auto ahead = drawingAhead().take(drawingKey(m_path, size)); ahead.valid())
+            image = ahead.get().value(m_path);
+        const QSize pixels = image.isNull() ? fitted(size) : image.size();
         const QString key = QString("%1x%2:%3").arg(pixels.width()).arg(pixels.height()).arg(int(mode));
         if (const auto found = m_drawn.constFind(key); found != m_drawn.cend())
             return *found;
         if (pixels.isEmpty())
             return {};
 
-        QImage image;
-        if (const auto ahead = drawingAhead().take(drawingKey(m_path, size)); ahead.valid())
-            image = ahead.get().value(m_path);
-        if (image.size() != pixels)
+        if (image.isNull())
             image = drawnAt(renderer(), pixels);
         QPixmap drawn = QPixmap::fromImage(std::move(image));
         if (mode != QIcon::Normal) {

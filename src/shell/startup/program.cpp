@@ -23,6 +23,7 @@
 #include "shell/window/desktop_prompts.h"
 #include "shell/window/error_window.h"
 #include "shell/window/main_window.h"
+#include "shell/window/start_page.h"
 
 #include <QSysInfo>
 
@@ -109,6 +110,7 @@ StartAhead readAhead(const QString& edition) {
     if (!ahead.areas.isEmpty())
         ahead.proposed = DatabaseOpening(databaseOf(nativeLocation(ahead.areas.first().location)));
     ahead.dashboard = loadDashboardFileAhead(edition);
+    StartPage::drawLogoAhead();
     return ahead;
 }
 

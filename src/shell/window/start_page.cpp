@@ -2,8 +2,12 @@
 
 #include "framework/look/icons.h"
 
+#include <QApplication>
+
 namespace vestar {
 namespace {
+
+constexpr int logoSize = 88;
 
 /// Coloured through its palette rather than a style sheet, which would make the page slower to show.
 QLabel* centredLabel(const char* name, QColor colour = {}, qreal pointSize = 0) {
@@ -34,7 +38,7 @@ StartPage::StartPage()
     setAutoFillBackground(true);
 
     QLabel* logo = centredLabel("logo");
-    logo->setPixmap(icon("vestar").pixmap(88));
+    logo->setPixmap(icon("vestar").pixmap(logoSize));
 
     auto* column = new QVBoxLayout(this);
     column->setSpacing(10);
@@ -42,6 +46,10 @@ StartPage::StartPage()
     for (QLabel* line : {logo, m_firm, m_unit, m_problems})
         column->addWidget(line);
     column->addStretch(5);
+}
+
+void StartPage::drawLogoAhead() {
+    drawAhead({"vestar"}, {logoSize, logoSize}, qApp->devicePixelRatio());
 }
 
 void StartPage::showOffice(const QString& firm, const QString& unit) {

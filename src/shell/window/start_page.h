@@ -10,6 +10,8 @@ namespace vestar {
 class StartPage : public QWidget {
 public:
     StartPage();
+    /// Begins drawing the logo on a thread of its own, so that the page is made sooner.
+    static void drawLogoAhead();
 
     void showOffice(const QString& firm, const QString& unit);
     void addProblem(const QString& text);
