@@ -7,9 +7,11 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <functional>
 #include <future>
@@ -17,9 +19,33 @@
 namespace vestar {
 namespace {
 
-QSize fittedTo(const QSvgRenderer& renderer, const QSize& size) {
-    const QSize own = renderer.defaultSize();
+QSize fittedTo(const QSize& own, const QSize& size) {
     return own.isEmpty() ? size : own.scaled(size, Qt::KeepAspectRatio);
+}
+
+/// The size that a picture file gives itself, read from the whole numbers of its root's width and height or, when it
+/// has neither, of its view box: the size that the renderer gives it, without reading the rest of the file. Invalid
+/// when it says it otherwise, for the renderer to tell.
+QSize statedSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd() && !reader.isStartElement())
+        reader.readNext();
+    if (!reader.isStartElement() || reader.name() != u"svg")
+        return {};
+    const QXmlStreamAttributes root = reader.attributes();
+    const auto whole = [](QStringView text) {
+        bool ok = false;
+        const int number = text.trimmed().toInt(&ok);
+        return ok && number > 0 ? number : -1;
+    };
+    if (root.hasAttribute("width") || root.hasAttribute("height"))
+        return {whole(root.value("width")), whole(root.value("height"))};
+    static const QRegularExpression separator("[\\s,]+");
+    const QStringList box = root.value("viewBox").toString().split(separator, Qt::SkipEmptyParts);
+    return box.size() == 4 ? QSize(whole(box[2]), whole(box[3])) : QSize();
 }
 
 QImage drawnAt(QSvgRenderer& renderer, const QSize& pixels) {
@@ -121,10 +147,17 @@ private:
         return *m_renderer;
     }
 
-    QSize fitted(const QSize& size) { return fittedTo(renderer(), size); }
+    QSize fitted(const QSize& size) {
+        if (!m_ownSize.isValid())
+            m_ownSize = statedSize(m_path);
+        if (!m_ownSize.isValid())
+            m_ownSize = renderer().defaultSize();
+        return fittedTo(m_ownSize, size);
+    }
 
     QString m_path;
     std::unique_ptr<QSvgRenderer> m_renderer;
+    QSize m_ownSize;
     QHash<QString, QPixmap> m_drawn;
 };
 
@@ -174,7 +207,7 @@ void drawAhead(const QStringList& pictures, const QSize& size, qreal devicePixel
             QHash<QString, QImage> images;
             for (const QString& path : paths) {
                 QSvgRenderer renderer(path);
-                images.insert(path, drawnAt(renderer, fittedTo(renderer, pixels)));
+                images.insert(path, drawnAt(renderer, fittedTo(renderer.defaultSize(), pixels)));
             }
             return images;
         }).share();
