@@ -22,7 +22,7 @@ namespace vestar {
 const VTemplDoc vtempldoc;
 
 TemplateTextButton::TemplateTextButton(Cursor& rows, QString field, QString templateCode, QString editor)
-    : Button("tekst", {}), m_rows(rows), m_field(std::move(field)), m_code(std::move(templateCode)),
+    : BaseButton("tekst", {}), m_rows(rows), m_field(std::move(field)), m_code(std::move(templateCode)),
       m_editor(editor.isEmpty() ? "ed_tekst" : std::move(editor)) {
     setIcon(vestar::icon("document"));
     setToolTip("Pregled dokumenta");
@@ -58,7 +58,7 @@ QList<OptionsButton::Entry> OptionsButton::entries(const QString& menuItems) {
     return found;
 }
 
-OptionsButton::OptionsButton(QString menuItems) : Button("opcije", "Opcije"), m_items(std::move(menuItems)) {
+OptionsButton::OptionsButton(QString menuItems) : BaseButton("opcije", "Opcije"), m_items(std::move(menuItems)) {
     setIcon(vestar::icon("list"));
     onClick = [this] { showMenu(); };
 }
@@ -83,7 +83,7 @@ void OptionsButton::showMenu() {
     m_menu->popup(QCursor::pos());
 }
 
-OpenFileButton::OpenFileButton(QString path) : Button("shellexec", {}), m_path(std::move(path)) {
+OpenFileButton::OpenFileButton(QString path) : BaseButton("shellexec", {}), m_path(std::move(path)) {
     setIcon(vestar::icon("open"));
     setToolTip("Otvori datoteku");
     onClick = [this] { prompts().openUrl(QUrl::fromLocalFile(m_path.trimmed())); };
@@ -91,7 +91,7 @@ OpenFileButton::OpenFileButton(QString path) : Button("shellexec", {}), m_path(s
 
 ListMemo::ListMemo() : Container("listmemo"), m_list(new QListWidget) {
     m_list->setObjectName("list");
-    auto* add = new Button("cmdadd", "Dodaj", [this] {
+    auto* add = new BaseButton("cmdadd", "Dodaj", [this] {
         const QString item = m_add.value().text().trimmed();
         if (!item.isEmpty()) {
             m_list->addItem(item);
@@ -102,13 +102,13 @@ ListMemo::ListMemo() : Container("listmemo"), m_list(new QListWidget) {
         }
         m_list->update();
     });
-    auto* remove = new Button("cmddel", "Briši", [this] {
+    auto* remove = new BaseButton("cmddel", "Briši", [this] {
         if (m_list->currentItem()) {
             delete m_list->currentItem();
             listToMemo();
         }
     });
-    auto* removeAll = new Button("cmddelall", "Briši sve", [this] {
+    auto* removeAll = new BaseButton("cmddelall", "Briši sve", [this] {
         while (m_list->count())
             delete m_list->item(m_list->count() - 1);
         listToMemo();
@@ -132,8 +132,7 @@ void ListMemo::listToMemo() {
             m_value += item + '\r';
 }
 
-MultiSelectList::MultiSelectList() : DialogForm({}), m_list(new QListWidget) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+MultiSelectList::MultiSelectList() : BaseForm(QString()), m_list(new QListWidget) {
     m_list->setObjectName("listboxitem");
     m_list->setSelectionMode(QAbstractItemView::MultiSelection);
     auto* holder = new Container("Bskcontainer1");

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "controls/commands/button.h"
 #include "controls/containers/container.h"
-#include "controls/containers/dialog_form.h"
 #include "controls/fields/text_field.h"
+#include "legacy/controls/base_controls.h"
 #include "platform/schema/table.h"
 
 class QListWidget;
@@ -23,7 +22,7 @@ extern const VTemplDoc vtempldoc;
 
 /// "Pregled dokumenta": a click opens the editor form on a text field of the current row; a confirmed right-click
 /// first replaces the text with the template's, its `<<expressions>>` filled in.
-class TemplateTextButton : public Button {
+class TemplateTextButton : public BaseButton {
 public:
     /// `editor` is the name of a registered form, given the field's name as `field`.
     TemplateTextButton(Cursor& rows, QString field, QString templateCode, QString editor = "ed_tekst");
@@ -40,7 +39,7 @@ private:
 };
 
 /// "Opcije" with a menu of "prompt,id" entries separated by ";". The chosen entry's id goes to `onChosen`.
-class OptionsButton : public Button {
+class OptionsButton : public BaseButton {
 public:
     struct Entry {
         QString prompt, id;
@@ -64,7 +63,7 @@ private:
 };
 
 /// "Otvori datoteku": opens the file in the program that its type belongs to.
-class OpenFileButton : public Button {
+class OpenFileButton : public BaseButton {
 public:
     explicit OpenFileButton(QString path = {});
     void setPath(const QString& path) { m_path = path; }
@@ -94,7 +93,7 @@ private:
 
 /// A modal list of which several entries may be chosen; "Ok" and "Odustajem" both close it. The caller fills the
 /// list and reads the choice.
-class MultiSelectList : public DialogForm {
+class MultiSelectList : public BaseForm {
 public:
     MultiSelectList();
     QListWidget& list() const { return *m_list; }

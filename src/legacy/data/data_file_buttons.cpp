@@ -9,7 +9,7 @@
 
 namespace vestar {
 
-ExportButton::ExportButton(Cursor* source) : Button("outputcomand", "Izvoz u >>"), sourceFile(source) {
+ExportButton::ExportButton(Cursor* source) : BaseButton("outputcomand", "Izvoz u >>"), sourceFile(source) {
     onClick = [this] { askAndOutput(); };
 }
 
@@ -51,7 +51,7 @@ bool ExportButton::output() {
 ImportFileChooser::ImportFileChooser()
     : Container("getinputfile"),
       m_path(new TextField(ColumnSpec{"textbox1", ColumnType::Text, 200}, {.caption = "", .readOnly = true})) {
-    auto* choose = new Button("bskcommandbutton1", "...", [this] { this->choose(); });
+    auto* choose = new BaseButton("bskcommandbutton1", "...", [this] { this->choose(); });
     choose->setFixedWidth(choose->fontMetrics().horizontalAdvance("...") * 3);
     choose->setToolTip("Odabir datoteke");
     setContent(Row{m_path, choose});
@@ -77,7 +77,7 @@ bool ImportFileChooser::openData() {
 }
 
 ImportButton::ImportButton(ImportFileChooser& file, Cursor& local, WriteTarget store)
-    : Button("inputcommand", "Uvoz >"), m_file(file), m_local(local), m_store(std::move(store)) {
+    : BaseButton("inputcommand", "Uvoz >"), m_file(file), m_local(local), m_store(std::move(store)) {
     onClick = [this] { uvoz(); };
 }
 

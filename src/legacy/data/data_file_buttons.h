@@ -3,6 +3,7 @@
 #include "controls/commands/button.h"
 #include "controls/containers/container.h"
 #include "data/adapter/write_back.h"
+#include "legacy/controls/base_controls.h"
 #include "platform/cursor/cursor.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ class TextField;
 
 /// "Izvoz u >>": asks where, under "Izvoz u :", and writes the cursor there in the format of the chosen extension
 /// (see DataFileType). An extension of no format writes nothing and shows "Pogrešan tip datoteke !".
-class ExportButton : public Button {
+class ExportButton : public BaseButton {
 public:
     explicit ExportButton(Cursor* source = nullptr);
 
@@ -52,7 +53,7 @@ private:
 };
 
 /// "Uvoz >": merges the chosen file's rows into the using form's table and closes the form when all were merged.
-class ImportButton : public Button {
+class ImportButton : public BaseButton {
 public:
     ImportButton(ImportFileChooser& file, Cursor& local, WriteTarget store);
 

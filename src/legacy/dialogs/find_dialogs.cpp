@@ -2,6 +2,7 @@
 
 #include "controls/containers/dialog_form.h"
 #include "controls/grid/grid.h"
+#include "legacy/controls/base_controls.h"
 #include "legacy/dialogs/condition_editor.h"
 #include "platform/diagnostics/error.h"
 #include "platform/environment/prompts.h"
@@ -22,14 +23,14 @@ const char* const invalidCondition =
     "You might have enter an invalid value or operator for this field, please re-enter";
 
 /// Modal, always on top, without a close box; Esc leaves it only where that is allowed.
-class SearchDialog : public DialogForm {
+class SearchDialog : public BaseForm {
 public:
-    SearchDialog(const QString& caption, bool escapeLeaves) : DialogForm(caption), m_escapeLeaves(escapeLeaves) {
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    SearchDialog(const QString& caption, bool escapeLeaves) : BaseForm(caption), m_escapeLeaves(escapeLeaves) {
+        setWindowFlag(Qt::WindowStaysOnTopHint);
     }
     void reject() override {
         if (m_escapeLeaves)
-            DialogForm::reject();
+            BaseForm::reject();
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "controls/containers/dialog_form.h"
 #include "data/database/db.h"
 #include "data/dictionary/dictionary.h"
+#include "legacy/controls/base_controls.h"
 #include "legacy/dialogs/condition_editor.h"
 #include "platform/environment/prompts.h"
 #include "platform/report/report.h"
@@ -184,8 +185,8 @@ void reportBuilder(const ReportBuilderSetup& setup) {
     }
     Conditions conditions(tables->report);
 
-    DialogForm dialog("Report Builder");
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    BaseForm dialog("Report Builder");
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     ConditionEditor editor(conditions, englishConditionTexts,
                            {.field = "Fields",
                             .op = "Op",
@@ -207,12 +208,12 @@ void reportBuilder(const ReportBuilderSetup& setup) {
     grid->setContentsMargins(0, 0, 0, 0);
     const auto addList = [&](int column, const char* caption, ClauseList* list, const QString& fixed,
                              const QString& clear, const QString& clearAll) {
-        auto* clearOne = new Button(clear, "Clear", [list] {
+        auto* clearOne = new BaseButton(clear, "Clear", [list] {
             if (list->currentRow() < 0)
                 return notify("Please select the item first");
             delete list->takeItem(list->currentRow());
         });
-        auto* clearEvery = new Button(clearAll, "Clear All", [list] { list->clear(); });
+        auto* clearEvery = new BaseButton(clearAll, "Clear All", [list] { list->clear(); });
         grid->addWidget(new QLabel(caption), 0, column, 1, 2);
         grid->addWidget(list, 1, column, 1, 2);
         grid->addWidget(clearOne, 2, column);

@@ -5,6 +5,7 @@
 #include "data/database/db.h"
 #include "framework/look/icons.h"
 #include "framework/messages/messages.h"
+#include "legacy/controls/base_controls.h"
 #include "platform/cursor/cursor.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
@@ -34,7 +35,7 @@ QIcon picture(Picture which) {
 
 /// A name typed into a small form of its own; nothing when it is cancelled or left empty.
 std::optional<QString> askName(const QString& title, const QString& prompt, const QString& current) {
-    DialogForm dialog(title);
+    BaseForm dialog(title);
     TextField name{ColumnSpec{"naziv", ColumnType::Text, 60}, {.caption = prompt}};
     name.assign(current);
     dialog.setContent(Form{name});
@@ -229,8 +230,8 @@ bool FolderTree::deleteTree(const QString& key) {
 }
 
 QString chooseFolder(Cursor& folders, const QString& current) {
-    DialogForm dialog("Odaberite putanju");
-    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    BaseForm dialog("Odaberite putanju");
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     FolderTree tree(folders, {}, {});
     tree.setObjectName("ctreecontainer");
     tree.showButtons(false);

@@ -4,6 +4,7 @@
 #include "controls/fields/text_field.h"
 #include "data/database/db.h"
 #include "data/devlib/data_cursor.h"
+#include "legacy/controls/base_controls.h"
 #include "legacy/forms/toolbars.h"
 #include "legacy/grids/init_string.h"
 #include "legacy/grids/totals_footer.h"
@@ -27,7 +28,7 @@ DocumentForm::DocumentForm(DataCursor& headers, DataCursor& items, const LegacyU
 DocumentForm::DocumentForm(DataCursor& headers, DataCursor& items, const LegacyUser* user, LookupRequest lookup,
                            Generation generation)
     : TableForm(headers, user, std::move(lookup), {&items}), m_generation(generation), m_itemAdapter(items),
-      m_footerSlot(new QWidget), m_user(user), m_headerPages(std::make_unique<PageFrame>("Pageframe_zag")),
+      m_footerSlot(new QWidget), m_user(user), m_headerPages(std::make_unique<BasePageFrame>("Pageframe_zag")),
       m_headerFields(std::make_unique<Container>("pregled")), m_panel(std::make_unique<Container>("unos_stavke")),
       m_panelFields(std::make_unique<Container>("polja")),
       m_headerBar(std::make_unique<RecordToolbar>("tool_zag", headers.cursor(), storeOf(headers), user)),

@@ -2,6 +2,7 @@
 
 #include "controls/commands/button.h"
 #include "controls/containers/page_frame.h"
+#include "legacy/controls/base_controls.h"
 #include "legacy/forms/toolbars.h"
 #include "legacy/grids/init_string.h"
 
@@ -11,7 +12,8 @@ namespace vestar {
 
 DocumentFormSet::DocumentFormSet(DataCursor& headers, DataCursor& items, const LegacyUser* user, LookupRequest lookup)
     : FormSet(headers, items, user, lookup, Generation{.dataToolbar = true}),
-      m_itemPages(std::make_unique<PageFrame>("Pageframe2")), m_options(std::make_unique<Button>("opcije", "Opcije")) {
+      m_itemPages(std::make_unique<BasePageFrame>("Pageframe2")),
+      m_options(std::make_unique<BaseButton>("opcije", "Opcije")) {
     setObjectName("onetomany_v1");
     becomeFormSet(lookup);
     addedit().setObjectName("addEDIT");

@@ -63,7 +63,7 @@ void EditedTable::writeAll() const {
 }
 
 AddForm::AddForm(EditedTable table, const LegacyUser* user, const QString& caption)
-    : DialogForm(caption), m_table(table), m_user(user) {
+    : BaseForm(caption), m_table(table), m_user(user) {
     addAcceptButton("Snimi", "snimi");
     addCancelButton("Odustajem", "odustajem");
     onAccept = [this] {
@@ -153,7 +153,7 @@ RtfAddForm::RtfAddForm(EditedTable table, const QString& field, const LegacyUser
         {"underline", "U", [this](bool on) { m_text->setFontUnderline(on); }},
     };
     for (const auto& style : styles) {
-        auto* button = new Button(style.name, style.caption);
+        auto* button = new BaseButton(style.name, style.caption);
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         QObject::connect(button, &QPushButton::toggled, m_text, style.apply);
@@ -176,8 +176,8 @@ RtfAddForm::RtfAddForm(EditedTable table, const QString& field, const LegacyUser
 }
 
 SaveBar::SaveBar(EditedTable table, const LegacyUser* user, const QString& name)
-    : Container(name), m_table(table), m_user(user), m_save(new Button("snimi", "Snimi")),
-      m_cancel(new Button("odustajem", "Odustajem")) {
+    : Container(name), m_table(table), m_user(user), m_save(new BaseButton("snimi", "Snimi")),
+      m_cancel(new BaseButton("odustajem", "Odustajem")) {
     m_save->onClick = [this] { onSave ? onSave() : void(save()); };
     m_cancel->onClick = [this] {
         if (odustajem)
@@ -204,7 +204,7 @@ bool SaveBar::save() {
     return true;
 }
 
-TxtView::TxtView(const QString& ctxtfile) : DialogForm("Pregled datoteke "), m_box(new QPlainTextEdit) {
+TxtView::TxtView(const QString& ctxtfile) : BaseForm("Pregled datoteke "), m_box(new QPlainTextEdit) {
     m_box->setObjectName("editBox");
     m_box->setFont(QFont("Courier New", 8));
     m_box->setReadOnly(true);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/containers/dialog_form.h"
 #include "data/adapter/write_back.h"
+#include "legacy/controls/base_controls.h"
 
 #include <functional>
 
@@ -42,7 +42,7 @@ struct EditedTable {
 /// "Snimi" stamps the row and writes every pending row of the cursor. When the write fails the operator sees
 /// " Podatak postoji promjena nije snimljena ! ", the rows are reverted and the form closes. "Odustajem" and Esc
 /// revert and close.
-class AddForm : public DialogForm {
+class AddForm : public BaseForm {
 public:
     AddForm(EditedTable table, const LegacyUser* user, const QString& caption = "Unos - Izmjena");
 
@@ -120,7 +120,7 @@ private:
 
 /// "Pregled datoteke ": a text file, read-only and maximised, which "Ispis" prints on a printer that the operator
 /// chooses. A missing file shows nothing.
-class TxtView : public DialogForm {
+class TxtView : public BaseForm {
 public:
     explicit TxtView(const QString& ctxtfile);
 

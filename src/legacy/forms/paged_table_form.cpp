@@ -2,6 +2,7 @@
 
 #include "controls/containers/page_frame.h"
 #include "controls/fields/field.h"
+#include "legacy/controls/base_controls.h"
 #include "legacy/forms/toolbars.h"
 #include "legacy/grids/init_string.h"
 #include "platform/cursor/cursor.h"
@@ -14,7 +15,7 @@ namespace vestar {
 PagedTableForm::PagedTableForm(DataCursor& adapter, const LegacyUser* user, LookupRequest lookup,
                                std::vector<DataCursor*> dataEnvironment)
     : TableForm(adapter, user, std::move(lookup), std::move(dataEnvironment)),
-      m_pages(std::make_unique<PageFrame>("Pageframe")),
+      m_pages(std::make_unique<BasePageFrame>("Pageframe")),
       m_saveBar(std::make_unique<SaveBar>(table(), user, "container")) {
     setWindowTitle("Datoteka");
     grid().setObjectName("Sgrid1");

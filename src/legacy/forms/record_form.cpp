@@ -1,5 +1,6 @@
 #include "legacy/forms/record_form.h"
 
+#include "legacy/controls/base_controls.h"
 #include "legacy/dialogs/find_dialogs.h"
 #include "legacy/forms/toolbars.h"
 #include "legacy/shell_parts/main_form.h"
@@ -11,6 +12,7 @@
 namespace vestar {
 
 RecordForm::RecordForm(bool withToolbar) {
+    makeBaseForm(*this);
     auto* layout = new QVBoxLayout(this);
     if (!withToolbar)
         return;
@@ -33,6 +35,8 @@ QToolBar* RecordForm::shownBar() const {
 }
 
 bool RecordForm::event(QEvent* event) {
+    if (event->type() == QEvent::Show && !std::exchange(m_looked, true))
+        applyBaseLookWithin(*this);
     if (m_commandBar && event->type() == QEvent::WindowActivate)
         m_commandBar->setAvailable(true);
     else if (m_commandBar && event->type() == QEvent::WindowDeactivate)

@@ -18,7 +18,8 @@ class DataToolbar;
 /// A form that the data toolbar serves: the toolbar above what the form shows, and "Filter" over the rows that the
 /// toolbar's operations work on. The table-bound forms and the data browsers are such forms. While the program has a
 /// main form, the form shows a command bar of the main form's manager in place of the toolbar, which offers the
-/// toolbar's buttons while the form has the focus; the toolbar itself is never shown then.
+/// toolbar's buttons while the form has the focus; the toolbar itself is never shown then. It is left by its own
+/// buttons and keys, and its controls take their base look when it is first shown.
 class RecordForm : public QDialog, public RecordOperations {
 public:
     ~RecordForm() override;
@@ -55,6 +56,7 @@ private:
 
     std::unique_ptr<DataToolbar> m_toolbar;
     std::unique_ptr<MirrorBar> m_commandBar;
+    bool m_looked = false;
 };
 
 } // namespace vestar

@@ -5,6 +5,7 @@
 #include "data/devlib/data_cursor.h"
 #include "data/devlib/sql_cursors.h"
 #include "framework/messages/messages.h"
+#include "legacy/controls/base_controls.h"
 #include "legacy/data/data_file_buttons.h"
 #include "legacy/dialogs/find_dialogs.h"
 #include "legacy/forms/toolbars.h"
@@ -61,7 +62,7 @@ QString tabSeparated(const Cursor& rows) {
 
 /// The export form: the rows and "Izvoz u >>".
 void runExportForm(Cursor& rows, const QString& table) {
-    DialogForm form("Izvoz podataka " + table);
+    BaseForm form("Izvoz podataka " + table);
     ExportButton exporter(&rows);
     exporter.outputFile = table.toLower();
     form.setContent(exporter);
@@ -71,7 +72,7 @@ void runExportForm(Cursor& rows, const QString& table) {
 
 /// The import form: the file and "Uvoz >" into the adapter's update table.
 void runImportForm(DataCursor& adapter) {
-    DialogForm form("Uvoz podataka");
+    BaseForm form("Uvoz podataka");
     ImportFileChooser file;
     const QString table = tableName(adapter.updateTable);
     ImportButton importer(file, adapter.cursor(), WriteTarget{.table = table, .columns = db().tableColumns(table)});

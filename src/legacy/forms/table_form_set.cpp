@@ -2,6 +2,7 @@
 
 #include "data/devlib/data_cursor.h"
 #include "framework/messages/messages.h"
+#include "legacy/controls/base_controls.h"
 #include "legacy/forms/toolbars.h"
 #include "legacy/shell_parts/host_forms.h"
 #include "platform/cursor/cursor.h"
@@ -9,7 +10,7 @@
 namespace vestar {
 
 FormSetEntry::FormSetEntry(DataCursor& adapter, std::function<void()> snimi, std::function<void()> odustajem)
-    : DialogForm("Upis - Izmjena "), m_adapter(adapter), m_odustajem(std::move(odustajem)) {
+    : BaseForm("Upis - Izmjena "), m_adapter(adapter), m_odustajem(std::move(odustajem)) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     addAcceptButton("Snimi", "snimi");
     addCancelButton("Odustajem", "odustajem");

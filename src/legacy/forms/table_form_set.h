@@ -1,5 +1,6 @@
 #pragma once
 
+#include "legacy/controls/base_controls.h"
 #include "legacy/forms/document_form.h"
 
 namespace vestar {
@@ -7,7 +8,7 @@ namespace vestar {
 /// "Upis - Izmjena ": the form on which a form set's row is entered, modal and above every other window. The set's
 /// subclass lays the row's fields out with setContent(), bound to the set's alias. "Snimi" calls the set's snimi(),
 /// "Odustajem" and Esc its odustajem(); each of them hides the form.
-class FormSetEntry : public DialogForm {
+class FormSetEntry : public BaseForm {
 public:
     FormSetEntry(DataCursor& adapter, std::function<void()> snimi, std::function<void()> odustajem);
 

@@ -4,6 +4,7 @@
 #include "controls/grid/grid.h"
 #include "data/database/db.h"
 #include "data/devlib/data_cursor.h"
+#include "legacy/controls/base_controls.h"
 #include "platform/cursor/cursor.h"
 #include "platform/environment/prompts.h"
 #include "platform/sql/database.h"
@@ -301,8 +302,8 @@ bool OlderSearchCell::keySeek() {
 }
 
 void inputSearch(SearchCell& cell, const QString& initial) {
-    DialogForm dialog("Traži");
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    BaseForm dialog("Traži");
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     auto* body = new QWidget;
     auto* value = new QLineEdit(initial);
     value->setObjectName("inputsearchexp");

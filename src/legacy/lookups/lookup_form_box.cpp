@@ -3,13 +3,14 @@
 #include "controls/commands/button.h"
 #include "controls/fields/text_field.h"
 #include "framework/look/icons.h"
+#include "legacy/controls/base_controls.h"
 #include "legacy/lookups/lookup_combo.h"
 
 namespace vestar {
 
 LookupFormBox::LookupFormBox(const QString& name)
     : Container(name), m_text(new TextField(ColumnSpec{"ltxt", ColumnType::Text, 60})),
-      m_command(new Button("lookupcommand", {}, [this] { lookup(); })) {
+      m_command(new BaseButton("lookupcommand", {}, [this] { lookup(); })) {
     m_text->setEnabled(false);
     m_command->setIcon(icon("search"));
     m_command->setToolTip("Odabir (F5)");

@@ -118,21 +118,39 @@ void CommandBarManager::updateChecks() const {
         item->setChecked(checked());
 }
 
-std::unique_ptr<MirrorBar> CommandBarManager::addCommandBar(const QToolBar& mirrored) const {
+std::unique_ptr<MirrorBar> CommandBarManager::addCommandBar(const QToolBar& mirrored) {
     auto bar = std::make_unique<MirrorBar>(mirrored);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, pageColour());
-    bar->setPalette(palette);
+    paintPage(*bar);
     return bar;
 }
 
 void CommandBarManager::setTheme(int number) {
     theme = number;
+    paintPages();
 }
 
 void CommandBarManager::setTheme(int number, int scheme) {
     theme = number;
     colorScheme = scheme;
+    paintPages();
+}
+
+void CommandBarManager::paintPage(QWidget& page) {
+    std::erase_if(m_pages, [](const QPointer<QWidget>& painted) { return !painted; });
+    m_pages.emplace_back(&page);
+    page.setAutoFillBackground(true);
+    paintPages();
+}
+
+void CommandBarManager::paintPages() {
+    const QColor colour = pageColour();
+    for (const QPointer<QWidget>& page : m_pages) {
+        if (!page)
+            continue;
+        QPalette palette = page->palette();
+        palette.setColor(QPalette::Window, colour);
+        page->setPalette(palette);
+    }
 }
 
 QColor CommandBarManager::pageColour() const {
@@ -154,9 +172,7 @@ MainForm::MainForm(QMainWindow& window, const QString& cmenuname, const MenuProg
     cbm.officeFrame = false;
     cbm.setTheme(7, 2);
     cbm.setTheme(5);
-    QPalette palette = m_window.palette();
-    palette.setColor(QPalette::Window, cbm.pageColour());
-    m_window.setPalette(palette);
+    cbm.paintPage(m_window);
     for (const ThemeRow& row : themes)
         addtheme(row.theme, row.scheme, row.label);
 }
@@ -193,9 +209,6 @@ void MainForm::changetheme(int nOfficeThema, int nOfficeColor) {
     }
     saveSetting(cbm.theme, "visualtheme", {.user = true, .program = true});
     saveSetting(cbm.colorScheme, "colorscheme", {.user = true, .program = true});
-    QPalette palette = m_window.palette();
-    palette.setColor(QPalette::Window, cbm.pageColour());
-    m_window.setPalette(palette);
     cbm.updateChecks();
 }
 

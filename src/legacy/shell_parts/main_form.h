@@ -61,14 +61,19 @@ public:
     void setTheme(int number, int scheme);
     /// The colour of a page, which follows the theme.
     QColor pageColour() const;
+    /// Gives the widget the page colour, now and whenever the theme changes, for as long as it lives.
+    void paintPage(QWidget& page);
     /// Ticks each item whose condition holds now.
     void updateChecks() const;
     /// A command bar that mirrors the toolbar, for the form that owns the toolbar to show in its place.
-    std::unique_ptr<MirrorBar> addCommandBar(const QToolBar& mirrored) const;
+    std::unique_ptr<MirrorBar> addCommandBar(const QToolBar& mirrored);
 
 private:
+    void paintPages();
+
     QMainWindow& m_window;
     std::vector<std::pair<QAction*, std::function<bool()>>> m_checks;
+    std::vector<QPointer<QWidget>> m_pages;
 };
 
 /// What builds a main menu into the manager; it is given the menu's name.

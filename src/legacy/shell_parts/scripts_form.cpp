@@ -4,6 +4,7 @@
 #include "controls/controls.h"
 #include "data/database/db.h"
 #include "framework/procedures/scripts.h"
+#include "legacy/controls/base_controls.h"
 #include "legacy/grids/init_string.h"
 #include "platform/environment/prompts.h"
 #include "platform/sql/select.h"
@@ -13,7 +14,7 @@ namespace vestar {
 const Skripta skripta;
 
 void showScripts(const Sql& condition) {
-    DialogForm dialog("Skripte");
+    BaseForm dialog("Skripte");
     Cursor& list =
         dialog.session().put(select(skripta).where(condition).orderBy(skripta.opis).run(db()).toCursor("cskripta"));
     RuntimeGrid grid({.name = "sgrid1"});

@@ -3,6 +3,7 @@
 #include "controls/containers/dialog_form.h"
 #include "controls/controls.h"
 #include "data/database/db.h"
+#include "legacy/controls/base_controls.h"
 #include "legacy/lookups/lookup_combo.h"
 #include "legacy/users/sign_in.h"
 #include "legacy/users/tables.h"
@@ -74,8 +75,8 @@ void editPermissions(qint64 folder, const LegacyUser& user) {
         return;
     }
 
-    DialogForm dialog("Promjena ovlasti");
-    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    BaseForm dialog("Promjena ovlasti");
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     PermissionsPanel panel;
     panel.showRights(row[vfolder.permissions]);
     panel.allowEditing(true);

@@ -3,6 +3,7 @@
 #include "controls/containers/dialog_form.h"
 #include "controls/controls.h"
 #include "data/database/db.h"
+#include "legacy/controls/base_controls.h"
 #include "legacy/users/tables.h"
 #include "platform/crypto/passwords.h"
 #include "platform/diagnostics/error_log.h"
@@ -50,8 +51,8 @@ TextField entry(const char* name, const char* caption, int length, bool password
 } // namespace
 
 Credentials askCredentials() {
-    DialogForm dialog("Prijava korisnika");
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    BaseForm dialog("Prijava korisnika");
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     TextField name = entry("usrname", "Korisničko ime", ktvuser.usrname.width);
     TextField password = entry("pwd", "Korisničko šifra", 8, true);
     dialog.setContent(Form{name, password});
@@ -89,7 +90,7 @@ void changePassword(const LegacyUser& user) {
         return;
     const Record& row = rows.front();
 
-    DialogForm dialog("Promjena šifre");
+    BaseForm dialog("Promjena šifre");
     TextField code{ColumnSpec{"korisnik", ColumnType::Text, 8}, {.caption = "Šifra korisnika", .readOnly = true}};
     code.assign(row[ktvuser.korisnik]);
     TextField password = entry("pwd", "Šifra", 8, true);
