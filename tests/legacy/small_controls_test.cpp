@@ -8,8 +8,11 @@
 #include "support/test_support.h"
 
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
+#include <QVBoxLayout>
 
 namespace vestar {
 namespace {
@@ -61,6 +64,33 @@ TEST(OptionsButton, OffersItsEntriesAndTellsTheChosenId) {
     button.menu()->actions()[1]->trigger();
     EXPECT_EQ(told, "EXPORT");
     EXPECT_EQ(button.chosen(), "EXPORT");
+}
+
+TEST(OptionsButton, OffersTheFormsOwnMenuWhichCentresAndClosesIt) {
+    Office office;
+    QDialog form;
+    OptionsButton button;
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(&button);
+    form.move(0, 0);
+    form.show();
+    button.additem();
+    ASSERT_TRUE(button.menu());
+    QStringList captions;
+    for (const QAction* entry : button.menu()->actions())
+        captions << entry->text();
+    EXPECT_EQ(captions, (QStringList{"&Center", "&Font...", "&Minimize", "", "E&xit"}));
+    button.menu()->actions()[0]->trigger();
+    EXPECT_LE((form.frameGeometry().center() - form.screen()->availableGeometry().center()).manhattanLength(), 1);
+    button.menu()->actions()[4]->trigger();
+    EXPECT_FALSE(form.isVisible());
+
+    // While the form keeps a command bars' menu, the click leaves it to that.
+    OptionsButton withBars("Ispis,PRINT");
+    QMenu bars;
+    withBars.cbmenu = &bars;
+    withBars.click();
+    EXPECT_FALSE(withBars.menu());
 }
 
 struct Documents : testing::Test {

@@ -12,8 +12,10 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFontDialog>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -64,7 +66,7 @@ OptionsButton::OptionsButton(QString menuItems) : BaseButton("opcije", "Opcije")
 }
 
 void OptionsButton::showMenu() {
-    if (m_items.isEmpty())
+    if (m_items.isEmpty() || cbmenu)
         return;
     delete m_menu;
     m_menu = new QMenu(this);
@@ -80,6 +82,27 @@ void OptionsButton::showMenu() {
                 onChosen(id);
         });
     }
+    m_menu->popup(QCursor::pos());
+}
+
+void OptionsButton::additem() {
+    QWidget* form = window();
+    delete m_menu;
+    m_menu = new QMenu(this);
+    m_menu->addAction("&Center", form, [form] {
+        QRect frame = form->frameGeometry();
+        frame.moveCenter(form->screen()->availableGeometry().center());
+        form->move(frame.topLeft());
+    });
+    m_menu->addAction("&Font...", form, [form] {
+        bool chosen = false;
+        const QFont font = QFontDialog::getFont(&chosen, form->font(), form);
+        if (chosen)
+            form->setFont(font);
+    });
+    m_menu->addAction("&Minimize", form, [form] { form->showMinimized(); });
+    m_menu->addSeparator();
+    m_menu->addAction("E&xit", form, [form] { form->close(); });
     m_menu->popup(QCursor::pos());
 }
 

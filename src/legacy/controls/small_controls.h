@@ -5,6 +5,8 @@
 #include "legacy/controls/base_controls.h"
 #include "platform/schema/table.h"
 
+#include <QPointer>
+
 class QListWidget;
 class QMenu;
 
@@ -49,6 +51,10 @@ public:
 
     explicit OptionsButton(QString menuItems = {});
     void setMenuItems(const QString& menuItems) { m_items = menuItems; }
+    /// A menu of the command bars that the using form keeps instead; while there is one, a click shows no menu.
+    QPointer<QMenu> cbmenu;
+    /// The form's own menu: "Center", "Font...", "Minimize" and "Exit".
+    void additem();
     /// The id of the entry chosen last.
     QString chosen() const { return m_chosen; }
     std::function<void(const QString& id)> onChosen;
