@@ -25,12 +25,15 @@
 #include "legacy/grids/totals_footer.h"
 #include "legacy/lookups/lookup_form_box.h"
 #include "legacy/lookups/seek_box.h"
+#include "legacy/shell_parts/main_form.h"
 #include "legacy/users/sign_in.h"
 #include "legacy/users/tables.h"
 #include "master/code_lists/tables.h"
 #include "platform/cursor/data_session.h"
 #include "platform/sql/ddl.h"
 #include "platform/sql/select.h"
+
+#include <QMainWindow>
 
 namespace vestar {
 namespace {
@@ -348,6 +351,20 @@ TEST_F(Tour, OlderPagedTableForm) {
     form.izmjena();
     visit(Screen(&form), "stariji-obrasci-stranice-izmjena");
     Screen(&form).press("Odustajem");
+    form.close();
+
+    // Under a main form whose operator chose the aqua theme, the pages and the command bar take its colour.
+    QMainWindow window;
+    MainForm main(window, "glavni.mpr", {});
+    main.changetheme(6, 2);
+    TextField themedCode{FieldSource("drzave", drzave.isoa2)};
+    TextField themedName{FieldSource("drzave", drzave.naziv)};
+    PagedTableForm themed(adapter, &user);
+    themed.setColumns("drzave.isoa2#ISO 2s;isoa3#ISO 3s;naziv#Naziv#300");
+    themed.setDetailPage(Form{themedCode, themedName});
+    themed.resize(700, 450);
+    themed.show();
+    visit(Screen(&themed), "stariji-obrasci-stranice-tema");
 }
 
 TEST_F(Tour, OlderBrowserGrid) {
