@@ -9,6 +9,8 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QTabWidget>
 
 namespace vestar {
 namespace {
@@ -60,17 +62,34 @@ TEST(StatusBox, ShowsItsLineAtTheBottomOfItsWindow) {
 TEST(RibbonShellForm, OffersTheInstalledFontsOnTheFormsOwnAndTheSizes) {
     const QFont original = QApplication::font();
     QApplication::setFont(QFont(QFontDatabase::families().last()));
-    RibbonShellForm form;
-    EXPECT_EQ(form.fontNames().count(), QFontDatabase::families().size());
-    EXPECT_EQ(form.fontNames().currentText(), QFontDatabase::families().last());
-    EXPECT_EQ(form.fontSizes().count(), 16);
-    EXPECT_EQ(form.fontSizes().currentText(), "8");
-    EXPECT_EQ(form.fontSizes().itemText(15), "72");
+    const auto form = RibbonShellForm::make();
+    ASSERT_TRUE(form);
+    auto* ribbon = qobject_cast<QTabWidget*>(form->menuWidget());
+    ASSERT_TRUE(ribbon);
+    EXPECT_EQ(ribbon->objectName(), "Ribbon");
+    EXPECT_EQ(ribbon->widget(0)->objectName(), "tabHome");
+    EXPECT_TRUE(ribbon->widget(0)->findChild<QGroupBox*>("grpFont")->isAncestorOf(&form->fontNames()));
+    EXPECT_EQ(form->fontNames().count(), QFontDatabase::families().size());
+    EXPECT_EQ(form->fontNames().currentText(), QFontDatabase::families().last());
+    EXPECT_EQ(form->fontSizes().count(), 16);
+    EXPECT_EQ(form->fontSizes().currentText(), "8");
+    EXPECT_EQ(form->fontSizes().itemText(15), "72");
 
     QApplication::setFont(QFont("Nepostojeći font"));
-    RibbonShellForm withoutItsFont;
-    EXPECT_EQ(withoutItsFont.fontNames().currentIndex(), -1);
+    EXPECT_EQ(RibbonShellForm::make()->fontNames().currentIndex(), -1);
     QApplication::setFont(original);
+
+    // A host's program builds on the font group; without a program, or without the group, there is no form.
+    const auto hosts = RibbonShellForm::make([](CommandBarManager& manager, const QString& name) {
+        ribbonShell(manager, name);
+        manager.ribbonTab(manager.ribbon(name), "tabPrint", "Ispis");
+    });
+    ASSERT_TRUE(hosts);
+    EXPECT_EQ(qobject_cast<QTabWidget*>(hosts->menuWidget())->count(), 2);
+    EXPECT_FALSE(RibbonShellForm::make({}));
+    EXPECT_FALSE(RibbonShellForm::make([](CommandBarManager& manager, const QString& name) {
+        manager.ribbonTab(manager.ribbon(name), "tabHome", "Početna");
+    }));
 }
 
 } // namespace

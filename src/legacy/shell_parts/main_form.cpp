@@ -6,8 +6,11 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTabWidget>
 
 namespace vestar {
 namespace {
@@ -88,9 +91,45 @@ void MirrorBar::follow() {
 CommandBarManager::CommandBarManager(QMainWindow& window) : m_window(window) {}
 
 QMenu* CommandBarManager::pad(const QString& name) const {
-    if (QMenuBar* bar = m_window.menuWidget() ? m_window.menuBar() : nullptr)
+    // A ribbon may stand in place of the menu bar, and asking the window for its menu bar would replace it.
+    if (auto* bar = qobject_cast<QMenuBar*>(m_window.menuWidget()))
         return bar->findChild<QMenu*>(name, Qt::FindDirectChildrenOnly);
     return nullptr;
+}
+
+QTabWidget& CommandBarManager::ribbon(const QString& name) {
+    if (auto* shown = qobject_cast<QTabWidget*>(m_window.menuWidget()); shown && shown->objectName() == name)
+        return *shown;
+    auto* made = new QTabWidget;
+    made->setObjectName(name);
+    made->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    m_window.setMenuWidget(made);
+    return *made;
+}
+
+QWidget& CommandBarManager::ribbonTab(QTabWidget& ribbon, const QString& name, const QString& caption) {
+    for (int index = 0; index < ribbon.count(); ++index)
+        if (ribbon.widget(index)->objectName() == name)
+            return *ribbon.widget(index);
+    auto* tab = new QWidget;
+    tab->setObjectName(name);
+    auto* row = new QHBoxLayout(tab);
+    row->addStretch();
+    ribbon.addTab(tab, caption);
+    return *tab;
+}
+
+QGroupBox& CommandBarManager::addRibbonGroup(QWidget& tab, const QString& name, const QString& caption,
+                                             const std::vector<QWidget*>& controls) {
+    auto* group = new QGroupBox(caption);
+    group->setObjectName(name);
+    auto* row = new QHBoxLayout(group);
+    for (QWidget* control : controls)
+        row->addWidget(control);
+    // Before the stretch that keeps the groups at the left.
+    auto* groups = static_cast<QHBoxLayout*>(tab.layout());
+    groups->insertWidget(groups->count() - 1, group);
+    return *group;
 }
 
 QMenu& CommandBarManager::addPad(const QString& name, const QString& caption) {

@@ -11,6 +11,8 @@ class QMainWindow;
 class QMenu;
 class QAction;
 class QAbstractButton;
+class QGroupBox;
+class QTabWidget;
 
 namespace vestar {
 
@@ -55,6 +57,13 @@ public:
     QMenu* pad(const QString& name) const;
     /// A visible pad; "\\<" marks its access key.
     QMenu& addPad(const QString& name, const QString& caption);
+    /// The ribbon that stands in place of the main menu, made when there is none.
+    QTabWidget& ribbon(const QString& name);
+    /// A tab of the ribbon, made when missing.
+    QWidget& ribbonTab(QTabWidget& ribbon, const QString& name, const QString& caption);
+    /// A group of controls on a tab of the ribbon, side by side.
+    QGroupBox& addRibbonGroup(QWidget& tab, const QString& name, const QString& caption,
+                              const std::vector<QWidget*>& controls);
     /// A visible item that runs `action` and is ticked while `checked` holds.
     QAction& addItem(QMenu& pad, const QString& caption, std::function<void()> action, std::function<bool()> checked);
     void setTheme(int number);

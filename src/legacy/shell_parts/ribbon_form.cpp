@@ -2,43 +2,40 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace vestar {
 
-RibbonShellForm::RibbonShellForm() : m_fontNames(new QComboBox), m_fontSizes(new QComboBox), m_body(new QWidget) {
+void ribbonShell(CommandBarManager& manager, const QString& name) {
+    QWidget& home = manager.ribbonTab(manager.ribbon(name), "tabHome", "Početna");
+    auto* fontName = new QComboBox;
+    fontName->setObjectName("cboFontName");
+    auto* fontSize = new QComboBox;
+    fontSize->setObjectName("cboFontSize");
+    manager.addRibbonGroup(home, "grpFont", "Font", {fontName, fontSize});
+}
+
+RibbonShellForm::RibbonShellForm() : CBM(*this), m_body(new QWidget) {
     setObjectName("ribbonshellform");
-    auto* ribbon = new QTabWidget;
-    ribbon->setObjectName("Ribbon");
-    auto* home = new QWidget;
-    home->setObjectName("tabHome");
-    auto* font = new QGroupBox("Font");
-    font->setObjectName("grpFont");
-    m_fontNames->setObjectName("cboFontName");
-    m_fontSizes->setObjectName("cboFontSize");
+    setCentralWidget(m_body);
+}
 
-    m_fontNames->addItems(QFontDatabase::families());
-    m_fontNames->setCurrentIndex(m_fontNames->findText(this->font().family()));
+std::unique_ptr<RibbonShellForm> RibbonShellForm::make(const MenuProgram& ribbonshell) {
+    if (!ribbonshell)
+        return nullptr;
+    std::unique_ptr<RibbonShellForm> form(new RibbonShellForm);
+    ribbonshell(form->CBM, "Ribbon");
+    form->m_fontNames = form->findChild<QComboBox*>("cboFontName");
+    form->m_fontSizes = form->findChild<QComboBox*>("cboFontSize");
+    if (!form->m_fontNames || !form->m_fontSizes)
+        return nullptr;
+
+    form->m_fontNames->addItems(QFontDatabase::families());
+    form->m_fontNames->setCurrentIndex(form->m_fontNames->findText(form->font().family()));
     for (const int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
-        m_fontSizes->addItem(QString::number(size));
-    m_fontSizes->setCurrentIndex(0);
-
-    auto* group = new QHBoxLayout(font);
-    group->addWidget(m_fontNames);
-    group->addWidget(m_fontSizes);
-    auto* tab = new QHBoxLayout(home);
-    tab->addWidget(font);
-    tab->addStretch();
-    ribbon->addTab(home, "Početna");
-    ribbon->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(ribbon);
-    column->addWidget(m_body, 1);
+        form->m_fontSizes->addItem(QString::number(size));
+    form->m_fontSizes->setCurrentIndex(0);
+    return form;
 }
 
 } // namespace vestar
