@@ -163,6 +163,7 @@ TEST_F(BaseControls, PagesTakeTheMainFormsPageColourAndFollowTheChosenTheme) {
     EXPECT_NE(aqua, studio);
     for (QWidget* page : pagesOf(open))
         EXPECT_EQ(shownColour(*page), aqua);
+    EXPECT_EQ(shownColour(*open.commandbar()), aqua);
     PortForm after(adapter, &user);
     after.resize(600, 400);
     after.show();

@@ -68,7 +68,8 @@ public:
         case CE_HeaderSection: return drawHeader(option->rect, sectionColour(*option, widget), *painter);
         case CE_HeaderEmptyArea: return drawHeader(option->rect.adjusted(0, 0, 1, 0), headerColour, *painter);
         case CE_TabBarTabShape: return drawTab(*option, *painter);
-        case CE_ToolBar: return painter->fillRect(option->rect, windowColour);
+        // A bar that takes the colour of the page it serves says so by its palette.
+        case CE_ToolBar: return painter->fillRect(option->rect, option->palette.window());
         default: return QProxyStyle::drawControl(element, option, painter, widget);
         }
     }
