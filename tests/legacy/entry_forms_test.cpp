@@ -11,11 +11,15 @@
 #include "support/office.h"
 #include "support/test_support.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
 
 namespace vestar {
 namespace {
@@ -24,6 +28,7 @@ struct Notes : Table {
     Notes() : Table("biljeske") {}
     Text sifra{this, "sifra", 8, {.caption = "Šifra"}};
     Text naziv{this, "naziv", 30, {.caption = "Naziv"}};
+    Memo tekst{this, "tekst"};
     Text korisnik{this, "korisnik", 60};
     Text tip_upd{this, "tip_upd", 1};
     DateTime datum_upd{this, "datum_upd"};
@@ -141,6 +146,31 @@ TEST_F(EntryForms, TheSaveBarStaysAndSaysWhyAWriteFailed) {
     EXPECT_EQ(calls, QStringList{"beforsave"});
     Screen(&bar).press("Odustajem");
     EXPECT_EQ(calls, QStringList({"beforsave", "odustajem"}));
+}
+
+TEST_F(EntryForms, TheRichTextBarShowsTheStyleAtTheCursorAndTheTextIsStoredWithIt) {
+    adapter.cursor().append({{"sifra", "B1"}});
+    office.onDialog([](Screen entry) {
+        QWidget* form = QApplication::activeModalWidget();
+        auto* text = form->findChild<QTextEdit*>("tekst");
+        const QAbstractButton* bold = form->findChild<QAbstractButton*>("bold");
+        entry.focus("tekst").type("Roba ").press("bold").type("hitno");
+        EXPECT_TRUE(bold->isChecked());
+        QTextCursor inPlainText = text->textCursor();
+        inPlainText.setPosition(2);
+        text->setTextCursor(inPlainText);
+        EXPECT_FALSE(bold->isChecked());
+        inPlainText.setPosition(8);
+        text->setTextCursor(inPlainText);
+        EXPECT_TRUE(bold->isChecked());
+        entry.press("Snimi");
+    });
+    EXPECT_TRUE(RtfAddForm({adapter.cursor(), &adapter}, "tekst", &ana).runEntry());
+    QTextDocument stored;
+    stored.setHtml(this->stored()[biljeske.tekst]);
+    EXPECT_EQ(stored.toPlainText(), "Roba hitno");
+    EXPECT_FALSE(stored.find("Roba").charFormat().fontWeight() >= QFont::Bold);
+    EXPECT_TRUE(stored.find("hitno").charFormat().fontWeight() >= QFont::Bold);
 }
 
 TEST_F(EntryForms, ATextFileIsShownReadOnlyAndAMissingOneAsNothing) {

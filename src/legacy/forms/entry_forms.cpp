@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace vestar {
 
@@ -143,20 +144,37 @@ RtfAddForm::RtfAddForm(EditedTable table, const QString& field, const LegacyUser
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
+    // The bar shows the style of the text at the cursor, and a click gives that style to what is typed or chosen.
     const struct {
         const char* name;
         const char* caption;
         std::function<void(bool)> apply;
+        bool (*shown)(const QTextCharFormat& format);
+        void (*styleCaption)(QFont& font);
     } styles[] = {
-        {"bold", "B", [this](bool on) { m_text->setFontWeight(on ? QFont::Bold : QFont::Normal); }},
-        {"italic", "I", [this](bool on) { m_text->setFontItalic(on); }},
-        {"underline", "U", [this](bool on) { m_text->setFontUnderline(on); }},
+        {"bold", "B", [this](bool on) { m_text->setFontWeight(on ? QFont::Bold : QFont::Normal); },
+         [](const QTextCharFormat& format) { return format.fontWeight() >= QFont::Bold; },
+         [](QFont& font) { font.setBold(true); }},
+        {"italic", "I", [this](bool on) { m_text->setFontItalic(on); },
+         [](const QTextCharFormat& format) { return format.fontItalic(); }, [](QFont& font) { font.setItalic(true); }},
+        {"underline", "U", [this](bool on) { m_text->setFontUnderline(on); },
+         [](const QTextCharFormat& format) { return format.fontUnderline(); },
+         [](QFont& font) { font.setUnderline(true); }},
     };
     for (const auto& style : styles) {
-        auto* button = new BaseButton(style.name, style.caption);
+        auto* button = new QToolButton;
+        button->setObjectName(style.name);
+        button->setText(style.caption);
+        QFont font = button->font();
+        style.styleCaption(font);
+        button->setFont(font);
         button->setCheckable(true);
+        button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(button, &QPushButton::toggled, m_text, style.apply);
+        QObject::connect(button, &QToolButton::clicked, m_text, style.apply);
+        QObject::connect(
+            m_text, &QTextEdit::currentCharFormatChanged, button,
+            [button, shown = style.shown](const QTextCharFormat& format) { button->setChecked(shown(format)); });
         row->addWidget(button);
     }
     row->addWidget(new QLabel("Širina"));
