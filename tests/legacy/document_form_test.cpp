@@ -2,6 +2,7 @@
 #include "controls/fields/text_field.h"
 #include "data/database/db.h"
 #include "data/devlib/data_cursor.h"
+#include "data/settings/setting_store.h"
 #include "framework/component/registry.h"
 #include "legacy/forms/document_form.h"
 #include "legacy/forms/toolbars.h"
@@ -12,6 +13,8 @@
 #include "platform/sql/select.h"
 #include "support/office.h"
 #include "support/test_support.h"
+
+#include <QHeaderView>
 
 namespace vestar {
 namespace {
@@ -36,7 +39,7 @@ struct ReceiptItems : Table {
 const ReceiptItems primkeSt;
 
 void installReceipts(Registry& registry) {
-    registry.addTables({&primke, &primkeSt});
+    registry.addTables({&primke, &primkeSt, &q7sett});
 }
 
 /// A goods receipt: its number and description above, its items below.
@@ -117,6 +120,18 @@ TEST_F(DocumentForms, TheItemsFollowTheHeaderAndTheirTotalsFollowTheItems) {
     auto plain = open(false);
     EXPECT_EQ(plain->gridfooter1(), nullptr);
     plain->calculate_all_stav();
+}
+
+TEST_F(DocumentForms, TheItemColumnsThatTheOperatorMovedStayWhenTheItemsOfAnotherHeaderAreShown) {
+    auto form = open();
+    QHeaderView& header = *form->stavke().horizontalHeader();
+    header.moveSection(2, 0);
+    headers.cursor().next();
+    QStringList order;
+    for (int visual = 0; visual < header.count(); ++visual)
+        order << form->stavke().headerCaption(header.logicalIndex(visual));
+    EXPECT_EQ(order, (QStringList{"Iznos", "Naziv", "Količina"}));
+    EXPECT_EQ(Screen(form.get()).within("stavke").column("Naziv"), QStringList{"Cikla"});
 }
 
 TEST_F(DocumentForms, SavingANewItemOpensTheNextUntilTheOperatorCancels) {

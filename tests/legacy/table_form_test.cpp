@@ -1,9 +1,11 @@
 #include "controls/fields/text_field.h"
 #include "data/database/db.h"
 #include "data/devlib/data_cursor.h"
+#include "data/settings/setting_store.h"
 #include "framework/component/registry.h"
 #include "legacy/forms/table_form.h"
 #include "legacy/forms/toolbars.h"
+#include "legacy/grids/grid_enhancement.h"
 #include "legacy/grids/init_string.h"
 #include "legacy/lookups/lookup_form_box.h"
 #include "legacy/shell_parts/main_form.h"
@@ -15,7 +17,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QMainWindow>
+#include <QMenu>
 
 namespace vestar {
 namespace {
@@ -39,7 +43,7 @@ struct ArticleArchive : Articles {
 const ArticleArchive artikliArchive;
 
 void installArticles(Registry& registry) {
-    registry.addTables({&artikli, &artikliArchive});
+    registry.addTables({&artikli, &artikliArchive, &q7sett});
 }
 
 /// The entry form of one article.
@@ -133,6 +137,47 @@ TEST_F(TableForms, AnOperatorAddsChangesLooksBackAndDeletesARow) {
     EXPECT_EQ(stored(artikliArchive).back()[artikliArchive.tip_upd], "B");
     script().expectMessage(" Opcija je dostupna samo kroz arhivu ! ");
     form->arhivauvid();
+}
+
+TEST_F(TableForms, TheColumnsThatAnOperatorChoseComeBackOnHisNextFormOnly) {
+    const auto shownColumns = [](TableForm& form) {
+        const QHeaderView& header = *form.grid().horizontalHeader();
+        QStringList shown;
+        for (int visual = 0; visual < header.count(); ++visual)
+            if (!header.isSectionHidden(header.logicalIndex(visual)))
+                shown << form.grid().headerCaption(header.logicalIndex(visual));
+        return shown;
+    };
+    const auto choices = [](TableForm& form, QMenu& menu) {
+        form.gridEnhancement()->fillColumnMenu(menu);
+        QMap<QString, QAction*> entries;
+        for (QAction* entry : menu.actions())
+            entries[entry->text()] = entry;
+        return entries;
+    };
+    {
+        const auto form = open();
+        QMenu menu;
+        const auto entries = choices(*form, menu);
+        EXPECT_EQ(entries.keys(), (QStringList{"Količina", "Naziv", "Šifra"}));
+        entries["Količina"]->trigger();
+        form->grid().horizontalHeader()->moveSection(1, 0);
+        EXPECT_EQ(shownColumns(*form), (QStringList{"Naziv", "Šifra"}));
+    }
+    const auto again = open();
+    EXPECT_EQ(shownColumns(*again), (QStringList{"Naziv", "Šifra"}));
+    QMenu menu;
+    auto entries = choices(*again, menu);
+    EXPECT_FALSE(entries["Količina"]->isChecked());
+    entries["Šifra"]->trigger();
+    QMenu withOneShown;
+    entries = choices(*again, withOneShown);
+    EXPECT_FALSE(entries["Naziv"]->isEnabled());
+    EXPECT_TRUE(entries["Šifra"]->isEnabled());
+
+    const QString ana = std::exchange(appSet().korisnik, "IVO");
+    EXPECT_EQ(shownColumns(*open()), (QStringList{"Šifra", "Naziv", "Količina"}));
+    appSet().korisnik = ana;
 }
 
 TEST_F(TableForms, AUserWhoseTablePropertyNamesTheTableIsRefused) {

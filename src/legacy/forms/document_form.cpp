@@ -6,6 +6,7 @@
 #include "data/devlib/data_cursor.h"
 #include "legacy/controls/base_controls.h"
 #include "legacy/forms/toolbars.h"
+#include "legacy/grids/grid_enhancement.h"
 #include "legacy/grids/init_string.h"
 #include "legacy/grids/totals_footer.h"
 
@@ -36,6 +37,10 @@ DocumentForm::DocumentForm(DataCursor& headers, DataCursor& items, const LegacyU
       m_headerSave(std::make_unique<SaveBar>(EditedTable{headers.cursor(), &headers}, user, "Snimi_odu")),
       m_itemSave(std::make_unique<SaveBar>(EditedTable{items.cursor(), &items}, user, "Snimi_odu")),
       m_items(std::make_unique<RuntimeGrid>(GridOptions{.name = "stavke"})) {
+    if (m_generation.gridEnhancement)
+        m_itemEnhancement = std::make_unique<GridEnhancement>(*m_items, items.cursor().alias() + ".stavke");
+    else
+        dropGridEnhancement();
     setObjectName("onetomany");
     setWindowTitle("Dokument");
     if (!m_generation.dataToolbar)
@@ -119,6 +124,8 @@ void DocumentForm::setItemColumns(const std::optional<QString>& initString, cons
     m_itemInit = initString.value_or(QString());
     m_sumColumns = sumColumns;
     m_items->build(m_itemAdapter.cursor(), initString);
+    if (m_itemEnhancement)
+        m_itemEnhancement->restorePreferences();
     if (calctotal && !m_footer) {
         m_footer = std::make_unique<TotalsFooter>(
             *m_items, FooterOptions{.sumColumns = sumColumns,
@@ -166,6 +173,8 @@ void DocumentForm::refresh_stavke() {
     if (m_generation.requeryItems)
         m_itemAdapter.requeryCa(false);
     m_items->build(items, m_itemInit->isEmpty() ? std::nullopt : m_itemInit);
+    if (m_itemEnhancement)
+        m_itemEnhancement->restorePreferences();
     calculate_all_stav();
     if (!items.moveTo(position))
         items.last();

@@ -4,6 +4,7 @@
 
 namespace vestar {
 
+class GridEnhancement;
 class PageFrame;
 class TextField;
 class PagePane;
@@ -70,6 +71,7 @@ protected:
         bool entryAfterEditForm = false; ///< an item is entered in place also after the toolbar's entry form
         bool optionsFollowEntry = true;  ///< the options come back after an entry, and hide during an item's
         bool dataToolbar = false;        ///< keeps the table-bound form's data toolbar above the headers
+        bool gridEnhancement = true;     ///< the grids offer "Stupci" and keep each user's columns
     };
     DocumentForm(DataCursor& headers, DataCursor& items, const LegacyUser* user, LookupRequest lookup,
                  Generation generation);
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<RecordToolbar> m_headerBar, m_itemBar;
     std::unique_ptr<SaveBar> m_headerSave, m_itemSave;
     std::unique_ptr<RuntimeGrid> m_items;
+    std::unique_ptr<GridEnhancement> m_itemEnhancement;
     std::unique_ptr<TotalsFooter> m_footer;
     std::unique_ptr<Container> m_total;
     TextField* m_sum = nullptr;

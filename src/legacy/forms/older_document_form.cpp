@@ -90,7 +90,8 @@ OlderDocumentForm::OlderDocumentForm(DataCursor& headers, DataCursor& items, con
                     .requeryItems = false,
                     .lockNumberOnEdit = false,
                     .entryAfterEditForm = true,
-                    .optionsFollowEntry = false}) {
+                    .optionsFollowEntry = false,
+                    .gridEnhancement = false}) {
     setObjectName("onetomany_v2");
     calctotal = false;
     totalBox();

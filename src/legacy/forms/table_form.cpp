@@ -9,6 +9,7 @@
 #include "legacy/data/data_file_buttons.h"
 #include "legacy/dialogs/find_dialogs.h"
 #include "legacy/forms/toolbars.h"
+#include "legacy/grids/grid_enhancement.h"
 #include "legacy/grids/grid_sort.h"
 #include "legacy/grids/init_string.h"
 #include "legacy/grids/search_cell.h"
@@ -95,6 +96,7 @@ TableForm::TableForm(DataCursor& adapter, const LegacyUser* user, LookupRequest 
     m_options->hide();
 
     setProperty("prekid", m_lookup.lookupobj != nullptr);
+    m_enhancement = std::make_unique<GridEnhancement>(*m_grid, m_adapter.cursor().alias() + ".grid1");
     setColumns(std::nullopt);
     m_sort = std::make_unique<GridSort>(*m_grid, &m_adapter);
     offerFindAndFilter(*m_grid);
@@ -125,6 +127,14 @@ void TableForm::setColumns(const std::optional<QString>& initString) {
 
 void TableForm::rebuildGrid() {
     m_grid->build(cursor(), m_initString);
+    if (m_enhancement) {
+        m_enhancement->keeps = !arhivamod();
+        m_enhancement->restorePreferences();
+    }
+}
+
+void TableForm::dropGridEnhancement() {
+    m_enhancement.reset();
 }
 
 void TableForm::applyLookupFilter() {

@@ -10,6 +10,7 @@
 namespace vestar {
 
 class DataCursor;
+class GridEnhancement;
 class GridSort;
 class RuntimeGrid;
 
@@ -60,6 +61,8 @@ public:
     /// Builds the grid again; without an init string it shows every column.
     void setColumns(const std::optional<QString>& initString);
     RuntimeGrid& grid() const { return *m_grid; }
+    /// The grid's "Stupci" and the columns it keeps for the user; null on a form without them.
+    GridEnhancement* gridEnhancement() const { return m_enhancement.get(); }
     /// The options above the grid, hidden while a row is entered.
     Container& options() const { return *m_options; }
     Cursor& cursor() const;
@@ -102,6 +105,8 @@ public:
     void reject() override;
 
 protected:
+    /// For a form whose grid offers no "Stupci" and keeps no user's columns.
+    void dropGridEnhancement();
     Cursor* records() const override { return &cursor(); }
     /// A new row with its default values, between `beforeappendblank` and `afterappendblank`.
     void appendBlank();
@@ -136,6 +141,7 @@ private:
     Cursor m_detached{"detached", {}};
     std::unique_ptr<RuntimeGrid> m_grid;
     std::unique_ptr<GridSort> m_sort;
+    std::unique_ptr<GridEnhancement> m_enhancement;
     std::optional<Archive> m_archive;
     bool m_lastKeyEnter = false;
     bool m_started = false;
