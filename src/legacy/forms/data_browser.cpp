@@ -1,6 +1,6 @@
 #include "legacy/forms/data_browser.h"
 
-#include "controls/commands/button.h"
+#include "legacy/controls/base_controls.h"
 #include "legacy/data/data_file_buttons.h"
 #include "legacy/data/data_files.h"
 #include "legacy/forms/toolbars.h"
@@ -94,12 +94,12 @@ void DataBrowser::izlaz() {
 
 ReportBrowser::ReportBrowser(const Cursor* source) : DataBrowser(source, {.toolbar = false}) {
     setObjectName("reportbrowser");
-    auto* query = new Button("bskcommand_upit", "Upit", [this] {
+    auto* query = new BaseButton("bskcommand_upit", "Upit", [this] {
         if (runprgcmd)
             runprgcmd(*this);
         refresh();
     });
-    auto* exit = new Button("Bskcommandbutton1", "Izlaz", [this] { izlaz(); });
+    auto* exit = new BaseButton("Bskcommandbutton1", "Izlaz", [this] { izlaz(); });
     addButtons({query, exit});
 }
 

@@ -1,14 +1,13 @@
 #include "legacy/grids/browser_grid.h"
 
 #include "app/printing/document_window.h"
-#include "controls/commands/button.h"
-#include "controls/containers/dialog_form.h"
 #include "controls/fields/text_field.h"
 #include "controls/grid/grouped_rows.h"
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "framework/context/user_profile.h"
 #include "framework/look/icons.h"
+#include "legacy/controls/base_controls.h"
 #include "legacy/data/data_files.h"
 #include "platform/diagnostics/error.h"
 #include "platform/diagnostics/error_log.h"
@@ -105,9 +104,9 @@ BrowserGrid::BrowserGrid(const QString& name) : Container(name) {
     m_footer = std::make_unique<TotalsFooter>(m_grid, FooterOptions{});
     m_footer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    auto* save = new Button("BskComSaveGrid", "S ...", [this] { saveSetting(); });
+    auto* save = new BaseButton("BskComSaveGrid", "S ...", [this] { saveSetting(); });
     save->setToolTip("Spremi podatke o tabeli");
-    auto* reset = new Button("BskComResetGrid", "R ...", [this] {
+    auto* reset = new BaseButton("BskComResetGrid", "R ...", [this] {
         resetSetting();
         jgridinitstring.clear();
         nosavesetting = true;
@@ -115,19 +114,19 @@ BrowserGrid::BrowserGrid(const QString& name) : Container(name) {
             onReset();
     });
     reset->setToolTip("Resetiraj podatke o tabeli");
-    auto* print = new Button("ComPrintGrid", {}, [this] { this->print(); });
+    auto* print = new BaseButton("ComPrintGrid", {}, [this] { this->print(); });
     print->setIcon(icon("print"));
     print->setToolTip("Ispis / Desna tipka miša za ispis odabranih zapisa");
     print->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(print, &QWidget::customContextMenuRequested, print, [this] { this->print(true); });
-    auto* properties = new Button("BskcomSvojstva", {}, [this] { svojstva(); });
+    auto* properties = new BaseButton("BskcomSvojstva", {}, [this] { svojstva(); });
     properties->setIcon(icon("settings"));
     properties->setToolTip("Svojstva tabele");
-    auto* expand = new Button("BskcomExpand", "+ /...", [this] { expandAll(); });
+    auto* expand = new BaseButton("BskcomExpand", "+ /...", [this] { expandAll(); });
     expand->setToolTip("Raširi sve grupe");
-    auto* collapse = new Button("BskcomNoexpand", "- /...", [this] { collapseAll(); });
+    auto* collapse = new BaseButton("BskcomNoexpand", "- /...", [this] { collapseAll(); });
     collapse->setToolTip("Skupi sve grupe");
-    auto* find = new Button("Bskcommandbutton1", {}, [this] { trazi(); });
+    auto* find = new BaseButton("Bskcommandbutton1", {}, [this] { trazi(); });
     find->setIcon(icon("search"));
     find->setToolTip("Traži");
     for (Button* button : {save, reset, print, properties, expand, collapse, find})
@@ -435,7 +434,7 @@ void BrowserGrid::trazi() {
     const auto shown = [&](const Record& row) {
         return formatted(row.value(key), m_columns[column].format, cursor->column(key).decimals);
     };
-    DialogForm question("Upitnik ");
+    BaseForm question("Upitnik ");
     TextField answer{ColumnSpec{"trazeno", ColumnType::Text, 100}, {.caption = "Traženi podatak "}};
     answer.assign(cursor->hasRow() && m_grid.isOnRow() ? shown(cursor->row()) : QString());
     question.setContent(answer);

@@ -1,6 +1,6 @@
-#include "controls/containers/dialog_form.h"
 #include "controls/controls.h"
 #include "controls/fields/option_field.h"
+#include "legacy/controls/base_controls.h"
 #include "legacy/grids/browser_grid.h"
 
 namespace vestar {
@@ -26,7 +26,7 @@ constexpr int noTotal = 8; // the dialog's "Ništa"
 } // namespace
 
 void editBrowserGridProperties(BrowserGrid& grid) {
-    DialogForm dialog("Svojstva");
+    BaseForm dialog("Svojstva");
     Cursor& rows = dialog.session().create(cgridsett);
     for (const ColumnSetting& setting : parseColumnSettings(grid.layoutCode())) {
         const int total = int(setting.total.value_or(Aggregate::None));
