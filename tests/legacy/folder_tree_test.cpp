@@ -4,10 +4,13 @@
 #include "legacy/users/tables.h"
 #include "platform/cursor/data_session.h"
 #include "platform/environment/clock.h"
+#include "platform/files/dbf.h"
 #include "platform/sql/select.h"
 #include "support/office.h"
 #include "support/test_support.h"
 
+#include <QAbstractButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -135,6 +138,36 @@ TEST_F(Folders, AFailedWriteLeavesEverythingStoredAndShowsTheTreeAgain) {
     EXPECT_TRUE(item("2026"));
     EXPECT_FALSE(folders.hasPendingChanges());
     EXPECT_EQ(stored("C")[vfolder.rstatus], 0);
+}
+
+TEST_F(Folders, TheBarOffersTheUsingFormsRightsAndKeepsExportAndRefreshForIt) {
+    const auto button = [&](const char* name) { return tree->findChild<QAbstractButton*>(name); };
+    ASSERT_TRUE(button("permissionsf") && button("Bskcommandbutton5") && button("Bskcommandbutton6"));
+    EXPECT_TRUE(button("permissionsf")->isVisible());
+    EXPECT_FALSE(button("Bskcommandbutton5")->isVisible());
+    EXPECT_FALSE(button("Bskcommandbutton6")->isVisible());
+
+    button("permissionsf")->click(); // does nothing of its own
+    int asked = 0;
+    tree->onPermissions = [&] { ++asked; };
+    button("permissionsf")->click();
+    EXPECT_EQ(asked, 1);
+
+    // The export copies every row of the cursor and leaves it on its row.
+    click("2026");
+    const QTemporaryDir folder;
+    script().chooseFile(folder.filePath("mape.dbf"));
+    button("Bskcommandbutton5")->click();
+    const DbfTable written = readDbf(folder.filePath("mape.dbf"));
+    EXPECT_EQ(written.rows.size(), 6);
+    EXPECT_EQ(folders.value("treekey"), "C");
+
+    // The refresh shows what the cursor holds now.
+    folders.append(Record{{"treekey", "H"}, {"treeparent", "A"}, {"treetext", "Novo"}, {"nbar", 3}});
+    script().expectMessage("Greška u čvoru F");
+    button("Bskcommandbutton6")->click();
+    ASSERT_TRUE(item("Novo"));
+    EXPECT_EQ(item("Novo")->parent(), item("Ured"));
 }
 
 TEST_F(Folders, TheChooserHandsBackTheClickedFolder) {

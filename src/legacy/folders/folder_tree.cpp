@@ -6,6 +6,7 @@
 #include "framework/look/icons.h"
 #include "framework/messages/messages.h"
 #include "legacy/controls/base_controls.h"
+#include "legacy/data/data_files.h"
 #include "platform/cursor/cursor.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
@@ -71,6 +72,23 @@ FolderTree::FolderTree(Cursor& folders, WriteTarget store, QString user, FolderF
     button("addf", "new", "Novi folder", [this] { newFolder(); });
     button("deletef", "delete", "Briši", [this] { deleteFolder(); });
     button("editf", "edit", "Izmjena", [this] { renameFolder(); });
+    const auto captioned = [&](const char* name, const char* caption, std::function<void()> action, bool shown) {
+        auto* pressed = new BaseButton(name, caption, std::move(action));
+        pressed->setVisible(shown);
+        bar->addWidget(pressed);
+    };
+    captioned(
+        "permissionsf", "Ovlasti",
+        [this] {
+            if (onPermissions)
+                onPermissions();
+        },
+        true);
+    // Kept for the using form, which may show them.
+    captioned(
+        "Bskcommandbutton5", "Export", [this] { exportFolders(); }, false);
+    captioned(
+        "Bskcommandbutton6", "Refresh", [this] { fillTree(); }, false);
     bar->addStretch();
 
     auto* column = new QVBoxLayout(this);
@@ -133,6 +151,20 @@ QString FolderTree::selectedKey() const {
 QString FolderTree::selectedText() const {
     const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
     return selected.isEmpty() ? QString() : selected.front()->text(0);
+}
+
+void FolderTree::exportFolders() {
+    const QString path =
+        prompts().chooseFileToSave({.title = "Export", .suggestion = exportFolder(), .extension = "dbf"});
+    if (path.isEmpty())
+        return;
+    const int at = m_folders.position();
+    try {
+        writeDataFile(m_folders, path, DataFileType::Dbf);
+    } catch (const std::exception& error) {
+        tell(QString::fromUtf8(error.what()), Question::Icon::Warning, "Pazite");
+    }
+    m_folders.moveTo(at);
 }
 
 void FolderTree::showButtons(bool shown) {

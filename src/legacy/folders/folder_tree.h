@@ -21,7 +21,8 @@ struct FolderFields {
     bool hasStatus = true;  ///< the cursor has `rstatus`, set to 1 when the folder is deleted
 };
 
-/// A tree of the folders of a cursor, each row naming its parent, with "Novi folder", "Briši" and "Izmjena" below.
+/// A tree of the folders of a cursor, each row naming its parent, with "Novi folder", "Briši", "Izmjena" and "Ovlasti"
+/// below, and the hidden "Export" and "Refresh", which the using form may show.
 /// New folders and new names stay in the cursor for the using form to store; deleting marks the folder and stamps
 /// and stores its whole subtree. Each parent row must come before its children.
 class FolderTree : public Container {
@@ -38,6 +39,8 @@ public:
     void renameFolder();
     /// Asks first.
     void deleteFolder();
+    /// Copies the folder cursor into a table file that the operator names.
+    void exportFolders();
 
     /// The key of the folder clicked last, and its texts from the top joined by "\".
     QString nodeKey() const { return m_nodeKey; }
@@ -54,6 +57,8 @@ public:
     std::function<void()> afterNew, afterRename, afterDelete;
     /// After a folder was clicked.
     std::function<void()> onClicked;
+    /// What "Ovlasti" does, which the using form gives it: nothing without.
+    std::function<void()> onPermissions;
 
 private:
     QTreeWidgetItem* add(const Record& row, QTreeWidgetItem* parent);
