@@ -111,7 +111,7 @@ Record route(const QString& fromCountry, const QString& fromName) {
             {h.prevproc, "00"},
             {h.comnatproc, "000"},
             {h.transactcode, "11"},
-            {h.transactdesc, "Kupnja/prodaja"},
+            {h.transactdesc, "Kupnja ili prodaja"},
             {h.methdetval, "1"},
             {h.datatrancurr, "EUR"},
             {h.exchgrate, 7.5_d},

@@ -143,7 +143,8 @@ struct AisGdHead : Table {
     Text prevproc{this, "prevproc", 2, {.caption = "Prethodni postupak"}};
     Text comnatproc{this, "comnatproc", 3, {.caption = "Dodatni postupak", .lookup = {"COMNATPROC", "proccode"}}};
     Text methdetval{this, "methdetval", 1, {.caption = "Metoda vrednovanja"}}; ///< 43
-    Text transactcode{this, "transactcode", 2, {.caption = "Vrsta posla"}};    ///< 24
+    Text transactcode{
+        this, "transactcode", 2, {.caption = "Vrsta posla", .lookup = {"TRANSACTTYPES", "sifra", "DEFAULT"}}}; ///< 24
     Text transactdesc{this, "transactdesc", 70, {.caption = "Opis vrste posla"}};
     Text taxmethpay{this, "taxmethpay", 1, {.caption = "Način plaćanja"}};         ///< 47/6
     Text paydefauthref{this, "paydefauthref", 35, {.caption = "Odgoda plaćanja"}}; ///< 48

@@ -19,7 +19,7 @@ Page ImportHeaderView::basicPage() {
         Row{Column{exporter, exporterAeo, consignee, consigneeAeo, declarant, declarantAeo, representation},
             Column{Form{itemCount, packageCount, dispatchCountry, destinationCountry, containerised, deliveryTerms,
                         deliveryPlace, deliveryPlaceName, currency, goodsValue, exchangeRate, grossMass, netMass,
-                        Labelled{"Vrsta posla", transaction, transactionName}}},
+                        transaction}},
             Column{Form{borderMode, inlandMode, entryOffice, importOffice, placeOfGoods, origin}, arrivalVehicle,
                    borderVehicle, procedure, guarantee, Form{payment, deferredPayment, valuation}, Stretch{}}}};
 }

@@ -351,6 +351,7 @@ TEST_F(ImportEditor, ADeclarationTypedOnEveryPageComesBackWholeWithItsLrn) {
         {"pghead", "ctlexchangerate", "", "7,50000000"},
         {"pghead", "ctltotalgrossmass", "3120", "3.120,000"},
         {"pghead", "ctltransact", "11", "11"},
+        {"pghead", "transactdesc", "", "Kupnja ili prodaja"},
         {"pghead", "ctlbrdtransmode", "1", "1"},
         {"pghead", "ctlentcustoff", "HR030163", "HR030163"},
         {"pghead", "entcustoffname", "", "Slavonski Brod"},
