@@ -12,7 +12,8 @@
 namespace vestar {
 namespace {
 
-constexpr int rowsOfAList = 25;
+// Enough for every message of the sample office, of which each kind prints its own forms.
+constexpr int rowsOfAList = 100;
 
 class FormPrinter {
 public:

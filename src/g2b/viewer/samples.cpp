@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <vector>
+
 namespace vestar {
 namespace {
 
@@ -75,6 +78,18 @@ void storeReply(const QString& kind) {
     storeReceived(kind, document, answered == std::end(declarations) ? QString() : answered->docUuid);
 }
 
+/// "yyyyMMddHHmm" of a message's date and time of preparation, in either form that customs write them. One without
+/// comes after all that have one, as the documents that customs attach to a declaration once it has moved.
+QString preparedAt(const QString& document) {
+    static const QRegularExpression date(R"(<(?:\w+:)?(?:DateOfPreparation|DatOfPreMES9)>(\d{4}-\d\d-\d\d|\d{6})<)");
+    static const QRegularExpression time(R"(<(?:\w+:)?(?:TimeOfPreparation|TimOfPreMES10)>(\d\d):?(\d\d))");
+    const QString day = date.match(document).captured(1).remove('-');
+    if (day.isEmpty())
+        return "~";
+    const QRegularExpressionMatch at = time.match(document);
+    return (day.size() == 6 ? "20" + day : day) + at.captured(1) + at.captured(2);
+}
+
 } // namespace
 
 QString sampleMessage(const QString& kind, const Replacements& replacements) {
@@ -96,9 +111,14 @@ void addSampleMessages() {
     storeSent(declarations[0], "<Error><Code>E003</Code><Msg>Potpis dokumenta nije valjan.</Msg></Error>");
     for (const Declared& declared : declarations)
         storeSent(declared);
+    // In the order in which customs prepared them, as the office would have received them.
+    std::vector<std::pair<QString, QString>> replies;
     for (const QFileInfo& file :
          QDir(resourcePath("sample/messages")).entryInfoList({"*.xml"}, QDir::Files, QDir::Name))
-        storeReply(file.baseName());
+        replies.emplace_back(preparedAt(sampleMessage(file.baseName())), file.baseName());
+    std::ranges::stable_sort(replies, {}, &std::pair<QString, QString>::first);
+    for (const auto& [prepared, kind] : replies)
+        storeReply(kind);
 }
 
 } // namespace vestar
