@@ -70,16 +70,42 @@ Record documents(const QList<std::pair<QString, QString>>& typesAndReferences) {
     return {{aisgditem.proddoccert, embedded(d, rows)}};
 }
 
-void store(const Record& header, const QList<Record>& items, const Record& afterwards) {
+/// The invoice's line of the goods of one item: quantity in `unit`, and amount in the invoice currency.
+Record invoiceLine(const Record& item, Decimal quantity, const QString& unit, const QString& unitName) {
+    const auto& l = aisinvitem;
+    const auto& i = aisgditem;
+    return {{l.goodsdesc, item[i.goodsdesc]},
+            {l.commodcode, item[i.commodcode]},
+            {l.ctyorigcode, item[i.ctyorigcode]},
+            {l.ctyorigname, item[i.ctyorigname]},
+            {l.preferential, item[i.preferential]},
+            {l.goodsquantity, quantity},
+            {l.goodsmeacode, unit},
+            {l.goodsmeadesc, unitName},
+            {l.nettomass, item[i.nettomass]},
+            {l.amount, item[i.goodsvalue]},
+            {l.nettoamount, item[i.goodsvalue]}};
+}
+
+/// Each item with the invoice line that it was compacted from.
+void store(const Record& header, const QList<Record>& items, const QList<Record>& lines, const Record& afterwards) {
     DataSession session;
     ImportDeclarationModel declaration(session, importDeclarationSources(DeclarationReader::Data));
     declaration.dataAdd();
     declaration.cursor().assign(header);
     for (qsizetype index = 0; index < items.size(); ++index) {
-        if (index > 0)
+        const QString number = QString::number(index + 1);
+        if (index > 0) {
             declaration.dataAdd(aisgditem);
+            declaration.dataAdd(aisinvitem);
+        }
         Record item = items[index];
-        declaration.cursor(aisgditem).assign(item.set(aisgditem.itemnum, QString::number(index + 1)));
+        declaration.cursor(aisgditem).assign(item.set(aisgditem.itemnum, number));
+        Record line = lines[index];
+        declaration.cursor(aisinvitem)
+            .assign(line.merge({{aisinvitem.itemnum, number},
+                                {aisinvitem.gditemnum, number},
+                                {aisinvitem.gditemguid, declaration.cursor(aisgditem)[aisgditem.cguid]}}));
     }
     declaration.dataSaveOrThrow();
     if (!afterwards.isEmpty())
@@ -159,6 +185,7 @@ void addHeatersFromChina() {
                              {i.statvalue, 15500},
                              {i.taxcalcdata, taxes({{"B00", 15500, 25, 3875}})}};
     store(joined({{{h.comrefnum, "UV-1"},
+                   {h.ourrefnum, "P-2026/0871"},
                    {h.decldate, today().addDays(-3)},
                    {h.dlvtermcode, "CIF"},
                    {h.dlvtermdesc, "Troškovi, osiguranje i vozarina"},
@@ -179,6 +206,7 @@ void addHeatersFromChina() {
                    documents({{"N380", "HF-2026-0881"}, {"N935", "HF-2026-0881"}, {"N705", "COSU6120448"}})}),
            joined({thermostats, packages("CT", 6, "NH 41-46", "Kartonska kutija"),
                    documents({{"N380", "HF-2026-0881"}})})},
+          {invoiceLine(heaters, 400, "NAR", "Komad"), invoiceLine(thermostats, 400, "NAR", "Komad")},
           {{h.movrefnum, today().toString("yy") + "HR07006800004189"}, {h.custstatcode, "428"}});
 }
 
@@ -203,6 +231,7 @@ void addFabricsFromTurkey() {
                          {i.statvalue, 63000},
                          {i.taxcalcdata, taxes({{"A00", 63000, 0, 0}, {"B00", 63000, 25, 15750}})}};
     store(joined({{{h.comrefnum, "UV-2"},
+                   {h.ourrefnum, "P-2026/0894"},
                    {h.decldate, today()},
                    {h.dlvtermcode, "FCA"},
                    {h.dlvtermdesc, "Franko prijevoznik"},
@@ -224,7 +253,7 @@ void addFabricsFromTurkey() {
                   ownDeclarant()}),
           {joined({fabrics, packages("BL", 24, "MARMARA 1-24", "Bala"),
                    documents({{"N380", "MT-78112"}, {"U045", "ATR A 0493817"}})})},
-          {});
+          {invoiceLine(fabrics, 11250, "MTK", "Četvorni metar")}, {});
 }
 
 } // namespace

@@ -46,8 +46,8 @@ struct ImportHeaderView : EditorView {
     ComboField payment{aisgdhead.taxmethpay, ctl::importPaymentMethods, ctl::taxMethPay};
     TextField deferredPayment{aisgdhead.paydefauthref, ctl::payDefAuthRef};
     ComboField valuation{aisgdhead.methdetval, ctl::valuationMethods, ctl::methDetVal};
-    CodeAndName transaction{"Vrsta posla", aisgdhead.transactcode, aisgdhead.transactdesc, "opis", ctl::transactCode,
-                            ctl::transactDesc};
+    CodeAndName transaction{"Vrsta posla", aisgdhead.transactcode, aisgdhead.transactdesc,
+                            "opis",        ctl::transactCode,      ctl::transactDesc};
     TextField lrn{aisgdhead.locrefnum, ctl::importLocRefNum};
     TextField ourReference{aisgdhead.ourrefnum, ctl::ourRefNum};
 
