@@ -45,8 +45,8 @@ ParticipantsGrid::ParticipantsGrid(const ParticipantsLayout& rows, GridOptions o
 TaxCalculationGrid::TaxCalculationGrid(GridOptions options) : Grid(aisgditemtaxcalcdata, std::move(options)) {
     const auto& rows = aisgditemtaxcalcdata;
     setColumns({cell(rows.measuretype, "XXX", "!"), cell(rows.taxtype, "XXX", "!").titled("Davanje"),
-                GridColumn::editable(rows.taxbase), GridColumn::editable(rows.basesigle).titled(" "),
-                GridColumn::editable(rows.taxrate), cell(rows.ratesigle, {}, "!").titled(" "),
+                GridColumn::editable(rows.taxbase), GridColumn::editable(rows.basesigle).titled(" ").wide(5),
+                GridColumn::editable(rows.taxrate), cell(rows.ratesigle, {}, "!").titled(" ").wide(5),
                 GridColumn::editable(rows.taxamount).titled("Iznos davanja")});
 }
 
