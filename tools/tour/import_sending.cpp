@@ -36,6 +36,8 @@ Record storeDeclaration() {
                                  {h.placeofgoods, "HR030007 Skladište Jankomir"},
                                  {h.reqproc, "40"},
                                  {h.prevproc, "00"},
+                                 {h.transactcode, "11"},
+                                 {h.transactdesc, "Kupnja ili prodaja"},
                                  {h.datatrancurr, "EUR"},
                                  {h.exchgrate, 1},
                                  {h.totalnumitems, 2},
@@ -52,6 +54,7 @@ Record storeDeclaration() {
             Record(item).merge({{i.ctyorigcode, "CN"}, {i.reqproc, "40"}, {i.prevproc, "00"}}));
     }
     declaration.adjSumValues();
+    declaration.raspVal("cv001");
     EXPECT_TRUE(declaration.dataSave());
     return declaration.getObjId();
 }
@@ -67,7 +70,9 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
     app().testMode = true; // the invoice lines are read from a file only in test mode
     const Screen list = office.open("AIS - pregled");
     const Screen editor = list.press("cmdnew");
-    editor.fill({{"exportertype", "Strani"},
+    editor.fill({{"ctlcomrefnum", "UV-3"},
+                 {"ctlourrefnum", "P-2026/0902"},
+                 {"exportertype", "Strani"},
                  {"exportername", "Ningbo Haifeng Trading Co."},
                  {"consigneetype", "Domaći"},
                  {"consigneename", "Elektro Vid d.o.o."},
@@ -84,6 +89,7 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
                  {"ctldlvplacename", "Rijeka"},
                  {"ctldatatrancurr", "EUR"},
                  {"ctltotalgrossmass", 819},
+                 {"ctltotalnettomass", "743,4"},
                  {"ctltransact", "11"},
                  {"ctlbrdtransmode", "1"},
                  {"ctlentcustoff", "HR030163"},
