@@ -310,7 +310,9 @@ void addMixedLoad() {
             {package("PX", 6, "EV 1-6"), package("CT", 18, "EV 7-24")},
             {document("380", "418-1-1"), document("730", "CMR 771204")},
             {worth(24800, "84501111"), worth(3150.75_d, "39231090")},
-            {previousDocument("T1", "26DE00760100418821"), embedded(gditem.specment, gditemspecment, {exportMention})}},
+            {{{gditem.commodcode, "845011"}},
+             previousDocument("T1", "26DE00760100418821"),
+             embedded(gditem.specment, gditemspecment, {exportMention})}},
            {"Šećer, bijeli, u vrećama od 50 kg",
             10060,
             10000,
@@ -324,7 +326,7 @@ void addMixedLoad() {
             {package("VR", 0, "")},
             {document("380", "420-1-1")},
             {worth(7290)},
-            {previousDocument("ZZZ", "SKL-2214")}}});
+            {{{gditem.commodcode, "390210"}}, previousDocument("ZZZ", "SKL-2214")}}});
 }
 
 } // namespace

@@ -67,6 +67,7 @@ TEST_F(DeclarationRules, EachFaultOfASoundDeclarationBreaksItsOwnRules) {
           {gditem.itemnum, ""},
           {gditem.packages, ""},
           {gditem.goodsdesc, ""},
+          {gditem.commodcode, ""},
           {gditem.trchgmethpay, "A"}},
          {"NP014", "R005", "C577", "Polje 33", "TR9120"}},
         {{}, {{gditem.consignee.name, "B"}}, {"NP038", "Primatelj - Svi"}},
