@@ -45,5 +45,11 @@ TEST_F(Tour, SendingATransitDeclaration) {
     list.press("cmdnew").press("cmdvalidateall");
 }
 
+TEST_F(Tour, TransitPrintChooser) {
+    const Screen chooser = office.open("NCTS").press("cmdprint");
+    visit(chooser, "ncts-ispis");
+    chooser.close();
+}
+
 } // namespace
 } // namespace vestar
