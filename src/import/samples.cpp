@@ -70,21 +70,25 @@ Record documents(const QList<std::pair<QString, QString>>& typesAndReferences) {
     return {{aisgditem.proddoccert, embedded(d, rows)}};
 }
 
-/// The invoice's line of the goods of one item: quantity in `unit`, and amount in the invoice currency.
+/// The invoice's line of the goods of one item: quantity in `unit`, and amount in the invoice currency; its quantity
+/// in the tariff's own unit is the item's.
 Record invoiceLine(const Record& item, Decimal quantity, const QString& unit, const QString& unitName) {
     const auto& l = aisinvitem;
     const auto& i = aisgditem;
-    return {{l.goodsdesc, item[i.goodsdesc]},
-            {l.commodcode, item[i.commodcode]},
-            {l.ctyorigcode, item[i.ctyorigcode]},
-            {l.ctyorigname, item[i.ctyorigname]},
-            {l.preferential, item[i.preferential]},
-            {l.goodsquantity, quantity},
-            {l.goodsmeacode, unit},
-            {l.goodsmeadesc, unitName},
-            {l.nettomass, item[i.nettomass]},
-            {l.amount, item[i.goodsvalue]},
-            {l.nettoamount, item[i.goodsvalue]}};
+    Record line{{l.goodsdesc, item[i.goodsdesc]},
+                {l.commodcode, item[i.commodcode]},
+                {l.ctyorigcode, item[i.ctyorigcode]},
+                {l.ctyorigname, item[i.ctyorigname]},
+                {l.preferential, item[i.preferential]},
+                {l.goodsquantity, quantity},
+                {l.goodsmeacode, unit},
+                {l.goodsmeadesc, unitName},
+                {l.nettomass, item[i.nettomass]},
+                {l.amount, item[i.goodsvalue]},
+                {l.nettoamount, item[i.goodsvalue]}};
+    if (item.has(i.su1code.name))
+        line.merge({{l.su1code, item[i.su1code]}, {l.su1desc, item[i.su1desc]}, {l.su1quantity, item[i.su1quantity]}});
+    return line;
 }
 
 /// Each item with the invoice line that it was compacted from.
