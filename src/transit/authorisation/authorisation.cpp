@@ -32,7 +32,7 @@ QString askForCode() {
     TextField code{ColumnSpec(authcode.authcode),
                    {.caption = "Autorizacijski kod:", .name = "fldauthcode", .width = 16}};
     code.setPlaceholderText("Unesite kod");
-    dialog.setContent(Column{"Iznos garantiranih davanja je iznad ograničenja. Potrebna je autorizacija.", Form{code}});
+    dialog.setContent(Column{"Iznso garantiranih davanja je iznad ograničenja. Potrebna je autorizacija.", Form{code}});
     dialog.addAcceptButton("RADI", "cmddo");
     dialog.addCancelButton("ODUSTANI");
     return dialog.run() ? code.value().text().trimmed() : QString();
