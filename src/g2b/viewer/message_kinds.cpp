@@ -1,8 +1,5 @@
 #include "g2b/viewer/message_kinds.h"
 
-#include "platform/expression/value_text.h"
-#include "platform/values/format.h"
-
 #include <algorithm>
 
 namespace vestar {
@@ -73,7 +70,7 @@ QString justifications(const XmlElement& header) {
 QString taxLines(const XmlElement& message) {
     QString lines;
     for (const XmlElement& tax : message.children("TotalTaxesCalculationData"))
-        lines += tax.text("TaxType") + "   " + displayNumber(leadingNumber(tax.text("GrandTotalTaxAmount")), 2) + '\r';
+        lines += tax.text("TaxType") + "   " + tax.text("GrandTotalTaxAmount") + '\r';
     return lines;
 }
 
@@ -216,7 +213,7 @@ std::vector<MessageKind> importKinds() {
         {"CC420A",
          "Obavijest o carinskom dugu",
          {mrn(), text("Poziv na broj", "fldauthnum", "AuthorizationNumber", referenceWidth),
-          item("Ukupno davanja", "fldtottaxamt", "GrandTotalTaxesAmount", Amount),
+          text("Ukupno davanja", "fldtottaxamt", "GrandTotalTaxesAmount", referenceWidth),
           composed("Davanja", "fldtaxcalc", "", taxLines)}},
         mrnAllocated("CC428A", CompactDate),
         {"CC430A",

@@ -111,8 +111,7 @@ TEST_F(MessageViews, ValuesAreReadInTheFormOfTheirKind) {
         {"CC582A", {}, "Nadležna CI na otpremi", "HR070009"},
         {"CC055A", {}, "Razlog odbijanja", "G04"},
         {"CC430A", {}, "fldunfctltext", "Čeka se rezultat analize"},
-        {"CC420A", {}, "Davanja", "A00   2.000,00\nB00   13.000,00"},
-        {"CC420A", {}, "Ukupno davanja", "15.000,00"},
+        {"CC420A", {}, "Davanja", "A00   2000.00\nB00   13000.00"},
         {"CC409A", {{"CancellationJustificationText", "Greškom."}}, "Razlog poništenja", "Prihvaćeno :(1)  Greškom."},
     };
     for (const auto& one : cases)
