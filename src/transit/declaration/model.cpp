@@ -119,9 +119,11 @@ void DeclarationModel::writeAlong(DataSource& source) {
     // have outdated. That is no operator's change to the header, so it leaves the version alone: else every item
     // saved on one workstation would refuse the header's save on another that changed nothing of it.
     const QString& sensitiveGrn = app().company.guarefnumsg;
-    Record along = headerTotals(*storedHead, items, sensitiveGrn);
-    if (source.is(gdhead))
-        along = totalsToStore(along, headerTotals(head.row(), cursor(gditem).rows(), sensitiveGrn), head.row());
+    Record along = headerTotals(*storedHead, items, sensitiveGrn, m_packageCounts);
+    if (source.is(gdhead)) {
+        const Record shown = headerTotals(head.row(), cursor(gditem).rows(), sensitiveGrn, m_packageCounts);
+        along = totalsToStore(along, shown, head.row());
+    }
     updateRows(db(), gdhead, along, stored);
 
     // Here, where the position has the new LRN and the stored totals.
@@ -167,7 +169,7 @@ void DeclarationModel::numberItems() {
 }
 
 Record DeclarationModel::totals() const {
-    return headerTotals(cursor(gdhead).row(), cursor(gditem).rows(), app().company.guarefnumsg);
+    return headerTotals(cursor(gdhead).row(), cursor(gditem).rows(), app().company.guarefnumsg, m_packageCounts);
 }
 
 bool DeclarationModel::writeStatus(const Record& parameter) {

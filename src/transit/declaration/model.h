@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/model.h"
+#include "transit/declaration/totals.h"
 
 namespace vestar {
 
@@ -37,6 +38,7 @@ protected:
 
 private:
     Record m_writtenAlong; ///< what writeAlong() stored in the header
+    mutable PackageCounts m_packageCounts;
 };
 
 /// Makes the item numbers, totals and guarantee amounts of a stored declaration those of its stored items. Throws Error

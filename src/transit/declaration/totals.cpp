@@ -24,10 +24,9 @@ Decimal packagesOf(const Record& item) {
     return count;
 }
 
-ItemSums sumsOf(const QList<Record>& items) {
-    ItemSums sums;
+ItemSums sumsOf(const QList<Record>& items, PackageCounts& counts) {
+    ItemSums sums{.packages = counts.total(items)};
     for (const Record& item : items) {
-        sums.packages += packagesOf(item);
         sums.grossMass += item[gditem.grossmass];
         sums.goodsValue += item[gditem.goodsvalue];
         (isEmpty(item[gditem.commodcode]) ? sums.ordinaryDebt : sums.sensitiveDebt) += item[gditem.izndav];
@@ -74,8 +73,30 @@ void charge(const DeclaredGuarantee& guarantee, Decimal debt, const Record& head
 
 } // namespace
 
+Decimal PackageCounts::total(const QList<Record>& items) {
+    Decimal total;
+    QHash<QString, Known> byItem;
+    for (const Record& item : items) {
+        const QString key = item[gditem.cguid];
+        const QString packages = item[gditem.packages];
+        const auto known = m_byItem.constFind(key);
+        const Decimal count = known != m_byItem.cend() && known->packages == packages ? known->count : packagesOf(item);
+        if (!key.isEmpty())
+            byItem.insert(key, {packages, count});
+        total += count;
+    }
+    m_byItem = std::move(byItem);
+    return total;
+}
+
 Record headerTotals(const Record& head, const QList<Record>& items, const QString& sensitiveGrn) {
-    const ItemSums sums = sumsOf(items);
+    PackageCounts counts;
+    return headerTotals(head, items, sensitiveGrn, counts);
+}
+
+Record headerTotals(const Record& head, const QList<Record>& items, const QString& sensitiveGrn,
+                    PackageCounts& counts) {
+    const ItemSums sums = sumsOf(items, counts);
     Record totals{{gdhead.totalnumitems, Decimal(items.size())},
                   {gdhead.totalnumpackages, sums.packages},
                   {gdhead.totalgrossmass, sums.grossMass},

@@ -60,5 +60,17 @@ TEST_F(DeclarationTotals, BulkGoodsCountAsOnePackage) {
     EXPECT_EQ(headerTotals(gdhead.blankRow(), {packed, item("", 0), packed}, "")[gdhead.totalnumpackages], 22);
 }
 
+TEST_F(DeclarationTotals, AnItemsPackagesAreCountedAgainOnceTheyChange) {
+    const auto packed = [](const char* key, int number) {
+        const Record row{{gditempackages.packageskind, "CT"}, {gditempackages.packagesnum, number}};
+        return item("", 0).merge(
+            {{gditem.cguid, key}, {gditem.packages, rowsToXml(gditempackages.columnSpecs(), {row})}});
+    };
+    PackageCounts counts;
+    EXPECT_EQ(counts.total({packed("a", 10), packed("b", 3)}), 13);
+    EXPECT_EQ(counts.total({packed("a", 4), packed("b", 3)}), 7);
+    EXPECT_EQ(counts.total({packed("b", 3), packed("", 5), packed("", 6)}), 14);
+}
+
 } // namespace
 } // namespace vestar
