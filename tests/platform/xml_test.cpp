@@ -1,6 +1,8 @@
 #include "platform/cursor/cursor_xml.h"
 #include "platform/files/files.h"
+#include "platform/values/format.h"
 #include "platform/values/text.h"
+#include "platform/xml/flat_rows.h"
 #include "platform/xml/xml_document.h"
 #include "platform/xml/xml_writer.h"
 #include "support/test_support.h"
@@ -147,6 +149,73 @@ TEST(CursorXml, ReadsOtherWritersButNoPartOfABadText) {
     for (const char* field : {"due='31.02.'", "mass='123456789012'"})
         EXPECT_THROW(appendFromXml(cursor, QString("<a><r/><r %1/></a>").arg(field)), ParseError);
     EXPECT_EQ(cursor.count(), 1);
+}
+
+/// The rows as text, or the refusal with its line.
+QString outcomeOf(const std::function<QList<Record>()>& read) {
+    try {
+        QStringList rows;
+        for (const Record& row : read()) {
+            QStringList fields;
+            for (const QString& name : row.names())
+                fields << name + '=' + toNeutral(row.at(name)) + '/' + QString::number(int(row.at(name).type()));
+            rows << fields.join(' ');
+        }
+        return rows.join('\n');
+    } catch (const ParseError& error) {
+        return QString("%1 (%2)").arg(error.message()).arg(error.line());
+    }
+}
+
+TEST(CursorXml, EmbeddedTableReadsAsTheTreeReadsItAndIsRefusedAlike) {
+    const std::vector<ColumnSpec> columns = samples().columns();
+    const QString written = cursorToXml(samples());
+    const QString small = "<a>\n\t<r code='x' pieces = \"3\"/>\n\t<r></r>\n</a>";
+    const std::pair<QString, bool> cases[] = {
+        {written, true},
+        {u'\xFEFF' + QString(" \n") + written + "\n", true},
+        {small, true},
+        {"<BSKData/>", true},
+        {"<?xml version='1.0' encoding='foo'?><a><r note='&#10;&#0065;&#xd;&#9;&#x1F600;&#xfffd;'/></a>", true},
+        {"<a>\n<r/>\n<r due='31.02.'/></a>", true},
+        {"<a>\n<r mass='123456789012'/></a>", true},
+        {"<a>\r\n<r code='x'/>\r\n</a>", false},
+        {"<a><r code='1\n2\t3'/></a>", false},
+        {"<a><r\ncode='x'/></a>", false},
+        {"<a><r code='x'><pieces>3</pieces></r></a>", false},
+        {"<a><!-- c --><r/></a>", false},
+        {"<a>text<r/></a>", false},
+        {"<a xmlns='urn:x'><r/></a>", false},
+        {"<a><schema xmlns='http://www.w3.org/2001/XMLSchema'/><r code='y'/></a>", false},
+        {"<a><r code='1' code='2'/></a>", false},
+        {"<a><r code='1'pieces='2'/></a>", false},
+        {"<a><r code='&bogus;'/></a>", false},
+        {"<a><r code='&#0;'/></a>", false},
+        {"<a><r code='<'/></a>", false},
+        {"<a><r/></b>", false},
+        {"<a><r/>", false},
+        {"<a/><b/>", false},
+        {"<?xml version='1.1'?><a/>", false},
+        {"<?xml version='1.0' standalone='maybe'?><a/>", false},
+    };
+    for (const auto& [text, flat] : cases) {
+        const auto tree = [&] { return rowsFromXml(XmlDocument::fromText(text).root(), columns); };
+        EXPECT_EQ(readFlatRows(text).has_value(), flat) << text.toStdString();
+        EXPECT_EQ(outcomeOf([&] { return rowsFromXml(text, columns); }), outcomeOf(tree)) << text.toStdString();
+    }
+
+    // Whatever a broken text becomes, both read it alike.
+    for (const QString& seed : {written, small}) {
+        for (qsizetype at = 0; at < seed.size(); ++at) {
+            QStringList texts{QString(seed).remove(at, 1)};
+            for (const QChar inserted : QStringView(u"<>&\"' \n=/x;#\r"))
+                texts << QString(seed).insert(at, inserted);
+            for (const QString& text : texts) {
+                const auto tree = [&] { return rowsFromXml(XmlDocument::fromText(text).root(), columns); };
+                EXPECT_EQ(outcomeOf([&] { return rowsFromXml(text, columns); }), outcomeOf(tree)) << text.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/diagnostics/error.h"
 #include "platform/values/format.h"
+#include "platform/xml/flat_rows.h"
 #include "platform/xml/xml_document.h"
 #include "platform/xml/xml_writer.h"
 
@@ -89,17 +90,45 @@ QList<XmlAttribute> fieldsOf(const XmlElement& row) {
     return fields;
 }
 
-Value readField(const XmlElement& row, const ColumnSpec& column, const QString& text) {
+/// `error(problem)` gives the ParseError to throw.
+template <class Failure>
+Value readField(const ColumnSpec& column, const QString& text, const Failure& error) {
     const bool isText = column.valueType() == Value::Type::Text;
     const auto value = isText ? Value(text) : fromNeutral(QStringView(text).trimmed(), column.valueType());
     if (!value)
-        row.fail(QString("Neispravna vrijednost \"%1\" u polju %2").arg(text.left(40), column.name));
+        throw error(QString("Neispravna vrijednost \"%1\" u polju %2").arg(text.left(40), column.name));
     try {
         return column.fit(*value);
-    } catch (const Error& error) {
-        row.fail(error.message());
+    } catch (const Error& fault) {
+        throw error(fault.message());
     }
 }
+
+/// Rows of one set of columns, which share the record of their names.
+class RowReading {
+public:
+    explicit RowReading(const std::vector<ColumnSpec>& columns) : m_columns(columns) {
+        for (const ColumnSpec& column : columns)
+            m_blank.set(column.name, column.blank());
+    }
+
+    template <class Failure>
+    Record row(const QList<XmlAttribute>& fields, const Failure& error) const {
+        Record row = m_blank;
+        for (const XmlAttribute& field : fields)
+            if (const int index = row.indexOf(field.name); index >= 0)
+                row.setAt(index, readField(m_columns[size_t(index)], field.value, error));
+        return row;
+    }
+
+    Record row(const XmlElement& element) const {
+        return row(fieldsOf(element), [&](const QString& problem) -> ParseError { element.fail(problem); });
+    }
+
+private:
+    const std::vector<ColumnSpec>& m_columns;
+    Record m_blank;
+};
 
 ColumnSpec columnFromSchema(const XmlElement& field) {
     constexpr int mostDigits = 100;
@@ -165,26 +194,30 @@ QString cursorToXml(const Cursor& cursor, XmlForm form, const RowTest& keep) {
 }
 
 QList<Record> rowsFromXml(const XmlElement& root, const std::vector<ColumnSpec>& columns) {
+    const RowReading reading(columns);
     QList<Record> rows;
     for (const XmlElement& element : rowElements(root))
-        rows.append(rowFromXml(element, columns));
+        rows.append(reading.row(element));
     return rows;
 }
 
 Record rowFromXml(const XmlElement& element, const std::vector<ColumnSpec>& columns) {
-    Record row;
-    for (const ColumnSpec& column : columns)
-        row.set(column.name, column.blank());
-    for (const XmlAttribute& field : fieldsOf(element))
-        if (const int index = row.indexOf(field.name); index >= 0)
-            row.setAt(index, readField(element, columns[size_t(index)], field.value));
-    return row;
+    return RowReading(columns).row(element);
 }
 
 QList<Record> rowsFromXml(const QString& xml, const std::vector<ColumnSpec>& columns, const QString& source) {
     if (QStringView(xml).trimmed().isEmpty())
         return {};
-    return rowsFromXml(XmlDocument::fromText(xml, source).root(), columns);
+    // Embedded tables are read all the time, and a tree would cost them many times what reading them does.
+    const std::optional<QList<FlatRow>> flat = readFlatRows(xml);
+    if (!flat)
+        return rowsFromXml(XmlDocument::fromText(xml, source).root(), columns);
+    const RowReading reading(columns);
+    QList<Record> rows;
+    for (const FlatRow& row : *flat)
+        rows.append(
+            reading.row(row.fields, [&](const QString& problem) { return ParseError(problem, source, row.line); }));
+    return rows;
 }
 
 QList<Record> rowsFromXml(const QString& xml, const Layout& layout) {

@@ -98,12 +98,7 @@ XmlDocument XmlDocument::fromBytes(const QByteArray& bytes, const QString& sourc
 }
 
 XmlDocument XmlDocument::fromText(const QString& text, const QString& source) {
-    QStringView content = text;
-    if (content.startsWith(QChar::ByteOrderMark))
-        content = content.mid(1);
-    if (content.trimmed().startsWith(u"<?xml"))
-        content = content.trimmed();
-    return {Reading(source).run(content.toUtf8(), "UTF-8", XML_PARSE_IGNORE_ENC), source};
+    return {Reading(source).run(documentText(text).toUtf8(), "UTF-8", XML_PARSE_IGNORE_ENC), source};
 }
 
 XmlDocument XmlDocument::fromFile(const QString& path) {

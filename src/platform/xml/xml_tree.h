@@ -12,6 +12,17 @@ struct XmlElement::Tree {
     QString source;
 };
 
+/// What is parsed of a text that is already decoded: without a byte order mark, and without the blanks around it when
+/// it starts with a declaration.
+inline QStringView documentText(const QString& text) {
+    QStringView content = text;
+    if (content.startsWith(QChar::ByteOrderMark))
+        content = content.mid(1);
+    if (content.trimmed().startsWith(u"<?xml"))
+        content = content.trimmed();
+    return content;
+}
+
 inline QString fromXmlChars(const xmlChar* text) {
     return QString::fromUtf8(reinterpret_cast<const char*>(text));
 }
