@@ -112,8 +112,7 @@ void DeclarationModel::writeAlong(DataSource& source) {
     const Sql& stored = *held;
     const Cursor& head = cursor(gdhead);
     const auto storedHead = select(gdhead).where(stored).first(db());
-    const QList<Record> items =
-        select(gditem).where(equals(gditem.pcguid, head[gdhead.cguid])).orderBy(gditem.uq_id).rows(db());
+    const QList<Record> items = storedItemsToSum(head[gdhead.cguid]);
 
     // Whoever saves takes the totals from every stored item, so no save writes those that another workstation's items
     // have outdated. That is no operator's change to the header, so it leaves the version alone: else every item

@@ -113,6 +113,14 @@ Record headerTotals(const Record& head, const QList<Record>& items, const QStrin
     return totals;
 }
 
+QList<Record> storedItemsToSum(const QString& declaration) {
+    return select(gditem)
+        .columns({gditem.cguid, gditem.packages, gditem.grossmass, gditem.goodsvalue, gditem.commodcode, gditem.izndav})
+        .where(equals(gditem.pcguid, declaration))
+        .orderBy(gditem.uq_id)
+        .rows(db());
+}
+
 Record totalsColumnsOf(const Record& head) {
     Record columns;
     for (const Number* total :

@@ -30,6 +30,10 @@ Record headerTotals(const Record& head, const QList<Record>& items, const QStrin
 /// The same, reading the packages only of the items that `counts` does not know as they are.
 Record headerTotals(const Record& head, const QList<Record>& items, const QString& sensitiveGrn, PackageCounts& counts);
 
+/// The stored items of the declaration whose `cguid` this is, in their order, with the columns that headerTotals()
+/// reads.
+QList<Record> storedItemsToSum(const QString& declaration);
+
 /// The columns of `head` that headerTotals() may give: the totals and both guarantees.
 Record totalsColumnsOf(const Record& head);
 
