@@ -116,11 +116,11 @@ QString Statement::withExactBranches(const QString& text) const {
     });
 }
 
-void Statement::bind(int place, const Value& value) {
+void Statement::bind(int place, const Value& value, QList<QByteArray>& kept) {
     sqlite3_stmt* const handle = m_handle.get();
     const auto bindText = [&](const QString& text) {
-        const QByteArray utf8 = text.toUtf8();
-        return sqlite3_bind_text(handle, place, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        const QByteArray& utf8 = kept.emplace_back(text.toUtf8());
+        return sqlite3_bind_text(handle, place, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
     };
     const auto outcome = [&] {
         switch (value.type()) {
@@ -134,8 +134,8 @@ void Statement::bind(int place, const Value& value) {
         case Value::Type::Date:
         case Value::Type::DateTime: return bindText(storedMoment(value));
         case Value::Type::Bytes: {
-            const QByteArray bytes = value.bytes();
-            return sqlite3_bind_blob(handle, place, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            const QByteArray& bytes = kept.emplace_back(value.bytes());
+            return sqlite3_bind_blob(handle, place, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
         }
         default: return bindText(value.text());
         }
@@ -167,12 +167,14 @@ QueryResult Statement::run(const QList<Value>& values) {
     sqlite3_stmt* const handle = m_handle.get();
     if (values.size() != sqlite3_bind_parameter_count(handle))
         throw DatabaseError("broj vrijednosti ne odgovara broju parametara", {}, m_text);
+    QList<QByteArray> kept;
+    kept.reserve(values.size());
     const auto release = qScopeGuard([handle] {
         sqlite3_reset(handle);
         sqlite3_clear_bindings(handle);
     });
     for (int i = 0; i < values.size(); ++i)
-        bind(i + 1, values[i]);
+        bind(i + 1, values[i], kept);
 
     QueryResult result;
     for (int outcome; (outcome = sqlite3_step(handle)) != SQLITE_DONE;) {

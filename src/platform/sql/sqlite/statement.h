@@ -24,7 +24,8 @@ private:
     void prepare(const QString& text);
     QString withExactCalls(const QString& text);
     QString withExactBranches(const QString& text) const;
-    void bind(int place, const Value& value);
+    /// A text or bytes are bound without a copy: `kept` holds them until the statement is reset.
+    void bind(int place, const Value& value, QList<QByteArray>& kept);
     std::vector<ColumnSpec> resultColumns() const;
 
     sqlite3* m_connection;
