@@ -5,7 +5,8 @@ find_package(LibXml2 REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(Fontconfig REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(NATIVE REQUIRED IMPORTED_TARGET libsodium freexl libzip)
+pkg_check_modules(NATIVE REQUIRED IMPORTED_TARGET libsodium libzip)
+pkg_check_modules(SPREADSHEET REQUIRED freexl)
 pkg_check_modules(CARD REQUIRED libp11)
 find_library(DECIMAL_LIBRARY bidgcc000 REQUIRED)
 find_library(ZINT_LIBRARY zint REQUIRED)
@@ -15,12 +16,13 @@ find_library(ZINT_LIBRARY zint REQUIRED)
 add_library(dependencies INTERFACE)
 target_link_libraries(dependencies INTERFACE
     Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Sql Qt6::Svg
-    SQLite::SQLite3 ODBC::ODBC LibXml2::LibXml2 Fontconfig::Fontconfig PkgConfig::NATIVE
-    ${DECIMAL_LIBRARY} ${ZINT_LIBRARY})
+    SQLite::SQLite3 LibXml2::LibXml2 Fontconfig::Fontconfig PkgConfig::NATIVE ${DECIMAL_LIBRARY})
 target_include_directories(dependencies INTERFACE ${CMAKE_SOURCE_DIR}/src)
-# OpenSSL's crypto library and the card library are loaded when the program first needs them (platform/crypto), by the
-# names that they go by once installed.
-target_include_directories(dependencies SYSTEM INTERFACE ${OPENSSL_INCLUDE_DIR} ${CARD_INCLUDE_DIRS})
+# OpenSSL's crypto library, the card library, the ODBC driver manager, the spreadsheet reader and the barcode library
+# are loaded when the program first needs them (platform/environment/system_library.h), by the names that they go by
+# once installed.
+target_include_directories(dependencies SYSTEM INTERFACE ${OPENSSL_INCLUDE_DIR} ${CARD_INCLUDE_DIRS} ${ODBC_INCLUDE_DIR}
+    ${SPREADSHEET_INCLUDE_DIRS})
 function(vestar_installed_name variable library)
     execute_process(COMMAND objdump -p ${library} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX MATCH "SONAME +([^\n ]+)" found "${headers}")
@@ -32,6 +34,10 @@ endfunction()
 find_library(CARD_LIBRARY p11 HINTS ${CARD_LIBRARY_DIRS} REQUIRED)
 vestar_installed_name(CRYPTO_LIBRARY_NAME ${OPENSSL_CRYPTO_LIBRARY})
 vestar_installed_name(CARD_LIBRARY_NAME ${CARD_LIBRARY})
+find_library(SPREADSHEET_LIBRARY freexl HINTS ${SPREADSHEET_LIBRARY_DIRS} REQUIRED)
+vestar_installed_name(ODBC_LIBRARY_NAME ${ODBC_LIBRARY})
+vestar_installed_name(SPREADSHEET_LIBRARY_NAME ${SPREADSHEET_LIBRARY})
+vestar_installed_name(BARCODE_LIBRARY_NAME ${ZINT_LIBRARY})
 # The network library is linked only by its plugin, the stand-ins and the tests; its headers are among the flags all
 # the same, so that these share the precompiled header.
 target_include_directories(dependencies SYSTEM INTERFACE $<TARGET_PROPERTY:Qt6::Network,INTERFACE_INCLUDE_DIRECTORIES>)

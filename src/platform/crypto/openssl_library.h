@@ -4,6 +4,8 @@
 // certificate or a card. The dashboard needs none of them, and mapping the two cost its start more than all the other
 // libraries that the program keeps. The sources of this folder call them through the tables below.
 
+#include "platform/environment/system_library.h"
+
 #include <libp11.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -59,8 +61,6 @@ namespace vestar {
     F(PKCS11_login)                                                                                                    \
     F(PKCS11_release_all_slots)
 
-#define VESTAR_FUNCTION_POINTER(name) decltype(&::name) name = nullptr;
-
 /// OpenSSL's functions that the program calls, loaded at the first use. Throws Error when the library is missing.
 struct OpensslFunctions {
     VESTAR_OPENSSL_FUNCTIONS(VESTAR_FUNCTION_POINTER)
@@ -72,7 +72,5 @@ struct CardFunctions {
     VESTAR_CARD_FUNCTIONS(VESTAR_FUNCTION_POINTER)
 };
 const CardFunctions& cardFunctions();
-
-#undef VESTAR_FUNCTION_POINTER
 
 } // namespace vestar

@@ -1,6 +1,7 @@
 #include "platform/files/workbook.h"
 
 #include "platform/diagnostics/error.h"
+#include "platform/environment/system_library.h"
 #include "platform/files/biff.h"
 #include "platform/files/compound_file.h"
 #include "platform/files/files.h"
@@ -13,6 +14,24 @@
 
 namespace vestar {
 namespace {
+
+#define VESTAR_SPREADSHEET_FUNCTIONS(F)                                                                                \
+    F(freexl_close)                                                                                                    \
+    F(freexl_get_cell_value)                                                                                           \
+    F(freexl_get_info)                                                                                                 \
+    F(freexl_get_worksheet_name)                                                                                       \
+    F(freexl_open)                                                                                                     \
+    F(freexl_select_active_worksheet)                                                                                  \
+    F(freexl_worksheet_dimensions)
+struct SpreadsheetFunctions {
+    VESTAR_SPREADSHEET_FUNCTIONS(VESTAR_FUNCTION_POINTER)
+};
+const SpreadsheetFunctions& spreadsheets() {
+    static const SpreadsheetFunctions functions = loadFunctions<SpreadsheetFunctions>(
+        VESTAR_SPREADSHEET_LIBRARY,
+        [](const SystemLibrary& library, SpreadsheetFunctions& table) { VESTAR_SPREADSHEET_FUNCTIONS(VESTAR_RESOLVE) });
+    return functions;
+}
 
 Biff kindAt(const QByteArray& stream, qsizetype at) {
     return Biff(qFromLittleEndian<quint16>(stream.constData() + at));
@@ -114,7 +133,7 @@ public:
     explicit Reader(QString path) : m_path(std::move(path)) {}
     ~Reader() {
         if (m_book)
-            freexl_close(m_book);
+            spreadsheets().freexl_close(m_book);
     }
     Q_DISABLE_COPY_MOVE(Reader)
 
@@ -123,7 +142,7 @@ public:
             throw Error("Nije moguće napraviti privremenu mapu: " + m_scratch.errorString());
         const QString copy = m_scratch.filePath("book.xls");
         writeFile(copy, readableBook(m_path));
-        check(freexl_open(QFile::encodeName(copy).constData(), &m_book));
+        check(spreadsheets().freexl_open(QFile::encodeName(copy).constData(), &m_book));
         if (info(FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED)
             throw ParseError("Tablica je zaštićena lozinkom", m_path, 0);
         QList<Sheet> sheets;
@@ -143,7 +162,7 @@ private:
 
     unsigned info(quint16 what) const {
         unsigned answer = 0;
-        check(freexl_get_info(m_book, what, &answer));
+        check(spreadsheets().freexl_get_info(m_book, what, &answer));
         return answer;
     }
 
@@ -151,16 +170,16 @@ private:
         const char* name = nullptr;
         unsigned rows = 0;
         quint16 columns = 0;
-        check(freexl_get_worksheet_name(m_book, index, &name));
-        check(freexl_select_active_worksheet(m_book, index));
-        check(freexl_worksheet_dimensions(m_book, &rows, &columns));
+        check(spreadsheets().freexl_get_worksheet_name(m_book, index, &name));
+        check(spreadsheets().freexl_select_active_worksheet(m_book, index));
+        check(spreadsheets().freexl_worksheet_dimensions(m_book, &rows, &columns));
 
         Sheet result{QString::fromUtf8(name)};
         for (unsigned row = 0; row < rows; ++row) {
             QList<Value>& cells = result.rows.emplace_back();
             for (quint16 column = 0; column < columns; ++column) {
                 FreeXL_CellValue cell{};
-                check(freexl_get_cell_value(m_book, row, column, &cell), int(row) + 1, column + 1);
+                check(spreadsheets().freexl_get_cell_value(m_book, row, column, &cell), int(row) + 1, column + 1);
                 cells << valueOf(cell);
             }
         }

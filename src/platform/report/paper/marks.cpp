@@ -1,6 +1,7 @@
 #include "platform/report/paper/marks.h"
 
 #include "platform/diagnostics/error.h"
+#include "platform/environment/system_library.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +11,17 @@
 
 namespace vestar::report {
 namespace {
+
+#define VESTAR_BARCODE_FUNCTIONS(F) F(ZBarcode_Create) F(ZBarcode_Delete) F(ZBarcode_Encode)
+struct BarcodeFunctions {
+    VESTAR_BARCODE_FUNCTIONS(VESTAR_FUNCTION_POINTER)
+};
+const BarcodeFunctions& barcodes() {
+    static const BarcodeFunctions functions = loadFunctions<BarcodeFunctions>(
+        VESTAR_BARCODE_LIBRARY,
+        [](const SystemLibrary& library, BarcodeFunctions& table) { VESTAR_BARCODE_FUNCTIONS(VESTAR_RESOLVE) });
+    return functions;
+}
 
 QRectF inPaintUnits(const QRectF& rect) {
     return {rect.topLeft() * paintUnitsPerMillimetre, rect.size() * paintUnitsPerMillimetre};
@@ -75,12 +87,14 @@ void paintMarks(QPainter& painter, const Marks& marks) {
 
 Bars code128(const QString& text) {
     constexpr int quietZone = 10;
-    zint_symbol* symbol = ZBarcode_Create();
-    const auto release = qScopeGuard([&] { ZBarcode_Delete(symbol); });
+    const BarcodeFunctions& library = barcodes();
+    zint_symbol* symbol = library.ZBarcode_Create();
+    const auto release = qScopeGuard([&] { library.ZBarcode_Delete(symbol); });
     symbol->symbology = BARCODE_CODE128B;
     symbol->input_mode = UNICODE_MODE;
     const QByteArray bytes = text.toUtf8();
-    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size())) >= ZINT_ERROR)
+    if (library.ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size())) >=
+        ZINT_ERROR)
         throw Error(QString("Tekst \"%1\" nije moguće zapisati crtičnim kodom.").arg(text), Error::general,
                     {symbol->errtxt});
 

@@ -1,6 +1,7 @@
 #include "platform/sql/odbc/connection.h"
 
 #include "platform/diagnostics/error_log.h"
+#include "platform/environment/system_library.h"
 #include "platform/settings/settings.h"
 #include "platform/sql/odbc/connection_text.h"
 #include "platform/values/replace_matches.h"
@@ -24,6 +25,19 @@ namespace {
 // The type codes of the ODBC standard that Qt's own types do not tell apart.
 enum SqlType { Numeric = 2, ExactDecimal = 3, SmallInt = 5, LongText = -1, Bit = -7, LongWideText = -10 };
 
+// The driver manager itself is loaded by Qt's driver when a server work area opens; this finds it there.
+#define VESTAR_ODBC_FUNCTIONS(F) F(SQLGetDiagFieldA)
+struct OdbcFunctions {
+    VESTAR_ODBC_FUNCTIONS(VESTAR_FUNCTION_POINTER)
+};
+const OdbcFunctions& odbc() {
+    static const OdbcFunctions functions =
+        loadFunctions<OdbcFunctions>(VESTAR_ODBC_LIBRARY, [](const SystemLibrary& library, OdbcFunctions& table) {
+            VESTAR_ODBC_FUNCTIONS(VESTAR_RESOLVE)
+        });
+    return functions;
+}
+
 QString quoted(QString value) {
     static const QRegularExpression special(R"([^\w.@\\-])");
     return value.contains(special) ? u'{' + value.replace("}", "}}") + u'}' : value;
@@ -42,7 +56,7 @@ QString sqlState(const QSqlQuery& query) {
     char state[SQL_SQLSTATE_SIZE + 1] = {};
     SQLSMALLINT length = 0;
     if (handle)
-        SQLGetDiagFieldA(SQL_HANDLE_STMT, handle, 1, SQL_DIAG_SQLSTATE, state, sizeof state, &length);
+        odbc().SQLGetDiagFieldA(SQL_HANDLE_STMT, handle, 1, SQL_DIAG_SQLSTATE, state, sizeof state, &length);
     return QString::fromLatin1(state);
 }
 
