@@ -37,6 +37,14 @@ Value fitToType(const Value& value, const ColumnSpec& column) {
     Q_UNREACHABLE();
 }
 
+// Nearly every name is declared in lower case. Lower-casing it anyway looks each character up in Unicode's tables,
+// which for the program's thousands of static columns was a fifth of all that it did before main().
+QString lowerCased(const QString& name) {
+    const bool lower =
+        std::ranges::none_of(name, [](QChar c) { return c.unicode() > 0x7f || (c >= u'A' && c <= u'Z'); });
+    return lower ? name : name.toLower();
+}
+
 } // namespace
 
 Value::Type ColumnSpec::valueType() const {
@@ -65,7 +73,7 @@ Value ColumnSpec::fit(const Value& value) const {
 
 DeclaredColumn::DeclaredColumn(Layout* owner, const QString& name, ColumnType type, int width, int decimals,
                                const ColumnOptions& options)
-    : ColumnSpec{name.toLower(), type, width, decimals}, m_owner(owner), m_options(options) {
+    : ColumnSpec{lowerCased(name), type, width, decimals}, m_owner(owner), m_options(options) {
     owner->m_columns.push_back(this);
 }
 
