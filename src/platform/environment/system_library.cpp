@@ -2,18 +2,20 @@
 
 #include "platform/diagnostics/error.h"
 
-#include <dlfcn.h>
+#include <QLibrary>
 
 namespace vestar {
 
-SystemLibrary::SystemLibrary(const char* name) : m_name(name), m_handle(dlopen(name, RTLD_NOW | RTLD_LOCAL)) {
-    if (!m_handle)
+SystemLibrary::SystemLibrary(const char* name) : m_name(name), m_library(std::make_shared<QLibrary>(name)) {
+    m_library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    // Never unloaded: the library stays for the rest of the run, with whatever it made.
+    if (!m_library->load())
         throw Error(QString("Biblioteka %1 ne može se učitati.").arg(name), Error::outsideComponent,
-                    {QString::fromLocal8Bit(dlerror()), "dlopen"});
+                    {m_library->errorString(), "load"});
 }
 
 void* SystemLibrary::address(const char* name) const {
-    void* found = dlsym(m_handle, name);
+    void* found = reinterpret_cast<void*>(m_library->resolve(name));
     if (!found)
         throw Error(QString("Biblioteka %1 nema funkciju %2.").arg(m_name, name));
     return found;

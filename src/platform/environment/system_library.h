@@ -16,6 +16,10 @@
 //
 // The installed names come from the build (cmake/Dependencies.cmake).
 
+#include <memory>
+
+class QLibrary;
+
 namespace vestar {
 
 class SystemLibrary {
@@ -34,7 +38,7 @@ private:
     void* address(const char* name) const;
 
     const char* m_name;
-    void* m_handle;
+    std::shared_ptr<QLibrary> m_library;
 };
 
 /// A table's member for one function, typed by the library's own header.
