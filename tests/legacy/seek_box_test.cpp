@@ -124,5 +124,32 @@ TEST_F(SeekBoxes, F5TakesTheChosenRowAndLeavesTheValueWithoutAChoice) {
     EXPECT_EQ(opened, 2);
 }
 
+TEST_F(SeekBoxes, OnlyF5AloneOpensTheLookupAndAModifiedF5IsLeftToTheWindow) {
+    int opened = 0;
+    SeekBoxOptions options = marks();
+    options.lookupForm = [&](const LookupRequest&) { ++opened; };
+    OrderScreen host(options);
+    host.show();
+    const Screen screen(&host);
+    const struct {
+        const char* keys;
+        Qt::KeyboardModifiers modifiers;
+        int opened;
+    } cases[] = {
+        {"F5", Qt::NoModifier, 1},
+        {"Ctrl+F5", Qt::ControlModifier, 0},
+        {"Shift+F5", Qt::ShiftModifier, 0},
+        {"Alt+F5", Qt::AltModifier, 0},
+        {"Ctrl+Shift+F5", Qt::ControlModifier | Qt::ShiftModifier, 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.keys);
+        opened = 0;
+        EXPECT_EQ(host.mark.claimsKey(QKeyCombination(test.modifiers, Qt::Key_F5)), test.opened == 1);
+        screen.focus("oz_nal").key(test.keys);
+        EXPECT_EQ(opened, test.opened);
+    }
+}
+
 } // namespace
 } // namespace vestar

@@ -96,7 +96,7 @@ void SeekBox::lookup() {
 }
 
 bool SeekBox::claimsKey(QKeyCombination key) const {
-    return (key.key() == Qt::Key_F5 && m_options.lookupForm) || TextField::claimsKey(key);
+    return (key == QKeyCombination(Qt::Key_F5) && m_options.lookupForm) || TextField::claimsKey(key);
 }
 
 bool SeekBox::event(QEvent* event) {
