@@ -27,6 +27,11 @@ TEST_F(Tour, SendingATransitDeclaration) {
     };
     const Screen list = office.open("NCTS");
 
+    script().expectMessage("Prijava ima 3 imenovanja");
+    const Screen copy = list.press("cmdclone").fill("idtrmdep", "ZG1234-AB").press("cmdsave");
+    visit(copy.page("Osnovni podaci"), "ncts-kopija");
+    copy.close();
+
     look("pin", "U redu", {{"pin", sandbox::Credentials::cardPin}});
     list.press("cmdexpg2b_cc015").press("cmdreloadg2b");
     visit(list, "ncts-poslano");
