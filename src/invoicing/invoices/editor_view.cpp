@@ -89,7 +89,8 @@ Page InvoiceView::otherPage() {
              Labelled{"Storniran:", shown(invhead.stordocdate), shown(invhead.stordoctime)}}};
     return Page{
         "Pgostalo", "Ostalo",
-        Row{issuer, Column{Form{field(invhead.issuer.rep), field(invhead.issuerrepoib, {.readOnly = true})}, fiscal}},
+        Row{issuer,
+            Column{Form{Row{field(invhead.issuer.rep), field(invhead.issuerrepoib, {.readOnly = true})}}, fiscal}},
         Row{dates, cash, Column{source, state}}};
 }
 
