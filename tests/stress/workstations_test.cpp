@@ -196,6 +196,32 @@ TEST_F(Workstations, InvoicesReceiptsAndVouchersTakeOneNumberEachAndClosingsBook
     EXPECT_EQ(deadlocks(), 0);
 }
 
+// Another closing has taken the first of two cash invoices and is about to take the second. The first was changed
+// since it was made, so that the server keeps it behind the second, where a statement that takes the rows as they lie
+// would take the second first and wait for the first while holding it.
+TEST_F(Workstations, AClosingTakesItsInvoicesLowestFirstSoThatTwoClosingsNeverWaitForEachOther) {
+    billInCash();
+    billInCash();
+    const QList<Record> made = select(invhead).orderBy(invhead.uq_id).rows(db());
+    ASSERT_EQ(made.size(), 2);
+    const Sql first = equals(invhead.uq_id, made[0][invhead.uq_id]);
+    const Sql second = equals(invhead.uq_id, made[1][invhead.uq_id]);
+    updateRows(db(), invhead, {{invhead.docplace, QString("Zagreb")}}, first);
+
+    Transaction otherClosing(db());
+    lockRows(db(), invhead, first);
+    Workstation closing(office, {"close", "1"});
+    closing.runUntil(
+        [] { return db().value("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_locks WHERE NOT granted").integer() > 0; });
+    ASSERT_EQ(closing.state(), QProcess::Running) << closing.log();
+    EXPECT_NO_THROW(lockRows(db(), invhead, second));
+    otherClosing.commit();
+    EXPECT_TRUE(closing.finish()) << closing.log();
+    EXPECT_EQ(closing.reported("vouchers"), QStringList{"1"});
+    expectCashBookedOnce(true);
+    EXPECT_EQ(deadlocks(), 0);
+}
+
 TEST_F(Workstations, TwoWhoEditOneDeclarationNeverOverwriteEachOtherUnseen) {
     editByTwo("transit", transitDeclarations, gdhead.docversion);
     expectWholeDeclarations();

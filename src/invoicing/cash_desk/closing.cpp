@@ -39,7 +39,7 @@ using GroupKey = std::tuple<QString, QString, QString, QString, QString>;
 struct VoucherGroup {
     Decimal amount;
     QString lowest, highest;
-    QList<Value> invoices;
+    QList<Value> invoices; ///< their keys, lowest first
 };
 
 /// Calls `each` with a few hundred of the values at a time, since one statement binds only so many.
@@ -112,14 +112,14 @@ std::map<GroupKey, VoucherGroup> groupsOf(const Pass& pass, const Record& parame
 QString book(const Pass& pass, const GroupKey& key, const VoucherGroup& group) {
     const auto& [unit, desk, currency, currencyName, type] = key;
     Transaction transaction(db());
-    // Another closing may have booked one of them since they were selected; the whole group waits for the next.
-    qsizetype stillOpen = 0;
-    inBatches(group.invoices, [&](const QList<Value>& some) {
-        lockRows(db(), invhead, isIn(invhead.uq_id, some));
-        stillOpen += select(invhead).where(isIn(invhead.uq_id, some) && isBlank(pass.bookedNumber)).count(db());
-    });
-    if (stillOpen != group.invoices.size())
-        return "računi su u međuvremenu proknjiženi";
+    // One at a time and lowest first, as every closing takes them: a statement over many would take them in the order
+    // in which the server keeps them, which a change to one of them alters, so that two closings over the same
+    // invoices could each hold one that the other waits for. Another closing may have booked one of them since they
+    // were selected; the whole group then waits for the next.
+    for (const Value& invoice : group.invoices) {
+        if (lockRows(db(), invhead, equals(invhead.uq_id, invoice) && isBlank(pass.bookedNumber)) == 0)
+            return "računi su u međuvremenu proknjiženi";
+    }
 
     DataSession session;
     VoucherModel model(session, voucherSources());
