@@ -218,7 +218,7 @@ bool DocumentController::addItem(ItemFrame& frame) {
     setDataManMode(items, DataManMode::Append);
     if (frame.options().markedWhenAdded)
         frame.formPage()->setUpdatedStatus(true, &frame);
-    frame.showForm();
+    frame.showNewForm();
     adjustControls("ADD", items);
     return true;
 }

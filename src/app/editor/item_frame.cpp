@@ -24,6 +24,12 @@ void ItemFrame::showForm() {
     focusFirstField(m_form);
 }
 
+void ItemFrame::showNewForm() {
+    for (QTabWidget* pages : m_form.findChildren<QTabWidget*>())
+        pages->setCurrentIndex(0);
+    showForm();
+}
+
 void ItemFrame::pageActivated(const Layout& document) {
     const Cursor* head = findCursor(document.cursorAlias());
     const Cursor* rows = findCursor(m_alias);

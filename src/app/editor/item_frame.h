@@ -44,6 +44,8 @@ public:
 
     /// With the focus in its first field.
     void showForm();
+    /// As showForm(), with the form's own pages turned to their first, where a new item begins.
+    void showNewForm();
     /// For the page that holds the frame when it comes to the front: a stored document goes straight to its item's
     /// form when there is nothing to choose from, a new item or the only one; otherwise the list takes the focus.
     void pageActivated(const Layout& document);

@@ -134,6 +134,14 @@ TEST_F(Consolidated, CtrlTabTakesTheKeyboardToTheChargesOfEachConsignment) {
     }
 }
 
+TEST_F(Consolidated, ANewConsignmentBeginsOnItsGoodsWhereverTheLastOneWasLeft) {
+    const Screen editor = office.open("Zbirne pošiljke - prijem").press("cmdnew").fill("inosped_id", partner);
+    addConsignment(editor, "K-1", "12", "1250,5", "100");
+    editor.press("cmditemsave").press("pgedit/cmditemnew");
+    EXPECT_EQ(editor.within("pgedit").currentPage(), "Podaci o robi");
+    EXPECT_EQ(editor.focus("id_pojpos").key("Return").focused(), "opirobe");
+}
+
 TEST_F(Consolidated, ASavedConsignmentLeavesTheShipmentToBeSaved) {
     const Screen editor = office.open("Zbirne pošiljke - prijem").press("cmdnew").fill("inosped_id", partner);
     addConsignment(editor, "K-1", "12", "1250,5", "100");
