@@ -29,10 +29,10 @@ struct ShipmentTour : Tour {
         chooser.press("Pregled");
     }
 
-    /// A new consignment of the open receipt, its charges typed as service and amount.
-    static void addConsignment(const Screen& editor, const Record& parties, const Record& goods, const QString& value,
-                               const QList<std::pair<QString, QString>>& charges) {
-        editor.page("Pošiljke").press("pgview/cmditemnew");
+    /// A new consignment of the open receipt, begun with the button given, its charges typed as service and amount.
+    static void addConsignment(const Screen& editor, const QString& button, const Record& parties, const Record& goods,
+                               const QString& value, const QList<std::pair<QString, QString>>& charges) {
+        editor.page("Pošiljke").press(button);
         editor.fill(parties).fill(goods);
         editor.within("ctlfakvripos").fillCell("Valuta", "EUR").fillCell("Iznos", value);
         const Screen costs = editor.page("Obračun troškova").within("ctlobracun");
@@ -60,7 +60,7 @@ TEST_F(ShipmentTour, ReceivingAConsolidatedShipmentAndDispatchingASingleOne) {
                   {"prijavljeno_posiljki", 2},
                   {"prijavljeno_brutto", "1500"},
                   {"prijavljeno_koleta", 20}});
-    addConsignment(receipt,
+    addConsignment(receipt, "pgview/cmditemnew",
                    {{"id_posilj", "Alpenwerk_Maschinen_GmbH"},
                     {"id_uvoz", "Agrovita_d.o.o."},
                     {"id_ci_carin", "HR070068"},
@@ -74,7 +74,8 @@ TEST_F(ShipmentTour, ReceivingAConsolidatedShipmentAndDispatchingASingleOne) {
                    "14250", {{"13", "120"}, {"6", "85"}, {"12", "40"}});
     visit(receipt.page("Pošiljke"), "zbirni-prijem-posiljka");
     receipt.press("cmditemsave");
-    addConsignment(receipt,
+    // The second begins with the Unos above the first one's form, which is still in front.
+    addConsignment(receipt, "pgedit/cmditemnew",
                    {{"id_posilj", "Alpenwerk_Maschinen_GmbH"},
                     {"id_uvoz", "Alatnica_Brezje_d.o.o."},
                     {"id_ci_carin", "HR070068"},
@@ -102,11 +103,14 @@ TEST_F(ShipmentTour, ReceivingAConsolidatedShipmentAndDispatchingASingleOne) {
     const Screen dispatches = office.open("Pojedinačne pošiljke - otprema");
     const Screen dispatch = dispatches.press("cmdnew");
     dispatch.fill({{"issuerrep", "Ana Horvat"},
-                   {"pozicija", "OT-2026-032"},
+                   {"pozicija", "OT-2026-035"},
                    {"inosped_id", "Istra_vina_i_ulja_d.o.o."},
                    {"prev_id", "Panon_prijevoz_d.o.o."},
                    {"vozilo_vrsta_id", "Kamion"},
-                   {"vozilo_regbr", "PU 415-IV"}});
+                   {"vozilo_regbr", "PU 415-IV"},
+                   {"prijavljeno_posiljki", 1},
+                   {"prijavljeno_brutto", "510"},
+                   {"prijavljeno_koleta", 30}});
     dispatch.page("Pošiljke")
         .fill({{"id_posilj", "Istra_vina_i_ulja_d.o.o."},
                {"id_uvoz", "Bosnadrvo_d.o.o."},
