@@ -5,8 +5,8 @@
 
 namespace vestar {
 Issuer::Issuer(Layout* owner, const QString& role, const char* caption)
-    : Trader(owner, role, caption), rep(owner, role + "rep", 60, {.caption = "Ispostavio:"}),
-      tel(owner, role + "tel", 30, {.caption = "Tel.:"}), fax(owner, role + "fax", 30, {.caption = "Fax:"}) {}
+    : Trader(owner, role, caption), rep(owner, {role, "rep"}, 60, {.caption = "Ispostavio:"}),
+      tel(owner, {role, "tel"}, 30, {.caption = "Tel.:"}), fax(owner, {role, "fax"}, 30, {.caption = "Fax:"}) {}
 
 Record issuerDefaults(const Issuer& issuer, const Text& place, const Text& unit) {
     const AppContext& office = app();

@@ -35,7 +35,7 @@ std::vector<std::unique_ptr<Text>> ValueMentionsLayout::makeCurrencies() {
 }
 
 ImportTrader::ImportTrader(Layout* owner, const QString& role, const char* caption)
-    : Trader(owner, role, caption), aeoind(owner, role + "aeoind", 1, {.caption = "AEO"}) {}
+    : Trader(owner, role, caption), aeoind(owner, {role, "aeoind"}, 1, {.caption = "AEO"}) {}
 
 AisGdHead::AisGdHead() : Table("aisgdhead") {
     addIndex({{&decldate, &locrefnum}});

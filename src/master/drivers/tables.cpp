@@ -5,10 +5,10 @@ namespace vestar {
 const Vozac vozac;
 
 Driver::Driver(Layout* owner, const QString& role)
-    : Trader(owner, role, "Vozač", driverLookup), tel(owner, role + "tel", 30, {.caption = "Tel.:"}) {}
+    : Trader(owner, role, "Vozač", driverLookup), tel(owner, {role, "tel"}, 30, {.caption = "Tel.:"}) {}
 
 TransitDriver::TransitDriver(Layout* owner, const QString& role)
-    : Driver(owner, role), icrefnum(owner, role + "icrefnum", 20, {.caption = "isprava"}) {}
+    : Driver(owner, role), icrefnum(owner, {role, "icrefnum"}, 20, {.caption = "isprava"}) {}
 
 Record driverAsParty(const Record& row, const Driver& party) {
     const QString oib = row[vozac.oib];

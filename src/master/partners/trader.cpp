@@ -5,14 +5,14 @@
 namespace vestar {
 
 Trader::Trader(Layout* owner, const QString& role, const char* caption, LookupRef names)
-    : role(role), name(owner, role + "name", 35, {.caption = caption, .lookup = names}),
-      strandnum(owner, role + "strandnum", 35, {.caption = "Ulica i broj"}),
-      postcode(owner, role + "postcode", 9, {.caption = "Pošt. br."}),
-      city(owner, role + "city", 35, {.caption = "Mjesto"}),
-      ctycode(owner, role + "ctycode", 2, {.caption = "Država", .lookup = countryLookup}),
-      ctyname(owner, role + "ctyname", 35, {.caption = "Naziv države"}),
-      type(owner, role + "type", 2, {.caption = "Vrsta"}), tin(owner, role + "tin", 17, {.caption = "EORI"}),
-      id(owner, role + "id", partyCodeWidth, {.caption = "šifra"}) {}
+    : role(role), name(owner, {role, "name"}, 35, {.caption = caption, .lookup = names}),
+      strandnum(owner, {role, "strandnum"}, 35, {.caption = "Ulica i broj"}),
+      postcode(owner, {role, "postcode"}, 9, {.caption = "Pošt. br."}),
+      city(owner, {role, "city"}, 35, {.caption = "Mjesto"}),
+      ctycode(owner, {role, "ctycode"}, 2, {.caption = "Država", .lookup = countryLookup}),
+      ctyname(owner, {role, "ctyname"}, 35, {.caption = "Naziv države"}),
+      type(owner, {role, "type"}, 2, {.caption = "Vrsta"}), tin(owner, {role, "tin"}, 17, {.caption = "EORI"}),
+      id(owner, {role, "id"}, partyCodeWidth, {.caption = "šifra"}) {}
 
 Record Trader::copyOf(const Trader& source, const Record& row) const {
     Record values;

@@ -5,6 +5,10 @@
 #include "platform/values/format.h"
 #include "platform/values/text.h"
 
+#include <QMutex>
+
+#include <cstring>
+
 namespace vestar {
 namespace {
 
@@ -37,12 +41,56 @@ Value fitToType(const Value& value, const ColumnSpec& column) {
     Q_UNREACHABLE();
 }
 
-// Nearly every name is declared in lower case. Lower-casing it anyway looks each character up in Unicode's tables,
-// which for the program's thousands of static columns was a fifth of all that it did before main().
-QString lowerCased(const QString& name) {
-    const bool lower =
-        std::ranges::none_of(name, [](QChar c) { return c.unicode() > 0x7f || (c >= u'A' && c <= u'Z'); });
-    return lower ? name : name.toLower();
+char16_t lowerAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+}
+
+bool isLowerAscii(QChar c) {
+    return c.unicode() <= 0x7f && lowerAscii(c.unicode()) == c.unicode();
+}
+
+// The program declares thousands of columns, as static objects made before main(), nearly all named by a literal in
+// lower case, and each keeps its name until the end. Such a name is written into blocks of text that are never
+// freed, and the column's name is a QString over that text, so that making the columns allocates next to nothing.
+class NameBlocks {
+public:
+    /// Null when the name is not plain ASCII.
+    QString keep(QStringView prefix, const char* name) {
+        const std::string_view rest(name);
+        const qsizetype size = prefix.size() + qsizetype(rest.size());
+        const QMutexLocker locker(&m_mutex);
+        if (m_left < size) {
+            m_left = std::max(blockSize, size);
+            m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(m_left));
+            m_free = m_blocks.back().get();
+        }
+        char16_t* out = m_free;
+        char16_t all = 0;
+        for (qsizetype i = 0; i < prefix.size(); ++i)
+            all |= out[i] = lowerAscii(prefix[i].unicode());
+        out += prefix.size();
+        for (size_t i = 0; i < rest.size(); ++i)
+            all |= out[i] = lowerAscii(uchar(rest[i]));
+        if (all > 0x7f)
+            return {};
+        const QString kept = QString::fromRawData(reinterpret_cast<const QChar*>(m_free), size);
+        m_free += size;
+        m_left -= size;
+        return kept;
+    }
+
+private:
+    static constexpr qsizetype blockSize = 16 * 1024;
+    QBasicMutex m_mutex;
+    std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+    char16_t* m_free = nullptr;
+    qsizetype m_left = 0;
+};
+
+// Never destroyed, as other static objects may read a column's name while they are destroyed.
+NameBlocks& nameBlocks() {
+    static NameBlocks& blocks = *new NameBlocks;
+    return blocks;
 }
 
 } // namespace
@@ -71,9 +119,20 @@ Value ColumnSpec::fit(const Value& value) const {
     }
 }
 
-DeclaredColumn::DeclaredColumn(Layout* owner, const QString& name, ColumnType type, int width, int decimals,
+QString ColumnName::lowerCased() const {
+    if (m_literal) {
+        if (QString kept = nameBlocks().keep(m_text, m_literal); !kept.isNull())
+            return kept;
+        return (m_text + QString::fromUtf8(m_literal)).toLower();
+    }
+    // Lower-casing looks each character up in Unicode's tables, which is worth skipping for names made at run time
+    // too.
+    return std::ranges::all_of(m_text, isLowerAscii) ? m_text : m_text.toLower();
+}
+
+DeclaredColumn::DeclaredColumn(Layout* owner, const ColumnName& name, ColumnType type, int width, int decimals,
                                const ColumnOptions& options)
-    : ColumnSpec{lowerCased(name), type, width, decimals}, m_owner(owner), m_options(options) {
+    : ColumnSpec{name.lowerCased(), type, width, decimals}, m_owner(owner), m_options(options) {
     owner->m_columns.push_back(this);
 }
 
@@ -83,28 +142,28 @@ QString DeclaredColumn::qualifiedName() const {
     return m_owner->layoutName() + '.' + name;
 }
 
-Text::Text(Layout* owner, const QString& name, int width, const ColumnOptions& options)
+Text::Text(Layout* owner, const ColumnName& name, int width, const ColumnOptions& options)
     : TypedColumn(owner, name, ColumnType::Text, width, 0, options) {}
 
-Memo::Memo(Layout* owner, const QString& name, const ColumnOptions& options)
+Memo::Memo(Layout* owner, const ColumnName& name, const ColumnOptions& options)
     : TypedColumn(owner, name, ColumnType::Memo, 0, 0, options) {}
 
-Number::Number(Layout* owner, const QString& name, int digits, int decimals, const ColumnOptions& options)
+Number::Number(Layout* owner, const ColumnName& name, int digits, int decimals, const ColumnOptions& options)
     : TypedColumn(owner, name, ColumnType::Number, digits, decimals, options) {}
 
-Integer::Integer(Layout* owner, const QString& name, const ColumnOptions& options)
+Integer::Integer(Layout* owner, const ColumnName& name, const ColumnOptions& options)
     : TypedColumn(owner, name, ColumnType::Integer, 0, 0, options) {}
 
-Logical::Logical(Layout* owner, const QString& name, const ColumnOptions& options)
+Logical::Logical(Layout* owner, const ColumnName& name, const ColumnOptions& options)
     : TypedColumn(owner, name, ColumnType::Logical, 0, 0, options) {}
 
-Date::Date(Layout* owner, const QString& name, const ColumnOptions& options)
+Date::Date(Layout* owner, const ColumnName& name, const ColumnOptions& options)
     : TypedColumn(owner, name, ColumnType::Date, 0, 0, options) {}
 
-DateTime::DateTime(Layout* owner, const QString& name, const ColumnOptions& options)
+DateTime::DateTime(Layout* owner, const ColumnName& name, const ColumnOptions& options)
     : TypedColumn(owner, name, ColumnType::DateTime, 0, 0, options) {}
 
-Blob::Blob(Layout* owner, const QString& name, const ColumnOptions& options)
+Blob::Blob(Layout* owner, const ColumnName& name, const ColumnOptions& options)
     : TypedColumn(owner, name, ColumnType::Blob, 0, 0, options) {}
 
 } // namespace vestar

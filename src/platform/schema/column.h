@@ -47,10 +47,28 @@ struct ColumnOptions {
     bool secret = false;      ///< left out of lists, exports and logs
 };
 
+/// The name that a column is declared with: most are literals, a few are made at run time (a party's role and
+/// the member). Either way the column keeps it in lower case.
+class ColumnName {
+public:
+    ColumnName(const char* name) : m_literal(name) {}
+    ColumnName(QString name) : m_text(std::move(name)) {}
+    /// `prefix` followed by `name`: `{role, "name"}` names a party's column "consignorname".
+    ColumnName(const QString& prefix, const char* name) : m_literal(name), m_text(prefix) {}
+
+    /// A declared literal costs no allocation of its own: every column that is declared with the same name shares
+    /// one copy, kept for the rest of the run.
+    QString lowerCased() const;
+
+private:
+    const char* m_literal = nullptr;
+    QString m_text;
+};
+
 /// A column declared as a member of a Layout or Table, with which it registers itself.
 class DeclaredColumn : public ColumnSpec {
 public:
-    DeclaredColumn(Layout* owner, const QString& name, ColumnType type, int width, int decimals,
+    DeclaredColumn(Layout* owner, const ColumnName& name, ColumnType type, int width, int decimals,
                    const ColumnOptions& options);
     ~DeclaredColumn();
     Q_DISABLE_COPY_MOVE(DeclaredColumn)
@@ -74,35 +92,35 @@ public:
 };
 
 struct Text : TypedColumn<QString> {
-    Text(Layout* owner, const QString& name, int width, const ColumnOptions& options = {});
+    Text(Layout* owner, const ColumnName& name, int width, const ColumnOptions& options = {});
 };
 
 struct Memo : TypedColumn<QString> {
-    Memo(Layout* owner, const QString& name, const ColumnOptions& options = {});
+    Memo(Layout* owner, const ColumnName& name, const ColumnOptions& options = {});
 };
 
 struct Number : TypedColumn<Decimal> {
-    Number(Layout* owner, const QString& name, int digits, int decimals, const ColumnOptions& options = {});
+    Number(Layout* owner, const ColumnName& name, int digits, int decimals, const ColumnOptions& options = {});
 };
 
 struct Integer : TypedColumn<qint64> {
-    Integer(Layout* owner, const QString& name, const ColumnOptions& options = {});
+    Integer(Layout* owner, const ColumnName& name, const ColumnOptions& options = {});
 };
 
 struct Logical : TypedColumn<bool> {
-    Logical(Layout* owner, const QString& name, const ColumnOptions& options = {});
+    Logical(Layout* owner, const ColumnName& name, const ColumnOptions& options = {});
 };
 
 struct Date : TypedColumn<QDate> {
-    Date(Layout* owner, const QString& name, const ColumnOptions& options = {});
+    Date(Layout* owner, const ColumnName& name, const ColumnOptions& options = {});
 };
 
 struct DateTime : TypedColumn<QDateTime> {
-    DateTime(Layout* owner, const QString& name, const ColumnOptions& options = {});
+    DateTime(Layout* owner, const ColumnName& name, const ColumnOptions& options = {});
 };
 
 struct Blob : TypedColumn<QByteArray> {
-    Blob(Layout* owner, const QString& name, const ColumnOptions& options = {});
+    Blob(Layout* owner, const ColumnName& name, const ColumnOptions& options = {});
 };
 
 } // namespace vestar
