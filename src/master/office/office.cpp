@@ -40,7 +40,6 @@ void installOffice(Registry& registry) {
     registry.addFactory<OperatorFactory>("operateri");
     registry.addFactory<DeviceFactory>("devices");
     registry.addFactory<ConfigFactory>("config");
-    registry.addProcedure("prepareLogin", [] { drawLoginFormAhead(); });
     registry.addProcedure("login", [] { app().user.oper_id = askForOperator(); });
     registry.addProcedure("loadConfig", [] { loadConfig(); });
     registry.addSampleMaker(addSampleWorkstation);

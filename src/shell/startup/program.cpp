@@ -9,6 +9,7 @@
 #include "framework/lookup/lookup_cache.h"
 #include "framework/messages/messages.h"
 #include "g2b/exchange/card_setup.h"
+#include "master/office/login_form.h"
 #include "master/office/office.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
@@ -111,6 +112,7 @@ StartAhead readAhead(const QString& edition) {
         ahead.proposed = DatabaseOpening(databaseOf(nativeLocation(ahead.areas.first().location)));
     ahead.dashboard = loadDashboardFileAhead(edition);
     StartPage::drawLogoAhead();
+    drawLoginFormAhead();
     return ahead;
 }
 
@@ -161,7 +163,6 @@ bool Program::start(StartAhead ahead) {
         if (ahead.edition != app().edition)
             ahead = {};
         m_dashboardFile = std::move(ahead.dashboard);
-        moduleStep("prepareLogin");
         const std::optional<WorkArea> area = askForWorkArea(ahead);
         if (!area)
             return false;

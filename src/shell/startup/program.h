@@ -23,6 +23,7 @@ struct StartAhead {
     std::future<DashboardFile> dashboard; ///< not valid when the operator is to be asked for its file
 };
 
+/// Also begins drawing the start page's logo and the login form's picture, each on a thread of its own.
 StartAhead readAhead(const QString& edition);
 
 /// One run of the program. Making it installs the modules and the main window; ending it rolls back what is open,
