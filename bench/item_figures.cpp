@@ -77,26 +77,29 @@ public:
 
         const auto stored = database.prepare(
             QString("SELECT %1 FROM %2 WHERE %3").arg(names.join(", "), table.layoutName(), condition));
+        const SqliteFunctions& sqlite = sqliteFunctions();
         while (database.step(stored)) {
             Row& row = m_rows.emplace_back(getGuid().toLatin1());
             for (int i = 0; i < names.size(); ++i)
-                row.values.emplace_back(sqlite3_value_dup(sqlite3_column_value(stored.get(), i)), sqlite3_value_free);
+                row.values.emplace_back(sqlite.sqlite3_value_dup(sqlite.sqlite3_column_value(stored.get(), i)),
+                                        sqlite.sqlite3_value_free);
         }
     }
 
     const QByteArray& firstGuid() const { return m_rows.front().guid; }
 
     void insert(qint64 masterId, const QByteArray& masterGuid) const {
+        const SqliteFunctions& sqlite = sqliteFunctions();
         const auto statement = m_database.prepare(m_insert);
         for (const Row& row : m_rows) {
             int place = 0;
-            sqlite3_bind_text(statement.get(), ++place, row.guid.constData(), -1, SQLITE_STATIC);
-            sqlite3_bind_int64(statement.get(), ++place, masterId);
-            sqlite3_bind_text(statement.get(), ++place, masterGuid.constData(), -1, SQLITE_STATIC);
+            sqlite.sqlite3_bind_text(statement.get(), ++place, row.guid.constData(), -1, SQLITE_STATIC);
+            sqlite.sqlite3_bind_int64(statement.get(), ++place, masterId);
+            sqlite.sqlite3_bind_text(statement.get(), ++place, masterGuid.constData(), -1, SQLITE_STATIC);
             for (const auto& value : row.values)
-                sqlite3_bind_value(statement.get(), ++place, value.get());
+                sqlite.sqlite3_bind_value(statement.get(), ++place, value.get());
             m_database.step(statement);
-            sqlite3_reset(statement.get());
+            sqlite.sqlite3_reset(statement.get());
         }
     }
 

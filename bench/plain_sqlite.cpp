@@ -13,35 +13,36 @@ int compareBytes(void*, int sizeA, const void* a, int sizeB, const void* b) {
 } // namespace
 
 PlainSqlite::PlainSqlite(const QString& path) {
+    const SqliteFunctions& sqlite = sqliteFunctions();
     sqlite3* connection = nullptr;
     const int outcome =
-        sqlite3_open_v2(path.toUtf8(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite.sqlite3_open_v2(path.toUtf8(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     m_connection.reset(connection);
     check(outcome == SQLITE_OK);
     for (const char* collation : {"croatian", "decimal"})
-        sqlite3_create_collation(connection, collation, SQLITE_UTF8, nullptr, compareBytes);
+        sqlite.sqlite3_create_collation(connection, collation, SQLITE_UTF8, nullptr, compareBytes);
     execute("PRAGMA synchronous = FULL");
 }
 
 PlainSqlite::Statement PlainSqlite::prepare(const QString& text) {
     sqlite3_stmt* handle = nullptr;
-    check(sqlite3_prepare_v2(m_connection.get(), text.toUtf8(), -1, &handle, nullptr) == SQLITE_OK);
-    return {handle, sqlite3_finalize};
+    check(sqliteFunctions().sqlite3_prepare_v2(m_connection.get(), text.toUtf8(), -1, &handle, nullptr) == SQLITE_OK);
+    return {handle, sqliteFunctions().sqlite3_finalize};
 }
 
 bool PlainSqlite::step(const Statement& statement) {
-    const int outcome = sqlite3_step(statement.get());
+    const int outcome = sqliteFunctions().sqlite3_step(statement.get());
     check(outcome == SQLITE_ROW || outcome == SQLITE_DONE);
     return outcome == SQLITE_ROW;
 }
 
 void PlainSqlite::execute(const char* statements) {
-    check(sqlite3_exec(m_connection.get(), statements, nullptr, nullptr, nullptr) == SQLITE_OK);
+    check(sqliteFunctions().sqlite3_exec(m_connection.get(), statements, nullptr, nullptr, nullptr) == SQLITE_OK);
 }
 
 void PlainSqlite::check(bool succeeded) {
     if (!succeeded)
-        throw Error(QString::fromUtf8(sqlite3_errmsg(m_connection.get())));
+        throw Error(QString::fromUtf8(sqliteFunctions().sqlite3_errmsg(m_connection.get())));
 }
 
 } // namespace vestar

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/sql/sqlite/sqlite_library.h"
+
 #include <QString>
 
 #include <memory>
-#include <sqlite3.h>
 
 namespace vestar {
 
@@ -24,12 +25,12 @@ public:
     bool step(const Statement& statement);
     void execute(const char* statements);
 
-    qint64 lastKey() const { return sqlite3_last_insert_rowid(m_connection.get()); }
+    qint64 lastKey() const { return sqliteFunctions().sqlite3_last_insert_rowid(m_connection.get()); }
 
 private:
     void check(bool succeeded);
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection{nullptr, sqlite3_close_v2};
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection{nullptr, sqliteFunctions().sqlite3_close_v2};
 };
 
 } // namespace vestar

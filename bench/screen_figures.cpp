@@ -40,21 +40,22 @@ public:
 class PlainRows : public QAbstractTableModel {
 public:
     PlainRows(PlainSqlite& database, const Sql& query, QObject* parent) : QAbstractTableModel(parent) {
+        const SqliteFunctions& sqlite = sqliteFunctions();
         const PlainSqlite::Statement statement = database.prepare(query.text());
         // The list's values are a business unit's code or a key at most.
         for (int place = 1; place <= query.values().size(); ++place) {
             const Value& value = query.values()[place - 1];
             const QByteArray text = value.text().toUtf8();
             if (value.type() == Value::Type::Integer)
-                sqlite3_bind_int64(statement.get(), place, value.integer());
+                sqlite.sqlite3_bind_int64(statement.get(), place, value.integer());
             else
-                sqlite3_bind_text(statement.get(), place, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+                sqlite.sqlite3_bind_text(statement.get(), place, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         }
-        m_columns = sqlite3_column_count(statement.get());
+        m_columns = sqlite.sqlite3_column_count(statement.get());
         while (database.step(statement)) {
             for (int column = 0; column < m_columns; ++column)
                 m_cells << QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column)));
+                    reinterpret_cast<const char*>(sqlite.sqlite3_column_text(statement.get(), column)));
         }
     }
 

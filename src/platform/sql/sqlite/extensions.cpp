@@ -1,9 +1,8 @@
 #include "platform/sql/sqlite/extensions.h"
 
 #include "platform/diagnostics/error.h"
+#include "platform/sql/sqlite/sqlite_library.h"
 #include "platform/values/text.h"
-
-#include <sqlite3.h>
 
 namespace vestar::sqlite {
 namespace {
@@ -46,12 +45,12 @@ Decimal numberOf(const Value& value) {
 
 void answer(sqlite3_context* context, const QString& text) {
     const QByteArray bytes = text.toUtf8();
-    sqlite3_result_text(context, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    sqliteFunctions().sqlite3_result_text(context, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
 }
 
 void answer(sqlite3_context* context, Decimal number) {
     if (const auto real = asExactReal(number))
-        sqlite3_result_double(context, *real);
+        sqliteFunctions().sqlite3_result_double(context, *real);
     else
         answer(context, number.toString());
 }
@@ -62,7 +61,7 @@ void guarded(sqlite3_context* context, Arguments... arguments) {
     try {
         function(context, arguments...);
     } catch (const std::exception& error) {
-        sqlite3_result_error(context, error.what(), -1);
+        sqliteFunctions().sqlite3_result_error(context, error.what(), -1);
     }
 }
 
@@ -75,7 +74,7 @@ struct Total {
 
 template <int direction>
 void accumulate(sqlite3_context* context, int, sqlite3_value** arguments) {
-    auto* total = static_cast<Total*>(sqlite3_aggregate_context(context, sizeof(Total)));
+    auto* total = static_cast<Total*>(sqliteFunctions().sqlite3_aggregate_context(context, sizeof(Total)));
     const Value value = readValue(arguments[0]);
     if (!total || value.isNull())
         return;
@@ -86,21 +85,21 @@ void accumulate(sqlite3_context* context, int, sqlite3_value** arguments) {
 
 template <bool average>
 void answerTotal(sqlite3_context* context) {
-    const auto* total = static_cast<Total*>(sqlite3_aggregate_context(context, 0));
+    const auto* total = static_cast<Total*>(sqliteFunctions().sqlite3_aggregate_context(context, 0));
     if (!total || total->count == 0)
-        sqlite3_result_null(context);
+        sqliteFunctions().sqlite3_result_null(context);
     else if (average)
-        sqlite3_result_double(context, (total->sum / total->count).toDouble());
+        sqliteFunctions().sqlite3_result_double(context, (total->sum / total->count).toDouble());
     else if (total->fractional)
         answer(context, total->sum);
     else
-        sqlite3_result_int64(context, total->sum.toInteger());
+        sqliteFunctions().sqlite3_result_int64(context, total->sum.toInteger());
 }
 
 void roundHalfAway(sqlite3_context* context, int count, sqlite3_value** arguments) {
     const Value value = readValue(arguments[0]);
     if (!value.isNull())
-        answer(context, numberOf(value).rounded(count > 1 ? sqlite3_value_int(arguments[1]) : 0));
+        answer(context, numberOf(value).rounded(count > 1 ? sqliteFunctions().sqlite3_value_int(arguments[1]) : 0));
 }
 
 void decimalValue(sqlite3_context* context, int, sqlite3_value** arguments) {
@@ -112,17 +111,19 @@ void decimalValue(sqlite3_context* context, int, sqlite3_value** arguments) {
 // Beside a number, as in COALESCE(iznos, 0), a text is a stored decimal.
 void coalesce(sqlite3_context* context, int count, sqlite3_value** arguments) {
     const std::span all(arguments, size_t(count));
-    const auto chosen = std::ranges::find_if(all, [](auto* v) { return sqlite3_value_type(v) != SQLITE_NULL; });
+    const auto chosen =
+        std::ranges::find_if(all, [](auto* v) { return sqliteFunctions().sqlite3_value_type(v) != SQLITE_NULL; });
     if (chosen == all.end())
         return;
     const auto isNumber = [](auto* v) {
-        return sqlite3_value_type(v) == SQLITE_INTEGER || sqlite3_value_type(v) == SQLITE_FLOAT;
+        return sqliteFunctions().sqlite3_value_type(v) == SQLITE_INTEGER ||
+               sqliteFunctions().sqlite3_value_type(v) == SQLITE_FLOAT;
     };
-    if (sqlite3_value_type(*chosen) == SQLITE_TEXT && std::ranges::any_of(all, isNumber)) {
+    if (sqliteFunctions().sqlite3_value_type(*chosen) == SQLITE_TEXT && std::ranges::any_of(all, isNumber)) {
         if (const auto number = Decimal::parse(readValue(*chosen).text()))
             return answer(context, *number);
     }
-    sqlite3_result_value(context, *chosen);
+    sqliteFunctions().sqlite3_result_value(context, *chosen);
 }
 
 template <bool upper>
@@ -131,28 +132,29 @@ void changeCase(sqlite3_context* context, int, sqlite3_value** arguments) {
     if (value.isText())
         answer(context, upper ? value.text().toUpper() : value.text().toLower());
     else
-        sqlite3_result_value(context, arguments[0]);
+        sqliteFunctions().sqlite3_result_value(context, arguments[0]);
 }
 
 constexpr int pure = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
 
 template <auto function>
 void addFunction(sqlite3* connection, const char* name, int arguments) {
-    sqlite3_create_function(connection, name, arguments, pure, nullptr, guarded<function>, nullptr, nullptr);
+    sqliteFunctions().sqlite3_create_function(connection, name, arguments, pure, nullptr, guarded<function>, nullptr,
+                                              nullptr);
 }
 
 template <bool average>
 void addTotal(sqlite3* connection, const char* name) {
-    sqlite3_create_window_function(connection, name, 1, pure, nullptr, guarded<accumulate<1>>,
-                                   guarded<answerTotal<average>>, guarded<answerTotal<average>>,
-                                   guarded<accumulate<-1>>, nullptr);
+    sqliteFunctions().sqlite3_create_window_function(connection, name, 1, pure, nullptr, guarded<accumulate<1>>,
+                                                     guarded<answerTotal<average>>, guarded<answerTotal<average>>,
+                                                     guarded<accumulate<-1>>, nullptr);
 }
 
 } // namespace
 
 void addExtensions(sqlite3* connection) {
-    sqlite3_create_collation(connection, "croatian", SQLITE_UTF8, nullptr, croatianOrder);
-    sqlite3_create_collation(connection, "decimal", SQLITE_UTF8, nullptr, decimalOrder);
+    sqliteFunctions().sqlite3_create_collation(connection, "croatian", SQLITE_UTF8, nullptr, croatianOrder);
+    sqliteFunctions().sqlite3_create_collation(connection, "decimal", SQLITE_UTF8, nullptr, decimalOrder);
     addTotal<false>(connection, "sum");
     addTotal<true>(connection, "avg");
     addFunction<roundHalfAway>(connection, "round", 1);
@@ -164,19 +166,20 @@ void addExtensions(sqlite3* connection) {
 }
 
 Value readValue(sqlite3_value* value) {
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER: return sqlite3_value_int64(value);
+    switch (sqliteFunctions().sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: return sqliteFunctions().sqlite3_value_int64(value);
     case SQLITE_FLOAT:
-        if (const auto number = Decimal::parse(QString::number(sqlite3_value_double(value), 'g', realDigits)))
+        if (const auto number =
+                Decimal::parse(QString::number(sqliteFunctions().sqlite3_value_double(value), 'g', realDigits)))
             return *number;
         throw Error("Izračunati broj je prevelik.", Error::database);
     case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        return QString::fromUtf8(text, sqlite3_value_bytes(value));
+        const auto* text = reinterpret_cast<const char*>(sqliteFunctions().sqlite3_value_text(value));
+        return QString::fromUtf8(text, sqliteFunctions().sqlite3_value_bytes(value));
     }
     case SQLITE_BLOB: {
-        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
-        return QByteArray(bytes, sqlite3_value_bytes(value));
+        const auto* bytes = static_cast<const char*>(sqliteFunctions().sqlite3_value_blob(value));
+        return QByteArray(bytes, sqliteFunctions().sqlite3_value_bytes(value));
     }
     default: return {};
     }

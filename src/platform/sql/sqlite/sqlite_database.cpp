@@ -1,11 +1,11 @@
 #include "platform/sql/engines.h"
 #include "platform/sql/sqlite/extensions.h"
+#include "platform/sql/sqlite/sqlite_library.h"
 #include "platform/sql/sqlite/statement.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <sqlite3.h>
 #include <unordered_map>
 
 namespace vestar {
@@ -16,17 +16,19 @@ constexpr size_t cachedStatements = 256;
 
 class SqliteDatabase final : public Database {
 public:
-    SqliteDatabase(const QString& path, int flags) : m_path(path), m_connection(nullptr, sqlite3_close_v2) {
+    SqliteDatabase(const QString& path, int flags)
+        : m_path(path), m_connection(nullptr, sqliteFunctions().sqlite3_close_v2) {
         sqlite3* connection = nullptr;
-        const int outcome = sqlite3_open_v2(path.toUtf8(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        const int outcome =
+            sqliteFunctions().sqlite3_open_v2(path.toUtf8(), &connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
         m_connection.reset(connection);
         if (outcome != SQLITE_OK)
             throw sqlite::lastError(connection, {});
 
-        sqlite3_busy_timeout(connection, busyTimeoutMs);
+        sqliteFunctions().sqlite3_busy_timeout(connection, busyTimeoutMs);
         // Otherwise a misspelt quoted name passes for a text.
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        sqliteFunctions().sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqliteFunctions().sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         sqlite::addExtensions(connection);
         sqlite::watchColumnReads(connection);
         send("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA case_sensitive_like = ON");
@@ -52,9 +54,11 @@ protected:
     int change(const Sql& statement) override {
         if (transactionDepth() == 0)
             requireFileInPlace();
-        const qint64 before = sqlite3_total_changes64(m_connection.get());
+        const qint64 before = sqliteFunctions().sqlite3_total_changes64(m_connection.get());
         fetch(statement);
-        return sqlite3_total_changes64(m_connection.get()) == before ? 0 : sqlite3_changes(m_connection.get());
+        return sqliteFunctions().sqlite3_total_changes64(m_connection.get()) == before
+                   ? 0
+                   : sqliteFunctions().sqlite3_changes(m_connection.get());
     }
 
     // Taking the write lock at once makes a second writer wait its turn instead of failing halfway.
@@ -94,7 +98,7 @@ private:
     };
 
     void send(const char* statements) {
-        if (sqlite3_exec(m_connection.get(), statements, nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (sqliteFunctions().sqlite3_exec(m_connection.get(), statements, nullptr, nullptr, nullptr) != SQLITE_OK)
             throw sqlite::lastError(m_connection.get(), statements);
     }
 
@@ -104,7 +108,7 @@ private:
         return m_statements.try_emplace(text, m_connection.get(), text).first->second;
     }
 
-    bool inTransaction() const { return !sqlite3_get_autocommit(m_connection.get()); }
+    bool inTransaction() const { return !sqliteFunctions().sqlite3_get_autocommit(m_connection.get()); }
 
     // After some failures, such as a full disk, SQLite rolls back by itself. What follows must not be stored alone.
     void requireIntactTransaction() const {
@@ -115,7 +119,9 @@ private:
     // A file deleted or moved away while it is open still takes every write, and loses it when it is closed.
     void requireFileInPlace() {
         int moved = 0;
-        if (sqlite3_file_control(m_connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+        if (sqliteFunctions().sqlite3_file_control(m_connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) ==
+                SQLITE_OK &&
+            moved)
             throw DatabaseError(
                 QString("baza \"%1\" više nije na svom mjestu (obrisana je ili premještena), pa se ništa ne sprema")
                     .arg(QDir::toNativeSeparators(m_path)),

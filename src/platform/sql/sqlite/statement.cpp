@@ -2,11 +2,10 @@
 
 #include "platform/sql/result_types.h"
 #include "platform/sql/sqlite/extensions.h"
+#include "platform/sql/sqlite/sqlite_library.h"
 #include "platform/values/replace_matches.h"
 
 #include <QRegularExpression>
-
-#include <sqlite3.h>
 
 namespace vestar::sqlite {
 namespace {
@@ -41,8 +40,8 @@ bool isStoredAsText(std::optional<ColumnType> type) {
 } // namespace
 
 DatabaseError lastError(sqlite3* connection, const QString& statement) {
-    return DatabaseError(QString::fromUtf8(sqlite3_errmsg(connection)),
-                         QString::number(sqlite3_extended_errcode(connection)), statement);
+    return DatabaseError(QString::fromUtf8(sqliteFunctions().sqlite3_errmsg(connection)),
+                         QString::number(sqliteFunctions().sqlite3_extended_errcode(connection)), statement);
 }
 
 void watchColumnReads(sqlite3* connection) {
@@ -51,11 +50,11 @@ void watchColumnReads(sqlite3* connection) {
             columnReads->emplace_back(table, column);
         return SQLITE_OK;
     };
-    sqlite3_set_authorizer(connection, note, nullptr);
+    sqliteFunctions().sqlite3_set_authorizer(connection, note, nullptr);
 }
 
 Statement::Statement(sqlite3* connection, const QString& text)
-    : m_connection(connection), m_text(text), m_handle(nullptr, sqlite3_finalize) {
+    : m_connection(connection), m_text(text), m_handle(nullptr, sqliteFunctions().sqlite3_finalize) {
     ColumnReads reads;
     {
         columnReads = &reads;
@@ -64,8 +63,8 @@ Statement::Statement(sqlite3* connection, const QString& text)
     }
     for (const auto& [table, column] : std::as_const(reads)) {
         const char* declaration = nullptr;
-        sqlite3_table_column_metadata(connection, nullptr, table, column, &declaration, nullptr, nullptr, nullptr,
-                                      nullptr);
+        sqliteFunctions().sqlite3_table_column_metadata(connection, nullptr, table, column, &declaration, nullptr,
+                                                        nullptr, nullptr, nullptr);
         const ColumnSpec shape = declaredAs(column.toLower(), declaration);
         const bool isPlain = shape.width >= 0 && m_typesRead.value(shape.name, shape.type) == shape.type;
         m_typesRead.insert(shape.name, isPlain ? std::optional(shape.type) : std::nullopt);
@@ -78,7 +77,8 @@ void Statement::prepare(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     sqlite3_stmt* handle = nullptr;
     const char* rest = nullptr;
-    const int outcome = sqlite3_prepare_v3(m_connection, utf8, -1, SQLITE_PREPARE_PERSISTENT, &handle, &rest);
+    const int outcome =
+        sqliteFunctions().sqlite3_prepare_v3(m_connection, utf8, -1, SQLITE_PREPARE_PERSISTENT, &handle, &rest);
     m_handle.reset(handle);
     if (outcome != SQLITE_OK)
         throw lastError(m_connection, m_text);
@@ -120,22 +120,23 @@ void Statement::bind(int place, const Value& value, QList<QByteArray>& kept) {
     sqlite3_stmt* const handle = m_handle.get();
     const auto bindText = [&](const QString& text) {
         const QByteArray& utf8 = kept.emplace_back(text.toUtf8());
-        return sqlite3_bind_text(handle, place, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+        return sqliteFunctions().sqlite3_bind_text(handle, place, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
     };
     const auto outcome = [&] {
         switch (value.type()) {
-        case Value::Type::Null: return sqlite3_bind_null(handle, place);
-        case Value::Type::Integer: return sqlite3_bind_int64(handle, place, value.integer());
-        case Value::Type::Logical: return sqlite3_bind_int(handle, place, value.logical());
+        case Value::Type::Null: return sqliteFunctions().sqlite3_bind_null(handle, place);
+        case Value::Type::Integer: return sqliteFunctions().sqlite3_bind_int64(handle, place, value.integer());
+        case Value::Type::Logical: return sqliteFunctions().sqlite3_bind_int(handle, place, value.logical());
         case Value::Type::Number:
             if (const auto real = asExactReal(value.number()))
-                return sqlite3_bind_double(handle, place, *real);
+                return sqliteFunctions().sqlite3_bind_double(handle, place, *real);
             return bindText(value.number().toString());
         case Value::Type::Date:
         case Value::Type::DateTime: return bindText(storedMoment(value));
         case Value::Type::Bytes: {
             const QByteArray& bytes = kept.emplace_back(value.bytes());
-            return sqlite3_bind_blob(handle, place, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
+            return sqliteFunctions().sqlite3_bind_blob(handle, place, bytes.constData(), int(bytes.size()),
+                                                       SQLITE_STATIC);
         }
         default: return bindText(value.text());
         }
@@ -146,12 +147,12 @@ void Statement::bind(int place, const Value& value, QList<QByteArray>& kept) {
 
 std::vector<ColumnSpec> Statement::resultColumns() const {
     std::vector<ColumnSpec> columns;
-    for (int i = 0; i < sqlite3_column_count(m_handle.get()); ++i) {
-        QString name = QString::fromUtf8(sqlite3_column_name(m_handle.get(), i)).toLower();
+    for (int i = 0; i < sqliteFunctions().sqlite3_column_count(m_handle.get()); ++i) {
+        QString name = QString::fromUtf8(sqliteFunctions().sqlite3_column_name(m_handle.get(), i)).toLower();
         if (name.startsWith(decimalCall))
             name = name.mid(decimalCall.size()).chopped(1);
 
-        if (const char* declaration = sqlite3_column_decltype(m_handle.get(), i))
+        if (const char* declaration = sqliteFunctions().sqlite3_column_decltype(m_handle.get(), i))
             columns.push_back(declaredAs(name, declaration));
         else if (m_aggregates.contains(name))
             columns.push_back(unknownColumn(name, m_aggregates[name]));
@@ -165,24 +166,24 @@ std::vector<ColumnSpec> Statement::resultColumns() const {
 
 QueryResult Statement::run(const QList<Value>& values) {
     sqlite3_stmt* const handle = m_handle.get();
-    if (values.size() != sqlite3_bind_parameter_count(handle))
+    if (values.size() != sqliteFunctions().sqlite3_bind_parameter_count(handle))
         throw DatabaseError("broj vrijednosti ne odgovara broju parametara", {}, m_text);
     QList<QByteArray> kept;
     kept.reserve(values.size());
     const auto release = qScopeGuard([handle] {
-        sqlite3_reset(handle);
-        sqlite3_clear_bindings(handle);
+        sqliteFunctions().sqlite3_reset(handle);
+        sqliteFunctions().sqlite3_clear_bindings(handle);
     });
     for (int i = 0; i < values.size(); ++i)
         bind(i + 1, values[i], kept);
 
     QueryResult result;
-    for (int outcome; (outcome = sqlite3_step(handle)) != SQLITE_DONE;) {
+    for (int outcome; (outcome = sqliteFunctions().sqlite3_step(handle)) != SQLITE_DONE;) {
         if (outcome != SQLITE_ROW)
             throw lastError(m_connection, m_text);
-        QList<Value>& row = result.rows.emplace_back(sqlite3_data_count(handle));
+        QList<Value>& row = result.rows.emplace_back(sqliteFunctions().sqlite3_data_count(handle));
         for (int i = 0; i < row.size(); ++i)
-            row[i] = readValue(sqlite3_column_value(handle, i));
+            row[i] = readValue(sqliteFunctions().sqlite3_column_value(handle, i));
     }
     result.columns = resultColumns();
     return result;
