@@ -16,13 +16,13 @@ find_library(ZINT_LIBRARY zint REQUIRED)
 add_library(dependencies INTERFACE)
 target_link_libraries(dependencies INTERFACE
     Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Sql Qt6::Svg
-    LibXml2::LibXml2 Fontconfig::Fontconfig PkgConfig::NATIVE ${DECIMAL_LIBRARY})
+    Fontconfig::Fontconfig PkgConfig::NATIVE ${DECIMAL_LIBRARY})
 target_include_directories(dependencies INTERFACE ${CMAKE_SOURCE_DIR}/src)
-# SQLite, OpenSSL's crypto library, the card library, the ODBC driver manager, the spreadsheet reader and the barcode
-# library are loaded when the program first needs them (platform/environment/system_library.h), by the names that
-# they go by once installed.
-target_include_directories(dependencies SYSTEM INTERFACE ${SQLite3_INCLUDE_DIRS} ${OPENSSL_INCLUDE_DIR}
-    ${CARD_INCLUDE_DIRS} ${ODBC_INCLUDE_DIR} ${SPREADSHEET_INCLUDE_DIRS})
+# SQLite, libxml2, OpenSSL's crypto library, the card library, the ODBC driver manager, the spreadsheet reader and the
+# barcode library are loaded when the program first needs them (platform/environment/system_library.h), by the names
+# that they go by once installed.
+target_include_directories(dependencies SYSTEM INTERFACE ${SQLite3_INCLUDE_DIRS} ${LIBXML2_INCLUDE_DIRS}
+    ${OPENSSL_INCLUDE_DIR} ${CARD_INCLUDE_DIRS} ${ODBC_INCLUDE_DIR} ${SPREADSHEET_INCLUDE_DIRS})
 function(vestar_installed_name variable library)
     execute_process(COMMAND objdump -p ${library} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX MATCH "SONAME +([^\n ]+)" found "${headers}")
@@ -33,6 +33,7 @@ function(vestar_installed_name variable library)
 endfunction()
 find_library(CARD_LIBRARY p11 HINTS ${CARD_LIBRARY_DIRS} REQUIRED)
 vestar_installed_name(SQLITE_LIBRARY_NAME ${SQLite3_LIBRARY})
+vestar_installed_name(XML_LIBRARY_NAME ${LIBXML2_LIBRARY})
 vestar_installed_name(CRYPTO_LIBRARY_NAME ${OPENSSL_CRYPTO_LIBRARY})
 vestar_installed_name(CARD_LIBRARY_NAME ${CARD_LIBRARY})
 find_library(SPREADSHEET_LIBRARY freexl HINTS ${SPREADSHEET_LIBRARY_DIRS} REQUIRED)

@@ -3,10 +3,9 @@
 #include "platform/crypto/openssl_library.h"
 #include "platform/crypto/openssl_support.h"
 #include "platform/xml/xml_document.h"
+#include "platform/xml/xml_library.h"
 
 #include <QCryptographicHash>
-
-#include <libxml/c14n.h>
 
 namespace vestar {
 namespace {
@@ -56,12 +55,12 @@ int isInside(void* set, xmlNode* node, xmlNode* parent) {
 
 QByteArray canonicalForm(const XmlElement& element, const XmlElement& leftOut = {}) {
     NodeSet nodes{element.native(), leftOut.native()};
-    xmlOutputBuffer* buffer = xmlAllocOutputBuffer(nullptr);
-    const int result =
-        xmlC14NExecute(element.native()->doc, isInside, &nodes, XML_C14N_EXCLUSIVE_1_0, nullptr, 0, buffer);
-    const QByteArray bytes(reinterpret_cast<const char*>(xmlOutputBufferGetContent(buffer)),
-                           qsizetype(xmlOutputBufferGetSize(buffer)));
-    xmlOutputBufferClose(buffer);
+    xmlOutputBuffer* buffer = xmlFunctions().xmlAllocOutputBuffer(nullptr);
+    const int result = xmlFunctions().xmlC14NExecute(element.native()->doc, isInside, &nodes, XML_C14N_EXCLUSIVE_1_0,
+                                                     nullptr, 0, buffer);
+    const QByteArray bytes(reinterpret_cast<const char*>(xmlFunctions().xmlOutputBufferGetContent(buffer)),
+                           qsizetype(xmlFunctions().xmlOutputBufferGetSize(buffer)));
+    xmlFunctions().xmlOutputBufferClose(buffer);
     if (result < 0)
         throw Error(QString("Element %1 ne može se svesti na kanonski oblik.").arg(element.name()));
     return bytes;

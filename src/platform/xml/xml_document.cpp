@@ -1,13 +1,11 @@
 #include "platform/diagnostics/error.h"
 #include "platform/files/files.h"
 #include "platform/values/text.h"
+#include "platform/xml/xml_library.h"
 #include "platform/xml/xml_tree.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
-
-#include <libxml/SAX2.h>
-#include <libxml/parser.h>
 
 namespace vestar {
 namespace {
@@ -19,19 +17,20 @@ constexpr int maxDepth = 200;
 class Reading {
 public:
     explicit Reading(QString source) : m_source(std::move(source)) {
-        xmlSetStructuredErrorFunc(this, [](void* self, auto error) { static_cast<Reading*>(self)->onError(*error); });
+        xmlFunctions().xmlSetStructuredErrorFunc(
+            this, [](void* self, auto error) { static_cast<Reading*>(self)->onError(*error); });
         m_context->_private = this;
         m_context->sax->entityDecl = [](void* context, auto...) { refuse(context, "Entiteti nisu dopušteni"); };
         m_context->sax->startElementNs = [](void* context, auto... element) {
             if (static_cast<xmlParserCtxt*>(context)->nodeNr >= maxDepth)
                 refuse(context, "Elementi su preduboko ugniježđeni");
             else
-                xmlSAX2StartElementNs(context, element...);
+                xmlFunctions().xmlSAX2StartElementNs(context, element...);
         };
     }
     ~Reading() {
-        xmlSetStructuredErrorFunc(nullptr, nullptr);
-        xmlFreeParserCtxt(m_context);
+        xmlFunctions().xmlSetStructuredErrorFunc(nullptr, nullptr);
+        xmlFunctions().xmlFreeParserCtxt(m_context);
     }
     Q_DISABLE_COPY_MOVE(Reading)
 
@@ -40,19 +39,19 @@ public:
             throw ParseError("Dokument je prazan", m_source, 1);
         // Nothing is recovered. But without that option libxml2 reads on after a fault with our guards switched off.
         options |= XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_BIG_LINES;
-        xmlDoc* document =
-            xmlCtxtReadMemory(m_context, bytes.constData(), int(bytes.size()), nullptr, encoding, options);
+        xmlDoc* document = xmlFunctions().xmlCtxtReadMemory(m_context, bytes.constData(), int(bytes.size()), nullptr,
+                                                            encoding, options);
         if (document && m_problem.isEmpty())
             return document;
-        xmlFreeDoc(document);
+        xmlFunctions().xmlFreeDoc(document);
         throw ParseError(m_problem.isEmpty() ? "Neispravan XML" : m_problem, m_source, m_line, m_column);
     }
 
 private:
     static void refuse(void* context, const QString& problem) {
         auto* parser = static_cast<xmlParserCtxt*>(context);
-        static_cast<Reading*>(parser->_private)->note(problem, xmlSAX2GetLineNumber(parser), 0);
-        xmlStopParser(parser);
+        static_cast<Reading*>(parser->_private)->note(problem, xmlFunctions().xmlSAX2GetLineNumber(parser), 0);
+        xmlFunctions().xmlStopParser(parser);
     }
 
     void onError(const xmlError& error) {
@@ -71,7 +70,7 @@ private:
         }
     }
 
-    xmlParserCtxt* m_context = xmlNewParserCtxt();
+    xmlParserCtxt* m_context = xmlFunctions().xmlNewParserCtxt();
     QString m_source;
     QString m_problem;
     int m_line = 0;
@@ -81,17 +80,17 @@ private:
 QByteArray dump(xmlDoc* document, bool indented) {
     xmlChar* text = nullptr;
     int size = 0;
-    xmlDocDumpFormatMemoryEnc(document, &text, &size, "UTF-8", indented);
+    xmlFunctions().xmlDocDumpFormatMemoryEnc(document, &text, &size, "UTF-8", indented);
     const QByteArray bytes(reinterpret_cast<const char*>(text), size);
-    xmlFree(text);
+    (*xmlFunctions().xmlFree)(text);
     return bytes;
 }
 
 } // namespace
 
 XmlDocument::XmlDocument(xmlDoc* owned, const QString& source)
-    : m_root(std::make_shared<XmlElement::Tree>(XmlElement::Tree{{owned, xmlFreeDoc}, source}),
-             xmlDocGetRootElement(owned)) {}
+    : m_root(std::make_shared<XmlElement::Tree>(XmlElement::Tree{{owned, xmlFunctions().xmlFreeDoc}, source}),
+             xmlFunctions().xmlDocGetRootElement(owned)) {}
 
 XmlDocument XmlDocument::fromBytes(const QByteArray& bytes, const QString& source) {
     return {Reading(source).run(bytes, nullptr), source};

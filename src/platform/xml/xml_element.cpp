@@ -1,7 +1,6 @@
 #include "platform/diagnostics/error.h"
+#include "platform/xml/xml_library.h"
 #include "platform/xml/xml_tree.h"
-
-#include <libxml/xmlsave.h>
 
 namespace vestar {
 namespace {
@@ -21,7 +20,7 @@ QByteArray writtenName(const Named* named) {
 
 template <class Named>
 const char* localNameOf(const Named* named) {
-    const xmlChar* colon = xmlStrchr(named->name, ':');
+    const xmlChar* colon = xmlFunctions().xmlStrchr(named->name, ':');
     return reinterpret_cast<const char*>(colon ? colon + 1 : named->name);
 }
 
@@ -39,10 +38,12 @@ bool matches(xmlNode* node, const QByteArray& wanted) {
         return matches<xmlNode>(node, wanted);
     const QByteArray prefix = wanted.left(colon);
     xmlNode* holder = node->parent && node->parent->type == XML_ELEMENT_NODE ? node->parent : node;
-    const xmlNs* bound = xmlSearchNs(node->doc, holder, reinterpret_cast<const xmlChar*>(prefix.constData()));
+    const xmlNs* bound =
+        xmlFunctions().xmlSearchNs(node->doc, holder, reinterpret_cast<const xmlChar*>(prefix.constData()));
     if (!bound)
         return wanted == writtenName(node);
-    return node->ns && xmlStrEqual(node->ns->href, bound->href) && wanted.mid(colon + 1) == localNameOf(node);
+    return node->ns && xmlFunctions().xmlStrEqual(node->ns->href, bound->href) &&
+           wanted.mid(colon + 1) == localNameOf(node);
 }
 
 /// Whether the path, read backwards from `node`, stays below `top`.
@@ -61,8 +62,8 @@ struct Search {
     std::vector<xmlNode*> found;
 
     void below(xmlNode* parent, qsizetype depth) {
-        for (xmlNode* node = xmlFirstElementChild(parent); node && (!firstOnly || found.empty());
-             node = xmlNextElementSibling(node)) {
+        for (xmlNode* node = xmlFunctions().xmlFirstElementChild(parent); node && (!firstOnly || found.empty());
+             node = xmlFunctions().xmlNextElementSibling(node)) {
             if (!anyDepth && !matches(node, path[depth]))
                 continue;
             const bool isLast = !anyDepth && depth + 1 == path.size();
@@ -87,7 +88,7 @@ xmlAttr* findAttribute(xmlNode* node, const QString& name) {
 }
 
 QString valueOf(const xmlAttr* attribute) {
-    return takeXmlChars(xmlNodeListGetString(attribute->doc, attribute->children, 1));
+    return takeXmlChars(xmlFunctions().xmlNodeListGetString(attribute->doc, attribute->children, 1));
 }
 
 } // namespace
@@ -123,11 +124,11 @@ bool XmlElement::is(const QString& name) const {
 }
 
 int XmlElement::line() const {
-    return m_node ? int(xmlGetLineNo(m_node)) : 0;
+    return m_node ? int(xmlFunctions().xmlGetLineNo(m_node)) : 0;
 }
 
 QString XmlElement::rawText() const {
-    return m_node ? takeXmlChars(xmlNodeGetContent(m_node)) : QString();
+    return m_node ? takeXmlChars(xmlFunctions().xmlNodeGetContent(m_node)) : QString();
 }
 
 QString XmlElement::text() const {
@@ -190,13 +191,15 @@ QString XmlElement::toXml() const {
     if (!m_node)
         return {};
     // Copying into a document of its own brings along the declarations that the ancestors hold.
-    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> alone(xmlNewDoc(nullptr), xmlFreeDoc);
-    xmlDocSetRootElement(alone.get(), xmlDocCopyNode(m_node, alone.get(), 1));
-    const std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(), xmlBufferFree);
-    xmlSaveCtxt* save = xmlSaveToBuffer(buffer.get(), "UTF-8", XML_SAVE_NO_DECL);
-    xmlSaveDoc(save, alone.get());
-    xmlSaveClose(save);
-    return fromXmlChars(xmlBufferContent(buffer.get())).trimmed();
+    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> alone(xmlFunctions().xmlNewDoc(nullptr),
+                                                               xmlFunctions().xmlFreeDoc);
+    xmlFunctions().xmlDocSetRootElement(alone.get(), xmlFunctions().xmlDocCopyNode(m_node, alone.get(), 1));
+    const std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlFunctions().xmlBufferCreate(),
+                                                                      xmlFunctions().xmlBufferFree);
+    xmlSaveCtxt* save = xmlFunctions().xmlSaveToBuffer(buffer.get(), "UTF-8", XML_SAVE_NO_DECL);
+    xmlFunctions().xmlSaveDoc(save, alone.get());
+    xmlFunctions().xmlSaveClose(save);
+    return fromXmlChars(xmlFunctions().xmlBufferContent(buffer.get())).trimmed();
 }
 
 } // namespace vestar

@@ -1,11 +1,10 @@
 #include "platform/xml/xml_schema.h"
 
 #include "platform/xml/xml_document.h"
+#include "platform/xml/xml_library.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <libxml/xmlschemas.h>
 
 #include <memory>
 
@@ -33,18 +32,20 @@ std::optional<QString> schemaViolation(const XmlDocument& document, const QStrin
 
     QStringList reasons;
     const std::unique_ptr<xmlSchemaParserCtxt, decltype(&xmlSchemaFreeParserCtxt)> parsing(
-        xmlSchemaNewParserCtxt(QFile::encodeName(schemaFile).constData()), xmlSchemaFreeParserCtxt);
+        xmlFunctions().xmlSchemaNewParserCtxt(QFile::encodeName(schemaFile).constData()),
+        xmlFunctions().xmlSchemaFreeParserCtxt);
     if (!parsing)
         return QString("Shema %1 se ne može učitati.").arg(schemaFile);
-    xmlSchemaSetParserStructuredErrors(parsing.get(), collectError, &reasons);
-    const std::unique_ptr<xmlSchema, decltype(&xmlSchemaFree)> schema(xmlSchemaParse(parsing.get()), xmlSchemaFree);
+    xmlFunctions().xmlSchemaSetParserStructuredErrors(parsing.get(), collectError, &reasons);
+    const std::unique_ptr<xmlSchema, decltype(&xmlSchemaFree)> schema(xmlFunctions().xmlSchemaParse(parsing.get()),
+                                                                      xmlFunctions().xmlSchemaFree);
     if (!schema)
         return QString("Shema %1 se ne može učitati: %2").arg(schemaFile, reasons.join("; "));
 
     const std::unique_ptr<xmlSchemaValidCtxt, decltype(&xmlSchemaFreeValidCtxt)> validation(
-        xmlSchemaNewValidCtxt(schema.get()), xmlSchemaFreeValidCtxt);
-    xmlSchemaSetValidStructuredErrors(validation.get(), collectError, &reasons);
-    const int outcome = xmlSchemaValidateDoc(validation.get(), document.native());
+        xmlFunctions().xmlSchemaNewValidCtxt(schema.get()), xmlFunctions().xmlSchemaFreeValidCtxt);
+    xmlFunctions().xmlSchemaSetValidStructuredErrors(validation.get(), collectError, &reasons);
+    const int outcome = xmlFunctions().xmlSchemaValidateDoc(validation.get(), document.native());
     if (outcome == 0)
         return std::nullopt;
     return reasons.isEmpty() ? QString("Dokument ne odgovara shemi (%1).").arg(outcome) : reasons.join("\n");

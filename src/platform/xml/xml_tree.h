@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/xml/xml_document.h"
-
-#include <libxml/tree.h>
+#include "platform/xml/xml_library.h"
 
 namespace vestar {
 
@@ -30,7 +29,7 @@ inline QString fromXmlChars(const xmlChar* text) {
 /// For a text that libxml2 allocated for the caller.
 inline QString takeXmlChars(xmlChar* text) {
     const QString taken = fromXmlChars(text);
-    xmlFree(text);
+    (*xmlFunctions().xmlFree)(text);
     return taken;
 }
 
