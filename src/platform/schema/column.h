@@ -56,8 +56,8 @@ public:
     /// `prefix` followed by `name`: `{role, "name"}` names a party's column "consignorname".
     ColumnName(const QString& prefix, const char* name) : m_literal(name), m_text(prefix) {}
 
-    /// A declared literal costs no allocation of its own: every column that is declared with the same name shares
-    /// one copy, kept for the rest of the run.
+    /// A declared literal costs no allocation of its own: its text is kept for the rest of the run in blocks that
+    /// every such name shares, so that columns are meant to be declared once, as static objects.
     QString lowerCased() const;
 
 private:
