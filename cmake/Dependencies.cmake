@@ -11,16 +11,22 @@ pkg_check_modules(CARD REQUIRED libp11)
 find_library(DECIMAL_LIBRARY bidgcc000 REQUIRED)
 find_library(ZINT_LIBRARY zint REQUIRED)
 
+# Qt's SQL library is linked only by its plugin; its headers stay among the flags, where they were, as the network
+# library's do below.
+add_library(sql-headers INTERFACE)
+target_include_directories(sql-headers SYSTEM INTERFACE $<TARGET_PROPERTY:Qt6::Sql,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_definitions(sql-headers INTERFACE $<TARGET_PROPERTY:Qt6::Sql,INTERFACE_COMPILE_DEFINITIONS>)
+
 # Every target compiles with the same flags, which is what lets them share one precompiled header. What only a
 # plugin links is not among them.
 add_library(dependencies INTERFACE)
 target_link_libraries(dependencies INTERFACE
-    Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Sql Qt6::Svg
+    Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport sql-headers Qt6::Svg
     Fontconfig::Fontconfig PkgConfig::NATIVE ${DECIMAL_LIBRARY})
 target_include_directories(dependencies INTERFACE ${CMAKE_SOURCE_DIR}/src)
-# SQLite, libxml2, OpenSSL's crypto library, the card library, the ODBC driver manager, the spreadsheet reader and the
-# barcode library are loaded when the program first needs them (platform/environment/system_library.h), by the names
-# that they go by once installed.
+# SQLite, libxml2, OpenSSL's crypto library, the card library, the spreadsheet reader and the barcode library are
+# loaded when the program first needs them (platform/environment/system_library.h), by the names that they go by once
+# installed. The ODBC driver manager comes with Qt's driver, in the ODBC plugin.
 target_include_directories(dependencies SYSTEM INTERFACE ${SQLite3_INCLUDE_DIRS} ${LIBXML2_INCLUDE_DIRS}
     ${OPENSSL_INCLUDE_DIR} ${CARD_INCLUDE_DIRS} ${ODBC_INCLUDE_DIR} ${SPREADSHEET_INCLUDE_DIRS})
 function(vestar_installed_name variable library)
@@ -37,7 +43,6 @@ vestar_installed_name(XML_LIBRARY_NAME ${LIBXML2_LIBRARY})
 vestar_installed_name(CRYPTO_LIBRARY_NAME ${OPENSSL_CRYPTO_LIBRARY})
 vestar_installed_name(CARD_LIBRARY_NAME ${CARD_LIBRARY})
 find_library(SPREADSHEET_LIBRARY freexl HINTS ${SPREADSHEET_LIBRARY_DIRS} REQUIRED)
-vestar_installed_name(ODBC_LIBRARY_NAME ${ODBC_LIBRARY})
 vestar_installed_name(SPREADSHEET_LIBRARY_NAME ${SPREADSHEET_LIBRARY})
 vestar_installed_name(BARCODE_LIBRARY_NAME ${ZINT_LIBRARY})
 # The network library is linked only by its plugin, the stand-ins and the tests; its headers are among the flags all

@@ -1,23 +1,13 @@
 #include "platform/sql/odbc/connection.h"
 
 #include "platform/diagnostics/error_log.h"
-#include "platform/environment/system_library.h"
+#include "platform/environment/plugins.h"
 #include "platform/settings/settings.h"
 #include "platform/sql/odbc/connection_text.h"
+#include "platform/sql/odbc/odbc_plugin.h"
 #include "platform/values/replace_matches.h"
 
 #include <QRegularExpression>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlField>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QSqlResult>
-
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#endif
-#include <sqlext.h>
 
 namespace vestar::odbc {
 namespace {
@@ -25,43 +15,14 @@ namespace {
 // The type codes of the ODBC standard that Qt's own types do not tell apart.
 enum SqlType { Numeric = 2, ExactDecimal = 3, SmallInt = 5, LongText = -1, Bit = -7, LongWideText = -10 };
 
-// The driver manager itself is loaded by Qt's driver when a server work area opens; this finds it there.
-#define VESTAR_ODBC_FUNCTIONS(F) F(SQLGetDiagFieldA)
-struct OdbcFunctions {
-    VESTAR_ODBC_FUNCTIONS(VESTAR_FUNCTION_POINTER)
-};
-const OdbcFunctions& odbc() {
-    static const OdbcFunctions functions =
-        loadFunctions<OdbcFunctions>(VESTAR_ODBC_LIBRARY, [](const SystemLibrary& library, OdbcFunctions& table) {
-            VESTAR_ODBC_FUNCTIONS(VESTAR_RESOLVE)
-        });
-    return functions;
-}
-
 QString quoted(QString value) {
     static const QRegularExpression special(R"([^\w.@\\-])");
     return value.contains(special) ? u'{' + value.replace("}", "}}") + u'}' : value;
 }
 
-DatabaseError errorOf(const QSqlError& error, const QString& statement, const QString& sqlState = {}) {
-    const QString message = error.databaseText().trimmed();
-    return DatabaseError(message.isEmpty() ? error.driverText() : message, error.nativeErrorCode(), statement,
-                         sqlState);
-}
-
-// Qt's errors leave the SQL state out. That of a refused connection is lost, since Qt frees its handle at once.
-QString sqlState(const QSqlQuery& query) {
-    const QVariant wrapped = query.result()->handle();
-    const SQLHANDLE handle = wrapped.isValid() ? *static_cast<const SQLHANDLE*>(wrapped.constData()) : nullptr;
-    char state[SQL_SQLSTATE_SIZE + 1] = {};
-    SQLSMALLINT length = 0;
-    if (handle)
-        odbc().SQLGetDiagFieldA(SQL_HANDLE_STMT, handle, 1, SQL_DIAG_SQLSTATE, state, sizeof state, &length);
-    return QString::fromLatin1(state);
-}
-
-DatabaseError refusalOf(const QSqlQuery& query, const Sql& sent) {
-    return errorOf(query.lastError(), sent.text(), sqlState(query));
+DatabaseError errorOf(const LinkError& error, const QString& statement) {
+    const QString message = error.serverText.trimmed();
+    return DatabaseError(message.isEmpty() ? error.driverText : message, error.nativeCode, statement, error.sqlState);
 }
 
 // Qt binds a text or bytes without data as null.
@@ -93,13 +54,13 @@ Value fromVariant(const QVariant& value) {
     }
 }
 
-ColumnType typeOf(const QSqlField& field, Dialect dialect) {
-    const int code = field.typeID();
+ColumnType typeOf(const LinkField& field, Dialect dialect) {
+    const int code = field.sqlType;
     if (code == Bit || (code == SmallInt && dialect == Dialect::PostgreSql))
         return ColumnType::Logical;
     if (code == LongText || code == LongWideText)
         return ColumnType::Memo;
-    switch (field.metaType().id()) {
+    switch (field.valueType) {
     case QMetaType::QString: return ColumnType::Text;
     case QMetaType::Double: return ColumnType::Number;
     case QMetaType::QDate: return ColumnType::Date;
@@ -111,20 +72,20 @@ ColumnType typeOf(const QSqlField& field, Dialect dialect) {
 }
 
 // A driver makes up the widths of computed columns, so only those of table columns are taken.
-ColumnSpec shapeOf(const QSqlField& field, Dialect dialect, const Schema& schema) {
+ColumnSpec shapeOf(const LinkField& field, Dialect dialect, const Schema& schema) {
     const ColumnType type = typeOf(field, dialect);
-    const Table* table = schema.find(field.tableName());
-    if (const DeclaredColumn* declared = table ? table->findColumn(field.name()) : nullptr) {
+    const Table* table = schema.find(field.table);
+    if (const DeclaredColumn* declared = table ? table->findColumn(field.name) : nullptr) {
         if (declared->valueType() == ColumnSpec{.type = type}.valueType())
             return *declared;
     }
-    const bool stored = !field.tableName().isEmpty();
-    const bool exact = field.typeID() == Numeric || field.typeID() == ExactDecimal;
+    const bool stored = !field.table.isEmpty();
+    const bool exact = field.sqlType == Numeric || field.sqlType == ExactDecimal;
     if (type == ColumnType::Number && !(stored && exact))
-        return {field.name(), type, 0, -1};
+        return {field.name, type, 0, -1};
     if (stored && (type == ColumnType::Number || type == ColumnType::Text))
-        return {field.name(), type, std::max(field.length(), 0), exact ? std::max(field.precision(), 0) : 0};
-    return {field.name(), type};
+        return {field.name, type, std::max(field.length, 0), exact ? std::max(field.precision, 0) : 0};
+    return {field.name, type};
 }
 
 } // namespace
@@ -138,7 +99,7 @@ QString withCredentials(const QString& connectionText, const QString& user, cons
 }
 
 Connection::Connection(const QString& connectionText) {
-    static int opened = 0;
+    const auto open = pluginFunction<OpenLink>(odbcPlugin, openLinkFunction, "rad s bazom podataka na poslužitelju");
     checkConnectionText(connectionText);
     static const QRegularExpression passwordPlaceholder("<<cPWD>>", QRegularExpression::CaseInsensitiveOption);
     const QString password = connectionText.contains(passwordPlaceholder) ? secret("database.password") : QString();
@@ -150,76 +111,55 @@ Connection::Connection(const QString& connectionText) {
         !text.contains("SERVER=", Qt::CaseInsensitive))
         text.remove(0, 4);
 
-    m_link = QSqlDatabase::addDatabase("QODBC", QString("odbc_%1").arg(++opened));
-    m_link.setDatabaseName(text);
-    m_link.setConnectOptions("SQL_ATTR_LOGIN_TIMEOUT=15;SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3");
-    m_link.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!m_link.open()) {
-        const DatabaseError refusal = errorOf(m_link.lastError(), {});
-        release();
-        QString message = refusal.engineMessage();
+    LinkError refusal;
+    m_link.reset(open(text, "SQL_ATTR_LOGIN_TIMEOUT=15;SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3", refusal));
+    if (!m_link) {
+        QString message = errorOf(refusal, {}).engineMessage();
         if (!password.isEmpty())
             message.replace(quoted(password), "***").replace(password, "***");
-        throw DatabaseError(QString("spajanje na poslužitelj nije uspjelo (%1)").arg(message), refusal.engineCode(),
-                            {});
+        throw DatabaseError(QString("spajanje na poslužitelj nije uspjelo (%1)").arg(message), refusal.nativeCode, {});
     }
     if (!password.isEmpty())
         attempt([&] { bindPassword(connectionText, password); });
-    if (m_link.driver()->dbmsType() == QSqlDriver::PostgreSQL)
+    if (m_link->serverKind() == ServerKind::PostgreSql)
         m_dialect = Dialect::PostgreSql;
 }
 
-Connection::~Connection() {
-    release();
-}
+Connection::~Connection() = default;
 
-void Connection::release() {
-    const QString name = m_link.connectionName();
-    m_link = {};
-    QSqlDatabase::removeDatabase(name);
-}
-
-QSqlQuery Connection::run(const Sql& statement) {
-    QSqlQuery query(m_link);
-    query.setForwardOnly(true);
-    bool done = false;
-    if (statement.values().isEmpty()) {
-        done = query.exec(statement.text());
-    } else if (query.prepare(statement.text())) {
-        for (const Value& value : statement.values())
-            query.addBindValue(toVariant(value));
-        done = query.exec();
-    }
-    if (!done)
-        throw refusalOf(query, statement);
-    return query;
+void Connection::run(const Sql& statement) {
+    QList<QVariant> values;
+    values.reserve(statement.values().size());
+    for (const Value& value : statement.values())
+        values.push_back(toVariant(value));
+    if (!m_link->run(statement.text(), values))
+        throw errorOf(m_link->lastError(), statement.text());
 }
 
 QueryResult Connection::fetch(const Sql& statement, const Schema& schema) {
-    QSqlQuery query = run(statement);
-    const QSqlRecord fields = query.record();
+    run(statement);
+    const QList<LinkField> fields = m_link->fields();
     QueryResult result;
-    for (int i = 0; i < fields.count(); ++i)
-        result.columns.push_back(shapeOf(fields.field(i), m_dialect, schema));
-    while (query.next()) {
-        QList<Value>& row = result.rows.emplace_back(fields.count());
+    for (const LinkField& field : fields)
+        result.columns.push_back(shapeOf(field, m_dialect, schema));
+    while (m_link->next()) {
+        QList<Value>& row = result.rows.emplace_back(fields.size());
         for (int i = 0; i < row.size(); ++i)
-            row[i] = fromVariant(query.value(i));
+            row[i] = fromVariant(m_link->value(i));
     }
-    if (query.lastError().isValid())
-        throw refusalOf(query, statement);
+    if (const LinkError error = m_link->lastError(); error.failed)
+        throw errorOf(error, statement.text());
     return result;
 }
 
 int Connection::change(const Sql& statement) {
-    return std::max(run(statement).numRowsAffected(), 0);
+    run(statement);
+    return std::max(m_link->rowsAffected(), 0);
 }
 
 bool Connection::isSound(bool inTransaction) {
-    QSqlQuery probe(m_link);
-    probe.setForwardOnly(true);
-    return probe.exec(inTransaction && m_dialect == Dialect::SqlServer ? "SELECT @@TRANCOUNT" : "SELECT 1") &&
-           probe.next() && probe.value(0).toInt() > 0;
+    return m_link->run(inTransaction && m_dialect == Dialect::SqlServer ? "SELECT @@TRANCOUNT" : "SELECT 1", {}) &&
+           m_link->next() && m_link->value(0).toInt() > 0;
 }
 
 } // namespace vestar::odbc

@@ -2,16 +2,14 @@
 
 #include "platform/sql/database.h"
 
-#include <QSqlDatabase>
-
-class QSqlQuery;
-
 namespace vestar::odbc {
+
+class Link;
 
 /// The connection text with `<<cUID>>` and `<<cPWD>>` replaced, each quoted where ODBC needs that.
 QString withCredentials(const QString& connectionText, const QString& user, const QString& password);
 
-/// One open link to a server. Failures throw DatabaseError.
+/// One open link to a server. Failures throw DatabaseError; a missing ODBC plugin throws Error.
 class Connection {
 public:
     explicit Connection(const QString& connectionText);
@@ -25,10 +23,9 @@ public:
     bool isSound(bool inTransaction);
 
 private:
-    QSqlQuery run(const Sql& statement);
-    void release();
+    void run(const Sql& statement);
 
-    QSqlDatabase m_link;
+    std::unique_ptr<Link> m_link;
     Dialect m_dialect = Dialect::SqlServer;
 };
 
