@@ -5,7 +5,8 @@ find_package(LibXml2 REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(Fontconfig REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(NATIVE REQUIRED IMPORTED_TARGET libsodium libzip)
+pkg_check_modules(NATIVE REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(SODIUM REQUIRED libsodium)
 pkg_check_modules(SPREADSHEET REQUIRED freexl)
 pkg_check_modules(CARD REQUIRED libp11)
 find_library(DECIMAL_LIBRARY bidgcc000 REQUIRED)
@@ -24,11 +25,11 @@ target_link_libraries(dependencies INTERFACE
     Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport sql-headers Qt6::Svg
     Fontconfig::Fontconfig PkgConfig::NATIVE ${DECIMAL_LIBRARY})
 target_include_directories(dependencies INTERFACE ${CMAKE_SOURCE_DIR}/src)
-# SQLite, libxml2, OpenSSL's crypto library, the card library, the spreadsheet reader and the barcode library are
-# loaded when the program first needs them (platform/environment/system_library.h), by the names that they go by once
-# installed. The ODBC driver manager comes with Qt's driver, in the ODBC plugin.
+# SQLite, libxml2, libsodium, OpenSSL's crypto library, the card library, the spreadsheet reader and the barcode
+# library are loaded when the program first needs them (platform/environment/system_library.h), by the names that they
+# go by once installed. The ODBC driver manager comes with Qt's driver, in the ODBC plugin.
 target_include_directories(dependencies SYSTEM INTERFACE ${SQLite3_INCLUDE_DIRS} ${LIBXML2_INCLUDE_DIRS}
-    ${OPENSSL_INCLUDE_DIR} ${CARD_INCLUDE_DIRS} ${ODBC_INCLUDE_DIR} ${SPREADSHEET_INCLUDE_DIRS})
+    ${SODIUM_INCLUDE_DIRS} ${OPENSSL_INCLUDE_DIR} ${CARD_INCLUDE_DIRS} ${ODBC_INCLUDE_DIR} ${SPREADSHEET_INCLUDE_DIRS})
 function(vestar_installed_name variable library)
     execute_process(COMMAND objdump -p ${library} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX MATCH "SONAME +([^\n ]+)" found "${headers}")
@@ -40,6 +41,8 @@ endfunction()
 find_library(CARD_LIBRARY p11 HINTS ${CARD_LIBRARY_DIRS} REQUIRED)
 vestar_installed_name(SQLITE_LIBRARY_NAME ${SQLite3_LIBRARY})
 vestar_installed_name(XML_LIBRARY_NAME ${LIBXML2_LIBRARY})
+find_library(SODIUM_LIBRARY sodium HINTS ${SODIUM_LIBRARY_DIRS} REQUIRED)
+vestar_installed_name(SODIUM_LIBRARY_NAME ${SODIUM_LIBRARY})
 vestar_installed_name(CRYPTO_LIBRARY_NAME ${OPENSSL_CRYPTO_LIBRARY})
 vestar_installed_name(CARD_LIBRARY_NAME ${CARD_LIBRARY})
 find_library(SPREADSHEET_LIBRARY freexl HINTS ${SPREADSHEET_LIBRARY_DIRS} REQUIRED)

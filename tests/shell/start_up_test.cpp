@@ -1,6 +1,8 @@
 #include "data/database/db.h"
 #include "data/database/work_area.h"
 #include "framework/caches/local_tables.h"
+#include "framework/lookup/lookup_cache.h"
+#include "framework/lookup/tables.h"
 #include "master/office/tables.h"
 #include "platform/crypto/passwords.h"
 #include "platform/environment/resources.h"
@@ -131,10 +133,13 @@ TEST_F(StartUp, OnlyVisibleAndValidWorkAreasAreOffered) {
     EXPECT_EQ(app().config.text("g2b.testindicator"), "0");
 }
 
+// The first area is opened, and its look-ups read, while the operator chooses.
 TEST_F(StartUp, TheAreaOpenedAheadIsTakenOnlyWhenItIsTheOneChosen) {
     install("prvo.sqlite");
     install("drugo.sqlite");
-    openSqlite("drugo.sqlite")->execute("CREATE TABLE oznaka (x INTEGER)");
+    const std::unique_ptr<Database> second = openSqlite("drugo.sqlite");
+    second->execute("CREATE TABLE oznaka (x INTEGER)");
+    insertRow(*second, lookupTable, {{"lookup_id", "SAMO_DRUGO"}, {"component", "viewer"}});
     writeWorkAreas({"<opis>Prvo</opis><drajver>prvo.sqlite</drajver><dvisible>1</dvisible>",
                     "<opis>Drugo</opis><drajver>drugo.sqlite</drajver><dvisible>1</dvisible>"});
     const auto marked = [] {
@@ -146,6 +151,8 @@ TEST_F(StartUp, TheAreaOpenedAheadIsTakenOnlyWhenItIsTheOneChosen) {
         onDialog([&](Screen form) { form.choose("sector", chosen).press("OK"); });
         ASSERT_TRUE(start());
         EXPECT_EQ(marked(), chosen == "Drugo");
+        EXPECT_EQ(dbGetLookupConfig("SAMO_DRUGO").has_value(), chosen == "Drugo");
+        EXPECT_TRUE(dbGetLookupConfig("DRZAVE_ID").has_value());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "data/database/db.h"
 
+#include "platform/environment/work_ahead.h"
 #include "platform/sql/engines.h"
 
 namespace vestar {
@@ -27,9 +28,19 @@ bool isConnected() {
     return openDatabaseSlot() != nullptr;
 }
 
-DatabaseOpening::DatabaseOpening(const DatabaseLocation& location) : m_location(location) {
+DatabaseOpening::DatabaseOpening(const DatabaseLocation& location, Reading reading) : m_location(location) {
     if (isFile(location))
-        m_database = std::async(std::launch::async, [path = location.source] { return openSqlite(path); });
+        m_database = runAhead([path = location.source, reading = std::move(reading)] {
+            std::unique_ptr<Database> database = openSqlite(path);
+            if (reading) {
+                try {
+                    reading(*database);
+                } catch (const std::exception&) {
+                    // Read again, where the failure can be told.
+                }
+            }
+            return database;
+        });
 }
 
 std::unique_ptr<Database> DatabaseOpening::take(const DatabaseLocation& location) {
@@ -44,19 +55,21 @@ std::unique_ptr<Database> DatabaseOpening::take(const DatabaseLocation& location
     }
 }
 
-void connectDatabase(const DatabaseLocation& location, const Schema& schema, DatabaseOpening* ahead) {
+bool connectDatabase(const DatabaseLocation& location, const Schema& schema, DatabaseOpening* ahead) {
     const QString engine = location.engine.trimmed().toUpper();
     if (engine == "ADO")
-        return;
+        return false;
     if (engine != "BSK" && engine != "NATIVE" && engine != "ODBC")
         throw Error(QString("Nepoznata vrsta baze podataka \"%1\".").arg(location.engine));
 
     std::unique_ptr<Database> database = ahead ? ahead->take(location) : nullptr;
+    const bool openedAhead = database != nullptr;
     if (!database)
         database = engine == "ODBC" ? openOdbc(location.source) : openSqlite(location.source);
     database->setSchema(schema);
     connectDatabase(std::move(database));
     appSet().location = location;
+    return openedAhead;
 }
 
 void connectDatabase(std::unique_ptr<Database> database) {

@@ -2,6 +2,7 @@
 
 #include "platform/sql/select.h"
 
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -21,8 +22,12 @@ struct DatabaseLocation {
 /// a database of a hundred tables, overlaps what the program does meanwhile. A server's is not opened ahead.
 class DatabaseOpening {
 public:
+    /// What is read from the database on that thread once it is open, before anyone else uses it. What it throws
+    /// is dropped: whoever needs what it reads reads it again when the database is taken.
+    using Reading = std::function<void(Database&)>;
+
     DatabaseOpening() = default;
-    explicit DatabaseOpening(const DatabaseLocation& location);
+    explicit DatabaseOpening(const DatabaseLocation& location, Reading reading = {});
 
     /// The database when it was opened at `location`, and null otherwise, also when the opening failed: the caller
     /// then opens it itself and meets the failure where it can be told.
@@ -34,7 +39,8 @@ private:
 };
 
 /// Opens the work area in place of the open one. A failure throws, with no password in it, and changes nothing.
-void connectDatabase(const DatabaseLocation& location, const Schema& schema, DatabaseOpening* ahead = nullptr);
+/// True when it took the database that `ahead` opened, and so what `ahead` read.
+bool connectDatabase(const DatabaseLocation& location, const Schema& schema, DatabaseOpening* ahead = nullptr);
 /// The same for a database that is open already.
 void connectDatabase(std::unique_ptr<Database> database);
 void disconnectDatabase();

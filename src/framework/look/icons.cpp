@@ -1,6 +1,7 @@
 #include "framework/look/icons.h"
 
 #include "platform/environment/resources.h"
+#include "platform/environment/work_ahead.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -203,7 +204,7 @@ void drawAhead(const QStringList& pictures, const QSize& size, qreal devicePixel
 
     const QSize pixels = size * devicePixelRatio;
     const std::shared_future<QHash<QString, QImage>> drawing =
-        std::async(std::launch::async, [paths, pixels] {
+        runAhead([paths, pixels] {
             QHash<QString, QImage> images;
             for (const QString& path : paths) {
                 QSvgRenderer renderer(path);

@@ -172,4 +172,18 @@ void applyTheme() {
     QApplication::setWindowIcon(icon("vestar"));
 }
 
+QFont titleFont() {
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * 2.3);
+    font.setBold(true);
+    return font;
+}
+
+QFont tagFont() {
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    font.setBold(true);
+    return font;
+}
+
 } // namespace vestar

@@ -20,18 +20,22 @@ Record expand(Record parameters, QStringList applied) {
 
 } // namespace
 
-void LookupCache::loadData() {
+LookupCache LookupCache::read(Database& database) {
     // Newest first, so that of several rows with one name the oldest is the one that stays.
     LookupCache read;
-    for (const Record& row : select(lookupTable).orderByDescending(lookupTable.uq_id).rows(db())) {
+    for (const Record& row : select(lookupTable).orderByDescending(lookupTable.uq_id).rows(database)) {
         const auto text = [&](const Text& column) { return row[column].trimmed(); };
         read.m_configs[text(lookupTable.lookup_id)] = {text(lookupTable.lookup_id), text(lookupTable.component),
                                                        text(lookupTable.factoryclass), text(lookupTable.module),
                                                        text(lookupTable.formsetname)};
     }
-    for (const Record& row : select(looktmpl).orderByDescending(looktmpl.uq_id).rows(db()))
+    for (const Record& row : select(looktmpl).orderByDescending(looktmpl.uq_id).rows(database))
         read.m_templates[row[looktmpl.templatename].trimmed()] = row[looktmpl.templatedata];
-    *this = std::move(read);
+    return read;
+}
+
+void LookupCache::loadData() {
+    *this = read(db());
 }
 
 std::optional<LookupConfig> LookupCache::config(const QString& lookupId) const {

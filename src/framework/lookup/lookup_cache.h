@@ -8,6 +8,8 @@
 
 namespace vestar {
 
+class Database;
+
 /// One row of table `lookup`.
 struct LookupConfig {
     QString lookupId;
@@ -23,6 +25,8 @@ struct LookupConfig {
 /// Tables `lookup` and `looktmpl` in memory. A definition that is changed later takes effect at the next start.
 class LookupCache {
 public:
+    /// Both tables as `database` holds them. Throws when that fails.
+    static LookupCache read(Database& database);
     /// Reads both tables from the open work area. Throws when that fails.
     void loadData();
 

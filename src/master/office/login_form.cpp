@@ -3,13 +3,16 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "framework/look/icons.h"
+#include "framework/look/theme.h"
 #include "master/office/accounts.h"
 #include "master/office/tables.h"
+#include "platform/crypto/passwords.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/prompts.h"
 #include "platform/environment/resources.h"
 #include "platform/settings/settings.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QGuiApplication>
@@ -37,14 +40,11 @@ void addAdministratorToEmptyTable() {
     notify("Početno korisničko ime je: " + setting("admin.login"));
 }
 
-QLabel* heading(const QString& text, qreal scale, QPalette::ColorRole colour) {
+QLabel* heading(const QString& text, const QFont& font, QPalette::ColorRole colour) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setForegroundRole(colour);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * scale);
-    font.setBold(scale > 1);
     label->setFont(font);
     return label;
 }
@@ -94,8 +94,8 @@ private:
         auto* column = new QVBoxLayout;
         column->setContentsMargins(32, 30, 32, 26);
         column->setSpacing(5);
-        column->addWidget(heading("Vestar", 2.3, QPalette::Link));
-        column->addWidget(heading(app().workAreaName, 1, QPalette::PlaceholderText));
+        column->addWidget(heading("Vestar", titleFont(), QPalette::Link));
+        column->addWidget(heading(app().workAreaName, QApplication::font(), QPalette::PlaceholderText));
         column->addStretch();
         m_loginName = addEntry(*column, "loginname", "unesite login ime:");
         column->addSpacing(8);
@@ -161,7 +161,8 @@ private:
 
 } // namespace
 
-void drawLoginFormAhead() {
+void prepareLoginFormAhead() {
+    loadPasswordLibraryAhead();
     drawAhead({pictureFile()}, pictureSize, QGuiApplication::primaryScreen()->devicePixelRatio());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/crypto/sealed.h"
 
-#include "platform/crypto/start_sodium.h"
+#include "platform/crypto/sodium_library.h"
+#include "platform/diagnostics/error.h"
 #include "platform/settings/settings.h"
 
 namespace vestar {
@@ -17,7 +18,7 @@ unsigned char* raw(QByteArray& bytes) {
 
 QByteArray randomBytes(int count) {
     QByteArray bytes(count, '\0');
-    randombytes_buf(bytes.data(), count);
+    sodium().randombytes_buf(bytes.data(), count);
     return bytes;
 }
 
@@ -33,24 +34,22 @@ QByteArray sealingKey() {
 QString seal(const QString& plain) {
     if (plain.isEmpty())
         return {};
-    startSodium();
     if (secret(keyName).isEmpty())
         setSecret(keyName, randomBytes(crypto_secretbox_KEYBYTES).toBase64());
 
     QByteArray key = sealingKey(), message = plain.toUtf8(), box = randomBytes(nonceSize);
     box.resize(overhead + message.size());
-    crypto_secretbox_easy(raw(box) + nonceSize, raw(message), message.size(), raw(box), raw(key));
+    sodium().crypto_secretbox_easy(raw(box) + nonceSize, raw(message), message.size(), raw(box), raw(key));
     return marker + box.toBase64();
 }
 
 QString unseal(const QString& stored) {
     if (!isSealed(stored))
         return stored;
-    startSodium();
     QByteArray key = sealingKey(), box = QByteArray::fromBase64(stored.mid(marker.size()).toLatin1());
     QByteArray message(std::max<qsizetype>(box.size() - overhead, 0), '\0');
-    if (box.size() < overhead ||
-        crypto_secretbox_open_easy(raw(message), raw(box) + nonceSize, box.size() - nonceSize, raw(box), raw(key)) != 0)
+    if (box.size() < overhead || sodium().crypto_secretbox_open_easy(raw(message), raw(box) + nonceSize,
+                                                                     box.size() - nonceSize, raw(box), raw(key)) != 0)
         throw Error(QString("Spremljena lozinka ne može se pročitati ključem ove instalacije (%1).").arg(keyName));
     return QString::fromUtf8(message);
 }

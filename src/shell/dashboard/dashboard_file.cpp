@@ -3,6 +3,7 @@
 #include "platform/diagnostics/error.h"
 #include "platform/environment/prompts.h"
 #include "platform/environment/resources.h"
+#include "platform/environment/work_ahead.h"
 #include "platform/xml/xml_document.h"
 
 #include <QKeySequence>
@@ -116,7 +117,7 @@ std::future<DashboardFile> loadDashboardFileAhead(const QString& edition) {
     const QString path = present(fileNameOf(edition));
     if (path.isEmpty())
         return {};
-    return std::async(std::launch::async, [path] { return readDashboard(XmlDocument::fromFile(path).root()); });
+    return runAhead([path] { return readDashboard(XmlDocument::fromFile(path).root()); });
 }
 
 } // namespace vestar

@@ -2,6 +2,7 @@
 
 #include "framework/look/icons.h"
 #include "framework/look/row_look.h"
+#include "framework/look/theme.h"
 
 #include <QPainter>
 
@@ -63,10 +64,8 @@ Navigator::Navigator(const QList<DashboardEntry>& folders, Runner run) : m_run(s
 }
 
 void Navigator::addFolder(const DashboardEntry& folder) {
-    QFont heading = font();
-    heading.setBold(true);
+    QFont heading = tagFont();
     heading.setCapitalization(QFont::AllUppercase);
-    heading.setPointSizeF(heading.pointSizeF() * 0.85);
 
     auto* header = new QTreeWidgetItem(this, {folder.prompt});
     header->setFont(0, heading);

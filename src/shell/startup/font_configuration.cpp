@@ -1,5 +1,7 @@
 #include "shell/startup/font_configuration.h"
 
+#include "platform/environment/work_ahead.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <thread>
@@ -15,8 +17,12 @@ std::jthread& reading() {
 } // namespace
 
 void readFontConfigurationAhead() {
-    if (!reading().joinable())
+    if (!reading().joinable()) {
+        // The longest of the start's threads keeps the core that the process began on, and this one moves.
+        const int core = currentCore();
         reading() = std::jthread([] { FcInit(); });
+        leaveCore(core);
+    }
 }
 
 void awaitFontConfiguration() {

@@ -99,6 +99,14 @@ bool izlaz(const MainWindow& window) {
             dialog(" Sigurni ste da želite izaći iz aplikacije ! ", "Pazite", {" Ne ", " Da "}) == 2);
 }
 
+/// The first area on offer opens on a thread of its own, which reads its look-ups too, while the operator chooses.
+void openProposedArea(StartAhead& ahead) {
+    auto lookups = std::make_shared<std::optional<LookupCache>>();
+    ahead.proposed = DatabaseOpening(databaseOf(nativeLocation(ahead.areas.first().location)),
+                                     [lookups](Database& database) { *lookups = LookupCache::read(database); });
+    ahead.proposedLookups = std::move(lookups);
+}
+
 } // namespace
 
 StartAhead readAhead(const QString& edition) {
@@ -109,10 +117,10 @@ StartAhead readAhead(const QString& edition) {
         // The start reads them again, where the failure can be told.
     }
     if (!ahead.areas.isEmpty())
-        ahead.proposed = DatabaseOpening(databaseOf(nativeLocation(ahead.areas.first().location)));
+        openProposedArea(ahead);
     ahead.dashboard = loadDashboardFileAhead(edition);
     StartPage::drawLogoAhead();
-    drawLoginFormAhead();
+    prepareLoginFormAhead();
     return ahead;
 }
 
@@ -191,9 +199,10 @@ std::optional<WorkArea> Program::askForWorkArea(StartAhead& ahead) {
         ahead.areas = offeredWorkAreas();
         if (ahead.areas.isEmpty())
             throw Error("Datoteka sectordata.xml ne nudi nijedno područje rada.");
-        ahead.proposed = DatabaseOpening(databaseOf(nativeLocation(ahead.areas.first().location)));
+        openProposedArea(ahead);
     }
     m_proposedArea = std::move(ahead.proposed);
+    m_proposedLookups = std::move(ahead.proposedLookups);
     const std::optional<WorkArea> chosen = chooseWorkArea(ahead.areas, m_window.get());
     if (!chosen)
         tell("Područje rada nije odabrano. Program završava s radom.", Question::Icon::Information, "Vestar");
@@ -209,8 +218,12 @@ void Program::openWorkArea(const WorkArea& area) {
     context.localCache = area.localCache;
 
     const QString source = withFallBackServer(nativeLocation(area.location), serverAnswers);
-    connectDatabase(databaseOf(source), installedSchema(), &m_proposedArea);
-    dbLookup().loadData();
+    const bool openedAhead = connectDatabase(databaseOf(source), installedSchema(), &m_proposedArea);
+    if (openedAhead && m_proposedLookups && *m_proposedLookups)
+        dbLookup() = std::move(**m_proposedLookups);
+    else
+        dbLookup().loadData();
+    m_proposedLookups.reset();
 }
 
 void Program::beginSession(const QString& operatorId) {

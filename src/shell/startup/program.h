@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vestar {
 
 class Dashboard;
+class LookupCache;
 class MainWindow;
 class Registry;
 class Schema;
@@ -20,6 +22,9 @@ struct StartAhead {
     QString edition;
     QList<WorkArea> areas; ///< empty when none can be read: the start then reads them itself, and tells why
     DatabaseOpening proposed;
+    /// The proposed area's look-ups, read on its thread; empty when that read failed. Its own until `proposed` is
+    /// taken.
+    std::shared_ptr<std::optional<LookupCache>> proposedLookups;
     std::future<DashboardFile> dashboard; ///< not valid when the operator is to be asked for its file
 };
 
@@ -64,6 +69,7 @@ private:
     std::unique_ptr<Dashboard> m_dashboard;
     /// The area that the chooser proposes, opened while the operator chooses.
     DatabaseOpening m_proposedArea;
+    std::shared_ptr<std::optional<LookupCache>> m_proposedLookups;
     std::future<DashboardFile> m_dashboardFile;
 };
 

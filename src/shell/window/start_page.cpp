@@ -1,6 +1,7 @@
 #include "shell/window/start_page.h"
 
 #include "framework/look/icons.h"
+#include "framework/look/theme.h"
 
 #include <QApplication>
 
@@ -9,8 +10,14 @@ namespace {
 
 constexpr int logoSize = 88;
 
+QFont unitFont() {
+    QFont font = QApplication::font();
+    font.setPointSizeF(12);
+    return font;
+}
+
 /// Coloured through its palette rather than a style sheet, which would make the page slower to show.
-QLabel* centredLabel(const char* name, QColor colour = {}, qreal pointSize = 0) {
+QLabel* centredLabel(const char* name, QColor colour = {}, const QFont& font = QApplication::font()) {
     auto* label = new QLabel;
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
@@ -20,19 +27,15 @@ QLabel* centredLabel(const char* name, QColor colour = {}, qreal pointSize = 0) 
         palette.setColor(QPalette::WindowText, colour);
         label->setPalette(palette);
     }
-    if (pointSize > 0) {
-        QFont font = label->font();
-        font.setPointSizeF(pointSize);
-        label->setFont(font);
-    }
+    label->setFont(font);
     return label;
 }
 
 } // namespace
 
 StartPage::StartPage()
-    : m_firm(centredLabel("firm", QColor(0x33, 0x44, 0x5a), 20)),
-      m_unit(centredLabel("unit", QColor(0x6b, 0x78, 0x89), 12)),
+    : m_firm(centredLabel("firm", QColor(0x33, 0x44, 0x5a), titleFont())),
+      m_unit(centredLabel("unit", QColor(0x6b, 0x78, 0x89), unitFont())),
       m_problems(centredLabel("problems", QColor(0xb3, 0x26, 0x1e))) {
     setPalette(QPalette(Qt::white));
     setAutoFillBackground(true);
