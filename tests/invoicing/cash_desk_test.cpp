@@ -237,6 +237,40 @@ TEST_F(CashDeskClosing, TheClosingBooksTheDaysCashInvoicesAndTheirReversalsOnce)
     EXPECT_EQ(vouchers().size(), 2);
 }
 
+// The voucher holds the invoice's sum, so the invoice stays as it was booked; only its reversal, booked in turn,
+// changes the cash.
+TEST_F(CashDeskClosing, ABookedInvoiceIsNeitherChangedNorDeletedAndItsBookedReversalStands) {
+    const Record invoice = cashInvoice("08:30:00", {{"Carinsko posredovanje", 10, 0}});
+    ASSERT_EQ(closeCashDesks(parameters).vouchers, 1);
+
+    DataSession session;
+    InvoiceModel model(session, invoiceSources());
+    const Record key{{invhead.uq_id.name, invoice[invhead.uq_id]}};
+    ASSERT_TRUE(model.dataRead(invhead, key));
+    model.cursor(invitem).set(invitem.amounts.iznbp, 20_d);
+    model.cursor(invitem).set(invitem.amounts.iznos, 20_d);
+    const QString refusal = "Račun je proknjižen u blagajnički dokument UPL 1/2026, pa se više ne može mijenjati ni "
+                            "brisati; promet blagajne ispravlja se njegovim stornom.";
+    for (const Table* table : std::initializer_list<const Table*>{&invitem, &invhead}) {
+        EXPECT_FALSE(model.dataSave(*table)) << table->layoutName().toStdString();
+        EXPECT_EQ(model.lastError(), refusal);
+    }
+    EXPECT_FALSE(model.dataDelete(invhead, key));
+    EXPECT_EQ(model.lastError(), refusal);
+    EXPECT_THAT(storedLines(invoice), ElementsAre("Carinsko posredovanje 10.00 0.00 10.00"));
+
+    ASSERT_TRUE(model.dataRevert(invhead));
+    ASSERT_TRUE(model.dataStorno());
+    parameters.set("endtime", QString("23:59:59"));
+    EXPECT_EQ(closeCashDesks(parameters).vouchers, 1);
+    EXPECT_FALSE(model.dataStorno());
+    EXPECT_EQ(model.lastError(),
+              "Storno računa je proknjižen u blagajnički dokument UPL 2/2026, pa se više ne može poništiti.");
+    EXPECT_EQ(stampsOf(invoice), "1/2026 UPL / 2/2026 UPL B001");
+    EXPECT_THAT(madeVouchers(), ElementsAre("UPL 1/2026 10.00 Promet računa od 1/ZG1/2 do 1/ZG1/2",
+                                            "UPL 2/2026 -10.00 Promet storno računa od 1/ZG1/2 do 1/ZG1/2"));
+}
+
 TEST_F(CashDeskClosing, AGroupThatCannotBeNumberedWaitsAndTheOthersAreBooked) {
     parameters.set("starttime", QString("08:00:00"));
     parameters.set("endtime", QString("12:00:00"));

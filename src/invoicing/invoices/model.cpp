@@ -38,17 +38,43 @@ Record invoiceType(const QString& code) {
     return *type;
 }
 
-bool isLocked(const Sql& stored) {
-    const auto head = select(invhead).columns({invhead.docislocked}).where(stored).first(db());
-    return head && (*head)[invhead.docislocked];
+/// Why the stored invoice may no longer be changed: it is locked, or the cash desk has booked it into a voucher,
+/// whose sum would then no longer be that of its invoices; "" when it may. Asks the database, since another
+/// workstation may have printed, fiscalised or booked the invoice since it was read.
+QString refusalOf(const Sql& stored) {
+    const auto head = select(invhead)
+                          .columns({invhead.docislocked, invhead.blgdoctype, invhead.blgdocrefnum})
+                          .where(stored)
+                          .first(db());
+    if (!head)
+        return {};
+    if ((*head)[invhead.docislocked])
+        return "Račun je zaključan, pa se više ne može mijenjati.";
+    if (!isEmpty((*head)[invhead.blgdocrefnum]))
+        return QString("Račun je proknjižen u blagajnički dokument %1 %2, pa se više ne može mijenjati ni brisati; "
+                       "promet blagajne ispravlja se njegovim stornom.")
+            .arg(QString((*head)[invhead.blgdoctype]).trimmed(), QString((*head)[invhead.blgdocrefnum]).trimmed());
+    return {};
 }
 
-/// Asks the database, since another workstation may have printed or fiscalised the invoice since it was read.
-bool isLocked(const Value& key) {
-    return !key.isNull() && isLocked(equals(invhead.uq_id, key));
+/// The closing has booked the reversal's negative sum, so the reversal stands.
+void refuseTakingBackABookedReversal(const Record& head) {
+    if (head[invhead.docisstor] || head.value(invhead.uq_id.name).isNull())
+        return;
+    const auto stored = select(invhead)
+                            .columns({invhead.docisstor, invhead.storblgdoctype, invhead.storblgdocrefnum})
+                            .where(equals(invhead.uq_id, head[invhead.uq_id]))
+                            .first(db());
+    if (stored && (*stored)[invhead.docisstor] && !isEmpty((*stored)[invhead.storblgdocrefnum]))
+        throw Error(QString("Storno računa je proknjižen u blagajnički dokument %1 %2, pa se više ne može poništiti.")
+                        .arg(QString((*stored)[invhead.storblgdoctype]).trimmed(),
+                             QString((*stored)[invhead.storblgdocrefnum]).trimmed()),
+                    Error::refused);
 }
 
-const char lockedMessage[] = "Račun je zaključan, pa se više ne može mijenjati.";
+QString refusalOf(const Value& key) {
+    return key.isNull() ? QString() : refusalOf(equals(invhead.uq_id, key));
+}
 
 /// National currency for one unit of the invoice's; 1 for the national currency and while the currency is blank. A
 /// currency without a customs rate on the day gets none, so that its amounts in national currency stay empty rather
@@ -155,11 +181,12 @@ void InvoiceModel::settleLines() {
 bool InvoiceModel::beforeSave(DataSource& source) {
     if (!source.is(invhead) && !source.is(invitem))
         return true;
-    if (!passLock && isLocked(cursor(invhead)[invhead.uq_id]))
-        throw Error(lockedMessage, Error::refused);
+    if (const QString refusal = passLock ? QString() : refusalOf(cursor(invhead)[invhead.uq_id]); !refusal.isEmpty())
+        throw Error(refusal, Error::refused);
     if (!source.is(invhead))
         return true;
     Cursor& head = source.cursor();
+    refuseTakingBackABookedReversal(head.row());
     if (!passLock)
         settleLines();
     const bool dated = head[invhead.docdate].isNull();
@@ -235,8 +262,10 @@ void InvoiceModel::afterSave(DataSource& source, bool succeeded) {
 }
 
 bool InvoiceModel::beforeDelete(DataSource& source, const Record& key) {
-    if (source.is(invhead) && !passLock && source.adapter() && isLocked(source.adapter()->idToFilter(key)))
-        throw Error(lockedMessage, Error::refused);
+    if (!source.is(invhead) || passLock || !source.adapter())
+        return true;
+    if (const QString refusal = refusalOf(source.adapter()->idToFilter(key)); !refusal.isEmpty())
+        throw Error(refusal, Error::refused);
     return true;
 }
 
