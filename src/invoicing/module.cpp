@@ -7,6 +7,7 @@
 #include "invoicing/einvoice/tables.h"
 #include "invoicing/export/accounting_export.h"
 #include "invoicing/invoices/factory.h"
+#include "invoicing/invoices/sending.h"
 #include "invoicing/invoices/tables.h"
 #include "invoicing/receipts/factory.h"
 #include "invoicing/receipts/tables.h"
@@ -14,7 +15,7 @@
 namespace vestar {
 
 void installInvoicing(Registry& registry) {
-    registry.addTables({&invhead, &invitem, &rcphead, &rcpitem, &blgprom, &einvstatus});
+    registry.addTables({&invhead, &invitem, &invsending, &rcphead, &rcpitem, &blgprom, &einvstatus});
     installReceipts(registry);
     installInvoices(registry);
     installAccountingExport(registry);

@@ -129,12 +129,19 @@ TEST_F(Fiscalisation, AnUnreachableServiceLeavesTheInvoiceLockedForLateDeliveryW
     EXPECT_EQ(stored[invhead.docislocked], true);
     EXPECT_EQ(stored[invhead.fisdelayeddelivery], true);
 
+    // The authority may hold that record, so "JIR" too sends it only as a late delivery of the same record.
+    service.nextReply = Reply{.manner = Reply::Manner::Drop};
+    office.open("Računi").press("JIR").close();
+    EXPECT_THAT(sentInvoice(), Holds("NakDost=true"));
+    EXPECT_THAT(sentInvoice(), Holds("ZastKod=" + QString(stored[invhead.fisseccode])));
+    EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.fisseccode], stored[invhead.fisseccode]);
+
     // One of another unit, and one of this unit that has its JIR already, are left alone.
     cashInvoice({{"Carina", 50}}, "G");
     updateRows(db(), invhead, {{invhead.fisseccode, QString("a1")}, {invhead.ouaccntcode, QString("ST1")}},
                equals(invhead.docrefnum, "2/ZG1/2"));
     office.open("Naknadna dostava računa").press("Radi");
-    ASSERT_EQ(service.received.size(), 2);
+    ASSERT_EQ(service.received.size(), 3);
     EXPECT_THAT(sentInvoice(), Holds("BrOznRac=1 "));
     EXPECT_THAT(sentInvoice(), Holds("NakDost=true"));
     EXPECT_TRUE(script().noticed("Naknada dodjela JIR-ova završena"));

@@ -6,6 +6,7 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTimer>
 
 #include <openssl/evp.h>
 
@@ -35,13 +36,19 @@ void HttpsServer::serve(QTcpSocket* socket) {
         const std::optional<Reply> reply = replyTo(received += socket->readAll());
         if (!reply || reply->manner == Reply::Manner::Stall)
             return;
-        if (reply->manner == Reply::Manner::Answer) {
-            const HttpMessage response{"HTTP/1.1 " + QByteArray::number(reply->status) + " Sandbox",
-                                       {{"content-type", "text/xml; charset=utf-8"}},
-                                       reply->body};
-            socket->write(response.toBytes());
-        }
-        socket->disconnectFromHost();
+        const auto give = [socket, reply = *reply] {
+            if (reply.manner == Reply::Manner::Answer) {
+                const HttpMessage response{"HTTP/1.1 " + QByteArray::number(reply.status) + " Sandbox",
+                                           {{"content-type", "text/xml; charset=utf-8"}},
+                                           reply.body};
+                socket->write(response.toBytes());
+            }
+            socket->disconnectFromHost();
+        };
+        if (reply->after.count() > 0)
+            QTimer::singleShot(reply->after, socket, give);
+        else
+            give();
     });
 }
 

@@ -16,6 +16,7 @@ struct Reply {
     QByteArray body;
     int status = 200;
     Manner manner = Manner::Answer;
+    std::chrono::milliseconds after{0}; ///< how long the answer waits
 };
 
 /// Serves on loopback from the event loop of its thread, so a test can hold it beside the program that calls it.

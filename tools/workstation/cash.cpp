@@ -1,8 +1,11 @@
 #include "workstation/cash.h"
 
+#include "data/database/db.h"
 #include "framework/context/app.h"
 #include "invoicing/cash_desk/model.h"
 #include "invoicing/cash_desk/tables.h"
+#include "invoicing/invoices/fiscalisation.h"
+#include "invoicing/invoices/model.h"
 #include "invoicing/invoices/samples.h"
 #include "invoicing/invoices/tables.h"
 #include "invoicing/receipts/lines.h"
@@ -10,6 +13,7 @@
 #include "invoicing/receipts/tables.h"
 #include "platform/diagnostics/error.h"
 #include "platform/environment/clock.h"
+#include "platform/sql/select.h"
 
 namespace vestar {
 
@@ -49,6 +53,31 @@ QString typeVoucher() {
     if (!model.dataSave())
         throw Error(model.lastError());
     return model.cursor()[blgprom.docrefnum];
+}
+
+namespace {
+
+Record storedInvoice(const QString& number) {
+    const auto head = select(invhead).where(equals(invhead.docrefnum, number)).first(db());
+    if (!head)
+        throw Error("Nema računa " + number);
+    return *head;
+}
+
+} // namespace
+
+QString fiscalise(const QString& number) {
+    fiscaliseStoredInvoice({{invhead.uq_id.name, storedInvoice(number)[invhead.uq_id]}}, false);
+    return storedInvoice(number)[invhead.fisjir];
+}
+
+QString sendAsEInvoice(const QString& number) {
+    DataSession session;
+    InvoiceModel model(session, invoiceSources());
+    if (!model.dataRead(invhead, {{invhead.uq_id.name, storedInvoice(number)[invhead.uq_id]}}))
+        throw Error(model.lastError());
+    model.sendEInvoice();
+    return storedInvoice(number)[invhead.einvoiceid];
 }
 
 Record closingOfTheseDays() {

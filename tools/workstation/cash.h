@@ -11,6 +11,10 @@ QString issueReceipt();
 /// Stores a pay-in voucher of 10,00 of cash desk B001 through the voucher model, as an operator types it, and gives
 /// its number, which the cash desk gives in the closings' scope.
 QString typeVoucher();
+/// Fiscalises the stored invoice of this number, as its "JIR" does, and gives the JIR that it then has.
+QString fiscalise(const QString& number);
+/// Sends the stored invoice of this number as an e-invoice, as its "->eRačun" does, and gives the e-invoice's id.
+QString sendAsEInvoice(const QString& number);
 /// The parameters of a closing of the business unit that is logged in, from yesterday to tomorrow.
 Record closingOfTheseDays();
 

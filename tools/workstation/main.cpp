@@ -12,6 +12,8 @@
 //                              save
 //   bill COUNT      stores cash invoices, receipts and vouchers typed by hand, one of each at a time
 //   close COUNT     closes the cash desk over these days, as often
+//   fiscalise NUMBER  fiscalises the stored invoice, and reports its JIR
+//   einvoice NUMBER   sends the stored invoice as an e-invoice, and reports its id
 //   churn-closing   stores cash invoices, a receipt and a voucher, and closes the cash desk over them, until it is
 //                   killed
 
@@ -155,6 +157,11 @@ bool work(const QString& job, const QString& argument, const QString& more, cons
         return close(argument.toInt());
     if (job == "churn-closing")
         churnClosing();
+    if (job == "fiscalise" || job == "einvoice") {
+        const QString got = job == "fiscalise" ? fiscalise(argument) : sendAsEInvoice(argument);
+        report((job == "fiscalise" ? "jir " : "einvoice ") + got);
+        return !got.isEmpty();
+    }
     return job == "fetch" && fetch();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/diagnostics/error.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -13,8 +15,15 @@ struct EInvoiceExchange {
     QByteArray respdata;
 };
 
+/// The service answered, and said that it did not take the request.
+class EInvoiceRefusal : public Error {
+public:
+    using Error::Error;
+};
+
 /// A client of the e-invoice service, made anew for each request. Every request carries the account; a failure, a
-/// refusal included, throws Error without the password in it.
+/// refusal included, throws Error without the password in it: EInvoiceRefusal when the service answered so, and
+/// Undelivered when the request did not leave.
 class EInvoiceClient {
 public:
     QString usr;
@@ -26,9 +35,14 @@ public:
     EInvoiceExchange send(const QByteArray& document) const;
     /// Asks for the status of the e-invoice that the service knows by `id`, whose last known status is `status`.
     EInvoiceExchange getStatusById(const QString& id, const QString& status) const;
+    /// Asks whether the service holds an e-invoice of our invoice number, and its id and status when it does;
+    /// nothing when it says that it has none.
+    std::optional<EInvoiceExchange> findByInvoiceNumber(const QString& number) const;
 
 private:
-    EInvoiceExchange post(const QString& path, const QByteArray& body) const;
+    enum class Missing { Refused, Answer };
+    std::optional<EInvoiceExchange> post(const QString& path, const QByteArray& body,
+                                         Missing missing = Missing::Refused) const;
 };
 
 /// Throws Error when the host's setting is unset.

@@ -4,6 +4,7 @@
 #include "invoicing/einvoice/document.h"
 #include "invoicing/einvoice/tables.h"
 #include "invoicing/invoices/model.h"
+#include "invoicing/invoices/sending.h"
 #include "invoicing/invoices/tables.h"
 #include "master/office/tables.h"
 #include "platform/crypto/sealed.h"
@@ -11,6 +12,7 @@
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
 #include "platform/files/files.h"
+#include "platform/net/https.h"
 #include "platform/sql/select.h"
 #include "platform/values/guid.h"
 
@@ -35,6 +37,19 @@ EInvoiceClient preparedClient() {
     return client;
 }
 
+/// Only the operator may say that the service never got the document, which then goes again as it first went.
+bool resendConfirmed(const QString& number, const QDateTime& left) {
+    const Question question{
+        .text = QString("eRačun %1 poslan je %2, ali odgovor servisa nije spremljen. Servis kaže da taj račun nije "
+                        "zaprimio.\n\nPoslati mu isti dokument još jednom?")
+                    .arg(number, left.toString("dd.MM.yyyy. 'u' HH:mm")),
+        .title = "eRačun",
+        .buttons = {" Ne ", " Da "},
+        .icon = Question::Icon::Warning,
+        .defaultButton = 0};
+    return prompts().ask(question) == 1;
+}
+
 /// "30" for the number 30.
 QString plainText(const QJsonValue& value) {
     return value.isUndefined() || value.isNull() ? QString() : value.toVariant().toString().trimmed();
@@ -52,11 +67,53 @@ QByteArray InvoiceModel::eInvoiceXml() {
 }
 
 void InvoiceModel::sendEInvoice() {
-    const Cursor& head = cursor(invhead);
+    Cursor& head = cursor(invhead);
     if (!head.hasRow() || !isEmpty(head[invhead.einvoiceid]))
         return;
-    const QByteArray document = eInvoiceXml().trimmed();
-    writeEInvoiceStatus(preparedClient().send(document));
+    InvoiceSending sending("einvoice", head.row());
+    const QString number = QString(head[invhead.docrefnum]).trimmed();
+    if (sending.claim() == InvoiceSending::Claim::Elsewhere) {
+        tell(QString("Račun %1 upravo se šalje kao eRačun s druge radne stanice.").arg(number),
+             Question::Icon::Information, "eRačun");
+        return;
+    }
+    const Record& stored = sending.invoice();
+    head.acceptValues({{invhead.einvoiceid, stored[invhead.einvoiceid]},
+                       {invhead.einvstat, stored[invhead.einvstat]},
+                       {invhead.docislocked, stored[invhead.docislocked]}});
+    if (!isEmpty(stored[invhead.einvoiceid]))
+        return;
+
+    QByteArray document;
+    if (sending.mayHaveReached()) {
+        // Only the service knows whether the earlier document reached it; a second one would reach the customer too.
+        if (const auto held = preparedClient().findByInvoiceNumber(number)) {
+            writeEInvoiceStatus(*held, &sending);
+            return;
+        }
+        if (!resendConfirmed(number, sending.earlierLeft()))
+            return;
+        document = sending.earlierRequest();
+    } else {
+        document = eInvoiceXml().trimmed();
+    }
+    const Record unlocked{{invhead.docislocked, stored[invhead.docislocked]}};
+    const Record locked{{invhead.docislocked, true}};
+    sending.leaving(document, locked);
+    head.acceptValues(locked);
+    EInvoiceExchange exchange;
+    try {
+        exchange = preparedClient().send(document);
+    } catch (const Undelivered&) {
+        sending.notLeft(unlocked);
+        head.acceptValues(unlocked);
+        throw;
+    } catch (const EInvoiceRefusal&) {
+        sending.notLeft(unlocked);
+        head.acceptValues(unlocked);
+        throw;
+    }
+    writeEInvoiceStatus(exchange, &sending);
 }
 
 void InvoiceModel::reloadEInvoice() {
@@ -67,7 +124,7 @@ void InvoiceModel::reloadEInvoice() {
                                                        QString(head[invhead.einvstat]).trimmed()));
 }
 
-void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange) {
+void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange, InvoiceSending* sending) {
     Cursor& head = cursor(invhead);
     const QString invoice = head[invhead.cguid];
     if (select(einvstatus)
@@ -98,7 +155,9 @@ void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange) {
                    {einvstatus.invguid, invoice},
                    {einvstatus.statuscode, status},
                    {einvstatus.validfrom, now()}});
-        if (storesOnInvoice && updateRows(db(), invhead, fields, equals(invhead.uq_id, head[invhead.uq_id])) == 0)
+        if (storesOnInvoice && sending)
+            sending->answered(fields);
+        else if (storesOnInvoice && updateRows(db(), invhead, fields, equals(invhead.uq_id, head[invhead.uq_id])) == 0)
             throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
         transaction.commit();
     } catch (const Error&) {

@@ -4,6 +4,7 @@
 #include "framework/context/app.h"
 #include "framework/controller/controller.h"
 #include "invoicing/invoices/model.h"
+#include "invoicing/invoices/sending.h"
 #include "invoicing/invoices/tables.h"
 #include "master/fiscal/fisko.h"
 #include "platform/diagnostics/error_log.h"
@@ -20,6 +21,14 @@ namespace {
 using namespace std::chrono_literals;
 
 const ServiceAmounts& amounts = invitem.amounts;
+
+/// What another workstation's fiscalisation may have stored on the invoice since it was read.
+Record fiscalFields(const Record& stored) {
+    return {{invhead.fisseccode, stored[invhead.fisseccode]},
+            {invhead.fisjir, stored[invhead.fisjir]},
+            {invhead.docislocked, stored[invhead.docislocked]},
+            {invhead.fisdelayeddelivery, stored[invhead.fisdelayeddelivery]}};
+}
 
 } // namespace
 
@@ -81,6 +90,23 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
     if (!head.hasRow() || !wantsFiscalisation(head.row()))
         return true;
 
+    InvoiceSending sending("fiscal", head.row());
+    const QString number = QString(head[invhead.docrefnum]).trimmed();
+    if (sending.claim() == InvoiceSending::Claim::Elsewhere) {
+        tell(QString("Račun %1 upravo se fiskalizira na drugoj radnoj stanici. Njegov JIR bit će prikazan kad stigne.")
+                 .arg(number),
+             Question::Icon::Information, "Fiskalizacija");
+        return false;
+    }
+    const Record& stored = sending.invoice();
+    head.acceptValues(fiscalFields(stored));
+    if (!wantsFiscalisation(stored))
+        return true;
+    // A request with the invoice's security code may have reached the authority, which then holds its record: it
+    // goes again only as a late delivery of that same record.
+    const QString earlierCode = QString(stored[invhead.fisseccode]).trimmed();
+    const bool late = delayedDelivery || !earlierCode.isEmpty();
+
     const bool test = usesFiscalTestService();
     if (test)
         notify("Fiskalni podaci se šalju na test server", 5s);
@@ -90,41 +116,49 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
         fisko.outXmlFile = "fis_rn_req.xml";
     fisko.zaglavlje.datumVrijeme = now();
     moveInChildren(invhead);
-    fisko.racun = fiscalInvoice(head.row(), cursor(invitem).rows(), delayedDelivery);
+    fisko.racun = fiscalInvoice(head.row(), cursor(invitem).rows(), late);
 
-    const QByteArray request = fisko.createXml();
-    const QString code = fisko.racun.zastKod.trimmed();
+    QByteArray request = fisko.createXml();
+    QString code = fisko.racun.zastKod.trimmed();
+    if (!earlierCode.isEmpty() && code != earlierCode) {
+        fisko.racun.zastKod = code = earlierCode;
+        request = fiscal::invoiceRequest(fisko.zaglavlje, fisko.racun);
+    }
+    Record leaving;
     if (code.isEmpty())
         notify("Kreiranje zaštitnog koda nije uspjelo.", 2s);
     else
-        head.assign({{invhead.fisseccode, code}, {invhead.docislocked, true}});
+        leaving = {{invhead.fisseccode, code}, {invhead.docislocked, true}};
+    if (late && !code.isEmpty())
+        leaving.set(invhead.fisdelayeddelivery, true);
+    sending.leaving(request, leaving);
+    head.acceptValues(leaving);
 
     fisko.sendXml(request);
     const QString jir = fisko.soapJir().trimmed();
+    Record answer;
     if (jir.isEmpty()) {
         notify(fisko.refusal().isEmpty() ? QString("Dodjela JIR-a nije uspjela.")
                                          : "Dodjela JIR-a nije uspjela.\n" + fisko.refusal(),
                2s);
+        if (!code.isEmpty())
+            answer.set(invhead.fisdelayeddelivery, true);
     } else {
         // An invoice that has its JIR is fiscalised and must never change again.
-        head.assign({{invhead.fisjir, jir}, {invhead.docislocked, true}});
+        answer = {{invhead.fisjir, jir}, {invhead.docislocked, true}};
     }
-    if (!code.isEmpty() && jir.isEmpty())
-        head.set(invhead.fisdelayeddelivery, true);
-    if (code.isEmpty() && jir.isEmpty())
-        return false;
-
-    const bool passed = std::exchange(passLock, true);
-    const bool saved = dataSave(invhead);
-    passLock = passed;
-    if (!saved) {
+    try {
+        sending.answered(answer);
+    } catch (const Error& error) {
         const QString message = QString("Račun je fiskaliziran, ali se fiskalni podaci nisu mogli spremiti uz njega. "
                                         "Upišite ih ručno.\nZaštitni kod: %1\nJIR: %2\n%3")
-                                    .arg(code, jir, lastError());
+                                    .arg(code, jir, error.message());
         logError(message);
         tell(message, Question::Icon::Stop, "Fiskalizacija");
+        return false;
     }
-    return saved && !jir.isEmpty();
+    head.acceptValues(answer);
+    return !jir.isEmpty();
 }
 
 } // namespace vestar

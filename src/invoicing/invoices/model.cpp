@@ -5,6 +5,7 @@
 #include "framework/context/app.h"
 #include "framework/procedures/data_access.h"
 #include "import/declaration/tables.h"
+#include "invoicing/invoices/sending.h"
 #include "invoicing/invoices/tables.h"
 #include "invoicing/receipts/lines.h"
 #include "master/office/document_defaults.h"
@@ -259,6 +260,16 @@ void InvoiceModel::afterSave(DataSource& source, bool succeeded) {
         if (const auto declaration = sourceDeclaration(head.row()))
             dbSetStatusByObjId(declaration->first, declaration->second, "FINSTAT", "inv");
     });
+}
+
+void InvoiceModel::afterRead(DataSource& source, bool succeeded) {
+    Cursor& head = cursor(invhead);
+    if (!succeeded || !source.is(invhead) || !head.hasRow() || head[invhead.fisdelayeddelivery] ||
+        isEmpty(head[invhead.fisseccode]) || !isEmpty(head[invhead.fisjir]))
+        return;
+    // The authority may hold its record, so the next fiscalisation delivers it late, and stores that mark.
+    if (isInterrupted("fiscal", head[invhead.cguid]))
+        head.acceptValues({{invhead.fisdelayeddelivery, true}});
 }
 
 bool InvoiceModel::beforeDelete(DataSource& source, const Record& key) {

@@ -5,6 +5,7 @@
 namespace vestar {
 
 struct EInvoiceExchange;
+class InvoiceSending;
 
 /// An invoice with its lines, newest first.
 Sources invoiceSources();
@@ -61,11 +62,14 @@ protected:
     void writeAlong(DataSource& source) override;
     /// A saved invoice marks the declaration that it charges for as invoiced.
     void afterSave(DataSource& source, bool succeeded) override;
+    /// An invoice whose fiscalisation was interrupted after its request left shows that it awaits late delivery.
+    void afterRead(DataSource& source, bool succeeded) override;
     /// Refuses to delete a locked invoice, saying so in lastError().
     bool beforeDelete(DataSource& source, const Record& key) override;
 
 private:
-    void writeEInvoiceStatus(const EInvoiceExchange& exchange);
+    /// Keeps the answer in the history, and its id and status on the invoice, with the sending's answer when given.
+    void writeEInvoiceStatus(const EInvoiceExchange& exchange, InvoiceSending* sending = nullptr);
 
     Record m_writtenAlong; ///< what writeAlong() stored in the header
 };

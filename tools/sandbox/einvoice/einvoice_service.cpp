@@ -1,6 +1,7 @@
 #include "sandbox/einvoice/einvoice_service.h"
 
 #include "platform/settings/settings.h"
+#include "platform/xml/xml_document.h"
 
 #include <QJsonDocument>
 
@@ -28,6 +29,8 @@ Reply EInvoiceService::serve(const HttpMessage& message) {
     const QByteArray path = message.startLine.split(' ').value(1);
     const QJsonObject fields = QJsonDocument::fromJson(message.body).object();
     received.append({path, fields});
+    if (arriving)
+        arriving(path);
     if (nextReply)
         return *std::exchange(nextReply, {});
     if (std::exchange(refuse, false))
@@ -39,10 +42,20 @@ Reply EInvoiceService::serve(const HttpMessage& message) {
     if (path == "/eracun/slanje") {
         if (!fields.value("File").toString().contains("<OutgoingInvoicesData"))
             return {R"({"Message":"Dokument nije eRačun"})", 400};
-        documents << fields.value("File").toString().toUtf8();
+        if (std::exchange(lose, false))
+            return {{}, 200, Reply::Manner::Drop};
+        const QByteArray document = fields.value("File").toString().toUtf8();
+        documents << document;
         const int id = ++m_lastId;
         m_statuses[id] = sentStatus;
+        m_byNumber[XmlDocument::fromBytes(document).find("Invoice").text("ID").trimmed()] = id;
         return json({{"ElectronicId", id}, {"StatusId", sentStatus}});
+    }
+    if (path == "/eracun/status-po-broju") {
+        const int id = m_byNumber.value(fields.value("InvoiceNumber").toString().trimmed());
+        if (!id)
+            return {R"({"Message":"Nepoznat eRačun"})", 404};
+        return json({{"ElectronicId", id}, {"StatusId", m_statuses.value(id)}});
     }
     if (path == "/eracun/status") {
         const int id = fields.value("ElectronicId").toString().toInt();

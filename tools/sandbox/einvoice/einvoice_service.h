@@ -7,7 +7,8 @@
 namespace vestar::sandbox {
 
 /// Stands in for the e-invoice service. It keeps every invoice that it is sent, gives each an id and the status
-/// `sentStatus`, later answers a status query with the status that the test has set, and can refuse.
+/// `sentStatus`, later answers a status query by that id or by the invoice's own number with the status that the
+/// test has set, and can refuse or lose what it is sent.
 class EInvoiceService {
 public:
     struct Request {
@@ -30,6 +31,10 @@ public:
     bool refuse = false;
     /// Given, once, in place of the next answer.
     std::optional<Reply> nextReply;
+    /// While set, the next invoice that it is sent is not kept, and the connection drops without an answer.
+    bool lose = false;
+    /// Hears each request by its path before it is answered.
+    std::function<void(const QByteArray& path)> arriving;
     /// While set, any other account is refused.
     QString user;
     QString password;
@@ -41,6 +46,7 @@ private:
     HttpsServer m_server;
     int m_lastId = 811;
     QMap<int, int> m_statuses;
+    QMap<QString, int> m_byNumber; ///< the id of the newest e-invoice of each invoice number
 };
 
 } // namespace vestar::sandbox

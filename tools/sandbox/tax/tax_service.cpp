@@ -53,11 +53,15 @@ void TaxService::writeSettings() const {
 
 Reply TaxService::serve(const HttpMessage& message) {
     const XmlElement request = XmlDocument::fromBytes(message.body).root().required("Body/*");
+    if (arriving)
+        arriving(request.localName());
     if (request.is("EchoRequest"))
         return {inEnvelope(XmlWriter().addTag("EchoResponse", request.text(), {{"xmlns", request.namespaceUri()}}))};
 
     received.append({message.startLine.split(' ').value(1), message.body});
-    return nextReply ? *std::exchange(nextReply, {}) : answer(request, message.body);
+    Reply reply = nextReply ? *std::exchange(nextReply, {}) : answer(request, message.body);
+    reply.after = std::max(reply.after, answerAfter);
+    return reply;
 }
 
 Reply TaxService::answer(const XmlElement& request, const QByteArray& envelope) const {

@@ -25,6 +25,10 @@ public:
     QList<Request> received; ///< without the echoes
     /// Given, once, in place of the answer to the next request that is no echo.
     std::optional<Reply> nextReply;
+    /// Hears each request, the echoes too, by its root element, before it is answered.
+    std::function<void(const QString& request)> arriving;
+    /// How long each answer to a request that is no echo waits.
+    std::chrono::milliseconds answerAfter{0};
 
 private:
     Reply serve(const HttpMessage& request);

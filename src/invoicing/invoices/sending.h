@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/schema/table.h"
+#include "platform/sql/sql.h"
+#include "platform/values/record.h"
+
+#include <QDateTime>
+
+namespace vestar {
+
+/// The requests about one invoice to one outside service that keeps what it gets: the tax authority ("fiscal") or
+/// the e-invoice service ("einvoice"). One row for each invoice and service.
+struct InvSending : Table {
+    InvSending();
+    Text invguid{this, "invguid", 32, {.caption = "Račun"}}; ///< the invoice's `cguid`
+    Text service{this, "service", 10, {.caption = "Servis"}};
+    Text claimant{this, "claimant", 80, {.caption = "Šalje"}}; ///< the workstation whose request is under way
+    DateTime claimedat{this, "claimedat", {.caption = "Preuzeto"}};
+    DateTime leftat{this, "leftat", {.caption = "Poslano"}}; ///< when the last request left
+    DateTime answeredat{this, "answeredat", {.caption = "Odgovoreno"}};
+    Memo request{this, "request", {.caption = "Zahtjev"}}; ///< what left last, as it left
+};
+
+extern const InvSending invsending;
+
+/// A request about the invoice of `invguid` left, no answer to it was stored, and nobody is sending it now: its
+/// workstation was stopped on the way.
+bool isInterrupted(const QString& service, const QString& invguid);
+
+/// One request about a stored invoice to a service that must get it once. What may have left is stored before it
+/// leaves, and the invoice goes again only as the service allows: the caller asks `mayHaveReached()` and then sends a
+/// late delivery of the same record, or asks the service first.
+///
+///     InvoiceSending sending("fiscal", head);
+///     if (sending.claim() != InvoiceSending::Claim::Taken) ...        // another workstation is sending it
+///     sending.leaving(request, {{invhead.fisseccode, code}, ...});   // committed before the request leaves
+///     ... post ...
+///     sending.answered({{invhead.fisjir, jir}});
+///
+/// A workstation that is killed at any step leaves the invoice as the last committed step says: not claimed, claimed
+/// by nobody once the claim has run out (`invoice.sendinglease` seconds, 300 unless set), or left and unanswered.
+class InvoiceSending {
+public:
+    enum class Claim { Taken, Elsewhere };
+
+    /// `invoice` is the stored header, of which its `uq_id` and `cguid` are read.
+    InvoiceSending(const QString& service, const Record& invoice);
+    /// Gives back a claim that is still held: a request that left stays unanswered.
+    ~InvoiceSending();
+    InvoiceSending(const InvoiceSending&) = delete;
+    InvoiceSending& operator=(const InvoiceSending&) = delete;
+
+    /// Takes the invoice for this workstation, in a committed transaction that holds the invoice's row, so that of
+    /// two workstations only one takes it; Elsewhere while another's claim runs. Reads the stored invoice anew, as
+    /// another workstation may have stored its answer since it was read. Throws Error when the invoice is gone.
+    Claim claim();
+    /// The stored header as claim() read it.
+    const Record& invoice() const { return m_invoice; }
+    /// An earlier request left and no answer to it was stored: the service may hold it.
+    bool mayHaveReached() const;
+    /// What that request was, and when it left.
+    QByteArray earlierRequest() const;
+    QDateTime earlierLeft() const;
+
+    /// Stores in its own committed transaction that `request` leaves now, with `fields` on the invoice past its lock.
+    void leaving(const QByteArray& request, const Record& fields);
+    /// Stores `fields` on the invoice, and that the answer came, and gives the claim back, in one transaction, which
+    /// `alongside` joins when it is given.
+    void answered(const Record& fields, const std::function<void()>& alongside = {});
+    /// The request is known not to have left: the earlier state comes back, with `fields` on the invoice.
+    void notLeft(const Record& fields);
+
+private:
+    Sql ofThis() const;
+    void update(const Record& sending, const Record& fields);
+    void release() noexcept;
+
+    QString m_service;
+    qint64 m_key;
+    QString m_guid;
+    Record m_invoice;
+    Record m_earlier; ///< the stored row as claim() found it
+    Record m_sending; ///< as it is stored now
+    bool m_held = false;
+};
+
+} // namespace vestar

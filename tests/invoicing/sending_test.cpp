@@ -1,0 +1,204 @@
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "invoicing/invoices/fiscalisation.h"
+#include "invoicing/invoices/model.h"
+#include "invoicing/invoices/samples.h"
+#include "invoicing/invoices/sending.h"
+#include "invoicing/invoices/tables.h"
+#include "platform/environment/clock.h"
+#include "platform/sql/select.h"
+#include "platform/xml/xml_document.h"
+#include "sandbox/einvoice/einvoice_service.h"
+#include "sandbox/tax/tax_service.h"
+#include "support/both_engines.h"
+#include "support/customs.h"
+#include "support/test_support.h"
+#include "support/workstation.h"
+
+#include <QElapsedTimer>
+
+namespace vestar {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+/// A cash invoice of the sample office, and the services that it goes to, with a second workstation beside.
+struct Sending : BothEngines {
+    void prepare() override {
+        office.emplace(OfficeOptions{.location = location()});
+        customs.emplace(*office);
+        tax.emplace(credentials);
+        tax->writeSettings();
+        einvoices.emplace(credentials);
+        einvoices->writeSettings();
+        app().ou.accntcode = "ZG1";
+        app().device.fisdevcode = "2";
+        newInvoice();
+    }
+
+    /// Another one, which the services have not seen yet.
+    void newInvoice() {
+        tax->received.clear();
+        einvoices->received.clear();
+        einvoices->documents.clear();
+        invoice = storeInvoice("GOT",
+                               {{{invitem.amounts.tekst, QString("Carinsko posredovanje")},
+                                 {invitem.amounts.iznbp, 10_d},
+                                 {invitem.amounts.por_stopa, 25_d}}},
+                               {{invhead.fispaycode, QString("G")}});
+        number = invoice[invhead.docrefnum];
+    }
+
+    Record stored() const { return select(invhead).where(equals(invhead.docrefnum, number)).first(db()).value(); }
+    Record key() const { return {{invhead.uq_id.name, invoice[invhead.uq_id]}}; }
+
+    /// A second workstation that does the job and is killed when `step` arrives at a service: the name of a
+    /// request, or "answered", when it has had the answer to its request but the test holds the invoice, so that it
+    /// cannot store it.
+    void killAt(const QString& job, const QString& step) {
+        Workstation workstation(*office, {job, number});
+        std::optional<Transaction> holding;
+        const auto arriving = [&](const QString& request) {
+            if (request == step) {
+                workstation.kill();
+            } else if (step == "answered" && (request == "RacunZahtjev" || request == "/eracun/slanje")) {
+                holding.emplace(db());
+                lockRows(db(), invhead, equals(invhead.uq_id, invoice[invhead.uq_id]));
+            }
+        };
+        tax->arriving = arriving;
+        einvoices->arriving = [&](const QByteArray& path) { arriving(QString::fromUtf8(path)); };
+        QElapsedTimer answered;
+        workstation.runUntil([&] {
+            if (holding && !answered.isValid())
+                answered.start();
+            return answered.isValid() && answered.elapsed() > 1500;
+        });
+        workstation.kill();
+        workstation.waitForFinished();
+        holding.reset();
+        tax->arriving = {};
+        einvoices->arriving = {};
+        // What the killed workstation claimed has run out by the time it is started again.
+        setNow(QDateTime::currentDateTime().addSecs(3600));
+    }
+
+    /// "NakDost ZastKod" of each invoice that the tax authority got.
+    QStringList fiscalRequests() const {
+        QStringList sent;
+        for (const auto& request : tax->received) {
+            const XmlElement racun = XmlDocument::fromBytes(request.envelope).find("Racun");
+            sent << racun.text("NakDost") + " " + racun.text("ZastKod");
+        }
+        return sent;
+    }
+
+    sandbox::Credentials credentials{"credentials"};
+    std::optional<Office> office;
+    std::optional<Customs> customs;
+    std::optional<sandbox::TaxService> tax;
+    std::optional<sandbox::EInvoiceService> einvoices;
+    Record invoice;
+    QString number;
+};
+ON_BOTH_ENGINES(Sending);
+
+// Whatever the moment of the kill, the authority gets one record of the invoice, and the invoice keeps the code that
+// the record carries.
+TEST_P(Sending, AFiscalisationKilledAtAnyStepIsFinishedAsALateDeliveryOfTheSameRecord) {
+    const struct {
+        const char* step;
+        bool left;
+    } steps[] = {{"EchoRequest", false}, {"RacunZahtjev", true}, {"answered", true}};
+    for (const auto& [step, left] : steps) {
+        SCOPED_TRACE(step);
+        newInvoice();
+        killAt("fiscalise", step);
+        const Record killed = stored();
+        EXPECT_EQ(killed[invhead.fisjir], "");
+        EXPECT_EQ(QString(killed[invhead.fisseccode]).size(), left ? 32 : 0);
+        EXPECT_EQ(killed[invhead.docislocked], left);
+        if (left) {
+            // It shows that it awaits late delivery, and it cannot be deleted, so its number is never given again.
+            DataSession session;
+            InvoiceModel model(session, invoiceSources());
+            ASSERT_TRUE(model.dataRead(invhead, key()));
+            EXPECT_EQ(model.cursor(invhead)[invhead.fisdelayeddelivery], true);
+            EXPECT_FALSE(model.dataDelete(invhead, key()));
+            EXPECT_EQ(model.lastError(), "Račun je zaključan, pa se više ne može mijenjati.");
+        }
+
+        fiscaliseStoredInvoice(key(), false);
+        const Record done = stored();
+        const QString code = done[invhead.fisseccode];
+        EXPECT_EQ(QString(done[invhead.fisjir]).size(), 36);
+        EXPECT_EQ(done[invhead.fisdelayeddelivery], left);
+        if (left)
+            EXPECT_THAT(fiscalRequests(), ElementsAre("false " + code, "true " + code));
+        else
+            EXPECT_THAT(fiscalRequests(), ElementsAre("false " + code));
+    }
+}
+
+TEST_P(Sending, OfTwoCashiersWhoFiscaliseOneInvoiceAtOnceOnlyOneSendsIt) {
+    tax->answerAfter = 4s;
+    Workstation other(*office, {"fiscalise", number});
+    other.runUntil([&] { return !tax->received.isEmpty(); });
+
+    script().expectMessage(
+        QString("Račun %1 upravo se fiskalizira na drugoj radnoj stanici. Njegov JIR bit će prikazan kad stigne.")
+            .arg(number));
+    fiscaliseStoredInvoice(key(), false);
+    EXPECT_TRUE(other.finish()) << other.log();
+    EXPECT_EQ(tax->received.size(), 1);
+    EXPECT_EQ(stored()[invhead.fisjir], other.reported("jir").value(0));
+
+    // Once the JIR is stored, pressing again sends nothing.
+    fiscaliseStoredInvoice(key(), false);
+    EXPECT_EQ(tax->received.size(), 1);
+}
+
+// An e-invoice that may have reached the service is asked for by its number before anything is sent again.
+TEST_P(Sending, AnEInvoiceKilledAfterItLeftIsFoundByItsNumberAndNotSentAgain) {
+    for (const char* step : {"/eracun/slanje", "answered"}) {
+        SCOPED_TRACE(step);
+        newInvoice();
+        killAt("einvoice", step);
+        EXPECT_EQ(stored()[invhead.docislocked], true);
+        EXPECT_EQ(stored()[invhead.einvoiceid], "");
+
+        DataSession session;
+        InvoiceModel model(session, invoiceSources());
+        ASSERT_TRUE(model.dataRead(invhead, key()));
+        model.sendEInvoice();
+        EXPECT_EQ(einvoices->documents.size(), 1);
+        EXPECT_EQ(einvoices->received.last().path, "/eracun/status-po-broju");
+        EXPECT_EQ(einvoices->received.last().fields.value("InvoiceNumber").toString(), number);
+        EXPECT_FALSE(isEmpty(stored()[invhead.einvoiceid]));
+        EXPECT_EQ(stored()[invhead.einvstat], "30");
+    }
+}
+
+TEST_P(Sending, AnEInvoiceThatTheServiceNeverGotGoesAgainUnchangedWhenTheOperatorSaysSo) {
+    DataSession session;
+    InvoiceModel model(session, invoiceSources());
+    ASSERT_TRUE(model.dataRead(invhead, key()));
+    einvoices->lose = true;
+    EXPECT_THROW(model.sendEInvoice(), Error);
+    EXPECT_EQ(stored()[invhead.docislocked], true);
+    const QByteArray first = select(invsending).columns({invsending.request}).value(db()).text().toUtf8();
+
+    // Not sent again unless the operator says so.
+    script().answer("nije zaprimio", " Ne ");
+    model.sendEInvoice();
+    EXPECT_TRUE(einvoices->documents.isEmpty());
+    script().answer("nije zaprimio", " Da ");
+    model.sendEInvoice();
+    ASSERT_EQ(einvoices->documents.size(), 1);
+    EXPECT_EQ(einvoices->documents.first(), first);
+    EXPECT_EQ(stored()[invhead.einvoiceid], "812");
+}
+
+} // namespace
+} // namespace vestar
