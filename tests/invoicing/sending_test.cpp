@@ -146,13 +146,18 @@ TEST_P(Sending, OfTwoCashiersWhoFiscaliseOneInvoiceAtOnceOnlyOneSendsIt) {
     Workstation other(*office, {"fiscalise", number});
     other.runUntil([&] { return !tax->received.isEmpty(); });
 
-    script().expectMessage(
-        QString("Račun %1 upravo se fiskalizira na drugoj radnoj stanici. Njegov JIR bit će prikazan kad stigne.")
-            .arg(number));
-    fiscaliseStoredInvoice(key(), false);
+    // This one waits for the other's JIR, and then shows it.
+    DataSession session;
+    InvoiceModel model(session, invoiceSources());
+    ASSERT_TRUE(model.dataRead(invhead, key()));
+    EXPECT_TRUE(model.doFiskal(false));
+    EXPECT_TRUE(script().noticed(
+        QString("Račun %1 upravo se fiskalizira na drugoj radnoj stanici. Čeka se njegov JIR.").arg(number)));
+    EXPECT_EQ(QString(model.cursor(invhead)[invhead.fisjir]).size(), 36);
     EXPECT_TRUE(other.finish()) << other.log();
     EXPECT_EQ(tax->received.size(), 1);
     EXPECT_EQ(stored()[invhead.fisjir], other.reported("jir").value(0));
+    EXPECT_EQ(model.cursor(invhead)[invhead.fisjir], stored()[invhead.fisjir]);
 
     // Once the JIR is stored, pressing again sends nothing.
     fiscaliseStoredInvoice(key(), false);

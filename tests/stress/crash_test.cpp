@@ -1,5 +1,13 @@
 #include "data/database/db.h"
 #include "invoicing/cash_desk/closing.h"
+#include "invoicing/invoices/fiscalisation.h"
+#include "invoicing/invoices/model.h"
+#include "invoicing/invoices/sending.h"
+#include "invoicing/invoices/tables.h"
+#include "platform/environment/clock.h"
+#include "platform/xml/xml_document.h"
+#include "sandbox/einvoice/einvoice_service.h"
+#include "sandbox/tax/tax_service.h"
 #include "stored.h"
 #include "support/both_engines.h"
 #include "support/workstation.h"
@@ -108,6 +116,72 @@ TEST_P(Crash, WhileClosingTheCashDeskBooksEachInvoiceOnce) {
     // What a killed closing left is taken by the next, and nothing twice.
     closeCashDesks(closingOfTheseDays());
     expectCashBookedOnce(true);
+}
+
+/// Whatever the tax authority and the e-invoice service got of an invoice, the invoice shows: the authority's records
+/// of one invoice all carry the code that it keeps, and one of them at most is no late delivery; the service holds one
+/// document of it at most, and it is locked.
+void expectEachInvoiceReachedEachServiceOnce(const sandbox::TaxService& tax,
+                                             const sandbox::EInvoiceService& einvoices) {
+    std::map<QString, QStringList> records;
+    for (const auto& request : tax.received) {
+        const XmlElement racun = XmlDocument::fromBytes(request.envelope).find("Racun");
+        records[racun.text("BrRac/BrOznRac") + '/' + racun.text("BrRac/OznPosPr") + '/' + racun.text("BrRac/OznNapUr")]
+            << racun.text("NakDost") + ' ' + racun.text("ZastKod");
+    }
+    for (const auto& [number, sent] : records) {
+        const Record stored = select(invhead).where(equals(invhead.docrefnum, number)).first(db()).value();
+        EXPECT_TRUE(stored[invhead.docislocked]) << qPrintable(number);
+        EXPECT_LE(sent.count("false " + stored[invhead.fisseccode]), 1) << qPrintable(number + ": " + sent.join(", "));
+        EXPECT_EQ(sent.filter(" " + stored[invhead.fisseccode]).size(), sent.size()) << qPrintable(number);
+    }
+    std::set<QString> documents;
+    for (const QByteArray& document : einvoices.documents) {
+        const QString number = XmlDocument::fromBytes(document).find("Invoice").text("ID");
+        EXPECT_TRUE(documents.insert(number).second) << "a second e-invoice of " << qPrintable(number);
+        EXPECT_TRUE(select(invhead)
+                        .columns({invhead.docislocked})
+                        .where(equals(invhead.docrefnum, number))
+                        .value(db())
+                        .logical())
+            << qPrintable(number);
+    }
+}
+
+TEST_P(Crash, WhileFiscalisingAndSendingEInvoicesEachInvoiceReachesEachServiceOnce) {
+    const sandbox::Credentials credentials("credentials");
+    sandbox::TaxService tax(credentials);
+    tax.writeSettings();
+    sandbox::EInvoiceService einvoices(credentials);
+    einvoices.writeSettings();
+    for (int round = rounds(3, 50); round > 0; --round) {
+        tally.trial([&] {
+            Workstation workstation(*office, {"churn-sending"});
+            killAtRandom(workstation, "sent");
+            expectEachInvoiceReachedEachServiceOnce(tax, einvoices);
+        });
+    }
+    // Once the killed workstation's claims have run out, each invoice is finished as the services allow.
+    setNow(QDateTime::currentDateTime().addSecs(3600));
+    for (const Record& head : select(invhead).where(equals(invhead.payincash, true)).rows(db())) {
+        const Record key{{invhead.uq_id.name, head[invhead.uq_id]}};
+        fiscaliseStoredInvoice(key, false);
+        // The operator is asked only about a document that left and that the service says it never got.
+        const bool held = std::ranges::any_of(einvoices.documents, [&](const QByteArray& document) {
+            return XmlDocument::fromBytes(document).find("Invoice").text("ID") == head[invhead.docrefnum];
+        });
+        if (!held && isInterrupted("einvoice", head[invhead.cguid]))
+            script().answer("nije zaprimio", " Da ");
+        DataSession session;
+        InvoiceModel model(session, invoiceSources());
+        ASSERT_TRUE(model.dataRead(invhead, key));
+        model.sendEInvoice();
+    }
+    expectEachInvoiceReachedEachServiceOnce(tax, einvoices);
+    EXPECT_EQ(select(invhead)
+                  .where(equals(invhead.payincash, true) && (isBlank(invhead.fisjir) || isBlank(invhead.einvoiceid)))
+                  .count(db()),
+              0);
 }
 
 TEST_P(Crash, WhileStoringRepliesLosesAndRepeatsNone) {

@@ -12,6 +12,7 @@
 //                              save
 //   bill COUNT      stores cash invoices, receipts and vouchers typed by hand, one of each at a time
 //   close COUNT     closes the cash desk over these days, as often
+//   churn-sending   stores cash invoices, fiscalises each and sends it as an e-invoice, until it is killed
 //   fiscalise NUMBER  fiscalises the stored invoice, and reports its JIR
 //   einvoice NUMBER   sends the stored invoice as an e-invoice, and reports its id
 //   churn-closing   stores cash invoices, a receipt and a voucher, and closes the cash desk over them, until it is
@@ -140,6 +141,19 @@ bool close(int count) {
     }
 }
 
+[[noreturn]] void churnSending() {
+    // The authority takes only invoices numbered with their device.
+    app().device.fisdevcode = "2";
+    while (true) {
+        const QString number = billInCash();
+        report("invoice " + number);
+        fiscalise(number);
+        report("fiscalised " + number);
+        sendAsEInvoice(number);
+        report("sent " + number);
+    }
+}
+
 bool work(const QString& job, const QString& argument, const QString& more, const QString& extra) {
     if (job == "send")
         return sendG2b({{transitApplication}, QString::fromUtf8(readFile(argument))}) == SendOutcome::Accepted;
@@ -157,6 +171,8 @@ bool work(const QString& job, const QString& argument, const QString& more, cons
         return close(argument.toInt());
     if (job == "churn-closing")
         churnClosing();
+    if (job == "churn-sending")
+        churnSending();
     if (job == "fiscalise" || job == "einvoice") {
         const QString got = job == "fiscalise" ? fiscalise(argument) : sendAsEInvoice(argument);
         report((job == "fiscalise" ? "jir " : "einvoice ") + got);

@@ -93,7 +93,14 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
     InvoiceSending sending("fiscal", head.row());
     const QString number = QString(head[invhead.docrefnum]).trimmed();
     if (sending.claim() == InvoiceSending::Claim::Elsewhere) {
-        tell(QString("Račun %1 upravo se fiskalizira na drugoj radnoj stanici. Njegov JIR bit će prikazan kad stigne.")
+        // The other workstation's answer is awaited for as long as its request may take.
+        notify(QString("Račun %1 upravo se fiskalizira na drugoj radnoj stanici. Čeka se njegov JIR.").arg(number));
+        sending.awaitOther(45s);
+        prompts().clearNotice();
+        head.acceptValues(fiscalFields(sending.invoice()));
+        if (!isEmpty(head[invhead.fisjir]))
+            return true;
+        tell(QString("Račun %1 fiskalizira se na drugoj radnoj stanici, a JIR još nije stigao. Pokušajte kasnije.")
                  .arg(number),
              Question::Icon::Information, "Fiskalizacija");
         return false;

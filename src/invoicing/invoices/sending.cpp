@@ -8,7 +8,10 @@
 #include "platform/sql/select.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSysInfo>
+#include <QTimer>
 
 namespace vestar {
 namespace {
@@ -73,6 +76,21 @@ InvoiceSending::Claim InvoiceSending::claim() {
     m_sending = Record(m_earlier).merge(claim);
     m_held = true;
     return Claim::Taken;
+}
+
+bool InvoiceSending::awaitOther(std::chrono::milliseconds limit) {
+    QElapsedTimer waited;
+    waited.start();
+    bool ended = false;
+    while (!ended && waited.elapsed() < limit.count()) {
+        QEventLoop loop;
+        QTimer::singleShot(250, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        const std::optional<Record> stored = select(invsending).where(ofThis()).first(db());
+        ended = !stored || !isRunning(*stored);
+    }
+    m_invoice = select(invhead).where(equals(invhead.uq_id, m_key)).first(db()).value();
+    return ended;
 }
 
 bool InvoiceSending::mayHaveReached() const {

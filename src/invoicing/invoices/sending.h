@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <chrono>
+
 namespace vestar {
 
 /// The requests about one invoice to one outside service that keeps what it gets: the tax authority ("fiscal") or
@@ -54,6 +56,9 @@ public:
     /// two workstations only one takes it; Elsewhere while another's claim runs. Reads the stored invoice anew, as
     /// another workstation may have stored its answer since it was read. Throws Error when the invoice is gone.
     Claim claim();
+    /// After Elsewhere: waits, while the windows keep painting, until the other workstation's claim ends or `limit`
+    /// passes, and reads the stored invoice anew. True when the claim ended.
+    bool awaitOther(std::chrono::milliseconds limit);
     /// The stored header as claim() read it.
     const Record& invoice() const { return m_invoice; }
     /// An earlier request left and no answer to it was stored: the service may hold it.
