@@ -115,6 +115,8 @@ TEST_F(EInvoices, AFailedSendingLeavesTheInvoiceUnsentAndAnAnswerThatCannotBeSto
     expectLoggedError("Servis eRačuna je odbio zahtjev");
     list.press("->eRačun");
     EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.einvoiceid], "");
+    // The service said that it did not take it, so it stays as open as it was.
+    EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.docislocked], false);
     EXPECT_TRUE(statusHistory().isEmpty());
 
     service.nextReply = Reply{R"({"StatusId":30})"};

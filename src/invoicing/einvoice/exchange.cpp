@@ -97,7 +97,12 @@ void InvoiceModel::sendEInvoice() {
     } else {
         document = eInvoiceXml().trimmed();
     }
-    const Record unlocked{{invhead.docislocked, stored[invhead.docislocked]}};
+    // As it is now: printing the document's PDF may have locked it.
+    const Record unlocked{{invhead.docislocked, select(invhead)
+                                                    .columns({invhead.docislocked})
+                                                    .where(equals(invhead.uq_id, stored[invhead.uq_id]))
+                                                    .value(db())
+                                                    .logical()}};
     const Record locked{{invhead.docislocked, true}};
     sending.leaving(document, locked);
     head.acceptValues(locked);
