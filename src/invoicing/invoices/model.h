@@ -32,17 +32,20 @@ public:
 
     /// Fiscalises the current invoice with the tax authority's test or production service, as the firm's `infisfrom`
     /// decides, unless it is paid by transaction account, has no payment code or already has its JIR. The security
-    /// code and the JIR that come back are stored on it, past the lock, and lock it; a code without a JIR marks it for
-    /// late delivery. A failure is shown; when what came back cannot be stored, the operator is shown it and told so.
-    /// True when the invoice now has its JIR.
+    /// code and the lock are stored on it, past the lock, before the request leaves, and the JIR when it comes; a code
+    /// without a JIR marks it for late delivery, and an invoice that has a code goes only as a late delivery of that
+    /// record. While another workstation fiscalises it, its JIR is awaited. A failure is shown; when what came back
+    /// cannot be stored, the operator is shown it and told so. True when the invoice now has its JIR.
     bool doFiskal(bool delayedDelivery);
 
     /// The e-invoice of the current invoice, with the PDF of a print made for it; also left in "einvoice_test.xml"
     /// and "einvoice_test1.xml".
     QByteArray eInvoiceXml();
     /// Sends the current invoice to the e-invoice service with the firm's account, unless it has been sent already.
-    /// The answer is kept in its history, and its id and status go onto the invoice past the lock, locking it. A
-    /// failure throws Error and leaves it unsent; an answer that cannot be stored on it is told to the operator.
+    /// It is locked, and its document stored, before the document leaves. The answer is kept in its history, and its
+    /// id and status go onto the invoice past the lock. A refusal throws Error and leaves it unsent; one that may have
+    /// reached the service is first asked for by its number, and goes again, unchanged, only when the service never
+    /// got it and the operator says so. An answer that cannot be stored on it is told to the operator.
     void sendEInvoice();
     /// Asks the service for the status of the current invoice's e-invoice, and keeps it in the same way.
     void reloadEInvoice();
