@@ -25,7 +25,7 @@ struct CashDesk : Invoices {
 
     /// Saves a voucher through the model, as the editor or the closing does, and answers its number; "" when refused.
     static QString saveVoucher(const QString& type, const QString& unit, const QString& number = {},
-                               const QString& desk = "B001") {
+                               const QString& desk = "B001", const QDate& date = {}) {
         DataSession session;
         VoucherModel model(session, voucherSources());
         model.dataAdd();
@@ -34,6 +34,8 @@ struct CashDesk : Invoices {
                                {blgprom.blgcode, desk},
                                {blgprom.docrefnum, number},
                                {blgprom.amount, 10_d}});
+        if (date.isValid())
+            model.cursor().set(blgprom.docdate, date);
         if (!model.dataSave()) {
             lastRefusal = model.lastError();
             return {};
@@ -95,6 +97,14 @@ TEST_F(CashDesk, EachTypeOfVoucherCountsWithinItsCashDeskAndBusinessUnit) {
     EXPECT_EQ(saveVoucher("UPL", "ZG1", "2/2026"), "");
     EXPECT_THAT(lastRefusal, Holds("2/2026"));
     EXPECT_EQ(saveVoucher("UPL", "ZG2", "2/2026"), "2/2026");
+}
+
+TEST_F(CashDesk, AVoucherDatedBackTakesTheNextNumberOfItsYear) {
+    EXPECT_EQ(saveVoucher("UPL", "ZG1"), "1/2026");
+    setNow(QDateTime(QDate(2027, 1, 4), QTime(8, 0)));
+    EXPECT_EQ(saveVoucher("UPL", "ZG1"), "1/2027");
+    EXPECT_EQ(saveVoucher("UPL", "ZG1", {}, "B001", {2026, 12, 31}), "2/2026");
+    EXPECT_EQ(saveVoucher("UPL", "ZG1"), "2/2027");
 }
 
 TEST_F(CashDesk, AVoucherThatCannotBeNumberedIsNotSavedAndTheOperatorIsToldWhy) {

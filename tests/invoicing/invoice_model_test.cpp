@@ -20,8 +20,9 @@ namespace vestar {
 namespace {
 
 // The restart of the operators' page on numbering, with the year in the number so that it stays unique.
-const QString yearly = "ALLTRIM(STR(IIF(YEAR(loLast.docdate) = YEAR(DATE()), VAL(loLast.docrefnum) + 1, 1)))"
-                       " + '/' + STR(YEAR(DATE()), 4)";
+const QString yearly =
+    "ALLTRIM(STR(IIF(YEAR(loLast.docdate) = YEAR(ca__invhead.docdate), VAL(loLast.docrefnum) + 1, 1)))"
+    " + '/' + STR(YEAR(ca__invhead.docdate), 4)";
 
 struct InvoiceData : testing::Test {
     Office office;
@@ -36,9 +37,11 @@ struct InvoiceData : testing::Test {
     }
 
     /// A new invoice of the type, saved: its number, or why it was refused.
-    QString save(const QString& type) {
+    QString save(const QString& type, const QDate& date = {}) {
         model.dataAdd();
         head.set(invhead.doctype, type);
+        if (date.isValid())
+            head.set(invhead.docdate, date);
         head.set(invhead.fltgroup,
                  select(invtypes).columns({invtypes.invgroup}).where(equals(invtypes.sifra, type)).value(db()).text());
         return model.dataSave() ? head[invhead.docrefnum] : model.lastError();
@@ -134,6 +137,17 @@ TEST_F(InvoiceData, TheStarterTypesNumberInOneSequence) {
     EXPECT_EQ(save("VIR"), "1/ZG1/2");
     EXPECT_EQ(save("GRA"), "2/ZG1/2");
     EXPECT_EQ(save("GOT"), "3/ZG1/2");
+}
+
+// In January an invoice dated back into December follows December's, and January's own go on undisturbed.
+TEST_F(InvoiceData, AnInvoiceDatedBackTakesTheNextNumberOfItsYear) {
+    EXPECT_EQ(save("VIR"), "1/ZG1/2");
+    setNow(QDateTime(QDate(2027, 1, 4), QTime(8, 0)));
+    EXPECT_EQ(save("VIR"), "1/ZG1/2");
+    EXPECT_EQ(save("VIR", QDate(2026, 12, 31)), "2/ZG1/2");
+    EXPECT_EQ(save("GOT"), "2/ZG1/2");
+    EXPECT_EQ(stored("2/ZG1/2")[invhead.docdate], QDate(2026, 12, 31));
+    EXPECT_EQ(select(invhead).where(equals(invhead.docrefnum, "2/ZG1/2")).count(db()), 2);
 }
 
 TEST_F(InvoiceData, ReversingTwiceLeavesTheInvoiceAsItWas) {

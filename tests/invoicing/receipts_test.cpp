@@ -69,6 +69,22 @@ TEST_F(Receipts, AReceiptIsMadeOutByTheOfficeNumberedByItsTypeAndAddsUpItsLines)
     EXPECT_EQ(storedReceipts().last()[rcphead.docrefnum], "2/2026");
 }
 
+TEST_F(Receipts, AReceiptDatedBackTakesTheNextNumberOfItsYear) {
+    const auto save = [](const QDate& date) {
+        DataSession session;
+        ReceiptModel model(session, receiptSources());
+        model.dataAdd();
+        model.cursor().set(rcphead.docdate, date);
+        model.cursor(rcpitem).assign({{line.tekst, "Posredovanje"}, {line.iznbp, 20_d}, {line.iznos, 20_d}});
+        return model.dataSave() ? model.cursor()[rcphead.docrefnum] : model.lastError();
+    };
+    EXPECT_EQ(save({2026, 12, 30}), "1/2026");
+    setNow(QDateTime(QDate(2027, 1, 4), QTime(8, 0)));
+    EXPECT_EQ(save({2027, 1, 4}), "1/2027");
+    EXPECT_EQ(save({2026, 12, 31}), "2/2026");
+    EXPECT_EQ(save({2027, 1, 4}), "2/2027");
+}
+
 TEST_F(Receipts, AReceiptWithOnlyAnEmptyLineIsNotSaved) {
     const Screen editor = newReceipt().fill("customername", "Transporti d.o.o.");
     editor.focus("grid1");

@@ -39,10 +39,31 @@ void holdScope(Database& database, const NumberingScope& scope, const Record& ro
     database.query(counterIncrement(database.dialect(), "#" + digest.toBase64().left(19)));
 }
 
+// A document not dated yet is dated on the day it is saved.
+int yearOf(const NumberingScope& scope, const Record& row) {
+    const QDate date = row.value(scope.date.name).date();
+    return date.isValid() ? date.year() : today().year();
+}
+
+Sql inYear(const DeclaredColumn& date, int year) {
+    return atLeast(date, QDate(year, 1, 1)) && lessThan(date, QDate(year + 1, 1, 1));
+}
+
+// A document dated back into last year follows last year's newest, and the year's own sequence goes on without it.
+// The first document of a year follows the newest of the years before, for sequences that do not restart.
 Record newestInScope(Database& database, const NumberingScope& scope, const Record& row) {
-    const auto newest =
-        select(scope.table).where(inScope(scope, row)).orderByDescending(scope.table.uq_id).limit(1).first(database);
-    return withoutSecrets(scope.table, newest.value_or(scope.table.blankRow()));
+    const int year = yearOf(scope, row);
+    const auto newest = [&](const Sql& dated) {
+        return select(scope.table)
+            .where(inScope(scope, row) && dated)
+            .orderByDescending(scope.table.uq_id)
+            .limit(1)
+            .first(database);
+    };
+    std::optional<Record> found = newest(inYear(scope.date, year));
+    if (!found)
+        found = newest(lessThan(scope.date, QDate(year, 1, 1)));
+    return withoutSecrets(scope.table, found.value_or(scope.table.blankRow()));
 }
 
 } // namespace
@@ -75,12 +96,8 @@ void takeNumber(Database& database, const NumberingScope& scope, Record& row, co
             QString("Broj %1 dulji je od %2 znakova, pa dokument nije spremljen.").arg(number).arg(scope.number.width),
             Error::refused);
     Sql others = inScope(scope, row) && equals(scope.number, number);
-    if (scope.year) {
-        // A document not dated yet is dated on the day it is saved.
-        const QDate date = row.value(scope.year->name).date();
-        const int year = date.isValid() ? date.year() : today().year();
-        others = others && atLeast(*scope.year, QDate(year, 1, 1)) && lessThan(*scope.year, QDate(year + 1, 1, 1));
-    }
+    if (scope.uniqueWithinYear)
+        others = others && inYear(scope.date, yearOf(scope, row));
     if (const Value key = row.value(scope.table.uq_id.name); !key.isNull() && key.integer() > 0)
         others = others && notEquals(scope.table.uq_id, key);
     if (select(scope.table).where(others).exists(database))

@@ -8,14 +8,15 @@ class Database;
 
 /// The stored documents that share one sequence of numbers: the rows of `table` whose `keys` hold the values of the
 /// document being numbered (a receipt's group, an invoice's group and business unit, a voucher's cash desk, business
-/// unit and type). `number` is the column that receives the number. With a `year`, a date column, a number must be
-/// unique only among the documents of the same year, so that a sequence that restarts each year may give last
-/// year's numbers again, as numbers of the form number/premises/device do.
+/// unit and type). `number` is the column that receives the number, `date` the document's date. With
+/// `uniqueWithinYear`, a number must be unique only among the documents of the same year, so that a sequence that
+/// restarts each year may give last year's numbers again, as numbers of the form number/premises/device do.
 struct NumberingScope {
     const Table& table;
     const DeclaredColumn& number;
     std::vector<const DeclaredColumn*> keys;
-    const DeclaredColumn* year = nullptr;
+    const DeclaredColumn& date;
+    bool uniqueWithinYear = false;
 };
 
 /// Evaluates a numbering expression as operators write it (docs/numbering.md): each part between "<<" and ">>" is
@@ -29,10 +30,12 @@ QString evaluateNumbering(const QString& expression, const Record& names);
 /// Gives `row` its number in the scope; call it from a model's `numberRow`, inside the transaction of the save. It
 /// holds the scope until that transaction ends, so that two workstations saving at once never draw one number and a
 /// save that fails has drawn none. A row whose number is empty gets `expression`'s, evaluated with `names`, with the
-/// newest stored document of the scope (highest `uq_id`) as `loLast`, a blank row of the table when there is none,
-/// and with the row itself under the table's cursor alias (`ca__invhead`); a number that the row already holds, typed
-/// or made, is only checked. Throws Error::refused, with words for the operator, for an empty result, a number too long
-/// for its column and a number that another document of the scope holds; ParseError for a faulty expression.
+/// newest stored document of the scope (highest `uq_id`) dated in the row's year as `loLast`: when that year has none
+/// yet, the newest dated before it, and a blank row of the table when there is none at all. A row not dated yet counts
+/// as dated today. The row itself is under the table's cursor alias (`ca__invhead`). A number that the row already
+/// holds, typed or made, is only checked. Throws Error::refused, with words for the operator, for an empty result, a
+/// number too long for its column and a number that another document of the scope holds; ParseError for a faulty
+/// expression.
 void takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
                 const Record& names = {});
 

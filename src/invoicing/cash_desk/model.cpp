@@ -12,7 +12,7 @@ namespace vestar {
 namespace {
 
 const NumberingScope voucherNumbers{
-    blgprom, blgprom.docrefnum, {&blgprom.blgcode, &blgprom.ouaccntcode, &blgprom.doctype}};
+    blgprom, blgprom.docrefnum, {&blgprom.blgcode, &blgprom.ouaccntcode, &blgprom.doctype}, blgprom.docdate};
 
 /// The expression and the print form of each kind of voucher, by the first three letters of its type.
 struct VoucherKind {

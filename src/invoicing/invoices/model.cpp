@@ -22,9 +22,9 @@ namespace {
 
 // Invoice numbers begin again each year, so a number is unique within its year.
 const NumberingScope invoiceNumbers{
-    invhead, invhead.docrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, &invhead.docdate};
+    invhead, invhead.docrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, invhead.docdate, true};
 const NumberingScope postingNoticeNumbers{
-    invhead, invhead.okdocrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, &invhead.docdate};
+    invhead, invhead.okdocrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, invhead.docdate, true};
 
 const QString nationalCurrency = "HRK";
 

@@ -24,12 +24,12 @@ struct Slips : Table {
 };
 const Slips slips;
 
-const NumberingScope slipScope{slips, slips.docrefnum, {&slips.fltgroup, &slips.ouaccntcode}, &slips.docdate};
+const NumberingScope slipScope{slips, slips.docrefnum, {&slips.fltgroup, &slips.ouaccntcode}, slips.docdate, true};
 
 // The yearly restart of docs/numbering.md: the sequence number before the "/" of the newest slip, plus one, while
-// that slip is of this year.
-const QString yearly = "ALLTRIM(STR(IIF(YEAR(loLast.docdate) = YEAR(DATE()), VAL(loLast.docrefnum) + 1, 1)))"
-                       " + '/' + STR(YEAR(DATE()), 4)";
+// that slip is of the year of the one being saved.
+const QString yearly = "ALLTRIM(STR(IIF(YEAR(loLast.docdate) = YEAR(ca__slips.docdate), VAL(loLast.docrefnum) + 1, 1)))"
+                       " + '/' + STR(YEAR(ca__slips.docdate), 4)";
 // The same in its two steps: the stored group is put in as text first.
 const QString grouped =
     "'<<typedata.prefix + ALLTRIM(ca__slips.fltgroup)>>-' + PADL(ALLTRIM(STR(VAL(SUBSTR(loLast.docrefnum, 6)) + 1)), 3, '0')";
@@ -152,6 +152,43 @@ TEST_P(DocumentNumbers, RestartEachYearFromABlankLastDocumentPerScope) {
     EXPECT_EQ(save(slip("F1"), premises), "1/ZG/1");
     EXPECT_EQ(save(Record(slip("F1")).set(slips.docrefnum, "1/ZG/1")),
               "Broj 1/ZG/1 već ima drugi dokument, pa ovaj nije spremljen.");
+}
+
+TEST_P(DocumentNumbers, ADocumentDatedBackTakesTheNextNumberOfItsOwnYear) {
+    // Numbers without the year, as fiscalised invoices have them, and one sequence that never restarts.
+    const QString premises =
+        "ALLTRIM(STR(IIF(YEAR(loLast.docdate) = YEAR(ca__slips.docdate), VAL(loLast.docrefnum) + 1,"
+        " 1))) + '/ZG/1'";
+    const QString running = "'R' + PADL(ALLTRIM(STR(VAL(SUBSTR(loLast.docrefnum, 2)) + 1)), 4, '0')";
+    for (const QString group : {"F1", "F2"}) {
+        save(Record(slip(group)).set(slips.docdate, QDate(2026, 12, 30)), premises);
+        save(Record(slip(group)).set(slips.docdate, QDate(2026, 12, 30)), premises);
+    }
+    save(Record(slip("R1")).set(slips.docdate, QDate(2026, 12, 30)), running);
+    setNow(QDateTime(QDate(2027, 1, 4), QTime(8, 0)));
+    save(slip("F2"), premises);
+    const struct {
+        const char* group;
+        QDate date;
+        const char* expression; // null for the year's own numbers
+        const char* number;
+    } cases[] = {
+        {"F1", {2027, 1, 4}, nullptr, "1/ZG/1"},
+        {"F1", {2026, 12, 31}, nullptr, "3/ZG/1"},
+        {"F1", {2027, 1, 4}, nullptr, "2/ZG/1"},
+        {"F1", {2026, 12, 31}, nullptr, "4/ZG/1"},
+        {"F2", {2026, 12, 31}, nullptr, "3/ZG/1"},
+        {"F2", {2027, 1, 5}, nullptr, "2/ZG/1"},
+        // A year that has none yet follows the years before it, whatever came after.
+        {"F2", {2025, 6, 1}, nullptr, "1/ZG/1"},
+        {"R1", {2027, 1, 4}, "running", "R0002"},
+        {"R1", {2027, 1, 4}, "running", "R0003"},
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(save(Record(slip(expected.group)).set(slips.docdate, expected.date),
+                       expected.expression ? running : premises),
+                  QString(expected.number))
+            << expected.group << " " << qPrintable(expected.date.toString(Qt::ISODate));
 }
 
 TEST_P(DocumentNumbers, NeverStoreANumberThatTheScopeHolds) {
