@@ -4,8 +4,11 @@
 #include "invoicing/einvoice/tables.h"
 #include "master/partners/tables.h"
 #include "platform/crypto/sealed.h"
+#include "platform/environment/resources.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
+#include "platform/xml/xml_document.h"
+#include "platform/xml/xml_schema.h"
 #include "sandbox/einvoice/einvoice_service.h"
 
 #include <QRegularExpression>
@@ -70,15 +73,16 @@ TEST_F(EInvoices, TheSentDocumentIsAUblInvoiceInItsCurrencyWithItsOwnPdf) {
     EXPECT_EQ(read("//cac:LegalMonetaryTotal/cbc:PayableAmount"), "137.50");
     EXPECT_EQ(read("//cac:LegalMonetaryTotal/cbc:PayableAmount/@currencyID"), "EUR");
     EXPECT_EQ(read("count(//@currencyID[. != 'EUR'])"), "0");
-    // The 0 % subtotal first, with no tax and no rate.
+    // The 0 % subtotal first, with its tax of nothing and no rate.
     EXPECT_EQ(read("count(/*/*/*/i:Invoice/cac:TaxTotal/cac:TaxSubtotal)"), "2");
     EXPECT_EQ(read("/*/*/*/i:Invoice/cac:TaxTotal/cac:TaxSubtotal[1]/cbc:TaxableAmount"), "12.50");
-    EXPECT_EQ(read("count(/*/*/*/i:Invoice/cac:TaxTotal/cac:TaxSubtotal[1]/cbc:TaxAmount)"), "0");
+    EXPECT_EQ(read("/*/*/*/i:Invoice/cac:TaxTotal/cac:TaxSubtotal[1]/cbc:TaxAmount"), "0.00");
+    EXPECT_EQ(read("count(/*/*/*/i:Invoice/cac:TaxTotal/cac:TaxSubtotal[1]//cbc:Percent)"), "0");
     EXPECT_EQ(read("/*/*/*/i:Invoice/cac:TaxTotal/cac:TaxSubtotal[2]/cac:TaxCategory/cbc:Percent"), "25.00");
     EXPECT_EQ(read("count(//cac:InvoiceLine)"), "2");
 
     const QString attachment = read("//cbc:EmbeddedDocumentBinaryObject");
-    EXPECT_EQ(read("//cbc:EmbeddedDocumentBinaryObject/@filename"), "Invoice1/ZG1/2.pdf");
+    EXPECT_EQ(read("//cbc:EmbeddedDocumentBinaryObject/@filename"), "Invoice1_ZG1_2.pdf");
     writeFile("attached.pdf", QByteArray::fromBase64(attachment.toLatin1()));
     EXPECT_THAT(pdfText("attached.pdf"), AllOf(Holds("RAČUN br. 1/ZG1/2"), Holds("Žuč & sinovi d.o.o.")));
 }
@@ -171,7 +175,70 @@ TEST_F(EInvoices, ADocumentTakesAnotherRootOrNoDeclarationAndGroupsTaxesByTariff
     const QByteArray other = eInvoiceDocument(head, {}, {}, {.rootName = "Invoices"});
     EXPECT_TRUE(other.startsWith(R"(<?xml version="1.0" encoding="UTF-8"?><Invoices>)"));
     EXPECT_TRUE(other.endsWith("</Invoices>"));
-    EXPECT_THAT(other, Holds("<cac:TaxTotal></cac:TaxTotal>"));
+    EXPECT_THAT(other, Holds(R"(<cac:TaxTotal><cbc:TaxAmount currencyID="HRK">0.00</cbc:TaxAmount></cac:TaxTotal>)"));
+}
+
+// A receiver validates the invoice and its attached document against the UBL 2.1 schemas, each on its own.
+TEST_F(EInvoices, EveryInvoiceAndItsAttachedDocumentAreValidUbl21) {
+    const QString schemas = resourcePath("test_data/ubl-2.1/xsd/maindoc/");
+    const struct {
+        const char* what;
+        QList<Line> lines;
+        Record more;
+    } invoices[] = {
+        {"one line", {{"Špedicija", 100}}, {}},
+        {"many lines", {{"Špedicija", 100}, {"Skladištenje", 40.4_d}, {"Troškovi banke", 12.5_d, 0, false, "03"}}, {}},
+        {"0 %", {{"Prijevoz", 80, 0}}, {{invhead.customer.tin, QString()}, {invhead.customer.ctycode, QString()}}},
+        {"exempt", {{"Izvoz", 60, 0, false, "02"}}, {{invhead.customer.name, QString()}}},
+        {"foreign currency", {{"Špedicija", 100}}, {{invhead.cid_val, QString("USD")}, {invhead.tecaj, 0.92_d}}},
+        {"reversal", {{"Špedicija", -100}, {"Troškovi banke", -12.5_d, 0, false, "03"}}, {}},
+    };
+    for (const auto& each : invoices) {
+        const Record head = addInvoice("VIR", each.lines,
+                                       Record{{invhead.customer.name, QString("Žuč & sinovi d.o.o.")},
+                                              {invhead.customer.ctycode, QString("HR")},
+                                              {invhead.customer.tin, QString("HR12345678901")}}
+                                           .merge(each.more));
+        const XmlDocument envelope = XmlDocument::fromBytes(eInvoiceDocument(head, linesOf(head), "%PDF-1.4"));
+        const XmlElement invoice = envelope.root().find("Invoice");
+        const XmlElement attached = envelope.root().find("AttachedDocument");
+        EXPECT_EQ(schemaViolation(XmlDocument::fromText(invoice.toXml()), schemas + "UBL-Invoice-2.1.xsd"),
+                  std::nullopt)
+            << each.what;
+        EXPECT_EQ(schemaViolation(XmlDocument::fromText(attached.toXml()), schemas + "UBL-AttachedDocument-2.1.xsd"),
+                  std::nullopt)
+            << each.what;
+        EXPECT_EQ(attached.text("ID"), QString(head[invhead.docrefnum])) << each.what;
+        EXPECT_EQ(attached.text("IssueDate"), QDate(head[invhead.docdate]).toString(Qt::ISODate)) << each.what;
+    }
+    // A check that passes without its schema would prove nothing.
+    EXPECT_NE(schemaViolation(XmlDocument::fromText("<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:"
+                                                    "Invoice-2\"/>"),
+                              schemas + "UBL-Invoice-2.1.xsd"),
+              std::nullopt);
+}
+
+TEST_F(EInvoices, ATaxNumberLosesOnlyALetterCountryAndTheAttachmentNameOnlyPlainCharacters) {
+    const struct {
+        const char *tin, *number;
+        const char *buyer, *attachment;
+    } cases[] = {
+        {"HR12345678901", "1/ZG1/2", "12345678901", "Invoice1_ZG1_2.pdf"},
+        {"12345678901", "12 / 1", "12345678901", "Invoice12_1.pdf"},
+        {" hr12345678901 ", "R-7\\2026", "12345678901", "InvoiceR-7_2026.pdf"},
+        {"HR", "Č:1", "", "InvoiceČ_1.pdf"},
+    };
+    for (const auto& each : cases) {
+        const Record head = invhead.blankRow().merge(
+            {{invhead.customer.tin, QString(each.tin)}, {invhead.docrefnum, QString::fromUtf8(each.number)}});
+        const XmlDocument envelope = XmlDocument::fromBytes(eInvoiceDocument(head, {}, "%PDF-1.4"));
+        EXPECT_EQ(envelope.root().text("OutgoingInvoice/BuyerID"), QString(each.buyer)) << each.tin;
+        EXPECT_EQ(envelope.root().find("AccountingCustomerParty").find("CompanyID").text(), QString(each.buyer))
+            << each.tin;
+        EXPECT_EQ(envelope.root().find("EmbeddedDocumentBinaryObject").attribute("filename"),
+                  QString::fromUtf8(each.attachment))
+            << each.number;
+    }
 }
 
 } // namespace

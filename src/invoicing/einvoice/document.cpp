@@ -6,6 +6,7 @@
 #include "invoicing/invoices/print_forms.h"
 #include "invoicing/invoices/tables.h"
 #include "master/partners/tables.h"
+#include "master/partners/trader.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
@@ -60,9 +61,15 @@ XmlWriter::Attributes taxTypeCode() {
             {"listAgencyName", "RH"}};
 }
 
-/// The number without its two-letter country.
-QString withoutCountry(const QString& taxNumber) {
-    return taxNumber.trimmed().mid(2);
+/// The attachment's file name: a receiver may take a "/" of the number for folders, so only letters, digits and "-"
+/// are kept as they are.
+QString attachmentName(const QString& number) {
+    QString name = QString(number).remove(' ');
+    for (QChar& character : name) {
+        if (!character.isLetter() && !character.isDigit() && character != u'-')
+            character = u'_';
+    }
+    return "Invoice" + name + ".pdf";
 }
 
 class UblWriter {
@@ -74,8 +81,9 @@ public:
     /// Two decimals with a point, in the invoice's currency; nothing for zero.
     void amount(const QString& name, const Decimal& value) {
         if (!value.isZero())
-            xml.addTag(name, value.toString(2), {{"currencyID", m_currency}});
+            anyAmount(name, value);
     }
+    /// The same also for zero, where the schema requires the amount.
     void anyAmount(const QString& name, const Decimal& value) {
         xml.addTag(name, value.toString(2), {{"currencyID", m_currency}});
     }
@@ -85,18 +93,25 @@ public:
     }
     void empty(const QString& name) { xml.openTag(name).closeTag(); }
 
-    void party(const QString& name, const QString& country, const QString& taxNumber) {
-        xml.group("cac:PartyName", [&] { xml.addNotEmptyTag("cbc:Name", name); });
-        xml.group("cac:PostalAddress", [&] {
-            xml.group("cac:Country", [&] { xml.addNotEmptyTag("cbc:IdentificationCode", country, countryCode()); });
+    /// A party's name, country and tax number; an aggregate whose value is empty is left out, since the schema does
+    /// not take it empty.
+    void party(const QString& element, const QString& name, const QString& country, const QString& taxNumber) {
+        xml.group(element, [&] {
+            if (!isEmpty(name))
+                xml.group("cac:PartyName", [&] { xml.addTag("cbc:Name", name); });
+            if (!isEmpty(country))
+                xml.group("cac:PostalAddress", [&] {
+                    xml.group("cac:Country", [&] { xml.addTag("cbc:IdentificationCode", country, countryCode()); });
+                });
+            if (const QString number = withoutCountry(taxNumber); !number.isEmpty())
+                xml.group("cac:PartyLegalEntity", [&] { xml.addTag("cbc:CompanyID", number); });
         });
-        xml.group("cac:PartyLegalEntity", [&] { xml.addNotEmptyTag("cbc:CompanyID", withoutCountry(taxNumber)); });
     }
 
     void taxSubtotal(const Decimal& taxable, const Decimal& tax, const Decimal& rate) {
         xml.group("cac:TaxSubtotal", [&] {
             amount("cbc:TaxableAmount", taxable);
-            amount("cbc:TaxAmount", tax);
+            anyAmount("cbc:TaxAmount", tax);
             xml.group("cac:TaxCategory", [&] {
                 empty("cbc:ID");
                 empty("cbc:Name");
@@ -153,6 +168,12 @@ QByteArray eInvoiceDocument(const Record& head, const QList<Record>& lines, cons
     UblWriter ubl(currency.isEmpty() ? QString("HRK") : currency);
     XmlWriter& xml = ubl.xml;
     const QString number = head[invhead.docrefnum];
+    const auto supplier = [&](const QString& element) {
+        ubl.party(element, head[invhead.issuer.name], head[invhead.issuer.ctycode], head[invhead.issuer.tin]);
+    };
+    const auto customer = [&](const QString& element) {
+        ubl.party(element, head[invhead.customer.name], head[invhead.customer.ctycode], head[invhead.customer.tin]);
+    };
     if (!options.noXmlDeclaration)
         xml.declaration();
     const QString ns = serviceNamespace();
@@ -174,25 +195,17 @@ QByteArray eInvoiceDocument(const Record& head, const QList<Record>& lines, cons
                                     {"xmlns:sig", ublPrefix + "CommonSignatureComponents-2"},
                                     {"xmlns:xsi", xsiNamespace},
                                     {"xsi:schemaLocation", ublPrefix + "Invoice-2 HRInvoice.xsd"}});
-            ubl.empty("ext:UBLExtensions");
             xml.addTag("cbc:UBLVersionID", "2.1");
             xml.addTag("cbc:CustomizationID", "urn:invoice.hr:ubl-2.1-customizations:FinaInvoice");
             xml.addTag("cbc:ProfileID", "MojEracunInvoice");
             xml.addNotEmptyTag("cbc:ID", number);
             xml.addNotEmptyTag("cbc:IssueDate", head[invhead.docdate]);
             xml.addNotEmptyTag("cbc:IssueTime", head[invhead.doctime]);
-            xml.group("cac:AccountingSupplierParty", [&] {
-                xml.group("cac:Party", [&] {
-                    ubl.party(head[invhead.issuer.name], head[invhead.issuer.ctycode], head[invhead.issuer.tin]);
-                });
-            });
+            xml.group("cac:AccountingSupplierParty", [&] { supplier("cac:Party"); });
             xml.group("cac:AccountingCustomerParty", [&] {
-                xml.group("cac:Party", [&] {
-                    ubl.party(head[invhead.customer.name], head[invhead.customer.ctycode], head[invhead.customer.tin]);
-                    ubl.empty("cac:PartyIdentification");
-                });
-                xml.group("cac:AccountingContact",
-                          [&] { xml.addNotEmptyTag("cbc:ElectronicMail", customerMail(head)); });
+                customer("cac:Party");
+                if (const QString mail = customerMail(head); !mail.isEmpty())
+                    xml.group("cac:AccountingContact", [&] { xml.addTag("cbc:ElectronicMail", mail); });
             });
             xml.group("cac:PaymentMeans", [&] {
                 xml.addTag("cbc:ID", "PM-001");
@@ -203,7 +216,7 @@ QByteArray eInvoiceDocument(const Record& head, const QList<Record>& lines, cons
                 xml.addTag("cbc:PaymentID", "HR00");
             });
             xml.group("cac:TaxTotal", [&] {
-                ubl.amount("cbc:TaxAmount", head[invhead.totals.totaltaxamount]);
+                ubl.anyAmount("cbc:TaxAmount", head[invhead.totals.totaltaxamount]);
                 for (const Record& subtotal : taxSubtotals(lines))
                     ubl.taxSubtotal(subtotal[amounts.iznbp], subtotal[amounts.iznpor], subtotal[amounts.por_stopa]);
             });
@@ -211,14 +224,14 @@ QByteArray eInvoiceDocument(const Record& head, const QList<Record>& lines, cons
                 ubl.amount("cbc:LineExtensionAmount", head[invhead.totals.totalnettoamount]);
                 ubl.amount("cbc:TaxExclusiveAmount", head[invhead.totals.totalnettoamount]);
                 ubl.amount("cbc:TaxInclusiveAmount", head[invhead.totals.totalamount]);
-                ubl.amount("cbc:PayableAmount", head[invhead.totalforpayamount]);
+                ubl.anyAmount("cbc:PayableAmount", head[invhead.totalforpayamount]);
             });
             int ordinal = 0;
             for (const Record& line : lines) {
                 xml.group("cac:InvoiceLine", [&] {
                     xml.addTag("cbc:ID", ++ordinal);
                     ubl.number("cbc:InvoicedQuantity", line[invitem.kolicina]);
-                    ubl.amount("cbc:LineExtensionAmount", line[amounts.iznbp]);
+                    ubl.anyAmount("cbc:LineExtensionAmount", line[amounts.iznbp]);
                     // The lines carry no discount: none is charged, from the line's own net.
                     xml.group("cac:AllowanceCharge", [&] {
                         xml.addTag("cbc:ChargeIndicator", "false");
@@ -227,13 +240,12 @@ QByteArray eInvoiceDocument(const Record& head, const QList<Record>& lines, cons
                         ubl.anyAmount("cbc:BaseAmount", line[amounts.iznbp]);
                     });
                     xml.group("cac:TaxTotal", [&] {
-                        ubl.amount("cbc:TaxAmount", line[amounts.iznpor]);
+                        ubl.anyAmount("cbc:TaxAmount", line[amounts.iznpor]);
                         ubl.taxSubtotal(line[amounts.iznbp], line[amounts.iznpor], line[amounts.por_stopa]);
                     });
                     xml.group("cac:Item", [&] {
                         xml.addNotEmptyTag("cbc:Description", line[amounts.tekst]);
                         xml.addNotEmptyTag("cbc:Name", line[amounts.tekst]);
-                        ubl.empty("cac:ManufacturersItemIdentification");
                     });
                 });
             }
@@ -248,13 +260,16 @@ QByteArray eInvoiceDocument(const Record& head, const QList<Record>& lines, cons
                    {"xmlns:cbc", basics},
                    {"xsi:schemaLocation", ublPrefix + "AttachedDocument-2 UBL-AttachedDocument-2.1.xsd"}},
                   [&] {
-                      // The supplier's own number of the document that is attached.
+                      // The printed form of the invoice, from its supplier to its customer.
+                      xml.addNotEmptyTag("cbc:ID", number);
+                      xml.addNotEmptyTag("cbc:IssueDate", head[invhead.docdate]);
                       xml.addNotEmptyTag("cbc:ParentDocumentID", number);
+                      supplier("cac:SenderParty");
+                      customer("cac:ReceiverParty");
                       xml.group("cac:Attachment", [&] {
                           if (!pdf.isEmpty())
                               xml.addTag("cbc:EmbeddedDocumentBinaryObject", QString::fromLatin1(pdf.toBase64()),
-                                         {{"mimeCode", "application/pdf"},
-                                          {"filename", "Invoice" + QString(number).remove(' ') + ".pdf"}});
+                                         {{"mimeCode", "application/pdf"}, {"filename", attachmentName(number)}});
                       });
                   });
     });

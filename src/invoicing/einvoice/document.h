@@ -18,8 +18,9 @@ struct EInvoiceOptions {
 /// The outgoing-invoice envelope of the e-invoice service with the stored invoice `head` as a UBL 2.1 invoice of its
 /// `lines`, and `pdf`, its printed form, attached in base 64 (its content left out when there is none). Amounts are
 /// in the invoice's currency (`cid_val`, "HRK" when blank); tax numbers lose their country prefix; what is empty, zero
-/// or no date is left out where the service allows it. The firm's OIB, the customer's e-invoice address and the
-/// type are read from the work area.
+/// or no date is left out where the UBL 2.1 schema allows it, and an amount that it requires is written also when it
+/// is zero. The attached document goes from the supplier to the customer under the invoice's number and date. The
+/// firm's OIB, the customer's e-invoice address and the type are read from the work area.
 QByteArray eInvoiceDocument(const Record& head, const QList<Record>& lines, const QByteArray& pdf,
                             const EInvoiceOptions& options = {});
 

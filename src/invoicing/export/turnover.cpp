@@ -6,6 +6,7 @@
 #include "invoicing/issue_period.h"
 #include "invoicing/receipts/tables.h"
 #include "master/code_lists/tables.h"
+#include "master/partners/trader.h"
 #include "platform/environment/prompts.h"
 #include "platform/sql/select.h"
 #include "platform/values/text.h"
@@ -224,7 +225,7 @@ void writeDocuments(Writer& out, const Section& section, const Record& parameter
         out.open(section.element);
         section.leading(out, row);
         out.value("k_matbr", {});
-        const QString taxNumber = row.value("customertin").text().trimmed().mid(2);
+        const QString taxNumber = withoutCountry(row.value("customertin").text());
         out.value("k_mb_jmbg", taxNumber);
         out.value("k_oib", taxNumber);
         out.value(section.nameElement, row.value("customername").text().replace('\r', '#').remove('\n').left(120));

@@ -53,4 +53,10 @@ QString withoutLineBreaks(QString text) {
     return text.remove('\r').remove('\n');
 }
 
+QString withoutCountry(const QString& taxNumber) {
+    const QString number = taxNumber.trimmed();
+    const bool hasCountry = number.size() >= 2 && number[0].isLetter() && number[1].isLetter();
+    return hasCountry ? number.mid(2) : number;
+}
+
 } // namespace vestar

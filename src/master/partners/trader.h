@@ -51,4 +51,8 @@ Record partnerAsTrader(const Record& partner, const Trader& party, TinRule rule 
 
 QString withoutLineBreaks(QString text);
 
+/// The tax number without its two-letter country, trimmed: the OIB of "HR12345678901". A number kept without its
+/// country, such as an OIB alone, stays whole.
+QString withoutCountry(const QString& taxNumber);
+
 } // namespace vestar
