@@ -130,6 +130,42 @@ TEST_F(AccountingExport, TheDaysTurnoverGoesIntoOneFileInSixSectionsThatAnotherP
     EXPECT_EQ(read("/prometi/potvrde/potvrda/stavke/stavka/sif_saco"), "7500");
 }
 
+// The accounting program reads the file with an XML parser: what XML 1.0 cannot carry is left out.
+TEST_F(AccountingExport, ControlCharactersAndTheXmlSpecialsOfAnyTextLeaveTheFileReadable) {
+    const struct {
+        QString text, read;
+    } cases[] = {
+        {"Carina\x01\x02 Zagreb", "Carina Zagreb"},
+        {QString("NUL") + QChar(0) + "znak", "NUL znak"},
+        {"Esc\x1b[0m i\x0b\x0c\x1f kraj", "Esc[0m i kraj"},
+        {QString("kraj") + QChar(0xFFFE) + QChar(0xFFFF) + QChar(0x02D9) + "!", "kraj !"},
+        {"<b> & \"navodnici\" i 'apostrof' ]]>", "<b> & \"navodnici\" i 'apostrof' ]]>"},
+        {"Tab\tunutra", "Tab\tunutra"},
+    };
+    QList<Line> lines;
+    for (const auto& each : cases)
+        lines << Line{each.text, 10};
+    addInvoice("VIR", lines,
+               Record(at("09:30:00"))
+                   .merge({{invhead.customer.name, QString("Kontrola\x07 & <ime>")},
+                           {invhead.customer.tin, QString("12345678901")}}));
+    writeFile("ops.xml", turnoverFile(Record{{turnoverParameters.startdate, day},
+                                             {turnoverParameters.starttime, QString("00:00:00")},
+                                             {turnoverParameters.enddate, day},
+                                             {turnoverParameters.endtime, QString("23:59:59")},
+                                             {turnoverParameters.ouaccntcode, QString()},
+                                             {turnoverParameters.uplisp, false},
+                                             {turnoverParameters.inv, true},
+                                             {turnoverParameters.odo, false},
+                                             {turnoverParameters.rcp, false}}));
+    runTool("xmllint", {"--noout", "ops.xml"});
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        EXPECT_EQ(read(QString("//racun/stavke/stavka[%1]/opis").arg(i + 1)), cases[i].read) << i;
+    EXPECT_EQ(read("//racun/naziv"), "Kontrola & <ime>");
+    // An OIB kept without its country keeps all its digits.
+    EXPECT_EQ(read("//racun/k_oib"), "12345678901");
+}
+
 TEST_F(AccountingExport, APeriodWithTimesTakesFromItsStartUpToItsEndAndOnlyTheKindsChosen) {
     addVoucher("U-1", 10, "rano", "09:59:59");
     addVoucher("U-2", 20, "na vrijeme", "10:00:00");

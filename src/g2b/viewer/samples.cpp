@@ -6,6 +6,7 @@
 #include "platform/diagnostics/error.h"
 #include "platform/environment/resources.h"
 #include "platform/files/files.h"
+#include "platform/xml/xml_writer.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -98,7 +99,7 @@ QString sampleMessage(const QString& kind, const Replacements& replacements) {
         const QRegularExpressionMatch element = QRegularExpression("<(?:\\w+:)?" + name + ">([^<]*)").match(document);
         if (!element.hasMatch())
             throw Error(kind + " has no element " + name);
-        document.replace(element.capturedStart(1), element.capturedLength(1), replacements[name].toHtmlEscaped());
+        document.replace(element.capturedStart(1), element.capturedLength(1), xmlSupst(replacements[name]));
     }
     return document;
 }

@@ -10,6 +10,7 @@
 #include "platform/environment/prompts.h"
 #include "platform/sql/select.h"
 #include "platform/values/text.h"
+#include "platform/xml/xml_writer.h"
 
 #include <QHash>
 
@@ -41,30 +42,26 @@ QString dateForm(const Value& date) {
     return date.isNull() || date.date().isNull() ? QString() : date.date().toString("yyyyMMdd");
 }
 
-/// Line breaks go, NUL and code page 1250's last character become blanks, and the five XML specials are escaped, the
-/// ampersand first.
+/// Line breaks go and NUL and code page 1250's last character become blanks; the writer escapes the five XML specials
+/// and leaves out what else XML cannot carry.
 QString sanitized(QString value) {
     value.remove('\r').remove('\n');
-    value.replace(QChar(0), ' ').replace(fromCp1250("\xFF"), " ");
-    return value.replace('&', "&amp;")
-        .replace('<', "&lt;")
-        .replace('>', "&gt;")
-        .replace('\'', "&apos;")
-        .replace('"', "&quot;");
+    return value.replace(QChar(0), ' ').replace(fromCp1250("\xFF"), " ");
 }
 
 class Writer {
 public:
-    void open(const char* name) { m_text += QString("<%1>").arg(name); }
-    void close(const char* name) { m_text += QString("</%1>").arg(name); }
+    Writer() { m_xml.addRaw("<?xml version='1.0' encoding='utf-8'?>"); }
+    void open(const char* name) { m_xml.openTag(name); }
+    void close() { m_xml.closeTag(); }
     /// Trailing blanks go; leading ones, which align the amounts, stay.
     void value(const char* name, const QString& text) {
-        m_text += QString("<%1>%2</%1>").arg(name, sanitized(trimmedRight(text)));
+        m_xml.openTag(name).addText(sanitized(trimmedRight(text))).closeTag();
     }
-    QByteArray bytes() const { return m_text.toUtf8(); }
+    QByteArray bytes() const { return m_xml.toUtf8(); }
 
 private:
-    QString m_text = "<?xml version='1.0' encoding='utf-8'?>";
+    XmlWriter m_xml;
 };
 
 /// The rows of the period in `date` and `time`, and of the unit when one is chosen, by date, time and number.
@@ -120,9 +117,9 @@ void writeVouchers(Writer& out, const Record& parameters) {
         out.value("iznos", amountForm(voucher.amount));
         out.value("sif_saco", row[blgprom.ouaccntcode]);
         out.value("poz_saco", {});
-        out.close("blag_ui");
+        out.close();
     }
-    out.close("blagprom");
+    out.close();
 }
 
 /// Where a section finds its documents' lines and accounting codes: invoices and receipts have their columns under
@@ -254,12 +251,12 @@ void writeDocuments(Writer& out, const Section& section, const Record& parameter
             out.value("trosak", amountForm(0));
             out.value(section.lineAccountElement, serviceAccounts.value(line[amounts.sifra]));
             out.value("poz_saco", {});
-            out.close("stavka");
+            out.close();
         }
-        out.close("stavke");
-        out.close(section.element);
+        out.close();
+        out.close();
     }
-    out.close(section.name);
+    out.close();
 }
 
 QString text(const Record& row, const char* name) {
@@ -325,7 +322,7 @@ QByteArray turnoverFile(const Record& parameters) {
         if (parameters[section.wanted])
             writeDocuments(out, section, parameters);
     }
-    out.close("prometi");
+    out.close();
     notify("Priprema datoteke s prometima završena ...");
     return out.bytes();
 }

@@ -4,6 +4,7 @@
 #include "platform/crypto/openssl_support.h"
 #include "platform/xml/xml_document.h"
 #include "platform/xml/xml_library.h"
+#include "platform/xml/xml_writer.h"
 
 #include <QCryptographicHash>
 
@@ -74,18 +75,22 @@ XmlElement elementWithId(const XmlDocument& document, const QString& id) {
     return elements.first();
 }
 
-QString method(const char* name, const QString& algorithm) {
-    return QString(R"(<%1 Algorithm="%2"/>)").arg(name, algorithm);
+void method(XmlWriter& xml, const char* name, const QString& algorithm) {
+    xml.addSelfClosingTag(name, {{"Algorithm", algorithm}});
 }
 
-QString reference(const XmlDocument& document, const QString& id, const Algorithms& algorithms) {
+void reference(XmlWriter& xml, const XmlDocument& document, const QString& id, const Algorithms& algorithms) {
     const XmlElement element = elementWithId(document, id);
-    QString transforms = method("Transform", exclusiveForm);
-    if (element == document.root())
-        transforms.prepend(method("Transform", signatureNamespace + "enveloped-signature"));
     const QByteArray digest = QCryptographicHash::hash(canonicalForm(element), algorithms.hash);
-    return QString(R"(<Reference URI="#%1"><Transforms>%2</Transforms>%3<DigestValue>%4</DigestValue></Reference>)")
-        .arg(id.toHtmlEscaped(), transforms, method("DigestMethod", algorithms.digestUri), digest.toBase64());
+    xml.group("Reference", {{"URI", "#" + id}}, [&] {
+        xml.group("Transforms", [&] {
+            if (element == document.root())
+                method(xml, "Transform", signatureNamespace + "enveloped-signature");
+            method(xml, "Transform", exclusiveForm);
+        });
+        method(xml, "DigestMethod", algorithms.digestUri);
+        xml.addTag("DigestValue", QString::fromLatin1(digest.toBase64()));
+    });
 }
 
 } // namespace
@@ -97,20 +102,27 @@ QByteArray signXml(const QByteArray& document, const QStringList& ids, const Ide
         throw Error("Dokument nema sadržaja koji bi se potpisao.");
 
     const Algorithms algorithms = algorithmsOf(digest);
-    QString references;
-    for (const QString& id : ids)
-        references += reference(parsed, id, algorithms);
-    const QString signedInfo = QString(R"(<SignedInfo xmlns="%1">%2%3%4</SignedInfo>)")
-                                   .arg(signatureNamespace, method("CanonicalizationMethod", exclusiveForm),
-                                        method("SignatureMethod", algorithms.signatureUri), references);
+    XmlWriter signedInfo;
+    signedInfo.group("SignedInfo", {{"xmlns", signatureNamespace}}, [&] {
+        method(signedInfo, "CanonicalizationMethod", exclusiveForm);
+        method(signedInfo, "SignatureMethod", algorithms.signatureUri);
+        for (const QString& id : ids)
+            reference(signedInfo, parsed, id, algorithms);
+    });
 
     // The exclusive form of an element does not depend on what surrounds it.
-    const QByteArray canonical = canonicalForm(XmlDocument::fromText(signedInfo).root());
-    const QByteArray signature =
-        "<Signature xmlns=\"" + signatureNamespace.toUtf8() + "\">" + canonical + "<SignatureValue>" +
-        signer.sign(canonical, digest).toBase64() + "</SignatureValue><KeyInfo><X509Data><X509Certificate>" +
-        signer.certificate().toDer().toBase64() + "</X509Certificate></X509Data></KeyInfo></Signature>";
-    return QByteArray(document).insert(rootEnd, signature);
+    const QByteArray canonical = canonicalForm(XmlDocument::fromText(signedInfo.text()).root());
+    XmlWriter signature;
+    signature.group("Signature", {{"xmlns", signatureNamespace}}, [&] {
+        signature.addRaw(QString::fromUtf8(canonical));
+        signature.addTag("SignatureValue", QString::fromLatin1(signer.sign(canonical, digest).toBase64()));
+        signature.group("KeyInfo", [&] {
+            signature.group("X509Data", [&] {
+                signature.addTag("X509Certificate", QString::fromLatin1(signer.certificate().toDer().toBase64()));
+            });
+        });
+    });
+    return QByteArray(document).insert(rootEnd, signature.toUtf8());
 }
 
 void verifyXml(const QByteArray& document, const QStringList& ids, const Certificate& signer) {
