@@ -187,7 +187,9 @@ TEST_F(EInvoices, EveryInvoiceAndItsAttachedDocumentAreValidUbl21) {
         Record more;
     } invoices[] = {
         {"one line", {{"Špedicija", 100}}, {}},
-        {"many lines", {{"Špedicija", 100}, {"Skladištenje", 40.4_d}, {"Troškovi banke", 12.5_d, 0, false, "03"}}, {}},
+        {"many lines",
+         {{"Špedicija", 100}, {"Skladištenje\x01\x1b <\"&'>", 40.4_d}, {"Troškovi banke", 12.5_d, 0, false, "03"}},
+         {{invhead.customer.name, QString("Kontrola\x07 & <ime>")}}},
         {"0 %", {{"Prijevoz", 80, 0}}, {{invhead.customer.tin, QString()}, {invhead.customer.ctycode, QString()}}},
         {"exempt", {{"Izvoz", 60, 0, false, "02"}}, {{invhead.customer.name, QString()}}},
         {"foreign currency", {{"Špedicija", 100}}, {{invhead.cid_val, QString("USD")}, {invhead.tecaj, 0.92_d}}},

@@ -52,13 +52,12 @@ class RequestText {
 public:
     RequestText(const Record& head) : m_head(head) {}
 
-    void line(const QString& text) { m_text += text + "\r\n"; }
-    void open(const QString& name) { line('<' + name + '>'); }
-    void close(const QString& name) { line("</" + name + '>'); }
-    void empty(const QString& name) { line('<' + name + "/>"); }
-    void element(const QString& name, const QString& value) {
-        line('<' + name + '>' + xmlSupst(value) + "</" + name + '>');
-    }
+    XmlWriter xml{XmlWriter::Style::Lines};
+
+    void open(const QString& name, const XmlWriter::Attributes& attributes = {}) { xml.openTag(name, attributes); }
+    void close() { xml.closeTag(); }
+    void empty(const QString& name) { xml.addSelfClosingTag(name); }
+    void element(const QString& name, const QString& value) { xml.openTag(name).addText(value).closeTag(); }
     void text(const QString& name, const QString& value) { element(name, value.trimmed()); }
     /// As stored, with the blanks that it has.
     void untrimmed(const QString& name, const Value& value) { element(name, value.text()); }
@@ -80,7 +79,7 @@ public:
         if (number)
             element("drzava", *number);
         else if (alwaysWritten)
-            line("<drzava></drzava>");
+            element("drzava", {});
         return number.has_value();
     }
     /// The tax number without the country prefix; nothing for an empty one.
@@ -96,12 +95,11 @@ public:
         element("adresa", row[party.strandnum].trimmed() + ' ' + row[party.city].trimmed());
     }
 
-    const QString& result() const { return m_text; }
+    QString result() const { return xml.text() + "\r\n"; }
     const QString& errors() const { return m_errors; }
 
 private:
     const Record& m_head;
-    QString m_text;
     QString m_errors;
 };
 
@@ -139,11 +137,11 @@ void writeItem(RequestText& xml, const SanitaryKind& kind, const Record& item) {
     xml.empty("mbr");
     xml.missing(!xml.country(item[gdsanitem.manufact.ctycode]), "- dr`ava proizvo|a~a");
     writeUnreachable(xml, item, gdsanitem.manufact);
-    xml.close("proizvodjac");
+    xml.close();
     if (!dangerous)
         xml.element("komada", item[gdsanitem.packagesnum].rounded(0).toString(0));
-    xml.close(kind.xmlName);
-    xml.close("posiljka");
+    xml.close();
+    xml.close();
 }
 
 /// The parts that every party has, up to its country.
@@ -166,18 +164,18 @@ void writeParties(RequestText& xml, const Record& head) {
     xml.text("tel", head[h.expimptel]);
     xml.text("fax", head[h.expimpfax]);
     xml.text("kontaktOsoba", head[h.expimprep]);
-    xml.close("uvoznik");
+    xml.close();
 
     xml.open("korisnik");
     xml.missing(!writeParty(xml, head, h.consignee, true), "- dr`ava korisnika/primatelja");
     writeUnreachable(xml, head, h.consignee);
-    xml.close("korisnik");
+    xml.close();
 
     xml.open("isporucitelj");
     xml.missing(!writeParty(xml, head, h.consignor, false), "- dr`ava po{iljatelja");
     writeUnreachable(xml, head, h.consignor);
     xml.text("brRacuna", head[h.commrefnum]);
-    xml.close("isporucitelj");
+    xml.close();
 
     xml.open("prijevoznik");
     xml.missing(!writeParty(xml, head, h.carrier, true), "- dr`ava prijevoznika");
@@ -188,15 +186,15 @@ void writeParties(RequestText& xml, const Record& head) {
     xml.missing(isEmpty(head[h.brdtransmeancode]), "- vrsta prijevoznog sredstva");
     xml.text("regOznaka", head[h.currgoodsloc]);
     xml.missing(isEmpty(head[h.currgoodsloc]), "- registracija/oznaka prijevoznog sredstva");
-    xml.close("vozilo");
-    xml.close("prijevoznik");
+    xml.close();
+    xml.close();
 
     xml.open("spediter");
     xml.missing(!writeParty(xml, head, h.principal, true), "- dr`ava zastupnika");
     xml.address(h.principal, head);
     xml.text("tel", head[h.principaltel]);
     xml.text("fax", head[h.principalfax]);
-    xml.close("spediter");
+    xml.close();
 }
 
 void writePermit(RequestText& xml, const Record& head) {
@@ -205,7 +203,7 @@ void writePermit(RequestText& xml, const Record& head) {
     xml.missing(isEmpty(head[gdsanhead.implicclass]), "- dozvola za uvoz - klasa");
     xml.text("urBroj", head[gdsanhead.implicrefnum]);
     xml.missing(isEmpty(head[gdsanhead.implicrefnum]), "- dozvola za uvoz - ur. broj");
-    xml.close("dozvola");
+    xml.close();
     xml.text("tipPrometa", head[gdsanhead.trtype]);
     const QString traffic = head[gdsanhead.trtype].trimmed();
     xml.missing(traffic != "1" && traffic != "2", "- tip prometa");
@@ -221,7 +219,7 @@ void writeCrossings(RequestText& xml, const Record& head) {
     xml.text("ulazni", head[gdsanhead.entrycustoffrefnum]);
     xml.missing(isEmpty(head[gdsanhead.entrycustoffrefnum]), "- grani~ni prijelaz ulazni");
     xml.text("izlazni", head[gdsanhead.exitcustoffrefnum]);
-    xml.close("granicniPrijelaz");
+    xml.close();
 }
 
 void writeRoute(RequestText& xml, const Record& head) {
@@ -246,12 +244,12 @@ void writeSpecific(RequestText& xml, const SanitaryKind& kind, const Record& hea
         xml.open("predavateljZahtjeva");
         xml.untrimmed("ime", head.at(h.principalrep.name));
         xml.untrimmed("tel", head.at(h.principaltel.name));
-        xml.close("predavateljZahtjeva");
+        xml.close();
         xml.open("uvozniZakljucak");
         asStored ? xml.untrimmed("broj", head.at(h.expimpcontrrefnum.name))
                  : xml.text("broj", head[h.expimpcontrrefnum]);
         xml.date("datum", h.expimpcontrdate);
-        xml.close("uvozniZakljucak");
+        xml.close();
         xml.text("mjestoCarIspostave", head[h.docplace]);
         xml.date("datCarPrijave", h.gddate);
         xml.text("smjestajNakonCarinjenja", head[h.futuregoodsloc]);
@@ -266,9 +264,9 @@ void writeSpecific(RequestText& xml, const SanitaryKind& kind, const Record& hea
         xml.date("datCarPrijave", h.gddate);
         xml.date("datUvoznogZakljucka", h.expimpcontrdate);
         xml.open("predavateljZahtjeva");
-        xml.line("<ime></ime>");
-        xml.line("<tel></tel>");
-        xml.close("predavateljZahtjeva");
+        xml.element("ime", {});
+        xml.element("tel", {});
+        xml.close();
         xml.text("datumSatPocetkaPrijevoza", head[h.transtime]);
         break;
     case Kind::Radiation:
@@ -283,33 +281,33 @@ void writeSpecific(RequestText& xml, const SanitaryKind& kind, const Record& hea
         xml.missing(isEmpty(head[h.cmrrefnum]), "- broj tovarnog lista");
         xml.untrimmed("carinskaPrijava", head.at(h.gdrefnum.name));
         xml.missing(isEmpty(head[h.gdrefnum]), "- broj carinske prijave");
-        xml.close("brOznaka");
+        xml.close();
         break;
     }
-    xml.close(kind.xmlName);
-    xml.close("specificniPodaci");
+    xml.close();
+    xml.close();
 }
 
 } // namespace
 
 SanitaryXml sanitaryRequestXml(const SanitaryKind& kind, const Record& head, const QList<Record>& items, bool utf8) {
     RequestText xml(head);
-    xml.line(QString(R"(<?xml version="1.0" encoding="%1" ?>)").arg(utf8 ? "utf-8" : "UTF-16"));
-    xml.line(R"(<predmeti xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
-             R"(xsi:noNamespaceSchemaLocation="format_diskete.xsd">)");
-    xml.line(QString(R"(<predmet vrsta_predmeta="%1">)").arg(kind.xmlName));
+    xml.xml.addRaw(QString(R"(<?xml version="1.0" encoding="%1" ?>)").arg(utf8 ? "utf-8" : "UTF-16"));
+    xml.open("predmeti", {{"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"},
+                          {"xsi:noNamespaceSchemaLocation", "format_diskete.xsd"}});
+    xml.open("predmet", {{"vrsta_predmeta", kind.xmlName}});
     xml.open("posiljke");
     for (const Record& item : items)
         writeItem(xml, kind, item);
-    xml.close("posiljke");
+    xml.close();
     writeParties(xml, head);
     xml.untrimmed("vasZnak", head.at(gdsanhead.gdrefnum.name));
     xml.date("vasDatum", gdsanhead.docdate);
     xml.element("pristojbe", amount(head[gdsanhead.taxpaid]));
     xml.element("naknade", amount(head[gdsanhead.dutypaid]));
     writeSpecific(xml, kind, head);
-    xml.close("predmet");
-    xml.close("predmeti");
+    xml.close();
+    xml.close();
 
     if (utf8)
         return {xml.result().toUtf8(), xml.errors()};

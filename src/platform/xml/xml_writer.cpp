@@ -39,8 +39,12 @@ XmlWriter& XmlWriter::declaration(const QString& encoding) {
 }
 
 void XmlWriter::breakLine() {
-    if (m_style == Style::Indented && !m_text.isEmpty())
+    if (m_text.isEmpty())
+        return;
+    if (m_style == Style::Indented)
         m_text += u'\n' + QString(m_open.size(), u'\t');
+    else if (m_style == Style::Lines)
+        m_text += "\r\n";
 }
 
 void XmlWriter::startTag(const QString& name, const Attributes& attributes) {

@@ -24,7 +24,9 @@ public:
         Value value;
     };
     using Attributes = std::vector<Attribute>;
-    enum class Style { OneLine, Indented };
+    /// `Lines` puts each start tag, end tag of a parent and element of one value on a line of its own, without
+    /// indentation, the lines joined by CR LF.
+    enum class Style { OneLine, Indented, Lines };
 
     explicit XmlWriter(Style style = Style::OneLine);
 
