@@ -48,9 +48,6 @@ NoticeReader& NoticeReader::take(const Trader& party, const QString& path) {
         .take(party.city, path + "/City")
         .take(party.ctycode, path + "/CountryCode")
         .take(party.tin, path + "/Tin");
-    // Customs names the party as the message gives it, not as a partner of the register.
-    if (!m_element.children(path).isEmpty())
-        m_row.set(party.type, TraderType::freeEntry);
     return *this;
 }
 

@@ -23,7 +23,7 @@ public:
     /// By the column's type: a number such as "1,823.880" (else 0), a whole date such as "2011-11-20" (else none, and
     /// the error log names the element), true for "1", or the text.
     NoticeReader& take(const DeclaredColumn& column, const QString& path);
-    /// Name, address and tax number, of a party entered freely.
+    /// Name, address and tax number. Customs gives no type, id or country name of a party, so those stay empty.
     NoticeReader& take(const Trader& party, const QString& path);
     /// The texts of all the elements on the path, joined with ";".
     NoticeReader& takeAll(const Memo& column, const QString& path);

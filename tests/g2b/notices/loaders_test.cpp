@@ -146,6 +146,23 @@ TEST(Notices, RequestsAndExitResultsGiveTheirRows) {
                                                                    {gdextnot.totalgrossmass, 1823.88_d}});
 }
 
+TEST(Notices, PartiesAreTakenWithoutATypeThatCustomsNeverGave) {
+    const Record request = loadNonArrivalRequest(sampleMessage("CC140A")).value();
+    const Record permission = loadUnloadingPermission(sampleMessage("CC043A")).value().head;
+    const Record nonExit = loadNonExitRequest(sampleMessage("CC582A")).value();
+    const Record exit = loadExitResult(sampleMessage("CC599A")).value();
+    const struct {
+        const Record& row;
+        const Trader& party;
+    } cases[] = {{request, gdmrq.principal},   {permission, gdunphead.principal}, {permission, gdunphead.desttrader},
+                 {nonExit, aesgdmrq.exporter}, {nonExit, aesgdmrq.declarant},     {exit, gdextnot.declarant}};
+    for (const auto& one : cases) {
+        ASSERT_FALSE(isEmpty(one.row[one.party.name])) << one.party.name.name.toStdString();
+        EXPECT_EQ(one.row[one.party.type], "") << one.party.name.name.toStdString();
+        EXPECT_EQ(one.row[one.party.id], "") << one.party.name.name.toStdString();
+    }
+}
+
 TEST(Notices, AnotherKindOrBrokenTextGivesNothing) {
     EXPECT_FALSE(loadUnloadingPermission(sampleMessage("CC140A")));
     expectLoggedError("CC599A");

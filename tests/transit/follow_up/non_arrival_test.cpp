@@ -34,6 +34,9 @@ TEST_F(NonArrival, AnswersAnEnquiry) {
     editor.press("cmdsave");
     EXPECT_EQ(editor.text(gdmrp.docrefnum), "0000001");
     EXPECT_EQ(stored(gdmrp).at(0)[gdmrp.principal.ctyname].toUpper(), "AUSTRIJA");
+    // The office's own type and partner code do not stay beside a principal that customs named.
+    EXPECT_EQ(stored(gdmrp).at(0)[gdmrp.principal.type], "");
+    EXPECT_EQ(stored(gdmrp).at(0)[gdmrp.principal.id], "");
 
     editor.fill(gdmrp.infotxt, "CMR 17");
     EXPECT_FALSE(editor.enabled(sendButton));

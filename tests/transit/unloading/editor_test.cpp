@@ -53,7 +53,8 @@ TEST_F(Unloading, StartsAsThePermissionSaysAndIsReleasedWithoutItems) {
                                                      {"unlrem", "Stanje pošiljke odgovara prijavljenom"},
                                                      {"prescustoffname", "Zagreb - Žitnjak"},
                                                      {"desttraderctyname", "Hrvatska"},
-                                                     {"desttradertype", "Sl. unos"},
+                                                     // Customs gives no type of a party.
+                                                     {"desttradertype", ""},
                                                      {"sealsid", "BA204417;BA204418"},
                                                      {"idtrmdep", "K42-M-718/T07-A-355"},
                                                      {"declidtrmdep", "K42-M-718/T07-A-355"}};
