@@ -62,6 +62,11 @@ std::vector<PrintForm> printForms() {
     };
 }
 
+/// Firms that the setting `g2b.treefirms` lists take the replies to a declaration's own messages, never the inbox.
+bool fetchesRepliesByDocument() {
+    return app().config.text("g2b.treefirms").split(',').contains(app().company.oib.trimmed());
+}
+
 /// Modules of other vendors, which an office may not have.
 const QHash<QString, QString> outsideModules{{"CMR", "cmr"}, {"DISPIMP", "dispimp"}};
 
@@ -81,6 +86,12 @@ void ImportDeclarationList::plan(ComponentPlan& list) {
 ImportDeclarationList::ImportDeclarationList()
     : CustomsList(importApplication, {"CC415", "CC413", "CC414", "CC407", "CC423"}) {
     onTask("SENDG2B", [this](const Task& task) { return send(task.parameter); });
+    onTask("RELOADG2B", [this] {
+        if (!fetchesRepliesByDocument())
+            return fetchInboxAndReload();
+        const bool fetched = fetchSentReplies();
+        return reloadWithNotes() && fetched;
+    });
     onTask("EXPORT_G2B", [this](const Task& task) {
         return draftImportDeclaration(getObjId(), task.parameter) && reloadWithNotes();
     });
@@ -99,7 +110,14 @@ bool ImportDeclarationList::send(const Record& parameter) {
     }
     // An attempt that failed is stored too, and is to be seen among the messages.
     const bool accepted = sendImportDeclaration(getObjId(), parameter);
-    return reloadWithNotes() && accepted;
+    if (!fetchesRepliesByDocument())
+        return reloadWithNotes() && accepted;
+    // Customs answers within seconds. The list is read first, so that the sent message is among those whose
+    // replies are fetched, and again to show what the replies changed.
+    waitWindow("Čekam odgovor", std::chrono::seconds(10));
+    const bool shown = reloadWithNotes();
+    const bool fetched = fetchSentReplies();
+    return reloadWithNotes() && shown && fetched && accepted;
 }
 
 bool ImportDeclarationList::deleteForm(const SourceRef& source, const Record& key) {

@@ -8,6 +8,9 @@ class ComponentPlan;
 
 /// The import declarations with their customs messages, rows styled by the customs status. From here a declaration
 /// is sent, copied, printed and handed to other documents, always as it is stored and never as the row shows it.
+/// For the firms that the setting `g2b.treefirms` lists, a send waits for customs ("Čekam odgovor", ten seconds or
+/// until a key), reads the list, fetches the replies to the declaration's own messages and reads the list again, and
+/// RELOADG2B fetches those replies in place of the inbox.
 class ImportDeclarationList : public CustomsList {
 public:
     ImportDeclarationList();

@@ -106,6 +106,7 @@ void checkDesktopClientFirm(const QStringList& properties) {
 
 void addG2bKeys() {
     setTraderAndService(true);
+    set("g2b.treefirms", settingList("g2b.treefirms").join(','));
     for (const char* key :
          {"g2b.TraderId", "g2b.service.PKCS11Dll", "g2b.service.PKCS11CLIENTNAME", "g2b.datapath", "g2b.version"})
         set(key, "");

@@ -93,6 +93,16 @@ TEST_F(Messages, InputBoxAsksUntilItCanReadTheValue) {
     EXPECT_EQ(answering([](Screen box) { box.press("Odustajem"); }, ask), Value(QDate()));
 }
 
+TEST_F(Messages, AWaitEndsAtAnyKey) {
+    for (const char* key : {"X", "Space", "Esc"}) {
+        onDialog([&](Screen wait) {
+            EXPECT_EQ(wait.text("poruka"), "Čekam odgovor");
+            wait.key(key);
+        });
+        withDialogs([] { waitWindow("Čekam odgovor", 10s); });
+    }
+}
+
 TEST_F(Messages, NoticeNeverBlocksAndGoesWithAKeyOrInTime) {
     Office office;
     const Screen main = office.mainWindow();

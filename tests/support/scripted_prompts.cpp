@@ -17,6 +17,8 @@ void ScriptedPrompts::finish() {
 
 int ScriptedPrompts::ask(const Question& question) {
     asked.append(question);
+    if (whenAsked)
+        whenAsked(question);
     if (m_answers.isEmpty() || !question.text.contains(m_answers.first().text)) {
         ADD_FAILURE() << "Unexpected question: " << qUtf8Printable(question.text);
         return -1;

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace vestar {
 
 /// Answers the program's questions from a script. A question that the script does not expect fails the test, and so
@@ -16,6 +18,9 @@ public:
     void expectMessage(const QString& text) { answer(text, {}); }
     /// For the next file or folder dialog; "" cancels it.
     void chooseFile(const QString& path) { m_paths.append(path); }
+
+    /// Runs as each question is asked, before it is answered: what stands then, while the program waits for it.
+    std::function<void(const Question&)> whenAsked;
 
     QList<Question> asked;
     QList<FileRequest> fileRequests;

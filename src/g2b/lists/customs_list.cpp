@@ -8,16 +8,19 @@
 
 namespace vestar {
 
-CustomsList::CustomsList(const CustomsApplication& application, QStringList sentKinds) {
-    onTask("RELOADG2B", [this, application] {
-        // What was fetched before a failure is stored, and is to be seen.
-        const bool fetched = fetchG2bMessages(application);
-        return reloadWithNotes() && fetched;
-    });
-    onTask("G2BMSGTREERELOAD", [this, sentKinds, application] { return fetchReplies(sentKinds, application.appId); });
-    onTask("G2BMSGTREE", [this, sentKinds] { return fetchReplies(sentKinds, {}); });
+CustomsList::CustomsList(const CustomsApplication& application, QStringList sentKinds)
+    : m_application(application), m_sentKinds(std::move(sentKinds)) {
+    onTask("RELOADG2B", [this] { return fetchInboxAndReload(); });
+    onTask("G2BMSGTREERELOAD", [this] { return fetchSentReplies(); });
+    onTask("G2BMSGTREE", [this] { return fetchReplies(m_sentKinds, {}); });
     onTask("G2BMSGSHOW", [this] { return showG2bMessage(*this, cursor(g2bmsg)); });
     onKey(Qt::CTRL | Qt::Key_R, "G2BMSGTREERELOAD");
+}
+
+bool CustomsList::fetchInboxAndReload() {
+    // What was fetched before a failure is stored, and is to be seen.
+    const bool fetched = fetchG2bMessages(m_application);
+    return reloadWithNotes() && fetched;
 }
 
 bool CustomsList::fetchReplies(const QStringList& kinds, const QString& appId) {

@@ -20,6 +20,10 @@ public:
     CustomsList(const CustomsApplication& application, QStringList sentKinds);
 
 protected:
+    /// RELOADG2B: fetches the application's inbox, then reads the list again.
+    bool fetchInboxAndReload();
+    /// G2BMSGTREERELOAD: asks for the replies to the document's own messages, in its application.
+    bool fetchSentReplies() { return fetchReplies(m_sentKinds, m_application.appId); }
     /// Asks for the replies to the document's messages of these kinds. `appId` may be "".
     bool fetchReplies(const QStringList& kinds, const QString& appId);
     /// Makes the first message that passes the test the current one. False, without a move, when there is none.
@@ -31,6 +35,10 @@ protected:
 
     /// Also reads the list again after an editor has sent its document.
     void callback(const TaskCallback& callback) override;
+
+private:
+    CustomsApplication m_application;
+    QStringList m_sentKinds;
 };
 
 } // namespace vestar

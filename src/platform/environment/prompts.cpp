@@ -39,6 +39,10 @@ void notify(const QString& text, std::chrono::milliseconds duration) {
     prompts().notify(text, duration);
 }
 
+void waitWindow(const QString& text, std::chrono::milliseconds duration) {
+    prompts().ask({.text = text, .buttons = {}, .timeout = duration});
+}
+
 void tell(const QString& text, Question::Icon icon, const QString& title) {
     prompts().ask({.text = text, .title = title, .icon = icon});
 }

@@ -62,6 +62,8 @@ Prompts& prompts();
 void setPrompts(Prompts* installed);
 
 void notify(const QString& text, std::chrono::milliseconds duration = {});
+/// Holds the operator for at most `duration` while the windows keep painting; any key ends it early.
+void waitWindow(const QString& text, std::chrono::milliseconds duration);
 /// A message with one button.
 void tell(const QString& text, Question::Icon icon = Question::Icon::Information, const QString& title = {});
 

@@ -38,7 +38,8 @@ QLabel* makeText(QString text) {
 } // namespace
 
 MessageDialog::MessageDialog(const Question& question, QWidget* parent)
-    : QDialog(parent), m_escapeButton(question.buttons.size() == 1 ? 0 : -1) {
+    : QDialog(parent), m_escapeButton(question.buttons.size() == 1 ? 0 : -1),
+      m_isWait(question.buttons.isEmpty() && question.timeout.count() > 0) {
     setWindowTitle(question.title.isEmpty() ? "Vestar" : question.title);
 
     auto* message = new QHBoxLayout;
@@ -88,6 +89,12 @@ QLayout* MessageDialog::makeButtons(const Question& question) {
         }
     }
     return row;
+}
+
+void MessageDialog::keyPressEvent(QKeyEvent* event) {
+    if (m_isWait)
+        return accept();
+    QDialog::keyPressEvent(event);
 }
 
 void MessageDialog::reject() {

@@ -7,7 +7,7 @@
 namespace vestar {
 
 /// The window of every question and message. Esc and the close box press "Odustani" or a lone button; any other
-/// question has to be answered.
+/// question has to be answered. A window without buttons that closes by itself is a wait, which any key ends early.
 class MessageDialog : public QDialog {
 public:
     explicit MessageDialog(const Question& question, QWidget* parent = nullptr);
@@ -17,10 +17,12 @@ public:
 
 private:
     void reject() override;
+    void keyPressEvent(QKeyEvent* event) override;
     QLayout* makeButtons(const Question& question);
 
     int m_answer = -1;
     int m_escapeButton;
+    bool m_isWait;
 };
 
 } // namespace vestar

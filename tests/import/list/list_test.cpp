@@ -172,9 +172,66 @@ TEST_F(ImportListSending, ACancellationNeedsAnMrnAndAReasonWindowClosedUntouched
 TEST_F(ImportListSending, ASentDeclarationGetsItsMrnAndItsMessagesBelow) {
     const Screen list = listAt("UV-2").press("-> G2B");
     ASSERT_EQ(customs.lastMessage().kind, "CC415A");
+    // The reply waits in the inbox until the operator reloads.
+    EXPECT_EQ(customs.calls, QStringList{"sendDocument"});
+    EXPECT_EQ(list.cell("MRN"), "");
     list.press("cmdreloadg2b");
     EXPECT_EQ(list.cell("MRN"), customs.lastMessage().mrn);
     EXPECT_THAT(list.within("gridg2bmsg").column("Vrsta"), testing::Contains("CC415"));
+}
+
+/// A firm that `g2b.treefirms` lists, among others.
+struct ImportListOfATreeFirm : ImportListSending {
+    ImportListOfATreeFirm() {
+        setSetting("g2b.treefirms", "00000000001, " + app().company.oib);
+        office.restart();
+    }
+    ~ImportListOfATreeFirm() override { setSetting("g2b.treefirms", ""); }
+
+    /// Sends the declaration from its list, waiting for customs, and gives the message.
+    sandbox::Submission send(const Screen& list, const QString& reference) {
+        script().expectMessage("Čekam odgovor");
+        list.select("LRN", sample(reference)[aisgdhead.locrefnum]).press("-> G2B");
+        return customs.lastMessage();
+    }
+};
+
+TEST_F(ImportListOfATreeFirm, ASendWaitsForTheReplyAndShowsIt) {
+    const Screen list = listAt("UV-2");
+    QStringList callsWhileWaiting;
+    int messagesWhileWaiting = -1;
+    script().whenAsked = [&](const Question&) {
+        callsWhileWaiting = customs.calls;
+        messagesWhileWaiting = list.within("gridg2bmsg").rows();
+    };
+    const sandbox::Submission sent = send(list, "UV-2");
+
+    EXPECT_EQ(callsWhileWaiting, QStringList{"sendDocument"});
+    EXPECT_EQ(messagesWhileWaiting, 0);
+    ASSERT_EQ(script().asked.size(), 1);
+    EXPECT_EQ(script().asked[0].timeout, std::chrono::seconds(10));
+    // Only the replies to the sent message are asked for, and they show without a reload.
+    EXPECT_EQ(customs.calls.mid(0, 2), QStringList({"sendDocument", "listMsgBox"}));
+    EXPECT_EQ(list.cell("MRN"), sent.mrn);
+    EXPECT_THAT(list.within("gridg2bmsg").column("Vrsta"), testing::IsSupersetOf({"CC415", "CC428"}));
+}
+
+TEST_F(ImportListOfATreeFirm, AReloadFetchesOnlyTheRepliesToTheCurrentDeclaration) {
+    customs.answersByItself = false;
+    const Screen list = office.open("AIS - pregled");
+    const sandbox::Submission first = send(list, "UV-1");
+    const sandbox::Submission second = send(list, "UV-2");
+    const sandbox::Answer& acceptance = sandbox::conversation().at("CC415A").at(1);
+    customs.answer(first, acceptance);
+    customs.answer(second, acceptance);
+
+    const auto acceptances = [] { return select(g2bmsg).where(equals(g2bmsg.doctype, "CC428")).rows(db()).size(); };
+    const qsizetype before = acceptances();
+
+    list.press("cmdreloadg2b");
+    EXPECT_EQ(list.cell("MRN"), second.mrn);
+    // The first declaration's reply stays at the service.
+    EXPECT_EQ(acceptances(), before + 1);
 }
 
 TEST_F(ImportList, NewDocumentsTakeTheStoredDeclarationAndAMissingModuleIsToldAndLogged) {
