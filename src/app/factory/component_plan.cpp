@@ -1,6 +1,7 @@
 #include "app/factory/component_plan.h"
 
 #include "app/editor/editor_view.h"
+#include "framework/component/registry.h"
 
 namespace vestar {
 
@@ -11,6 +12,16 @@ ComponentPlan& ComponentPlan::showing(std::function<Item()> content) {
 
 ComponentPlan& ComponentPlan::from(Sources sources) {
     m_recipe.sources = std::move(sources);
+    return *this;
+}
+
+ComponentPlan& ComponentPlan::controlledLike(ComponentRef other) {
+    m_recipe.controller = [other] {
+        const std::unique_ptr<Factory> factory = registry().makeFactory(other.module, other.factoryClass);
+        if (!factory || !factory->hasComponent(other.component))
+            throw Error(QString("Modul \"%1\" nije instaliran.").arg(other.module));
+        return factory->addComponent(other.component).controller();
+    };
     return *this;
 }
 

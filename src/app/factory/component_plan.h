@@ -19,6 +19,9 @@ public:
         m_recipe.controlledBy<C>(arguments...);
         return *this;
     }
+    /// The controller, with the view that it makes itself, of another module's component, which that module's
+    /// factory makes whenever this one is made. Throws Error when that module is not installed.
+    ComponentPlan& controlledLike(ComponentRef other);
     template <class M>
     ComponentPlan& modelledBy() {
         m_recipe.modelledBy<M>();

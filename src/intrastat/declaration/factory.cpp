@@ -34,6 +34,12 @@ struct DeclarationFactory : StandardFactory {
         plan("import").controlledBy<DeclarationImportWizard>().shownIn<DeclarationImportView>().titled(
             "Učitavanje podataka u Intrastat obrazac");
         plan("frmgen").controlledBy<FormWizard>().shownIn<FormWizardView>().titled("Kreiranje INTRASTAT obrazaca");
+        // The shipments' dialog of a logistic status, over a declaration with its items; whoever opens it names the
+        // module whose data component writes the status.
+        plan("statuseditor")
+            .controlledLike({.module = "zbposrcv", .component = "statuseditor"})
+            .modelledBy<IntrastatModel>()
+            .from(intrastatSources().mid(0, 2));
     }
 };
 
