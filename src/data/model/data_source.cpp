@@ -93,6 +93,30 @@ void DataSource::revertRowsOf(const Value& masterGuid) {
     m_cursor.revertRows([&](const Record& row) { return belongs(row) && !waiting.contains(row.at("cguid")); });
 }
 
+void DataSource::offer(const Record& row) {
+    if (const Value guid = row.value("cguid", ""); !isEmpty(guid))
+        m_offeredRows.insert(guid, row);
+}
+
+bool DataSource::isOffered(const Record& row) const {
+    const auto offered = m_offeredRows.constFind(row.value("cguid", ""));
+    return offered != m_offeredRows.constEnd() && *offered == row;
+}
+
+QList<Record> DataSource::rowsThatCount() const {
+    QList<Record> rows = m_cursor.rows();
+    if (!m_offeredRows.isEmpty())
+        rows.removeIf([this](const Record& row) { return isOffered(row); });
+    return rows;
+}
+
+void DataSource::dropOffered() {
+    if (m_offeredRows.isEmpty())
+        return;
+    m_cursor.revertRows([this](const Record& row) { return isOffered(row); });
+    m_offeredRows.clear();
+}
+
 void DataSource::keepWaitingRows(const QList<Record>& rows) {
     for (const Record& row : rows) {
         if (const Value guid = row.value("cguid", ""); !isEmpty(guid))

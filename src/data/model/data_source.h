@@ -44,6 +44,17 @@ public:
     /// Then shows those rows: show the current master row's again.
     void revertRowsOf(const Value& masterGuid);
 
+    // For a source whose added row is only offered (Source::offeredOnAdd()).
+
+    /// Remembers the row as its master's add made it.
+    void offer(const Record& row);
+    /// A new row that its master's add offered and that nothing has changed since.
+    bool isOffered(const Record& row) const;
+    /// The visible rows but those that are only offered.
+    QList<Record> rowsThatCount() const;
+    /// Removes the rows that are only offered, once their master is stored without them.
+    void dropOffered();
+
     /// Remembers new rows that were saved but wait for their new master.
     void keepWaitingRows(const QList<Record>& rows);
     /// Discards the current row's change. A waiting row returns to what was saved; any other new row is removed.
@@ -65,6 +76,7 @@ private:
     std::unique_ptr<Adapter> m_adapter;
     std::unique_ptr<EmbeddedTable> m_embedded;
     QHash<Value, Record> m_waitingRows; ///< by `cguid`
+    QHash<Value, Record> m_offeredRows; ///< by `cguid`, as they were offered
 };
 
 } // namespace vestar

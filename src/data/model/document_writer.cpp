@@ -14,6 +14,9 @@ public:
         if (!changes.empty()) {
             const WriteTarget target = source.adapter()->writeTarget();
             for (PendingChange change : changes) {
+                // A row offered for entry and left as it was is no part of the document.
+                if (change.state == RowState::New && source.isOffered(change.row))
+                    continue;
                 if (change.state != RowState::Deleted)
                     completeKeys(source, change);
                 rememberKeys(m_batch.write(source.cursor(), target, change));
@@ -60,6 +63,13 @@ void refilterDependents(const DataSource& source) {
     }
 }
 
+/// A row offered for entry and left as it was went nowhere, and the cursors show the document as it is stored.
+void dropOffered(DataSource& source) {
+    source.dropOffered();
+    for (DataSource* slave : source.slaves())
+        dropOffered(*slave);
+}
+
 void deleteRows(WriteBatch& batch, const DataSource& source, const Sql& condition) {
     if (condition.isEmpty())
         throw Error(QString("Nije zadano koje zapise treba obrisati iz '%1'.").arg(source.alias()));
@@ -95,6 +105,7 @@ void saveDocument(DataSource& source, RowScope rows, const std::function<void(Re
     if (alongWith)
         alongWith();
     save.commit();
+    dropOffered(source);
     if (wasNew)
         refilterDependents(source);
 }

@@ -82,9 +82,14 @@ bool Model::add(DataSource& source) {
             slave->showRowsOfMaster();
         else if (slave->follows().read)
             read(*slave, {}, true);
-        if (slave->follows().add)
+        if (slave->follows().add) {
             add(*slave);
-        else
+            // Its embedded tables are written into it first, as they stand before anyone has typed.
+            if (slave->description().rule.offered) {
+                storeEmbedded(slave->alias());
+                slave->offer(slave->cursor().row());
+            }
+        } else
             moveFirst(slave->alias());
         if (slave->embedded())
             slave->cursor().first();

@@ -36,6 +36,11 @@ Source& Source::withoutAdd() {
     return *this;
 }
 
+Source& Source::offeredOnAdd() {
+    rule.offered = true;
+    return *this;
+}
+
 Source& Source::ruleFilter(RuleFilter filter) {
     rule.filter = std::move(filter);
     return *this;

@@ -25,6 +25,8 @@ struct RefIntRule {
     RuleFilter filter;
     /// See Source::heldForAllMasterRows().
     bool heldForAll = false;
+    /// See Source::offeredOnAdd().
+    bool offered = false;
 };
 
 /// A small dependent table that is kept as XML text in a memo column of its master's row.
@@ -60,6 +62,9 @@ struct Source {
     Source& follows(Follows operations);
     /// A new master row gets no dependent row.
     Source& withoutAdd();
+    /// The dependent row that a new master row gets is only offered for entry: until something in it is changed it
+    /// is not stored, and DataSource::rowsThatCount() leaves it out.
+    Source& offeredOnAdd();
     Source& ruleFilter(RuleFilter filter);
     /// Its rows are read for all rows of its master at once and stay as the master moves, adds or reverts one row:
     /// the cursor shows those whose `pcguid` holds the current master row's `cguid`. So rows that wait for a master

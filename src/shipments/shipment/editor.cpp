@@ -32,7 +32,7 @@ void ShipmentEditor::itemsChanged(const SourceRef& items) {
         return;
     // What the operator sees, deleted consignments left out; the model stores the same sums with every save.
     const quint64 before = head().revision();
-    head().assign(consignmentTotals(consignment().rows()));
+    head().assign(consignmentTotals(model().dataSource(pojpos_z).rowsThatCount()));
     if (head().revision() != before)
         setUpdatedStatus(true, this);
 }
@@ -107,7 +107,7 @@ bool ShipmentEditor::beforeSave(const SourceRef& source) {
     // A single shipment's consignment is saved with its header, whose figures are its own.
     const ShipmentKind* kind = shipmentKindOf(head().row());
     if (source.is(zbpos_z) && kind && kind->isSingle())
-        head().assign(consignmentTotals(consignment().rows()));
+        head().assign(consignmentTotals(model().dataSource(pojpos_z).rowsThatCount()));
     return DocumentController::beforeSave(source);
 }
 

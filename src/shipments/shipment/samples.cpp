@@ -88,8 +88,8 @@ void store(const ShipmentKind& kind, const Record& header, const QList<Consignme
     head.set(zbpos_z.prev_tx.name, party(header[zbpos_z.prev_id]));
     Cursor& rows = shipment.cursor(pojpos_z);
     for (const Consignment& consignment : consignments) {
-        // A single shipment's header came with its consignment.
-        if (!kind.isSingle() || !rows.hasRow())
+        // The header came with its first consignment.
+        if (&consignment != &consignments.front() || !rows.hasRow())
             shipment.dataAdd(pojpos_z);
         rows.assign(consignment.row());
         // A whole shipment's status is that of each of its consignments, as the status editor writes it.

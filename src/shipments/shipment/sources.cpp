@@ -17,9 +17,10 @@ Source headers() {
 
 Sources shipmentSources(const ShipmentKind* kind) {
     Source consignments = itemSource(pojpos_z, zbpos_z).orderBy({pojpos_z.uq_id}).keyOnly().collection("Items");
-    // A consolidated shipment's consignments are added one by one; a blank one would be counted as arrived.
+    // A new consolidated shipment comes with its first consignment ready for entry, which counts as arrived only
+    // once something is entered in it.
     if (kind && !kind->isSingle())
-        consignments.withoutAdd();
+        consignments.offeredOnAdd();
     return {
         headers().keyOnly(),
         consignments,

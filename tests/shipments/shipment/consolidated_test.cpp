@@ -65,6 +65,33 @@ TEST_F(Consolidated, AReceiptOfTwoConsignmentsIsFilledCountedAndNumbered) {
     EXPECT_EQ(list.cell("Ozn.dok"), "0000001");
 }
 
+TEST_F(Consolidated, ANewShipmentOffersItsFirstConsignmentWhichCountsOnlyOnceEntered) {
+    for (const char* kind : {"Zbirne pošiljke - prijem", "Zbirne pošiljke - otprema"}) {
+        const Screen list = office.open(kind);
+        Screen editor = list.press("cmdnew").fill("inosped_id", partner);
+        EXPECT_EQ(editor.page("Pošiljke").within("pgview").rows(), 1) << kind;
+        editor.press("cmdsave");
+        EXPECT_EQ(editor.text("pristiglo_posiljki"), "0") << kind;
+        EXPECT_EQ(editor.page("Pošiljke").within("pgview").rows(), 0) << kind;
+        EXPECT_TRUE(consignments().isEmpty()) << kind;
+        EXPECT_EQ(headers().last()[zbpos_z.pristiglo_posiljki], Decimal(0)) << kind;
+        editor.close();
+
+        // The offered one, once typed into, is saved with the header and counted.
+        editor = list.press("cmdnew").fill("inosped_id", partner);
+        editor.page("Pošiljke").within("pgview").select(0).press("cmditemedit");
+        editor.fill("id_pojpos", "K-1").fill("brkoleta", "12").fill("brutto", "1250,5");
+        editor.press("cmdsave");
+        EXPECT_EQ(editor.text("pristiglo_posiljki"), "1") << kind;
+        ASSERT_EQ(consignments().size(), 1) << kind;
+        EXPECT_EQ(consignments()[0][pojpos_z.brutto], 1250.5_d) << kind;
+        EXPECT_EQ(headers().last()[zbpos_z.pristiglo_brutto], 1250.5_d) << kind;
+        editor.close();
+        list.close();
+        deleteRows(db(), pojpos_z, Sql("1 = 1"));
+    }
+}
+
 TEST_F(Consolidated, EachConsignmentShowsItsOwnRowsAndOneIsDeletedWithTheHeaderSave) {
     const Screen list = office.open("Zbirne pošiljke - prijem");
     storedReceipt(list).close();
