@@ -222,6 +222,23 @@ TEST_F(Fields, ComboBoxSettlesOnceItsChoiceHasPassed) {
     EXPECT_EQ(head()[voyage.kind], "XY");
 }
 
+TEST_F(Fields, FirstDownInAComboWithoutAChoiceTakesTheFirstEntry) {
+    const struct {
+        QString keys;
+        QString taken;
+    } cases[] = {
+        {"Down", "DO"},
+        {"Alt+Down, Down, Return", "DO"},
+        {"Alt+Down, Down, Down, Return", "ST"},
+        {"Alt+Down, Up, Return", "DO"},
+    };
+    for (const auto& [keys, taken] : cases) {
+        view.kind.assign("");
+        editor.focus("kind").key(keys).key("Tab");
+        EXPECT_EQ(head()[voyage.kind], taken) << keys.toStdString();
+    }
+}
+
 TEST_F(Fields, RedCheckBoxDoesNotHoldBackTheSave) {
     view.urgent.rules().canBeEmpty = false;
     editor.fill("urgent", true).fill("urgent", false);

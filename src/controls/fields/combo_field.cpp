@@ -30,6 +30,7 @@ ComboField::ComboField(FieldSource source, QList<Choice> choices, FieldOptions o
     setMaxVisibleItems(10);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setItems(std::move(choices));
+    view()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (m_browsing)
             browsed();
@@ -92,8 +93,24 @@ void ComboField::lock(bool locked) {
 }
 
 void ComboField::showPopup() {
-    if (!m_locked)
-        QComboBox::showPopup();
+    if (m_locked)
+        return;
+    m_noChoiceShown = currentIndex() < 0;
+    QComboBox::showPopup();
+}
+
+// A list opened with no choice yet stands on its first entry when it takes the focus, so that the first Down would
+// pass over that entry unseen. Down takes the first entry instead.
+bool ComboField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view() && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseMove) &&
+        std::exchange(m_noChoiceShown, false) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        const QModelIndex first = view()->model()->index(0, modelColumn(), view()->rootIndex());
+        view()->setCurrentIndex(first);
+        return true;
+    }
+    return FieldWidget::eventFilter(watched, event);
 }
 
 void ComboField::keyPressEvent(QKeyEvent* event) {

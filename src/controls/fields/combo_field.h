@@ -44,12 +44,14 @@ protected:
     void initStyleOption(QStyleOptionComboBox* option) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QList<Choice> m_choices;
     QString m_unlisted;
     bool m_locked = false;
-    bool m_browsing = false; ///< the keys move over the entries of the closed list
+    bool m_browsing = false;      ///< the keys move over the entries of the closed list
+    bool m_noChoiceShown = false; ///< the list was opened without a choice, and nothing has moved in it yet
 };
 
 } // namespace vestar

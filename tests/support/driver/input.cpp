@@ -9,8 +9,10 @@ namespace vestar::driver {
 namespace {
 
 QWidget& keyTarget() {
+    // As the window system does: an open popup takes the keys, in its own focused widget.
     QWidget* popup = QApplication::activePopupWidget();
-    for (QWidget* target : {popup, QApplication::focusWidget(), QApplication::activeWindow()})
+    QWidget* inPopup = popup && popup->focusWidget() ? popup->focusWidget() : popup;
+    for (QWidget* target : {inPopup, QApplication::focusWidget(), QApplication::activeWindow()})
         if (target)
             return *target;
     throw DriverError("No window takes keys");
