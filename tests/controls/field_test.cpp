@@ -60,7 +60,14 @@ TEST_F(Fields, FailedLookupDoesNotPassTheValueUntilItCanBeRepeated) {
 }
 
 TEST_F(Fields, TextTakesWhatItsColumnHoldsAndAPasteThatDoesNotFitIsRefused) {
+    // The first key that finds the field full says so; the next ones and a field that is not yet full are quiet.
     EXPECT_EQ(editor.type("number", "V1234567").text("number"), "V12345");
+    EXPECT_THAT(script().notices, ElementsAre("Polje je puno. Najveća duljina polja: 6."));
+    editor.focus("home").focus("number").key("End").type("8");
+    EXPECT_EQ(script().notices.size(), 2);
+    script().notices.clear();
+    editor.type("number", "V12345");
+    EXPECT_THAT(script().notices, IsEmpty());
 
     QGuiApplication::clipboard()->setText("ABCDEF");
     editor.type("number", "V1").key("Ctrl+V");

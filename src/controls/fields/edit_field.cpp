@@ -48,7 +48,10 @@ void EditField::textEdited() {
     QTextCursor caret = textCursor();
     const QString text = toPlainText();
     // What was just put in stands before the caret. A line break is stored as two characters.
-    for (auto excess = limit > 0 ? storedLength(text) - limit : 0; excess > 0 && !caret.atStart();) {
+    auto excess = limit > 0 ? storedLength(text) - limit : 0;
+    if (excess > 0)
+        refuseKeyWhenFull();
+    while (excess > 0 && !caret.atStart()) {
         excess -= text[caret.position() - 1] == '\n' ? 2 : 1;
         caret.deletePreviousChar();
     }

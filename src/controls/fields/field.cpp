@@ -190,6 +190,13 @@ bool Field::admitsInsertion(qsizetype length) const {
     return false;
 }
 
+void Field::refuseKeyWhenFull() const {
+    if (std::exchange(m_toldFull, true))
+        return;
+    notify(QString("Polje je puno. Najveća duljina polja: %1.").arg(entryFormat().maxLength()),
+           std::chrono::seconds(3));
+}
+
 bool Field::takeTyped() {
     const auto typed = enteredValue();
     m_unreadable = !typed || !attempt([&] { store(*typed); });
@@ -333,7 +340,7 @@ bool Field::fieldEvent(QEvent* event) {
 }
 
 void Field::entered() {
-    m_leftByKey = false;
+    m_leftByKey = m_toldFull = false;
     if (onEnter)
         attempt(onEnter);
 }

@@ -160,6 +160,9 @@ protected:
     /// A paste or a drop that would make the text `length` characters long. One longer than the column holds is
     /// refused with a notice that gives the limit, and answers false.
     bool admitsInsertion(qsizetype length) const;
+    /// A key was refused because the text is as long as the column holds. The first such key since the field was
+    /// entered is told with a notice that gives the limit, so that the operator does not type on into nothing.
+    void refuseKeyWhenFull() const;
     /// For the widget's event(): true when the event was used up.
     bool fieldEvent(QEvent* event);
     /// Commits before Tab picks the next field, since the hooks may enable or disable it.
@@ -215,6 +218,7 @@ private:
     bool m_unchecked = false;
     bool m_stale = true;
     bool m_leftByKey = false;
+    mutable bool m_toldFull = false;
     bool m_processing = false;
     bool m_cell = false;
     bool m_lockedFromOutside = false;

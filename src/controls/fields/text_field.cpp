@@ -26,9 +26,12 @@ public:
             caret += int(admitted->size() - text.size());
             text = *admitted;
         }
-        // A key past the end of the column only does nothing, but a paste that does not fit is told.
+        // A paste that does not fit is refused whole; a key past the end of the column says that the field is full.
+        const int limit = m_field.entryFormat().maxLength();
         if (!admitted && !m_field.m_displaying && !m_field.m_keyTyped)
             m_field.admitsInsertion(text.size());
+        else if (!admitted && !m_field.m_displaying && limit > 0 && text.size() > limit)
+            m_field.refuseKeyWhenFull();
         return admitted ? Acceptable : Invalid;
     }
 
