@@ -280,10 +280,17 @@ QStringList Screen::sharedKeys() const {
         if (button->key() && button->isVisibleTo(&widget()))
             takers[button->key()->toCombined()] << button->objectName();
     }
+    // The document's command that a twin of an item, an invoice line or a matrix line stands for.
+    const auto twinOf = [](const QString& name) {
+        static const QRegularExpression twin("^cmd(inv)?item");
+        return name == "cmdrowadd" ? QString("cmdnew") : QString(name).replace(twin, "cmd");
+    };
     QStringList shared;
     for (auto [key, names] : takers.asKeyValueRange()) {
-        names.removeIf([&](const QString& name) { return names.contains("cmditem" + name.mid(3)); });
-        if (names.size() > 1)
+        QStringList commands;
+        for (const QString& name : names)
+            commands << twinOf(name);
+        if (commands.size() > 1 && (commands.removeDuplicates() != names.size() - 1 || names.removeDuplicates() > 0))
             shared << names.join(' ') + ": " + QKeySequence(key).toString();
     }
     return shared;

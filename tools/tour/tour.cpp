@@ -1,5 +1,7 @@
 #include "tour.h"
 
+#include "app/commands/command_bar.h"
+#include "controls/commands/button.h"
 #include "platform/files/files.h"
 #include "support/driver/controls.h"
 #include "support/driver/desktop.h"
@@ -30,6 +32,18 @@ QList<QTabWidget*> framesIn(QWidget& container) {
             frames << framesIn(*part);
     }
     return frames;
+}
+
+/// Each button of a command bar in sight takes a key, which its tooltip shows.
+QStringList buttonsWithoutKey(const QWidget& shown) {
+    QStringList found;
+    for (const CommandBar* bar : shown.findChildren<CommandBar*>())
+        for (const Button* button : bar->findChildren<Button*>())
+            if (button->isVisibleTo(&shown) &&
+                (!button->key() || !button->toolTip().remove(' ').contains(
+                                       QKeySequence(*button->key()).toString(QKeySequence::NativeText).remove(' '))))
+                found << QString("%1 \"%2\"").arg(button->objectName(), driver::plainCaption(button->text()));
+    return found;
 }
 
 void drawOver(QImage& background, const QImage& window, const QString& title) {
@@ -92,6 +106,10 @@ void Tour::save(const Screen& screen, const QString& name) {
     const QSize needed = shown.isWindow() ? shown.size() : shown.minimumSizeHint();
     EXPECT_TRUE(needed.boundedTo(room) == needed || !needed.isValid())
         << qUtf8Printable(name) << " needs " << needed.width() << " x " << needed.height() << " and does not scroll";
+    if (checksCommandKeys) {
+        EXPECT_EQ(buttonsWithoutKey(shown), QStringList()) << qUtf8Printable(name);
+        EXPECT_EQ(screen.sharedKeys(), QStringList()) << qUtf8Printable(name);
+    }
 
     if (shown.window() != &main) {
         const QImage window = std::exchange(picture, main.grab().toImage());

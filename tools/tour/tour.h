@@ -22,6 +22,8 @@ protected:
     static QString outputFolder(const QString& name);
 
     Office office;
+    /// Every button of a command bar in sight takes a key of its own, which its tooltip shows.
+    bool checksCommandKeys = false;
 
 private:
     void visitPages(const Screen& screen, QWidget& container, const QString& name);

@@ -83,8 +83,8 @@ Command Command::inTestModeOnly() const {
     return with(*this, &Command::testModeOnly, true);
 }
 
-Command Command::withoutKey() const {
-    return with(*this, &Command::key, std::optional<QKeyCombination>());
+Command Command::withKey(QKeyCombination key) const {
+    return with(*this, &Command::key, std::optional(key));
 }
 
 } // namespace vestar

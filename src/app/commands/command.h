@@ -38,8 +38,8 @@ struct Command {
     [[nodiscard]] Command onRightClick(RightClick action) const;
     [[nodiscard]] Command whenSaved() const;
     [[nodiscard]] Command inTestModeOnly() const;
-    /// Pressed only by a click: its key is left to the form.
-    [[nodiscard]] Command withoutKey() const;
+    /// Pressed by another key than its name's, as a line that Ctrl+B must not delete.
+    [[nodiscard]] Command withKey(QKeyCombination key) const;
 
     bool isGap() const { return name.isEmpty(); }
 
@@ -67,5 +67,7 @@ using Commands = QList<Command>;
 const Command* findStandardCommand(const QString& name);
 /// The key of the button of that name, on a bar or elsewhere; nothing when it has none.
 std::optional<QKeyCombination> commandKey(const QString& name);
+/// Deletes a line that only its button deletes, where Ctrl+B deletes the whole document.
+inline constexpr QKeyCombination lineDeleteKey = Qt::CTRL | Qt::SHIFT | Qt::Key_B;
 
 } // namespace vestar

@@ -202,6 +202,7 @@ std::optional<QKeyCombination> commandKey(const QString& name) {
         {"cmdfind", Qt::CTRL | Qt::Key_F},
         {"cmdprint", Qt::CTRL | Qt::Key_P},
         {"cmdclone", Qt::CTRL | Qt::Key_U},
+        {"cmdrowadd", Qt::CTRL | Qt::Key_N}, // a line of a contract's price matrix, where the matrix has the focus
 
         {"cmdreload", Qt::CTRL | Qt::Key_F5},
         {"cmdreloadg2b", Qt::CTRL | Qt::Key_F5},
@@ -243,6 +244,12 @@ std::optional<QKeyCombination> commandKey(const QString& name) {
         {"cmdviewb2bpartners", Qt::CTRL | Qt::SHIFT | Qt::Key_P},
         {"cmdtaricnomhr", Qt::CTRL | Qt::SHIFT | Qt::Key_H},
         {"cmdtaricnomeu", Qt::CTRL | Qt::SHIFT | Qt::Key_J},
+        {"cmdfrmgen", Qt::CTRL | Qt::SHIFT | Qt::Key_W},
+        {"cmdaddtartxt", Qt::CTRL | Qt::SHIFT | Qt::Key_Q},
+        {"cmditemrebuild", Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+        {"cmdinvnew", Qt::CTRL | Qt::SHIFT | Qt::Key_N},
+        {"cmdinvedit", Qt::CTRL | Qt::SHIFT | Qt::Key_Y},
+        {"cmdrowremove", lineDeleteKey},
         // The documents that one starts from another.
         {"cmdnewfito", Qt::CTRL | Qt::SHIFT | Qt::Key_F1},
         {"cmdnewsan", Qt::CTRL | Qt::SHIFT | Qt::Key_F2},
@@ -253,9 +260,15 @@ std::optional<QKeyCombination> commandKey(const QString& name) {
         {"cmdnew044", Qt::CTRL | Qt::SHIFT | Qt::Key_F9},
         {"cmdnew583", Qt::CTRL | Qt::SHIFT | Qt::Key_F10},
         {"cmdnew141", Qt::CTRL | Qt::SHIFT | Qt::Key_F11},
+        {"cmdnewdispimp", Qt::CTRL | Qt::SHIFT | Qt::Key_F12},
+        {"cmdnew423", Qt::ALT | Qt::SHIFT | Qt::Key_F1},
     };
-    if (const auto found = keys.find(name.toLower()); found != keys.end())
+    const QString lower = name.toLower();
+    if (const auto found = keys.find(lower); found != keys.end())
         return found->second;
+    // The lines of an invoice beside the items of its declaration go by the focus, as the items do.
+    if (lower.startsWith("cmdinvitem"))
+        return commandKey("cmditem" + lower.mid(10));
     const auto g2b = std::ranges::find(g2bButtons, name.toLower(), [](const G2bButton& b) { return QString(b.name); });
     return g2b == std::end(g2bButtons) ? std::nullopt : std::optional(g2b->key);
 }

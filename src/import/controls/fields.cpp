@@ -1,5 +1,6 @@
 #include "import/controls/fields.h"
 
+#include "app/commands/command.h"
 #include "guarantees/register/tables.h"
 #include "master/articles/tables.h"
 #include "tariff/taric/service/taric_service.h"
@@ -63,6 +64,7 @@ GoodsDescriptionFields::GoodsDescriptionFields(const Text& description, const Te
       fldTarTxt(tariffText, {.caption = "- tekst tarife", .name = "fldtartxt", .lines = 3}),
       cmdAddTarTxt("cmdaddtartxt", "+Tar. tekst"), m_commodityCode(commodityCode) {
     cmdAddTarTxt.setToolTip("Dodaj opis iz tarife.");
+    cmdAddTarTxt.setKey(*commandKey(cmdAddTarTxt.objectName()));
     cmdAddTarTxt.setFocusPolicy(Qt::NoFocus);
     cmdAddTarTxt.onClick = [this] {
         const Cursor* items = findCursor(m_commodityCode.layout().cursorAlias());

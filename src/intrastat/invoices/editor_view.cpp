@@ -8,11 +8,11 @@ namespace vestar {
 namespace {
 
 ItemFrameOptions lineOptions() {
-    // A line goes only by its button, so that Ctrl+B, which deletes a whole invoice elsewhere, never takes one.
+    // A line goes by its button or Ctrl+Shift+B, never by Ctrl+B, which deletes a whole invoice elsewhere.
     return {.name = "lines",
             .saveItemFirst = "Snimite stavku !",
             .itemAfterPlainTask = true,
-            .listCommands = {"cmditemnew", "cmditemedit", "|", Command("cmditemdelete").withoutKey()}};
+            .listCommands = {"cmditemnew", "cmditemedit", "|", Command("cmditemdelete").withKey(lineDeleteKey)}};
 }
 
 /// A code of a year already closed may have left the tariff, so it need not be in it any more.

@@ -251,8 +251,10 @@ TEST_F(ImportList, NewDocumentsTakeTheStoredDeclarationAndAMissingModuleIsToldAn
     EXPECT_EQ(list.press("SAN").page("Imenovanja").column("Opis robe"),
               (QStringList{"Električni grijači vode, protočni, 3,5 kW", "Termostati za grijače vode"}));
 
+    // By its key too, which its tooltip gives.
     standIn("dispimp");
-    list.press("Disp.");
+    EXPECT_THAT(list.control("cmdnewdispimp").toolTip().toStdString(), testing::HasSubstr("Ctrl+Shift+F12"));
+    list.key("Ctrl+Shift+F12");
     EXPECT_EQ(take(), "dispimp.editor AISGD UV-1 2");
 }
 
