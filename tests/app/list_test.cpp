@@ -91,6 +91,37 @@ TEST_F(List, DeletesAfterTheQuestionAndStandsOnThePreviousRow) {
     EXPECT_THAT(storedGoods(), ElementsAre("1 Cijevi"));
 }
 
+TEST_F(List, ADocumentThatAnEditorHoldsIsNotDeletedUntilTheEditorLetsItGo) {
+    const auto list = openList().select(1);
+    const auto editor = list.press("cmdedit");
+    const QString title = editor.caption();
+
+    // Whether or not the editor holds changes, and by the button or by its key.
+    for (const bool changed : {false, true}) {
+        if (changed)
+            editor.type("number", "B-novi");
+        for (const char* press : {"button", "key"}) {
+            script().answer("obrisati dokument", "Da");
+            script().expectMessage(QString("Dokument je otvoren u prozoru \"%1\"").arg(title));
+            if (QString(press) == "button")
+                list.press("cmddelete");
+            else
+                list.key("Ctrl+B");
+            EXPECT_THAT(list.column("Broj"), ElementsAre("A-1", "B-čep", "C-3")) << press;
+        }
+    }
+    editor.press("cmdsave").close();
+    EXPECT_EQ(list.cell("Broj"), "B-novi");
+
+    // Once the editor has gone, or when it stands on another document, the delete goes ahead.
+    const auto other = list.select(0).press("cmdedit");
+    list.select(1);
+    script().answer("obrisati dokument", "Da");
+    list.press("cmddelete");
+    EXPECT_THAT(list.column("Broj"), ElementsAre("A-1", "C-3", "D-ČEP"));
+    EXPECT_TRUE(other.isOpen());
+}
+
 TEST_F(List, StandsOnASavedRowAndStaysWhereItIsAfterARefusedSave) {
     const auto list = openList().select(2);
     const auto editor = list.key("Ctrl+N");
@@ -113,6 +144,7 @@ TEST_F(List, StandsOnASavedRowAndStaysWhereItIsAfterARefusedSave) {
 TEST_F(List, EditorAsksBeforeChangesAreLost) {
     const auto list = openList();
     const auto editor = list.doubleClick(0).type("number", "X").key("Ctrl+B, Ctrl+I");
+    script().answer("Promjene neće biti snimljene!", "Odustani");
     EXPECT_TRUE(editor.close().isOpen());
 
     script().answer("Promjene neće biti snimljene!", "Odustani");

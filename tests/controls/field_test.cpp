@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 namespace vestar::voyages {
 namespace {
@@ -244,6 +246,44 @@ TEST_F(Fields, FirstDownInAComboWithoutAChoiceTakesTheFirstEntry) {
         editor.focus("kind").key(keys).key("Tab");
         EXPECT_EQ(head()[voyage.kind], taken) << keys.toStdString();
     }
+}
+
+/// Presses the close button on the tab of the panel that shows the screen.
+void pressTabClose(Office& office, const Screen& panel) {
+    auto& tabs = office.mainWindow().control<QTabBar>("paneltabs");
+    const auto& frame = *dynamic_cast<const QTabWidget*>(tabs.parentWidget());
+    QWidget* page = &panel.widget();
+    while (page && frame.indexOf(page) < 0)
+        page = page->parentWidget();
+    ASSERT_TRUE(page);
+    QWidget* button = tabs.tabButton(frame.indexOf(page), QTabBar::RightSide);
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+TEST_F(Fields, ChangedEditorAsksBeforeItsTabOrEscInAnyFieldClosesIt) {
+    // Typed into a multi-line field alone, the change is not yet in the row when Esc comes.
+    script().answer("Promjene neće biti snimljene!", "Odustani");
+    editor.page("Ostalo").focus("remark").type("Prvi red").key("Return").type("drugi red").key("Esc");
+    ASSERT_TRUE(editor.isOpen());
+    EXPECT_EQ(editor.text("remark"), "Prvi red\ndrugi red");
+
+    editor.type("number", "V9");
+    const std::function<void()> leavings[] = {
+        [&] { pressTabClose(office, editor); },
+        [&] { editor.key("Esc"); },
+    };
+    for (const auto& leave : leavings) {
+        script().answer("Promjene neće biti snimljene!", "Odustani");
+        leave();
+        ASSERT_TRUE(editor.isOpen());
+        EXPECT_EQ(editor.text("number"), "V9");
+    }
+    script().answer("Promjene neće biti snimljene!", "U redu");
+    pressTabClose(office, editor);
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_EQ(select(voyage).where(equals(voyage.cguid, "1")).rows(db()).value(0)[voyage.number], "V1");
 }
 
 TEST_F(Fields, RedCheckBoxDoesNotHoldBackTheSave) {

@@ -20,6 +20,8 @@ public:
     bool saveForm(const SourceRef& source = {}) override;
     /// Asks first when there are unsaved changes.
     bool exitForm() override;
+    /// The close box, the tab's close button among them, leaves as Esc does: with the question.
+    bool queryUnload() override { return true; }
 
     /// Shows the component linked under "import", with its property `autogenmode` set to "EDIT".
     virtual bool importExtData();
@@ -27,6 +29,7 @@ public:
     bool isSaved() const;
 
 protected:
+    bool editsRecords() const override { return true; }
     void adjustCmdBar() override;
     void reportConflict(const QString& message) override;
 

@@ -88,6 +88,8 @@ public:
     // alias and editing do nothing.
     virtual bool addForm(const SourceRef& source = {});
     virtual bool editForm(const SourceRef& source = {}, const Record& key = {});
+    /// Refused while an editor of this program has that row open, with a message that says where; the row would
+    /// otherwise vanish from under the editor, whose next save would blame another user.
     virtual bool deleteForm(const SourceRef& source = {}, const Record& key = {});
 
     virtual bool saveForm(const SourceRef& source = {});
@@ -194,6 +196,10 @@ protected:
     /// Null once the last holder has let go.
     Component keepAlive() { return weak_from_this().lock(); }
 
+protected:
+    /// A form on which one record is entered or corrected, which no one else may delete while it has it open.
+    virtual bool editsRecords() const { return false; }
+
 private:
     friend class Links;
     /// Frees the memory of a released controller.
@@ -207,6 +213,10 @@ private:
     /// `given` without `Alias`, or else the current row's key. Nothing when there is no row either.
     std::optional<Record> keyToWorkOn(const SourceRef& source, const Record& given) const;
     bool lacksCurrentRow(const SourceRef& source) const;
+    /// Its default source is a row of that table stored under that key.
+    bool holdsRow(const Table& table, const Record& key) const;
+    /// The title of the window of an editor that holds the row to be deleted; empty when none does.
+    QString editorHolding(const SourceRef& source, const Record& key) const;
     bool readForEditing(const SourceRef& source, const Record& key);
     /// Keeps and reports the model's reason for a write that failed.
     bool noteOutcome(bool succeeded, const QString& failureText);
@@ -226,6 +236,7 @@ private:
     QString m_currentTaskName;
     QString m_lastError;
     bool m_failureTold = false;
+    const Controller* m_deletesFor = nullptr; ///< the controller on whose behalf a task runs, while it runs
     bool m_inTask = false;
     bool m_committing = false;
     bool m_endsAfterTask = false;

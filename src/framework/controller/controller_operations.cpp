@@ -1,6 +1,7 @@
 // What the standard tasks do to a controller's data: each wraps one operation of the model in its hooks.
 
 #include "framework/controller/controller.h"
+#include "framework/controller/form_controller.h"
 
 namespace vestar {
 
@@ -57,6 +58,13 @@ bool Controller::deleteForm(const SourceRef& given, const Record& key) {
     const std::optional<Record> row = keyToWorkOn(source, key);
     if (!row)
         return false;
+    if (const QString holder = editorHolding(source, *row); !holder.isEmpty()) {
+        m_lastError =
+            QString("Dokument je otvoren u prozoru \"%1\" i ne može se obrisati dok je ondje otvoren.").arg(holder);
+        m_failureTold = hasWindow();
+        reportFailure(m_lastError);
+        return false;
+    }
 
     const bool allowed = beforeDelete(source);
     const bool deleted = allowed && dataDelete(source, *row);
@@ -119,7 +127,10 @@ void Controller::standOn(const SourceRef& source, const Record& key) {
 }
 
 bool Controller::handOver(Controller& component, const QString& task, const Record& key) {
+    // The editor that has a linked component delete its own row does not hold it against itself.
+    const Controller* formerRequester = std::exchange(component.m_deletesFor, this);
     const bool succeeded = component.execTask(task, key);
+    component.m_deletesFor = formerRequester;
     if (succeeded && task != "DELETE") {
         showLinked(component);
     } else if (!succeeded && !component.m_lastError.isEmpty()) {
@@ -133,6 +144,37 @@ bool Controller::handOver(Controller& component, const QString& task, const Reco
 
 bool Controller::lacksCurrentRow(const SourceRef& source) const {
     return findSource(source) && !cursor(source).hasRow();
+}
+
+bool Controller::holdsRow(const Table& table, const Record& key) const {
+    const DataSource* own = findSource(defaultAlias());
+    if (!own || !own->adapter() || own->adapter()->table().layoutName() != table.layoutName())
+        return false;
+    const Cursor& rows = own->cursor();
+    if (!rows.hasRow() || rows.state() == RowState::New)
+        return false;
+    const Record held = getObjId(defaultAlias());
+    bool compared = false;
+    for (const QString& name : key.names()) {
+        if (!held.has(name))
+            continue;
+        if (isEmpty(held.value(name)) || held.value(name) != key.value(name))
+            return false;
+        compared = true;
+    }
+    return compared;
+}
+
+QString Controller::editorHolding(const SourceRef& source, const Record& key) const {
+    const DataSource* deleted = findSource(source);
+    if (!deleted || !deleted->adapter())
+        return {};
+    for (const auto& form : FormController::shownForms()) {
+        if (form.get() != this && form.get() != m_deletesFor && !form->isReleased() && form->editsRecords() &&
+            form->holdsRow(deleted->adapter()->table(), key))
+            return form->caption();
+    }
+    return {};
 }
 
 std::optional<Record> Controller::keyToWorkOn(const SourceRef& source, const Record& given) const {

@@ -222,5 +222,14 @@ TEST(OwnMovement, IsPermittedWithTheGoodsOfItsDeclaration) {
               declared.text("GoodsItem/Packages/KindOfPackages"));
 }
 
+TEST_F(Unloading, EscInAnItemsDescriptionAsksBeforeTheChangesAreLost) {
+    editor.press("cmdsave");
+    editItem(0).focus(gdunlitem.found.goodsdesc).key("End").type(" i stolice");
+    script().answer("Promjene neće biti snimljene!", "Odustani");
+    editor.key("Esc");
+    ASSERT_TRUE(editor.isOpen());
+    EXPECT_THAT(editor.text(gdunlitem.found.goodsdesc).toStdString(), testing::EndsWith(" i stolice"));
+}
+
 } // namespace
 } // namespace vestar
