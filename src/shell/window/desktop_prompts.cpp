@@ -1,5 +1,7 @@
 #include "shell/window/desktop_prompts.h"
 
+#include "controls/support/typed_ahead.h"
+
 #include "shell/window/message_dialog.h"
 
 #include <QDesktopServices>
@@ -79,8 +81,18 @@ DesktopPrompts::~DesktopPrompts() {
 }
 
 int DesktopPrompts::ask(const Question& question) {
+    // Enter typed ahead closes a notice of one button, but answers no question of several.
+    TypedAhead typed = TypedAhead::take();
+    const bool isNotice = question.buttons.size() == 1;
+    if (isNotice && typed.takeEnter()) {
+        std::move(typed).deliverLater();
+        return 0;
+    }
+    if (!isNotice)
+        typed.dropAnswers();
     MessageDialog window(question, frontWindow());
     window.exec();
+    std::move(typed).deliverLater();
     return window.answer();
 }
 

@@ -1,9 +1,12 @@
 #include "framework/controller/form_controller.h"
 #include "framework/procedures/data_access.h"
 #include "platform/environment/clock.h"
+#include "shell/window/desktop_prompts.h"
 #include "transit/declaration/declarations.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWindow>
 
 namespace vestar {
 namespace {
@@ -58,6 +61,44 @@ TEST_F(DeclarationCopy, TakesGoodsAndPartiesButNothingOfTheMovement) {
         for (const char* name : {"itemnum", "packages", "proddoccert", "prevadmref", "specment", "guaamtcalc"})
             EXPECT_EQ(items[index].at(name), originals[index].at(name)) << name;
     }
+}
+
+TEST_F(DeclarationCopy, KeysTypedQuicklyAroundTheItemCountNoticeReachTheNewDeclaration) {
+    const Screen list = office.open("NCTS").select("LRN", sample("UZ-5")[gdhead.locrefnum]);
+    const QStringList before = office.captions();
+    DesktopPrompts windows;
+    /// The digits that reach a control, and which control took the last.
+    struct Reached : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+            if (key && key->text().size() == 1 && key->text()[0].isDigit() && watched->isWidgetType()) {
+                typed += key->text();
+                receiver = watched->objectName();
+            }
+            return false;
+        }
+        QString typed, receiver;
+    } reached;
+    qApp->installEventFilter(&reached); // the notice itself, behind which the list's window would drop what is typed
+
+    // All is typed before the program has taken the first key.
+    QWindow* window = office.mainWindow().widget().windowHandle();
+    const auto queue = [&](int key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
+        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
+    };
+    queue(Qt::Key_U, Qt::ControlModifier);
+    for (const QChar digit : QString("123"))
+        queue(Qt::Key_0 + digit.digitValue(), {}, digit);
+    queue(Qt::Key_Return, {}, "\r");
+    for (const QChar digit : QString("456"))
+        queue(Qt::Key_0 + digit.digitValue(), {}, digit);
+
+    office.waitUntil([&] { return reached.typed.size() == 6; });
+    EXPECT_EQ(office.captions().size(), before.size() + 1);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_EQ(reached.typed, "123456");
+    EXPECT_EQ(reached.receiver, "typeofdecl"); // the new declaration's first field
 }
 
 TEST_F(DeclarationCopy, CarnetKeepsItsHolderAndGuarantee) {

@@ -77,6 +77,7 @@ TEST_F(Unloading, StartsAsThePermissionSaysAndIsReleasedWithoutItems) {
     EXPECT_FALSE(sent.child("GoodsItem"));
     EXPECT_EQ(stored(g2bmsg).last()[g2bmsg.corid], stored(gdunlhead).last()[gdunlhead.cguid]);
 
+    editor.close(); // while it is open, the remarks are not to be deleted
     const Screen list = office.open("Bilješke o istovaru").key("Ctrl+R");
     EXPECT_EQ(list.within("gridg2bmsg").column("Vrsta"), QStringList({"CC007", "CC043", "CC044", "CC025"}));
     EXPECT_FALSE(script().noticed("nisu upisane"));
