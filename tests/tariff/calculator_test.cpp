@@ -15,6 +15,9 @@
 #include "tariff/calculator/questions.h"
 #include "tariff/calculator/rates.h"
 
+#include <QKeyEvent>
+#include <QWindow>
+
 namespace vestar {
 namespace {
 
@@ -242,6 +245,20 @@ TEST_F(Calculator, LevyBaseIsAskedOfferedAgainAndTheRatesStay) {
     updateRows(db(), custtariff, {{custtariff.wto_stopa, "0 %"}}, equals(custtariff.tarbr, "07020000"));
     enter(line.fakvrido, 100000);
     EXPECT_EQ(row[line.izndav], 8800 + 27200);
+}
+
+TEST_F(Calculator, DigitsTypedBeforeTheBaseIsAskedGoIntoItsField) {
+    enter(line.fakvrido, 10000);
+    QWindow* window = office.mainWindow().widget().windowHandle();
+    for (const QChar key : QString("2000\r")) {
+        const int code = key == '\r' ? int(Qt::Key_Return) : Qt::Key_0 + key.digitValue();
+        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, code, {}, key));
+        QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, code, {}, key));
+    }
+    // The keys typed ahead answer the dialog by themselves.
+    office.onDialog([&](Screen dialog) { office.waitUntil([&] { return !dialog.isOpen(); }); });
+    enter(line.tar_br, "07020000");
+    EXPECT_EQ(row[line.izndav], 1800 + 2950);
 }
 
 TEST_F(Calculator, LeviesOfOneUnitShareABaseEachOtherUnitIsAskedAndALongRateStringKeepsItsVat) {

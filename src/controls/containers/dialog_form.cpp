@@ -1,6 +1,7 @@
 #include "controls/containers/dialog_form.h"
 
 #include "controls/fields/field.h"
+#include "controls/support/typed_ahead.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -40,6 +41,8 @@ Button& DialogForm::addCancelButton(const QString& caption, const QString& name)
 }
 
 bool DialogForm::run() {
+    // What was typed while the program worked towards the dialog is meant for its fields.
+    TypedAhead::take().deliverLater(this);
     return exec() == Accepted;
 }
 

@@ -35,6 +35,31 @@ private:
     QList<TypedAhead::Key>& m_keys;
 };
 
+/// A window that opens has its focus once it is active, which may take a few turns of the event loop.
+void deliver(QList<TypedAhead::Key> keys, QPointer<QWidget> window, bool toWindow, int attempt) {
+    constexpr int attempts = 50;
+    QTimer::singleShot(attempt == 0 ? 0 : 10, qApp, [=] {
+        if (toWindow && !window)
+            return;
+        if (toWindow && !window->focusWidget() && attempt < attempts)
+            return deliver(keys, window, toWindow, attempt + 1);
+        for (const TypedAhead::Key& typed : keys) {
+            const QPointer<QWidget> target =
+                toWindow ? (window->focusWidget() ? window->focusWidget() : window.get()) : QApplication::focusWidget();
+            if (!target)
+                return;
+            QKeyEvent press(QEvent::KeyPress, typed.key, typed.modifiers, typed.text);
+            QApplication::sendEvent(target, &press);
+            if (target) {
+                QKeyEvent release(QEvent::KeyRelease, typed.key, typed.modifiers, typed.text);
+                QApplication::sendEvent(target, &release);
+            }
+            if (toWindow && !window)
+                return;
+        }
+    });
+}
+
 } // namespace
 
 TypedAhead TypedAhead::take() {
@@ -59,22 +84,10 @@ void TypedAhead::dropAnswers() {
     m_keys.removeIf([](const Key& typed) { return isAnswer(typed.key); });
 }
 
-void TypedAhead::deliverLater() && {
+void TypedAhead::deliverLater(QWidget* window) && {
     if (m_keys.isEmpty())
         return;
-    QTimer::singleShot(0, qApp, [keys = std::move(m_keys)] {
-        for (const Key& typed : keys) {
-            const QPointer<QWidget> target = QApplication::focusWidget();
-            if (!target)
-                return;
-            QKeyEvent press(QEvent::KeyPress, typed.key, typed.modifiers, typed.text);
-            QApplication::sendEvent(target, &press);
-            if (target) {
-                QKeyEvent release(QEvent::KeyRelease, typed.key, typed.modifiers, typed.text);
-                QApplication::sendEvent(target, &release);
-            }
-        }
-    });
+    deliver(std::move(m_keys), window, window != nullptr, 0);
 }
 
 } // namespace vestar

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class QWidget;
+
 namespace vestar {
 
 /// The keys that the operator typed while the program worked, before the notice or dialog that it now opens could
@@ -19,9 +21,10 @@ public:
     bool takeEnter();
     /// Removes Enter and Esc, which answer no question that the operator has not yet seen.
     void dropAnswers();
-    /// Once the program is idle again, in the order typed, to the control that then has the focus: the field of a
-    /// dialog that has opened, or the form's field once a notice has closed.
-    void deliverLater() &&;
+    /// Once the program is idle again, in the order typed, to the control that then has the focus in that window,
+    /// as the field of a dialog that opens; without one, where the focus then is, as the form's field once a notice
+    /// has closed.
+    void deliverLater(QWidget* window = nullptr) &&;
 
     struct Key {
         int key;
