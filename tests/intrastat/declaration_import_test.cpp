@@ -300,6 +300,7 @@ TEST_F(DeclarationImport, TheWizardGoesOnOnlyWithAFormatAndKeepsItsChoicesWhileO
     script().chooseFile("");
     shown.fill("datafile", "old.csv").press("cmdchoose");
     EXPECT_EQ(shown.text("datafile"), "") << "a cancelled choice empties the path";
+    EXPECT_EQ(script().lastFileRequest(), "Odabir datoteke|Odaberite datoteku s podacima|Odaberi|");
     script().chooseFile("novo.csv");
     shown.choose("dataformat", "QTX").press("cmdchoose").press("pgfilecho/cmdnext");
     EXPECT_EQ(wizard().text("pgfilecho/datafile"), "novo.csv") << "the same window, as it was left";

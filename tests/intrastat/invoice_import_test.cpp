@@ -192,6 +192,16 @@ TEST_F(InvoiceImport, TheLinesPageLeadsOnToTheImportOrBackAndCancelCloses) {
     office.waitUntil([&] { return !shown.isOpen(); });
 }
 
+TEST_F(InvoiceImport, OdabirAsksForAFileOfTheFormatInTheWizardsWords) {
+    const Screen wizard = list().press("cmdimport");
+    for (const auto& [format, extension] : {std::pair{"", ""}, {"Zuv XML datoteka v1.0", "xml"}}) {
+        script().chooseFile("");
+        wizard.choose("dataformat", format).press("cmdchoose");
+        EXPECT_EQ(script().lastFileRequest(),
+                  QString("Odabir datoteke|Odaberite datoteku s podacima|Odaberi|") + extension);
+    }
+}
+
 TEST_F(InvoiceImport, FromTheListTheLineFormatsImportNothingAndSaySo) {
     lineFiles()[0].write("lines.csv");
     lineFiles()[3].write("korva.txt");

@@ -3,6 +3,8 @@
 #include "support/office.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace vestar {
 namespace {
@@ -101,6 +103,52 @@ TEST_F(Messages, AWaitEndsAtAnyKey) {
         });
         withDialogs([] { waitWindow("Čekam odgovor", 10s); });
     }
+}
+
+TEST_F(Messages, InputBoxTakesItsDefaultsForWhatIsNoTextAndGivesTheKindsEmptyValueWhenCancelled) {
+    struct Case {
+        std::function<Value()> ask;
+        QString caption, prompt, initial, keys, button;
+        Value result;
+    };
+    const Case cases[] = {
+        {[] { return rbInputBox(); }, "Input Box", "Enter the value", "", "", "Odustajem", Value("")},
+        {[] { return rbInputBox(5, true, true); }, "Input Box", "Enter the value", "", "", "Odustajem", Value("")},
+        {[] { return rbInputBox(" Iznos ", " Unos ", Decimal(5)); }, "Unos", "Iznos", "5", "", "Odustajem",
+         Value(Decimal(0))},
+        {[] { return rbInputBox("Datum", "Unos", QDate(2026, 1, 1)); }, "Unos", "Datum", "01.01.2026", "", "Esc",
+         Value(QDate())},
+        {[] { return rbInputBox("Naziv", "Unos", "staro"); }, "Unos", "Naziv", "staro", "novo   ", "Ok", Value("novo")},
+        {[] { return rbInputBox("Oznaka", {}, "", {}, {}, " ! "); }, "Input Box", "Oznaka", "", "hr", "Ok",
+         Value("HR")},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.caption.toStdString() + " " + given.prompt.toStdString());
+        const auto steps = [&](Screen box) {
+            EXPECT_EQ(box.caption(), given.caption);
+            EXPECT_EQ(box.widget().findChild<QLabel*>()->text(), given.prompt);
+            EXPECT_EQ(box.text("txtInputBox"), given.initial);
+            if (!given.keys.isEmpty())
+                box.type("txtInputBox", given.keys);
+            if (given.button == "Esc")
+                box.key("Esc");
+            else
+                box.press(given.button);
+        };
+        EXPECT_EQ(answering(steps, given.ask), given.result);
+    }
+}
+
+TEST_F(Messages, InputBoxStandsWhereItIsToldAndHidesBehindThePasswordsFirstCharacter) {
+    const auto steps = [](Screen box) {
+        EXPECT_EQ(box.widget().pos(), QPoint(40, 60));
+        const auto& entry = box.control<QLineEdit>("txtInputBox");
+        EXPECT_EQ(entry.echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(entry.styleSheet().contains("lineedit-password-character: 42")) << entry.styleSheet().toStdString();
+        box.type("txtInputBox", "tajna").press("Ok");
+    };
+    EXPECT_EQ(answering(steps, [] { return rbInputBox("Lozinka", "Prijava", "", 40, 60, {}, {}, " *# "); }),
+              Value("tajna"));
 }
 
 TEST_F(Messages, NoticeNeverBlocksAndGoesWithAKeyOrInTime) {

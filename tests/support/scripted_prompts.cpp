@@ -11,7 +11,7 @@ void ScriptedPrompts::answer(const QString& text, const QString& button) {
 void ScriptedPrompts::finish() {
     for (const Answer& answer : std::as_const(m_answers))
         ADD_FAILURE() << "Never asked: " << qUtf8Printable(answer.text);
-    EXPECT_TRUE(m_paths.isEmpty()) << "An expected file dialog never opened";
+    EXPECT_TRUE(m_choices.isEmpty()) << "An expected file dialog never opened";
     *this = {};
 }
 
@@ -40,17 +40,34 @@ std::optional<QString> ScriptedPrompts::askText(const TextRequest& request) {
     return std::nullopt;
 }
 
+QString ScriptedPrompts::lastFileRequest() const {
+    const FileRequest last = fileRequests.value(fileRequests.size() - 1);
+    return QStringList{last.title, last.prompt, last.acceptLabel, last.extension}.join('|');
+}
+
 bool ScriptedPrompts::openUrl(const QUrl& url) {
     openedUrls.append(url);
     return true;
 }
 
-QString ScriptedPrompts::nextPath(const FileRequest& request) {
+std::optional<ChosenFiles> ScriptedPrompts::next(const FileRequest& request) {
     fileRequests.append(request);
-    if (!m_paths.isEmpty())
-        return m_paths.takeFirst();
+    if (!m_choices.isEmpty())
+        return m_choices.takeFirst();
     ADD_FAILURE() << "Unexpected file dialog: " << qUtf8Printable(request.title);
-    return {};
+    return std::nullopt;
+}
+
+QString ScriptedPrompts::nextPath(const FileRequest& request) {
+    const auto chosen = next(request);
+    return chosen ? chosen->paths.value(0) : QString();
+}
+
+std::optional<ChosenFiles> ScriptedPrompts::chooseFiles(const FileRequest& request, bool) {
+    auto chosen = next(request);
+    if (chosen && chosen->paths.isEmpty())
+        return std::nullopt;
+    return chosen;
 }
 
 } // namespace vestar

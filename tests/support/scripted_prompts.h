@@ -17,7 +17,9 @@ public:
     /// The next question holds `text`; press its default button.
     void expectMessage(const QString& text) { answer(text, {}); }
     /// For the next file or folder dialog; "" cancels it.
-    void chooseFile(const QString& path) { m_paths.append(path); }
+    void chooseFile(const QString& path) { m_choices.append({{path}}); }
+    /// For the next dialog of several files; none cancels it.
+    void chooseFiles(const QStringList& paths, int filter = 0) { m_choices.append({paths, filter}); }
 
     /// Runs as each question is asked, before it is answered: what stands then, while the program waits for it.
     std::function<void(const Question&)> whenAsked;
@@ -27,6 +29,8 @@ public:
     QStringList notices;
     QList<QUrl> openedUrls;
 
+    /// What the last file dialog was asked: "title|prompt|accept button|extension".
+    QString lastFileRequest() const;
     bool noticed(const QString& text) const { return !notices.filter(text).isEmpty(); }
     /// Fails the test for what is left of the script, and starts afresh.
     void finish();
@@ -38,6 +42,7 @@ public:
     QString chooseFileToOpen(const FileRequest& request) override { return nextPath(request); }
     QString chooseFileToSave(const FileRequest& request) override { return nextPath(request); }
     QString chooseFolder(const FileRequest& request) override { return nextPath(request); }
+    std::optional<ChosenFiles> chooseFiles(const FileRequest& request, bool saving) override;
     bool openUrl(const QUrl& url) override;
 
 private:
@@ -47,9 +52,10 @@ private:
     };
 
     QString nextPath(const FileRequest& request);
+    std::optional<ChosenFiles> next(const FileRequest& request);
 
     QList<Answer> m_answers;
-    QStringList m_paths;
+    QList<ChosenFiles> m_choices;
 };
 
 } // namespace vestar

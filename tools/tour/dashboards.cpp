@@ -19,6 +19,7 @@ struct Bystander : ScriptedPrompts {
     QString chooseFileToOpen(const FileRequest&) override { return {}; }
     QString chooseFileToSave(const FileRequest&) override { return {}; }
     QString chooseFolder(const FileRequest&) override { return {}; }
+    std::optional<ChosenFiles> chooseFiles(const FileRequest&, bool) override { return std::nullopt; }
 
     QStringList told;
 };

@@ -30,8 +30,10 @@ const Format* formatOf(const QList<Format>& formats, const QString& id) {
 /// Asks for the file to read, offering those of the format's extension; all files without a format.
 template <typename Format>
 QString chooseFormatFile(const Format* format) {
-    return prompts().chooseFileToOpen(
-        {.title = "Odabir datoteke", .extension = format ? format->extension : QString()});
+    return prompts().chooseFileToOpen({.title = "Odabir datoteke",
+                                       .extension = format ? format->extension : QString(),
+                                       .prompt = "Odaberite datoteku s podacima",
+                                       .acceptLabel = "Odaberi"});
 }
 
 } // namespace vestar

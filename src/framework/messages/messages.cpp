@@ -82,16 +82,37 @@ int dialog1(const QString& message, const QString& caption, const QStringList& b
                         .defaultButton = std::max(std::min(defaultButton, int(buttons.size())), 1) - 1});
 }
 
-Value rbInputBox(const QString& prompt, const QString& title, const Value& initial, bool masked) {
-    const Value::Type type = initial.isNull() ? Value::Type::Text : initial.type();
-    TextRequest request{prompt, title, initial.isNull() ? QString() : display(initial), masked};
+namespace {
+
+QString textOr(const Value& given, const QString& otherwise) {
+    return given.type() == Value::Type::Text ? given.text().trimmed() : otherwise;
+}
+
+bool isNumber(const Value& value) {
+    return value.type() == Value::Type::Number || value.type() == Value::Type::Integer;
+}
+
+} // namespace
+
+Value rbInputBox(const Value& prompt, const Value& title, const Value& initial, const Value& left, const Value& top,
+                 const Value& format, const Value& mask, const Value& passwordCharacter) {
+    using enum Value::Type;
+    const Value start = QList{Text, Date, Number, Integer}.contains(initial.type()) ? initial : Value("");
+    TextRequest request{.prompt = textOr(prompt, "Enter the value"),
+                        .title = textOr(title, "Input Box"),
+                        .initial = display(start),
+                        .passwordCharacter = textOr(passwordCharacter, {}).left(1),
+                        .format = textOr(format, {}),
+                        .mask = textOr(mask, {})};
+    if (isNumber(left) && isNumber(top))
+        request.position = QPoint(int(left.integer()), int(top.integer()));
     while (const auto typed = prompts().askText(request)) {
-        if (const auto value = readValue(trimmedRight(*typed), type))
+        if (const auto value = readValue(trimmedRight(*typed), start.type()))
             return *value;
         notify("Upisana vrijednost nije ispravna.", std::chrono::seconds(2));
         request.initial = *typed;
     }
-    return emptyValue(type);
+    return emptyValue(start.type());
 }
 
 void talk(bool on) {

@@ -30,8 +30,12 @@ int dialog1(const QString& message, const QString& caption = "Poruka", const QSt
             int defaultButton = 1);
 
 /// Asks for a value of the kind of `initial`, again while it cannot be read. Cancelled, it gives that kind's empty
-/// value.
-Value rbInputBox(const QString& prompt, const QString& title, const Value& initial, bool masked = false);
+/// value; a text comes without trailing blanks. What is not a text keeps the prompt "Enter the value", the title
+/// "Input Box", no format, mask or password character; an initial value that is no text, date or number is "".
+/// The window stands at `left` and `top` when both are numbers, and is centred otherwise.
+Value rbInputBox(const Value& prompt = {}, const Value& title = {}, const Value& initial = {}, const Value& left = {},
+                 const Value& top = {}, const Value& format = {}, const Value& mask = {},
+                 const Value& passwordCharacter = {});
 
 /// Shows or clears the notice " Radim ... ".
 void talk(bool on);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QStringList>
 #include <QUrl>
 
@@ -23,13 +24,32 @@ struct TextRequest {
     QString prompt;
     QString title;
     QString initial;
-    bool masked = false;
+    QString passwordCharacter;      ///< hides what is typed behind this character
+    QString format;                 ///< "!" upper case; the codes of the forms' fields
+    QString mask;                   ///< "99-AAA"; the masks of the forms' fields
+    std::optional<QPoint> position; ///< the window's top left corner; centred without
 };
 
 struct FileRequest {
     QString title;
-    QString suggestion; ///< a folder or a file name to start from
-    QString extension;  ///< "xml"; empty offers every file
+    QString suggestion;  ///< a folder or a file name to start from
+    QString extension;   ///< "xml"; empty offers every file
+    QString prompt;      ///< the words beside the file's name; the dialog's own unless given
+    QString acceptLabel; ///< the caption of the button that takes the file; the dialog's own unless given
+
+    // For chooseFiles() alone.
+    struct Filter {
+        QString description; ///< "Zuv XML (*.xml)"; shown as it stands
+        QString pattern;     ///< "*.xml", several parted by ";"
+    };
+    QList<Filter> filters; ///< in place of the extension's, which is then only added to a name typed without one
+    int filterShown = 0;   ///< from 0
+    bool several = false;  ///< several files of one folder may be chosen; never when saving
+};
+
+struct ChosenFiles {
+    QStringList paths; ///< each with its folder
+    int filter = 0;    ///< the one chosen, from 0
 };
 
 /// Everything that the program asks or tells the operator outside its own forms. The shell installs the one
@@ -51,6 +71,8 @@ public:
     virtual QString chooseFileToOpen(const FileRequest& request) = 0;
     virtual QString chooseFileToSave(const FileRequest& request) = 0;
     virtual QString chooseFolder(const FileRequest& request) = 0;
+    /// The open or save dialog over the request's own filters. Nothing when cancelled.
+    virtual std::optional<ChosenFiles> chooseFiles(const FileRequest& request, bool saving) = 0;
 
     /// Hands an address to the system's browser.
     virtual bool openUrl(const QUrl& url) = 0;

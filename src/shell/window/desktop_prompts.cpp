@@ -1,15 +1,18 @@
 #include "shell/window/desktop_prompts.h"
 
+#include "controls/fields/entry_format.h"
 #include "controls/support/typed_ahead.h"
-
+#include "shell/window/file_dialog.h"
 #include "shell/window/message_dialog.h"
 
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTranslator>
+#include <QValidator>
 
 namespace vestar {
 namespace {
@@ -29,17 +32,26 @@ QWidget* frontWindow() {
 }
 
 QString chooseFile(const FileRequest& request, QFileDialog::AcceptMode purpose, QFileDialog::FileMode kind) {
-    QFileDialog chooser(frontWindow(), request.title, request.suggestion);
-    chooser.setAcceptMode(purpose);
-    chooser.setFileMode(kind);
-    chooser.setOption(QFileDialog::ShowDirsOnly, kind == QFileDialog::Directory);
-    if (!request.extension.isEmpty()) {
-        const QString lower = request.extension.toLower(), upper = request.extension.toUpper();
-        chooser.setNameFilters({QString("Datoteke %2 (*.%1 *.%2)").arg(lower, upper), "Sve datoteke (*)"});
-        chooser.setDefaultSuffix(request.extension);
-    }
-    return chooser.exec() ? chooser.selectedFiles().value(0) : QString();
+    const auto chooser = makeFileDialog(request, purpose, kind, frontWindow());
+    return chooser->exec() ? chooser->selectedFiles().value(0) : QString();
 }
+
+/// Lets an entry take what a field of a form with the same mask and format would.
+class TypedAsInAField : public QValidator {
+public:
+    TypedAsInAField(EntryFormat format, QObject* parent) : QValidator(parent), m_format(std::move(format)) {}
+
+    State validate(QString& typed, int&) const override {
+        const std::optional<QString> admitted = m_format.admit(typed);
+        if (!admitted)
+            return Invalid;
+        typed = *admitted;
+        return Acceptable;
+    }
+
+private:
+    EntryFormat m_format;
+};
 
 /// Lies over the foot of the main window and takes no input. Over a dialog it is a window of its own.
 QLabel* showNotice(QString text) {
@@ -98,12 +110,30 @@ int DesktopPrompts::ask(const Question& question) {
 
 std::optional<QString> DesktopPrompts::askText(const TextRequest& request) {
     QInputDialog window(frontWindow());
+    window.setObjectName("frmInputBox");
     window.setWindowTitle(request.title);
     window.setLabelText(request.prompt);
     window.setTextValue(request.initial);
-    window.setTextEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);
     window.setOkButtonText("Ok");
     window.setCancelButtonText("Odustajem");
+    if (auto* label = window.findChild<QLabel*>()) {
+        label->setObjectName("lblInputBox");
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (auto* entry = window.findChild<QLineEdit*>()) {
+        entry->setObjectName("txtInputBox");
+        if (!request.passwordCharacter.isEmpty()) {
+            entry->setEchoMode(QLineEdit::Password);
+            entry->setStyleSheet(
+                QString("QLineEdit { lineedit-password-character: %1 }").arg(request.passwordCharacter[0].unicode()));
+        }
+        if (!request.mask.isEmpty() || !request.format.isEmpty())
+            entry->setValidator(new TypedAsInAField(EntryFormat(ColumnSpec{}, request.mask, request.format), entry));
+    }
+    if (request.position) {
+        window.adjustSize();
+        window.move(*request.position);
+    }
     return window.exec() ? std::optional(window.textValue()) : std::nullopt;
 }
 
@@ -138,7 +168,23 @@ QString DesktopPrompts::chooseFileToSave(const FileRequest& request) {
 }
 
 QString DesktopPrompts::chooseFolder(const FileRequest& request) {
-    return chooseFile({request.title, request.suggestion}, QFileDialog::AcceptOpen, QFileDialog::Directory);
+    return chooseFile({.title = request.title,
+                       .suggestion = request.suggestion,
+                       .prompt = request.prompt,
+                       .acceptLabel = request.acceptLabel},
+                      QFileDialog::AcceptOpen, QFileDialog::Directory);
+}
+
+std::optional<ChosenFiles> DesktopPrompts::chooseFiles(const FileRequest& request, bool saving) {
+    const auto chooser = makeFileDialog(request, saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen,
+                                        saving            ? QFileDialog::AnyFile
+                                        : request.several ? QFileDialog::ExistingFiles
+                                                          : QFileDialog::ExistingFile,
+                                        frontWindow());
+    if (!chooser->exec())
+        return std::nullopt;
+    return ChosenFiles{chooser->selectedFiles(),
+                       int(std::max(chooser->nameFilters().indexOf(chooser->selectedNameFilter()), qsizetype(0)))};
 }
 
 bool DesktopPrompts::openUrl(const QUrl& url) {

@@ -22,6 +22,7 @@ public:
     QString chooseFileToOpen(const FileRequest& request) override;
     QString chooseFileToSave(const FileRequest& request) override;
     QString chooseFolder(const FileRequest& request) override;
+    std::optional<ChosenFiles> chooseFiles(const FileRequest& request, bool saving) override;
     bool openUrl(const QUrl& url) override;
 
 private:

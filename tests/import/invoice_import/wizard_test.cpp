@@ -259,6 +259,16 @@ TEST_F(InvoiceImport, ABadFileChangesNothingAndARevertBringsTheLinesBack) {
     EXPECT_EQ(stored(), before);
 }
 
+TEST_F(InvoiceImport, OdabirAsksForAFileOfTheFormatInTheWizardsWords) {
+    const Screen wizard = openEditor().press("cmdimport");
+    for (const auto& [format, extension] : {std::pair{"", ""}, {"PELMA", "xls"}}) {
+        script().chooseFile("");
+        wizard.choose("ctldataformat", format).press("cmdchoose");
+        EXPECT_EQ(script().lastFileRequest(),
+                  QString("Odabir datoteke|Odaberite datoteku s podacima|Odaberi|") + extension);
+    }
+}
+
 TEST_F(InvoiceImport, OdustaniClosesTheWizardFromEitherPageAndChangesNothing) {
     const Screen editor = openEditor();
     for (const bool fromLastPage : {false, true}) {
