@@ -193,13 +193,9 @@ TEST_F(InvoiceImport, TheLinesPageLeadsOnToTheImportOrBackAndCancelCloses) {
 }
 
 TEST_F(InvoiceImport, OdabirAsksForAFileOfTheFormatInTheWizardsWords) {
-    const Screen wizard = list().press("cmdimport");
-    for (const auto& [format, extension] : {std::pair{"", ""}, {"Zuv XML datoteka v1.0", "xml"}}) {
-        script().chooseFile("");
-        wizard.choose("dataformat", format).press("cmdchoose");
-        EXPECT_EQ(script().lastFileRequest(),
-                  QString("Odabir datoteke|Odaberite datoteku s podacima|Odaberi|") + extension);
-    }
+    const QString words = "Odabir datoteke|Odaberite datoteku s podacima|Odaberi|";
+    EXPECT_EQ(formatFileRequests(list().press("cmdimport"), "dataformat", {"", "Zuv XML datoteka v1.0"}),
+              QStringList({words, words + "xml"}));
 }
 
 TEST_F(InvoiceImport, FromTheListTheLineFormatsImportNothingAndSaySo) {

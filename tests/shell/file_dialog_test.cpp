@@ -1,3 +1,4 @@
+#include "framework/messages/common_file_dialog.h"
 #include "shell/window/desktop_prompts.h"
 #include "support/screen.h"
 
@@ -97,6 +98,23 @@ TEST_F(FileDialog, SpeaksCroatianWithTheOfficesDatesAndTheWordsOfTheRequest) {
             [&] { chosen = given.saving ? prompts().chooseFileToSave(request) : prompts().chooseFileToOpen(request); });
         EXPECT_EQ(chosen, "");
     }
+}
+
+TEST_F(FileDialog, TheOlderFormsChooseSeveralFilesUnderFiltersOfTheirOwn) {
+    for (const char* name : {"a.xml", "b.xml", "c.csv"})
+        QFile(name).open(QIODevice::WriteOnly);
+    onDialog([](Screen shown) {
+        auto& dialog = dynamic_cast<QFileDialog&>(shown.widget());
+        EXPECT_EQ(shown.caption(), "Uvoz");
+        EXPECT_EQ(shown.entries("fileTypeCombo"), QStringList({"All Files (*.*)", "XML datoteke"}));
+        EXPECT_EQ(shown.text("fileTypeCombo"), "XML datoteke");
+        EXPECT_EQ(dialog.labelText(QFileDialog::Accept), "Otvori");
+        shown.type("fileNameEdit", "\"a.xml\" \"b.xml\"").key("Return");
+    });
+    QString chosen;
+    withDialogs([&] { chosen = mgetfile("XML datoteke~*.xml\r\n", {}, {}, 0, "Uvoz", true); });
+    const QDir here = QDir::current();
+    EXPECT_EQ(chosen, here.filePath("a.xml") + "\r\n" + here.filePath("b.xml") + "\r\n");
 }
 
 } // namespace

@@ -165,4 +165,14 @@ void Office::waitUntil(const std::function<bool()>& condition, int milliseconds)
     }
 }
 
+QStringList formatFileRequests(const Screen& wizard, const ControlName& formatList, const QStringList& formats) {
+    QStringList asked;
+    for (const QString& format : formats) {
+        script().chooseFile("");
+        wizard.choose(formatList, format).press("cmdchoose");
+        asked << script().lastFileRequest();
+    }
+    return asked;
+}
+
 } // namespace vestar

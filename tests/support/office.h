@@ -91,4 +91,8 @@ private:
     std::unique_ptr<Program> m_program;
 };
 
+/// What "Odabir" of a wizard that reads files asks, "title|prompt|accept button|extension", with each of the formats
+/// chosen in turn in its list and the dialog cancelled.
+QStringList formatFileRequests(const Screen& wizard, const ControlName& formatList, const QStringList& formats);
+
 } // namespace vestar

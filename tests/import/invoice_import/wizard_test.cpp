@@ -260,13 +260,9 @@ TEST_F(InvoiceImport, ABadFileChangesNothingAndARevertBringsTheLinesBack) {
 }
 
 TEST_F(InvoiceImport, OdabirAsksForAFileOfTheFormatInTheWizardsWords) {
-    const Screen wizard = openEditor().press("cmdimport");
-    for (const auto& [format, extension] : {std::pair{"", ""}, {"PELMA", "xls"}}) {
-        script().chooseFile("");
-        wizard.choose("ctldataformat", format).press("cmdchoose");
-        EXPECT_EQ(script().lastFileRequest(),
-                  QString("Odabir datoteke|Odaberite datoteku s podacima|Odaberi|") + extension);
-    }
+    const QString words = "Odabir datoteke|Odaberite datoteku s podacima|Odaberi|";
+    EXPECT_EQ(formatFileRequests(openEditor().press("cmdimport"), "ctldataformat", {"", "PELMA"}),
+              QStringList({words, words + "xls"}));
 }
 
 TEST_F(InvoiceImport, OdustaniClosesTheWizardFromEitherPageAndChangesNothing) {
