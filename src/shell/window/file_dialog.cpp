@@ -6,6 +6,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QMimeDatabase>
 #include <QToolButton>
 #include <QTreeView>
@@ -92,8 +93,12 @@ void speakCroatian(QFileDialog& dialog, const FileRequest& request) {
     setText(dialog, "qt_new_folder_action", "&Nova mapa");
 }
 
-/// Every column as wide as its content, the name taking what is left, in the open and the save dialog alike.
+/// Every column as wide as its content, the name taking what is left, in the open and the save dialog alike, and the
+/// places beside them as wide as their names.
 void fitColumns(QFileDialog& dialog) {
+    if (auto* places = dialog.findChild<QListView*>("sidebar"))
+        places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                                places->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* details = dialog.findChild<QTreeView*>("treeView");
     if (!details)
         return;
