@@ -65,6 +65,10 @@ int ColumnWidths::contentWidth(int column) const {
 
 ColumnWidths::Width ColumnWidths::measured(int column) const {
     const GridModel::Shown& shown = m_model.column(column);
+    if (shown.pixels > 0) {
+        const int given = screenPixels(m_view, shown.pixels);
+        return {given, given, given, true};
+    }
     const bool letters = shown.shape.valueType() == Value::Type::Text;
     const int declared = shown.entryFormat ? shown.entryFormat->characters() : 0;
     const auto roomFor = [&](int count) { return letters ? textWidth(m_view, count) : digitsWidth(m_view, count); };
@@ -123,15 +127,17 @@ QList<int> ColumnWidths::sharedOut(int room) const {
 }
 
 void ColumnWidths::closeGap(QList<int>& widths, int room) const {
-    QList<int> weights;
-    for (int column = 0; column < widths.size(); ++column)
+    QList<int> weights, measuredWidths;
+    for (int column = 0; column < widths.size(); ++column) {
         weights << (m_widths[column].isLongText() ? widths[column] : 0);
+        measuredWidths << (m_widths[column].given ? 0 : widths[column]);
+    }
 
     const int gap = room - sum(widths);
     // A scroll bar for a few letters' worth would be a nuisance; one for more is better than unreadable names.
     if (-gap > sum(weights) / 5)
         return;
-    const QList<int> extra = shares(gap, sum(weights) > 0 ? weights : widths);
+    const QList<int> extra = shares(gap, sum(weights) > 0 ? weights : measuredWidths);
     for (int column = 0; column < widths.size(); ++column)
         widths[column] += extra[column];
 }

@@ -9,7 +9,8 @@ namespace vestar {
 class GridModel;
 
 /// Makes a grid's columns as wide as their content, and shares the spare or missing room out among the long texts.
-/// Once the operator has dragged a column's edge, the widths are the operator's.
+/// A column with a width of its own keeps it, and takes no share; when every column has one, the spare room stays
+/// empty. Once the operator has dragged a column's edge, the widths are the operator's.
 class ColumnWidths {
 public:
     ColumnWidths(QTableView& view, const GridModel& model);
@@ -26,6 +27,7 @@ private:
         int wanted = 0;
         int least = 0;
         int most = 0;
+        bool given = false; ///< kept as it is
 
         bool isLongText() const { return least != most; }
     };

@@ -41,6 +41,12 @@ GridColumn GridColumn::wide(int characters) const {
     return changed;
 }
 
+GridColumn GridColumn::pixelsWide(int newPixels) const {
+    GridColumn changed = *this;
+    changed.pixels = newPixels;
+    return changed;
+}
+
 GridColumn GridColumn::masked(const QString& newMask, const QString& newFormat) const {
     GridColumn changed = *this;
     changed.mask = newMask;

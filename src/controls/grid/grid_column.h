@@ -38,8 +38,12 @@ struct GridColumn {
 
     // Each gives a changed copy.
     [[nodiscard]] GridColumn titled(const QString& text) const;
-    /// In characters.
+    /// Room for so many characters, as a guide to the measuring.
     [[nodiscard]] GridColumn wide(int characters) const;
+    /// Exactly so wide, in pixels at 96 dots per inch: neither measured nor given a share of the spare room.
+    [[nodiscard]] GridColumn pixelsWide(int pixels) const;
+    /// As wide as the lists draw a column of so many characters: 7 pixels each and 12 more.
+    [[nodiscard]] GridColumn charactersWide(int characters) const { return pixelsWide(characters * 7 + 12); }
     [[nodiscard]] GridColumn masked(const QString& mask, const QString& format = {}) const;
     [[nodiscard]] GridColumn styled(RowStyle style) const;
     [[nodiscard]] GridColumn hidden() const;
@@ -49,7 +53,8 @@ struct GridColumn {
     QString name;                   ///< the cursor's column, unless it is computed
     std::optional<QString> caption; ///< else the declaration's, else the dictionary's, else the name
     int width = 0;                  ///< in characters; 0 goes by the content
-    QString mask;                   ///< see EntryFormat
+    int pixels = 0; ///< a width that is kept, at 96 dots per inch and scaled with the screen; 0 for none
+    QString mask;   ///< see EntryFormat
     QString format;
     bool visible = true;
     bool enterable = true;

@@ -21,33 +21,39 @@ ImportPackagesGrid::ImportPackagesGrid(const PackagesLayout& rows, GridOptions o
 
 ImportPreviousDocumentsGrid::ImportPreviousDocumentsGrid(const ImportPreviousDocumentsLayout& rows, GridOptions options)
     : Grid(rows, std::move(options)) {
-    setColumns({cell(rows.doctype, "X", "!"), cell(rows.doccode, "NNNNN", "!").titled("Vrsta"),
-                GridColumn::editable(rows.docref)});
+    setColumns({cell(rows.doctype, "X", "!").pixelsWide(19),
+                cell(rows.doccode, "NNNNN", "!").titled("Vrsta").pixelsWide(54),
+                GridColumn::editable(rows.docref).pixelsWide(257)});
 }
 
 OtherMentionsGrid::OtherMentionsGrid(const OtherMentionsLayout& rows, GridOptions options)
     : Grid(rows, std::move(options)) {
-    setColumns({cell(rows.addinfocode, "XXXXX"), GridColumn::editable(rows.addinfodate),
-                GridColumn::editable(rows.addinfotext).wide(30)});
+    setColumns({cell(rows.addinfocode, "XXXXX").pixelsWide(47), GridColumn::editable(rows.addinfodate).pixelsWide(82),
+                GridColumn::editable(rows.addinfotext).pixelsWide(222)});
 }
 
 ParticipantsGrid::ParticipantsGrid(const ParticipantsLayout& rows, GridOptions options)
     : Grid(rows, std::move(options)) {
     // The country is typed as it stands on the papers, so its column's list does not apply here.
-    setColumns({cell(rows.addinfocode, "XXXXX"), GridColumn::editable(rows.tin).titled("TIN/EORI"),
-                GridColumn::editable(rows.name).wide(35),
-                GridColumn::editable(rows.strandnum).titled("Adresa").wide(35),
-                GridColumn::editable(rows.postcode).titled("PB"), GridColumn::editable(rows.city),
-                GridColumn::editable(rows.ctycode, {.rules = FieldRules{}}),
-                GridColumn::editable(rows.ctyname).titled("Država").wide(20)});
+    setColumns({cell(rows.addinfocode, "XXXXX").pixelsWide(47),
+                GridColumn::editable(rows.tin).titled("TIN/EORI").pixelsWide(131),
+                GridColumn::editable(rows.name).pixelsWide(257),
+                GridColumn::editable(rows.strandnum).titled("Adresa").pixelsWide(257),
+                GridColumn::editable(rows.postcode).titled("PB").pixelsWide(257),
+                GridColumn::editable(rows.city).pixelsWide(257),
+                GridColumn::editable(rows.ctycode, {.rules = FieldRules{}}).pixelsWide(152),
+                GridColumn::editable(rows.ctyname).titled("Država").pixelsWide(152)});
 }
 
 TaxCalculationGrid::TaxCalculationGrid(GridOptions options) : Grid(aisgditemtaxcalcdata, std::move(options)) {
     const auto& rows = aisgditemtaxcalcdata;
-    setColumns({cell(rows.measuretype, "XXX", "!"), cell(rows.taxtype, "XXX", "!").titled("Davanje"),
-                GridColumn::editable(rows.taxbase), GridColumn::editable(rows.basesigle).titled(" ").wide(5),
-                GridColumn::editable(rows.taxrate), cell(rows.ratesigle, {}, "!").titled(" ").wide(5),
-                GridColumn::editable(rows.taxamount).titled("Iznos davanja")});
+    setColumns({cell(rows.measuretype, "XXX", "!").pixelsWide(33),
+                cell(rows.taxtype, "XXX", "!").titled("Davanje").pixelsWide(33),
+                GridColumn::editable(rows.taxbase).pixelsWide(117),
+                GridColumn::editable(rows.basesigle).titled(" ").pixelsWide(152),
+                GridColumn::editable(rows.taxrate).pixelsWide(117),
+                cell(rows.ratesigle, {}, "!").titled(" ").pixelsWide(152),
+                GridColumn::editable(rows.taxamount).titled("Iznos davanja").pixelsWide(117)});
 }
 
 namespace ctl {

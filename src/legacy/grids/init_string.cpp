@@ -59,7 +59,7 @@ void RuntimeGrid::build(Cursor& source, const std::optional<QString>& initString
         if (!cursor || !cursor->has(column.field))
             continue;
         const ColumnSpec shape = cursor->column(column.field);
-        const int characters = (widthInPixels(column, shape) + pixelsPerCharacter - 1) / pixelsPerCharacter;
+        const int pixels = widthInPixels(column, shape);
         const bool checked = column.checkBox && (shape.type == ColumnType::Number ||
                                                  shape.type == ColumnType::Integer || shape.type == ColumnType::Date);
         if (own && shape.type == ColumnType::Text) {
@@ -68,7 +68,7 @@ void RuntimeGrid::build(Cursor& source, const std::optional<QString>& initString
             cell->locateExpression = column.source;
             cell->sqlSearch = sqlFilterMode;
             m_cells.push_back(std::move(cell));
-            columns.push_back(GridColumn(*m_cells.back()).titled(column.caption).wide(characters));
+            columns.push_back(GridColumn(*m_cells.back()).titled(column.caption).pixelsWide(pixels));
         } else if (checked || !own) {
             const QString alias = column.alias, field = column.field;
             columns.push_back(GridColumn::computed(column.field, column.caption,
@@ -80,9 +80,9 @@ void RuntimeGrid::build(Cursor& source, const std::optional<QString>& initString
                                                                                : Value();
                                                        return checked ? Value(!isEmpty(value)) : value;
                                                    })
-                                  .wide(characters));
+                                  .pixelsWide(pixels));
         } else {
-            columns.push_back(GridColumn(column.field).titled(column.caption).wide(characters));
+            columns.push_back(GridColumn(column.field).titled(column.caption).pixelsWide(pixels));
         }
     }
     configure({.recordSource = source.alias(), .columns = std::move(columns)});

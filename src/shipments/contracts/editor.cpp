@@ -29,11 +29,11 @@ ContractServiceForm::ContractServiceForm()
                                          .titled("Obriši red")
                                          .sending("ROW_DELETE", {{"Alias", ugo_val.cursorAlias()}})
                                          .asking(" Sigurni ste da želite obrisati red matrice ! ")}) {
-    GridColumn lineNames = GridColumn(ugo_val.row_name).titled("").wide(10);
+    GridColumn lineNames = GridColumn(ugo_val.row_name).titled("").pixelsWide(80);
     lineNames.headerColour = QColor(128, 128, 128);
     std::vector<GridColumn> columns{lineNames};
     for (int number = 1; number <= amountColumns; ++number)
-        columns.push_back(GridColumn::editable(amountColumn(number)).titled(columnNumber(number)).wide(12));
+        columns.push_back(GridColumn::editable(amountColumn(number)).titled(columnNumber(number)).pixelsWide(94));
     matrix.setColumns(std::move(columns));
     setContent(Column{Form{description}, matrix, lineBar,
                       Row{Form{columnName, columnRules, columnCode}, Form{lineName, lineRules, lineFormula}}});
