@@ -40,9 +40,10 @@ void showResult(const Findings& findings) {
     rows.first();
 
     Grid grid{result, {.name = "grid1", .highlightRow = false, .wrap = true}};
-    grid.setColumns({GridColumn::recordNumber(), GridColumn(result.errorcode).wide(8),
-                     GridColumn(result.errordesc).wide(60).styled(severityStyle),
-                     GridColumn(result.errorpointercode).wide(10), GridColumn(result.errorpointerdesc).wide(20)});
+    grid.setColumns({GridColumn::recordNumber().pixelsWide(10), GridColumn(result.errorcode).pixelsWide(80),
+                     GridColumn(result.errordesc).pixelsWide(418).styled(severityStyle),
+                     GridColumn(result.errorpointercode).pixelsWide(50),
+                     GridColumn(result.errorpointerdesc).pixelsWide(200)});
     dialog.setContent(grid);
     dialog.addCancelButton("Zatvori");
     dialog.resize(960, 480);

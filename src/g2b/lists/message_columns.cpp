@@ -5,7 +5,7 @@
 namespace vestar {
 
 std::vector<GridColumn> documentMessageColumns(bool withPreparation) {
-    std::vector<GridColumn> columns{g2bmsg.doctype, GridColumn(g2bmsg.msgname).wide(30), g2bmsg.locrefnum,
+    std::vector<GridColumn> columns{g2bmsg.doctype, GridColumn(g2bmsg.msgname).pixelsWide(222), g2bmsg.locrefnum,
                                     g2bmsg.movrefnum};
     if (withPreparation)
         columns.insert(columns.end(), {g2bmsg.dateofprep, g2bmsg.timeofprep});

@@ -73,7 +73,7 @@ RequestFactory::RequestFactory(const RequestKind& kind) : StandardFactory(kind.c
             return styleOf(row[*status]);
         })
         .detailGrid(g2bmsg, "gridg2bmsg",
-                    {g2bmsg.doctype, GridColumn(g2bmsg.msgname).wide(30), g2bmsg.locrefnum, g2bmsg.movrefnum,
+                    {g2bmsg.doctype, GridColumn(g2bmsg.msgname).pixelsWide(222), g2bmsg.locrefnum, g2bmsg.movrefnum,
                      g2bmsg.docuuid, g2bmsg.corid, g2bmsg.rcvtstmp, g2bmsg.crtstamp, g2bmsg.crdevice})
         .commands({"cmdedit", "|", "cmdg2bmsgview", "|", "cmdreloadg2b",
                    kind.answerButton.sending("NEWDOC", {{"doctype", kind.enquiry.answer}})})

@@ -23,9 +23,11 @@ CalculationGroup::CalculationGroup(const Number& goodsValue, const Number& debt,
           {.caption = "Količina osj robe", .toolTip = "Količina osjetljive robe koja se prevozi ", .width = 14}) {
     const GuaAmtCalc& line = gditemguaamtcalc;
     grdData.setColumns(
-        {GridColumn::editable(line.valuta, {.mask = "XXX"}), amount(line.fakvrival), amount(line.fakvrido),
-         GridColumn::editable(line.tar_br, {.pickMode = PickMode::Beginning, .checksOnPick = false}).wide(10),
-         amount(line.izndav), amount(line.izntar), amount(line.iznmin)});
+        {GridColumn::editable(line.valuta, {.mask = "XXX"}).pixelsWide(33), amount(line.fakvrival).pixelsWide(96),
+         amount(line.fakvrido).pixelsWide(96),
+         GridColumn::editable(line.tar_br, {.pickMode = PickMode::Beginning, .checksOnPick = false}).pixelsWide(82),
+         amount(line.izndav).pixelsWide(103), amount(line.izntar).pixelsWide(103),
+         amount(line.iznmin).pixelsWide(103)});
 
     for (const DeclaredColumn* input :
          std::initializer_list<const DeclaredColumn*>{&line.valuta, &line.fakvrival, &line.fakvrido, &line.tar_br}) {

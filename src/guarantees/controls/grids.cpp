@@ -43,44 +43,46 @@ void enterOnLastRow(Grid& grid) {
     };
 }
 
-PackagesGrid::PackagesGrid(const PackagesLayout& rows, GridOptions options, UnlistedKind unlisted)
+PackagesGrid::PackagesGrid(const PackagesLayout& rows, GridOptions options, UnlistedKind unlisted, int marksCharacters)
     : Grid(rows, std::move(options)) {
     const QString numberTip = "Broj paketa / komada  - obavezan podatak\nZa rasuto (šifre VQ,VG,VL,VY,VR,VO)upisati 0";
-    setColumns({code(rows.packageskind, "XX", {.toolTip = "Šifra vrsta pakiranja - obavezan podatak"}),
-                GridColumn::editable(rows.packagesnum, {.toolTip = numberTip}).masked("99999", "Z"),
-                GridColumn::editable(rows.packagesmarandnum)});
+    setColumns({code(rows.packageskind, "XX", {.toolTip = "Šifra vrsta pakiranja - obavezan podatak"}).pixelsWide(33),
+                GridColumn::editable(rows.packagesnum, {.toolTip = numberTip}).masked("99999", "Z").pixelsWide(47),
+                GridColumn::editable(rows.packagesmarandnum).charactersWide(marksCharacters)});
     describeInto(cellField(rows.packageskind), rows.complinf, gdpackageskind.opis, unlisted);
     enterOnLastRow(*this);
 }
 
 ProducedDocumentsGrid::ProducedDocumentsGrid(const ProducedDocumentsLayout& rows, GridOptions options)
     : Grid(rows, std::move(options)) {
-    setColumns({code(rows.doctype, "XXXX"), GridColumn::editable(rows.docref)});
+    setColumns({code(rows.doctype, "XXXX").pixelsWide(40), GridColumn::editable(rows.docref).pixelsWide(257)});
     describeInto(cellField(rows.doctype), rows.complinf, gddoctype.opis);
     enterOnLastRow(*this);
 }
 
 PreviousDocumentsGrid::PreviousDocumentsGrid(const PreviousDocumentsLayout& rows, GridOptions options)
     : Grid(rows, std::move(options)) {
-    setColumns({code(rows.doctype, "NNNNN"), GridColumn::editable(rows.docref), GridColumn::editable(rows.complinf)});
+    setColumns({code(rows.doctype, "NNNNN").pixelsWide(54), GridColumn::editable(rows.docref).pixelsWide(187),
+                GridColumn::editable(rows.complinf).pixelsWide(124)});
 }
 
 SpecialMentionsGrid::SpecialMentionsGrid(const SpecialMentionsLayout& rows, GridOptions options)
     : Grid(rows, std::move(options)) {
-    setColumns({code(rows.addinfocode, "XXXXX"), GridColumn::editable(rows.addinfotext),
-                GridColumn::editable(rows.expfromec), code(rows.expfromctycode, "XX")});
+    setColumns({code(rows.addinfocode, "XXXXX").pixelsWide(47), GridColumn::editable(rows.addinfotext).pixelsWide(222),
+                GridColumn::editable(rows.expfromec).pixelsWide(82), code(rows.expfromctycode, "XX").pixelsWide(117)});
 }
 
 CountriesGrid::CountriesGrid(const CountriesLayout& rows, GridOptions options) : Grid(rows, std::move(options)) {
-    setColumns({code(rows.ctycode, "XX"), GridColumn(rows.ctyname).skipped()});
+    setColumns({code(rows.ctycode, "XX").pixelsWide(26), GridColumn(rows.ctyname).skipped().pixelsWide(152)});
     cellField(rows.ctycode).fills(rows.ctyname, drzave.naziv.name);
 }
 
 TransitOfficesGrid::TransitOfficesGrid(const TransitOfficesLayout& rows, GridOptions options)
     : Grid(rows, std::move(options)) {
-    setColumns({code(rows.custoffrefnum, "XXXXXXXX", {.pickMode = PickMode::Filtered}),
-                GridColumn(rows.custoffname).skipped(),
-                GridColumn::editable(rows.arrtime, {.toolTip = "Datum i vrijeme, npr. 31.12.2026 14:30"})});
+    setColumns(
+        {code(rows.custoffrefnum, "XXXXXXXX", {.pickMode = PickMode::Filtered}).pixelsWide(68),
+         GridColumn(rows.custoffname).skipped().pixelsWide(152),
+         GridColumn::editable(rows.arrtime, {.toolTip = "Datum i vrijeme, npr. 31.12.2026 14:30"}).pixelsWide(152)});
     cellField(rows.custoffrefnum).fills(rows.custoffname, carine.tekst.name);
 }
 

@@ -18,8 +18,9 @@ enum class UnlistedKind { KeepsDescription, EmptiesDescription };
 
 /// A kind that is found in its list writes its description into `complinf`.
 struct PackagesGrid : Grid {
+    /// `marksCharacters`: the width of the column of the marks.
     explicit PackagesGrid(const PackagesLayout& rows = gditempackages, GridOptions options = ctl::packagesGrid,
-                          UnlistedKind unlisted = UnlistedKind::KeepsDescription);
+                          UnlistedKind unlisted = UnlistedKind::KeepsDescription, int marksCharacters = 35);
 };
 
 /// A type that is found in its list writes its description into `complinf`.

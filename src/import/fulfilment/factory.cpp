@@ -36,7 +36,7 @@ struct FulfilmentFactory : StandardFactory {
                        "cmdexpg2b_cc423", "|", "cmdg2bmsgview"})
             .columns({aisgdmrp.docrefnum, aisgdmrp.docdate, aisgdmrp.movrefnum})
             .detailGrid(g2bmsg, "gridg2bmsg",
-                        {g2bmsg.doctype, GridColumn(g2bmsg.msgname).wide(30), g2bmsg.locrefnum, g2bmsg.movrefnum,
+                        {g2bmsg.doctype, GridColumn(g2bmsg.msgname).pixelsWide(222), g2bmsg.locrefnum, g2bmsg.movrefnum,
                          g2bmsg.docuuid, g2bmsg.corid, g2bmsg.crtstamp, g2bmsg.crdevice});
         editor()
             .controlledBy<FulfilmentEditor>()

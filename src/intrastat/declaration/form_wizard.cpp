@@ -105,7 +105,9 @@ FormWizardView::FormWizardView()
       flow(ColumnSpec{"goodsflowdir", ColumnType::Text, 1}, {"", {"1 - Prijem", "1"}, {"2 - Otprema", "2"}},
            {.caption = "Tok robe"}) {
     year.assign(QString::number(today().year()));
-    units.setColumns({curfrmlist.repounitname, curfrmlist.typeofdecl, curfrmlist.declrefnum, curfrmlist.regrefnum});
+    units.setColumns(
+        {GridColumn(curfrmlist.repounitname).pixelsWide(257), GridColumn(curfrmlist.typeofdecl).pixelsWide(19),
+         GridColumn(curfrmlist.declrefnum).pixelsWide(166), GridColumn(curfrmlist.regrefnum).pixelsWide(257)});
     // The list is empty until "Nastavi", but the window is sized before: room for a whole name and both numbers.
     units.setMinimumWidth(units.fontMetrics().averageCharWidth() * 100);
     pgframe1.addPages(

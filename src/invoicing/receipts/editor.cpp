@@ -8,10 +8,10 @@
 namespace vestar {
 
 ReceiptLines::ReceiptLines() : Container("Itemeditorview") {
-    grid1.setColumns({GridColumn(cellCode).titled("Šifra").wide(14),
-                      GridColumn(cellText).titled("Opis usluge").wide(42),
-                      GridColumn(cellNet).titled("Iznos bez poreza").wide(14),
-                      GridColumn(cellGross).titled("Iznos s porezom").wide(14)});
+    grid1.setColumns({GridColumn(cellCode).titled("Šifra").pixelsWide(100),
+                      GridColumn(cellText).titled("Opis usluge").pixelsWide(300),
+                      GridColumn(cellNet).titled("Iznos bez poreza").pixelsWide(100),
+                      GridColumn(cellGross).titled("Iznos s porezom").pixelsWide(100)});
     // A service found for the code fills the line, also when it is the code that the line already has.
     cellCode.updateRuledObjects = [this](const Record& service) {
         if (service.has(usluge.iznbezpor.name))

@@ -45,9 +45,10 @@ void editBrowserGridProperties(BrowserGrid& grid) {
     CheckField visible{cgridsett.lvisible};
     TextField key{cgridsett.ckey};
     Grid columns{cgridsett, {.name = "bskgrid1", .rows = 8}};
-    columns.setColumns({GridColumn(visible).titled("Vidljivost"), GridColumn(cgridsett.lpvisible),
-                        GridColumn(key).titled("Polje"), GridColumn(cgridsett.ccaption),
-                        GridColumn(cgridsett.ifunkcija), GridColumn(cgridsett.cformat), GridColumn(cgridsett.nwidth)});
+    columns.setColumns({GridColumn(visible).titled("Vidljivost").pixelsWide(21),
+                        GridColumn(cgridsett.lpvisible).pixelsWide(21), GridColumn(key).titled("Polje").pixelsWide(90),
+                        GridColumn(cgridsett.ccaption).pixelsWide(158), GridColumn(cgridsett.ifunkcija).pixelsWide(91),
+                        GridColumn(cgridsett.cformat).pixelsWide(91), GridColumn(cgridsett.nwidth).pixelsWide(61)});
     OptionField function{cgridsett.ifunkcija,
                          {"Count", "Sum", "Avg", "Min", "Max", "Stdev", "vCount", "Ništa"},
                          {.caption = "Funkcija"}};

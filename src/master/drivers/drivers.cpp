@@ -30,9 +30,9 @@ struct DriverView : EditorView {
 
 struct DriverFactory : StandardFactory {
     DriverFactory() : StandardFactory(vozac, "Vozači", {vozac.vozac}) {
-        viewer().columns({GridColumn(vozac.oib).wide(11), GridColumn(vozac.vozac).wide(30),
-                          GridColumn(vozac.zemlja).wide(20), GridColumn(vozac.mjesto).wide(20),
-                          GridColumn(vozac.adresa).wide(20)});
+        viewer().columns({GridColumn(vozac.oib).charactersWide(11), GridColumn(vozac.vozac).charactersWide(30),
+                          GridColumn(vozac.zemlja).charactersWide(20), GridColumn(vozac.mjesto).charactersWide(20),
+                          GridColumn(vozac.adresa).charactersWide(20)});
         editor().modelledBy<DriverModel>().shownIn<DriverView>();
     }
 };

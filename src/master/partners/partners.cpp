@@ -21,10 +21,12 @@ struct PartnerFactory : StandardFactory {
                        .orderBy({imenik.naziv, imenik.drzava})
                        .limit(listedPartners)
                        .readOnly()})
-            .columns({GridColumn(imenik.oib).wide(11), GridColumn(imenik.naziv).titled("Naziv poduzeća").wide(30),
-                      GridColumn(imenik.drzava).wide(20), GridColumn(imenik.sjedpb).wide(7),
-                      GridColumn(imenik.sjedmje).wide(20), GridColumn(imenik.sjedadr).wide(20),
-                      GridColumn(imenik.eori).titled("EORI broj").wide(17), GridColumn(imenik.por_br).wide(15)});
+            .columns({GridColumn(imenik.oib).charactersWide(11),
+                      GridColumn(imenik.naziv).titled("Naziv poduzeća").charactersWide(30),
+                      GridColumn(imenik.drzava).charactersWide(20), GridColumn(imenik.sjedpb).charactersWide(7),
+                      GridColumn(imenik.sjedmje).charactersWide(20), GridColumn(imenik.sjedadr).charactersWide(20),
+                      GridColumn(imenik.eori).titled("EORI broj").charactersWide(17),
+                      GridColumn(imenik.por_br).charactersWide(15)});
         editor().modelledBy<PartnerModel>().shownIn<PartnerView>();
     }
 };

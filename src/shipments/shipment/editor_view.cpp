@@ -5,15 +5,19 @@
 namespace vestar {
 
 ConsignmentForm::ConsignmentForm(const ShipmentKind& kind) : Container("consignment") {
-    values.setColumns(
-        {GridColumn::editable(pojpos_zfakvripos.cid_val, {.mask = "XXX", .format = "!"}).titled("Valuta"),
-         GridColumn::editable(pojpos_zfakvripos.fakvri, {.mask = "999999999.99", .format = "Z"}).titled("Iznos")});
-    charges.setColumns(
-        {GridColumn::editable(pojpos_zobracun.sifra).titled("Šifra").wide(12),
-         GridColumn::editable(pojpos_zobracun.iznbp, {.mask = "999999999.99", .format = "Z"}).titled("Usluga"),
-         GridColumn::editable(pojpos_zobracun.tip_stranke).titled("TipStranke"),
-         GridColumn::editable(pojpos_zobracun.ozn_ugo).titled("Ugovor"),
-         GridColumn::editable(pojpos_zobracun.iznfix).titled("Fiksno")});
+    values.setColumns({GridColumn::editable(pojpos_zfakvripos.cid_val, {.mask = "XXX", .format = "!"})
+                           .titled("Valuta")
+                           .pixelsWide(33),
+                       GridColumn::editable(pojpos_zfakvripos.fakvri, {.mask = "999999999.99", .format = "Z"})
+                           .titled("Iznos")
+                           .pixelsWide(96)});
+    charges.setColumns({GridColumn::editable(pojpos_zobracun.sifra).titled("Šifra").pixelsWide(292),
+                        GridColumn::editable(pojpos_zobracun.iznbp, {.mask = "999999999.99", .format = "Z"})
+                            .titled("Usluga")
+                            .pixelsWide(96),
+                        GridColumn::editable(pojpos_zobracun.tip_stranke).titled("TipStranke").pixelsWide(82),
+                        GridColumn::editable(pojpos_zobracun.ozn_ugo).titled("Ugovor").pixelsWide(152),
+                        GridColumn::editable(pojpos_zobracun.iznfix).titled("Fiksno").pixelsWide(103)});
     const Item parties = Row{Form{sender, user, foreignForwarder, Labelled{"Pozicija", foreignPosition}},
                              Form{importer, forwarder, clearanceOffice, id}};
     setContent(Column{parties, Tabs{goodsPage(kind), chargesPage(kind)}});

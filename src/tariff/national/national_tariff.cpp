@@ -12,17 +12,18 @@ namespace {
 const CustTariffNome& nome = custtariffnome;
 
 std::vector<GridColumn> plainColumns() {
-    return {GridColumn(nome.tarbr).wide(10), GridColumn(nome.tartxt).wide(80), nome.jedmje, nome.mjera,
-            GridColumn(nome.wto_stopa).wide(32)};
+    return {GridColumn(nome.tarbr).pixelsWide(82), GridColumn(nome.tartxt).pixelsWide(572),
+            GridColumn(nome.jedmje).pixelsWide(82), GridColumn(nome.mjera).pixelsWide(117),
+            GridColumn(nome.wto_stopa).pixelsWide(152)};
 }
 
 std::vector<GridColumn> wrappedColumns() {
     const RowStyle boldHeadings = [](const Record& line) {
         return CellStyle{.bold = line[nome.tarbr].trimmed().size() == 4};
     };
-    return {GridColumn(nome.tarbr).titled("Tarifni broj").styled(boldHeadings),
-            GridColumn(nome.tartxt).titled("Tekst").wide(80).styled(boldHeadings), nome.mjera,
-            GridColumn(nome.wto_stopa).titled("Stopa (MFN)").wide(32)};
+    return {GridColumn(nome.tarbr).titled("Tarifni broj").pixelsWide(80).styled(boldHeadings),
+            GridColumn(nome.tartxt).titled("Tekst").pixelsWide(438).styled(boldHeadings),
+            GridColumn(nome.mjera).pixelsWide(50), GridColumn(nome.wto_stopa).titled("Stopa (MFN)").pixelsWide(250)};
 }
 
 struct TariffFactory : StandardFactory {

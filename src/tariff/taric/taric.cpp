@@ -18,8 +18,9 @@ struct TaricFactory : StandardFactory {
             .controlledBy<TaricBrowser>()
             .shownIn<TaricView>()
             .from({localSource(taric_nom)})
-            .columns({GridColumn(taric_nom.plcode).wide(10), GridColumn(taric_nom.hrtxt).wide(80),
-                      GridColumn(taric_nom.sucode).wide(6), GridColumn(taric_nom.suabbrv).wide(15), taric_nom.vsd})
+            .columns({GridColumn(taric_nom.plcode).pixelsWide(82), GridColumn(taric_nom.hrtxt).pixelsWide(572),
+                      GridColumn(taric_nom.sucode).pixelsWide(82), GridColumn(taric_nom.suabbrv).pixelsWide(117),
+                      GridColumn(taric_nom.vsd).pixelsWide(152)})
             .rowStyle([](const Record& line) { return CellStyle{.bold = line[taric_nom.noi] == 0}; })
             .readOnly()
             .addCommands({Command::captioned("cmdtaricnomhr", "TARIC - HR").sending("TARIC_HR"),

@@ -3,8 +3,8 @@
 namespace vestar {
 
 ArrivalView::ArrivalView() {
-    events.setColumns(
-        {GridColumn::editable(gdarrare.arectycode).masked("XX", "!"), GridColumn::editable(gdarrare.areplace)});
+    events.setColumns({GridColumn::editable(gdarrare.arectycode).masked("XX", "!").pixelsWide(26),
+                       GridColumn::editable(gdarrare.areplace).pixelsWide(257)});
 
     const Form arrival{mrn, date, place, office, subPlace, agreedPlaceCode, agreedPlace, authorisedPlace, simplified};
     setContent(Tabs{Page{"pgosnovno", "Osnovni podaci", Row{Column{arrival, trader}, Stretch{}}, Stretch{}},

@@ -32,9 +32,10 @@ QString headingOf(Side side) {
 
 PresentedDocumentsGrid::PresentedDocumentsGrid(const ProducedDocumentsLayout& rows, GridOptions options)
     : Grid(rows, std::move(options)) {
-    setColumns({GridColumn::editable(rows.docisprod).titled("Predočen"),
-                GridColumn::editable(rows.itemnum).titled("R.br."),
-                GridColumn::editable(rows.doctype).masked("XXXX", "!"), GridColumn::editable(rows.docref)});
+    setColumns({GridColumn::editable(rows.docisprod).titled("Predočen").charactersWide(1),
+                GridColumn::editable(rows.itemnum).titled("R.br.").charactersWide(2),
+                GridColumn::editable(rows.doctype).masked("XXXX", "!").charactersWide(4),
+                GridColumn::editable(rows.docref).charactersWide(35)});
     cellField(rows.doctype).updateRuledObjects = [this, &rows](const Record&) { adoptNewRow(*boundCursor(), rows); };
     enterOnLastRow(*this);
 }
@@ -51,7 +52,8 @@ GoodsGroup::GoodsGroup(Side side, const UnloadedGoods& columns, const PackagesLa
       grossMass(columns.grossmass, ctl::wide(ctl::grossMass, 12)),
       netMass(columns.nettomass, ctl::wide(ctl::nettoMass, 12)),
       description(columns.goodsdesc, ctl::high(ctl::goodsDesc, 3)),
-      packages(packageRows, growing(ctl::high(ctl::packagesGrid, 4), controlName(side, "packagesgrid"))),
+      packages(packageRows, growing(ctl::high(ctl::packagesGrid, 4), controlName(side, "packagesgrid")),
+               UnlistedKind::KeepsDescription, 42),
       documents(documentRows, growing(ctl::high(ctl::prodDocCert, 5), controlName(side, "proddoccert"))),
       containers(columns.containers, ctl::containers), sensitiveCode(columns.sensgoodscode, ctl::sensGoodsCode),
       sensitiveQuantity(columns.sensgoodsquantity, ctl::sensGoodsQuantity) {
