@@ -111,9 +111,9 @@ TEST_F(BrowserGrids, SettingsChooseTheColumnsTheirCaptionsTotalsAndFormats) {
                                         ".T.#nema#Nema#50#0##;");
     BrowserGrid& grid = screen.grid;
     EXPECT_EQ(shown(grid), (QStringList{"Kupac", "Iznos", "", "¤"}));
-    // Widths are the least that the grid gives; it shares out the room that is left.
-    EXPECT_GE(grid.innerGrid().columnWidth(1), 160);
-    EXPECT_LT(grid.innerGrid().columnWidth(3), grid.innerGrid().columnWidth(1));
+    // The widths are kept as given, at 96 dots per inch.
+    EXPECT_EQ(grid.innerGrid().columnWidth(1), qRound(160 * grid.logicalDpiX() / 96.0));
+    EXPECT_EQ(grid.innerGrid().columnWidth(3), qRound(40 * grid.logicalDpiX() / 96.0));
     EXPECT_EQ(grid.totals().shown("kupac"), "Računa: 4");
     EXPECT_EQ(grid.totals().shown("iznos"), "Ukupno 3.000,00");
     EXPECT_EQ(grid.totals().shown("broj"), ""); // hidden columns keep their totals out of sight
@@ -181,7 +181,7 @@ TEST_F(BrowserGrids, TheLayoutOfEachUserComesBackAtTheNextOpeningUntilItIsReset)
     {
         BrowserScreen screen(invoices.rows, ".T.#broj#Broj#60#0##;.T.#iznos#Iznos#90#2##;");
         EXPECT_EQ(shown(screen.grid), (QStringList{"Iznos", "Broj", "¤"}));
-        EXPECT_GE(screen.grid.innerGrid().columnWidth(screen.grid.getKeyOrIndex("iznos").integer() - 1), 450);
+        EXPECT_NEAR(screen.grid.innerGrid().columnWidth(screen.grid.getKeyOrIndex("iznos").integer() - 1), 450, 1);
 
         bool closed = false;
         screen.grid.onReset = [&] { closed = true; };

@@ -1,6 +1,7 @@
 #include "legacy/grids/base_grid.h"
 
 #include "controls/grid/grid.h"
+#include "controls/metrics.h"
 #include "data/database/db.h"
 #include "legacy/data/data_files.h"
 #include "legacy/dialogs/find_dialogs.h"
@@ -109,7 +110,9 @@ QString gridColumnString(const Grid& grid, bool withAlias) {
             source = config.recordSource + '.' + source;
         else if (!withAlias && source.startsWith(config.recordSource + '.', Qt::CaseInsensitive))
             source = source.mid(config.recordSource.size() + 1);
-        entries << QString("   %1#%2#%3").arg(source, grid.headerCaption(column)).arg(grid.columnWidth(column));
+        entries << QString("   %1#%2#%3")
+                       .arg(source, grid.headerCaption(column))
+                       .arg(pixelsAt96Dpi(grid, grid.columnWidth(column)));
     }
     return entries.join(";\r");
 }

@@ -3,6 +3,7 @@
 #include "app/printing/document_window.h"
 #include "controls/fields/text_field.h"
 #include "controls/grid/grouped_rows.h"
+#include "controls/metrics.h"
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "framework/context/user_profile.h"
@@ -33,8 +34,6 @@ namespace {
 const char blankKey[] = "jGridSortKeyCol";
 const char groupingEntry[] = "grupe=";       // the layout file's line of the grouping, which older files lack
 const char gridCodeMarker[] = "wykgrid.txt"; // the developer's: the menu offers the grid's code
-
-constexpr int pixelsPerCharacter = 7; // as a run-time grid counts them
 
 /// A text that the report prints as it stands.
 QString literal(QString text) {
@@ -232,7 +231,7 @@ void BrowserGrid::configureColumns(const std::vector<ColumnSetting>& settings, b
                                           });
         column.visible = setting.visible;
         if (setting.width > 0)
-            column = column.wide((setting.width + pixelsPerCharacter - 1) / pixelsPerCharacter);
+            column = column.pixelsWide(setting.width);
         columns.push_back(column);
         if (setting.total.value_or(Aggregate::None) != Aggregate::None)
             totals.push_back({.column = setting.key,
@@ -324,7 +323,7 @@ QString BrowserGrid::layoutCode() const {
         ColumnSetting setting = m_columns[column];
         setting.visible = !m_grid.isColumnHidden(column);
         if (setting.visible) // a hidden column keeps the width that it had
-            setting.width = m_grid.columnWidth(column);
+            setting.width = pixelsAt96Dpi(m_grid, m_grid.columnWidth(column));
         setting.total = setting.total.value_or(Aggregate::None);
         settings.push_back(setting);
     }
