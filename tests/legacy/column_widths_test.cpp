@@ -3,6 +3,7 @@
 #include "controls/controls.h"
 #include "legacy/grids/init_string.h"
 #include "platform/cursor/data_session.h"
+#include "support/harbours.h"
 #include "support/office.h"
 
 #include <QHeaderView>
@@ -27,7 +28,7 @@ struct ArticlesScreen : Container {
 };
 
 struct ColumnWidths : testing::Test {
-    Office office;
+    Office office{{.module = installHarbours}};
 
     /// The widths that the grid shows, and those given for 96 dots per inch as this screen shows them.
     static void expectWidths(const Grid& grid, const std::vector<int>& given) {
@@ -41,6 +42,8 @@ struct ColumnWidths : testing::Test {
 TEST_F(ColumnWidths, GivenWidthsAreKeptAndScaledWithTheScreen) {
     const Screen declaration = office.openComponent("viewer", "ais").press("cmdnew");
     const Screen item = declaration.page("pgitem").press("cmditemedit");
+    withDialogs([] { doForm("harbours"); });
+    const Screen harbourList = office.front();
     const Screen contract =
         office.run("doDashboardPanel(doCompFactory('viewer', 'contracts', 'ugovori'))").press("cmdnew");
     contract.page("Usluge").press("cmditemnew").fill("tekst", "Prijevoz");
@@ -56,6 +59,8 @@ TEST_F(ColumnWidths, GivenWidthsAreKeptAndScaledWithTheScreen) {
          {33, 33, 117, 152, 117, 152, 117}},
         {[&]() -> const Grid& { return contract.control<Grid>("browsegrid1"); },
          {80, 94, 94, 94, 94, 94, 94, 94, 94, 94, 94}},
+        // The older forms' grid: 7 pixels a character of the field, and 10 more.
+        {[&]() -> const Grid& { return harbourList.control<Grid>("browsegrid"); }, {150, 24}},
     };
     for (const auto& each : cases)
         expectWidths(each.grid(), each.widths);

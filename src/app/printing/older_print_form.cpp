@@ -3,6 +3,7 @@
 #include "app/printing/older_print_manager.h"
 #include "controls/containers/container.h"
 #include "controls/grid/grid.h"
+#include "controls/metrics.h"
 #include "controls/older/data_formset.h"
 #include "controls/older/task_buttons.h"
 
@@ -34,11 +35,12 @@ OlderPrintForm::OlderPrintForm() {
     });
 
     auto* grid = new Grid(printTemplates, {.name = "frmbrowse", .rows = 6});
-    grid->setColumns({GridColumn::editable(printTemplates.recsel), GridColumn(printTemplates.naziv).wide(36).skipped(),
-                      GridColumn::editable(printTemplates.br_prim)});
+    const int tick = 17, name = 290, copies = 73;
+    grid->setColumns({GridColumn::editable(printTemplates.recsel).pixelsWide(tick),
+                      GridColumn(printTemplates.naziv).pixelsWide(name).skipped(),
+                      GridColumn::editable(printTemplates.br_prim).pixelsWide(copies)});
     grid->setEditable(true);
-    // Room for a template's whole name beside its tick and copies.
-    grid->setMinimumWidth(grid->fontMetrics().averageCharWidth() * 56);
+    grid->setMinimumWidth(screenPixels(*grid, tick + name + copies + 15));
     auto* preview = new QCheckBox("Pregled prije ispisa");
     preview->setObjectName("chkpreviewdoc");
     auto* print = new Button("Xcmdstddisable1", "Ispis", [this, preview] {

@@ -21,8 +21,11 @@ const QString printKey = "printman";
 std::vector<GridColumn> everyColumn(const Layout& layout) {
     std::vector<GridColumn> columns;
     for (const DeclaredColumn* column : layout.declaredColumns()) {
-        if (!isRecordKey(column->name))
-            columns.emplace_back(*column);
+        if (isRecordKey(column->name))
+            continue;
+        // 7 pixels a character and 10 more; a column without a width is measured.
+        columns.push_back(column->width > 0 ? GridColumn(*column).pixelsWide(column->width * 7 + 10)
+                                            : GridColumn(*column));
     }
     return columns;
 }

@@ -8,7 +8,7 @@ namespace vestar {
 class Container;
 
 /// A grid of the older forms: read-only, one column a field of its cursor but for the record keys, each headed by the
-/// field's caption.
+/// field's caption and 7 pixels wide a character of the field, and 10 more.
 class OlderGrid : public Grid {
 public:
     explicit OlderGrid(const Layout& recordSource, GridOptions options = {.name = "browsegrid"});
