@@ -4,11 +4,11 @@
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
 #include "inspection/sanitary/tables.h"
-#include "platform/crypto/sealed.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/settings/settings.h"
 #include "sandbox/inspection/sanitary_service.h"
+#include "support/inspectorate.h"
 #include "support/test_printers.h"
 #include "transit/declaration/declarations.h"
 
@@ -253,20 +253,7 @@ TEST_F(SanitaryScreens, AnEmptyListWritesSendsCopiesAndPrintsNothing) {
 struct SanitarySubmission : SanitaryScreens {
     SanitarySubmission() {
         errorLog::start("vestar-errors.log");
-        service.writeSettings();
-        app().company.gsiusr = "spediter";
-        app().company.row.set("gsipwd", seal("lozinka"));
-        app().company.gsitestmode = true;
-        updateRows(db(), gdsanhead,
-                   {{gdsanhead.gdrefnum, "HR-0123"},
-                    {gdsanhead.gddate, QDate(2026, 3, 1)},
-                    {gdsanhead.arrivaldate, QDate(2026, 3, 2)},
-                    {gdsanhead.brdtransmeancode, "30"},
-                    {gdsanhead.currgoodsloc, "ZG-1234-AB"},
-                    {gdsanhead.carrier.name, "Prijevoz d.o.o."},
-                    {gdsanhead.carrier.ctycode, "HR"},
-                    {gdsanhead.expimp.tin, "HR12345678903"}},
-                   equals(gdsanhead.docrefnum, "0000001"));
+        prepareSanitarySubmission(service);
     }
     static QString storedNumber() {
         return select(gdsanhead).where(equals(gdsanhead.docrefnum, "0000001")).first(db()).value()[gdsanhead.gsirefnum];
@@ -296,14 +283,24 @@ TEST_F(SanitarySubmission, TheListSendsTheCurrentRequestAndShowsWhatCameBack) {
     list.press("cmdexpg2bsan");
     EXPECT_EQ(list.cell("GSI broj:"), "GSI-000001");
 
+    // Answered, the same request does not go again; changed and saved, it does.
+    script().expectMessage("na nju je stigao odgovor: broj GSI-000001");
+    list.press("cmdexpg2bsan");
+    ASSERT_EQ(service.received.size(), 1);
+    const auto change = [](const char* place) {
+        updateRows(db(), gdsanhead, {{gdsanhead.docplace, place}}, equals(gdsanhead.docrefnum, "0000001"));
+    };
+    change("Osijek");
     service.answer = sandbox::SanitaryService::Answer::Refuse;
     script().expectMessage("(E101) Nepoznat tarifni broj");
     script().expectMessage("E101 ==> Nepoznat tarifni broj\rE205 ==> Uvoznik nije upisan u registar\r");
     list.press("cmdexpg2bsan");
 
+    change("Rijeka");
     service.answer = sandbox::SanitaryService::Answer::Fail;
     list.press("cmdexpg2bsan");
     EXPECT_TRUE(script().noticed("Zahtjev je odbijen"));
+    EXPECT_EQ(service.received.size(), 3);
     EXPECT_EQ(storedNumber(), "GSI-000001");
 }
 

@@ -154,6 +154,10 @@ struct Submission : SanitaryRequests {
     }
 
     QString stored() { return select(gdsanhead).rows(db()).value(0)[gdsanhead.gsirefnum]; }
+    void changeAndSave() {
+        request.cursor(gdsanhead).set(gdsanhead.docplace, request.cursor(gdsanhead)[gdsanhead.docplace] + "X");
+        ASSERT_TRUE(request.dataSave());
+    }
 
     const QString password = "Tajna-lozinka-77";
     sandbox::Credentials credentials{"credentials"};
@@ -170,7 +174,9 @@ TEST_F(Submission, AnAcceptedRequestKeepsItsNumber) {
     EXPECT_THAT(service.received[0].body, Holds(QByteArray("encoding=\"utf-8\"")));
     EXPECT_TRUE(script().noticed("test server"));
 
+    // A changed request goes again, as a request of its own.
     app().company.gsitestmode = false;
+    changeAndSave();
     request.gsiSubmit();
     EXPECT_EQ(service.received[1].path, SanitaryService::productionPath);
     EXPECT_EQ(stored(), "GSI-000002");
@@ -178,6 +184,7 @@ TEST_F(Submission, AnAcceptedRequestKeepsItsNumber) {
 
 TEST_F(Submission, ARefusalListsItsErrorsAndKeepsTheEarlierNumber) {
     request.gsiSubmit();
+    changeAndSave();
     service.answer = SanitaryService::Answer::Refuse;
     script().expectMessage("(E101) Nepoznat tarifni broj\r(E205) Uvoznik nije upisan u registar\r");
     const std::optional<GsiAnswer> answer = request.gsiSubmit();
@@ -206,6 +213,30 @@ TEST_F(Submission, NoAnswerChangesNothing) {
     EXPECT_THAT(readFile(errorLog::path()), testing::Not(Holds(password.toUtf8())));
 }
 
+// What went is on record before it leaves: when no answer came, as after a workstation killed while it waited, the
+// request goes again only as it went, and only when the operator says that the inspectorate never got it.
+TEST_F(Submission, ARequestThatMayHaveArrivedGoesAgainOnlyAsItWent) {
+    service.answer = SanitaryService::Answer::Silent;
+    setSetting("gsi.timelimit", "1");
+    expectLoggedError("");
+    EXPECT_FALSE(request.gsiSubmit());
+    ASSERT_EQ(service.received.size(), 1);
+
+    service.answer = SanitaryService::Answer::Accept;
+    changeAndSave();
+    script().expectMessage("Sanitarna inspekcija još nije odgovorila na poruku SAN");
+    const std::optional<GsiAnswer> withheld = request.gsiSubmit();
+    ASSERT_TRUE(withheld);
+    EXPECT_TRUE(withheld->withheld);
+    EXPECT_EQ(service.received.size(), 1);
+
+    script().answer("nije zaprimila", "Da");
+    request.gsiSubmit();
+    ASSERT_EQ(service.received.size(), 2);
+    EXPECT_EQ(service.received[1].body, service.received[0].body);
+    EXPECT_EQ(stored(), "GSI-000001");
+}
+
 TEST_F(Submission, NothingIsSentWithoutAClientOrWithMissingData) {
     setSetting("gsi.host", "");
     expectLoggedError("gsi.host");
@@ -220,11 +251,15 @@ TEST_F(Submission, NothingIsSentWithoutAClientOrWithMissingData) {
     EXPECT_TRUE(service.received.isEmpty());
 }
 
-TEST_F(Submission, ANumberThatCannotBeStoredIsToldWithTheNumber) {
+// Without a record of what went, nothing goes.
+TEST_F(Submission, ARequestDeletedMeanwhileIsNotSent) {
     deleteRows(db(), gdsanhead, equals(gdsanhead.uq_id, request.cursor()[gdsanhead.uq_id]));
     expectLoggedError("obrisao");
-    script().expectMessage("GSI-000001");
-    EXPECT_TRUE(request.gsiSubmit());
+    script().expectMessage("Zahtjev nije poslan.\nZahtjev je u međuvremenu obrisao drugi korisnik.");
+    const std::optional<GsiAnswer> answer = request.gsiSubmit();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->withheld);
+    EXPECT_TRUE(service.received.isEmpty());
 }
 
 TEST_F(Submission, TheAccountReachesTheServiceTrimmedAndUnsealed) {

@@ -100,7 +100,11 @@ TEST_F(IntrastatList, ASentFormIsBoldUntilCustomsRegistersItAndThenItCannotBeDel
     list.press("cmddelete");
     EXPECT_EQ(list.column("Broj"), QStringList{"0000001"});
 
-    // Registered, it can still go again, and each sending is a message of its own.
+    // Registered, the same form does not go again; changed and saved, it does, as a message of its own.
+    script().expectMessage("na nju je stigao odgovor: IR905.");
+    list.press("-> G2B");
+    ASSERT_EQ(customs.accepted.size(), 1);
+    updateRows(db(), insthead, {{insthead.psiparty.city, "Varaždin"}}, equals(insthead.declrefnum, "0000001"));
     list.press("-> G2B");
     ASSERT_EQ(customs.accepted.size(), 2);
     EXPECT_NE(customs.accepted[0].traderMsgId, customs.accepted[1].traderMsgId);

@@ -27,6 +27,9 @@ public:
     QList<Question> asked;
     QList<FileRequest> fileRequests;
     QStringList notices;
+    /// The notice that the operator sees once the screen is idle again: the last one, unless it was cleared since or
+    /// was timed, for a timed notice may be over before the work that follows it ends.
+    QString standing;
     QList<QUrl> openedUrls;
 
     /// What the last file dialog was asked: "title|prompt|accept button|extension".
@@ -37,8 +40,11 @@ public:
 
     int ask(const Question& question) override;
     std::optional<QString> askText(const TextRequest& request) override;
-    void notify(const QString& text, std::chrono::milliseconds) override { notices.append(text); }
-    void clearNotice() override {}
+    void notify(const QString& text, std::chrono::milliseconds duration) override {
+        notices.append(text);
+        standing = duration.count() > 0 ? QString() : text;
+    }
+    void clearNotice() override { standing.clear(); }
     QString chooseFileToOpen(const FileRequest& request) override { return nextPath(request); }
     QString chooseFileToSave(const FileRequest& request) override { return nextPath(request); }
     QString chooseFolder(const FileRequest& request) override { return nextPath(request); }

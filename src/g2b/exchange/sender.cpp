@@ -11,6 +11,7 @@
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
 #include "platform/files/files.h"
+#include "platform/xml/xml_document.h"
 
 namespace vestar {
 namespace {
@@ -40,50 +41,62 @@ Sql ofDocument(const OutgoingMessage& message) {
                   message.mrn.isEmpty() ? Sql() : equals(g2bmsg.movrefnum, message.mrn)});
 }
 
-/// The document's newest stored message, when it is one of the office's that may have reached customs and has had
-/// no reply: neither a receipt nor a refusal came, and no reply or later message was stored after it.
-std::optional<Record> unanswered(const OutgoingMessage& message) {
-    const std::optional<Record> newest =
-        select(g2bmsg)
-            .columns({g2bmsg.uq_id, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.sent, g2bmsg.accepted, g2bmsg.docuuid,
-                      g2bmsg.respdata, g2bmsg.crtstamp, g2bmsg.g2bdata})
-            .where(ofDocument(message))
-            .orderByDescending(g2bmsg.uq_id)
-            .first(db());
-    if (!newest || !(*newest)[g2bmsg.sent] || (*newest)[g2bmsg.accepted] || !isEmpty((*newest)[g2bmsg.docuuid]) ||
-        ServiceReply::classify((*newest)[g2bmsg.respdata]).kind == ServiceReply::Kind::Fault)
-        return std::nullopt;
-    return newest;
+/// A message that the office sent itself carries the service's reply (or none), and is stored as sent unless it
+/// cannot have left.
+Sql sentByTheOffice() {
+    return !isBlank(g2bmsg.respcode);
 }
 
-/// What was stored after that message, oldest first: "CC028A, CC029B".
-QString storedAfter(const OutgoingMessage& message, const Record& earlier) {
-    QStringList kinds;
+QString when(const QDateTime& moment) {
+    return moment.toString("dd.MM.yyyy. 'u' HH:mm");
+}
+
+/// The newest message that the office sent for the document and that may have reached customs, and what customs
+/// said of it since. One that it refused, or that cannot have left, it does not hold.
+std::optional<LastSent> lastSent(const OutgoingMessage& message) {
+    const Sql ofThis = ofDocument(message);
+    const Sql own = ofThis && sentByTheOffice() && equals(g2bmsg.sent, true) &&
+                    (message.docGuid.isEmpty() ? Sql() : equals(g2bmsg.corid, message.docGuid));
     for (const Record& row : select(g2bmsg)
-                                 .columns({g2bmsg.msgtype, g2bmsg.doctype})
-                                 .where(ofDocument(message) && greaterThan(g2bmsg.uq_id, earlier[g2bmsg.uq_id]))
-                                 .orderBy(g2bmsg.uq_id)
-                                 .rows(db()))
-        kinds << kindOf(row);
-    return kinds.join(", ");
+                                 .columns({g2bmsg.uq_id, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.accepted,
+                                           g2bmsg.docuuid, g2bmsg.respdata, g2bmsg.crtstamp, g2bmsg.g2bdata})
+                                 .where(own)
+                                 .orderByDescending(g2bmsg.uq_id)
+                                 .rows(db())) {
+        if (ServiceReply::classify(row[g2bmsg.respdata]).kind == ServiceReply::Kind::Fault)
+            continue;
+        QStringList answers;
+        for (const Record& later :
+             select(g2bmsg)
+                 .columns({g2bmsg.msgtype, g2bmsg.doctype})
+                 .where(ofThis && greaterThan(g2bmsg.uq_id, row[g2bmsg.uq_id]) && !sentByTheOffice())
+                 .orderBy(g2bmsg.uq_id)
+                 .rows(db()))
+            answers << kindOf(later);
+        const LastSent::Stands stands = !answers.isEmpty() ? LastSent::Stands::Answered
+                                        : row[g2bmsg.accepted] || !isEmpty(row[g2bmsg.docuuid])
+                                            ? LastSent::Stands::Awaited
+                                            : LastSent::Stands::MayHaveLeft;
+        return LastSent{.stands = stands,
+                        .kind = kindOf(row),
+                        .went = row[g2bmsg.crtstamp],
+                        .answers = answers.join(", "),
+                        .document = row[g2bmsg.g2bdata],
+                        .content = messageContent(row[g2bmsg.g2bdata])};
+    }
+    return std::nullopt;
 }
 
-/// What may leave for the document.
-struct Clearance {
-    enum class Leaves { Message, Nothing, Earlier } leaves = Leaves::Message;
-    Record earlier; ///< the stored row of the message to repeat
-};
-
-/// Only the operator knows whether customs said it never got the message. Then the very document it may hold goes
-/// again, with its message id and signature, so that customs meets a repeat of what it knows and not a second
-/// declaration.
-bool repeatConfirmed(const Record& unanswered) {
+/// Only the operator knows whether the service said it never got the message. Then the very document it may hold
+/// goes again, so that the service meets a repeat of what it knows and not a second declaration.
+bool repeatConfirmed(const MessageRoad& road, const LastSent& last) {
+    const QString later =
+        road.fetch ? "\nUčitajte odgovore kasnije gumbom \"Obnovi prikaz\" ili provjerite kod carine." : QString();
     const Question question{
-        .text = QString("Carina još nije odgovorila na poruku %1 poslanu %2, pa se ne zna je li je zaprimila. Da ne "
-                        "bi stigla dvaput, poruka nije ponovno poslana.\nUčitajte odgovore kasnije gumbom \"Obnovi "
-                        "prikaz\" ili provjerite kod carine.\n\nAko je carina potvrdila da poruku nije zaprimila, "
-                        "poslati joj istu, već potpisanu poruku još jednom?")
-                    .arg(kindOf(unanswered), unanswered[g2bmsg.crtstamp].toString("dd.MM.yyyy. 'u' HH:mm")),
+        .text = QString("%1 još nije odgovorila na poruku %2 poslanu %3, pa se ne zna je li je zaprimila. Da ne bi "
+                        "stigla dvaput, poruka nije ponovno poslana.%4\n\nAko je %5 potvrdila da poruku nije "
+                        "zaprimila, poslati joj istu poruku još jednom?")
+                    .arg(road.service, last.kind, when(last.went), later, road.service.toLower()),
         .title = "G2B",
         .buttons = {" Ne ", " Da "},
         .icon = Question::Icon::Warning,
@@ -91,27 +104,65 @@ bool repeatConfirmed(const Record& unanswered) {
     return prompts().ask(question) == 1;
 }
 
-/// A second copy of a message that customs may already hold would be a second declaration. Customs' replies are
-/// what tell, so they are fetched; a new message goes out only when none was awaited.
-Clearance clearance(const OutgoingMessage& message) {
-    const std::optional<Record> earlier = unanswered(message);
-    if (!earlier)
+} // namespace
+
+QString messageContent(const QString& document) {
+    QString content;
+    const std::function<void(const XmlElement&)> walk = [&](const XmlElement& element) {
+        if (element.localName() == "TechnicalHeader")
+            return;
+        content += '<' + element.localName() + '>';
+        const QList<XmlElement> children = element.children();
+        if (children.isEmpty())
+            content += element.text();
+        for (const XmlElement& child : children)
+            walk(child);
+        content += "</>";
+    };
+    try {
+        for (const XmlElement& message :
+             XmlDocument::fromText(document, "poruka").root().children("b2g:Content/b2g:Data/*"))
+            walk(message);
+    } catch (const ParseError&) {
         return {};
-    fetchG2bMessages(message.choice.application);
-    if (const std::optional<Record> still = unanswered(message)) {
-        if (!repeatConfirmed(*still))
-            return {Clearance::Leaves::Nothing};
-        return {Clearance::Leaves::Earlier, *still};
     }
-    // The reply may change what is to be sent: an MRN makes it an amendment, a refusal names what to mend.
-    tell(QString("Stigli su odgovori carine na ranije poslanu poruku %1: %2.\nPoruka nije ponovno poslana; pogledajte "
-                 "odgovore i, ako je potrebno, pošaljite je ponovno.")
-             .arg(kindOf(*earlier), storedAfter(message, *earlier)),
-         Question::Icon::Information, "G2B");
-    return {Clearance::Leaves::Nothing};
+    return content;
 }
 
-} // namespace
+Clearance clearToSend(const MessageRoad& road, const std::function<std::optional<Pending>()>& pending) {
+    std::optional<LastSent> last = road.last();
+    if (last && last->stands != LastSent::Stands::Answered && road.fetch) {
+        road.fetch();
+        last = road.last();
+    }
+    if (last && last->stands == LastSent::Stands::MayHaveLeft) {
+        if (!repeatConfirmed(road, *last))
+            return {Clearance::Leaves::Nothing};
+        return {Clearance::Leaves::Earlier, *last};
+    }
+    const std::optional<Pending> next = pending();
+    if (!next)
+        return {Clearance::Leaves::Nothing};
+    if (!last)
+        return {};
+    const bool sameKind = next->kind.left(5) == last->kind.left(5);
+    const bool same = sameKind && next->content == last->content;
+    if (last->stands == LastSent::Stands::Awaited && sameKind && (same || !next->againWhenChanged)) {
+        tell(QString("Poruka %1 poslana je %2. %3 je zaprimila poruku, a njezin odgovor još se čeka.\nPoruka nije "
+                     "ponovno poslana; učitajte odgovore kasnije gumbom \"Obnovi prikaz\".")
+                 .arg(last->kind, when(last->went), road.service),
+             Question::Icon::Information, "G2B");
+        return {Clearance::Leaves::Nothing};
+    }
+    if (last->stands == LastSent::Stands::Answered && same) {
+        tell(QString("Poruka %1 poslana je %2 i na nju je stigao odgovor: %3.\nIsta poruka ne šalje se ponovno; "
+                     "pogledajte odgovor i, ako je potrebno, ispravite i snimite dokument.")
+                 .arg(last->kind, when(last->went), last->answers),
+             Question::Icon::Information, "G2B");
+        return {Clearance::Leaves::Nothing};
+    }
+    return {};
+}
 
 Controller& storedDocument(Controller& owner, const SourceRef& source) {
     if (!owner.cursor(source).hasRow())
@@ -144,19 +195,40 @@ OutgoingMessage composeMessage(Model& writer, const MessageChoice& choice, const
     return message;
 }
 
-SendOutcome sendG2b(const OutgoingMessage& message) {
+SendOutcome sendG2b(const Composer& compose) {
+    std::optional<OutgoingMessage> message;
     Clearance cleared;
-    if (const QString failure = failureOf([&] { cleared = clearance(message); }); !failure.isEmpty()) {
+    const QString failure = failureOf([&] {
+        message = compose();
+        if (!message)
+            return;
+        const OutgoingMessage first = *message;
+        bool fetched = false;
+        const MessageRoad road{"Carina", [&] { return lastSent(first); },
+                               [&] {
+                                   fetched = true;
+                                   fetchG2bMessages(first.choice.application);
+                               }};
+        cleared = clearToSend(road, [&]() -> std::optional<Pending> {
+            // What came may change the message: an MRN makes an amendment of it, a refusal names what to mend.
+            if (fetched)
+                message = compose();
+            if (!message)
+                return std::nullopt;
+            return Pending{message->choice.scheme, messageContent(message->document), message->choice.againWhenChanged};
+        });
+    });
+    if (!failure.isEmpty()) {
         tell("Dokument nije poslan u G2B sustav.\n" + failure, Question::Icon::Stop, "G2B");
         return SendOutcome::NotSent;
     }
-    if (cleared.leaves == Clearance::Leaves::Nothing)
+    if (!message || cleared.leaves == Clearance::Leaves::Nothing)
         return SendOutcome::Withheld;
-    G2bSend send{message.document, message.choice.application.appId, message.docGuid, message.docObjId};
+    G2bSend send{message->document, message->choice.application.appId, message->docGuid, message->docObjId};
     const auto data = gateway(send.appId);
     if (cleared.leaves == Clearance::Leaves::Earlier) {
         // Signed when it first left; signing it anew would make it another message.
-        send.document = cleared.earlier[g2bmsg.g2bdata];
+        send.document = cleared.earlier.document;
         send.isSigned = true;
     } else if (!data->execTask("SIGNDOCUMENT", {}, &send)) {
         return SendOutcome::NotSigned;
@@ -165,6 +237,10 @@ SendOutcome sendG2b(const OutgoingMessage& message) {
     if (!send.sent)
         return SendOutcome::NotSent;
     return send.accepted ? SendOutcome::Accepted : SendOutcome::Refused;
+}
+
+SendOutcome sendG2b(const OutgoingMessage& message) {
+    return sendG2b([&] { return std::optional(message); });
 }
 
 QString referenceInFileName(const QString& reference) {

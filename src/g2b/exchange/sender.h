@@ -9,6 +9,11 @@
 #include "data/model/parameters.h"
 #include "g2b/writing/envelope.h"
 
+#include <QDateTime>
+
+#include <functional>
+#include <optional>
+
 namespace vestar {
 
 class Controller;
@@ -22,6 +27,9 @@ struct MessageChoice {
     QString prefix;    ///< "c0015b_": starts the description and the draft's name
     QString reference; ///< the LRN or MRN that follows it
     Record further;    ///< more options for the model: `AmendmentTypeFlag`, `cancellreason`
+    /// While customs has not yet answered its last message, a document changed and saved since may still go as a
+    /// message of its own (a fulfilment of conditions, an Intrastat form).
+    bool againWhenChanged = false;
 };
 
 /// An unsigned B2G document, and the office's document that it was made of.
@@ -46,22 +54,80 @@ OutgoingMessage composeMessage(Controller& owner, const MessageChoice& choice, c
 /// The same of the document that `document` has read, for whoever reads it without a component.
 OutgoingMessage composeMessage(Model& document, const MessageChoice& choice, const SourceRef& source = {});
 
+/// What the office stored of the last message that it sent to a service for one document.
+struct LastSent {
+    enum class Stands {
+        MayHaveLeft, ///< it may have reached the service, which never confirmed it
+        Awaited,     ///< the service took it and has not answered yet
+        Answered     ///< the service answered: `answers`
+    };
+    Stands stands = Stands::Answered;
+    QString kind; ///< "CC015B"
+    QDateTime went;
+    QString answers;  ///< "CC028A, CC029B"
+    QString document; ///< as it went
+    QString content;  ///< what it said: the same for two makings of one message (see messageContent)
+};
+
+/// A message that a document now needs.
+struct Pending {
+    QString kind;
+    QString content;
+    bool againWhenChanged = false;
+};
+
+/// How one service knows the messages of a document.
+struct MessageRoad {
+    QString service;                               ///< who answers, as a sentence begins: "Carina"
+    std::function<std::optional<LastSent>()> last; ///< throws Error when it cannot be read
+    std::function<void()> fetch; ///< fetches the answers; empty where the only answer is the reply to the send
+};
+
+struct Clearance {
+    enum class Leaves {
+        Pending, ///< the message that the document now needs
+        Earlier, ///< `earlier`, as it went: the operator says that the service never got it
+        Nothing
+    } leaves = Leaves::Pending;
+    LastSent earlier;
+};
+
+/// The one rule by which a press sends a message to customs or the inspectorate. Each press goes on from what the
+/// service last said of the document's last message, and `pending` makes the message that the document then needs
+/// (nothing when none is to go):
+/// - none was sent, or the service answered: the pending message goes, unless it is the answered one again, of the
+///   same kind and content, which is told and not sent;
+/// - the service took it and has not answered: its answers are fetched first; with still none, a message of another
+///   kind goes (an amendment, a cancellation), and of its kind only a changed one whose kind may go again; else the
+///   operator is told when it went and that the answer is awaited;
+/// - it may have left without a confirmation: the answers are fetched first; with still none, only when the operator
+///   says that the service never got it does the same message go again, as it went.
+/// Throws Error when the stored messages or the answers cannot be read.
+Clearance clearToSend(const MessageRoad& road, const std::function<std::optional<Pending>()>& pending);
+
+/// The words and values of a message, without its technical header, which differs each time it is made. "" for a
+/// text that is not a customs document.
+QString messageContent(const QString& document);
+
 enum class SendOutcome {
-    Withheld, ///< customs may hold an earlier message of the document, and nothing was signed or sent
+    Withheld, ///< nothing was signed or sent: none was to go, or clearToSend() held it back, and told why
     NotSigned,
     NotSent,
     Refused,
     Accepted
 };
 
-/// Signs with the operator's card, sends, and stores the document with the reply. The operator has been told
-/// whatever went wrong.
-///
-/// While the newest stored message of the document (by its LRN, or its MRN) is one that may have reached customs
-/// without a reply, the replies are fetched first, and the new message does not go out. When replies came, the
-/// operator is told, and a second press sends what the document then needs. When none came, the operator is asked
-/// whether customs confirmed that it never got that message: only on "Da" does the stored message go again as it
-/// was signed, with its own message id, and its reply is stored in its row.
+/// Makes the message that a document now needs, from the document as it is stored; nothing when none is to go.
+/// Throws Error when it cannot be made.
+using Composer = std::function<std::optional<OutgoingMessage>()>;
+
+/// Signs with the operator's card, sends, and stores the document with the reply, under clearToSend(): the last
+/// message of the document is the newest that the office sent for it (by its LRN or MRN and its `cguid`), and the
+/// answers are what was stored for the document after it. When answers are fetched, `compose` makes the message
+/// anew, from what they changed. A message that may have left goes again only as it was signed, with its own
+/// message id, and its reply is stored in its row. The operator is told that it went, or whatever went wrong.
+SendOutcome sendG2b(const Composer& compose);
+/// The same of a message that no answer changes.
 SendOutcome sendG2b(const OutgoingMessage& message);
 
 enum class DraftName {

@@ -66,7 +66,10 @@ public:
         if (!unstored.isEmpty())
             return fail("G2B sustav je zaprimio dokument, ali potvrda nije spremljena. Ne šaljite ga ponovno.",
                         unstored);
-        notify("Slanje dokumenta u G2B sustav završeno ", 2s);
+        // Until the next notice, so that the operator sees it after the list or the editor is read again.
+        notify(QString("Slanje dokumenta u G2B sustav završeno: poruka %1 poslana je %2 i G2B sustav ju je zaprimio.")
+                   .arg(m_envelope.text("b2g:Content/b2g:DocType").section('-', 0, 0),
+                        now().toString("dd.MM.yyyy. 'u' HH:mm")));
         return true;
     }
 

@@ -11,8 +11,11 @@ namespace {
 OutgoingMessage composed(Controller& owner) {
     Controller& stored = storedDocument(owner, aisgdmrp);
     const Record document = stored.cursor(aisgdmrp).row();
-    OutgoingMessage message =
-        composeMessage(stored.model(), {importApplication, "CC423A", "c0423a_", document[aisgdmrp.movrefnum]});
+    OutgoingMessage message = composeMessage(stored.model(), {.application = importApplication,
+                                                              .scheme = "CC423A",
+                                                              .prefix = "c0423a_",
+                                                              .reference = document[aisgdmrp.movrefnum],
+                                                              .againWhenChanged = true});
     message.docGuid = document[aisgdmrp.pcguid];
     return message;
 }
@@ -20,10 +23,7 @@ OutgoingMessage composed(Controller& owner) {
 } // namespace
 
 bool sendFulfilment(Controller& owner) {
-    std::optional<OutgoingMessage> message;
-    if (!reportedFailure("Poruka nije poslana u G2B sustav.", [&] { message = composed(owner); }))
-        return false;
-    return sendG2b(*message) == SendOutcome::Accepted;
+    return sendG2b([&] { return std::optional(composed(owner)); }) == SendOutcome::Accepted;
 }
 
 bool draftFulfilment(Controller& owner) {

@@ -13,11 +13,12 @@ namespace {
 
 enum class Purpose { Sending, Draft };
 
-std::optional<MessageChoice> chooseMessage(const Record& head, const Record& parameter, Purpose purpose) {
+std::optional<MessageChoice> chooseMessage(const Record& head, const Record& parameter, Purpose purpose,
+                                           CancellationReason& why) {
     const QString mrn = head[aisgdhead.movrefnum].trimmed();
     const QString scheme = parameter.value("scheme").text();
     if (scheme == "CC414A") {
-        const std::optional<QString> reason = mrn.isEmpty() ? std::nullopt : askCancellationReason();
+        const std::optional<QString> reason = mrn.isEmpty() ? std::nullopt : why();
         if (!reason)
             return std::nullopt;
         return MessageChoice{importApplication, "CC414A", "c0414a_", mrn, {{"cancellreason", *reason}}};
@@ -31,12 +32,13 @@ std::optional<MessageChoice> chooseMessage(const Record& head, const Record& par
 }
 
 /// The message that the declaration of the key now needs, unless none is to go.
-std::optional<OutgoingMessage> composed(const Record& key, const Record& parameter, Purpose purpose) {
+std::optional<OutgoingMessage> composed(const Record& key, const Record& parameter, Purpose purpose,
+                                        CancellationReason& why) {
     DataSession session;
     ImportDeclarationModel declaration(session, importDeclarationSources(DeclarationReader::Data));
     if (key.isEmpty() || !declaration.dataRead(aisgdhead, key) || !declaration.cursor().hasRow())
         throw Error("Deklaracija nije pronađena u bazi: još nije snimljena ili je obrisana.");
-    const std::optional<MessageChoice> choice = chooseMessage(declaration.cursor().row(), parameter, purpose);
+    const std::optional<MessageChoice> choice = chooseMessage(declaration.cursor().row(), parameter, purpose, why);
     if (!choice)
         return std::nullopt;
     return composeMessage(declaration, *choice);
@@ -45,17 +47,15 @@ std::optional<OutgoingMessage> composed(const Record& key, const Record& paramet
 } // namespace
 
 bool sendImportDeclaration(const Record& key, const Record& parameter) {
-    std::optional<OutgoingMessage> message;
-    if (!reportedFailure("Poruka nije poslana u G2B sustav.",
-                         [&] { message = composed(key, parameter, Purpose::Sending); }))
-        return false;
-    return message && sendG2b(*message) == SendOutcome::Accepted;
+    CancellationReason why;
+    return sendG2b([&] { return composed(key, parameter, Purpose::Sending, why); }) == SendOutcome::Accepted;
 }
 
 bool draftImportDeclaration(const Record& key, const Record& parameter) {
     bool written = false;
     reportedFailure("Nacrt poruke nije zapisan.", [&] {
-        if (const std::optional<OutgoingMessage> message = composed(key, parameter, Purpose::Draft)) {
+        CancellationReason why;
+        if (const std::optional<OutgoingMessage> message = composed(key, parameter, Purpose::Draft, why)) {
             writeG2bDraft(*message, DraftName::Stamped);
             written = true;
         }

@@ -2,12 +2,14 @@
 
 #include "data/database/db.h"
 #include "framework/context/app.h"
+#include "g2b/exchange/sender.h"
 #include "inspection/sanitary/model.h"
 #include "inspection/sanitary/request_xml.h"
 #include "inspection/sanitary/tables.h"
 #include "master/office/tables.h"
 #include "platform/crypto/sealed.h"
 #include "platform/diagnostics/error_log.h"
+#include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
 #include "platform/net/https.h"
 #include "platform/settings/settings.h"
@@ -37,23 +39,50 @@ QString errorLines(const GsiAnswer& answer) {
     return lines;
 }
 
-// The inspectorate's number is no change of the operator's: it leaves the request's version alone, so that an editor
-// that holds unsaved changes of the same request can still save them.
-void keepNumber(SanitaryModel& model, const QString& number) {
+Sql ofRequest(const Cursor& head) {
+    return equals(gdsanhead.uq_id, head[gdsanhead.uq_id]);
+}
+
+// What the submission keeps is no change of the operator's: it leaves the request's version alone, so that an
+// editor that holds unsaved changes of the same request can still save them.
+void keep(SanitaryModel& model, const Record& values) {
     Cursor& head = model.cursor(gdsanhead);
-    const bool kept = attempt([&] {
-        if (updateRows(db(), gdsanhead, {{gdsanhead.gsirefnum, number}},
-                       equals(gdsanhead.uq_id, head[gdsanhead.uq_id])) == 0)
-            throw Error("Zahtjev je u međuvremenu obrisao drugi korisnik.");
-    });
-    if (kept) {
-        head.acceptValues({{gdsanhead.gsirefnum, number}});
+    if (updateRows(db(), gdsanhead, values, ofRequest(head)) == 0)
+        throw Error("Zahtjev je u međuvremenu obrisao drugi korisnik.");
+    head.acceptValues(values);
+}
+
+void keepNumber(SanitaryModel& model, const QString& number) {
+    if (attempt([&] { keep(model, {{gdsanhead.gsirefnum, number}, {gdsanhead.gsiwait, false}}); }))
         return;
-    }
     tell(QString("Zahtjev je registriran kod inspekcije pod brojem %1, ali se taj broj nije mogao spremiti uz "
                  "zahtjev. Upišite ga ručno.")
              .arg(number),
          Question::Icon::Stop);
+}
+
+QString kindOf(const Cursor& head) {
+    return "SAN " + head[gdsanhead.docrefnum].trimmed();
+}
+
+/// The request's last submission, as stored.
+std::optional<LastSent> lastSubmission(const Cursor& head) {
+    const std::optional<Record> stored =
+        select(gdsanhead)
+            .columns({gdsanhead.gsisent, gdsanhead.gsiwait, gdsanhead.gsidata, gdsanhead.gsirefnum})
+            .where(ofRequest(head))
+            .first(db());
+    if (!stored)
+        throw Error("Zahtjev je u međuvremenu obrisao drugi korisnik.");
+    if (isEmpty((*stored)[gdsanhead.gsidata]))
+        return std::nullopt;
+    const QString number = (*stored)[gdsanhead.gsirefnum].trimmed();
+    return LastSent{.stands = (*stored)[gdsanhead.gsiwait] ? LastSent::Stands::MayHaveLeft : LastSent::Stands::Answered,
+                    .kind = kindOf(head),
+                    .went = (*stored)[gdsanhead.gsisent],
+                    .answers = number.isEmpty() ? "pogreške u zahtjevu" : "broj " + number,
+                    .document = (*stored)[gdsanhead.gsidata],
+                    .content = (*stored)[gdsanhead.gsidata]};
 }
 
 } // namespace
@@ -119,15 +148,52 @@ std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model) {
         return std::nullopt;
     }
 
+    QByteArray outgoing = request.data;
+    Record before;
+    const MessageRoad road{"Sanitarna inspekcija", [&] { return lastSubmission(head); }, {}};
+    Clearance cleared;
+    try {
+        cleared = clearToSend(road, [&] { return Pending{kindOf(head), QString::fromUtf8(request.data)}; });
+        if (cleared.leaves == Clearance::Leaves::Nothing)
+            return GsiAnswer{.withheld = true};
+        if (cleared.leaves == Clearance::Leaves::Earlier)
+            outgoing = cleared.earlier.document.toUtf8();
+        before = select(gdsanhead)
+                     .columns({gdsanhead.gsisent, gdsanhead.gsiwait, gdsanhead.gsidata})
+                     .where(ofRequest(head))
+                     .first(db())
+                     .value_or(Record());
+        // Whatever may reach the inspectorate is on record before it leaves.
+        keep(model,
+             {{gdsanhead.gsisent, now()}, {gdsanhead.gsiwait, true}, {gdsanhead.gsidata, QString::fromUtf8(outgoing)}});
+    } catch (const std::exception& error) {
+        logError(error);
+        tell(QString("Zahtjev nije poslan.\n") + error.what(), Question::Icon::Stop);
+        return GsiAnswer{.withheld = true};
+    }
+
     std::optional<GsiAnswer> answer;
     try {
-        client.send(request.data);
-        if (client.lastHttpStatus != 200)
+        try {
+            client.send(outgoing);
+        } catch (const Undelivered&) {
+            attempt([&] { keep(model, before); });
+            throw;
+        }
+        if (client.lastHttpStatus != 200) {
+            // The service said that it failed, and registered nothing.
+            attempt([&] { keep(model, before); });
             return std::nullopt;
+        }
         answer = GsiClient::procmsgresp(client.lastresp);
         // An answer without a number must not erase the one that an earlier submission was given.
         if (!answer->idzahtjeva.isEmpty())
             keepNumber(model, answer->idzahtjeva);
+        else
+            attempt([&] { keep(model, {{gdsanhead.gsiwait, false}}); });
+        if (!answer->imagreske)
+            notify(QString("Zahtjev je poslan sanitarnoj inspekciji %1 i registriran pod brojem %2.")
+                       .arg(now().toString("dd.MM.yyyy. 'u' HH:mm"), answer->idzahtjeva));
         if (answer->imagreske)
             showErrorList(errorLines(*answer));
     } catch (const std::exception& error) {

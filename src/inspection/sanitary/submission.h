@@ -20,6 +20,7 @@ struct GsiAnswer {
     QString idzahtjeva; ///< the number under which the request was registered; may be empty
     bool imagreske = false;
     QList<Entry> listagresaka;
+    bool withheld = false; ///< nothing was sent, since the inspectorate has the request already; the operator was told
 };
 
 /// The client of the inspectorate's service: fill the account and the address, send, read the outcome.
@@ -51,7 +52,10 @@ public:
 QUrl gsiServiceAddress(bool test);
 
 /// Sends the model's current request, as it is stored (one never saved is not sent), and stores the number that the
-/// inspectorate gives it. Nothing when nothing was sent or no answer came. The operator has seen the data that is
+/// inspectorate gives it. What goes is stored with the request before it leaves, and a request goes again only as
+/// clearToSend() allows: an answered one only when it was changed since, one that may have left without an answer
+/// only as it went, when the operator says that the inspectorate never got it; an answer that is `withheld` tells
+/// that nothing went. Nothing when nothing was sent or no answer came. The operator has seen the data that is
 /// missing, the errors that the service lists, and a number that could not be stored.
 std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model);
 

@@ -35,6 +35,11 @@ struct GdSanHead : Table {
     Date docdate{this, "docdate", {.caption = "Datum", .indexed = true}};
     Text docplace{this, "docplace", 35, {.caption = "Mjesto"}};
     Text gsirefnum{this, "gsirefnum", 25, {.caption = "GSI broj:"}};
+    // The last submission, stored before it leaves: what went, when, and whether the inspectorate's answer is still
+    // unknown.
+    DateTime gsisent{this, "gsisent", {.caption = "Poslano inspekciji"}};
+    Logical gsiwait{this, "gsiwait", {.caption = "Odgovor inspekcije nije stigao"}};
+    Memo gsidata{this, "gsidata", {.caption = "Poslani zahtjev"}};
     Text gdlocrefnum{this, "gdlocrefnum", 22, {.caption = "LRN", .indexed = true}};
     Text gdrefnum{this, "gdrefnum", 25, {.caption = "Broj carinske prijave"}};
     Date gddate{this, "gddate", {.caption = "Datum carinske prijave"}};

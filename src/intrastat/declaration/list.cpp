@@ -90,7 +90,11 @@ namespace {
 OutgoingMessage composedForm(Controller& list) {
     Controller& stored = storedDocument(list);
     const QString number = stored.cursor()[insthead.declrefnum];
-    OutgoingMessage message = composeMessage(stored.model(), {intrastatApplication, "IR001A", "ir001a_", number});
+    OutgoingMessage message = composeMessage(stored.model(), {.application = intrastatApplication,
+                                                              .scheme = "IR001A",
+                                                              .prefix = "ir001a_",
+                                                              .reference = number,
+                                                              .againWhenChanged = true});
     // Its stored messages know it by its number, which is what finds a message still awaiting its answer.
     message.lrn = number.trimmed();
     return message;
@@ -100,11 +104,9 @@ OutgoingMessage composedForm(Controller& list) {
 
 bool IntrastatList::send() {
     std::optional<OutgoingMessage> message;
-    if (!reportedFailure("Obrazac nije poslan u G2B sustav.", [&] { message = composedForm(*this); }))
-        return false;
-    const SendOutcome outcome = sendG2b(*message);
+    const SendOutcome outcome = sendG2b([&] { return message = composedForm(*this); });
     // The desktop client can still sign and send what the card could not.
-    if (outcome == SendOutcome::NotSigned)
+    if (outcome == SendOutcome::NotSigned && message)
         reportedFailure("Nacrt obrasca nije zapisan.", [&] { writeG2bDraft(*message, DraftName::Stamped); });
     return reloadWithNotes() && outcome == SendOutcome::Accepted;
 }

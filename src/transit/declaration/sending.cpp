@@ -13,10 +13,10 @@ Record storedHeader(Controller& owner) {
     return storedDocument(owner).cursor().row();
 }
 
-std::optional<MessageChoice> chooseMessage(const Record& head, const Record& parameter) {
+std::optional<MessageChoice> chooseMessage(const Record& head, const Record& parameter, CancellationReason& why) {
     const QString mrn = head[gdhead.movrefnum].trimmed();
     if (parameter.value("scheme") == "CC014A") {
-        const std::optional<QString> reason = mrn.isEmpty() ? std::nullopt : askCancellationReason();
+        const std::optional<QString> reason = mrn.isEmpty() ? std::nullopt : why();
         if (!reason)
             return std::nullopt;
         return MessageChoice{transitApplication, "CC014A", "c0014a_", mrn, {{"cancellreason", *reason}}};
@@ -32,13 +32,18 @@ std::optional<MessageChoice> chooseMessage(const Record& head, const Record& par
 bool sendDeclaration(Controller& owner, const Record& parameter) {
     if (!authorise(storedHeader(owner)))
         return false;
-    // Read anew, for the MRN may have arrived while the operator went for a code.
-    const auto choice = chooseMessage(storedHeader(owner), parameter);
-    return choice && sendG2b(composeMessage(owner, *choice)) == SendOutcome::Accepted;
+    // Read anew, for the MRN may have arrived while the operator went for a code, or with the replies that the send
+    // fetches first.
+    CancellationReason why;
+    return sendG2b([&]() -> std::optional<OutgoingMessage> {
+               const auto choice = chooseMessage(storedHeader(owner), parameter, why);
+               return choice ? std::optional(composeMessage(owner, *choice)) : std::nullopt;
+           }) == SendOutcome::Accepted;
 }
 
 bool draftDeclaration(Controller& owner, const Record& parameter) {
-    const auto choice = chooseMessage(storedHeader(owner), parameter);
+    CancellationReason why;
+    const auto choice = chooseMessage(storedHeader(owner), parameter, why);
     if (choice)
         writeG2bDraft(composeMessage(owner, *choice), DraftName::Stamped);
     return choice.has_value();

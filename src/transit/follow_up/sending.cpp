@@ -14,7 +14,7 @@ OutgoingMessage messageOf(Controller& owner, const FollowUpTable& head) {
 } // namespace
 
 bool sendFollowUp(Controller& owner, const FollowUpTable& head) {
-    return sendG2b(messageOf(owner, head)) == SendOutcome::Accepted;
+    return sendG2b([&] { return std::optional(messageOf(owner, head)); }) == SendOutcome::Accepted;
 }
 
 void writeFollowUpDraft(Controller& owner, const FollowUpTable& head) {

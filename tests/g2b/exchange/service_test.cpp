@@ -33,7 +33,8 @@ TEST_F(Service, ADeclarationIsSignedSentAndStoredWithItsReceipt) {
     EXPECT_EQ(row[g2bmsg.g2bdata].toUtf8(), customs.lastMessage().document);
     EXPECT_THAT(row[g2bmsg.respdata], Holds("ReceiveTimestamp"));
     EXPECT_EQ(customs.lastMessage().message.text("BusinessHeader/Place"), "Čakovec & Đakovo");
-    EXPECT_EQ(script().notices.last(), "Slanje dokumenta u G2B sustav završeno ");
+    EXPECT_EQ(script().notices.last(), "Slanje dokumenta u G2B sustav završeno: poruka CC015B poslana je " +
+                                           now().toString("dd.MM.yyyy. 'u' HH:mm") + " i G2B sustav ju je zaprimio.");
 }
 
 TEST_F(Service, ASendThatFailsIsToldAndStoredAsNotAccepted) {
@@ -77,15 +78,13 @@ TEST_F(Service, AMessageThatCustomsMayHoldIsNotSentAgainUntilItsRepliesTell) {
     EXPECT_EQ(sendG2b(declaration()), SendOutcome::Withheld);
     EXPECT_EQ(signings(), signed_);
 
+    // Answered, the same declaration is not sent again.
     customs.answerAgain();
-    script().expectMessage("na ranije poslanu poruku CC015: CC028A, CC029B.");
+    script().expectMessage("na nju je stigao odgovor: CC028A, CC029B.");
     EXPECT_EQ(sendG2b(declaration()), SendOutcome::Withheld);
     EXPECT_THAT(storedKinds(), ElementsAre("CC015", "CC028", "CC029"));
     EXPECT_EQ(sends(), 1);
     EXPECT_EQ(customs.accepted.size(), 1);
-
-    EXPECT_EQ(sendG2b(declaration()), SendOutcome::Accepted);
-    EXPECT_EQ(sends(), 2);
 }
 
 // Customs tells the office by telephone that it never got the declaration, whether or not it really did: the same
@@ -106,9 +105,11 @@ TEST_F(Service, AnUnansweredMessageGoesAgainUnchangedOnlyWhenTheOperatorSaysCust
     for (const auto& [loss, lose] : cases) {
         const QString ref = QString::number(++lrn);
         const qint64 head = insertRow(db(), gdhead, {{gdhead.locrefnum, ref}});
+        const QString guid = select(gdhead).where(equals(gdhead.uq_id, head)).first(db()).value()[gdhead.cguid];
         const auto press = [&] {
             OutgoingMessage message = declaration(ref);
             message.docObjId = {{gdhead.uq_id, head}};
+            message.docGuid = guid;
             return sendG2b(message);
         };
         const Select attempts = select(g2bmsg).where(equals(g2bmsg.locrefnum, ref) && equals(g2bmsg.doctype, "CC015"));
@@ -322,8 +323,9 @@ TEST_F(Service, AFailedReadIsToldOnceAndLosesNothing) {
 
 struct Card : testing::Test {
     static SendOutcome send() {
+        static int lrn = 0;
         SendOutcome outcome{};
-        withDialogs([&] { outcome = sendG2b(declaration()); });
+        withDialogs([&] { outcome = sendG2b(declaration(QString::number(++lrn))); });
         return outcome;
     }
 

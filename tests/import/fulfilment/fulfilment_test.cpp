@@ -74,8 +74,13 @@ TEST_F(Fulfilment, IsTakenOverFromTheDeclarationAndGoesOutOnlyOnceSaved) {
     EXPECT_EQ(message[g2bmsg.corid], declaration[aisgdhead.cguid]);
     EXPECT_EQ(message[g2bmsg.movrefnum], mrn);
 
-    // A second save keeps the number, and a second send is a message of its own.
-    editor.fill("ctlmrpdocplace", "Rijeka").press("cmdsave").press(sendButton);
+    // Unchanged, it does not go again while customs has not answered.
+    script().expectMessage("odgovor još se čeka");
+    editor.press(sendButton);
+    ASSERT_EQ(customs.accepted.size(), 1);
+
+    // A second save keeps the number, and a changed document goes as a message of its own.
+    editor.fill("ctlmrppaydefauthref", "OP-18").press("cmdsave").press(sendButton);
     EXPECT_EQ(stored().at(0)[aisgdmrp.docrefnum], "0000001");
     ASSERT_EQ(customs.accepted.size(), 2);
     EXPECT_NE(customs.accepted[0].traderMsgId, customs.accepted[1].traderMsgId);

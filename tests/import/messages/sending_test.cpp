@@ -103,7 +103,8 @@ TEST_F(ImportSending, ADeclarationIsAcceptedReleasedAmendedPresentedAndCancelled
     EXPECT_EQ(customs.lastMessage().message.text("BusinessHeader/CancellationReason"), "Roba se vraća & čeka");
     ASSERT_TRUE(fetchG2bMessages(importApplication));
     EXPECT_EQ(stored(key)[aisgdhead.custstatcode], "409");
-    EXPECT_EQ(messages(), QStringList({"CC415", "CC428", "CC429", "CC413", "CC407", "CC414", "CC404", "CC409"}));
+    // The presentation fetched the answer to the amendment before it went.
+    EXPECT_EQ(messages(), QStringList({"CC415", "CC428", "CC429", "CC413", "CC404", "CC407", "CC414", "CC409"}));
 }
 
 TEST_F(ImportSending, TheStoredDeclarationDecidesTheMessage) {

@@ -1,0 +1,231 @@
+// Each road by which an operator sends a document to customs or to the inspectorate, pressed again and again with no
+// fetch between.
+
+#include "app/data/data_controller.h"
+#include "data/database/db.h"
+#include "framework/component/component.h"
+#include "framework/context/app.h"
+#include "g2b/tables.h"
+#include "import/declaration/tables.h"
+#include "intrastat/declaration/model.h"
+#include "intrastat/declaration/tables.h"
+#include "master/code_lists/tables.h"
+#include "master/customs_offices/tables.h"
+#include "platform/environment/clock.h"
+#include "platform/settings/settings.h"
+#include "support/customs.h"
+#include "support/inspectorate.h"
+#include "transit/arrival/tables.h"
+#include "transit/declaration/tables.h"
+
+namespace vestar {
+namespace {
+
+using sandbox::SanitaryService;
+
+QString when(const QDateTime& moment) {
+    return moment.toString("dd.MM.yyyy. 'u' HH:mm");
+}
+
+/// The services of one press.
+struct Services {
+    Customs& customs;
+    SanitaryService& inspectorate;
+};
+
+struct Road {
+    const char* name;
+    OfficeOptions options;
+    /// Stores the document and gives the screen that sends it.
+    std::function<Screen(Office&, Services)> open;
+    const char* button;
+    const char* kind; ///< what reaches the service
+    /// What the next press sends once customs answered: "" for nothing. Null for a kind that customs never answers.
+    const char* next;
+    /// Changes and saves the document so that it may go again; null where it may not.
+    std::function<void(const Screen&)> change = {};
+
+    bool toInspectorate() const { return QString(kind) == "SAN"; }
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.name;
+}
+
+Screen transitDeclaration(Office& office, Services) {
+    const QString lrn = select(gdhead).where(equals(gdhead.commrefnum, "UZ-5")).first(db()).value()[gdhead.locrefnum];
+    return office.open("NCTS").select("LRN", lrn);
+}
+
+Screen arrival(Office& office, Services) {
+    const Screen arrivals = office.open("Obavijesti o dolasku");
+    arrivals.press("cmdnew").fill(gdarr.movrefnum, "26RS02109110008412").press("cmdsave").close();
+    return arrivals;
+}
+
+/// Its arrival is sent and permitted first.
+Screen unloadingRemarks(Office& office, Services services) {
+    services.customs.answersByItself = true;
+    const Screen editor = arrival(office, services).press("cmdexpg2b_ie007").press("cmdreloadg2b").press("cmdnew044");
+    editor.press("cmdsave");
+    services.customs.answersByItself = false;
+    services.customs.accepted.clear();
+    return editor;
+}
+
+Screen importDeclaration(Office& office, Services) {
+    const QString lrn =
+        select(aisgdhead).where(equals(aisgdhead.comrefnum, "UV-2")).first(db()).value()[aisgdhead.locrefnum];
+    return office.open("AIS - pregled").select("LRN", lrn);
+}
+
+Screen fulfilment(Office& office, Services) {
+    insertRow(db(), carine, {{carine.offcode, "HR030007"}, {carine.tekst, "Zagreb - Jankomir"}});
+    insertRow(db(), aisgdhead,
+              {{aisgdhead.locrefnum, "26HRAIS0000000012"},
+               {aisgdhead.decldate, QDate(2026, 12, 14)},
+               {aisgdhead.movrefnum, "26HR030007I0001234"},
+               {aisgdhead.impcustoffrefnum, "HR030007"},
+               {aisgdhead.taxmethpay, "E"}});
+    return office.open("AIS - pregled")
+        .select("MRN", "26HR030007I0001234")
+        .press("cmdnew423")
+        .fill("ctlmrppaydefauthref", "OP-17")
+        .press("cmdsave");
+}
+
+Screen intrastatForm(Office& office, Services) {
+    const auto data = std::dynamic_pointer_cast<DataController>(doCompFactory("data", "factory", "inst"));
+    EXPECT_TRUE(data->execTask("NEW"));
+    auto& form = data->modelAs<IntrastatModel>();
+    Cursor& head = form.cursor(insthead);
+    const Record values{{"declrefnum", "0000001"},        {"typeofdecl", "I"},        {"goodsflowdir", "1"},
+                        {"refperyear", "2026"},           {"refpermonth", "02"},      {"psipartyname", "Drvo d.o.o."},
+                        {"psipartytin", "HR58310274961"}, {"psipartycity", "Čakovec"}};
+    for (const QString& name : values.names())
+        head.set(name, values.value(name));
+    Cursor& item = form.cursor(institem);
+    item.set(institem.cn8code, "44071190");
+    item.set(institem.ctydispexpcode, "AT");
+    item.set(institem.nettomass, 120_d);
+    item.set(institem.goodsinvvalue, 10400_d);
+    form.sumItems();
+    EXPECT_TRUE(form.dataSave());
+    return office.open("Intrastat obrasci").select("Broj", "0000001");
+}
+
+/// The sample food request, made complete for the inspectorate.
+Screen sanitaryRequest(Office& office, Services services) {
+    prepareSanitarySubmission(services.inspectorate);
+    return office.open("Sanitarni zahtjevi").select("Broj", "0000001");
+}
+
+const Road roads[] = {
+    {"TransitDeclaration", {.rows = Rows::Sample}, transitDeclaration, "cmdexpg2b_cc015", "CC015B", "CC013B"},
+    {"Arrival", {}, arrival, "cmdexpg2b_ie007", "CC007A", ""},
+    {"UnloadingRemarks", {}, unloadingRemarks, "Ctrl+G", "CC044A", ""},
+    {"ImportDeclaration", {.rows = Rows::Sample}, importDeclaration, "cmdexpg2b_cc415", "CC415A", "CC413A"},
+    {"Fulfilment",
+     {},
+     fulfilment,
+     "cmdexpg2b_cc423",
+     "CC423A",
+     nullptr,
+     [](const Screen& editor) { editor.fill("ctlmrppaydefauthref", "OP-18").press("cmdsave"); }},
+    {"IntrastatForm",
+     {.edition = "MIRDAN"},
+     intrastatForm,
+     "cmdexpg2b_ir001",
+     "IR001A",
+     "",
+     [](const Screen&) {
+         updateRows(db(), insthead, {{insthead.psiparty.city, "Varaždin"}}, equals(insthead.declrefnum, "0000001"));
+     }},
+    {"SanitaryRequest", {.rows = Rows::Sample}, sanitaryRequest, "cmdexpg2bsan", "SAN", ""},
+};
+
+struct Presses : testing::TestWithParam<Road> {
+    const Road& road = GetParam();
+    Office office{road.options};
+    Customs customs{office};
+    sandbox::Credentials credentials{"credentials"};
+    SanitaryService inspectorate{credentials};
+    Screen screen = road.open(office, {customs, inspectorate});
+
+    Presses() { customs.answersByItself = false; }
+
+    void press() const {
+        if (QString(road.button).startsWith("Ctrl+"))
+            screen.key(road.button);
+        else
+            screen.press(road.button);
+    }
+    int received() const {
+        return road.toInspectorate() ? int(inspectorate.received.size())
+                                     : int(std::ranges::count(customs.accepted, road.kind, &sandbox::Submission::kind));
+    }
+    /// Customs answers the last message as it answers every one of its kind.
+    void answer() {
+        const sandbox::Submission last = customs.lastMessage();
+        for (const sandbox::Answer& next : sandbox::conversation().at(last.kind)) {
+            if (!next.when || next.when(last))
+                customs.answer(last, next);
+        }
+    }
+};
+
+TEST_P(Presses, EachPressSendsOneMessageAndTellsItAndTheNextGoesOnFromTheAnswer) {
+    const QString went = when(now());
+    press();
+    ASSERT_EQ(received(), 1);
+    // Still standing once the screen has read the document again.
+    EXPECT_THAT(script().standing,
+                Holds(road.toInspectorate() ? "Zahtjev je poslan sanitarnoj inspekciji " + went
+                                            : QString("poruka %1 poslana je %2").arg(road.kind, went)));
+    if (road.toInspectorate()) {
+        EXPECT_EQ(screen.cell("GSI broj:"), "GSI-000001");
+    } else {
+        const QList<Record> sent =
+            select(g2bmsg).where(equals(g2bmsg.tradermsgid, customs.lastMessage().traderMsgId)).rows(db());
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_TRUE(sent.first()[g2bmsg.accepted]);
+    }
+
+    // Pressed again before any fetch: the answers are fetched first, and whatever came, the same message stays.
+    customs.calls.clear();
+    script().expectMessage(road.toInspectorate() ? "na nju je stigao odgovor: broj GSI-000001" : "odgovor još se čeka");
+    press();
+    EXPECT_EQ(received(), 1);
+    ASSERT_FALSE(script().asked.isEmpty());
+    EXPECT_THAT(script().asked.last().text, Holds("poslana je " + went));
+    if (!road.toInspectorate()) {
+        EXPECT_EQ(customs.calls.value(0), "listMsgBox");
+        EXPECT_FALSE(customs.calls.contains("sendDocument"));
+    }
+
+    if (road.next && !road.toInspectorate()) {
+        // Answered: the state's next message, or nothing.
+        answer();
+        if (*road.next) {
+            press();
+            EXPECT_EQ(received(), 1);
+            EXPECT_EQ(customs.lastMessage().kind, road.next);
+        } else {
+            script().expectMessage("na nju je stigao odgovor");
+            press();
+            EXPECT_EQ(received(), 1);
+        }
+    }
+    if (road.change) {
+        // Changed and saved since, it goes as a message of its own.
+        road.change(screen);
+        press();
+        EXPECT_EQ(received(), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Presses, testing::ValuesIn(roads),
+                         [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vestar
