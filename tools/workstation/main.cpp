@@ -3,7 +3,7 @@
 // when the job succeeded.
 //
 //   fetch           reads the transit inbox
-//   send FILE       signs and sends the document
+//   send FILE LRN GUID  signs and sends the transit declaration in the file, of that LRN and `cguid`
 //   declare COUNT [KIND]  stores documents of the kind (see desks) and writes their messages, and reads the kind's
 //                         inbox after every tenth; transit declarations when no kind is given
 //   poll            reads the inbox until it is killed
@@ -155,8 +155,12 @@ bool close(int count) {
 }
 
 bool work(const QString& job, const QString& argument, const QString& more, const QString& extra) {
-    if (job == "send")
-        return sendG2b({{transitApplication}, QString::fromUtf8(readFile(argument))}) == SendOutcome::Accepted;
+    if (job == "send") // the declaration in a file, with its LRN and `cguid`
+        return sendG2b({{transitApplication, "CC015B", "c0015b_", more},
+                        QString::fromUtf8(readFile(argument)),
+                        extra,
+                        {},
+                        more}) == SendOutcome::Accepted;
     if (job == "declare")
         return declare(argument.toInt(), desk(more));
     if (job == "poll")

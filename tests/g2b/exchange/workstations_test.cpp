@@ -52,7 +52,7 @@ TEST_P(Workstations, SixteenReadOneInboxAndEachMessageIsStoredOnce) {
 
 TEST_P(Workstations, ACrashLeavesARecordOfWhatLeftAndLosesNoReply) {
     writeFile("declaration.xml", declaration().document.toUtf8());
-    crashDuring("sendDocument", {"send", "declaration.xml"});
+    crashDuring("sendDocument", {"send", "declaration.xml", testLrn, declaration().docGuid});
     ASSERT_THAT(storedKinds(), ElementsAre("CC015"));
     EXPECT_FALSE(storedMessages().first()[g2bmsg.accepted]);
 
@@ -63,6 +63,68 @@ TEST_P(Workstations, ACrashLeavesARecordOfWhatLeftAndLosesNoReply) {
     fetchG2bMessages(transitApplication);
     EXPECT_THAT(storedKinds(), ElementsAre("CC015", "CC028"));
     EXPECT_EQ(customs->unacknowledged(), 0);
+}
+
+// Killed at each step of a send, the workstation leaves a record from which the next press sends no second new
+// message: what customs may hold goes again only as it went, and only when the operator says customs never got it.
+TEST_P(Workstations, AfterAKilledSendTheNextPressSendsNoSecondNewMessage) {
+    using sandbox::Reply;
+    const auto rowOf = [](const QString& lrn) {
+        return select(g2bmsg).where(equals(g2bmsg.locrefnum, lrn)).first(db());
+    };
+    const struct {
+        const char* moment;
+        std::function<void()> spoil;
+        std::function<bool(const QString&)> reached;
+        const char* told; ///< at the next press, which sends nothing
+        int held;         ///< the messages of the declaration that customs holds
+    } moments[] = {
+        {"before the post", [&] { customs->spoilNext("sendDocument", {.manner = Reply::Manner::Stall}); },
+         [&](const QString&) { return customs->calls.contains("sendDocument"); }, "nije zaprimila", 0},
+        {"after the post, before its receipt is stored", [&] { customs->acceptThenStall(); },
+         [&](const QString&) { return !customs->accepted.isEmpty(); }, "na nju je stigao odgovor: CC028A, CC029B", 1},
+        {"after its receipt is stored", [&] { customs->answersByItself = false; },
+         [&](const QString& lrn) { return rowOf(lrn) && (*rowOf(lrn))[g2bmsg.accepted]; }, "odgovor još se čeka", 1},
+    };
+    int lrn = 0;
+    for (const auto& [moment, spoil, reached, told, held] : moments) {
+        SCOPED_TRACE(moment);
+        const OutgoingMessage message = declaration(QString::number(++lrn));
+        const auto heldByCustoms = [&] {
+            return std::ranges::count(customs->accepted, message.lrn, &sandbox::Submission::lrn);
+        };
+        writeFile("declaration.xml", message.document.toUtf8());
+        customs->accepted.clear();
+        customs->calls.clear();
+        spoil();
+        {
+            Workstation workstation(*office, {"send", "declaration.xml", message.lrn, message.docGuid});
+            workstation.runUntil([&] { return reached(message.lrn); });
+            // Once its receipt is stored, it may also have ended, which leaves the same.
+            if (customs->answersByItself) {
+                EXPECT_EQ(workstation.state(), QProcess::Running) << workstation.log();
+            }
+        }
+        customs->answerAgain();
+        ASSERT_TRUE(rowOf(message.lrn));
+
+        const qsizetype before = customs->calls.count("sendDocument");
+        script().expectMessage(told);
+        EXPECT_EQ(sendG2b(declaration(message.lrn)), SendOutcome::Withheld);
+        EXPECT_EQ(customs->calls.count("sendDocument"), before);
+        EXPECT_EQ(heldByCustoms(), held);
+        if (held == 0) {
+            // Customs never got it, says the operator: the stored message goes, and customs holds one.
+            script().answer("nije zaprimila", "Da");
+            EXPECT_EQ(sendG2b(declaration(message.lrn)), SendOutcome::Accepted);
+            EXPECT_EQ(heldByCustoms(), 1);
+            EXPECT_EQ(customs->lastMessage().document, rowOf(message.lrn).value()[g2bmsg.g2bdata].toUtf8());
+        }
+        EXPECT_EQ(
+            select(g2bmsg).where(equals(g2bmsg.locrefnum, message.lrn) && equals(g2bmsg.doctype, "CC015")).count(db()),
+            1);
+        customs->answersByItself = true;
+    }
 }
 
 TEST_P(Workstations, AFailureTakesTheMessageBackAndTheIndexRefusesACopy) {
