@@ -2,9 +2,9 @@
 
 // What a list or an editor needs to talk to customs:
 //
-//     const auto message = composeMessage(*this, {transitApplication, "CC007A", "c0007a_", row[gdarr.movrefnum]});
-//     sendG2b(message);                              // task SENDG2B
-//     writeG2bDraft(message, DraftName::Plain);      // task EXPORT_G2B
+//     const MessageChoice arrival{transitApplication, "CC007A", "c0007a_", row[gdarr.movrefnum]};
+//     sendG2b([&] { return std::optional(composeMessage(*this, arrival)); });  // task SENDG2B
+//     writeG2bDraft(composeMessage(*this, arrival), DraftName::Plain);          // task EXPORT_G2B
 
 #include "data/model/parameters.h"
 #include "g2b/writing/envelope.h"
