@@ -1,6 +1,7 @@
 #include "data/database/db.h"
 #include "framework/component/component.h"
 #include "framework/controller/controller.h"
+#include "intrastat/import/goods_receipts.h"
 #include "intrastat/import/imported_invoice.h"
 #include "intrastat/import/invoice_xml.h"
 #include "intrastat/invoices/tables.h"
@@ -10,6 +11,7 @@
 #include "platform/files/files.h"
 #include "platform/files/workbook.h"
 #include "platform/values/text.h"
+#include "support/both_engines.h"
 #include "support/office.h"
 #include "support/scripted_prompts.h"
 
@@ -349,6 +351,31 @@ TEST_F(InvoiceImport, ARetailersReceiptsBecomeInvoicesAndCorrectionsOnceForTheCh
     const int invoices = select(instinvhead).rows(db()).size();
     wizard.press("pginvcho/Odaberi").press("pgfilecho/Cmdnext1").press("pginvcho/Cmdnext1");
     EXPECT_EQ(select(instinvhead).rows(db()).size(), invoices);
+}
+
+struct GoodsReceipts : BothEngines {};
+ON_BOTH_ENGINES(GoodsReceipts);
+
+TEST_P(GoodsReceipts, TwoWorkstationsImportingOneWorkbookStoreEachDocumentOnce) {
+    Office office{{.location = location(), .edition = "MIRDAN"}};
+    const Value delivered = dayNumber({2026, 3, 2});
+    Sheet sheet{.name = "Primitci"};
+    sheet.rows << receipt("A1", "S1", 10_d, 5_d, 100_d, "UR-100", delivered, dayNumber({2026, 3, 5}))
+               << receipt("A1", "S1", 12_d, 6_d, 120_d, "UR-100", delivered, dayNumber({2026, 3, 20}));
+    writeFile("primitci.xls", toWorkbook(sheet));
+    // Both have listed the documents before either stores them.
+    GoodsReceiptImport first("Alatnica_Brezje_d.o.o.", ""), second("Alatnica_Brezje_d.o.o.", "");
+    first.read("primitci.xls");
+    second.read("primitci.xls");
+    QList<Record> firstDocuments = first.documents(), secondDocuments = second.documents();
+    EXPECT_EQ(first.store(firstDocuments), QStringList());
+    EXPECT_EQ(second.store(secondDocuments), QStringList());
+    for (const Record& document : secondDocuments)
+        EXPECT_TRUE(document[curimptrold2.imported]) << "found stored";
+    QStringList stored;
+    for (const Record& head : select(instinvhead).orderBy(instinvhead.uq_id).rows(db()))
+        stored << head[instinvhead.docrefnum] + ' ' + head[instinvhead.doctype];
+    EXPECT_EQ(stored, QStringList({"UR-100 R", "UR-100 K"}));
 }
 
 } // namespace

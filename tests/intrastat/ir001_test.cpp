@@ -34,7 +34,7 @@ QByteArray declaration(const QString& flow, const QList<Ir001Item>& items) {
                "<ct:NatureOfTransaction><ct:NatureOfTransactionACode>1</ct:NatureOfTransactionACode>"
                "<ct:NatureOfTransactionBCode>1</ct:NatureOfTransactionBCode></ct:NatureOfTransaction>"
                "<ct:TransportMode>3</ct:TransportMode><ct:CountryOfOriginCode>DE</ct:CountryOfOriginCode>"
-               "<ct:NetWeight> 1,234.5 kg</ct:NetWeight><ct:QuantityInSU>40</ct:QuantityInSU>"
+               "<ct:NetWeight> 1,234.5 </ct:NetWeight><ct:QuantityInSU>40</ct:QuantityInSU>"
                "<ct:InvoicedAmount>" +
                item.invoiced + "</ct:InvoicedAmount><ct:StatisticalValue>" + item.statistical +
                "</ct:StatisticalValue></ct:Item>";
@@ -59,17 +59,21 @@ TEST_F(Ir001, TheDifferenceToTheStatisticalValueIsAnExpenseByFlowAndTerms) {
         QString statistical;
         Decimal abroad;
         Decimal domestic;
+        Decimal invoicedRead = 1000_d;
     };
     for (const Case& c :
          {Case{"1", "FCA", "1,000.00", "1,100.00", 100_d, 0_d}, Case{"2", "DAP", "1000", "950", 50_d, 0_d},
-          Case{"1", "DAP", "1000", "900", 0_d, 100_d}, Case{"2", "EXW", "1000", "1020", 0_d, 20_d},
-          Case{"1", "FCA", "1000", "900", -100_d, 0_d}, Case{"1", "FCA", "1000", "1000", 0_d, 0_d},
-          Case{"1", "XXX", "1000", "1100", 0_d, 0_d}, Case{QString(), "FCA", "1000", "1100", 0_d, 0_d}}) {
+          // Amounts keep their cents for the difference.
+          Case{"1", "FCA", "2,380.50", "2,500", 119.5_d, 0_d, 2380.5_d},
+          Case{"2", "EXW", "1,849.50", "2,000.00", 0_d, 150.5_d, 1849.5_d}, Case{"1", "DAP", "1000", "900", 0_d, 100_d},
+          Case{"2", "EXW", "1000", "1020", 0_d, 20_d}, Case{"1", "FCA", "1000", "900", -100_d, 0_d},
+          Case{"1", "FCA", "1000", "1000", 0_d, 0_d}, Case{"1", "XXX", "1000", "1100", 0_d, 0_d},
+          Case{QString(), "FCA", "1000", "1100", 0_d, 0_d}}) {
         SCOPED_TRACE((c.flow + " " + c.terms + " " + c.statistical).toStdString());
         const Record line =
             linesOf(readIr001(declaration(c.flow, {{c.terms, c.invoiced, c.statistical}}), "ir.xml"))[0];
-        EXPECT_EQ(line[curinvitem.nettoamount], outsideNumber(c.invoiced));
-        EXPECT_EQ(line[curinvitem.amount], outsideNumber(c.invoiced));
+        EXPECT_EQ(line[curinvitem.nettoamount], c.invoicedRead);
+        EXPECT_EQ(line[curinvitem.amount], c.invoicedRead);
         EXPECT_EQ(line[curinvitem.expfrnamt], c.abroad);
         EXPECT_EQ(line[curinvitem.expfrncurr], c.abroad == 0_d ? "" : "HRK");
         EXPECT_EQ(line[curinvitem.expdomamt], c.domestic);
@@ -112,12 +116,6 @@ TEST_F(Ir001, AFileWithoutItsDeclarationIsRefused) {
     for (const QByteArray& file : {QByteArray("<Ir001><Envelope><Header/></Envelope></Ir001>"),
                                    QByteArray("<Ir001><Declaration/></Ir001>"), QByteArray("<Ir001><Envelope>")})
         EXPECT_THROW(readIr001(file, "ir.xml"), ParseError) << file.toStdString();
-}
-
-TEST(OutsideNumbers, AreReadUpToWhatCannotBelongToThem) {
-    for (const auto& [text, expected] : {std::pair{"1,234.5", 1234.5_d}, std::pair{"  -12.25kg", -12.25_d},
-                                         std::pair{"", 0_d}, std::pair{"abc", 0_d}, std::pair{"1.2.3", 1.2_d}})
-        EXPECT_EQ(outsideNumber(QString(text)), expected) << text;
 }
 
 } // namespace

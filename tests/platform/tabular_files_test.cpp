@@ -1,3 +1,4 @@
+#include "platform/diagnostics/error.h"
 #include "platform/files/compound_file.h"
 #include "platform/files/delimited.h"
 #include "platform/files/files.h"
@@ -20,6 +21,68 @@ TEST(Delimited, ReadsWhatItWrites) {
         EXPECT_EQ(lines[1].line, 4);
     }
     EXPECT_EQ(decodeText(toCp1250(u"kolač")), "kolač");
+}
+
+QByteArray utf16(const QString& text, QSysInfo::Endian order, bool marked) {
+    QByteArray bytes;
+    if (marked)
+        bytes += order == QSysInfo::LittleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF), high = char(c.unicode() >> 8);
+        bytes += order == QSysInfo::LittleEndian ? QByteArray{1, low} + high : QByteArray{1, high} + low;
+    }
+    return bytes;
+}
+
+QStringList linesOf(const QString& path, TextEncoding encoding) {
+    TextFileLines file(path, encoding);
+    QStringList lines;
+    for (QString line; file.next(line);)
+        lines << line;
+    return lines;
+}
+
+TEST(TextFile, IsReadInTheEncodingThatItShowsOrRefused) {
+    const QString text = "Šifra;Količina\r\nČep;1,5\n\nžica;2";
+    const QStringList lines{"Šifra;Količina", "Čep;1,5", "", "žica;2"};
+    const std::pair<QByteArray, TextEncoding> read[] = {
+        {toCp1250(text), TextEncoding::Cp1250},
+        {text.toUtf8(), TextEncoding::Utf8},
+        {"\xEF\xBB\xBF" + text.toUtf8(), TextEncoding::Cp1250},
+        {utf16(text, QSysInfo::LittleEndian, true), TextEncoding::Cp1250},
+        {utf16(text, QSysInfo::BigEndian, true), TextEncoding::Utf8},
+        {utf16(text, QSysInfo::LittleEndian, false), TextEncoding::Cp1250},
+        {utf16(text, QSysInfo::BigEndian, false), TextEncoding::Cp1250},
+    };
+    for (const auto& [bytes, encoding] : read) {
+        writeFile("text.csv", bytes);
+        EXPECT_EQ(linesOf("text.csv", encoding), lines) << bytes.left(12).toHex().toStdString();
+    }
+
+    const QByteArray refused[] = {
+        toCp1250(u"Čep;1\r\n") + QByteArray("x\0y", 3),
+        QByteArray(TextFileLines::longestLine + 2, 'a'),
+    };
+    for (const QByteArray& bytes : refused) {
+        writeFile("text.csv", bytes);
+        EXPECT_THROW(linesOf("text.csv", TextEncoding::Cp1250), ParseError) << bytes.left(12).toHex().toStdString();
+    }
+    EXPECT_THROW(linesOf("nema.csv", TextEncoding::Cp1250), Error);
+}
+
+TEST(Delimited, AFileIsReadRecordByRecordAcrossItsLines) {
+    writeFile("data.csv", toCp1250(u"a;\"b\r\nc\";d\r\n\r\n\"e;\"\"f\"\"\";g\r\n\"h;i\r\n"));
+    TextFileLines lines("data.csv", TextEncoding::Cp1250);
+    DelimitedFile records(lines, u';');
+    QStringList read;
+    try {
+        while (const auto record = records.next())
+            read << QString::number(record->line) + ':' + record->fields.join('|');
+        ADD_FAILURE() << "an open quote is refused";
+    } catch (const ParseError& error) {
+        EXPECT_EQ(error.line(), 5);
+    }
+    EXPECT_EQ(read, QStringList({"1:a|b\nc|d", "4:e;\"f\"|g"}));
 }
 
 TEST(Delimited, TypesRowsAndNamesTheBadLine) {

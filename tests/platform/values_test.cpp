@@ -74,6 +74,39 @@ TEST(Format, NumbersAreShownAndTypedTheCroatianWay) {
         EXPECT_EQ(readNumber(typed), number) << qPrintable(typed);
 }
 
+TEST(Format, FileNumbersAreReadWholeInTheirFilesMarks) {
+    const NumberMarks noGrouping{u',', QChar()};
+    const struct {
+        QString text;
+        NumberMarks marks;
+        std::optional<Decimal> number;
+    } cases[] = {
+        {"1,234.56", decimalPoint, 1234.56_d},
+        {" -1,234,567.5 ", decimalPoint, -1234567.5_d},
+        {"1.234,56", decimalComma, 1234.56_d},
+        {"1234,56", noGrouping, 1234.56_d},
+        {"+.5", decimalPoint, 0.5_d},
+        {"", decimalPoint, 0},
+        {"  ", decimalComma, 0},
+        {"1.234,56", decimalPoint, {}},
+        {"1,5", decimalPoint, {}},
+        {"12,34.5", decimalPoint, {}},
+        {"1234,567.5", decimalPoint, {}},
+        {"1,234,56", noGrouping, {}},
+        {"ten", decimalPoint, {}},
+        {"10kg", decimalPoint, {}},
+        {"10 kg", decimalComma, {}},
+        {"1e3", decimalPoint, {}},
+        {"1-2", decimalPoint, {}},
+        {"--1", decimalPoint, {}},
+        {"-", decimalPoint, {}},
+        {".", decimalComma, {}},
+        {"٣", decimalPoint, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readFileNumber(c.text, c.marks), c.number) << qPrintable(c.text);
+}
+
 TEST(Format, DatesAreTypedInShortForms) {
     setNow({{2026, 5, 4}, {8, 0}});
     const std::pair<QString, std::optional<QDate>> cases[] = {{"31.12.2026", QDate(2026, 12, 31)},

@@ -67,6 +67,14 @@ namespace {
 
 using enum Mutator::Form;
 
+/// The same text as UTF-16, with its byte-order mark, as a spreadsheet program may save it.
+QByteArray utf16(const QByteArray& cp1250) {
+    const QString text = fromCp1250(cp1250);
+    QByteArray bytes("\xFF\xFE");
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
 struct Hostile : testing::Test {
     using Reader = std::function<void(const QByteArray&)>;
 
@@ -486,8 +494,10 @@ TEST_F(Hostile, InvoiceLineFilesOfAnImportDeclaration) {
     const QString delimited = "84713000,2,\"11\",3.5,0,\"1250,50\",\"Računalo\",\"R-1\",\"DEU\",0,\"\",0,\"\"\r\n";
     const QString fixed = QString(64, ' ') + "A-100 Čelični zatik" + QString(92, ' ') + "1,250.000 DE 73181595";
     const std::pair<QString, QByteArrayList> texts[]{
-        {"Zuv_CSV_v_1_0", {toCp1250(QString("tarbroj,kolicina\r\n") + delimited)}},
-        {"Zuv_CSV_SC_v_1_0", {toCp1250(QString(delimited).replace(',', ';'))}},
+        {"Zuv_CSV_v_1_0",
+         {toCp1250(QString("tarbroj,kolicina\r\n") + delimited),
+          utf16(toCp1250(QString("tarbroj,kolicina\r\n") + delimited))}},
+        {"Zuv_CSV_SC_v_1_0", {toCp1250(QString(delimited).replace(',', ';').replace("1250;50", "1250,50"))}},
         {"KORVA_TXT_1", {(fixed + "\r\n\r\n" + fixed).toUtf8()}}};
     for (const auto& [format, seeds] : texts) {
         input = "input.txt";
@@ -559,14 +569,16 @@ TEST_F(Hostile, DeclarationItemFiles) {
 TEST_F(Hostile, InvoiceLineFiles) {
     const QByteArray comma = toCp1250(QString("tarbroj,kolicina,mjera,tezina,cijena,iznos,naziv,sifra,zempod\r\n"
                                               "73181595,3,11,\"1,2\",\"12,50\",0,\"Vijak, čelični\",V-1,DEU\r\n"));
-    attack(3'000, Text, {comma}, [](const QByteArray& bytes) { readCommaLines(bytes, "input.csv"); });
+    input = "input.csv";
+    attack(3'000, Text, {comma, utf16(comma)}, [&](const QByteArray&) { readCommaLines(input); });
     const QByteArray semicolon =
         toCp1250(QString("73181595;3;11;1,2;12,50;0;Čep;SC-1;DE\r\n39235090;1;11;0,5;9;0;Ž;2;IT"));
-    attack(3'000, Text, {semicolon}, [](const QByteArray& bytes) { readSemicolonLines(bytes, "input.csv"); });
+    attack(3'000, Text, {semicolon, utf16(semicolon)}, [&](const QByteArray&) { readSemicolonLines(input); });
     const QByteArray fixed = (QString(64, ' ') + "KV-1  Željezna žica" + QString(22, ' ') + "      1,234.500" +
                               "              2" + "           2500 SI 72172000\r\n")
                                  .toUtf8();
-    attack(3'000, Text, {fixed}, [](const QByteArray& bytes) { readKorvaLines(bytes); });
+    input = "input.txt";
+    attack(3'000, Text, {fixed}, [&](const QByteArray&) { readKorvaLines(input); });
 
     input = "input.dbf";
     writeDbf(input, curimpbuff.columnSpecs(),

@@ -5,6 +5,8 @@
 #include "platform/environment/clock.h"
 #include "platform/values/guid.h"
 
+#include <QCryptographicHash>
+
 namespace vestar {
 
 const DbCounters dbcounters;
@@ -29,6 +31,12 @@ QString drawDigits(const QString& counterId, int digits) {
 }
 
 } // namespace
+
+// A counter id has 20 characters, so the scope is named by a digest.
+void holdScope(Database& database, const QStringList& parts) {
+    const QByteArray digest = QCryptographicHash::hash(parts.join(QChar(0)).toUtf8(), QCryptographicHash::Sha256);
+    database.query(counterIncrement(database.dialect(), "#" + digest.toBase64().left(19)));
+}
 
 Sql counterIncrement(Dialect dialect, const QString& counterId) {
     const QString id = dbcounters.counterid.fit(counterId).text();

@@ -3,7 +3,11 @@
 #include "platform/schema/table.h"
 #include "platform/sql/dialect.h"
 
+#include <QStringList>
+
 namespace vestar {
+
+class Database;
 
 struct DbCounters : Table {
     DbCounters() : Table("dbcounters") {}
@@ -30,6 +34,11 @@ QString dbDocRefNumGetNextValue(const QString& documentType);
 /// be drawn. `prefix` is the work area's, filled with "0" to two characters. Module "NCTS" takes the firm's transit
 /// prefix from `appSet()` instead, whatever `prefix` says, and puts it in as its two characters stand.
 QString dbLrnGetNextValue(const QString& module, const QString& prefix, const QString& companyOib);
+
+/// Holds the scope that these parts name until the open transaction ends, on every engine, by raising a counter of
+/// its own: a second workstation that holds it waits there until the first has committed, and then sees what the
+/// first has stored. The way to check, inside a save, that no other workstation has stored the same meanwhile.
+void holdScope(Database& database, const QStringList& parts);
 
 /// The one statement that makes or raises a counter and answers its value.
 Sql counterIncrement(Dialect dialect, const QString& counterId);

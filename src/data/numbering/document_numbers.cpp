@@ -8,8 +8,6 @@
 #include "platform/sql/select.h"
 #include "platform/values/text.h"
 
-#include <QCryptographicHash>
-
 namespace vestar {
 namespace {
 
@@ -28,15 +26,13 @@ Sql inScope(const NumberingScope& scope, const Record& row) {
     return condition;
 }
 
-// A counter row for each scope, raised in the save's transaction, holds the scope on every engine: the second
-// workstation waits there until the first has committed its document, and then reads that document as the newest.
-// A counter id has 20 characters, so the scope is named by a digest.
-void holdScope(Database& database, const NumberingScope& scope, const Record& row) {
+// The second workstation waits for the scope until the first has committed its document, and then reads that
+// document as the newest.
+void holdNumbering(Database& database, const NumberingScope& scope, const Record& row) {
     QStringList parts{scope.table.layoutName(), scope.number.name};
     for (const DeclaredColumn* key : scope.keys)
         parts << convToChar(row.at(key->name));
-    const QByteArray digest = QCryptographicHash::hash(parts.join(QChar(0)).toUtf8(), QCryptographicHash::Sha256);
-    database.query(counterIncrement(database.dialect(), "#" + digest.toBase64().left(19)));
+    holdScope(database, parts);
 }
 
 // A document not dated yet is dated on the day it is saved.
@@ -81,7 +77,7 @@ QString evaluateNumbering(const QString& expression, const Record& names) {
 
 void takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
                 const Record& names) {
-    holdScope(database, scope, row);
+    holdNumbering(database, scope, row);
     QString number = row.value(scope.number.name).text();
     if (number.isEmpty()) {
         Record seen = names;

@@ -7,11 +7,9 @@
 #include "intrastat/import/line_files.h"
 #include "master/code_lists/tables.h"
 #include "platform/files/dbf.h"
-#include "platform/files/delimited.h"
 #include "platform/files/files.h"
 #include "platform/files/workbook.h"
 #include "platform/sql/select.h"
-#include "platform/values/text.h"
 
 namespace vestar {
 namespace {
@@ -20,10 +18,6 @@ using Reader = std::function<QList<Record>(const QString& path, const InvoiceFil
 
 QList<Record> linesOf(const Record& invoice) {
     return invoice.value(linesMember).records();
-}
-
-bool isNumber(const QString& text) {
-    return Decimal::parse(QString(text.trimmed()).replace(',', '.')).has_value();
 }
 
 /// A row of the office's buffer, texts cut to their columns as the buffer would store them.
@@ -62,71 +56,53 @@ Record lineOf(const Record& buffer, bool withOrigin) {
 }
 
 /// A heading, or a line of nothing: its commodity code is no number and it has no quantity, price or amount.
-bool holdsNoGoods(const Record& buffer) {
-    return !isNumber(buffer[curimpbuff.tarbroj]) && buffer[curimpbuff.kolicina] == Decimal() &&
-           buffer[curimpbuff.cijena] == Decimal() && buffer[curimpbuff.iznos] == Decimal();
+bool holdsNoGoods(const QStringList& fields) {
+    const auto none = [&](const Number& column) {
+        const auto& columns = curimpbuff.declaredColumns();
+        const QString field = fields.value(int(std::ranges::find(columns, &column) - columns.begin()));
+        const std::optional<Decimal> number = readFileNumber(field, officeMarks(field));
+        return !number || number->isZero();
+    };
+    return !isOfficeNumber(fields.value(0)) && none(curimpbuff.kolicina) && none(curimpbuff.cijena) &&
+           none(curimpbuff.iznos);
 }
 
 enum class Heading { FirstLine, None };
 
 /// Only the first of the rows that follow a heading may be one that holds no goods, and only that one is passed over.
 QList<Record> delimitedLines(const QString& path, QChar delimiter, Heading heading) {
-    QList<DelimitedLine> records = parseDelimited(fromCp1250(readFile(path)), delimiter, path);
-    if (heading == Heading::FirstLine && !records.isEmpty() && records.first().line == 1)
-        records.removeFirst();
     QList<Record> lines;
-    for (qsizetype at = 0; at < records.size(); ++at) {
-        const DelimitedLine& record = records.at(at);
-        const Record buffer = bufferRow([&](const ColumnSpec& column, int index) -> Value {
-            const QString field = record.fields.value(index).trimmed();
-            return column.type == ColumnType::Text ? Value(field) : Value(officeNumber(field));
+    bool first = true;
+    readOfficeRecords(
+        path, delimiter, heading == Heading::FirstLine, [&](const QStringList& fields, const FilePlace& place) {
+            if (std::exchange(first, false) && holdsNoGoods(fields))
+                return;
+            refuseMoreLines(lines, place);
+            const Record buffer = bufferRow([&](const ColumnSpec& column, int index) -> Value {
+                const QString field = fields.value(index).trimmed();
+                if (column.type == ColumnType::Text)
+                    return field;
+                return fileNumber(field, officeMarks(field), column, {place.source, place.line, column.name});
+            });
+            lines.append(lineOf(buffer, true));
         });
-        if (at == 0 && holdsNoGoods(buffer))
-            continue;
-        lines.append(lineOf(buffer, true));
-    }
     return linesOf(linesOnlyInvoice(lines));
 }
 
 QList<Record> dbfLines(const QString& path) {
     QList<Record> lines;
-    for (const Record& row : readDbf(path).rows) {
+    const QList<Record> rows = readDbf(path).rows;
+    for (qsizetype at = 0; at < rows.size(); ++at) {
+        const Record& row = rows[at];
+        const FilePlace place{path, int(at + 1), {}};
+        refuseMoreLines(lines, place);
         const Record buffer = bufferRow([&](const ColumnSpec& column, int) -> Value {
             const Value value = row.value(column.name);
             if (column.type == ColumnType::Text)
                 return value.isNull() ? QString() : value.text();
-            return value.isNull() ? Decimal() : value.number();
+            return value.isNull() ? Decimal() : fileNumber(value.number(), column, {path, place.line, column.name});
         });
         lines.append(lineOf(buffer, false));
-    }
-    return linesOf(linesOnlyInvoice(lines));
-}
-
-/// A supplier's text of fixed columns, counted from 1 in the decoded line; masses in grams.
-QList<Record> korvaLines(const QString& path) {
-    const CurInvItem& i = curinvitem;
-    QList<Record> lines;
-    for (const QByteArray& bytes : readFile(path).split('\n')) {
-        QString row = QString::fromUtf8(bytes);
-        if (row.endsWith('\r'))
-            row.chop(1);
-        if (row.trimmed().isEmpty())
-            continue;
-        const auto field = [&](int first, int last) { return row.mid(first - 1, last - first + 1).trimmed(); };
-        const Decimal quantity = outsideNumber(field(112, 122));
-        const Decimal price = outsideNumber(field(123, 137));
-        const Decimal amount = (price * quantity).rounded(2);
-        lines.append({{i.goodscode, field(65, 70)},
-                      {i.goodsdesc, field(71, 105)},
-                      {i.goodsquantity, quantity},
-                      {i.price, price},
-                      {i.nettomass, (outsideNumber(field(139, 152)) / Decimal(1000)).rounded(3)},
-                      {i.ctyorigcode, field(154, 155)},
-                      {i.commodcode, field(157, 164)},
-                      {i.goodsmeacode, "11"},
-                      {i.goodsmeadesc, "komada"},
-                      {i.amount, amount},
-                      {i.nettoamount, amount}});
     }
     return linesOf(linesOnlyInvoice(lines));
 }
@@ -157,15 +133,22 @@ QList<Record> pelmaLines(const QString& path, const InvoiceFilePreview& preview)
     const Sheet& sheet = sheets.value(0);
     for (int row = 0; row < sheet.rows.size(); ++row) {
         const auto cell = [&](int column) { return sheet.cell(row, column); };
+        // A first row whose commodity code is text that is no number is a heading.
+        if (row == 0 && cell(0).isText() && !cellText(cell(0)).isEmpty() && !isOfficeNumber(cellText(cell(0))))
+            continue;
+        refuseMoreLines(rows, {path, row + 1, {}});
+        const auto number = [&](int column, const Number& to) {
+            return cellNumber(cell(column), to, cellPlace(path, row, column, to.name));
+        };
         rows.append({{w.tarifa, cellText(cell(0)).left(10)},
-                     {w.kol, cellNumber(cell(1))},
+                     {w.kol, number(1, w.kol)},
                      {w.mjera, cellText(cell(2)).left(2)},
-                     {w.tezina, cellNumber(cell(3))},
-                     {w.euro, cellNumber(cell(4))},
+                     {w.tezina, number(3, w.tezina)},
+                     {w.euro, number(4, w.euro)},
                      {w.naziv, decodedUtf8(cellText(cell(5))).left(80)},
                      {w.sifra_hr, cellText(cell(6)).left(20)},
                      {w.zemlja, cellText(cell(7)).left(3)},
-                     {w.pdv, cellNumber(cell(8))},
+                     {w.pdv, number(8, w.pdv)},
                      {w.pref, cellText(cell(9)).left(3)},
                      {w.izj_pod, cellText(cell(10)).left(1)}});
     }
@@ -208,7 +191,7 @@ const QList<Format>& formats() {
         {{"Zuv DBF datoteka v1.0", "Zuv_DBF_v_1_0", "dbf"},
          [](const QString& path, const InvoiceFilePreview&) { return dbfLines(path); }},
         {{"KORVA", "KORVA_TXT_1", "txt"},
-         [](const QString& path, const InvoiceFilePreview&) { return korvaLines(path); }},
+         [](const QString& path, const InvoiceFilePreview&) { return linesOf(readKorvaLines(path)); }},
         {{"PELMA", "PELMA_XLS_1", "xls"}, pelmaLines},
         {{"IR001", "IR001_XML_1", "xml"},
          [](const QString& path, const InvoiceFilePreview&) { return linesOf(readIr001(readFile(path), path)); }},

@@ -102,8 +102,8 @@ bool InvoiceImportWizard::importData() {
     const QString formatId = form().ctldataformat.value().text().trimmed();
     const QString path = form().ctldatafile.value().text().trimmed();
     std::optional<QList<Record>> lines;
-    if (!attempt([&] { lines = readInvoiceLines(formatId, path, showReadRows); })) {
-        messageBox2(failed, mb::stop);
+    if (const auto told = attemptTelling(failed, [&] { lines = readInvoiceLines(formatId, path, showReadRows); })) {
+        messageBox2(*told, mb::stop);
         return false;
     }
     const Component caller = m_caller.lock();

@@ -5,6 +5,7 @@
 #include "intrastat/import/line_files.h"
 #include "platform/diagnostics/error.h"
 #include "platform/files/delimited.h"
+#include "platform/files/file_values.h"
 #include "platform/files/files.h"
 #include "platform/values/text.h"
 #include "platform/xml/xml_document.h"
@@ -34,7 +35,8 @@ QList<Record> readOfficeItems(const QByteArray& bytes, QChar delimiter, bool hea
             const DeclaredColumn& column = *officeFields()[field];
             const QString text = lines[at].fields.value(field).trimmed();
             if (column.type == ColumnType::Number)
-                item.set(column.name, officeNumber(text));
+                item.set(column.name,
+                         fileNumber(text, officeMarks(text), column, {source, lines[at].line, column.name}));
             else
                 item.set(column.name, text);
         }
@@ -46,7 +48,12 @@ QList<Record> readOfficeItems(const QByteArray& bytes, QChar delimiter, bool hea
 /// A line's fields, trimmed, from 1.
 struct Fields {
     QStringList fields;
+    FilePlace place; ///< of the line
     QString operator()(int position) const { return fields.value(position - 1).trimmed(); }
+    /// The field read whole as a number in these marks for the column.
+    Decimal number(int position, NumberMarks marks, const ColumnSpec& column) const {
+        return fileNumber((*this)(position), marks, column, {place.source, place.line, column.name});
+    }
 };
 
 /// The lines of a text that begin with one of the markers, split at every `separator`. A line with fewer fields than
@@ -63,14 +70,9 @@ QList<std::pair<QString, Fields>> markedLines(const QString& text, const QString
         if (fields.size() < least)
             throw ParseError(QString("Redak ima %1 polja umjesto barem %2").arg(fields.size()).arg(least), source,
                              int(at + 1));
-        marked.append({marker, {fields}});
+        marked.append({marker, {fields, {source, int(at + 1), {}}}});
     }
     return marked;
-}
-
-/// A number with a decimal comma, whose points group thousands.
-Decimal commaNumber(const QString& text) {
-    return outsideNumber(QString(text).remove('.').replace(',', '.'));
 }
 
 /// The rule of the readers whose files carry no unit, or one to be confirmed.
@@ -104,10 +106,10 @@ QList<Record> readQtxItems(const QByteArray& bytes, const QString& source) {
                              {c.transactcode.name, field(20)},
                              {c.transmodecode.name, field(21)},
                              {c.ctyorigcode.name, field(22)},
-                             {c.nettomass.name, outsideNumber(field(23))},
-                             {c.cn8quantity.name, outsideNumber(field(24))},
-                             {c.goodsinvvalue.name, outsideNumber(field(25))},
-                             {c.goodsstatvalue.name, outsideNumber(field(26))},
+                             {c.nettomass.name, field.number(23, decimalPoint, c.nettomass)},
+                             {c.cn8quantity.name, field.number(24, decimalPoint, c.cn8quantity)},
+                             {c.goodsinvvalue.name, field.number(25, decimalPoint, c.goodsinvvalue)},
+                             {c.goodsstatvalue.name, field.number(26, decimalPoint, c.goodsstatvalue)},
                              {c.cn8meacode.name, "11"},
                              {c.dlvplacecode.name, "1"}});
     }
@@ -120,10 +122,10 @@ QList<Record> readRqItems(const QByteArray& bytes, const QString& source) {
         items << itemRecord({{c.ctydispexpcode.name, field(3)},
                              {c.ctyorigcode.name, field(4)},
                              {c.cn8code.name, field(6)},
-                             {c.nettomass.name, commaNumber(field(7))},
-                             {c.cn8quantity.name, commaNumber(field(8))},
-                             {c.goodsinvvalue.name, commaNumber(field(9))},
-                             {c.goodsstatvalue.name, commaNumber(field(11))},
+                             {c.nettomass.name, field.number(7, decimalComma, c.nettomass)},
+                             {c.cn8quantity.name, field.number(8, decimalComma, c.cn8quantity)},
+                             {c.goodsinvvalue.name, field.number(9, decimalComma, c.goodsinvvalue)},
+                             {c.goodsstatvalue.name, field.number(11, decimalComma, c.goodsstatvalue)},
                              {c.goodsdesc.name, field(13)},
                              {c.cn8meacode.name, "11"},
                              {c.transmodecode.name, "3"},
@@ -156,7 +158,7 @@ QList<Record> readVybItems(const QByteArray& bytes, const QString& source) {
         for (const auto& [column, element] : elements) {
             const QString text = consignment.text(element);
             if (column->type == ColumnType::Number)
-                item.set(column->name, outsideNumber(text));
+                item.set(column->name, fileNumber(text, decimalPoint, *column, {source, consignment.line(), element}));
             else
                 item.set(column->name, text);
         }
@@ -174,6 +176,9 @@ QList<Record> readMerlosantItems(const QByteArray& bytes) {
             continue;
         // Columns count from 1.
         const auto field = [&](int start, int length) { return line.mid(start - 1, length).trimmed(); };
+        const auto number = [&](int start, const ColumnSpec& column) {
+            return fileNumber(field(start, 20), decimalPoint, column, {"MERLOSANT", int(at + 1), column.name});
+        };
         items << Record{{c.goodsdesc.name, field(62, 121)},
                         {c.ctydispexpcode.name, field(183, 2)},
                         {c.cn8code.name, field(191, 8)},
@@ -182,9 +187,9 @@ QList<Record> readMerlosantItems(const QByteArray& bytes) {
                         {c.dlvplacecode.name, field(224, 1)},
                         {c.transactcode.name, field(255, 2)},
                         {c.transmodecode.name, field(268, 1)},
-                        {c.nettomass.name, outsideNumber(field(281, 20))},
-                        {c.goodsstatvalue.name, outsideNumber(field(321, 20))},
-                        {c.goodsinvvalue.name, outsideNumber(field(361, 20))}};
+                        {c.nettomass.name, number(281, c.nettomass)},
+                        {c.goodsstatvalue.name, number(321, c.goodsstatvalue)},
+                        {c.goodsinvvalue.name, number(361, c.goodsinvvalue)}};
     }
     return withCheckedUnits(items);
 }

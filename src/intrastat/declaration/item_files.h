@@ -5,11 +5,12 @@
 namespace vestar {
 
 // Readers of the files that carry a declaration's items. Each gives item records (item_records.h) in the order of the
-// file, and throws Error (ParseError for what the file holds) without giving any item when the file cannot be read.
+// file, and throws Error (ParseError for what the file holds) without giving any item when the file cannot be read,
+// also for a number that is not read whole in its file's marks (see fileNumber()).
 // Empty and blank lines of a text are passed over.
 
 /// The office's comma file, in Windows-1250: the thirteen fields of an item in the order of `curinstitem` without the
-/// names, after a first line of column names. Numbers as officeNumber() reads them. Units stay as read.
+/// names, after a first line of column names. Numbers in the marks of officeMarks(). Units stay as read.
 QList<Record> readCommaItems(const QByteArray& bytes, const QString& source);
 /// The same with ";" between the fields, and no line of names.
 QList<Record> readSemicolonItems(const QByteArray& bytes, const QString& source);

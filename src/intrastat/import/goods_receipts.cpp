@@ -1,5 +1,6 @@
 #include "intrastat/import/goods_receipts.h"
 
+#include "data/database/counters.h"
 #include "data/database/db.h"
 #include "framework/component/component.h"
 #include "framework/controller/controller.h"
@@ -84,9 +85,16 @@ GoodsReceiptImport::GoodsReceiptImport(QString customer, QString catalogue)
 
 void GoodsReceiptImport::read(const QString& path) {
     const QList<Sheet> sheets = readWorkbook(path.trimmed());
+    const QList<QList<Value>>& rows = sheets.value(0).rows;
     QMap<std::tuple<QString, QDate, QDate>, Document> documents;
-    for (const QList<Value>& cells : sheets.value(0).rows) {
-        const auto cell = [&](int column) { return cells.value(column); };
+    for (int row = 0; row < rows.size(); ++row) {
+        const auto cell = [&](int column) { return rows[row].value(column); };
+        const QDate delivered = receiptDate(cell(18));
+        if (delivered.year() < firstYear)
+            continue;
+        const auto number = [&](int column, const Number& to) {
+            return cellNumber(cell(column), to, cellPlace(path, row, column, to.name));
+        };
         ReceiptLine line{.tarifa = cellText(cell(0), 10),
                          .artnum = cellText(cell(1), 20),
                          .desc1 = cellText(cell(2), 120),
@@ -96,13 +104,11 @@ void GoodsReceiptImport::read(const QString& path) {
                          .ctyorig = cellText(cell(7), 2),
                          .currency = cellText(cell(11), 3),
                          .invrefnum = cellText(cell(16), 40),
-                         .kol = cellNumber(cell(8)),
-                         .tezina = cellNumber(cell(9)),
-                         .amount = cellNumber(cell(10)),
-                         .dlvdate = receiptDate(cell(18)),
+                         .kol = number(8, i.goodsquantity),
+                         .tezina = number(9, i.nettomass),
+                         .amount = number(10, i.amount),
+                         .dlvdate = delivered,
                          .procdate = receiptDate(cell(19))};
-        if (line.dlvdate.year() < firstYear)
-            continue;
         Document& document = documents[{line.invrefnum, line.dlvdate, line.procdate}];
         document.number = line.invrefnum;
         document.delivered = line.dlvdate;
@@ -123,6 +129,10 @@ std::optional<Record> GoodsReceiptImport::supplierOf(const QString& code) const 
 QString GoodsReceiptImport::issuerIdOf(const Document& document) const {
     const auto supplier = supplierOf(document.lines.first().suppliercode);
     return supplier ? (*supplier)[b.partnerid].trimmed() : QString();
+}
+
+bool GoodsReceiptImport::isOf(const Document& document, const Record& head) {
+    return head[h.docdate] == document.delivered && head[h.purchdate] == document.processed;
 }
 
 QList<Record> GoodsReceiptImport::storedHeads(const QString& number, const QString& issuerId) const {
@@ -147,9 +157,7 @@ QList<Record> GoodsReceiptImport::documents() const {
     bool first = true;
     for (const Document& document : m_documents) {
         const QList<Record> heads = storedHeads(document.number, issuerIdOf(document));
-        const auto sameDates = [&](const Record& head) {
-            return head[h.docdate] == document.delivered && head[h.purchdate] == document.processed;
-        };
+        const auto sameDates = [&](const Record& head) { return isOf(document, head); };
         QString type = "K";
         if (first || previous != document.number.trimmed())
             type = heads.isEmpty() || sameDates(heads.first()) ? "R" : "K";
@@ -321,42 +329,54 @@ QStringList GoodsReceiptImport::store(QList<Record>& rows) const {
         });
         if (document == m_documents.end())
             continue;
-        const QString type = row[d.doctype].trimmed();
-        Record head = header(*document, type);
-        QList<Record> lines;
-        if (type == "R") {
-            for (const ReceiptLine& line : document->lines)
-                lines.append(lineOf(line));
-        } else if (type == "K") {
-            lines = correction(*document, head);
+        Transaction transaction(db());
+        // Another workstation may have stored it since it was listed: look again, and hold the number until the
+        // document is stored, so that the other one sees it in turn.
+        holdScope(db(), {h.layoutName(), m_customer, document->number.left(h.docrefnum.width).trimmed()});
+        const QList<Record> heads = storedHeads(document->number, issuerIdOf(*document));
+        bool stored = std::ranges::any_of(heads, [&](const Record& head) { return isOf(*document, head); });
+        if (!stored) {
+            const Record invoice = invoiceOf(*document, row[d.doctype].trimmed());
+            attempt([&] {
+                const Component data = doCompFactory("data", "factory", "instinvoice");
+                if (!data || !data->addForm())
+                    return;
+                data->putData({.mode = DataRequest::Mode::Object}, invoice);
+                stored = data->saveForm();
+            });
+            if (stored)
+                transaction.commit();
         }
-        QList<Record> items;
-        Decimal mass, amount;
-        for (const Record& line : lines) {
-            const Record done = completed(line, head);
-            mass += done[curinvitem.nettomass];
-            amount += done[curinvitem.nettoamount];
-            items.append(done);
-        }
-        Record invoice = importedInvoice(head, items).merge(head);
-        invoice.set(h.totalnumitems, Decimal(items.size()))
-            .set(h.totalnettomass, mass)
-            .set(h.totalnettoamount, amount)
-            .set(h.totalamount, amount);
-        bool saved = false;
-        attempt([&] {
-            const Component data = doCompFactory("data", "factory", "instinvoice");
-            if (!data || !data->addForm())
-                return;
-            data->putData({.mode = DataRequest::Mode::Object}, invoice);
-            saved = data->saveForm();
-        });
-        if (saved)
+        if (stored)
             row.set(d.imported, true);
         else
             unstored << document->number;
     }
     return unstored;
+}
+
+Record GoodsReceiptImport::invoiceOf(const Document& document, const QString& type) const {
+    Record head = header(document, type);
+    QList<Record> lines;
+    if (type == "R") {
+        for (const ReceiptLine& line : document.lines)
+            lines.append(lineOf(line));
+    } else if (type == "K") {
+        lines = correction(document, head);
+    }
+    QList<Record> items;
+    Decimal mass, amount;
+    for (const Record& line : lines) {
+        const Record done = completed(line, head);
+        mass += done[curinvitem.nettomass];
+        amount += done[curinvitem.nettoamount];
+        items.append(done);
+    }
+    Record invoice = importedInvoice(head, items).merge(head);
+    return invoice.set(h.totalnumitems, Decimal(items.size()))
+        .set(h.totalnettomass, mass)
+        .set(h.totalnettoamount, amount)
+        .set(h.totalamount, amount);
 }
 
 } // namespace vestar

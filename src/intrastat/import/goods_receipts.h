@@ -56,8 +56,9 @@ public:
     QList<Record> documents() const;
     /// Codes and articles not known yet, every line examined; those of earlier reads stay.
     void addNewCodes(QList<Record>& partners, QList<Record>& articles) const;
-    /// Stores each document that is to be processed and not imported yet; marks those stored as imported. Gives
-    /// the numbers of those that could not be stored.
+    /// Stores each document that is to be processed and not imported yet, each in a transaction of its own; marks
+    /// those stored as imported. A document that another workstation has stored since it was read is found again inside
+    /// that transaction, and only marked. Gives the numbers of those that could not be stored.
     QStringList store(QList<Record>& documents) const;
 
 private:
@@ -71,6 +72,10 @@ private:
     Record header(const Document& document, const QString& type) const;
     QList<Record> correction(const Document& document, const Record& head) const;
     Record completed(Record line, const Record& head) const;
+    /// The document as an imported invoice of this type, its correction read inside the transaction of store().
+    Record invoiceOf(const Document& document, const QString& type) const;
+    /// The stored head is that of the document: the same dates.
+    static bool isOf(const Document& document, const Record& head);
     QList<Record> storedHeads(const QString& number, const QString& issuerId) const;
 
     QString m_customer;

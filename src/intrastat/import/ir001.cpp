@@ -4,6 +4,7 @@
 #include "intrastat/declaration/item_records.h"
 #include "intrastat/import/cn8_units.h"
 #include "intrastat/import/imported_invoice.h"
+#include "platform/files/file_values.h"
 #include "platform/sql/select.h"
 #include "platform/xml/xml_document.h"
 
@@ -58,20 +59,6 @@ void completeUnit(Record& line) {
 
 } // namespace
 
-Decimal outsideNumber(QStringView text) {
-    QString number;
-    for (const QChar c : text.trimmed()) {
-        if (c == ',')
-            continue;
-        const bool sign = (c == '-' || c == '+') && number.isEmpty();
-        const bool point = c == '.' && !number.contains('.');
-        if (!c.isDigit() && !sign && !point)
-            break;
-        number += c;
-    }
-    return Decimal::parse(number).value_or(Decimal());
-}
-
 Ir001Items readIr001Items(const QByteArray& bytes, const QString& source) {
     const XmlDocument document = XmlDocument::fromBytes(bytes, source);
     const XmlElement envelope = last(document.root(), "Envelope");
@@ -89,9 +76,11 @@ Ir001Items readIr001Items(const QByteArray& bytes, const QString& source) {
             if (const XmlElement value = element.child(path))
                 item.set(column, value.text());
         };
+        // Amounts keep their cents here: whoever stores them in a column without decimals rounds them there.
         const auto number = [&](const Number& column, const QString& path) {
             if (const XmlElement value = element.child(path))
-                item.set(column, outsideNumber(value.text()));
+                item.set(column.name,
+                         fileNumber(value.text(), decimalPoint, column, {source, value.line(), value.localName()}));
         };
         text(c.cn8code, "CN8Code");
         text(c.goodsdesc, "GoodsDescription");

@@ -4,13 +4,11 @@
 
 namespace vestar {
 
-/// A number of a file from outside: every "," is dropped and "." is the decimal point; leading blanks are skipped
-/// and the number ends at the first character that cannot belong to it. Empty or other text is 0.
-Decimal outsideNumber(QStringView text);
-
 /// The items of an Intrastat declaration file, each under the names of `curinstitem` with what the file gives, and
-/// only that: a column whose element is missing is left out. The flow is that of its header. Throws ParseError for a
-/// file that is no XML or has no `Envelope` and `Declaration`.
+/// only that: a column whose element is missing is left out. Numbers have a decimal point and may have commas between
+/// thousands, and keep all their decimals, also the cents of amounts whose column holds none. The flow is that of its
+/// header. Throws ParseError for a file that is no XML or has no `Envelope` and `Declaration`, and for a number that
+/// is not read whole (see fileNumber()).
 struct Ir001Items {
     QString flow;
     QList<Record> items;

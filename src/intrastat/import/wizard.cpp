@@ -37,13 +37,10 @@ const QList<Format>& formats() {
     static const QList<Format> all{
         {"Zuv XML datoteka v1.0", "Zuv_XML_v_1_0", "xml", Reads::Invoices,
          [](const QString& path) { return readLinesXml(readFile(path), path); }},
-        {"Zuv CSV datoteka v1.0", "Zuv_CSV_v_1_0", "csv", Reads::Lines,
-         [](const QString& path) { return readCommaLines(readFile(path), path); }},
-        {"Zuv CSV+; datoteka v1.0", "Zuv_CSV_SC_v_1_0", "csv", Reads::Lines,
-         [](const QString& path) { return readSemicolonLines(readFile(path), path); }},
+        {"Zuv CSV datoteka v1.0", "Zuv_CSV_v_1_0", "csv", Reads::Lines, readCommaLines},
+        {"Zuv CSV+; datoteka v1.0", "Zuv_CSV_SC_v_1_0", "csv", Reads::Lines, readSemicolonLines},
         {"Zuv DBF datoteka v1.0", "Zuv_DBF_v_1_0", "dbf", Reads::Lines, readDbfLines},
-        {"KORVA", "KORVA_TXT_1", "txt", Reads::Lines,
-         [](const QString& path) { return readKorvaLines(readFile(path)); }},
+        {"KORVA", "KORVA_TXT_1", "txt", Reads::Lines, readKorvaLines},
         {"PELMA", "PELMA_XLS_1", "xls", Reads::Lines, readPelmaLines},
         {"IR001", "IR001_XML_1", "xml", Reads::Declaration,
          [](const QString& path) { return readIr001(readFile(path), path); }},
@@ -176,7 +173,7 @@ bool SourceInvoiceImportWizard::importData() {
     Record lines;
     QList<Record> invoices;
     QStringList refused;
-    const bool read = attempt([&] {
+    const std::optional<QString> told = attemptTelling(failed, [&] {
         if (format->reads == Reads::Invoices && !intoInvoice) {
             ReadInvoices file = readInvoicesXml(readFile(path), path);
             invoices = file.invoices;
@@ -185,8 +182,8 @@ bool SourceInvoiceImportWizard::importData() {
             lines = format->lines(path);
         }
     });
-    if (!read) {
-        messageBox2(failed, mb::stop);
+    if (told) {
+        messageBox2(*told, mb::stop);
         return false;
     }
     if (!refused.isEmpty())
@@ -242,7 +239,7 @@ bool SourceInvoiceImportWizard::getInvoices() {
 }
 
 void SourceInvoiceImportWizard::readReceipts() {
-    const bool read = attempt([&] {
+    const std::optional<QString> told = attemptTelling(failed, [&] {
         GoodsReceiptImport receipts(form().customerId.value().text(), form().ctlcatalogue.value().text());
         receipts.read(form().ctldatafile.value().text());
         Cursor& documents = session()[curimptrold2];
@@ -261,8 +258,8 @@ void SourceInvoiceImportWizard::readReceipts() {
             session()[curnewarticles].append(row);
         m_receipts = std::move(receipts);
     });
-    if (!read)
-        messageBox2(failed, mb::stop);
+    if (told)
+        messageBox2(*told, mb::stop);
 }
 
 void SourceInvoiceImportWizard::showNewCodes(const Layout& list, const QString& key) {

@@ -131,6 +131,20 @@ bool attempt(const std::function<void()>& step, std::source_location where) {
     }
 }
 
+std::optional<QString> attemptTelling(const QString& what, const std::function<void()>& step,
+                                      std::source_location where) {
+    try {
+        step();
+        return std::nullopt;
+    } catch (const Error& error) {
+        logError(error, where);
+        return what + ":\n" + error.message();
+    } catch (const std::exception& error) {
+        logError(error, where);
+        return what;
+    }
+}
+
 void errorLog::start(const QString& path) {
     logPath = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
     if (QFile::exists(logPath))

@@ -3,6 +3,7 @@
 #include "platform/diagnostics/error.h"
 
 #include <functional>
+#include <optional>
 
 namespace vestar {
 
@@ -12,6 +13,11 @@ void logError(const QString& message, std::source_location where = std::source_l
 
 /// Runs a step whose failure is passed over on purpose: an exception is logged and answers false.
 bool attempt(const std::function<void()>& step, std::source_location where = std::source_location::current());
+
+/// Runs a step whose failure the operator is told of: an exception is logged, and the answer is what to tell, `what`
+/// followed by the failure's own message when it is an Error; nothing when the step succeeded.
+std::optional<QString> attemptTelling(const QString& what, const std::function<void()>& step,
+                                      std::source_location where = std::source_location::current());
 
 namespace errorLog {
 

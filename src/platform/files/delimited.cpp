@@ -1,6 +1,7 @@
 #include "platform/files/delimited.h"
 
 #include "platform/diagnostics/error.h"
+#include "platform/files/files.h"
 #include "platform/values/format.h"
 #include "platform/values/text.h"
 
@@ -110,6 +111,32 @@ QString writtenField(QString field, QChar delimiter, bool alwaysQuoted) {
 
 QList<DelimitedLine> parseDelimited(const QString& text, QChar delimiter, const QString& source) {
     return Splitter(text, delimiter, source).run();
+}
+
+DelimitedFile::DelimitedFile(TextFileLines& lines, QChar delimiter) : m_lines(lines), m_delimiter(delimiter) {}
+
+std::optional<DelimitedLine> DelimitedFile::next() {
+    QString record;
+    while (m_lines.next(record)) {
+        const int first = m_lines.lineNumber();
+        // A record goes on over the line's end while a quote is open.
+        QString more;
+        while (record.count(u'"') % 2 != 0 && m_lines.next(more)) {
+            record += u'\n' + more;
+            if (record.size() > TextFileLines::longestLine)
+                throw ParseError("Navodnik nije zatvoren", m_lines.source(), first);
+        }
+        try {
+            QList<DelimitedLine> parsed = parseDelimited(record, m_delimiter, m_lines.source());
+            if (parsed.isEmpty())
+                continue;
+            parsed[0].line = first;
+            return parsed[0];
+        } catch (const ParseError& error) {
+            throw ParseError(error.problem(), m_lines.source(), first + error.line() - 1, error.column());
+        }
+    }
+    return std::nullopt;
 }
 
 QList<Record> rowsFromDelimited(const QString& text, const std::vector<ColumnSpec>& columns, QChar delimiter,

@@ -16,6 +16,24 @@ struct DelimitedLine {
 /// Fields are not trimmed; empty lines are passed over. Throws ParseError for a quote that is not closed.
 QList<DelimitedLine> parseDelimited(const QString& text, QChar delimiter = u',', const QString& source = "CSV");
 
+class TextFileLines;
+
+/// The records of a delimited text file, one at a time, as parseDelimited() splits them, in the memory of one
+/// record. A record longer than TextFileLines::longestLine characters throws ParseError: a quote that is never
+/// closed would otherwise take the rest of the file.
+class DelimitedFile {
+public:
+    /// `lines` outlives it.
+    DelimitedFile(TextFileLines& lines, QChar delimiter);
+
+    /// The next record, or nothing at the end. Throws ParseError.
+    std::optional<DelimitedLine> next();
+
+private:
+    TextFileLines& m_lines;
+    QChar m_delimiter;
+};
+
 /// Typed rows from a text whose first line names columns, with values in their neutral form (see toNeutral). A row
 /// has only the columns named, each fitted. Throws ParseError for an unknown column, a line with another number of
 /// fields, a text longer than its column and any other value that does not fit.

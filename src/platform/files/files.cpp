@@ -27,6 +27,73 @@ QString decodeText(const QByteArray& bytes) {
     return decoder.hasError() ? fromCp1250(bytes) : text;
 }
 
+namespace {
+
+constexpr qint64 chunkSize = 64 * 1024;
+
+/// UTF-16 without a byte-order mark: in its first bytes every other one is zero, and no other is.
+std::optional<QStringConverter::Encoding> utf16Shown(QByteArrayView start) {
+    if (start.size() < 2)
+        return std::nullopt;
+    int zeros[2] = {0, 0};
+    for (qsizetype at = 0; at + 1 < start.size(); ++at)
+        zeros[at % 2] += start[at] == '\0';
+    const qsizetype pairs = start.size() / 2;
+    if (zeros[1] * 2 >= pairs && zeros[0] == 0)
+        return QStringConverter::Utf16LE;
+    if (zeros[0] * 2 >= pairs && zeros[1] == 0)
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+} // namespace
+
+TextFileLines::TextFileLines(const QString& path, TextEncoding encoding) : m_file(path), m_source(path) {
+    if (!m_file.open(QIODevice::ReadOnly))
+        throw Error(QString("Datoteka %1 ne može se pročitati.").arg(path), Error::general, {m_file.errorString()});
+    const QByteArray start = m_file.peek(4096);
+    std::optional<QStringConverter::Encoding> shown = QStringConverter::encodingForData(start);
+    if (!shown)
+        shown = utf16Shown(start);
+    if (shown) {
+        m_utf16 = *shown != QStringConverter::Utf8;
+        m_decoder.emplace(*shown);
+    } else if (encoding == TextEncoding::Utf8) {
+        m_decoder.emplace(QStringConverter::Utf8);
+    }
+}
+
+bool TextFileLines::fill() {
+    if (m_ended)
+        return false;
+    const QByteArray bytes = m_file.read(chunkSize);
+    if (m_file.error() != QFile::NoError)
+        throw Error(QString("Datoteka %1 ne može se pročitati.").arg(m_source), Error::general, {m_file.errorString()});
+    m_ended = bytes.isEmpty();
+    if (!m_utf16 && bytes.contains('\0'))
+        throw ParseError("Datoteka nije tekst: ima bajt 0", m_source, m_line + 1);
+    m_text = m_text.mid(m_at) + (m_decoder ? (*m_decoder)(bytes) : fromCp1250(bytes));
+    m_at = 0;
+    return !m_ended;
+}
+
+bool TextFileLines::next(QString& line) {
+    qsizetype end = m_text.indexOf(u'\n', m_at);
+    while (end < 0 && m_text.size() - m_at <= longestLine && fill())
+        end = m_text.indexOf(u'\n', m_at);
+    const qsizetype stop = end < 0 ? m_text.size() : end;
+    if (stop - m_at > longestLine + 1) // and its carriage return
+        throw ParseError(QString("Redak je dulji od %1 znakova").arg(longestLine), m_source, m_line + 1);
+    if (end < 0 && m_at >= m_text.size())
+        return false;
+    line = m_text.mid(m_at, stop - m_at);
+    m_at = stop + 1;
+    if (line.endsWith(u'\r'))
+        line.chop(1);
+    ++m_line;
+    return true;
+}
+
 QStringList textLines(const QString& text) {
     QStringList lines = text.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace vestar {
@@ -14,6 +16,41 @@ QString decodeText(const QByteArray& bytes);
 
 /// The lines of a text, each whole and without its line end (LF or CR LF); an empty last line is none.
 QStringList textLines(const QString& text);
+
+/// What a text file of a format is written in, unless it says otherwise.
+enum class TextEncoding { Cp1250, Utf8 };
+
+/// The lines of a text file, one at a time, so that memory stays that of one line however large the file is. A
+/// byte-order mark, or bytes that show UTF-16 (every other one zero), say how the file is written; otherwise it is
+/// in the format's own encoding. A byte of zero in a text that is not UTF-16, and a line longer than `longestLine`
+/// characters, throw ParseError: never lines of garbage.
+class TextFileLines {
+public:
+    static constexpr int longestLine = 65'536;
+
+    /// Throws Error when the file cannot be opened.
+    TextFileLines(const QString& path, TextEncoding encoding);
+    Q_DISABLE_COPY_MOVE(TextFileLines)
+
+    /// The next line without its end (LF or CR LF), or false at the end; an empty last line is none. Throws
+    /// ParseError, and Error when the file cannot be read.
+    bool next(QString& line);
+    /// Of the line last given, from 1.
+    int lineNumber() const { return m_line; }
+    const QString& source() const { return m_source; }
+
+private:
+    bool fill();
+
+    QFile m_file;
+    QString m_source;
+    std::optional<QStringDecoder> m_decoder; ///< none for code page 1250
+    bool m_utf16 = false;
+    QString m_text;
+    qsizetype m_at = 0;
+    int m_line = 0;
+    bool m_ended = false;
+};
 
 enum class FileAccess { Usual, OwnerOnly };
 

@@ -98,6 +98,46 @@ std::optional<Decimal> readNumber(QStringView typed) {
     return Decimal::parse(text.replace(',', '.'));
 }
 
+std::optional<Decimal> readFileNumber(QStringView text, NumberMarks marks) {
+    text = text.trimmed();
+    if (text.isEmpty())
+        return Decimal();
+    QString plain;
+    qsizetype at = 0;
+    if (text[0] == u'-' || text[0] == u'+')
+        plain += text[at++];
+    // Whole digits, grouped by three when the file groups them.
+    qsizetype sinceMark = -1;
+    qsizetype digits = 0;
+    for (; at < text.size() && text[at] != marks.decimal; ++at) {
+        const QChar c = text[at];
+        if (c.isDigit() && c.unicode() < 0x80) {
+            plain += c;
+            ++digits;
+            sinceMark += sinceMark >= 0;
+        } else if (!marks.thousands.isNull() && c == marks.thousands && digits > 0 &&
+                   (sinceMark < 0 ? digits <= 3 : sinceMark == 3)) {
+            sinceMark = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (sinceMark >= 0 && sinceMark != 3)
+        return std::nullopt;
+    if (at < text.size()) {
+        plain += u'.';
+        for (++at; at < text.size(); ++at) {
+            if (!text[at].isDigit() || text[at].unicode() >= 0x80)
+                return std::nullopt;
+            plain += text[at];
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    return Decimal::parse(plain);
+}
+
 std::optional<QDate> readDate(QStringView typed) {
     static const QRegularExpression separated(R"(^(\d\d?)[./-] ?(\d\d?)(?:[./-] ?(\d{4}|\d\d))?\.?$)");
     static const QRegularExpression runTogether(R"(^(\d\d)(\d\d)(\d{4}|\d\d)?$)");

@@ -25,6 +25,23 @@ std::optional<QDate> readDate(QStringView typed);
 std::optional<QDateTime> readDateTime(QStringView typed);
 std::optional<Value> readValue(QStringView typed, Value::Type type);
 
+// Numbers in files from outside, each in its format's own marks.
+
+/// How a file writes its numbers: the decimal mark, and the mark between groups of thousands, if it has one.
+struct NumberMarks {
+    QChar decimal;
+    QChar thousands;
+};
+/// "1,234.5"
+inline constexpr NumberMarks decimalPoint{u'.', u','};
+/// "1.234,5"
+inline constexpr NumberMarks decimalComma{u',', u'.'};
+
+/// A number as a file writes it, read whole: a sign, digits with the thousands mark between each three of them, and
+/// the decimal mark with further digits; blanks around it are passed over, and a blank text is 0. Nothing for any
+/// other text: letters or a second number after it, an exponent, a mark out of place.
+std::optional<Decimal> readFileNumber(QStringView text, NumberMarks marks);
+
 // What files and other programs get, in the forms of XML Schema: "1234.5", "2026-12-31", "2026-12-31T14:05:00",
 // "true", base 64. Null and empty dates are "".
 
