@@ -34,6 +34,7 @@ const Figure figures[] = {
     {"intrastat-growth", 120, measureIntrastatGrowth},
     {"intrastat-compile-growth", 120, measureIntrastatCompileGrowth},
     {"import-growth", 12, measureImportGrowth},
+    {"import-file-memory", 2, measureImportFileMemory, "MB"},
     {"invoice-list", 2, measureInvoiceList},
 };
 
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
     UnattendedPrompts prompts;
     errorLog::setObserver(giveUp);
     try {
+        if (arguments.value(0) == "--read-file")
+            return readFileMeasured(arguments.value(1), arguments.value(2));
         const bool withForms = arguments == QStringList{"--work"};
         return withForms || arguments == QStringList{"--start"} ? runProgram(withForms) : measure(arguments);
     } catch (const std::exception& error) {

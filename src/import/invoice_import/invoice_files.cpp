@@ -22,11 +22,11 @@ QList<Record> linesOf(const Record& invoice) {
 
 /// A row of the office's buffer, texts cut to their columns as the buffer would store them.
 Record bufferRow(const std::function<Value(const ColumnSpec& column, int at)>& valueOf) {
-    Record row;
-    const std::vector<ColumnSpec> columns = curimpbuff.columnSpecs();
+    static const std::vector<ColumnSpec> columns = curimpbuff.columnSpecs();
+    Record row = curimpbuff.blankRow();
     for (std::size_t at = 0; at < columns.size(); ++at) {
         const ColumnSpec& column = columns[at];
-        row.set(column.name, column.fit(valueOf(column, int(at))));
+        row.setAt(int(at), column.fit(valueOf(column, int(at))));
     }
     // A missing amount is the price times the quantity.
     if (row[curimpbuff.iznos] == Decimal())
@@ -52,7 +52,7 @@ Record lineOf(const Record& buffer, bool withOrigin) {
                 {i.expdomcurr, buffer[b.trdomval].trimmed()}};
     if (withOrigin)
         line.set(i.ctyorigcode, buffer[b.zempod].trimmed().left(2));
-    return line;
+    return importedLine(line);
 }
 
 /// A heading, or a line of nothing: its commodity code is no number and it has no quantity, price or amount.
@@ -133,8 +133,7 @@ QList<Record> pelmaLines(const QString& path, const InvoiceFilePreview& preview)
     const Sheet& sheet = sheets.value(0);
     for (int row = 0; row < sheet.rows.size(); ++row) {
         const auto cell = [&](int column) { return sheet.cell(row, column); };
-        // A first row whose commodity code is text that is no number is a heading.
-        if (row == 0 && cell(0).isText() && !cellText(cell(0)).isEmpty() && !isOfficeNumber(cellText(cell(0))))
+        if (row == 0 && isHeadingCell(cell(0)))
             continue;
         refuseMoreLines(rows, {path, row + 1, {}});
         const auto number = [&](int column, const Number& to) {

@@ -1,35 +1,33 @@
 #include "intrastat/import/imported_invoice.h"
 
 namespace vestar {
-namespace {
-
-Record blank(const Layout& layout) {
-    Record row;
-    for (const ColumnSpec& column : layout.columnSpecs())
-        row.set(column.name, column.blank());
-    return row;
-}
-
-} // namespace
 
 const CurInvHead curinvhead;
 const CurInvItem curinvitem;
 const CurImpBuff curimpbuff;
 
+Record importedLine(const Record& values) {
+    const Record blankLine = curinvitem.blankRow();
+    if (&values.names() == &blankLine.names())
+        return values;
+    Record line = blankLine;
+    for (int at = 0; at < values.size(); ++at) {
+        if (const int index = line.indexOf(values.names()[at]); index >= 0)
+            line.setAt(index, values.values()[at]);
+    }
+    return line;
+}
+
 Record importedInvoice(const Record& header, const QList<Record>& lines) {
-    Record invoice = blank(curinvhead);
+    Record invoice = curinvhead.blankRow();
     for (const QString& name : header.names()) {
         if (invoice.has(name))
             invoice.set(name, header.value(name));
     }
     QList<Record> items;
-    for (const Record& given : lines) {
-        Record& line = items.emplace_back(blank(curinvitem));
-        for (const QString& name : given.names()) {
-            if (line.has(name))
-                line.set(name, given.value(name));
-        }
-    }
+    items.reserve(lines.size());
+    for (const Record& given : lines)
+        items.append(importedLine(given));
     return invoice.set(linesMember, items);
 }
 

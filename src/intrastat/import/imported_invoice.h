@@ -103,6 +103,9 @@ extern const CurInvHead curinvhead;
 extern const CurInvItem curinvitem;
 extern const CurImpBuff curimpbuff;
 
+/// A line with every field of `curinvitem`, blank but for the members of `values` that name one. Lines made so share
+/// the record of their names, which keeps many of them small.
+Record importedLine(const Record& values);
 /// An imported invoice: the header values, blank where `header` lacks them, and under `linesMember` the lines, each
 /// with every field. An imported invoice without that member adds no line.
 Record importedInvoice(const Record& header, const QList<Record>& lines);

@@ -27,19 +27,19 @@ Record bufferLine(const Record& buffer) {
     Decimal amount = number(b.iznos);
     if (amount == Decimal())
         amount = (number(b.cijena) * number(b.kolicina)).rounded(2);
-    return Record{{i.commodcode.name, text(b.tarbroj)},
-                  {i.goodsquantity.name, number(b.kolicina)},
-                  {i.goodsmeacode.name, text(b.mjera)},
-                  {i.nettomass.name, number(b.tezina)},
-                  {i.amount.name, amount},
-                  {i.nettoamount.name, amount},
-                  {i.goodsdesc.name, text(b.naziv)},
-                  {i.goodscode.name, text(b.sifra)},
-                  {i.ctyorigcode.name, text(b.zempod).left(2)},
-                  {i.expfrnamt.name, number(b.trfrnizn)},
-                  {i.expfrncurr.name, text(b.trfrnval)},
-                  {i.expdomamt.name, number(b.trdomizn)},
-                  {i.expdomcurr.name, text(b.trdomval)}};
+    return importedLine({{i.commodcode.name, text(b.tarbroj)},
+                         {i.goodsquantity.name, number(b.kolicina)},
+                         {i.goodsmeacode.name, text(b.mjera)},
+                         {i.nettomass.name, number(b.tezina)},
+                         {i.amount.name, amount},
+                         {i.nettoamount.name, amount},
+                         {i.goodsdesc.name, text(b.naziv)},
+                         {i.goodscode.name, text(b.sifra)},
+                         {i.ctyorigcode.name, text(b.zempod).left(2)},
+                         {i.expfrnamt.name, number(b.trfrnizn)},
+                         {i.expfrncurr.name, text(b.trfrnval)},
+                         {i.expdomamt.name, number(b.trdomizn)},
+                         {i.expdomcurr.name, text(b.trdomval)}});
 }
 
 /// The fields of a text line in the order of the buffer's columns, each read for its column.
@@ -119,17 +119,17 @@ std::optional<Record> korvaLine(const QString& row, const FilePlace& place) {
     // Grams: three more whole digits than the kilograms that they give.
     const ColumnSpec grams{i.nettomass.name, ColumnType::Number, i.nettomass.width + 3, i.nettomass.decimals};
     const Decimal amount = (price * quantity).rounded(2);
-    return Record{{i.goodscode.name, field(65, 70).trimmed()},
-                  {i.goodsdesc.name, field(71, 105).trimmed()},
-                  {i.goodsquantity.name, quantity},
-                  {i.price.name, price},
-                  {i.nettomass.name, (number(139, 152, grams) / Decimal(1000)).rounded(3)},
-                  {i.ctyorigcode.name, field(154, 155).trimmed()},
-                  {i.commodcode.name, field(157, 164).trimmed()},
-                  {i.goodsmeacode.name, "11"},
-                  {i.goodsmeadesc.name, "komada"},
-                  {i.amount.name, amount},
-                  {i.nettoamount.name, amount}};
+    return importedLine({{i.goodscode.name, field(65, 70).trimmed()},
+                         {i.goodsdesc.name, field(71, 105).trimmed()},
+                         {i.goodsquantity.name, quantity},
+                         {i.price.name, price},
+                         {i.nettomass.name, (number(139, 152, grams) / Decimal(1000)).rounded(3)},
+                         {i.ctyorigcode.name, field(154, 155).trimmed()},
+                         {i.commodcode.name, field(157, 164).trimmed()},
+                         {i.goodsmeacode.name, "11"},
+                         {i.goodsmeadesc.name, "komada"},
+                         {i.amount.name, amount},
+                         {i.nettoamount.name, amount}});
 }
 
 void refuseMoreLines(const QList<Record>& lines, const FilePlace& place) {
@@ -143,6 +143,10 @@ QString cellText(const Value& cell) {
     if (cell.isNumeric())
         return cell.number().toString();
     return cell.isText() ? cell.text().trimmed() : QString();
+}
+
+bool isHeadingCell(const Value& cell) {
+    return cell.isText() && !cellText(cell).isEmpty() && !isOfficeNumber(cellText(cell));
 }
 
 Decimal cellNumber(const Value& cell, const ColumnSpec& column, const FilePlace& place) {
@@ -226,7 +230,7 @@ Record readPelmaLines(const QString& path) {
         const auto cell = [&](int column) { return sheet.cell(row, column); };
         // tarifa, kol, mjera, tezina, euro, naziv, sifra_hr, zemlja; the tax rate and the rest are not taken.
         const QString code = cellText(cell(0));
-        if (at == 0 && cell(0).isText() && !code.isEmpty() && !isOfficeNumber(code))
+        if (at == 0 && isHeadingCell(cell(0)))
             continue;
         const auto number = [&](int column, const char* name, const ColumnSpec& to) {
             return cellNumber(cell(column), to, cellPlace(path, row, column, name));
@@ -234,15 +238,15 @@ Record readPelmaLines(const QString& path) {
         refuseMoreLines(lines, {path, row + 1, {}});
         const QString country = cellText(cell(7));
         const Decimal amount = number(4, "euro", i.amount);
-        lines.append(Record{{i.commodcode.name, code.left(10)},
-                            {i.goodsquantity.name, number(1, "kol", i.goodsquantity)},
-                            {i.goodsmeacode.name, cellText(cell(2)).left(2)},
-                            {i.nettomass.name, number(3, "tezina", i.nettomass)},
-                            {i.amount.name, amount},
-                            {i.nettoamount.name, amount},
-                            {i.goodsdesc.name, decodedUtf8(cellText(cell(5))).left(80)},
-                            {i.goodscode.name, cellText(cell(6)).left(20)},
-                            {i.ctyorigcode.name, byNumber.value(country, country).left(2)}});
+        lines.append(importedLine({{i.commodcode.name, code.left(10)},
+                                   {i.goodsquantity.name, number(1, "kol", i.goodsquantity)},
+                                   {i.goodsmeacode.name, cellText(cell(2)).left(2)},
+                                   {i.nettomass.name, number(3, "tezina", i.nettomass)},
+                                   {i.amount.name, amount},
+                                   {i.nettoamount.name, amount},
+                                   {i.goodsdesc.name, decodedUtf8(cellText(cell(5))).left(80)},
+                                   {i.goodscode.name, cellText(cell(6)).left(20)},
+                                   {i.ctyorigcode.name, byNumber.value(country, country).left(2)}}));
     }
     return linesOnlyInvoice(lines);
 }

@@ -52,6 +52,8 @@ void refuseMoreLines(const QList<Record>& lines, const FilePlace& place);
 
 /// A workbook's cell in a text column: a number as its digits, a text trimmed, anything else empty.
 QString cellText(const Value& cell);
+/// A workbook's commodity code that makes its first row a heading: text that is no number.
+bool isHeadingCell(const Value& cell);
 /// A workbook's cell in a number column: a number as it is, a text read whole with a decimal point and commas
 /// between thousands, an empty cell 0. Throws ParseError for another text and another kind of cell.
 Decimal cellNumber(const Value& cell, const ColumnSpec& column, const FilePlace& place);
