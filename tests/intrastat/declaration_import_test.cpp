@@ -4,10 +4,12 @@
 #include "framework/component/factory.h"
 #include "framework/controller/controller.h"
 #include "intrastat/declaration/grouping.h"
+#include "intrastat/declaration/item_files.h"
 #include "intrastat/declaration/item_import.h"
 #include "intrastat/declaration/model.h"
 #include "intrastat/declaration/tables.h"
 #include "intrastat/import/cn8_units.h"
+#include "platform/diagnostics/error.h"
 #include "platform/files/files.h"
 #include "platform/sql/select.h"
 #include "platform/values/text.h"
@@ -219,6 +221,22 @@ TEST_F(DeclarationImport, EachFormatGivesItsItemsWithTheirUnitsConfirmedOrMarked
         EXPECT_EQ(itemsAsText(), format.items);
     }
     EXPECT_TRUE(select(institem).rows(db()).isEmpty()) << "nothing is stored before the declaration's save";
+}
+
+TEST(DeclarationItemFiles, AUtf16TextGivesTheSameItems) {
+    const auto utf16 = [](const QString& text) {
+        QByteArray bytes("\xFE\xFF");
+        for (const QChar c : text)
+            bytes += QByteArray{1, char(c.unicode() >> 8)} + char(c.unicode() & 0xFF);
+        return bytes;
+    };
+    const QString semicolon = "73181595;Čepovi, željezni;1,5;SI;SI;99;99;100;11;3;11;EXW;2\r\n";
+    EXPECT_EQ(readSemicolonItems(utf16(semicolon), "wide.csv"), readSemicolonItems(toCp1250(semicolon), "plain.csv"));
+    const QString qtx =
+        "   1  ;2;3;4;5;6;7;8;9;10;11;12;13;14;15;84818099;Ventili, čelični;DE;DAP;11;3;DE;1,234.50;0.5;"
+        "2,000.40;2,100\r\n";
+    EXPECT_EQ(readQtxItems(utf16(qtx), "wide.csv"), readQtxItems(qtx.toUtf8(), "plain.csv"));
+    EXPECT_THROW(readSemicolonItems(QByteArray("73181595;x\0y", 12), "zero.csv"), ParseError);
 }
 
 TEST_F(DeclarationImport, ImportedItemsAreSummedWithThePresentOnesOrReplaceThem) {

@@ -26,7 +26,8 @@ const QList<const DeclaredColumn*>& officeFields() {
 
 QList<Record> readOfficeItems(const QByteArray& bytes, QChar delimiter, bool headed, const QString& source) {
     QList<Record> items;
-    const QList<DelimitedLine> lines = parseDelimited(fromCp1250(bytes), delimiter, source);
+    const QList<DelimitedLine> lines =
+        parseDelimited(decodeTextFile(bytes, TextEncoding::Cp1250, source), delimiter, source);
     for (qsizetype at = headed && !lines.isEmpty() && lines[0].line == 1 ? 1 : 0; at < lines.size(); ++at) {
         if (lines[at].fields.join("").trimmed().isEmpty())
             continue;
@@ -98,7 +99,7 @@ QList<Record> readSemicolonItems(const QByteArray& bytes, const QString& source)
 QList<Record> readQtxItems(const QByteArray& bytes, const QString& source) {
     QList<Record> items;
     for (const auto& [marker, field] :
-         markedLines(QString::fromUtf8(bytes), {"   1  ;", "   2  ;"}, u';', 26, source)) {
+         markedLines(decodeTextFile(bytes, TextEncoding::Utf8, source), {"   1  ;", "   2  ;"}, u';', 26, source)) {
         items << itemRecord({{c.cn8code.name, field(16)},
                              {c.goodsdesc.name, field(17)},
                              {c.ctydispexpcode.name, field(18)},
@@ -118,7 +119,8 @@ QList<Record> readQtxItems(const QByteArray& bytes, const QString& source) {
 
 QList<Record> readRqItems(const QByteArray& bytes, const QString& source) {
     QList<Record> items;
-    for (const auto& [marker, field] : markedLines(fromCp1250(bytes), {"AUSGANG", "EINGANG"}, u'\t', 13, source)) {
+    for (const auto& [marker, field] :
+         markedLines(decodeTextFile(bytes, TextEncoding::Cp1250, source), {"AUSGANG", "EINGANG"}, u'\t', 13, source)) {
         items << itemRecord({{c.ctydispexpcode.name, field(3)},
                              {c.ctyorigcode.name, field(4)},
                              {c.cn8code.name, field(6)},
@@ -169,7 +171,7 @@ QList<Record> readVybItems(const QByteArray& bytes, const QString& source) {
 
 QList<Record> readMerlosantItems(const QByteArray& bytes) {
     QList<Record> items;
-    const QStringList lines = textLines(QString::fromUtf8(bytes));
+    const QStringList lines = textLines(decodeTextFile(bytes, TextEncoding::Utf8, "MERLOSANT"));
     for (qsizetype at = 2; at < lines.size(); ++at) {
         const QString& line = lines[at];
         if (line.trimmed().isEmpty())

@@ -30,6 +30,7 @@ QString decodeText(const QByteArray& bytes) {
 namespace {
 
 constexpr qint64 chunkSize = 64 * 1024;
+constexpr qint64 sampleSize = 4096; ///< what shows UTF-16 without a byte-order mark
 
 /// UTF-16 without a byte-order mark: in its first bytes every other one is zero, and no other is.
 std::optional<QStringConverter::Encoding> utf16Shown(QByteArrayView start) {
@@ -46,21 +47,36 @@ std::optional<QStringConverter::Encoding> utf16Shown(QByteArrayView start) {
     return std::nullopt;
 }
 
+/// How a text of a format written in `encoding` that begins with these bytes is decoded: nothing for code page 1250.
+std::optional<QStringConverter::Encoding> decoding(QByteArrayView start, TextEncoding encoding) {
+    if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(start))
+        return marked;
+    if (const std::optional<QStringConverter::Encoding> wide = utf16Shown(start))
+        return wide;
+    return encoding == TextEncoding::Utf8 ? std::optional(QStringConverter::Utf8) : std::nullopt;
+}
+
+bool isWide(const std::optional<QStringConverter::Encoding>& decoding) {
+    return decoding && *decoding != QStringConverter::Utf8;
+}
+
 } // namespace
+
+QString decodeTextFile(const QByteArray& bytes, TextEncoding encoding, const QString& source) {
+    const std::optional<QStringConverter::Encoding> how =
+        decoding(QByteArrayView(bytes).first(std::min(bytes.size(), sampleSize)), encoding);
+    if (!isWide(how) && bytes.contains('\0'))
+        throw ParseError("Datoteka nije tekst: ima bajt 0", source, 0);
+    return how ? QStringDecoder(*how)(bytes) : fromCp1250(bytes);
+}
 
 TextFileLines::TextFileLines(const QString& path, TextEncoding encoding) : m_file(path), m_source(path) {
     if (!m_file.open(QIODevice::ReadOnly))
         throw Error(QString("Datoteka %1 ne može se pročitati.").arg(path), Error::general, {m_file.errorString()});
-    const QByteArray start = m_file.peek(4096);
-    std::optional<QStringConverter::Encoding> shown = QStringConverter::encodingForData(start);
-    if (!shown)
-        shown = utf16Shown(start);
-    if (shown) {
-        m_utf16 = *shown != QStringConverter::Utf8;
-        m_decoder.emplace(*shown);
-    } else if (encoding == TextEncoding::Utf8) {
-        m_decoder.emplace(QStringConverter::Utf8);
-    }
+    const std::optional<QStringConverter::Encoding> how = decoding(m_file.peek(sampleSize), encoding);
+    m_utf16 = isWide(how);
+    if (how)
+        m_decoder.emplace(*how);
 }
 
 bool TextFileLines::fill() {

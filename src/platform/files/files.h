@@ -20,6 +20,10 @@ QStringList textLines(const QString& text);
 /// What a text file of a format is written in, unless it says otherwise.
 enum class TextEncoding { Cp1250, Utf8 };
 
+/// The text of a file of a format written in `encoding`, decoded as TextFileLines decodes it; throws ParseError for a
+/// byte of zero in a text that is not UTF-16.
+QString decodeTextFile(const QByteArray& bytes, TextEncoding encoding, const QString& source);
+
 /// The lines of a text file, one at a time, so that memory stays that of one line however large the file is. A
 /// byte-order mark, or bytes that show UTF-16 (every other one zero), say how the file is written; otherwise it is
 /// in the format's own encoding. A byte of zero in a text that is not UTF-16, and a line longer than `longestLine`
