@@ -251,6 +251,15 @@ TEST_F(InvoiceImport, ABadFileChangesNothingAndARevertBringsTheLinesBack) {
         EXPECT_FALSE(editor.enabled("cmdsave"));
     }
 
+    // The operator learns where the file went wrong.
+    writeFile("krivo.csv",
+              toCp1250(QString(heading) + "84713000,10kg,\"11\",3.5,0,0,\"Računalo\",\"R-1\",DE,0,,0,\r\n"));
+    expectLoggedError("");
+    script().expectMessage(
+        "Učitavanje nije uspjelo:\nkrivo.csv, redak 2: polje kolicina sadrži \"10kg\", a to nije broj");
+    choose(wizard.press("cmdprev"), "Zuv CSV datoteka v1.0", "krivo.csv").press("cmdimport");
+    EXPECT_FALSE(editor.enabled("cmdsave"));
+
     // A file that is read and holds no line empties the invoice, until the revert.
     choose(wizard.press("cmdprev"), "Zuv CSV datoteka v1.0", "prazno.csv").press("cmdimport");
     EXPECT_TRUE(editor.enabled("cmdsave"));
