@@ -187,7 +187,7 @@ TEST(InvoiceFiles, AUtf16TextIsReadAsTheSameLines) {
 TEST(InvoiceFiles, AFileOfMoreLinesThanAnInvoiceHoldsIsRefused) {
     QByteArray lines;
     for (int line = 0; line <= mostFileLines; ++line)
-        lines += "73181595;1;11;1;0;2,50;Zatik;Z-1;DE;0;;0;\r\n";
+        lines += "73181595\r\n";
     writeFile("many.csv", lines);
     try {
         readInvoiceLines("Zuv_CSV_SC_v_1_0", "many.csv");
