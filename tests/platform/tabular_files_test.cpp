@@ -43,8 +43,8 @@ QStringList linesOf(const QString& path, TextEncoding encoding) {
 }
 
 TEST(TextFile, IsReadInTheEncodingThatItShowsOrRefused) {
-    const QString text = "Šifra;Količina\r\nČep;1,5\n\nžica;2";
-    const QStringList lines{"Šifra;Količina", "Čep;1,5", "", "žica;2"};
+    const QString text = "Šifra;Količina\r\nČep;1,5\n\nžica;2\rkraj\r";
+    const QStringList lines{"Šifra;Količina", "Čep;1,5", "", "žica;2", "kraj"};
     const std::pair<QByteArray, TextEncoding> read[] = {
         {toCp1250(text), TextEncoding::Cp1250},
         {text.toUtf8(), TextEncoding::Utf8},
@@ -71,7 +71,7 @@ TEST(TextFile, IsReadInTheEncodingThatItShowsOrRefused) {
 }
 
 TEST(Delimited, AFileIsReadRecordByRecordAcrossItsLines) {
-    writeFile("data.csv", toCp1250(u"a;\"b\r\nc\";d\r\n\r\n\"e;\"\"f\"\"\";g\r\n\"h;i\r\n"));
+    writeFile("data.csv", toCp1250(u"a;\"b\r\nc\";d\r\n\r\n\"e;\"\"f\"\"\";g\r\nMonitor 24\";x\r\n\"h;i\r\n"));
     TextFileLines lines("data.csv", TextEncoding::Cp1250);
     DelimitedFile records(lines, u';');
     QStringList read;
@@ -80,9 +80,9 @@ TEST(Delimited, AFileIsReadRecordByRecordAcrossItsLines) {
             read << QString::number(record->line) + ':' + record->fields.join('|');
         ADD_FAILURE() << "an open quote is refused";
     } catch (const ParseError& error) {
-        EXPECT_EQ(error.line(), 5);
+        EXPECT_EQ(error.line(), 6);
     }
-    EXPECT_EQ(read, QStringList({"1:a|b\nc|d", "4:e;\"f\"|g"}));
+    EXPECT_EQ(read, QStringList({"1:a|b\nc|d", "4:e;\"f\"|g", "5:Monitor 24\"|x"}));
 }
 
 TEST(Delimited, TypesRowsAndNamesTheBadLine) {

@@ -107,6 +107,27 @@ QString writtenField(QString field, QChar delimiter, bool alwaysQuoted) {
     return alwaysQuoted || std::ranges::any_of(field, needsQuotes) ? u'"' + field.replace(u'"', "\"\"") + u'"' : field;
 }
 
+/// A quote that opens a field is still open at the end of the text, as the splitter reads it.
+bool endsInsideQuotes(QStringView text, QChar delimiter) {
+    bool fieldStart = true;
+    bool quoted = false;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (quoted) {
+            if (c == u'"' && at + 1 < text.size() && text[at + 1] == u'"')
+                ++at;
+            else if (c == u'"')
+                quoted = false;
+        } else if (fieldStart && c == u'"') {
+            quoted = true;
+            fieldStart = false;
+        } else {
+            fieldStart = c == delimiter || c == u'\n' || c == u'\r';
+        }
+    }
+    return quoted;
+}
+
 } // namespace
 
 QList<DelimitedLine> parseDelimited(const QString& text, QChar delimiter, const QString& source) {
@@ -121,7 +142,7 @@ std::optional<DelimitedLine> DelimitedFile::next() {
         const int first = m_lines.lineNumber();
         // A record goes on over the line's end while a quote is open.
         QString more;
-        while (record.count(u'"') % 2 != 0 && m_lines.next(more)) {
+        while (endsInsideQuotes(record, m_delimiter) && m_lines.next(more)) {
             record += u'\n' + more;
             if (record.size() > TextFileLines::longestLine)
                 throw ParseError("Navodnik nije zatvoren", m_lines.source(), first);

@@ -94,18 +94,29 @@ bool TextFileLines::fill() {
 }
 
 bool TextFileLines::next(QString& line) {
-    qsizetype end = m_text.indexOf(u'\n', m_at);
+    // A line ends at LF, CR LF or a CR alone, as older programs write them; a CR at the end of what has been read may
+    // yet be followed by its LF.
+    const auto lineEnd = [&] {
+        for (qsizetype at = m_at; at < m_text.size(); ++at) {
+            if (m_text[at] == u'\n' || (m_text[at] == u'\r' && (at + 1 < m_text.size() || m_ended)))
+                return at;
+        }
+        return qsizetype(-1);
+    };
+    qsizetype end = lineEnd();
     while (end < 0 && m_text.size() - m_at <= longestLine && fill())
-        end = m_text.indexOf(u'\n', m_at);
+        end = lineEnd();
+    if (end < 0)
+        end = lineEnd(); // a CR that the end of the file has come after
     const qsizetype stop = end < 0 ? m_text.size() : end;
-    if (stop - m_at > longestLine + 1) // and its carriage return
+    if (stop - m_at > longestLine)
         throw ParseError(QString("Redak je dulji od %1 znakova").arg(longestLine), m_source, m_line + 1);
     if (end < 0 && m_at >= m_text.size())
         return false;
     line = m_text.mid(m_at, stop - m_at);
     m_at = stop + 1;
-    if (line.endsWith(u'\r'))
-        line.chop(1);
+    if (end >= 0 && m_text[end] == u'\r' && m_at < m_text.size() && m_text[m_at] == u'\n')
+        ++m_at;
     ++m_line;
     return true;
 }
