@@ -126,7 +126,10 @@ struct InvoiceImport : testing::Test {
     static Screen importFile(const Screen& from, const QString& format, const QString& path) {
         const Screen wizard = from.press("cmdimport");
         wizard.choose("dataformat", format).fill("datafile", path).press("pgfilecho/Cmdnext1");
-        return wizard.press("pgfinish/cmdImport");
+        wizard.press("pgfinish/cmdImport");
+        // What was read comes forward, and the keys stay here, where the operator closes the wizard next.
+        EXPECT_TRUE(wizard.widget().isAncestorOf(QApplication::focusWidget()));
+        return wizard;
     }
 
     /// code|description|amount|mass|origin of the lines after the sample's two.

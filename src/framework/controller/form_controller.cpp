@@ -137,6 +137,11 @@ void FormController::show() {
     m_window->restoreFocus();
 }
 
+void FormController::showFilled(Controller& filled) {
+    filled.show();
+    show();
+}
+
 void FormController::hide() {
     if (!std::exchange(m_shown, false))
         return;

@@ -50,6 +50,8 @@ public:
     bool hasWindow() const final { return true; }
     /// Shows the window or brings it to the front.
     void show() override;
+    /// Brings forward what this window's work filled, and keeps the keys here, where the operator goes on.
+    void showFilled(Controller& filled);
     void hide() override;
     bool isShown() const { return m_shown; }
     /// Shows the window modally and returns when it has been hidden or closed.

@@ -115,7 +115,7 @@ bool InvoiceImportWizard::importData() {
                            {"autogenmode", "EDIT"}};
     if (!caller->execTask("AUTOGEN", parameter))
         return false;
-    caller->show();
+    showFilled(*caller);
     return true;
 }
 

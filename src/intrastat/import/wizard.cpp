@@ -215,7 +215,7 @@ void SourceInvoiceImportWizard::importInvoices(const QList<Record>& invoices) {
         if (!form->execTask("NEW") || !form->execTask("AUTOGEN", {{"data", invoice}, {"importscope", "INVOICE"}}) ||
             !form->execTask("SAVE"))
             unsaved << invoice.value(curinvhead.docrefnum.name).text();
-        form->show();
+        showFilled(*form);
     }
     if (!unsaved.isEmpty())
         messageBox2("Nisu snimljeni računi: " + unsaved.join(", "), mb::exclamation);
@@ -227,7 +227,7 @@ bool SourceInvoiceImportWizard::handToCaller(const Record& invoice, const QStrin
         return false;
     if (!caller->execTask("AUTOGEN", {{"data", invoice}, {"importscope", scope}}))
         return false;
-    caller->show();
+    showFilled(*caller);
     return true;
 }
 

@@ -289,5 +289,19 @@ TEST_F(InvoiceImport, OdustaniClosesTheWizardFromEitherPageAndChangesNothing) {
     EXPECT_EQ(stored(), before);
 }
 
+// The editor comes forward with the lines read, but the keys stay with the wizard, which the operator closes next.
+TEST_F(InvoiceImport, TheWizardKeepsTheKeysAfterAnImportAndClosesWithoutAQuestion) {
+    const Screen editor = office.open("AIS - pregled").press("cmdnew").page("Faktura");
+    writeFile("racun.csv", QByteArray(heading) + "84821010,2,11,3,10,20,Lezaj,L-1,DE,,,,\r\n");
+    const Screen wizard = choose(editor.press("cmdimport"), "Zuv CSV datoteka v1.0", "racun.csv");
+    wizard.press("cmdimport");
+    ASSERT_TRUE(wizard.widget().isAncestorOf(QApplication::focusWidget()));
+    wizard.key("Escape");
+    office.waitUntil([&] { return !wizard.isOpen(); });
+    EXPECT_TRUE(editor.enabled("cmdsave"));
+    editor.press("cmdsave");
+    EXPECT_EQ(stored().size(), before.size() + 1);
+}
+
 } // namespace
 } // namespace vestar
