@@ -76,6 +76,24 @@ TEST(DialogForms, ResultComesBackInTheCallersRecordOnceEveryFieldIsValid) {
     EXPECT_EQ(result, (Record{{"cancelreason", "Kvar"}, {"day", QDate(2027, 1, 4)}}));
 }
 
+TEST(DialogForms, EachButtonTellsItsKeyAndCtrlEnterAcceptsFromAMultiLineField) {
+    DialogForm dialog("Napomena");
+    EditField note{ColumnSpec{"note", ColumnType::Memo}};
+    dialog.setContent(note);
+    const Button& chosen = dialog.addButton("cmdpick", "&Odabir", [] {});
+    const Button& accept = dialog.addAcceptButton();
+    const Button& cancel = dialog.addCancelButton();
+    EXPECT_EQ(chosen.toolTip(), "Odabir (Alt+O)");
+    EXPECT_EQ(accept.toolTip(), "U redu (Ctrl+Return)");
+    EXPECT_EQ(cancel.toolTip(), "Odustani (Esc)");
+
+    // Enter makes a new line there, so only Ctrl+Enter accepts.
+    Record result;
+    onDialog([](Screen form) { form.type("note", "Prvi red").key("Return").type("drugi red").key("Ctrl+Return"); });
+    withDialogs([&] { EXPECT_TRUE(dialog.run(result)); });
+    EXPECT_EQ(result.value("note").text(), "Prvi red\r\ndrugi red");
+}
+
 TEST(Splitters, DraggingSharesTheRoomWithinTheLimits) {
     Grid left, right;
     Splitter splitter(Qt::Horizontal, {left, right});

@@ -276,9 +276,9 @@ QColor Screen::colour(const ControlName& control) const {
 
 QStringList Screen::sharedKeys() const {
     QMap<int, QStringList> takers;
-    for (const Button* button : widget().findChildren<Button*>()) {
-        if (button->key() && button->isVisibleTo(&widget()))
-            takers[button->key()->toCombined()] << button->objectName();
+    for (const QPushButton* button : widget().findChildren<QPushButton*>()) {
+        if (const auto key = driver::buttonKey(*button); key && button->isVisibleTo(&widget()))
+            takers[key->toCombined()] << (button->objectName().isEmpty() ? button->text() : button->objectName());
     }
     // The document's command that a twin of an item, an invoice line or a matrix line stands for.
     const auto twinOf = [](const QString& name) {

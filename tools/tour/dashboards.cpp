@@ -55,10 +55,7 @@ void collect(const QList<DashboardEntry>& entries, QList<DashboardEntry>& found)
 
 class Edition : public Tour, public testing::WithParamInterface<const char*> {
 protected:
-    Edition() : Tour(GetParam()) {
-        setPrompts(&m_bystander);
-        checksCommandKeys = true;
-    }
+    Edition() : Tour(GetParam()) { setPrompts(&m_bystander); }
     ~Edition() override {
         driver::Desktop::instance().answerAll({});
         setPrompts(&script());

@@ -224,6 +224,7 @@ struct UsersAndGroups {
 } // namespace
 
 TEST_F(Tour, OlderSearchDialogs) {
+    checksCommandKeys = false;
     OlderSearchScreen host;
     host.resize(700, 300);
     host.show();
@@ -251,6 +252,7 @@ TEST_F(Tour, OlderSearchDialogs) {
 }
 
 TEST_F(Tour, OlderDocumentForm) {
+    checksCommandKeys = false;
     UsersAndGroups data;
     UserGroupsForm<DocumentForm> form(data.users, data.groups, &data.user);
     form.open();
@@ -264,6 +266,7 @@ TEST_F(Tour, OlderDocumentForm) {
 }
 
 TEST_F(Tour, OlderEarlierDocumentForm) {
+    checksCommandKeys = false;
     UsersAndGroups data;
     UserGroupsForm<OlderDocumentForm> form(data.users, data.groups, &data.user);
     form.calculateparam = "CNT() TO ukupno";
@@ -272,6 +275,7 @@ TEST_F(Tour, OlderEarlierDocumentForm) {
 }
 
 TEST_F(Tour, OlderDocumentFormSet) {
+    checksCommandKeys = false;
     UsersAndGroups data;
     UserGroupsForm<DocumentFormSet> form(data.users, data.groups, &data.user);
     form.open(650);
@@ -279,6 +283,7 @@ TEST_F(Tour, OlderDocumentFormSet) {
 }
 
 TEST_F(Tour, OlderTableFormSet) {
+    checksCommandKeys = false;
     Countries countries;
     LegacyUser user{.ckorisnik = "ANA"};
     TableFormSet form(countries.adapter, &user);
@@ -310,6 +315,7 @@ TEST_F(Tour, OlderSearchCell) {
 }
 
 TEST_F(Tour, OlderTableForm) {
+    checksCommandKeys = false;
     Countries countries;
     DataCursor& adapter = countries.adapter;
     LegacyUser user{.ckorisnik = "ANA"};
@@ -336,6 +342,7 @@ TEST_F(Tour, OlderTableForm) {
 }
 
 TEST_F(Tour, OlderPagedTableForm) {
+    checksCommandKeys = false;
     Countries countries;
     DataCursor& adapter = countries.adapter;
     LegacyUser user{.ckorisnik = "ANA"};
@@ -368,6 +375,7 @@ TEST_F(Tour, OlderPagedTableForm) {
 }
 
 TEST_F(Tour, OlderBrowserGrid) {
+    checksCommandKeys = false;
     DataSession session;
     Cursor& invoices = session.create("racuni", {{"broj", ColumnType::Text, 10},
                                                  {"kupac", ColumnType::Text, 30},
@@ -394,6 +402,7 @@ TEST_F(Tour, OlderBrowserGrid) {
 }
 
 TEST_F(Tour, OlderDataBrowser) {
+    checksCommandKeys = false;
     DataSession session;
     Cursor& invoices = session.create(
         "racuni",
@@ -430,6 +439,7 @@ TEST_F(Tour, OlderDataBrowser) {
 }
 
 TEST_F(Tour, OlderReportBuilder) {
+    checksCommandKeys = false;
     office.onDialog([this](Screen form) {
         form.choose("lstField", "imenik.Naziv").choose("cmbOperator", "$").type("txtValue", "d.o.o.").press("cmdAdd");
         form.choose("lstField", "imenik.Mjesto");
@@ -444,6 +454,7 @@ TEST_F(Tour, OlderReportBuilder) {
 }
 
 TEST_F(Tour, OlderToolbars) {
+    checksCommandKeys = false;
     OlderToolbarsScreen host;
     host.resize(600, 300);
     host.show();
@@ -451,6 +462,7 @@ TEST_F(Tour, OlderToolbars) {
 }
 
 TEST_F(Tour, OlderDataFiles) {
+    checksCommandKeys = false;
     OlderDataFilesScreen host;
     host.resize(700, 300);
     host.show();
@@ -458,6 +470,7 @@ TEST_F(Tour, OlderDataFiles) {
 }
 
 TEST_F(Tour, OlderFramework) {
+    checksCommandKeys = false;
     OlderFrameworkScreen host;
     host.resize(900, 500);
     host.show();

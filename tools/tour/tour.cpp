@@ -1,12 +1,11 @@
 #include "tour.h"
 
-#include "app/commands/command_bar.h"
-#include "controls/commands/button.h"
 #include "platform/files/files.h"
 #include "support/driver/controls.h"
 #include "support/driver/desktop.h"
 
 #include <QPainter>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace vestar {
@@ -34,15 +33,16 @@ QList<QTabWidget*> framesIn(QWidget& container) {
     return frames;
 }
 
-/// Each button of a command bar in sight takes a key, which its tooltip shows.
+/// Each command button in sight takes a key, which its tooltip shows.
 QStringList buttonsWithoutKey(const QWidget& shown) {
     QStringList found;
-    for (const CommandBar* bar : shown.findChildren<CommandBar*>())
-        for (const Button* button : bar->findChildren<Button*>())
-            if (button->isVisibleTo(&shown) &&
-                (!button->key() || !button->toolTip().remove(' ').contains(
-                                       QKeySequence(*button->key()).toString(QKeySequence::NativeText).remove(' '))))
-                found << QString("%1 \"%2\"").arg(button->objectName(), driver::plainCaption(button->text()));
+    for (const QPushButton* button : shown.findChildren<QPushButton*>()) {
+        const auto key = driver::buttonKey(*button);
+        if (button->isVisibleTo(&shown) &&
+            (!key || !button->toolTip().remove(' ').contains(
+                         QKeySequence(*key).toString(QKeySequence::NativeText).remove(' '))))
+            found << QString("%1 \"%2\"").arg(button->objectName(), driver::plainCaption(button->text()));
+    }
     return found;
 }
 

@@ -16,14 +16,15 @@ protected:
     /// On the sample office with a module of the tour's own, as `{.module = installHarbours}`.
     explicit Tour(OfficeOptions options);
 
-    /// Saves the screen, and each of its pages, as `screens/<edition>-<name>[-<page>...].png`.
+    /// Saves the screen, and each of its pages, as `screens/<edition>-<name>[-<page>...].png`. Fails on a command
+    /// button in sight without a key in its tooltip, or with a key that another of the screen takes.
     void visit(const Screen& screen, const QString& name);
     /// A folder of the tour's output: "screens", "forms".
     static QString outputFolder(const QString& name);
 
     Office office;
-    /// Every button of a command bar in sight takes a key of its own, which its tooltip shows.
-    bool checksCommandKeys = false;
+    /// The toolbars and buttons of the older forms have no keys of their own yet.
+    bool checksCommandKeys = true;
 
 private:
     void visitPages(const Screen& screen, QWidget& container, const QString& name);

@@ -34,16 +34,22 @@ DocumentView::DocumentView()
     m_bar->addStretch();
 
     const auto turn = [this](int pages) { return [=, this] { m_area->goToPage(m_area->currentPage() + pages); }; };
-    m_backwards = {addTool("cmdfirstpage", "Prva stranica (Home)", "first", [this] { m_area->goToPage(0); }),
+    m_backwards = {addTool(
+                       "cmdfirstpage", "Prva stranica (Home)", "first", [this] { m_area->goToPage(0); },
+                       QKeyCombination(Qt::Key_Home)),
                    addTool("cmdprevpage", "Prethodna stranica", "previous", turn(-1))};
     m_position->setObjectName("lblpage");
     m_bar->addWidget(m_position);
     m_forwards = {addTool("cmdnextpage", "Sljedeća stranica", "next", turn(1)),
-                  addTool("cmdlastpage", "Zadnja stranica (End)", "last", [this] { m_area->goToPage(pageCount()); })};
+                  addTool(
+                      "cmdlastpage", "Zadnja stranica (End)", "last", [this] { m_area->goToPage(pageCount()); },
+                      QKeyCombination(Qt::Key_End))};
     m_bar->addSpacing(16);
-    m_needPages << addTool("cmdzoomout", "Umanji (-)", "zoom-out", [this] { m_area->zoomBySteps(-1); });
+    m_needPages << addTool(
+        "cmdzoomout", "Umanji (-)", "zoom-out", [this] { m_area->zoomBySteps(-1); }, QKeyCombination(Qt::Key_Minus));
     addZoomList();
-    m_needPages << addTool("cmdzoomin", "Uvećaj (+)", "zoom-in", [this] { m_area->zoomBySteps(1); });
+    m_needPages << addTool(
+        "cmdzoomin", "Uvećaj (+)", "zoom-in", [this] { m_area->zoomBySteps(1); }, QKeyCombination(Qt::Key_Plus));
     m_bar->addStretch();
     m_bar->setContentsMargins(4, 4, 4, 4);
     m_bar->setSpacing(4);
@@ -58,20 +64,23 @@ DocumentView::DocumentView()
     showState();
 }
 
-void DocumentView::addButton(const QString& name, const QString& caption, const QString& iconName,
-                             std::function<void()> action, const QString& toolTip) {
+Button& DocumentView::addButton(const QString& name, const QString& caption, const QString& iconName,
+                                std::function<void()> action, const QString& toolTip) {
     auto* button = new BarButton(name, caption, std::move(action));
     button->setIcon(icon(iconName));
     button->setToolTip(toolTip.isEmpty() ? caption : toolTip);
     if (const auto key = commandKey(name))
         button->setKey(*key);
     m_bar->addWidget(button);
+    return *button;
 }
 
 QWidget* DocumentView::addTool(const QString& name, const QString& tip, const QString& iconName,
-                               std::function<void()> action) {
-    addButton(name, {}, iconName, std::move(action), tip);
-    return m_bar->itemAt(m_bar->count() - 1)->widget();
+                               std::function<void()> action, std::optional<QKeyCombination> pagesKey) {
+    Button& button = addButton(name, {}, iconName, std::move(action), tip);
+    if (pagesKey)
+        button.showKey(*pagesKey);
+    return &button;
 }
 
 void DocumentView::addZoomList() {

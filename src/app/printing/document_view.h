@@ -13,6 +13,8 @@ class QLabel;
 
 namespace vestar {
 
+class Button;
+
 class PageArea;
 
 /// Shows a report or a PDF document, under a bar for printing, saving, paging and zooming. It can stand in any view.
@@ -39,13 +41,15 @@ public:
     void askAndPrint();
 
     /// Adds a button at the right end of the bar. Its tool tip is the caption unless one is given.
-    void addButton(const QString& name, const QString& caption, const QString& iconName, std::function<void()> action,
-                   const QString& toolTip = {});
+    Button& addButton(const QString& name, const QString& caption, const QString& iconName,
+                      std::function<void()> action, const QString& toolTip = {});
 
     QSize sizeHint() const override { return {860, 640}; }
 
 private:
-    QWidget* addTool(const QString& name, const QString& tip, const QString& iconName, std::function<void()> action);
+    /// A button of the pages; the key is one that the pages take themselves while they have the focus.
+    QWidget* addTool(const QString& name, const QString& tip, const QString& iconName, std::function<void()> action,
+                     std::optional<QKeyCombination> pagesKey = {});
     void addZoomList();
     void askAndSave();
     void showState();

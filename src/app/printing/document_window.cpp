@@ -1,6 +1,7 @@
 #include "app/printing/document_window.h"
 
 #include "app/printing/document_view.h"
+#include "controls/commands/button.h"
 #include "framework/tree/task.h"
 #include "platform/environment/prompts.h"
 #include "platform/report/paper/printers.h"
@@ -21,7 +22,7 @@ void showDocument(std::shared_ptr<const Pages> pages, const QString& caption, co
     view->printerName = printerName;
     view->documentNumber = documentNumber;
     view->setPages(std::move(pages));
-    view->addButton("cmdclose", "Zatvori", "close", [&] { window.reject(); });
+    view->addButton("cmdclose", "Zatvori", "close", [&] { window.reject(); }).showKey(QKeyCombination(Qt::Key_Escape));
 
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins({});

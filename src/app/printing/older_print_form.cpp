@@ -49,6 +49,8 @@ OlderPrintForm::OlderPrintForm() {
         if (m_settings.closesAfterPrint)
             exitForm();
     });
+    print->showKey(Qt::CTRL | Qt::Key_P);
+    onKey(Qt::CTRL | Qt::Key_P, [print] { print->click(); });
     auto* view = new Container("printman");
     view->setContent(Column{grid, preview, Row{print, taskButton(OlderTask::Exit)}});
     setView(view);

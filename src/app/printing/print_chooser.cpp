@@ -19,6 +19,8 @@ struct ChooserView : Container {
                           GridColumn(printman_obr.naziv).titled("Naziv dokumenta ").wide(50),
                           GridColumn::editable(printman_obr.copies).titled("Prim. ")});
         print.setIcon(icon("print"));
+        // The chooser takes Ctrl+P itself, beside the access keys of both.
+        print.showKey(Qt::CTRL | Qt::Key_P);
         preview.setIcon(icon("preview"));
         forms.setMinimumWidth(480);
         arrange(*this, Column{forms, Row{Stretch{}, print, preview}}, {10, 10, 10, 10});

@@ -15,6 +15,8 @@ Button::Button(const QString& name, const QString& caption, std::function<void()
     setObjectName(name);
     setAutoDefault(false);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (key())
+        showKeyInToolTip();
     connect(this, &QPushButton::clicked, this, [this] {
         try {
             // A copy, since the action may end the button.
@@ -30,8 +32,11 @@ Button::Button(const QString& name, const QString& caption, std::function<void()
 void Button::parseParam(const Record& parameters) {
     const Record given = withTemplateApplied(parameters);
     m_parameters.merge(given);
-    if (given.has("Caption"))
+    if (given.has("Caption")) {
         setText(given.at("Caption").text());
+        if (key())
+            showKeyInToolTip();
+    }
     if (given.has("ToolTipText"))
         setToolTip(given.at("ToolTipText").text());
     if (given.has("Enabled"))
@@ -41,15 +46,27 @@ void Button::parseParam(const Record& parameters) {
 }
 
 void Button::setKey(QKeyCombination key) {
-    m_key = key;
+    showKey(key);
     // Qt passes a key over while the button is hidden or disabled, so a panel behind another takes none.
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     connect(shortcut, &QShortcut::activated, this, &QPushButton::click);
+}
+
+void Button::showKey(QKeyCombination key) {
+    m_key = key;
     showKeyInToolTip();
 }
 
+std::optional<QKeyCombination> Button::key() const {
+    if (m_key)
+        return m_key;
+    // Qt presses the button by its mnemonic itself.
+    const QKeySequence mnemonic = QKeySequence::mnemonic(text());
+    return mnemonic.isEmpty() ? std::nullopt : std::optional(mnemonic[0]);
+}
+
 void Button::showKeyInToolTip() {
-    const QString keyText = QKeySequence(*m_key).toString(QKeySequence::NativeText);
+    const QString keyText = QKeySequence(*key()).toString(QKeySequence::NativeText);
     QString tip = toolTip();
     if (tip.isEmpty() && !text().isEmpty())
         tip = QString(text()).remove('&');
@@ -59,7 +76,7 @@ void Button::showKeyInToolTip() {
 }
 
 bool Button::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTipChange && m_key)
+    if (event->type() == QEvent::ToolTipChange && key())
         showKeyInToolTip();
     return QPushButton::event(event);
 }

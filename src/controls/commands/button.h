@@ -24,7 +24,10 @@ public:
 
     /// Presses the button from anywhere in its window while it is shown and enabled, and is added to its tooltip.
     void setKey(QKeyCombination key);
-    std::optional<QKeyCombination> key() const { return m_key; }
+    /// A key that its window already gives the button's work, as a dialog's Esc: only added to its tooltip.
+    void showKey(QKeyCombination key);
+    /// The key set, else Alt and the letter that the caption marks with '&'.
+    std::optional<QKeyCombination> key() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -30,6 +30,8 @@ Button& DialogForm::addButton(const QString& name, const QString& caption, std::
 Button& DialogForm::addAcceptButton(const QString& caption, const QString& name) {
     Button& button = addButton(name, caption, [this] { accept(); });
     button.setDefault(true);
+    // Enter in a field moves on to the next one, so the form is accepted from anywhere by Ctrl+Enter.
+    button.setKey(Qt::CTRL | Qt::Key_Return);
     return button;
 }
 
@@ -37,6 +39,7 @@ Button& DialogForm::addCancelButton(const QString& caption, const QString& name)
     Button& button = addButton(name, caption, [this] { reject(); });
     // Giving up must not first complain about the field that is left.
     button.setFocusPolicy(Qt::TabFocus);
+    button.showKey(QKeyCombination(Qt::Key_Escape));
     return button;
 }
 

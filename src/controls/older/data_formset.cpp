@@ -98,9 +98,10 @@ void DataFormset::setForms(Container* fields, Options options) {
     auto* grid = new OlderGrid(main);
     m_grid = grid;
     auto* browse = new Container("frmbrowse");
+    auto* remove = new Button("cmddelete", "Obriši", [this] { execTask("DELETE"); });
+    remove->showKey(Qt::CTRL | Qt::Key_B);
     browse->setContent(Column{grid, new RecordNavigator,
-                              Row{taskButton(OlderTask::New), taskButton(OlderTask::Edit),
-                                  new Button("cmddelete", "Obriši", [this] { execTask("DELETE"); }),
+                              Row{taskButton(OlderTask::New), taskButton(OlderTask::Edit), remove,
                                   taskButton(OlderTask::RetResult), taskButton(OlderTask::Exit)}});
     auto* data = new Container("frmdata");
     data->setContent(Column{fields, Row{taskButton(OlderTask::Save), taskButton(OlderTask::Undo)}});

@@ -16,17 +16,21 @@ struct TaskButtonRow {
     const char* name;
     const char* caption;
     const char* task;
+    /// The key by which the forms send the same task themselves; without one, the caption's access key.
+    std::optional<QKeyCombination> key;
     Locks locks = Locks::Itself;
     const char* toolTip = "";
 };
 
 constexpr TaskButtonRow taskButtons[] = {
-    {OlderTask::New, "cmdnew", "Novi", "NEW"},
-    {OlderTask::Edit, "cmdedit", "Izmjena", "EDIT", Locks::Form},
-    {OlderTask::Save, "cmdsave", "&Spremi", "SAVE"},
-    {OlderTask::Undo, "cmdundo", "&Vrati", "REVERT"},
-    {OlderTask::RetResult, "cmdretresult", "Vrati rezultat", "RETRESULT"},
-    {OlderTask::Exit, "cmdexit", "Izlaz", "EXIT", Locks::Nothing, "Zatvori aktivnu Formu"},
+    {OlderTask::New, "cmdnew", "Novi", "NEW", Qt::CTRL | Qt::Key_N},
+    {OlderTask::Edit, "cmdedit", "Izmjena", "EDIT", Qt::CTRL | Qt::Key_I, Locks::Form},
+    {OlderTask::Save, "cmdsave", "&Spremi", "SAVE", Qt::CTRL | Qt::Key_W},
+    // Esc reverts too, but leaves a form beside it: the access key is the undo's own.
+    {OlderTask::Undo, "cmdundo", "&Vrati", "REVERT", std::nullopt},
+    {OlderTask::RetResult, "cmdretresult", "Vrati rezultat", "RETRESULT", QKeyCombination(Qt::Key_Return)},
+    {OlderTask::Exit, "cmdexit", "Izlaz", "EXIT", QKeyCombination(Qt::Key_Escape), Locks::Nothing,
+     "Zatvori aktivnu Formu"},
 };
 
 /// The action may end the widget.
@@ -70,6 +74,8 @@ Button* taskButton(OlderTask task) {
             : OlderButton(
                   row.name, row.caption, [this, &row] { execTask(row.task); }, row.locks) {
             setToolTip(row.toolTip);
+            if (row.key)
+                showKey(*row.key);
         }
     };
     return new Sender(row);

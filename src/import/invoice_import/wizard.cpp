@@ -1,5 +1,6 @@
 #include "import/invoice_import/wizard.h"
 
+#include "app/commands/command_bar.h"
 #include "app/factory/standard_factory.h"
 #include "controls/commands/button.h"
 #include "controls/containers/dialog_form.h"
@@ -21,8 +22,8 @@ namespace {
 
 constexpr char failed[] = "Učitavanje nije uspjelo";
 
-Button* sending(const QString& name, const QString& caption, const QString& task, Node& view) {
-    return new Button(name, caption, [&view, task] { view.execTask(task); });
+Button* sending(const QString& name, const QString& caption, const QString& task) {
+    return commandButton(Command::captioned(name, caption).sending(task));
 }
 
 /// The rows of a file as they were read, in a window of their own; the import goes on once it is closed.
@@ -58,16 +59,15 @@ InvoiceImportView::InvoiceImportView()
                   {.caption = "Datoteka", .name = "ctldatafile", .width = 50}),
       ctlcodelinkedto(ColumnSpec{"goodscodesource", ColumnType::Text, 1}, {"", {"Dobavljač", "S"}, {"Katalog", "C"}},
                       {.caption = "Izvor šifra artikala :", .name = "ctlcodelinkedto"}) {
-    pgframe1.addPages({Page{"pgfilecho", "", "Odaberite način učitavanja računa",
-                            Form{ctldataformat, Row{ctldatafile, sending("cmdchoose", "Odabir", "CHOOSEFILE", *this)},
-                                 ctlcodelinkedto},
-                            Stretch{},
-                            Row{Stretch{}, sending("cmdnext", "Nastavi", "GOFINISH", *this),
-                                sending("cmdcancel", "ODUSTANI", "CANCEL", *this)}},
-                       Page{"pgfinish", "", "Odaberite \"Učitaj račune\" za početak učitavanja", Stretch{},
-                            Row{Stretch{}, sending("cmdimport", "Učitaj račune", "IMPORT", *this),
-                                sending("cmdprev", "Prethodno", "GETIMPORTDATASOURCE", *this),
-                                sending("cmdcancel2", "ODUSTANI", "CANCEL", *this)}}});
+    pgframe1.addPages(
+        {Page{"pgfilecho", "", "Odaberite način učitavanja računa",
+              Form{ctldataformat, Row{ctldatafile, sending("cmdchoose", "Odabir", "CHOOSEFILE")}, ctlcodelinkedto},
+              Stretch{},
+              Row{Stretch{}, sending("cmdnext", "Nastavi", "GOFINISH"), sending("cmdcancel", "ODUSTANI", "CANCEL")}},
+         Page{"pgfinish", "", "Odaberite \"Učitaj račune\" za početak učitavanja", Stretch{},
+              Row{Stretch{}, sending("cmdimport", "Učitaj račune", "IMPORT"),
+                  sending("cmdprev", "Prethodno", "GETIMPORTDATASOURCE"),
+                  sending("cmdcancel2", "ODUSTANI", "CANCEL")}}});
     pgframe1.tabBar()->hide();
     setContent(Column{pgframe1});
 }

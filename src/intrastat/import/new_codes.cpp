@@ -1,5 +1,6 @@
 #include "intrastat/import/new_codes.h"
 
+#include "app/commands/command.h"
 #include "controls/commands/button.h"
 #include "controls/containers/container.h"
 #include "controls/containers/layout.h"
@@ -39,6 +40,8 @@ public:
             save(cursor(m_list));
         });
         saving->setToolTip("Snimi (Ctrl + S )");
+        for (Button* button : {exporting, saving})
+            button->setKey(*commandKey(button->objectName()));
         view->setContent(Column{grid, Row{Stretch{}, exporting, saving}});
         setView(view);
         window().resize(900, 420);

@@ -132,21 +132,25 @@ void findInGrid(Grid& grid) {
     column->addWidget(fromCurrent);
     dialog.setContent(body);
 
-    dialog.addButton("cmdfind", "Traži", [&] {
-        int from = cursor->position() + 1;
-        if (fromStart->isChecked() || !cursor->hasRow()) {
-            fromCurrent->setChecked(true);
-            from = 0;
-        }
-        const QString wanted = value->text().trimmed();
-        const bool found = cursor->locate(
-            [&](const Record& row) { return searchText(row.value(field)).trimmed().startsWith(wanted); }, from);
-        if (!found)
-            return;
-        grid.setFocus();
-        value->setFocus();
-        grid.refreshNode();
-    });
+    dialog
+        .addButton("cmdfind", "Traži",
+                   [&] {
+                       int from = cursor->position() + 1;
+                       if (fromStart->isChecked() || !cursor->hasRow()) {
+                           fromCurrent->setChecked(true);
+                           from = 0;
+                       }
+                       const QString wanted = value->text().trimmed();
+                       const bool found = cursor->locate(
+                           [&](const Record& row) { return searchText(row.value(field)).trimmed().startsWith(wanted); },
+                           from);
+                       if (!found)
+                           return;
+                       grid.setFocus();
+                       value->setFocus();
+                       grid.refreshNode();
+                   })
+        .setKey(Qt::CTRL | Qt::Key_F);
     dialog.addCancelButton("Odustajem");
     dialog.run();
 }

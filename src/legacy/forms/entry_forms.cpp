@@ -201,6 +201,7 @@ SaveBar::SaveBar(EditedTable table, const LegacyUser* user, const QString& name)
         if (odustajem)
             odustajem();
     };
+    m_save->setKey(Qt::CTRL | Qt::Key_Return);
     m_cancel->setKey(QKeyCombination(Qt::Key_Escape));
     setContent(Row{Stretch{}, m_save, m_cancel});
 }

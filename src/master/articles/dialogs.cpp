@@ -1,5 +1,6 @@
 #include "master/articles/dialogs.h"
 
+#include "app/commands/command.h"
 #include "controls/containers/dialog_form.h"
 #include "controls/controls.h"
 #include "controls/fields/option_field.h"
@@ -89,6 +90,7 @@ std::optional<ImportChoice> askImportChoice(const ImportChoice& start) {
                       if (!chosen.isEmpty())
                           path.assign(chosen);
                   }};
+    browse.setKey(*commandKey(browse.objectName()));
     if (!dialog.ask({owners.supplier, owners.catalogue, dialog.format, Row{path, browse}}))
         return std::nullopt;
     return ImportChoice{ImportMode(dialog.mode.value().integer()), owners.supplier.value().text(),

@@ -1,5 +1,6 @@
 #include "master/office/login_form.h"
 
+#include "controls/commands/button.h"
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "framework/look/icons.h"
@@ -124,7 +125,8 @@ private:
     }
 
     QPushButton* addButton(QBoxLayout& row, const char* caption, void (QDialog::*action)()) {
-        auto* button = new QPushButton(caption);
+        auto* button = new Button({}, caption);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         button->setMinimumHeight(30);
         connect(button, &QPushButton::clicked, this, action);
         row.addWidget(button);

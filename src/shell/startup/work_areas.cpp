@@ -1,5 +1,6 @@
 #include "shell/startup/work_areas.h"
 
+#include "controls/commands/button.h"
 #include "framework/look/icons.h"
 #include "framework/look/row_look.h"
 #include "platform/cursor/cursor_xml.h"
@@ -100,7 +101,10 @@ std::optional<WorkArea> chooseWorkArea(const QList<WorkArea>& offered, QWidget* 
     QObject::connect(list, &QListWidget::itemDoubleClicked, &form, &QDialog::accept);
 
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton("&OK", QDialogButtonBox::AcceptRole)->setDefault(true);
+    // A button of the program's own, which shows its access key in its tooltip.
+    auto* ok = new Button({}, "&OK");
+    ok->setDefault(true);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &form, &QDialog::accept);
 
     auto* column = new QVBoxLayout(&form);

@@ -39,5 +39,22 @@ TEST_F(Single, AReceiptAndADispatchAreSavedWithTheirConsignmentAndKeepAChangedCh
     EXPECT_EQ(headers().size(), 2);
 }
 
+TEST_F(Single, EscInAMultiLineFieldOfAChangedConsignmentAsksBeforeTheChangesAreLost) {
+    const Screen list = office.open("Pojedinačne pošiljke - prijem");
+    const Screen editor = list.press("cmdnew").fill("inosped_id", partner).page("Pošiljke");
+    editor.fill("id_uvoz", importer).fill("brkoleta", "5").fill("brutto", "120").press("cmdsave");
+    editor.page("Podaci o robi");
+    for (const char* field : {"opirobe", "opikoleta", "signo", "napomena", "popr_dok"}) {
+        SCOPED_TRACE(field);
+        // Enter makes a new line there, and Esc still leaves the editor only after the question.
+        editor.type(field, "Stolice").key("Return").type("i stolovi");
+        script().answer("Promjene neće biti snimljene!", "Odustani");
+        editor.key("Esc");
+        ASSERT_TRUE(editor.isOpen());
+        EXPECT_EQ(editor.text(field), "Stolice\ni stolovi");
+        editor.press("cmdrevert");
+    }
+}
+
 } // namespace
 } // namespace vestar

@@ -1,5 +1,6 @@
 #include "support/driver/controls.h"
 
+#include "controls/commands/button.h"
 #include "controls/fields/field.h"
 
 #include <QAbstractSpinBox>
@@ -113,6 +114,13 @@ QString plainCaption(QString caption) {
 
 bool sameCaption(const QString& a, const QString& b) {
     return !a.isEmpty() && plainCaption(a).compare(plainCaption(b), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<QKeyCombination> buttonKey(const QAbstractButton& button) {
+    if (const auto* own = dynamic_cast<const Button*>(&button))
+        return own->key();
+    const QKeySequence mnemonic = QKeySequence::mnemonic(button.text());
+    return mnemonic.isEmpty() ? std::nullopt : std::optional(mnemonic[0]);
 }
 
 QTabWidget* frameOf(const QWidget& page) {

@@ -3,6 +3,10 @@
 #include <QModelIndexList>
 #include <QWidget>
 
+#include <optional>
+
+class QAbstractButton;
+
 class QAbstractItemModel;
 class QTableView;
 class QTabWidget;
@@ -13,6 +17,8 @@ namespace vestar::driver {
 /// Without the access key's "&", the blanks around it and a closing ":".
 QString plainCaption(QString caption);
 bool sameCaption(const QString& a, const QString& b);
+/// The key that presses a push button from its window: the one it was given, else its access key.
+std::optional<QKeyCombination> buttonKey(const QAbstractButton& button);
 
 /// Not hidden, though perhaps on a page that is not in front.
 bool isReachable(const QWidget& control, const QWidget& root);
