@@ -392,7 +392,7 @@ TEST_F(BrowserGrids, NestedGroupsOpenAndCloseByButtonMouseAndKeys) {
     EXPECT_EQ(groupBy("kupac"), "Ne grupiraj po : Kupac");
     EXPECT_EQ(grid.grouping(), QStringList{"placen"});
     for (const auto& [button, tip] :
-         {std::pair{"BskcomExpand", "Raširi sve grupe"}, {"BskcomNoexpand", "Skupi sve grupe"}})
+         {std::pair{"BskcomExpand", "Raširi sve grupe (Alt++)"}, {"BskcomNoexpand", "Skupi sve grupe (Alt+-)"}})
         EXPECT_EQ(Screen(&screen).control(button).toolTip(), tip);
 }
 
