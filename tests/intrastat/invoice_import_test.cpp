@@ -310,6 +310,8 @@ TEST_F(InvoiceImport, ARetailersReceiptsBecomeInvoicesAndCorrectionsOnceForTheCh
     EXPECT_EQ(documents.column("Broj rn."), QStringList({"UR-100", "UR-100", "UR-200"}));
     EXPECT_EQ(documents.column("Vrsta"), QStringList({"R", "K", "R"}));
 
+    EXPECT_TRUE(wizard.control("pginvcho/cmdnewissuers").toolTip().startsWith("Novi dobavljači"));
+    EXPECT_TRUE(wizard.control("pginvcho/cmdnewarticles").toolTip().startsWith("Novi artikli"));
     // A supplier code on a later line of a document is listed too, and saving twice stores it once.
     const Screen partners = wizard.press("pginvcho/cmdnewissuers");
     EXPECT_EQ(partners.within("grid1").column("Šifra (obveznik)"), QStringList({"S2"}));

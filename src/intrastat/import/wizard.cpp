@@ -91,9 +91,11 @@ SourceInvoiceImportView::SourceInvoiceImportView()
               Row{Stretch{}, commandButton(Command::captioned("Cmdnext1", "Nastavi").sending("NEXT")),
                   commandButton(Command::captioned("Cmdcancel1", "ODUSTANI").sending("CANCEL"))}},
          Page{"pginvcho", "", "Odaberite račun koji želite učitati", receipts,
-              Row{commandButton(Command::captioned("cmdnewissuers", "Dobav.").sending("SHOWNEWB2BPARTNERS")),
-                  commandButton(Command::captioned("cmdnewarticles", "Artikli").sending("SHOWNEWARTICLES")), Stretch{},
-                  commandButton(Command::captioned("Cmdnext1", "Učitaj račun").sending("IMPORT")),
+              Row{commandButton(
+                      Command::captioned("cmdnewissuers", "Dobav.", "Novi dobavljači").sending("SHOWNEWB2BPARTNERS")),
+                  commandButton(
+                      Command::captioned("cmdnewarticles", "Artikli", "Novi artikli").sending("SHOWNEWARTICLES")),
+                  Stretch{}, commandButton(Command::captioned("Cmdnext1", "Učitaj račun").sending("IMPORT")),
                   commandButton(Command::captioned("Odaberi", "Prethodno").sending("GETIMPORTDATASOURCE")),
                   commandButton(Command::captioned("Cmdcancel1", "ODUSTANI").sending("CANCEL"))}},
          Page{"pgitemcho", "", "Stavke računa koje se učitavaju", lines,
