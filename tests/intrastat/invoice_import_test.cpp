@@ -1,3 +1,4 @@
+#include "controls/fields/text_field.h"
 #include "data/database/db.h"
 #include "framework/component/component.h"
 #include "framework/controller/controller.h"
@@ -272,6 +273,26 @@ QList<Value> receipt(const QString& article, const QString& supplier, Decimal qu
 
 Value dayNumber(const QDate& day) {
     return Value(Decimal(QDate(1900, 1, 1).daysTo(day)));
+}
+
+TEST_F(InvoiceImport, TheCustomerIsAPartyOfTheRegisterWhoseTypeFreesOrLocksItsFields) {
+    const Screen wizard = list().press("cmdimport");
+    EXPECT_EQ(wizard.entries("customertype"), QStringList({"Domaći", "Strani", "Razni", "Sl. unos"}));
+    EXPECT_FALSE(wizard.shows("customerid"));
+
+    wizard.fill({{"customertype", "Domaći"}, {"customername", "Alatnica Brezje d.o.o."}});
+    EXPECT_EQ(wizard.text("customerstrandnum"), "Obrtnička 9");
+    EXPECT_EQ(wizard.text("customercity"), "Čakovec");
+    EXPECT_EQ(wizard.text("customerctycode"), "HR");
+    EXPECT_EQ(wizard.text("customertin"), "HR26613186096");
+    EXPECT_FALSE(wizard.enabled("customercity")) << "a partner of the register is not retyped";
+    EXPECT_EQ(wizard.control<TextField>("customerid").value(), "Alatnica_Brezje_d.o.o.");
+
+    wizard.choose("customertype", "Razni");
+    EXPECT_EQ(wizard.text("customername"), "");
+    EXPECT_EQ(wizard.text("customertin"), "");
+    EXPECT_FALSE(wizard.enabled("customername"));
+    EXPECT_EQ(wizard.control<TextField>("customerid").value(), "Alatnica_Brezje_d.o.o.") << "the id stays";
 }
 
 TEST_F(InvoiceImport, ARetailersReceiptsBecomeInvoicesAndCorrectionsOnceForTheChosenCustomer) {

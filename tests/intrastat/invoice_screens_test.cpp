@@ -183,6 +183,17 @@ TEST_F(InvoiceScreens, TheTransportNameComesFromItsCodeAndCanBeRetyped) {
     EXPECT_EQ(stored("T-1")[instinvhead.transmeanname], "Kamion s prikolicom");
 }
 
+TEST_F(InvoiceScreens, TheKindOfTransactionIsLookedUpAndItsDescriptionFollowsTheCode) {
+    const Screen editor = list().press("cmdnew");
+    EXPECT_FALSE(editor.enabled("transactdesc")) << "the description is the code list's";
+    const Screen kinds = editor.type("transactcode", "").key("F5");
+    EXPECT_THAT(kinds.column("Šifra"), testing::Contains("11"));
+    kinds.select("Šifra", "11").key("Return");
+    EXPECT_EQ(editor.text("transactcode"), "11");
+    EXPECT_EQ(editor.text("transactdesc"), "Kupnja ili prodaja");
+    EXPECT_EQ(editor.fill("transactcode", "").text("transactdesc"), "");
+}
+
 TEST_F(InvoiceScreens, ACopyHasAllLinesButNoNumberAndStartsUnlockedWithItsOwnCreator) {
     updateRows(db(), instinvhead, {{instinvhead.docislocked, true}, {instinvhead.crusr, "9"}},
                equals(instinvhead.docrefnum, "R-1183/26"));

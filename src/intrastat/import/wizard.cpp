@@ -81,13 +81,10 @@ SourceInvoiceImportView::SourceInvoiceImportView()
                       {.caption = "Izvor šifra artikala :"}),
       ctlcatalogue(ColumnSpec{"catalogue", ColumnType::Text, 10}, catalogues(), {.caption = "Katalog:"}) {
     Button* choose = commandButton(Command::captioned("cmdchoose", "Odabir").sending("CHOOSEFILE"));
-    customerName.fills(customerId, "skr_naziv");
     receipts.setColumns(receiptColumns());
     pgframe1.addPages(
         {Page{"pgfilecho", "", "Odaberite način učitavanja računa",
-              Form{ctldataformat, Row{ctldatafile, choose}, ctlcodelinkedto, Row{customerName, customerId},
-                   ctlcatalogue},
-              Stretch{},
+              Form{ctldataformat, Row{ctldatafile, choose}, ctlcodelinkedto, customer, ctlcatalogue}, Stretch{},
               Row{Stretch{}, commandButton(Command::captioned("Cmdnext1", "Nastavi").sending("NEXT")),
                   commandButton(Command::captioned("Cmdcancel1", "ODUSTANI").sending("CANCEL"))}},
          Page{"pginvcho", "", "Odaberite račun koji želite učitati", receipts,
@@ -242,7 +239,7 @@ bool SourceInvoiceImportWizard::getInvoices() {
 
 void SourceInvoiceImportWizard::readReceipts() {
     const std::optional<QString> told = attemptTelling(failed, [&] {
-        GoodsReceiptImport receipts(form().customerId.value().text(), form().ctlcatalogue.value().text());
+        GoodsReceiptImport receipts(form().customer.fldId.value().text(), form().ctlcatalogue.value().text());
         receipts.read(form().ctldatafile.value().text());
         Cursor& documents = session()[curimptrold2];
         documents.clear();

@@ -8,15 +8,14 @@
 #include "controls/grid/grid.h"
 #include "framework/controller/form_controller.h"
 #include "intrastat/import/goods_receipts.h"
-#include "master/partners/tables.h"
+#include "master/partners/trader_block.h"
 
 namespace vestar {
 
-/// Whose goods receipts a retailer's workbook holds.
+/// Whose goods receipts a retailer's workbook holds: a party of the register, whose `skr_naziv` the id keeps.
 struct ReceiptOwner : Layout {
     ReceiptOwner() : Layout("receiptowner") {}
-    Text customername{this, "customername", 35, {.caption = "Kupac/Prodavatelj:", .lookup = partnerLookup}};
-    Text customerid{this, "customerid", 40, {.caption = ""}}; ///< the customer's `skr_naziv`
+    Trader customer{this, "customer", "Kupac", {"PRINCIPAL", "naziv", "SVE_FIRM"}};
 };
 extern const ReceiptOwner receiptOwner;
 
@@ -30,8 +29,8 @@ struct SourceInvoiceImportView : EditorView {
     TextField ctldatafile;
     ComboField ctlcodelinkedto;
     ComboField ctlcatalogue;
-    TextField customerName{receiptOwner.customername};
-    TextField customerId{receiptOwner.customerid, {.readOnly = true}};
+    TraderBlock customer{
+        receiptOwner.customer, {"Kupac/Prodavatelj:", false, nullptr, "Ctltrader1"}, TinRule::EoriOrOib};
     Grid receipts{curimptrold2, {.name = "grid1", .localNavigation = true}};
     Grid lines{{.name = "grid1", .localNavigation = true}}; ///< shows no file's lines yet
 };

@@ -50,16 +50,13 @@ SourceInvoiceLines::SourceInvoiceLines() : ItemFrame(instinvitem, lineOptions())
 SourceInvoiceView::SourceInvoiceView() {
     catalogue.setItems(catalogueChoices());
     destination.fldValue.setToolTip("Obavezan podatak - zemlja odredišta");
-    transactionText.setEditable(true);
     // The code list gives the name, which the operator may still put in other words.
     transport.fldName.setEditable(true);
     const Item document = Form{number, date, place, Row{catalogue}};
-    const Item trade = Form{destination,
-                            dispatch,
-                            Labelled{"Vrsta posla", transaction, transactionText},
-                            Labelled{"Podaci o prijevozu", transport.fldValue, transport.fldName, vehicle},
-                            deliveryTerms,
-                            deliveryPlace};
+    const Item trade =
+        Form{destination,   dispatch,
+             transaction,   Labelled{"Podaci o prijevozu", transport.fldValue, transport.fldName, vehicle},
+             deliveryTerms, deliveryPlace};
     const Item totals = Form{currency,
                              totalValue,
                              totalDiscount,

@@ -55,12 +55,13 @@ struct SourceInvoiceView : EditorView {
         {.caption = "Mjesto prijema / isporuke", .toolTip = "Obavezan podatak - mjesto podnošenja deklaracije"}};
     CountryField destination{instinvhead.ctydestcode, instinvhead.ctydestname, "Zemlja odredišta"};
     CountryField dispatch{instinvhead.ctydispexpcode, instinvhead.ctydispexpname, "Zemlja otpreme"};
-    TextField transaction{instinvhead.transactcode,
-                          {.caption = "Vrsta posla",
-                           .toolTip = "Obavezan podatak - vrsta vanjskotrgovinskog posla",
-                           .mask = "XX",
-                           .format = "!"}};
-    TextField transactionText{instinvhead.transactdesc, {.caption = "", .width = 30}};
+    CodeAndName transaction{
+        "Vrsta posla",
+        instinvhead.transactcode,
+        instinvhead.transactdesc,
+        "opis",
+        {.toolTip = "Obavezan podatak - vrsta vanjskotrgovinskog posla", .mask = "XX", .format = "!"},
+        {.width = 30}};
     CodeAndName transport{
         "vrsta prij. sredstva", instinvhead.transmeancode, instinvhead.transmeanname, "opis", {.mask = "XX"}};
     TextField vehicle{instinvhead.transmeanid, {.caption = "registracija"}};

@@ -31,7 +31,8 @@ struct InstInvHead : Table {
     Text dlvtermdesc{this, "dlvtermdesc", 40, {.caption = "Opis pariteta"}};
     Text dlvplacecode{this, "dlvplacecode", 1, {.caption = "Mjesto isporuke"}}; ///< "1" Croatia, "2" EU, "3" outside
     Text dlvplacename{this, "dlvplacename", 40, {.caption = "Naziv mjesta isporuke"}};
-    Text transactcode{this, "transactcode", 2, {.caption = "Vrsta posla"}};
+    Text transactcode{
+        this, "transactcode", 2, {.caption = "Vrsta posla", .lookup = {"TRANSACTTYPES", "sifra", "DEFAULT"}}};
     Text transactdesc{this, "transactdesc", 80, {.caption = "Opis vrste posla"}};
     Text transmeancode{
         this, "transmeancode", 2, {.caption = "Vrsta prijevoza", .lookup = {"TRANSMODE", "sifra", "DEFAULT"}}};
