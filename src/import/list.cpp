@@ -96,6 +96,7 @@ ImportDeclarationList::ImportDeclarationList()
         return draftImportDeclaration(getObjId(), task.parameter) && reloadWithNotes();
     });
     onTask("CLONE", [this] { return handOver("SELF"); });
+    onTask("G2BMSGTREE", [this] { return showMessageTree(); });
 }
 
 Record ImportDeclarationList::storedHeader() {

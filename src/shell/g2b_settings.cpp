@@ -25,8 +25,11 @@ void set(const QString& key, const QString& value) {
     app().config.addKey(key, value);
 }
 
+/// The name by which customs knows this program, where the office names none of its own.
+const char* const traderAppName = "Spedicija Zuv d.o.o.";
+
 void setTraderAndService(bool test) {
-    set("g2b.TraderAppId", setting("g2b.traderappid"));
+    set("g2b.TraderAppId", setting("g2b.traderappid", traderAppName));
     set("g2b.AppId", transitApplication.appId);
     set("g2b.service.protocol", "HTTPS");
     set("g2b.service.port", setting("g2b.port", "8446"));

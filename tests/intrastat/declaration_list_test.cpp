@@ -14,6 +14,7 @@
 #include "support/test_support.h"
 
 #include <QTableView>
+#include <QTreeWidget>
 
 namespace vestar {
 namespace {
@@ -94,6 +95,13 @@ TEST_F(IntrastatList, ASentFormIsBoldUntilCustomsRegistersItAndThenItCannotBeDel
     list.press("cmdreloadg2b");
     EXPECT_EQ(list.cell("Registracijski broj"), number);
     EXPECT_EQ(look(list), (Look{white, navy, false}));
+    // "G2B" shows the form with the reply under it.
+    list.press("cmdg2bmsgtree");
+    const QTreeWidgetItem& sentForm = *office.window("Prikaz poruka").control<QTreeWidget>("fldtree").topLevelItem(0);
+    EXPECT_TRUE(sentForm.text(0).startsWith("IR001A - ")) << sentForm.text(0).toStdString();
+    ASSERT_EQ(sentForm.childCount(), 1);
+    EXPECT_TRUE(sentForm.child(0)->text(0).startsWith("IR905"));
+    office.window("Prikaz poruka").close();
 
     script().answer("obrisati", "Da");
     script().answer("Evidencijski broj  je dodijeljen", "U redu");

@@ -28,6 +28,16 @@ TEST_F(G2bSettings, HostAndIndicatorFollowTheMode) {
     EXPECT_EQ(key("service.host") + ' ' + key("testindicator"), "test.invalid 1");
 }
 
+TEST_F(G2bSettings, TheProgramsNameAtCustomsHasADefaultThatTheSettingOverrides) {
+    EXPECT_EQ(key("TraderAppId"), "Spedicija Zuv d.o.o.");
+    setG2b();
+    EXPECT_EQ(key("traderappid"), "Spedicija Zuv d.o.o.");
+    setSetting("g2b.traderappid", "Ured Zagreb");
+    setG2b();
+    EXPECT_EQ(key("TRADERAPPID"), "Ured Zagreb");
+    setSetting("g2b.traderappid", "");
+}
+
 TEST_F(G2bSettings, TheCardLibraryIsThatOfTheOperatorsStoreType) {
     writeFile("idprime.so", {});
     setSetting("card.idprimelibrary", "idprime.so");

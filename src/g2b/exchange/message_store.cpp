@@ -12,7 +12,8 @@ namespace {
 Record columnsOf(const Record& row) {
     Record values;
     for (const DeclaredColumn* column : g2bmsg.declaredColumns()) {
-        if (row.has(*column) && !isRecordKey(column->name))
+        // `pcguid` is the office's document that the message belongs to.
+        if (row.has(*column) && (!isRecordKey(column->name) || column == &g2bmsg.pcguid))
             values.set(column->name, column->fit(row.at(column->name)));
     }
     return values;
@@ -24,7 +25,8 @@ QString textOf(const Record& values, const Text& column) {
 
 std::optional<Record> findStored(const Record& values, const Text& id) {
     return select(g2bmsg)
-        .columns({g2bmsg.uq_id, g2bmsg.corid, g2bmsg.docuuid, g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.g2bstatus})
+        .columns({g2bmsg.uq_id, g2bmsg.corid, g2bmsg.docuuid, g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.pcguid,
+                  g2bmsg.g2bstatus})
         .where(equals(id, textOf(values, id)) && equals(g2bmsg.doctype, textOf(values, g2bmsg.doctype)))
         .orderByDescending(g2bmsg.uq_id)
         .first(db());
@@ -58,7 +60,7 @@ Stored write2Db(const Record& row) {
 
     if (const std::optional<Record> stored = findStored(values, id)) {
         Record lacking;
-        for (const Text* column : {&g2bmsg.corid, &g2bmsg.locrefnum, &g2bmsg.movrefnum}) {
+        for (const Text* column : {&g2bmsg.corid, &g2bmsg.locrefnum, &g2bmsg.movrefnum, &g2bmsg.pcguid}) {
             if (const QString text = textOf(values, *column); (*stored)[*column].isEmpty() && !text.isEmpty())
                 lacking.set(*column, text);
         }

@@ -73,6 +73,14 @@ std::optional<LastSent> lastSent(const OutgoingMessage& message) {
                  .orderBy(g2bmsg.uq_id)
                  .rows(db()))
             answers << kindOf(later);
+        std::optional<LastSent::Taken> taken;
+        if (const std::optional<Record> newest =
+                select(g2bmsg)
+                    .columns({g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.crtstamp, g2bmsg.docversion})
+                    .where(own && equals(g2bmsg.accepted, true))
+                    .orderByDescending(g2bmsg.uq_id)
+                    .first(db()))
+            taken = LastSent::Taken{kindOf(*newest), (*newest)[g2bmsg.crtstamp], newest->value(g2bmsg.docversion.name)};
         const LastSent::Stands stands = !answers.isEmpty() ? LastSent::Stands::Answered
                                         : row[g2bmsg.accepted] || !isEmpty(row[g2bmsg.docuuid])
                                             ? LastSent::Stands::Awaited
@@ -82,7 +90,8 @@ std::optional<LastSent> lastSent(const OutgoingMessage& message) {
                         .went = row[g2bmsg.crtstamp],
                         .answers = answers.join(", "),
                         .document = row[g2bmsg.g2bdata],
-                        .content = messageContent(row[g2bmsg.g2bdata])};
+                        .content = messageContent(row[g2bmsg.g2bdata]),
+                        .taken = taken};
     }
     return std::nullopt;
 }
@@ -145,6 +154,14 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
         return {Clearance::Leaves::Nothing};
     if (!last)
         return {};
+    if (const auto& taken = last->taken; next->onlyWhenChanged && taken && !taken->version.isNull() &&
+                                         next->version.integer() == taken->version.integer()) {
+        tell(QString("%1 ima dokument takav kakav je: nije mijenjan ni snimljen otkad je %2 zaprimila poruku %3 "
+                     "poslanu %4.\nIzmjena nije poslana; izmijenite i snimite dokument ako nešto treba izmijeniti.")
+                 .arg(road.service, road.service.toLower(), taken->kind, when(taken->went)),
+             Question::Icon::Information, "G2B");
+        return {Clearance::Leaves::Nothing};
+    }
     const bool sameKind = next->kind.left(5) == last->kind.left(5);
     const bool same = sameKind && next->content == last->content;
     if (last->stands == LastSent::Stands::Awaited && sameKind && (same || !next->againWhenChanged)) {
@@ -184,7 +201,8 @@ OutgoingMessage composeMessage(Model& writer, const MessageChoice& choice, const
                             stored.value("cguid").text(),
                             writer.getObjId(source),
                             stored.value("locrefnum").text().trimmed(),
-                            stored.value("movrefnum").text().trimmed()};
+                            stored.value("movrefnum").text().trimmed(),
+                            stored.value("docversion")};
     Record options{{"format", "G2B"},
                    {"scheme", choice.scheme},
                    {"TraderMsgId", newTraderMsgId()},
@@ -215,7 +233,8 @@ SendOutcome sendG2b(const Composer& compose) {
                 message = compose();
             if (!message)
                 return std::nullopt;
-            return Pending{message->choice.scheme, messageContent(message->document), message->choice.againWhenChanged};
+            return Pending{message->choice.scheme, messageContent(message->document), message->choice.againWhenChanged,
+                           message->choice.onlyWhenChanged, message->version};
         });
     });
     if (!failure.isEmpty()) {

@@ -30,6 +30,8 @@ struct MessageChoice {
     /// While customs has not yet answered its last message, a document changed and saved since may still go as a
     /// message of its own (a fulfilment of conditions, an Intrastat form).
     bool againWhenChanged = false;
+    /// An amendment: it goes only when the document was changed and saved since the last message that customs took.
+    bool onlyWhenChanged = false;
 };
 
 /// An unsigned B2G document, and the office's document that it was made of.
@@ -40,6 +42,7 @@ struct OutgoingMessage {
     Record docObjId; ///< its key
     QString lrn;     ///< the document's; with the MRN, they find its earlier messages
     QString mrn;
+    Value version; ///< the document's `docversion` as it is stored
 
     QString description() const { return choice.prefix + choice.reference.trimmed(); }
 };
@@ -67,6 +70,14 @@ struct LastSent {
     QString answers;  ///< "CC028A, CC029B"
     QString document; ///< as it went
     QString content;  ///< what it said: the same for two makings of one message (see messageContent)
+    /// The newest message of the document that the service took, and the `docversion` of the document it was made
+    /// of; null where its row does not say.
+    struct Taken {
+        QString kind;
+        QDateTime went;
+        Value version;
+    };
+    std::optional<Taken> taken;
 };
 
 /// A message that a document now needs.
@@ -74,6 +85,8 @@ struct Pending {
     QString kind;
     QString content;
     bool againWhenChanged = false;
+    bool onlyWhenChanged = false;
+    Value version; ///< of the document that it is made of
 };
 
 /// How one service knows the messages of a document.
@@ -102,6 +115,9 @@ struct Clearance {
 ///   operator is told when it went and that the answer is awaited;
 /// - it may have left without a confirmation: the answers are fetched first; with still none, only when the operator
 ///   says that the service never got it does the same message go again, as it went.
+/// An amendment goes only when the document was changed and saved since the last message that the service took (the
+/// `docversion` stored with that message is not the document's now); else the operator is told that the service
+/// has the document as it is.
 /// Throws Error when the stored messages or the answers cannot be read.
 Clearance clearToSend(const MessageRoad& road, const std::function<std::optional<Pending>()>& pending);
 

@@ -23,6 +23,10 @@ bool CustomsList::fetchInboxAndReload() {
     return reloadWithNotes() && fetched;
 }
 
+bool CustomsList::showMessageTree() {
+    return !cursor().hasRow() || showG2bMessageTree(*this, cursor().row().value("cguid").text());
+}
+
 bool CustomsList::fetchReplies(const QStringList& kinds, const QString& appId) {
     return fetchG2bReplies(docUuidsOf(cursor(g2bmsg), kinds), appId);
 }

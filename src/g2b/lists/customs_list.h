@@ -12,7 +12,7 @@ namespace vestar {
 /// |---|---|
 /// | RELOADG2B | fetches the application's inbox and reads the list again |
 /// | G2BMSGTREERELOAD (Ctrl+R) | fetches every reply to the document's sent messages; the list stays as it is |
-/// | G2BMSGTREE | the same in the configured application |
+/// | G2BMSGTREE | the same in the configured application; the import and Intrastat lists show "Prikaz poruka" instead |
 /// | G2BMSGSHOW | shows the current message; an unloading permission is offered for printing |
 class CustomsList : public BrowserController {
 public:
@@ -24,6 +24,9 @@ protected:
     bool fetchInboxAndReload();
     /// G2BMSGTREERELOAD: asks for the replies to the document's own messages, in its application.
     bool fetchSentReplies() { return fetchReplies(m_sentKinds, m_application.appId); }
+    /// G2BMSGTREE of a list that shows the messages of its current document in "Prikaz poruka", which it keeps until
+    /// the operator closes it. Without a document nothing is shown.
+    bool showMessageTree();
     /// Asks for the replies to the document's messages of these kinds. `appId` may be "".
     bool fetchReplies(const QStringList& kinds, const QString& appId);
     /// Makes the first message that passes the test the current one. False, without a move, when there is none.

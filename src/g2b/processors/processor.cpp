@@ -27,6 +27,31 @@ QString readG2bMsgCode(const QString& docType) {
     return select(g2bmsgcodes).columns({g2bmsgcodes.naziv}).where(equals(g2bmsgcodes.sifra, code)).value(db()).text();
 }
 
+/// The `cguid` of the office's document that a message belongs to, into `pcguid`: a sent one's is its correlation, a
+/// reply's that of the message it answers, else that of the declaration of its MRN. Whatever numbers the rows carry,
+/// the document's list then finds each of its messages.
+void linkToDocument(B2gMessage& message, const ApplicationRules& application, bool sent) {
+    if (!message.row[g2bmsg.pcguid].isEmpty())
+        return;
+    if (sent) {
+        message.row.set(g2bmsg.pcguid, message.row[g2bmsg.corid]);
+        return;
+    }
+    if (const QString answered = message.row[g2bmsg.corid]; !answered.isEmpty()) {
+        message.row.set(g2bmsg.pcguid, select(g2bmsg)
+                                           .columns({g2bmsg.pcguid})
+                                           .where(equals(g2bmsg.docuuid, answered) && !isBlank(g2bmsg.pcguid))
+                                           .orderByDescending(g2bmsg.uq_id)
+                                           .value(db())
+                                           .text());
+    }
+    if (message.row[g2bmsg.pcguid].isEmpty() && !message.mrn().isEmpty() && !application.declarations.isEmpty()) {
+        const Record declaration = dbGetDataByFieldValue(application.declarations, "movrefnum", message.mrn());
+        if (isFound(declaration))
+            message.row.set(g2bmsg.pcguid, declaration.value("cguid").text());
+    }
+}
+
 Stored store(B2gMessage& message) {
     return write2Db(message.row.set(g2bmsg.msgname, readG2bMsgCode(message.row[g2bmsg.doctype])));
 }
@@ -64,6 +89,7 @@ public:
             return storeAside(message);
         message.row.set(g2bmsg.g2bstatus, "ZAPRIMLJEN");
         const bool linked = m_application.linkSentFile && m_application.linkSentFile(message);
+        linkToDocument(message, m_application, true);
 
         const Stored stored = store(message);
         if (stored != Stored::No && linked)
@@ -89,6 +115,7 @@ public:
             return storeAside(message);
         if (kind.link)
             kind.link(message);
+        linkToDocument(message, m_application, false);
 
         const Stored stored = store(message);
         if (stored == Stored::No)
@@ -119,6 +146,7 @@ public:
         message.setIfEmpty(g2bmsg.msgrcp, message.row[g2bmsg.appid]);
         if (!isOwn(message))
             return storeAside(message);
+        linkToDocument(message, m_application, true);
 
         const Stored stored = store(message);
         if (stored != Stored::No && sent.accepted && movesStatusWhenAccepted(message, kind))
@@ -161,6 +189,9 @@ private:
         if (kind.takes == Mrn || kind.takes == Both)
             message.take(g2bmsg.movrefnum, field("movrefnum"));
         message.take(g2bmsg.corid, isFound(document) ? field(kind.correlation) : sent.corId);
+        // What customs now has of the document, against which a later amendment is weighed.
+        if (isFound(document) && document.has("docversion"))
+            message.row.set(g2bmsg.docversion, document.value("docversion").integer());
     }
 
     const ApplicationRules& m_application;

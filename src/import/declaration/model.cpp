@@ -323,12 +323,16 @@ bool ImportDeclarationModel::writeStatus(const Record& parameter) {
         logError(what + " nije upisan jer deklaracija nije pronađena.");
         return false;
     }
-    cursor().set(*column, *status.value);
-    if (!dataSave(aisgdhead)) {
-        logError(what + " nije upisan: " + lastError());
+    // Not a save: what customs writes is no change of the operator's, and leaves the declaration's version, against
+    // which an amendment is weighed and an editor that holds it open saves.
+    try {
+        updateRows(db(), aisgdhead, Record().set(*column, *status.value),
+                   equals(aisgdhead.uq_id, cursor()[aisgdhead.uq_id]));
+    } catch (const Error& error) {
+        logError(what + " nije upisan: " + error.message());
         return false;
     }
-    return true;
+    return dataRead(aisgdhead, getObjId());
 }
 
 void ImportDeclarationModel::addDataPrepare(DataSource& source, Record& row) {

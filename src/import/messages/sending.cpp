@@ -28,7 +28,12 @@ std::optional<MessageChoice> chooseMessage(const Record& head, const Record& par
     if (mrn.isEmpty())
         return MessageChoice{importApplication, "CC415A", "c0415a_", head[aisgdhead.locrefnum]};
     const Value flag = parameter.value("AmendmentTypeFlag", "0");
-    return MessageChoice{importApplication, "CC413A", "c0413a_", mrn, {{"AmendmentTypeFlag", flag}}};
+    return MessageChoice{.application = importApplication,
+                         .scheme = "CC413A",
+                         .prefix = "c0413a_",
+                         .reference = mrn,
+                         .further = {{"AmendmentTypeFlag", flag}},
+                         .onlyWhenChanged = true};
 }
 
 /// The message that the declaration of the key now needs, unless none is to go.

@@ -83,6 +83,7 @@ IntrastatList::IntrastatList() : CustomsList(intrastatApplication, {"IR001"}) {
     onTask("EXPORT_G2B", [this] { return exportForm(); });
     onTask("CLONE", [this] { return handOver("SELF"); });
     onTask("FRMGEN", [this] { return showWizard(); });
+    onTask("G2BMSGTREE", [this] { return showMessageTree(); });
 }
 
 namespace {

@@ -24,7 +24,12 @@ std::optional<MessageChoice> chooseMessage(const Record& head, const Record& par
     if (mrn.isEmpty())
         return MessageChoice{transitApplication, "CC015B", "c0015b_", head[gdhead.locrefnum]};
     const Value flag = parameter.value("AmendmentTypeFlag", "0");
-    return MessageChoice{transitApplication, "CC013B", "c0013b_", mrn, {{"AmendmentTypeFlag", flag}}};
+    return MessageChoice{.application = transitApplication,
+                         .scheme = "CC013B",
+                         .prefix = "c0013b_",
+                         .reference = mrn,
+                         .further = {{"AmendmentTypeFlag", flag}},
+                         .onlyWhenChanged = true};
 }
 
 } // namespace

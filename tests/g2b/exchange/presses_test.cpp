@@ -40,7 +40,8 @@ struct Road {
     std::function<Screen(Office&, Services)> open;
     const char* button;
     const char* kind; ///< what reaches the service
-    /// What the next press sends once customs answered: "" for nothing. Null for a kind that customs never answers.
+    /// The amendment that goes once customs answered and the document was changed and saved: "" for none. Null for a
+    /// kind that customs never answers.
     const char* next;
     /// Changes and saves the document so that it may go again; null where it may not.
     std::function<void(const Screen&)> change = {};
@@ -120,11 +121,28 @@ Screen sanitaryRequest(Office& office, Services services) {
     return office.open("Sanitarni zahtjevi").select("Broj", "0000001");
 }
 
+/// Changes a field of the list's current document in its editor and saves it.
+std::function<void(const Screen&)> edited(const char* field, const char* value) {
+    return [=](const Screen& list) { list.press("cmdedit").fill(field, value).press("cmdsave").close(); };
+}
+
 const Road roads[] = {
-    {"TransitDeclaration", {.rows = Rows::Sample}, transitDeclaration, "cmdexpg2b_cc015", "CC015B", "CC013B"},
+    {"TransitDeclaration",
+     {.rows = Rows::Sample},
+     transitDeclaration,
+     "cmdexpg2b_cc015",
+     "CC015B",
+     "CC013B",
+     edited("declplace", "Sesvete")},
     {"Arrival", {}, arrival, "cmdexpg2b_ie007", "CC007A", ""},
     {"UnloadingRemarks", {}, unloadingRemarks, "Ctrl+G", "CC044A", ""},
-    {"ImportDeclaration", {.rows = Rows::Sample}, importDeclaration, "cmdexpg2b_cc415", "CC415A", "CC413A"},
+    {"ImportDeclaration",
+     {.rows = Rows::Sample},
+     importDeclaration,
+     "cmdexpg2b_cc415",
+     "CC415A",
+     "CC413A",
+     edited("ctlourrefnum", "P-2026/0899")},
     {"Fulfilment",
      {},
      fulfilment,
@@ -203,24 +221,20 @@ TEST_P(Presses, EachPressSendsOneMessageAndTellsItAndTheNextGoesOnFromTheAnswer)
         EXPECT_FALSE(customs.calls.contains("sendDocument"));
     }
 
+    const qsizetype accepted = customs.accepted.size();
     if (road.next && !road.toInspectorate()) {
-        // Answered: the state's next message, or nothing.
+        // Answered, and unchanged since customs took it: nothing goes, not even an amendment now that it has an MRN.
         answer();
-        if (*road.next) {
-            press();
-            EXPECT_EQ(received(), 1);
-            EXPECT_EQ(customs.lastMessage().kind, road.next);
-        } else {
-            script().expectMessage("na nju je stigao odgovor");
-            press();
-            EXPECT_EQ(received(), 1);
-        }
+        script().expectMessage(*road.next ? "Carina ima dokument takav kakav je" : "na nju je stigao odgovor");
+        press();
+        EXPECT_EQ(customs.accepted.size(), accepted);
     }
     if (road.change) {
-        // Changed and saved since, it goes as a message of its own.
+        // Changed and saved since, it goes: as its amendment, or as a message of its own.
         road.change(screen);
         press();
-        EXPECT_EQ(received(), 2);
+        ASSERT_EQ(customs.accepted.size(), accepted + 1);
+        EXPECT_EQ(customs.lastMessage().kind, road.next && *road.next ? road.next : road.kind);
     }
 }
 

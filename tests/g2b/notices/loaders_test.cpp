@@ -2,6 +2,7 @@
 #include "g2b/notices/non_arrival_request.h"
 #include "g2b/notices/unloading_permission.h"
 #include "platform/cursor/cursor_xml.h"
+#include "platform/cursor/data_session.h"
 #include "support/sample_messages.h"
 #include "support/test_support.h"
 
@@ -160,6 +161,28 @@ TEST(Notices, PartiesAreTakenWithoutATypeThatCustomsNeverGave) {
         ASSERT_FALSE(isEmpty(one.row[one.party.name])) << one.party.name.name.toStdString();
         EXPECT_EQ(one.row[one.party.type], "") << one.party.name.name.toStdString();
         EXPECT_EQ(one.row[one.party.id], "") << one.party.name.name.toStdString();
+    }
+}
+
+TEST(Notices, ALongNameStaysWholeInTheRecordAndIsCutToItsFieldInACursor) {
+    const QString name = QString("Prijevoznik i špediter d.o.o. ").repeated(10).trimmed();
+    ASSERT_GE(name.size(), 290);
+    const struct {
+        QString kind;
+        const Layout& layout;
+        const Trader& party;
+        std::function<std::optional<Record>(const QString&)> load;
+    } cases[] = {{"CC140A", gdmrq, gdmrq.principal, loadNonArrivalRequest},
+                 {"CC582A", aesgdmrq, aesgdmrq.exporter, loadNonExitRequest},
+                 {"CC599A", gdextnot, gdextnot.exporter, loadExitResult}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.kind.toStdString());
+        const Record record = one.load(sampleMessage(one.kind, {{"Name", name}})).value();
+        EXPECT_EQ(record[one.party.name], name);
+        DataSession session;
+        Cursor& cursor = session.create(one.layout);
+        cursor.append(record);
+        EXPECT_EQ(cursor[one.party.name], name.left(35).trimmed());
     }
 }
 

@@ -133,6 +133,8 @@ TEST_F(ImportDeclarationData, StatusesAreWrittenByObjectIdAndAFailureReachesTheS
     EXPECT_EQ(saved[aisgdhead.movrefnum], "26HR030007000001A1");
     EXPECT_EQ(saved[aisgdhead.custstatcode], "ACC");
     EXPECT_EQ(saved[aisgdhead.logstatcode], "");
+    // Customs' writes are no change of the operator's.
+    EXPECT_EQ(saved[aisgdhead.docversion], head[aisgdhead.docversion]);
 
     expectLoggedError("nije pronađena");
     EXPECT_FALSE(status("FINSTAT", "inv", {{"uq_id", 99999}}));

@@ -5,12 +5,14 @@
 #include "framework/context/app.h"
 #include "g2b/tables.h"
 #include "platform/settings/settings.h"
+#include "sandbox/customs/intrastat.h"
 #include "support/customs.h"
 #include "support/stand_ins.h"
 #include "support/test_support.h"
 
 #include "master/code_lists/tables.h"
 #include <QTableView>
+#include <QTreeWidget>
 
 namespace vestar {
 namespace {
@@ -178,6 +180,55 @@ TEST_F(ImportListSending, ASentDeclarationGetsItsMrnAndItsMessagesBelow) {
     list.press("cmdreloadg2b");
     EXPECT_EQ(list.cell("MRN"), customs.lastMessage().mrn);
     EXPECT_THAT(list.within("gridg2bmsg").column("Vrsta"), testing::Contains("CC415"));
+}
+
+TEST_F(ImportListSending, TheSampleDeclarationListsEveryMessageExchangedForIt) {
+    const Record released = sample("UV-1");
+    const Screen list = listAt("UV-1").press("-> G2B").press("cmdreloadg2b");
+    list.press("cmdnew423").press("cmdsave").press("cmdexpg2b_cc423").close();
+    // An error reply names neither the LRN nor the MRN; it answers the amendment.
+    customs.answer(customs.accepted.at(0), {"CC917A", sandbox::intrastatXmlError});
+    list.press("cmdreloadg2b");
+
+    EXPECT_EQ(list.within("gridg2bmsg").column("Vrsta"), (QStringList{"CC413", "CC404", "CC423", "CC917"}));
+    // Each is filed under the declaration, whatever numbers it carries.
+    QStringList filed;
+    for (const Record& message :
+         select(g2bmsg).where(equals(g2bmsg.pcguid, released[aisgdhead.cguid])).orderBy(g2bmsg.uq_id).rows(db()))
+        filed << message[g2bmsg.doctype];
+    EXPECT_EQ(filed, (QStringList{"CC413", "CC404", "CC423", "CC917"}));
+}
+
+TEST_F(ImportListSending, TheTreeShowsTheCurrentDeclarationsMessagesAndCtrlRFetchesTheirReplies) {
+    customs.answersByItself = false;
+    const Screen list = listAt("UV-2").press("-> G2B");
+    const auto tree = [&] {
+        QStringList tops;
+        const QTreeWidgetItem* root =
+            office.window("Prikaz poruka").control<QTreeWidget>("fldtree").invisibleRootItem();
+        for (int i = 0; i < root->childCount(); ++i) {
+            tops << root->child(i)->text(0).section(" - ", 0, 0);
+            for (int j = 0; j < root->child(i)->childCount(); ++j)
+                tops << '>' + root->child(i)->child(j)->text(0).section(" - ", 0, 0);
+        }
+        return tops;
+    };
+    list.press("cmdg2bmsgtree");
+    EXPECT_EQ(tree(), QStringList{"CC415A"});
+    EXPECT_EQ(customs.calls, QStringList{"sendDocument"});
+
+    // Ctrl+R asks for the replies to this declaration's messages; the tree, opened anew, shows them.
+    customs.answer(customs.lastMessage(), sandbox::conversation().at("CC415A").at(1));
+    office.window("Prikaz poruka").close();
+    list.key("Ctrl+R");
+    EXPECT_EQ(customs.calls.mid(1, 1), QStringList{"listMsgBox"});
+    list.press("cmdg2bmsgtree");
+    EXPECT_EQ(tree(), (QStringList{"CC415A", ">CC428A"}));
+
+    // A declaration with no messages of its own has an empty tree, in the same window.
+    list.select("LRN", sample("UV-1")[aisgdhead.locrefnum]).press("cmdg2bmsgtree");
+    EXPECT_EQ(tree(), QStringList{});
+    EXPECT_EQ(office.captions().count("Prikaz poruka"), 1);
 }
 
 /// A firm that `g2b.treefirms` lists, among others.

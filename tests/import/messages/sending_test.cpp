@@ -51,6 +51,15 @@ struct ImportSending : testing::Test {
         return declaration.getObjId();
     }
 
+    /// Changes the stored declaration as its editor would, and saves it.
+    void edit(const Record& values) const {
+        DataSession session;
+        ImportDeclarationModel declaration(session, importDeclarationSources(DeclarationReader::Editor));
+        ASSERT_TRUE(declaration.dataRead(aisgdhead, key));
+        declaration.cursor().assign(values);
+        ASSERT_TRUE(declaration.dataSave()) << declaration.lastError().toStdString();
+    }
+
     static Record stored(const Record& key) {
         return select(aisgdhead).where(equals(aisgdhead.uq_id, key.value("uq_id"))).first(db()).value();
     }
@@ -90,6 +99,11 @@ TEST_F(ImportSending, ADeclarationIsAcceptedReleasedAmendedPresentedAndCancelled
     EXPECT_EQ(stored(key)[aisgdhead.custstatcode], "429");
     EXPECT_EQ(messages(), QStringList({"CC415", "CC428", "CC429"}));
 
+    // Customs has it as it is: there is nothing to amend until it is changed and saved.
+    script().expectMessage("Carina ima dokument takav kakav je");
+    EXPECT_FALSE(send("CC415A"));
+    EXPECT_EQ(customs.accepted.size(), 1);
+    edit({{aisgdhead.ourrefnum, "P-2026/0911"}});
     ASSERT_TRUE(send("CC415A"));
     EXPECT_EQ(customs.lastMessage().kind, "CC413A");
     EXPECT_EQ(customs.lastMessage().message.text("AmendmentData/DocumentReferenceNumber"), sent.mrn);
