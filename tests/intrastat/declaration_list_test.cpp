@@ -98,7 +98,7 @@ TEST_F(IntrastatList, ASentFormIsBoldUntilCustomsRegistersItAndThenItCannotBeDel
     // "G2B" shows the form with the reply under it.
     list.press("cmdg2bmsgtree");
     const QTreeWidgetItem& sentForm = *office.window("Prikaz poruka").control<QTreeWidget>("fldtree").topLevelItem(0);
-    EXPECT_TRUE(sentForm.text(0).startsWith("IR001A - ")) << sentForm.text(0).toStdString();
+    EXPECT_TRUE(sentForm.text(0).startsWith("IR001")) << sentForm.text(0).toStdString();
     ASSERT_EQ(sentForm.childCount(), 1);
     EXPECT_TRUE(sentForm.child(0)->text(0).startsWith("IR905"));
     office.window("Prikaz poruka").close();

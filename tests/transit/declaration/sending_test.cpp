@@ -86,6 +86,11 @@ TEST_F(Sending, TheStoredMrnDecidesBetweenDeclarationAmendmentAndCancellation) {
     list.press("cmdexpg2b_cc015").key("Ctrl+R");
     const QString mrn = customs.lastMessage().mrn;
     ASSERT_EQ(list.cell("MRN"), "");
+    // Customs has it as it is: an amendment goes only once it is changed and saved.
+    script().expectMessage("Carina ima dokument takav kakav je");
+    list.press("cmdexpg2b_cc015");
+    EXPECT_EQ(customs.accepted.size(), 1);
+    list.press("cmdedit").fill("declplace", "Sesvete").press("cmdsave").close();
     list.press("cmdexpg2b_cc015");
     EXPECT_EQ(customs.lastMessage().kind, "CC013B");
     EXPECT_EQ(customs.lastMessage().message.text("BusinessHeader/DocumentReferenceNumber"), mrn);
@@ -143,7 +148,7 @@ TEST_F(Sending, AtTheLimitACodeIsAskedForOnceInTheListAndInTheEditor) {
     EXPECT_TRUE(customs.accepted.isEmpty());
 
     office.onDialog([](Screen dialog) { dialog.fill("fldauthcode", "JS-4417-KD").press("RADI"); });
-    editor.press("cmdexpg2b").close();
+    editor.press("cmdexpg2b").fill("declplace", "Sesvete").press("cmdsave").close();
     EXPECT_EQ(list.within("gridg2bmsg").column("Vrsta"), QStringList{"CC015"});
     list.press("cmdexpg2b_cc015");
     EXPECT_EQ(customs.accepted.size(), 2);
