@@ -135,6 +135,9 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
 
     list.press("-> G2B").press("cmdreloadg2b");
     visit(list, "ais-uvoz-pusteno");
+    list.press("cmdg2bmsgtree");
+    visit(office.window("Prikaz poruka"), "ais-uvoz-poruke");
+    office.window("Prikaz poruka").close();
 
     const Screen fulfilment = list.press("cmdnew423");
     fulfilment.press("cmdsave").press("cmdexpg2b_cc423");

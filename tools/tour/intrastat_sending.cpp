@@ -54,6 +54,9 @@ TEST_F(IntrastatSendingTour, WalkingTheMonthsDeclarationFromItsInvoicesToCustoms
     EXPECT_EQ(list.cell("Statistička vrijednost"), "24.977");
     EXPECT_EQ(list.cell("Neto masa"), "568,000");
     EXPECT_FALSE(list.cell("Registracijski broj").isEmpty());
+    list.press("cmdg2bmsgtree");
+    visit(office.window("Prikaz poruka"), "intrastat-poruke-obrasca");
+    office.window("Prikaz poruka").close();
 
     const Screen chooser = list.press("cmdprint");
     for (int row = 0; row < chooser.rows(); ++row)
