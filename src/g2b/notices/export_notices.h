@@ -1,7 +1,8 @@
 #pragma once
 
 // Each loader gives a row from a stored B2G document, blank where the message is silent, and nothing when the
-// document holds no message of its kind.
+// document holds no message of its kind. The row keeps every text whole; a cursor of the layout that takes it cuts a
+// longer one to its field's width.
 
 #include "master/partners/trader.h"
 
