@@ -1,4 +1,6 @@
+#include "framework/controller/controller.h"
 #include "inspection/phytosanitary/tables.h"
+#include "platform/files/files.h"
 #include "support/test_printers.h"
 #include "transit/declaration/declarations.h"
 
@@ -50,6 +52,24 @@ TEST_F(PhytosanitaryRequests, OneDeletedMeanwhileIsNotPrintedBlank) {
     script().expectMessage("nije pronađen");
     list.key("F2").press("Ispis");
     EXPECT_TRUE(printers.jobs.isEmpty());
+}
+
+TEST_F(PhytosanitaryRequests, TheListMovesButWritesXmlOnlyWhenToldTo) {
+    const Screen list = office.open("Fitopatološki zahtjevi");
+    EXPECT_EQ(list.headers(), QStringList({"Broj", "Pošiljatelj", "Primatelj", "Datum", "LRN", "CI prijave"}));
+    for (const char* button :
+         {"cmdnew", "cmdedit", "cmddelete", "cmdfind", "cmdprint", "cmdfirst", "cmdprev", "cmdnext", "cmdlast"})
+        EXPECT_TRUE(list.shows(button)) << button;
+    EXPECT_FALSE(list.shows("cmdreload"));
+    EXPECT_FALSE(list.shows("cmdexpxml"));
+
+    script().chooseFile("fito.xml");
+    EXPECT_TRUE(doCompFactory("viewer", "factory", "gdfito")->execTask("EXPORT"));
+    ASSERT_EQ(script().fileRequests.size(), 1);
+    EXPECT_EQ(script().fileRequests[0].suggestion, "C0015B");
+    const QString xml = QString::fromUtf8(readFile("fito.xml"));
+    EXPECT_EQ(xml.count("<docrefnum>"), 1);
+    EXPECT_THAT(xml, Holds(stored()[0][gdfito.docrefnum]));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "inspection/phytosanitary/tables.h"
 #include "inspection/sanitary/model.h"
 #include "inspection/sanitary/tables.h"
+#include "platform/sql/select.h"
 #include "support/office.h"
 
 namespace vestar {
@@ -185,6 +186,24 @@ TEST_F(NewRequests, ACloneTakesAllButNumberStampsDateAndPlace) {
     empty.dataAdd();
     empty.takeClone(Record(source).set("items", QList<Record>()));
     EXPECT_EQ(empty.cursor(gdsanitem).count(), 0);
+}
+
+TEST(RequestLists, ShowTheNewestDateFirstAndWithinADateTheHighestNumber) {
+    Office office;
+    const struct {
+        QString list;
+        const Table& table;
+        const Text& number;
+        const Date& date;
+    } lists[] = {{"Sanitarni zahtjevi", gdsanhead, gdsanhead.docrefnum, gdsanhead.docdate},
+                 {"Fitopatološki zahtjevi", gdfito, gdfito.docrefnum, gdfito.docdate}};
+    for (const auto& each : lists) {
+        // Stored in the order of their numbers, so that the order of storing cannot pass for the list's.
+        for (const auto& [number, day] : {std::pair{"0000001", 1}, {"0000002", 2}, {"0000003", 2}, {"0000004", 1}})
+            insertRow(db(), each.table, {{each.number.name, number}, {each.date.name, QDate(2026, 3, day)}});
+        EXPECT_EQ(office.open(each.list).column("Broj"), QStringList({"0000003", "0000002", "0000004", "0000001"}))
+            << qPrintable(each.list);
+    }
 }
 
 } // namespace

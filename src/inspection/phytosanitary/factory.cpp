@@ -1,6 +1,7 @@
 #include "inspection/phytosanitary/factory.h"
 
 #include "app/factory/standard_factory.h"
+#include "app/list/browser_controller.h"
 #include "app/printing/print_controller.h"
 #include "framework/component/registry.h"
 #include "framework/messages/messages.h"
@@ -21,12 +22,22 @@ struct PhytosanitaryPrinter : PrintController {
     }
 };
 
+/// "EXPORT" has no button on this list.
+struct PhytosanitaryList : BrowserController {
+    bool exportForm(const SourceRef& source, const Record&) override {
+        return BrowserController::exportForm(source, {{"filename", "C0015B"}});
+    }
+};
+
 struct PhytosanitaryFactory : StandardFactory {
-    PhytosanitaryFactory() : StandardFactory(gdfito, "Fitopatološki zahtjev", {descending(gdfito.docdate)}) {
+    PhytosanitaryFactory()
+        : StandardFactory(gdfito, "Fitopatološki zahtjev", {descending(gdfito.docdate), descending(gdfito.docrefnum)}) {
         viewer()
-            .columns({gdfito.docrefnum, gdfito.docdate, gdfito.gdlocrefnum, gdfito.consignor.name,
-                      gdfito.consignee.name, gdfito.ctyoriginname, gdfito.fitoouname})
-            .addCommands({"|", "cmdprint"})
+            .controlledBy<PhytosanitaryList>()
+            .columns({gdfito.docrefnum, gdfito.consignor.name, gdfito.consignee.name, gdfito.docdate,
+                      gdfito.gdlocrefnum, gdfito.declcustoffrefnum})
+            .commands({"cmdnew", "cmdedit", "|", "cmddelete", "cmdfind", "|", "cmdprint", "|", "cmdfirst", "cmdprev",
+                       "cmdnext", "cmdlast"})
             .prints({{"FITO"}});
         editor()
             .controlledBy<PhytosanitaryEditor>()

@@ -59,7 +59,8 @@ struct SanitaryList : BrowserController {
 };
 
 struct SanitaryFactory : StandardFactory {
-    SanitaryFactory() : StandardFactory(gdsanhead, "Sanitarni", {descending(gdsanhead.docdate)}) {
+    SanitaryFactory()
+        : StandardFactory(gdsanhead, "Sanitarni", {descending(gdsanhead.docdate), descending(gdsanhead.docrefnum)}) {
         viewer()
             .controlledBy<SanitaryList>()
             .columns({gdsanhead.docrefnum, gdsanhead.consignor.name, gdsanhead.consignee.name, gdsanhead.docdate,
