@@ -206,6 +206,7 @@ TEST_F(Receipts, DeletingAReceiptFromTheListTakesItsLines) {
     EXPECT_THAT(list.column("Potvrda br.:"), ElementsAre("2/2026", "1/2026"));
     script().chooseFile("potvrda.xml");
     list.select(0).press("cmdexpxml");
+    EXPECT_EQ(script().fileRequests.value(0).suggestion, "RECEIPT");
     EXPECT_THAT(QString::fromUtf8(readFile("potvrda.xml")), Holds("2/2026"));
 
     script().answer("obrisati dokument", "Da");

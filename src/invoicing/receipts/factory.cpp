@@ -53,6 +53,12 @@ struct ReceiptEditor : PrintsByType<EditorController> {
     }
 };
 
+struct ReceiptList : PrintsByType<BrowserController> {
+    bool exportForm(const SourceRef& source, const Record&) override {
+        return BrowserController::exportForm(source, {{"filename", "RECEIPT"}});
+    }
+};
+
 struct ReceiptPrinter : PrintController {
     void beforePrint(PrintJob& job) override {
         if (job.idObr == "SPECRCP") {
@@ -77,7 +83,7 @@ struct ReceiptFactory : StandardFactory {
     ReceiptFactory() : StandardFactory(rcphead, "Potvrde") {
         setDocument<ReceiptModel>(receiptSources());
         viewer()
-            .controlledBy<PrintsByType<BrowserController>>()
+            .controlledBy<ReceiptList>()
             .from(receiptListSources())
             .columns({rcphead.docrefnum, rcphead.customer.name, rcphead.consignee.name, rcphead.docdate,
                       rcphead.source.gdlocrefnum})
