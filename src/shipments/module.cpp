@@ -38,9 +38,14 @@ struct ShipmentFactory : StandardFactory {
     }
 };
 
-/// The contracts' module opens a consolidated receipt's screens, whose editor also prints and exports the receipt.
+/// The contracts' module opens a consolidated receipt's screens, whose editor also prints and exports the receipt. Its
+/// list holds the newest headers of every kind and direction, without their status.
 struct ContractShipmentFactory : ShipmentFactory<0> {
     ContractShipmentFactory() {
+        viewer()
+            .from(shipmentListSources(nullptr))
+            .rowStyle({})
+            .commands({"cmdnew", "cmdclone", "cmdedit", "|", "|", "cmddelete", "|", "|", "cmdfind", "|", "cmdprint"});
         plan("editor")
             .addCommands({"|", "cmdprint", "cmdexport"})
             .prints(shipmentPrintForms(consolidatedReceipt))

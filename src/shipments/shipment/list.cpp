@@ -57,7 +57,7 @@ CellStyle logisticStatusStyle(const QString& code) {
 
 void ShipmentList::plan(ComponentPlan& list, const ShipmentKind& kind) {
     list.controlledBy<ShipmentList>(&kind)
-        .from(shipmentListSources(kind))
+        .from(shipmentListSources(&kind))
         .columns({zbpos_z.pozicija, zbpos_z.datum_izrade, zbpos_z.zbirpos_id, zbpos_z.inosped_id, zbpos_z.ci_pr_kontbr,
                   zbpos_z.ci_pr_datum, zbpos_z.prijavljeno_brutto})
         .rowStyle([](const Record& head) { return logisticStatusStyle(head[zbpos_z.logstatcode]); })

@@ -85,7 +85,11 @@ bool OverviewEditor::editForm(const SourceRef& source, const Record& key) {
         messageBox2("Pošiljka nema zaglavlje, pa se ne može otvoriti.", mb::stop);
         return false;
     }
-    return ShipmentEditor::editForm(source, header);
+    const bool read = ShipmentEditor::editForm(source, header);
+    // Titled as the list of its kind titles it, so that its tab is not taken for the overview's.
+    if (const ShipmentKind* kind = cursor().hasRow() ? shipmentKindOf(cursor().row()) : nullptr)
+        setCaption(kind->caption);
+    return read;
 }
 
 void OverviewPrinter::beforePrint(PrintJob& job) {

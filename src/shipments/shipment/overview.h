@@ -48,7 +48,8 @@ private:
     std::shared_ptr<Value> m_consignment; ///< `uq_id` of the consignment held
 };
 
-/// Opens the consignment of a key from the overview, with its header, as a single shipment is edited.
+/// Opens the consignment of a key from the overview, with its header, as a single shipment is edited, under the
+/// caption of its shipment's kind.
 class OverviewEditor : public ShipmentEditor {
 public:
     bool editForm(const SourceRef& source = {}, const Record& key = {}) override;

@@ -29,14 +29,15 @@ Sources shipmentSources(const ShipmentKind* kind) {
     };
 }
 
-Sources shipmentListSources(const ShipmentKind& kind) {
-    return {headers()
-                .columns({zbpos_z.zbirpos_id, zbpos_z.datum_izrade, zbpos_z.pozicija, zbpos_z.inosped_id,
-                          zbpos_z.ci_pr_kontbr, zbpos_z.ci_pr_datum, zbpos_z.prijavljeno_brutto, zbpos_z.logstatcode})
-                .where(equals(zbpos_z.item_id, kind.itemId) && equals(zbpos_z.oper_id, kind.operId))
-                .limit(500)
-                .readOnly()
-                .noLock()};
+Sources shipmentListSources(const ShipmentKind* kind) {
+    QList<Term> shown{zbpos_z.zbirpos_id,   zbpos_z.datum_izrade, zbpos_z.pozicija,          zbpos_z.inosped_id,
+                      zbpos_z.ci_pr_kontbr, zbpos_z.ci_pr_datum,  zbpos_z.prijavljeno_brutto};
+    Source list = headers().limit(500).readOnly().noLock();
+    if (kind) {
+        shown.append(zbpos_z.logstatcode);
+        list.where(equals(zbpos_z.item_id, kind->itemId) && equals(zbpos_z.oper_id, kind->operId));
+    }
+    return {list.columns(shown)};
 }
 
 } // namespace vestar

@@ -11,7 +11,8 @@ struct ShipmentKind;
 /// consignment, one of a consolidated `kind` without any.
 Sources shipmentSources(const ShipmentKind* kind = nullptr);
 
-/// The first 500 headers of the kind, the latest first.
-Sources shipmentListSources(const ShipmentKind& kind);
+/// The first 500 headers of the kind, the latest first; without a kind, of every kind and direction, and without
+/// their logistic status.
+Sources shipmentListSources(const ShipmentKind* kind);
 
 } // namespace vestar

@@ -139,6 +139,23 @@ TEST_F(Contracts, AChargeNamesAContractFromTheirListOrNone) {
     EXPECT_EQ(rows[0][pojpos_zobracun.ozn_ugo], "UG-2027/03");
 }
 
+TEST_F(Contracts, TheirShipmentListHoldsTheNewest500HeadersOfEveryKindAndDirection) {
+    // The kinds by turns, a day apart: the four newest are one of each.
+    for (int each = 0; each < 501; ++each) {
+        const ShipmentKind& kind = *shipmentKinds[each % 4];
+        insertRow(db(), zbpos_z,
+                  {{zbpos_z.zbirpos_id.name, QString("S-%1").arg(each, 3, 10, QChar('0'))},
+                   {zbpos_z.item_id.name, kind.itemId},
+                   {zbpos_z.oper_id.name, kind.operId},
+                   {zbpos_z.datum_izrade.name, QDate(2025, 1, 1).addDays(each)}});
+    }
+    const Screen list = office.openComponent("viewer", "ugovori");
+    ASSERT_EQ(list.rows(), 500);
+    EXPECT_EQ(list.column("Ozn.dok").mid(0, 4), QStringList({"S-500", "S-499", "S-498", "S-497"}));
+    EXPECT_EQ(list.column("Ozn.dok").last(), "S-001");
+    EXPECT_FALSE(list.shows("cmdsetstatus"));
+}
+
 TEST_F(Contracts, TheirShipmentScreensEnterPrintAndExportConsolidatedReceipts) {
     const Screen list = office.openComponent("viewer", "ugovori");
     storedReceipt(list).close();

@@ -87,6 +87,7 @@ TEST_F(Overview, AConsolidatedConsignmentIsSavedAndPrintedAloneWithItsHeader) {
 
     const Screen editor = overview.select("Id pošiljke", "K-2").press("cmdedit").page("Pošiljke");
     EXPECT_EQ(editor.text("id_pojpos"), "K-2");
+    EXPECT_EQ(editor.caption(), "Zbirne pošiljke - prijem") << "as its own list titles it, not as the overview";
     editor.fill("brutto", "800").press("cmdsave").close();
     ASSERT_EQ(consignments().size(), 2);
     EXPECT_EQ(consignments()[0][pojpos_z.id_pojpos], "K-1");
