@@ -1,10 +1,12 @@
 #include "app/data/data_controller.h"
 #include "app/orders_module.h"
+#include "controls/grid/grid.h"
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "platform/files/files.h"
 
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -35,6 +37,30 @@ TEST_F(List, ShowsCaptionedColumnsUpToItsLimitWithTheDependentsOfTheCurrentRow) 
     EXPECT_EQ(list.cell("Broj"), "B-čep");
     EXPECT_THAT(list.within("lines").column("Roba"), ElementsAre("Vijci", "Matice"));
     EXPECT_EQ(list.press("Svi zapisi").rows(), 3);
+}
+
+TEST_F(List, GivesEachColumnItsFieldsWidthAndScrollsSidewaysWhenThatIsWiderThanTheWindow) {
+    const auto list = openList();
+    const auto& grid = *list.widget().findChild<Grid*>("grid1");
+    const auto pixels = [&](int given) { return qRound(given * grid.logicalDpiX() / 96.0); };
+    // Ten characters, a date, two, forty, and twelve digits, each 7 pixels and 12 more.
+    const std::vector<int> widths{82, 82, 26, 292, 96};
+    for (int column = 0; column < int(widths.size()); ++column)
+        EXPECT_EQ(grid.columnWidth(column), pixels(widths[column])) << column;
+    QStringList hidden;
+    for (int column = 0; column < grid.model()->columnCount(); ++column) {
+        if (grid.isColumnHidden(column))
+            hidden << grid.model()->headerData(column, Qt::Horizontal).toString();
+    }
+    EXPECT_THAT(hidden, ElementsAre("uq_id", "puq_id", "cguid", "pcguid"));
+
+    list.widget().window()->resize(300, 400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(3), pixels(292)) << "no column gives way";
+    EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
+
+    const auto archive = office.openComponent("archive", "orders");
+    EXPECT_EQ(archive.widget().findChild<Grid*>("grid1")->columnWidth(0), pixels(33)) << "the row number";
 }
 
 TEST_F(List, SearchesTheDatabaseByTheCurrentColumn) {

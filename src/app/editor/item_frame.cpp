@@ -13,7 +13,7 @@ ItemFrame::ItemFrame(const Layout& items, ItemFrameOptions options)
 }
 
 void ItemFrame::setPages(std::vector<GridColumn> columns, const Item& form) {
-    grid1.setColumns(std::move(columns));
+    grid1.configure({.recordSource = m_alias, .columns = std::move(columns), .fieldWidths = true});
     m_form.setScrollingContent(form);
     m_listPage = &addPage(Page{"pgview", "Pregled", listBar, grid1});
     m_formPage = &addPage(Page{"pgedit", m_options.editCaption, editBar, m_form});

@@ -14,7 +14,7 @@ BrowserView::BrowserView(GridOptions options) : Container("view"), grid1(std::mo
 }
 
 void BrowserView::arrangeList(const QString& alias, const ListLook& look) {
-    grid1.configure({alias, look.columns});
+    grid1.configure({.recordSource = alias, .columns = look.columns, .fieldWidths = true});
     grid1.setRowStyle(look.rowStyle);
     if (!look.detail) {
         setContent(content(grid1));

@@ -73,6 +73,9 @@ struct GridConfiguration {
     QString recordSource;                ///< a cursor's alias
     std::vector<GridColumn> columns;     ///< none: every column of the cursor but the record keys
     std::optional<bool> localNavigation; ///< rows may be left while the data source is being edited
+    /// A list of a table's fields: each column that is given no width of its own is as wide as its field, 7 pixels
+    /// a character and 12 more, and the record keys follow the columns, hidden.
+    bool fieldWidths = false;
 };
 
 } // namespace vestar

@@ -12,6 +12,21 @@
 namespace vestar {
 namespace {
 
+/// A field's width as a list of a table's fields counts it: its declared characters or digits, and for a date, a
+/// moment, a logical or a whole number the characters that it is shown in. 0 for a memo or a text without a limit.
+int fieldCharacters(const GridModel::Shown& shown) {
+    switch (shown.shape.type) {
+    case ColumnType::Text: return shown.shape.width;
+    case ColumnType::Memo:
+    case ColumnType::Blob: return 0;
+    case ColumnType::Number:
+        if (shown.shape.width > 0)
+            return shown.shape.width;
+        [[fallthrough]];
+    default: return shown.entryFormat ? shown.entryFormat->characters() : 0;
+    }
+}
+
 constexpr int longestUntipped = 20;
 const QString footerFailure = "\x1f"; // among the failures, for the group footers' texts
 
@@ -208,10 +223,24 @@ void GridModel::matchColumns() {
                 columns.emplace_back(spec.name);
         }
     }
+    if (m_configuration.fieldWidths) {
+        for (const char* key : {"uq_id", "puq_id", "cguid", "pcguid"}) {
+            if (std::ranges::none_of(columns, [&](const GridColumn& column) { return column.name == key; }))
+                columns.push_back(GridColumn(QString(key)).hidden());
+        }
+    }
     m_shown.clear();
     for (const GridColumn& column : columns) {
         if (auto shown = match(column))
             m_shown << std::move(*shown);
+    }
+    if (m_configuration.fieldWidths) {
+        for (Shown& shown : m_shown) {
+            if (shown.pixels > 0 || shown.width > 0 || shown.compute || shown.cell)
+                continue;
+            if (const int characters = shown.showsRecno ? 3 : fieldCharacters(shown); characters > 0)
+                shown.pixels = characters * 7 + 12;
+        }
     }
     resolveGrouping();
 }
