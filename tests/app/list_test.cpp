@@ -43,10 +43,11 @@ TEST_F(List, GivesEachColumnItsFieldsWidthAndScrollsSidewaysWhenThatIsWiderThanT
     const auto list = openList();
     const auto& grid = *list.widget().findChild<Grid*>("grid1");
     const auto pixels = [&](int given) { return qRound(given * grid.logicalDpiX() / 96.0); };
-    // Ten characters, a date, two, forty, and twelve digits, each 7 pixels and 12 more.
-    const std::vector<int> widths{82, 82, 26, 292, 96};
-    for (int column = 0; column < int(widths.size()); ++column)
-        EXPECT_EQ(grid.columnWidth(column), pixels(widths[column])) << column;
+    // Ten characters, a date, forty characters and twelve digits, each 7 pixels and 12 more.
+    for (const auto& [column, width] : {std::pair{0, 82}, {1, 82}, {3, 292}, {4, 96}})
+        EXPECT_EQ(grid.columnWidth(column), pixels(width)) << column;
+    // Two characters are 26 pixels, unless the font needs more for the code shown.
+    EXPECT_GE(grid.columnWidth(2), std::max(pixels(26), grid.fontMetrics().horizontalAdvance("DE")));
     QStringList hidden;
     for (int column = 0; column < grid.model()->columnCount(); ++column) {
         if (grid.isColumnHidden(column))

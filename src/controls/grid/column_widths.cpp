@@ -66,7 +66,10 @@ int ColumnWidths::contentWidth(int column) const {
 ColumnWidths::Width ColumnWidths::measured(int column) const {
     const GridModel::Shown& shown = m_model.column(column);
     if (shown.pixels > 0) {
-        const int given = screenPixels(m_view, shown.pixels);
+        int given = screenPixels(m_view, shown.pixels);
+        // The values that a field holds are never cut, whatever the font.
+        if (shown.byField && m_model.rowCount() > 0)
+            given = std::max(given, contentWidth(column) + fieldPadding);
         return {given, given, given, true};
     }
     const bool letters = shown.shape.valueType() == Value::Type::Text;

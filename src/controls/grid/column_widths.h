@@ -10,7 +10,8 @@ class GridModel;
 
 /// Makes a grid's columns as wide as their content, and shares the spare or missing room out among the long texts.
 /// A column with a width of its own keeps it, and takes no share; when every column has one, the spare room stays
-/// empty. Once the operator has dragged a column's edge, the widths are the operator's.
+/// empty. One as wide as its field grows only where its values need more in the grid's font. Once the operator has
+/// dragged a column's edge, the widths are the operator's.
 class ColumnWidths {
 public:
     ColumnWidths(QTableView& view, const GridModel& model);

@@ -239,7 +239,7 @@ void GridModel::matchColumns() {
             if (shown.pixels > 0 || shown.width > 0 || shown.compute || shown.cell)
                 continue;
             if (const int characters = shown.showsRecno ? 3 : fieldCharacters(shown); characters > 0)
-                shown.pixels = characters * 7 + 12;
+                shown.pixels = characters * 7 + 12, shown.byField = true;
         }
     }
     resolveGrouping();

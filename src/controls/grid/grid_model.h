@@ -28,6 +28,7 @@ public:
         ColumnSpec shape;
         QString header;
         std::optional<EntryFormat> entryFormat;
+        bool byField = false; ///< `pixels` counts 7 a character of the field, which a wider font may not hold
     };
 
     enum class Change { None, Position, Values, Rows, Columns }; ///< each includes those before it
