@@ -8,6 +8,8 @@
 #include "platform/sql/select.h"
 #include "platform/values/text.h"
 
+#include <QSet>
+
 namespace vestar {
 namespace {
 
@@ -62,6 +64,56 @@ Record newestInScope(Database& database, const NumberingScope& scope, const Reco
     return withoutSecrets(scope.table, found.value_or(scope.table.blankRow()));
 }
 
+void refuseTooLong(const NumberingScope& scope, const QString& number) {
+    if (scope.number.width > 0 && number.size() > scope.number.width)
+        throw Error(
+            QString("Broj %1 dulji je od %2 znakova, pa dokument nije spremljen.").arg(number).arg(scope.number.width),
+            Error::refused);
+}
+
+/// Another document of the scope that has `number`: in the row's year, where numbers are unique within a year.
+Sql heldElsewhere(const NumberingScope& scope, const Record& row, const QString& number) {
+    Sql others = inScope(scope, row) && equals(scope.number, number);
+    if (scope.uniqueWithinYear)
+        others = others && inYear(scope.date, yearOf(scope, row));
+    if (const Value key = row.value(scope.table.uq_id.name); !key.isNull() && key.integer() > 0)
+        others = others && notEquals(scope.table.uq_id, key);
+    return others;
+}
+
+// A number typed into a gap leaves the newest document with a number that the sequence has given already. The one
+// that holds the next number then stands in as the last, and so on until a number is free; the numbers go on after
+// the highest of the run. Every round's number is held by another document, so there are no more rounds than there
+// are documents, and an expression that comes back to a number that it gave before is refused.
+QString freeNumber(Database& database, const NumberingScope& scope, const Record& row, const QString& expression,
+                   const Record& names) {
+    Record seen = names;
+    seen.set(scope.table.cursorAlias(), withoutSecrets(scope.table, row));
+    Record last = newestInScope(database, scope, row);
+    QSet<QString> taken;
+    for (;;) {
+        seen.set("loLast", last);
+        const QString number = evaluateNumbering(expression, seen);
+        if (number.isEmpty())
+            throw Error("Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen.", Error::refused);
+        refuseTooLong(scope, number);
+        const std::optional<Record> holder = select(scope.table)
+                                                 .where(heldElsewhere(scope, row, number))
+                                                 .orderByDescending(scope.table.uq_id)
+                                                 .limit(1)
+                                                 .first(database);
+        if (!holder)
+            return number;
+        if (taken.contains(number))
+            throw Error(QString("Izraz za broj dokumenta ne daje slobodan broj: broj %1 već ima drugi dokument, pa "
+                                "ovaj nije spremljen.")
+                            .arg(number),
+                        Error::refused);
+        taken.insert(number);
+        last = withoutSecrets(scope.table, *holder);
+    }
+}
+
 } // namespace
 
 QString evaluateNumbering(const QString& expression, const Record& names) {
@@ -80,24 +132,12 @@ void takeNumber(Database& database, const NumberingScope& scope, Record& row, co
     holdNumbering(database, scope, row);
     QString number = row.value(scope.number.name).text();
     if (number.isEmpty()) {
-        Record seen = names;
-        seen.set("loLast", newestInScope(database, scope, row));
-        seen.set(scope.table.cursorAlias(), withoutSecrets(scope.table, row));
-        number = evaluateNumbering(expression, seen);
-        if (number.isEmpty())
-            throw Error("Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen.", Error::refused);
+        number = freeNumber(database, scope, row, expression, names);
+    } else {
+        refuseTooLong(scope, number);
+        if (select(scope.table).where(heldElsewhere(scope, row, number)).exists(database))
+            throw Error(QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(number), Error::refused);
     }
-    if (scope.number.width > 0 && number.size() > scope.number.width)
-        throw Error(
-            QString("Broj %1 dulji je od %2 znakova, pa dokument nije spremljen.").arg(number).arg(scope.number.width),
-            Error::refused);
-    Sql others = inScope(scope, row) && equals(scope.number, number);
-    if (scope.uniqueWithinYear)
-        others = others && inYear(scope.date, yearOf(scope, row));
-    if (const Value key = row.value(scope.table.uq_id.name); !key.isNull() && key.integer() > 0)
-        others = others && notEquals(scope.table.uq_id, key);
-    if (select(scope.table).where(others).exists(database))
-        throw Error(QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(number), Error::refused);
     row.set(scope.number.name, number);
 }
 

@@ -197,12 +197,14 @@ TEST_P(DocumentNumbers, NeverStoreANumberThatTheScopeHolds) {
     EXPECT_EQ(save(slip("R1")), "4/2026");
     EXPECT_EQ(save(Record(slip("R1")).set(slips.docrefnum, "2/2026")), "2/2026");
 
-    // The newest is now the typed 2, so the next one made is 3, which exists; a typed 4 exists too.
-    EXPECT_EQ(save(slip("R1")), "Broj 3/2026 već ima drugi dokument, pa ovaj nije spremljen.");
-    EXPECT_EQ(model[slips][slips.docrefnum], "") << "a refused number is not kept";
-    EXPECT_EQ(saveAgain({{slips.docrefnum, "4/2026"}}), "Broj 4/2026 već ima drugi dokument, pa ovaj nije spremljen.");
-    EXPECT_EQ(saveAgain({{slips.docrefnum, "5/2026"}}), "5/2026");
-    // Another scope may hold it, and a stored slip keeps its own when it is saved again.
+    // The newest is now the typed 2, but the 3 and the 4 that would follow it are held: numbering goes on after them.
+    EXPECT_EQ(save(slip("R1")), "5/2026");
+    EXPECT_EQ(save(slip("R1")), "6/2026");
+    // A typed number that the scope holds is refused; another scope may hold it, and a stored slip keeps its own
+    // when it is saved again.
+    EXPECT_EQ(save(Record(slip("R1")).set(slips.docrefnum, "4/2026")),
+              "Broj 4/2026 već ima drugi dokument, pa ovaj nije spremljen.");
+    EXPECT_EQ(saveAgain({{slips.docrefnum, "7/2026"}}), "7/2026");
     EXPECT_EQ(save(slip("R1", "ST")), "1/2026");
     EXPECT_EQ(saveAgain({{slips.note, "ispravak"}}), "1/2026");
 
@@ -211,15 +213,20 @@ TEST_P(DocumentNumbers, NeverStoreANumberThatTheScopeHolds) {
     } refused[] = {
         {"''", "Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen."},
         {"REPLICATE('9', 13)", "Broj 9999999999999 dulji je od 12 znakova, pa dokument nije spremljen."},
+        // One that comes back to a number that it gave before, however often it sees the holder as the last.
+        {"IIF(loLast.docrefnum = '1/2026', '3/2026', '1/2026')",
+         "Izraz za broj dokumenta ne daje slobodan broj: broj 1/2026 već ima drugi dokument, pa ovaj nije spremljen."},
     };
-    for (const auto& expected : refused)
+    for (const auto& expected : refused) {
         EXPECT_EQ(save(slip("R1"), expected.expression), expected.refusal);
+        EXPECT_EQ(model[slips][slips.docrefnum], "") << "a refused number is not kept";
+    }
     expectLoggedError("VAL(loLast.docrefnum) +");
     EXPECT_TRUE(save(slip("R1"), "VAL(loLast.docrefnum) + ").contains("izraz za broj dokumenta"));
     // The newest slip's secret is not among its fields.
     expectLoggedError("pin");
     EXPECT_TRUE(save(slip("R1"), "loLast.pin").contains("pin")) << qPrintable(model.lastError());
-    EXPECT_EQ(stored(), QStringList({"1/2026", "3/2026", "4/2026", "2/2026", "5/2026", "1/2026"}));
+    EXPECT_EQ(stored(), QStringList({"1/2026", "3/2026", "4/2026", "2/2026", "5/2026", "6/2026", "7/2026", "1/2026"}));
 }
 
 TEST_P(DocumentNumbers, ASaveThatFailsHasDrawnNothing) {
@@ -235,6 +242,10 @@ TEST_P(DocumentNumbers, ASaveThatFailsHasDrawnNothing) {
 
 TEST_P(DocumentNumbers, WorkstationsSavingAtOnceNeverGetOneNumber) {
     constexpr int processes = 3, saves = 15;
+    // After a number typed into a gap, each of them goes on past the numbers held.
+    save(slip("R1"));
+    save(Record(slip("R1")).set(slips.docrefnum, "3/2026"));
+    save(Record(slip("R1")).set(slips.docrefnum, "2/2026"));
     disconnectDatabase();
     for (int child = 0; child < processes; ++child) {
         if (fork() != 0)
@@ -262,9 +273,10 @@ TEST_P(DocumentNumbers, WorkstationsSavingAtOnceNeverGetOneNumber) {
     ASSERT_EQ(failed, 0);
 
     connectDatabase(open());
-    QStringList numbers = stored();
-    ASSERT_EQ(numbers.size(), processes * (saves - saves / 4));
-    for (int i = 0; i < numbers.size(); ++i)
+    const QStringList numbers = stored();
+    ASSERT_EQ(numbers.size(), 3 + processes * (saves - saves / 4));
+    EXPECT_EQ(numbers.mid(0, 3), QStringList({"1/2026", "3/2026", "2/2026"}));
+    for (int i = 3; i < numbers.size(); ++i)
         EXPECT_EQ(numbers[i], QString("%1/2026").arg(i + 1));
 }
 
