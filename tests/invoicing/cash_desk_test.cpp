@@ -229,6 +229,8 @@ TEST_F(CashDeskClosing, TheClosingBooksTheDaysCashInvoicesAndTheirReversalsOnce)
     // The window proposes today up to the moment it was opened, and the operator's unit.
     const Screen closing = office.open("Zaključenje blagajne");
     EXPECT_EQ(closing.text("fldouaccntcode"), "ZG1");
+    script().expectMessage("Napravljeni blagajnički dokumenti:\nUPL 1/2026, blagajna B001: 227,50 EUR\n"
+                           "UPL 2/2026, blagajna B001: -165,00 EUR");
     closing.press("cmddo");
     EXPECT_FALSE(closing.isOpen());
 
@@ -242,7 +244,8 @@ TEST_F(CashDeskClosing, TheClosingBooksTheDaysCashInvoicesAndTheirReversalsOnce)
     for (const Record& untouched : {transfer, otherUnit, later})
         EXPECT_EQ(stampsOf(untouched), "") << untouched[invhead.docrefnum].toStdString();
 
-    // A second closing finds nothing left.
+    // A second closing finds nothing left, and says so.
+    script().expectMessage("nije napravljen nijedan blagajnički dokument");
     office.open("Zaključenje blagajne").press("cmddo");
     EXPECT_EQ(vouchers().size(), 2);
 }
@@ -251,7 +254,7 @@ TEST_F(CashDeskClosing, TheClosingBooksTheDaysCashInvoicesAndTheirReversalsOnce)
 // changes the cash.
 TEST_F(CashDeskClosing, ABookedInvoiceIsNeitherChangedNorDeletedAndItsBookedReversalStands) {
     const Record invoice = cashInvoice("08:30:00", {{"Carinsko posredovanje", 10, 0}});
-    ASSERT_EQ(closeCashDesks(parameters).vouchers, 1);
+    ASSERT_EQ(closeCashDesks(parameters).vouchers.size(), 1);
 
     DataSession session;
     InvoiceModel model(session, invoiceSources());
@@ -272,13 +275,46 @@ TEST_F(CashDeskClosing, ABookedInvoiceIsNeitherChangedNorDeletedAndItsBookedReve
     ASSERT_TRUE(model.dataRevert(invhead));
     ASSERT_TRUE(model.dataStorno());
     parameters.set("endtime", QString("23:59:59"));
-    EXPECT_EQ(closeCashDesks(parameters).vouchers, 1);
+    EXPECT_EQ(closeCashDesks(parameters).vouchers.size(), 1);
     EXPECT_FALSE(model.dataStorno());
     EXPECT_EQ(model.lastError(),
               "Storno računa je proknjižen u blagajnički dokument UPL 2/2026, pa se više ne može poništiti.");
     EXPECT_EQ(stampsOf(invoice), "1/2026 UPL / 2/2026 UPL B001");
     EXPECT_THAT(madeVouchers(), ElementsAre("UPL 1/2026 10.00 Promet računa od 1/ZG1/2 do 1/ZG1/2",
                                             "UPL 2/2026 -10.00 Promet storno računa od 1/ZG1/2 do 1/ZG1/2"));
+}
+
+// Its invoices name it, and cannot change, so neither can it: not through the editor, the list or the model.
+TEST_F(CashDeskClosing, AVoucherOfTheClosingIsNeitherChangedNorDeletedAndItsNumberIsNotGivenAgain) {
+    const Record invoice = cashInvoice("08:30:00", {{"Carinsko posredovanje", 10, 0}});
+    reverse(invoice, "09:00:00");
+    ASSERT_EQ(closeCashDesks(parameters).vouchers.size(), 2);
+    const auto refusal = [](const char* number) {
+        return QString("Blagajnički dokument UPL %1 napravilo je zaključenje blagajne od računa koji su u njega "
+                       "proknjiženi, pa se ne može mijenjati ni brisati; promet blagajne ispravlja se stornom računa.")
+            .arg(number);
+    };
+
+    const Screen list = office.open("Blagajna");
+    const Screen editor = list.select("Broj", "1/2026").press("cmdedit");
+    script().expectMessage(refusal("1/2026"));
+    editor.fill("fldamount", "1,00").press("cmdsave");
+    EXPECT_TRUE(editor.enabled("cmdsave")) << "the change stays on the screen, unsaved";
+    editor.press("cmdrevert").close();
+    // The reversal's voucher as well.
+    script().answer("obrisati", "Da");
+    script().expectMessage(refusal("2/2026"));
+    list.select("Broj", "2/2026").press("cmddelete");
+    EXPECT_THAT(madeVouchers(), ElementsAre("UPL 1/2026 10.00 Promet računa od 1/ZG1/2 do 1/ZG1/2",
+                                            "UPL 2/2026 -10.00 Promet storno računa od 1/ZG1/2 do 1/ZG1/2"));
+
+    // A voucher typed by hand counts on after them, and can be changed and deleted.
+    EXPECT_EQ(saveVoucher("UPL", "ZG1"), "3/2026");
+    DataSession session;
+    VoucherModel model(session, voucherSources());
+    EXPECT_TRUE(model.dataDelete(blgprom, {{blgprom.uq_id.name, vouchers().last()[blgprom.uq_id]}}))
+        << qPrintable(model.lastError());
+    EXPECT_EQ(vouchers().size(), 2);
 }
 
 TEST_F(CashDeskClosing, AGroupThatCannotBeNumberedWaitsAndTheOthersAreBooked) {
@@ -289,7 +325,7 @@ TEST_F(CashDeskClosing, AGroupThatCannotBeNumberedWaitsAndTheOthersAreBooked) {
     const Record unknownDesk = cashInvoice("09:00:00", {{"Drugdje", 16}}, {{invhead.blgcode, QString("X9")}});
 
     const ClosingOutcome outcome = closeCashDesks(parameters);
-    EXPECT_EQ(outcome.vouchers, 1);
+    EXPECT_THAT(outcome.vouchers, ElementsAre("UPL 1/2026, blagajna B001: 7,50 EUR"));
     EXPECT_THAT(outcome.unbooked, ElementsAre("X9 EUR: Blagajna \"X9\" ne postoji: dokument nema broj."));
     EXPECT_THAT(madeVouchers(), ElementsAre("UPL 1/2026 7.50 Promet računa od 2/ZG1/2 do 3/ZG1/2"));
     EXPECT_EQ(stampsOf(times[0]) + "|" + stampsOf(times[1]) + "|" + stampsOf(times[2]) + "|" + stampsOf(times[3]),
@@ -299,7 +335,7 @@ TEST_F(CashDeskClosing, AGroupThatCannotBeNumberedWaitsAndTheOthersAreBooked) {
     // Without "Računi" nothing is booked.
     parameters.set("inclinv", false);
     parameters.set("starttime", QString("00:00:00"));
-    EXPECT_EQ(closeCashDesks(parameters).vouchers, 0);
+    EXPECT_THAT(closeCashDesks(parameters).vouchers, IsEmpty());
     EXPECT_EQ(vouchers().size(), 1);
 }
 
@@ -320,14 +356,16 @@ TEST_F(CashDeskClosing, AClosingOfOverAThousandInvoicesBooksEachOfThem) {
         insertRow(db(), invitem, {{invitem.pcguid, key}, {invitem.amounts.iznos, 1_d}});
     }
     quickly.commit();
-    EXPECT_EQ(closeCashDesks(parameters).vouchers, 1);
+    EXPECT_EQ(closeCashDesks(parameters).vouchers.size(), 1);
     EXPECT_THAT(madeVouchers(), ElementsAre("UPL 1/2026 1201.00 Promet računa od 1 do 999"));
     EXPECT_EQ(select(invhead).where(isBlank(invhead.blgdocrefnum)).count(db()), 0);
 }
 
 TEST_F(CashDeskClosing, TheOperatorIsToldWhichCashDesksWereNotBooked) {
     cashInvoice("09:00:00", {{"Drugdje", 16}}, {{invhead.blgcode, QString("X9")}});
-    script().expectMessage("X9 EUR");
+    script().expectMessage("Računi nisu odabrani, pa nije napravljen nijedan blagajnički dokument.");
+    office.open("Zaključenje blagajne").fill("fldinclinv", false).press("cmddo");
+    script().expectMessage("Promet ovih blagajni nije proknjižen:\nX9 EUR: Blagajna \"X9\" ne postoji");
     office.open("Zaključenje blagajne").press("cmddo");
     EXPECT_THAT(vouchers(), IsEmpty());
 }

@@ -55,6 +55,7 @@ TEST_F(Tour, WalkingTheOfficeDayFromAReleasedDeclarationToTheAccounts) {
 
     const Screen closing = office.open("Zaključenje blagajne");
     visit(closing, "zakljucenje-blagajne");
+    script().expectMessage("Napravljeni blagajnički dokumenti");
     closing.press("cmddo");
     visit(office.open("Blagajna"), "blagajna-nakon-zakljucenja");
 

@@ -125,7 +125,7 @@ bool bill(int count) {
 bool close(int count) {
     for (int round = 1; round <= count; ++round) {
         const ClosingOutcome outcome = closeCashDesks(closingOfTheseDays());
-        report("vouchers " + QString::number(outcome.vouchers));
+        report("vouchers " + QString::number(outcome.vouchers.size()));
     }
     return true;
 }

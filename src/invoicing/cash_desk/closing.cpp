@@ -10,6 +10,7 @@
 #include "platform/environment/prompts.h"
 #include "platform/sql/database.h"
 #include "platform/sql/select.h"
+#include "platform/values/format.h"
 
 #include <map>
 #include <tuple>
@@ -108,9 +109,17 @@ std::map<GroupKey, VoucherGroup> groupsOf(const Pass& pass, const Record& parame
     return groups;
 }
 
-/// Stores the group's voucher and stamps its invoices in one transaction. Answers why it did not, "" when it did.
-QString book(const Pass& pass, const GroupKey& key, const VoucherGroup& group) {
+QString deskName(const QString& code) {
+    return code.isEmpty() ? QString("bez blagajne") : code;
+}
+
+/// Stores the group's voucher and stamps its invoices in one transaction. Adds to the outcome the voucher made, or why
+/// none was.
+void book(const Pass& pass, const GroupKey& key, const VoucherGroup& group, ClosingOutcome& outcome) {
     const auto& [unit, desk, currency, currencyName, type] = key;
+    const auto unbooked = [&](const QString& why) {
+        outcome.unbooked << QString("%1 %2: %3").arg(deskName(desk), currency, why);
+    };
     Transaction transaction(db());
     // One at a time and lowest first, as every closing takes them: a statement over many would take them in the order
     // in which the server keeps them, which a change to one of them alters, so that two closings over the same
@@ -118,13 +127,13 @@ QString book(const Pass& pass, const GroupKey& key, const VoucherGroup& group) {
     // were selected; the whole group then waits for the next.
     for (const Value& invoice : group.invoices) {
         if (lockRows(db(), invhead, equals(invhead.uq_id, invoice) && isBlank(pass.bookedNumber)) == 0)
-            return "računi su u međuvremenu proknjiženi";
+            return unbooked("računi su u međuvremenu proknjiženi");
     }
 
     DataSession session;
     VoucherModel model(session, voucherSources());
     if (!model.dataAdd())
-        return model.lastError();
+        return unbooked(model.lastError());
     Cursor& voucher = model.cursor();
     voucher.assign({{blgprom.blgcode, desk},
                     {blgprom.ouaccntcode, unit},
@@ -135,7 +144,7 @@ QString book(const Pass& pass, const GroupKey& key, const VoucherGroup& group) {
                     {blgprom.amount, group.amount * pass.sign},
                     {blgprom.reasontxt, QString(pass.reason) + group.lowest + " do " + group.highest}});
     if (!model.dataSave())
-        return model.lastError();
+        return unbooked(model.lastError());
     Record stamps{{*pass.stamps[0], voucher[blgprom.docrefnum]}, {*pass.stamps[1], voucher[blgprom.doctype]}};
     if (pass.stamps.size() > 2)
         stamps.set(*pass.stamps[2], desk);
@@ -143,11 +152,26 @@ QString book(const Pass& pass, const GroupKey& key, const VoucherGroup& group) {
     inBatches(group.invoices,
               [&](const QList<Value>& some) { updateRows(db(), invhead, stamps, isIn(invhead.uq_id, some)); });
     transaction.commit();
-    return {};
+    outcome.vouchers << QString("%1 %2, blagajna %3: %4 %5")
+                            .arg(voucher[blgprom.doctype], voucher[blgprom.docrefnum], desk,
+                                 displayNumber(voucher[blgprom.amount], 2),
+                                 currencyName.isEmpty() ? currency : currencyName)
+                            .trimmed();
 }
 
-QString deskName(const QString& code) {
-    return code.isEmpty() ? QString("bez blagajne") : code;
+/// What the operator is told when the closing ends.
+QString summaryOf(const ClosingOutcome& outcome, bool invoicesChosen) {
+    QStringList parts;
+    if (!outcome.vouchers.isEmpty())
+        parts << "Napravljeni blagajnički dokumenti:\n" + outcome.vouchers.join("\n");
+    else if (!invoicesChosen)
+        parts << "Računi nisu odabrani, pa nije napravljen nijedan blagajnički dokument.";
+    else if (outcome.unbooked.isEmpty())
+        parts << "U razdoblju nema neproknjiženih gotovinskih računa ni storna, pa nije napravljen nijedan blagajnički "
+                 "dokument.";
+    if (!outcome.unbooked.isEmpty())
+        parts << "Promet ovih blagajni nije proknjižen:\n" + outcome.unbooked.join("\n");
+    return parts.join("\n\n");
 }
 
 } // namespace
@@ -173,13 +197,8 @@ ClosingOutcome closeCashDesks(const Record& parameters) {
          {&invhead.storblgdocrefnum, &invhead.storblgdoctype, &invhead.storblgcode}},
     };
     for (const Pass& pass : passes) {
-        for (const auto& [key, group] : groupsOf(pass, parameters)) {
-            const QString failure = book(pass, key, group);
-            if (failure.isEmpty())
-                ++outcome.vouchers;
-            else
-                outcome.unbooked << QString("%1 %2: %3").arg(deskName(std::get<1>(key)), std::get<2>(key), failure);
-        }
+        for (const auto& [key, group] : groupsOf(pass, parameters))
+            book(pass, key, group, outcome);
     }
     return outcome;
 }
@@ -199,10 +218,9 @@ ClosingController::ClosingController() {
     onTask("CONC", [this] {
         notify("Knjiženje dokumenata u toku. ", briefly);
         const ClosingOutcome outcome = closeCashDesks(data());
-        if (!outcome.unbooked.isEmpty()) {
-            prompts().clearNotice();
-            tell("Promet ovih blagajni nije proknjižen:\n" + outcome.unbooked.join("\n"), Question::Icon::Warning);
-        }
+        prompts().clearNotice();
+        tell(summaryOf(outcome, data().value(closingParameters.inclinv.name).logical()),
+             outcome.unbooked.isEmpty() ? Question::Icon::Information : Question::Icon::Warning);
         notify("Knjiženje dokumenata završeno. ", briefly);
         return true;
     });

@@ -18,7 +18,8 @@ extern const ClosingParameters closingParameters;
 
 /// What a closing did.
 struct ClosingOutcome {
-    int vouchers = 0;
+    /// A line for each voucher made: its type, number, cash desk and amount.
+    QStringList vouchers;
     /// A line for each cash desk whose cash was left for a later closing, with the reason.
     QStringList unbooked;
 };

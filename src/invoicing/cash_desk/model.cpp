@@ -4,6 +4,7 @@
 #include "data/numbering/document_numbers.h"
 #include "framework/context/app.h"
 #include "invoicing/cash_desk/tables.h"
+#include "invoicing/invoices/tables.h"
 #include "master/office/document_defaults.h"
 #include "platform/environment/clock.h"
 #include "platform/sql/select.h"
@@ -36,6 +37,24 @@ std::optional<Record> findCashDesk(const QString& code) {
     if (code.trimmed().isEmpty())
         return std::nullopt;
     return select(blgsif).where(equals(blgsif.sifra, code.trimmed())).orderBy(blgsif.uq_id).first(db());
+}
+
+/// Refuses a stored voucher that the closing has booked invoices or their reversals into: those invoices name it by its
+/// cash desk, business unit, type and number.
+void refuseClosingsVoucher(const Record& stored) {
+    const Sql unit = equals(invhead.ouaccntcode, stored[blgprom.ouaccntcode]);
+    const Sql named =
+        (equals(invhead.blgcode, stored[blgprom.blgcode]) && equals(invhead.blgdoctype, stored[blgprom.doctype]) &&
+         equals(invhead.blgdocrefnum, stored[blgprom.docrefnum])) ||
+        (equals(invhead.storblgcode, stored[blgprom.blgcode]) &&
+         equals(invhead.storblgdoctype, stored[blgprom.doctype]) &&
+         equals(invhead.storblgdocrefnum, stored[blgprom.docrefnum]));
+    if (isEmpty(stored[blgprom.docrefnum]) || !select(invhead).where(unit && named).exists(db()))
+        return;
+    throw Error(QString("Blagajnički dokument %1 %2 napravilo je zaključenje blagajne od računa koji su u njega "
+                        "proknjiženi, pa se ne može mijenjati ni brisati; promet blagajne ispravlja se stornom računa.")
+                    .arg(stored[blgprom.doctype].trimmed(), stored[blgprom.docrefnum].trimmed()),
+                Error::refused);
 }
 
 } // namespace
@@ -71,6 +90,13 @@ bool VoucherModel::beforeSave(DataSource& source) {
 void VoucherModel::numberRow(DataSource& source, Record& row) {
     if (!source.is(blgprom))
         return;
+    // As it is stored, whatever the editor has made of it; held until the save ends.
+    if (const Value key = row.value(blgprom.uq_id.name); !key.isNull() && key.integer() > 0) {
+        const Sql stored = equals(blgprom.uq_id, key);
+        lockRows(db(), blgprom, stored);
+        if (const std::optional<Record> voucher = select(blgprom).where(stored).first(db()))
+            refuseClosingsVoucher(*voucher);
+    }
     const VoucherKind* kind = kindOf(row[blgprom.doctype]);
     if (!kind)
         throw Error("Odaberite vrstu dokumenta (uplatnica ili isplatnica): dokument nema broj.", Error::refused);
@@ -88,6 +114,21 @@ void VoucherModel::numberRow(DataSource& source, Record& row) {
     names.set("tcAlias", "CA__BLGPROM");
     names.set("tcScope", "BLG");
     takeNumber(db(), voucherNumbers, row, expression, names);
+}
+
+bool VoucherModel::beforeDelete(DataSource& source, const Record& key) {
+    m_deleting.clear();
+    if (source.is(blgprom) && source.adapter())
+        m_deleting = select(blgprom).where(source.adapter()->idToFilter(key)).rows(db());
+    return true;
+}
+
+void VoucherModel::deleteAlong(DataSource& source) {
+    if (!source.is(blgprom))
+        return;
+    // Inside the delete's transaction, so that it is undone.
+    for (const Record& voucher : std::exchange(m_deleting, {}))
+        refuseClosingsVoucher(voucher);
 }
 
 std::vector<PrintForm> voucherPrintForms(const Record& voucher) {

@@ -24,6 +24,13 @@ protected:
     /// cash desk, business unit and type; a number that the operator typed is kept, unless another voucher of that
     /// scope has it.
     void numberRow(DataSource& source, Record& row) override;
+    /// A voucher that the closing made holds the sum of the invoices that name it: it is neither changed nor deleted,
+    /// as they are not, so that its number is never given again.
+    bool beforeDelete(DataSource& source, const Record& key) override;
+    void deleteAlong(DataSource& source) override;
+
+private:
+    QList<Record> m_deleting; ///< the stored vouchers that the delete under way takes
 };
 
 /// What printing a voucher offers: "BLGUPL" for a pay-in voucher, "BLGISP" for a pay-out one, nothing for a voucher
