@@ -59,6 +59,9 @@ TEST_F(EInvoices, TheSentDocumentIsAUblInvoiceInItsCurrencyWithItsOwnPdf) {
     insertRow(db(), imenik, {{imenik.skr_naziv, QString("ZUC")}, {imenik.einvemail, QString(" racuni@zuc.example ")}});
     invoice();
     updateRows(db(), invhead, {{invhead.customer.id, QString("ZUC")}}, equals(invhead.docrefnum, "1/ZG1/2"));
+    // Quantities keep their three decimals.
+    updateRows(db(), invitem, {{invitem.kolicina, 1.125_d}}, equals(invitem.amounts.tekst, "Špedicija"));
+    updateRows(db(), invitem, {{invitem.kolicina, 0.004_d}}, equals(invitem.amounts.tekst, "Troškovi banke"));
     listAt("1/ZG1/2").press("->eRačun");
 
     ASSERT_EQ(service.documents.size(), 1);
@@ -80,6 +83,9 @@ TEST_F(EInvoices, TheSentDocumentIsAUblInvoiceInItsCurrencyWithItsOwnPdf) {
     EXPECT_EQ(read("count(/*/*/*/i:Invoice/cac:TaxTotal/cac:TaxSubtotal[1]//cbc:Percent)"), "0");
     EXPECT_EQ(read("/*/*/*/i:Invoice/cac:TaxTotal/cac:TaxSubtotal[2]/cac:TaxCategory/cbc:Percent"), "25.00");
     EXPECT_EQ(read("count(//cac:InvoiceLine)"), "2");
+    EXPECT_EQ(read("//cac:InvoiceLine[1]/cbc:InvoicedQuantity") + " " +
+                  read("//cac:InvoiceLine[2]/cbc:InvoicedQuantity"),
+              "1.125 0.004");
 
     const QString attachment = read("//cbc:EmbeddedDocumentBinaryObject");
     EXPECT_EQ(read("//cbc:EmbeddedDocumentBinaryObject/@filename"), "Invoice1_ZG1_2.pdf");

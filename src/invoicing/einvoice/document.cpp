@@ -230,7 +230,9 @@ QByteArray eInvoiceDocument(const Record& head, const QList<Record>& lines, cons
             for (const Record& line : lines) {
                 xml.group("cac:InvoiceLine", [&] {
                     xml.addTag("cbc:ID", ++ordinal);
-                    ubl.number("cbc:InvoicedQuantity", line[invitem.kolicina]);
+                    // As stored, with all its decimals.
+                    if (const Decimal quantity = line[invitem.kolicina]; !quantity.isZero())
+                        xml.addTag("cbc:InvoicedQuantity", quantity.toString(invitem.kolicina.decimals));
                     ubl.anyAmount("cbc:LineExtensionAmount", line[amounts.iznbp]);
                     // The lines carry no discount: none is charged, from the line's own net.
                     xml.group("cac:AllowanceCharge", [&] {
