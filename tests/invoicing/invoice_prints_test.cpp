@@ -27,7 +27,7 @@ TEST_F(InvoicePrints, TheInvoiceListsItsLinesAndTotals) {
                 AllOf(Holds("RAČUN br. 1/ZG1/2"), Holds("Panon prijevoz d.o.o."),
                       Holds("Carinsko posredovanje 100,00 25,00 25,00 125,00"),
                       Holds("Pregled robe 8,84 13,00 1,15 9,99"), Holds("Ukupno bez PDV-a: 108,84"),
-                      Holds("PDV: 26,15"), Holds("Ukupno za platiti: 134,99"), Holds("TRANSAKCIJSKI RAČUN"),
+                      Holds("PDV: 26,15"), Holds("Ukupno za platiti: 134,99"), Holds("Transakcijski račun (T)"),
                       Not(Holds("STORNIRANO"))));
 }
 

@@ -40,8 +40,11 @@ Cursor creditedHeader(const Cursor& head, const Cursor& credited) {
 }
 
 QString paymentName(const QString& code) {
-    static const QHash<QString, QString> names{
-        {"G", "GOTOVINA"}, {"K", "KARTICA"}, {"C", "ČEK"}, {"T", "TRANSAKCIJSKI RAČUN"}, {"O", "OSTALO"}};
+    static const QHash<QString, QString> names{{"C", "Ček (C)"},
+                                               {"G", "Gotovina (G)"},
+                                               {"K", "Kartica (K)"},
+                                               {"T", "Transakcijski račun (T)"},
+                                               {"O", "Ostalo (O)"}};
     return names.value(code.trimmed().toUpper());
 }
 
