@@ -51,13 +51,9 @@ void inBatches(const QList<Value>& values, Each each) {
         each(values.mid(from, batch));
 }
 
-Sql blankOr(const Text& column, const QString& value) {
-    return value.isEmpty() ? isBlank(column) : equals(column, value);
-}
-
 std::map<GroupKey, VoucherGroup> groupsOf(const Pass& pass, const Record& parameters) {
     const QString unit = parameters.value(closingParameters.ouaccntcode.name).text().trimmed();
-    const Sql chosen = blankOr(invhead.ouaccntcode, unit) && equals(invhead.payincash, true) &&
+    const Sql chosen = equalsOrBlank(invhead.ouaccntcode, unit) && equals(invhead.payincash, true) &&
                        isBlank(pass.bookedNumber) && pass.condition &&
                        between(pass.date, parameters.value(periodParameters.startdate.name).date(),
                                parameters.value(periodParameters.enddate.name).date());

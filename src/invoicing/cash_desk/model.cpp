@@ -42,7 +42,7 @@ std::optional<Record> findCashDesk(const QString& code) {
 /// Refuses a stored voucher that the closing has booked invoices or their reversals into: those invoices name it by its
 /// cash desk, business unit, type and number.
 void refuseClosingsVoucher(const Record& stored) {
-    const Sql unit = equals(invhead.ouaccntcode, stored[blgprom.ouaccntcode]);
+    const Sql unit = equalsOrBlank(invhead.ouaccntcode, stored[blgprom.ouaccntcode]);
     const Sql named =
         (equals(invhead.blgcode, stored[blgprom.blgcode]) && equals(invhead.blgdoctype, stored[blgprom.doctype]) &&
          equals(invhead.blgdocrefnum, stored[blgprom.docrefnum])) ||

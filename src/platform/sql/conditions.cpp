@@ -136,6 +136,10 @@ Sql isBlank(const Term& term) {
     return isNull(term) || equals(term, term.result().blank());
 }
 
+Sql equalsOrBlank(const Term& term, const QString& text) {
+    return text.trimmed().isEmpty() ? isBlank(term) : equals(term, text);
+}
+
 Sql beginsWith(const Term& term, const QString& text) {
     return like(term, "", text, "%");
 }

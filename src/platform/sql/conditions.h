@@ -71,6 +71,8 @@ Sql isInResult(const Term& term, const Sql& subquery);
 Sql isNull(const Term& term);
 /// Null, or the empty value of the term's type.
 Sql isBlank(const Term& term);
+/// equals(), but for a blank text isBlank(), so that a null stands for the blank as well.
+Sql equalsOrBlank(const Term& term, const QString& text);
 
 // "%" and "_" in the text stand for themselves. To ignore case: `contains(upper(imenik.naziv), typed.toUpper())`.
 Sql beginsWith(const Term& term, const QString& text);
