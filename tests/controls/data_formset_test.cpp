@@ -2,6 +2,7 @@
 #include "data/model/shared_session.h"
 #include "framework/context/app.h"
 #include "framework/lookup/lookup_cache.h"
+#include "framework/procedures/scripts.h"
 #include "support/harbours.h"
 #include "support/office.h"
 #include "support/test_printers.h"
@@ -61,6 +62,29 @@ TEST_F(DataFormsets, NewHarbourIsStoredWithItsBerthOrNotAtAll) {
     EXPECT_EQ(stored("SELECT h.name || ' ' || b.code FROM berths b JOIN harbours h ON h.uq_id = b.puq_id "
                      "WHERE b.code = 'P1'"),
               QStringList("Pula P1"));
+}
+
+TEST_F(DataFormsets, SaveRunsTheScriptsStoredForItsItemAndOperationAroundTheStoring) {
+    insertRow(db(), scripts,
+              {{scripts.script_id, "LUKE;UNOS;BEFORESAVE"}, {scripts.scr_code, "ca__harbours.country = 'HR'"}});
+    insertRow(db(), scripts,
+              {{scripts.script_id, "LUKE;UNOS;AFTERSAVE"},
+               {scripts.scr_code, "ALLTRIM(caller.citem_id) <> ca__harbours.name"}});
+    withDialogs([] { doForm("harbours", {{"citem_id", " LUKE "}, {"coper_id", "UNOS "}}); });
+    Screen screen = office.front();
+    DataFormset& formset = formsetOf(screen);
+    screen.key("Ctrl+N").fill("name", "Pula").fill("country", "SI").key("Ctrl+W");
+    EXPECT_TRUE(formset.inDataEntry());
+    EXPECT_EQ(stored("SELECT name FROM harbours ORDER BY name"), QStringList({"Koper", "Rijeka", "Split"}));
+
+    // Stored, and still refused by the script after it.
+    screen.fill("name", "LUKE").fill("country", "HR").key("Ctrl+W");
+    EXPECT_TRUE(formset.inDataEntry());
+    EXPECT_EQ(stored("SELECT name FROM harbours ORDER BY name"), QStringList({"Koper", "LUKE", "Rijeka", "Split"}));
+
+    screen.fill("name", "Pula").key("Ctrl+W");
+    EXPECT_FALSE(formset.inDataEntry());
+    EXPECT_EQ(stored("SELECT name FROM harbours ORDER BY name"), QStringList({"Koper", "Pula", "Rijeka", "Split"}));
 }
 
 TEST_F(DataFormsets, DeleteAsksAndTakesTheBerthsOrNothing) {

@@ -6,6 +6,7 @@
 #include "controls/older/task_buttons.h"
 #include "data/model/shared_session.h"
 #include "framework/messages/messages.h"
+#include "framework/procedures/scripts.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/expression/expression.h"
 #include "platform/schema/table.h"
@@ -238,6 +239,19 @@ bool DataFormset::standardTask(const Task& task) {
         return true;
     }
     return FormController::standardTask(task);
+}
+
+bool DataFormset::saveScript(const char* step) {
+    const QString key = setting(*this, "citem_id") + ';' + setting(*this, "coper_id") + ';' + step;
+    return runScript(key, properties(), &session()).logical();
+}
+
+bool DataFormset::saveForm(const SourceRef& source) {
+    if (!saveScript("BEFORESAVE")) {
+        afterSave(resolved(source), false);
+        return false;
+    }
+    return FormController::saveForm(source) && saveScript("AFTERSAVE");
 }
 
 bool DataFormset::deleteAsked() {

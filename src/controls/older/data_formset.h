@@ -57,6 +57,10 @@ public:
     /// form, with the data form beside it under `lmultiform`. Always true.
     bool setStartMode();
 
+    /// The script stored under `citem_id`, ";", `coper_id` and ";BEFORESAVE" may refuse the save, which is then a
+    /// failure; the one under ";AFTERSAVE" answers for it once the rows are stored, so that false leaves the data form
+    /// open although they are. Both know the formset's properties as `caller` and its cursors.
+    bool saveForm(const SourceRef& source = {}) override;
     bool printForm(const SourceRef& source = {}, const Record& key = {}) override;
 
     /// Called by the print form before and after each template it prints; false from the first skips it.
@@ -74,6 +78,7 @@ protected:
     virtual void afterFailDelete(const SourceRef&) {}
 
 private:
+    bool saveScript(const char* step);
     bool printFormOpen();
     void applyShowOrder();
     void applyShowMode();

@@ -45,6 +45,7 @@ public:
     void setProperty(const QString& name, Value value);
     /// Null when it was never given.
     Value property(const QString& name) const { return m_properties.value(name); }
+    const Record& properties() const { return m_properties; }
 
     // Data
 
