@@ -11,8 +11,12 @@
 #include "framework/lookup/lookup_cache.h"
 #include "support/office.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QStandardItemModel>
 #include <QTableWidget>
+#include <QTreeView>
+#include <QTreeWidget>
 
 namespace vestar {
 namespace {
@@ -250,18 +254,21 @@ TEST_F(OlderControls, ManagedToolBarShowsTheFormThatItIsGiven) {
 }
 
 TEST(Resizing, AnchorsFollowTheParentWithinTheirBounds) {
-    const std::pair<Anchors, QRect> cases[] = {
-        {{"RBHW"}, {140, 60, 200, 100}},
-        {{"LRTB"}, {40, 20, 290, 130}},
-        {{"LTWH"}, {40, 20, 200, 100}},
-        {{"WH"}, {50, 30, 200, 100}},
-        {{"RB"}, {90, 10, 250, 150}},
-        {{"LT"}, {40, 20, 260, 160}},
-        {{""}, {50, 30, 250, 150}},
-        {{.fixedPoints = "WH", .minPlace = {70, 0}, .minSize = {300, 120}, .maxSize = {240, 0}}, {70, 30, 240, 120}}};
+    const std::pair<Anchors, std::optional<QRect>> cases[] = {
+        {{"RBHW"}, QRect(140, 60, 200, 100)},
+        {{"LRTB"}, QRect(40, 20, 290, 130)},
+        {{"LTWH"}, QRect(40, 20, 200, 100)},
+        {{"WH"}, QRect(50, 30, 200, 100)},
+        {{"RB"}, QRect(90, 10, 250, 150)},
+        {{"LT"}, QRect(40, 20, 260, 160)},
+        {{""}, QRect(50, 30, 250, 150)},
+        {{.fixedPoints = "WH", .minPlace = {70, 0}, .minSize = {300, 120}, .maxSize = {240, 0}},
+         QRect(70, 30, 240, 120)},
+        {{.fixedPoints = "RBHW", .resizeMode = "s"}, std::nullopt},
+        {{.fixedPoints = "RBHW", .resizeMode = ""}, std::nullopt}};
     for (const auto& [anchors, expected] : cases)
         EXPECT_EQ(anchors.apply({40, 20, 200, 100}, {100, 40}, {1.25, 1.5}), expected)
-            << anchors.fixedPoints.toStdString();
+            << anchors.fixedPoints.toStdString() << " " << anchors.resizeMode.toStdString();
 }
 
 TEST(Resizing, ResizerScalesFromTheFirstSizeEachTime) {
@@ -279,6 +286,29 @@ TEST(Resizing, ResizerScalesFromTheFirstSizeEachTime) {
     EXPECT_EQ(table.geometry(), QRect(10, 20, 150, 200));
     EXPECT_EQ(table.columnWidth(0), 60);
     EXPECT_EQ(table.font().pointSize(), 5);
+}
+
+TEST(Resizing, ResizerScalesTheColumnsOfListsAndOfDropDowns) {
+    QWidget form;
+    form.resize(400, 200);
+    QTreeWidget list(&form);
+    list.setColumnCount(2);
+    QComboBox pair(&form);
+    auto* columns = new QTreeView;
+    pair.setView(columns);
+    pair.setModel(new QStandardItemModel(1, 2, &pair));
+    for (QHeaderView* header : {list.header(), columns->header()}) {
+        header->setStretchLastSection(false);
+        header->resizeSection(0, 100);
+        header->resizeSection(1, 50);
+    }
+    const ProportionalResizer resizer(form);
+    form.resize(600, 200);
+    resizer.adjustControls();
+    for (const QHeaderView* header : {list.header(), columns->header()}) {
+        EXPECT_EQ(header->sectionSize(0), 150);
+        EXPECT_EQ(header->sectionSize(1), 75);
+    }
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "controls/containers/container.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTreeView>
 
 namespace vestar {
 namespace {
@@ -25,6 +27,18 @@ Span anchored(Span initial, const QString& fixedPoints, const char* letters, int
     return {farFixed ? start + growth + length * (1 - factor) : start * factor, length * factor};
 }
 
+/// The columns of a grid, of a list of several columns, or of a combo's drop-down; null for a widget without.
+QHeaderView* columnsOf(QWidget& widget) {
+    auto* view = qobject_cast<QAbstractItemView*>(&widget);
+    if (auto* combo = qobject_cast<QComboBox*>(&widget))
+        view = combo->view();
+    if (auto* table = qobject_cast<QTableView*>(view))
+        return table->horizontalHeader();
+    if (auto* tree = qobject_cast<QTreeView*>(view))
+        return tree->header();
+    return nullptr;
+}
+
 int bounded(qreal value, int least, int most) {
     const int raised = least > 0 ? std::max(qRound(value), least) : qRound(value);
     return most > 0 ? std::min(raised, most) : raised;
@@ -32,13 +46,15 @@ int bounded(qreal value, int least, int most) {
 
 } // namespace
 
-QRect Anchors::apply(const QRect& initial, QSize growth, QSizeF factors) const {
+std::optional<QRect> Anchors::apply(const QRect& initial, QSize growth, QSizeF factors) const {
+    if (resizeMode != "S")
+        return std::nullopt;
     const QRectF first(initial);
     const Span across = anchored({first.left(), first.width()}, fixedPoints, "LRW", growth.width(), factors.width());
     const Span down = anchored({first.top(), first.height()}, fixedPoints, "TBH", growth.height(), factors.height());
-    return {bounded(across.start, minPlace.x(), maxPlace.x()), bounded(down.start, minPlace.y(), maxPlace.y()),
-            bounded(across.length, minSize.width(), maxSize.width()),
-            bounded(down.length, minSize.height(), maxSize.height())};
+    return QRect{bounded(across.start, minPlace.x(), maxPlace.x()), bounded(down.start, minPlace.y(), maxPlace.y()),
+                 bounded(across.length, minSize.width(), maxSize.width()),
+                 bounded(down.length, minSize.height(), maxSize.height())};
 }
 
 ProportionalResizer::ProportionalResizer(QWidget& form) : m_form(form), m_size(form.size()) {
@@ -58,8 +74,10 @@ void ProportionalResizer::record(QWidget& widget) {
     if (const auto* table = qobject_cast<QTableView*>(&widget)) {
         recorded.rowHeight = table->verticalHeader()->defaultSectionSize();
         recorded.headerHeight = table->horizontalHeader()->height();
-        for (int column = 0; column < table->horizontalHeader()->count(); ++column)
-            recorded.columnWidths << table->columnWidth(column);
+    }
+    if (const QHeaderView* columns = columnsOf(widget)) {
+        for (int column = 0; column < columns->count(); ++column)
+            recorded.columnWidths << columns->sectionSize(column);
     }
 }
 
@@ -75,12 +93,17 @@ void ProportionalResizer::adjustControls() const {
         if (!recorded.geometry.isNull())
             recorded.widget->setGeometry(QTransform::fromScale(across, down).mapRect(recorded.geometry));
         if (auto* table = qobject_cast<QTableView*>(recorded.widget)) {
-            for (QHeaderView* header : {table->horizontalHeader(), table->verticalHeader()})
-                header->setMinimumSectionSize(1);
+            table->verticalHeader()->setMinimumSectionSize(1);
             table->verticalHeader()->setDefaultSectionSize(qRound(recorded.rowHeight * down));
             table->horizontalHeader()->setFixedHeight(qRound(recorded.headerHeight * down));
+        }
+        if (QHeaderView* columns = columnsOf(*recorded.widget)) {
+            columns->setMinimumSectionSize(1);
+            // A grid's columns are scaled; a list or a drop-down of one column is as wide as the list.
+            const bool single = recorded.columnWidths.size() < 2 && !qobject_cast<QTableView*>(recorded.widget);
             for (int column = 0; column < recorded.columnWidths.size(); ++column)
-                table->setColumnWidth(column, qRound(recorded.columnWidths[column] * across));
+                columns->resizeSection(column, single ? recorded.widget->width()
+                                                      : qRound(recorded.columnWidths[column] * across));
         }
     }
 }

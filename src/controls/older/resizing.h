@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace vestar {
@@ -16,12 +17,16 @@ struct Anchors {
     /// Bounds on the result; 0 sets none, and a maximum wins over its minimum.
     QPoint minPlace, maxPlace;
     QSize minSize{0, 0}, maxSize{0, 0};
+    /// "S" applies the anchors; any other mode, "s" and "" too, leaves the widget where it is.
+    QString resizeMode = "S";
 
-    /// The geometry after the parent has grown by `growth`, and the form to `factors` times its first size.
-    QRect apply(const QRect& initial, QSize growth, QSizeF factors) const;
+    /// The geometry after the parent has grown by `growth`, and the form to `factors` times its first size; none
+    /// while the mode leaves the widget alone.
+    std::optional<QRect> apply(const QRect& initial, QSize growth, QSizeF factors) const;
 };
 
-/// Zooms a form's content with its size: fonts, a grid's rows and columns, and widgets that lie in no layout. It takes
+/// Zooms a form's content with its size: fonts, a grid's rows and columns, the columns of lists and of the drop-downs
+/// of combos, and widgets that lie in no layout. It takes
 /// the form as it is at its making for the scale of 1, and keeps it from shrinking below half of that.
 class ProportionalResizer {
 public:
