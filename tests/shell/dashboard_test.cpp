@@ -28,6 +28,7 @@ const char dashboardXml[] = R"xml(<Dashboard class="genclass.dashboard">
       </Item>
       <Item prompt="Kriva tipka" keyName="Ctrl+Ništa" command="izlaz()"/>
       <Item prompt="Kvar" command="nePostoji(1)"/>
+      <Item prompt="Unos" command="doDashboardPanel(doCompFactory('editor', 'factory', 'prvi'))"/>
       <Item prompt="Izlaz" command="izlaz()"/>
     </Pad>
     <Pad name="prazno" prompt="Prazno"><Item prompt="-"/></Pad>
@@ -118,6 +119,25 @@ TEST_F(DashboardTest, ToolBarDrivesThePanelInFront) {
     EXPECT_TRUE(main.shows("navigation"));
     withDialogs([&] { dashboard.removeAppToolBar(); });
     EXPECT_FALSE(main.shows("navigation"));
+}
+
+TEST_F(DashboardTest, ToolBarTakesTheValueBeingTypedBeforeItEditsSavesRevertsOrDeletes) {
+    const Screen form = office.open("Unos");
+    const struct {
+        const char* button;
+        QStringList tasks;
+    } cases[] = {{"cmdedit", {"VALID", "EDIT"}},
+                 {"cmdsave", {"VALID", "SAVE"}},
+                 {"cmdundo", {"VALID", "REVERT"}},
+                 {"cmddelete", {"VALID", "DELETE"}}};
+    QString typed;
+    for (const auto& [button, tasks] : cases) {
+        SCOPED_TRACE(button);
+        form.type("naziv", typed += "a");
+        probedTasks.clear();
+        withDialogs([&] { main.press(button); });
+        EXPECT_EQ(probedTasks, tasks);
+    }
 }
 
 TEST_F(DashboardTest, UnhandledErrorShowsItsWindowAndWorkGoesOn) {

@@ -23,14 +23,16 @@ struct NavigationButton {
     const char* task;
     bool startsGroup = false;
     bool refreshes = false;
+    /// The value being typed in the form's active control is taken, or refused, before the task.
+    bool validates = false;
 };
 
 constexpr NavigationButton navigationButtons[] = {
     {"cmdnew", "new", "Novi", "NEW"},
-    {"cmdedit", "edit", "Izmijeni", "EDIT"},
-    {"cmdsave", "save", "Snimi", "SAVE"},
-    {"cmdundo", "revert", "Poništi izmjene", "REVERT"},
-    {"cmddelete", "delete", "Obriši", "DELETE"},
+    {"cmdedit", "edit", "Izmijeni", "EDIT", false, false, true},
+    {"cmdsave", "save", "Snimi", "SAVE", false, false, true},
+    {"cmdundo", "revert", "Poništi izmjene", "REVERT", false, false, true},
+    {"cmddelete", "delete", "Obriši", "DELETE", false, false, true},
     {"cmdfind", "search", "Traži", "SEARCH", true},
     {"cmdfirst", "first", "Prvi", "MOVEFIRST"},
     {"cmdback", "previous", "Prethodni", "MOVEPREV", false, true},
@@ -121,6 +123,8 @@ QToolBar* Dashboard::addNavigationToolBar() {
         QAction* action = bar->addAction(icon(button.icon), button.tip, bar, [this, &button] {
             for (const auto& form : FormController::shownForms())
                 if (&form->window() == m_window.currentPanel()) {
+                    if (Node* active = form->activeNode(); active && button.validates)
+                        runGuarded([&] { active->procDataEntry(); });
                     form->execTask(button.task);
                     if (button.refreshes)
                         runGuarded([&] { form->refreshForm(); });
