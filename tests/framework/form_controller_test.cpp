@@ -204,6 +204,21 @@ TEST_F(Forms, KeysWorkInAPanelAndCanBeChanged) {
     setWindowHost(nullptr);
 }
 
+TEST_F(Forms, ReleasingAllFormsStopsAtTheFirstThatMayNotClose) {
+    const Form editor = edit("Nova"); // holds unsaved changes
+    const auto later = makeController<FormController>();
+    later->show();
+    EXPECT_FALSE(FormController::releaseAllForms());
+    EXPECT_TRUE(later->isReleased());
+    EXPECT_FALSE(editor->isReleased());
+    EXPECT_FALSE(list->isReleased());
+
+    editor->execTask("REVERT");
+    EXPECT_TRUE(FormController::releaseAllForms());
+    EXPECT_TRUE(editor->isReleased());
+    EXPECT_TRUE(list->isReleased());
+}
+
 TEST_F(Forms, AModalFormReturnsWhenItEnds) {
     const auto form = makeController<FormController>();
     QTimer::singleShot(0, [&] { press(form, Qt::Key_Escape); });

@@ -194,18 +194,52 @@ std::vector<std::shared_ptr<FormController>> FormController::shownForms() {
     return shown;
 }
 
-void FormController::releaseAll() {
-    // Releasing deletes no form, so the copy stays valid.
-    for (FormController* form : std::vector(allForms())) {
-        form->release();
-        if (form->m_window)
-            form->m_window->setParent(nullptr);
-    }
+void FormController::releaseWindow() {
+    release();
+    if (m_window)
+        m_window->setParent(nullptr);
+}
+
+namespace {
+
+void deleteReleasedForms() {
     // A deleted form may have been the last holder of another.
     for (size_t before = 0; before != allForms().size();) {
         before = allForms().size();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+} // namespace
+
+void FormController::releaseAll() {
+    // Releasing deletes no form, so the copy stays valid.
+    for (FormController* form : std::vector(allForms()))
+        form->releaseWindow();
+    deleteReleasedForms();
+}
+
+namespace {
+
+bool isOpen(const FormController* form) {
+    return std::ranges::find(allForms(), form) != allForms().end() && !form->isReleased();
+}
+
+} // namespace
+
+bool FormController::releaseAllForms() {
+    // A form may release others while it is asked, so each is looked up again.
+    for (std::vector<FormController*> forms = allForms(); !forms.empty(); forms.pop_back()) {
+        FormController* form = forms.back();
+        if (!isOpen(form))
+            continue;
+        if (!form->queryUnload())
+            return false;
+        if (isOpen(form))
+            form->releaseWindow();
+    }
+    releaseAll();
+    return std::ranges::none_of(allForms(), isOpen);
 }
 
 void FormController::saveSettings() {

@@ -62,6 +62,10 @@ public:
     static std::vector<std::shared_ptr<FormController>> shownForms();
     /// Releases every form, whatever is unsaved, and deletes those that nobody holds. For shut-down.
     static void releaseAll();
+    /// Asks each form, the latest first, whether it may close, as its close box does, and releases it. The first that
+    /// refuses ends it with false: the forms released so far stay released and the others open. When every form
+    /// agreed, those opened meanwhile are released too, unasked; true once none is left.
+    static bool releaseAllForms();
 
     // Keys. The form sees a key before the focused control, and a key of its table goes no further.
 
@@ -126,6 +130,7 @@ private:
     friend class ControllerWindow;
     void destroy() final;
     void addStandardKeys();
+    void releaseWindow();
     QWidget& requiredView() const;
     void showCaption();
     void followDelete(const TaskCallback& callback);

@@ -33,7 +33,9 @@ void gPoruka(const Error& error) {
                .arg(QString::number(error.number()), QFileInfo(error.where().file_name()).fileName(),
                     QString::number(error.where().line()), error.message()),
            "Sistemska greška");
-    FormController::releaseAll();
+    // The forms that may close close as by their close boxes; the program ends either way.
+    if (!FormController::releaseAllForms())
+        FormController::releaseAll();
     QTimer::singleShot(0, qApp, [] { QApplication::exit(1); });
 }
 
