@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace vestar {
 namespace {
@@ -62,6 +63,44 @@ TEST_F(Messages, DialogMustBeAnsweredAndShowsMarkupAsText) {
                             return dialog1("Dalje?", "", {"Da", "Daj"}, 9);
                         }),
               2);
+}
+
+TEST_F(Messages, DialogStacksItsButtonsBesideTheTextAndAMessageBoxLinesThemUpBelowIt) {
+    struct Shown {
+        QList<QRect> buttons;
+        QRect text;
+        Qt::TextInteractionFlags textFlags;
+    };
+    const auto look = [](Shown& shown, const char* keys) {
+        return [&shown, keys](Screen box) {
+            for (const QPushButton* button : box.widget().findChildren<QPushButton*>())
+                shown.buttons << button->geometry();
+            std::ranges::sort(shown.buttons, {}, [](const QRect& place) { return std::pair(place.y(), place.x()); });
+            const auto& text = box.control<QLabel>("poruka");
+            shown.text = text.geometry();
+            shown.textFlags = text.textInteractionFlags();
+            box.key(keys);
+        };
+    };
+    Shown stacked;
+    EXPECT_EQ(
+        answering(look(stacked, "Alt+O"), [] { return myDialog("Brisati?", "Pazite", " Ne , Da , Odustani sve "); }),
+        3);
+    ASSERT_EQ(stacked.buttons.size(), 3);
+    EXPECT_EQ(stacked.textFlags, Qt::NoTextInteraction);
+    for (const QRect& button : stacked.buttons) {
+        EXPECT_EQ(button.x(), stacked.buttons.first().x());
+        EXPECT_EQ(button.width(), stacked.buttons.last().width());
+        EXPECT_GT(button.left(), stacked.text.right());
+    }
+    EXPECT_GT(stacked.buttons[1].top(), stacked.buttons[0].bottom());
+    EXPECT_EQ(answering([](Screen box) { box.key("Return"); }, [] { return dialog("x", "", {"A", "Bb"}); }), 1);
+
+    Shown row;
+    EXPECT_EQ(answering(look(row, "Alt+N"), [] { return messageBox2("Brisati?", mb::yesNo); }), Pressed::No);
+    EXPECT_EQ(row.textFlags, Qt::TextSelectableByMouse);
+    EXPECT_EQ(row.buttons[0].y(), row.buttons[1].y());
+    EXPECT_GT(row.buttons[0].top(), row.text.bottom());
 }
 
 TEST_F(Messages, DialogLeavesOutCaptionsNotGivenAndCountsTheButtonsShown) {

@@ -5,6 +5,7 @@
 #include "controls/controls.h"
 #include "data/database/db.h"
 #include "data/devlib/data_cursor.h"
+#include "framework/messages/messages.h"
 #include "legacy/controls/check_combo.h"
 #include "legacy/data/data_file_buttons.h"
 #include "legacy/dialogs/find_dialogs.h"
@@ -32,6 +33,7 @@
 #include "platform/cursor/data_session.h"
 #include "platform/sql/ddl.h"
 #include "platform/sql/select.h"
+#include "shell/window/desktop_prompts.h"
 
 #include <QMainWindow>
 
@@ -491,6 +493,17 @@ TEST_F(Tour, OlderSeekBox) {
     host.missing.setValue("QQ");
     host.region.setValue("Dalmacija|Istra");
     visit(Screen(&host), "stariji-obrasci-trazenje-vrijednosti");
+}
+
+TEST_F(Tour, OlderQuestionBox) {
+    const DesktopPrompts windows;
+    office.onDialog([this](Screen box) {
+        visit(box, "stariji-obrasci-pitanje");
+        box.press("Ne");
+    });
+    withDialogs([] {
+        dialog(" Sigurni ste da želite obrisati dokument ! ", "Pazite", {" Ne ", " Da ", " Odustani od svega "});
+    });
 }
 
 TEST_F(Tour, OlderPrintManager) {

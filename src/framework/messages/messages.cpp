@@ -55,7 +55,7 @@ int dialog(const QString& message, const QString& title, const QStringList& butt
 }
 
 int myDialog(const QString& message, const QString& title, const QString& captions) {
-    return askNumbered({.text = message, .title = title, .buttons = captions.split(u',')});
+    return askNumbered({.text = message, .title = title, .buttons = captions.split(u','), .buttonsBeside = true});
 }
 
 Pressed messageBox2(const Value& message, int type, const QString& title) {

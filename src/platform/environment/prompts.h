@@ -18,6 +18,9 @@ struct Question {
     Icon icon = Icon::None;
     int defaultButton = 0;
     std::chrono::milliseconds timeout{0}; ///< 0 waits for the operator
+    /// The buttons stand one under another beside the text, each as wide as the widest, and the text cannot be
+    /// selected: the question box of the older forms.
+    bool buttonsBeside = false;
 };
 
 struct TextRequest {

@@ -24,11 +24,11 @@ QString withAccessKey(QString caption, QString& taken) {
     return caption;
 }
 
-QLabel* makeText(QString text) {
+QLabel* makeText(QString text, bool selectable) {
     auto* label = new QLabel(text.replace("\r\n", "\n").replace('\r', '\n').trimmed());
     label->setObjectName("poruka");
     label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
     const int natural = label->sizeHint().width();
     label->setWordWrap(natural > 560);
     label->setMinimumWidth(std::clamp(natural, 260, 560));
@@ -50,30 +50,38 @@ MessageDialog::MessageDialog(const Question& question, QWidget* parent)
         picture->setPixmap(pictureOf(question.icon).pixmap(32));
         message->addWidget(picture, 0, Qt::AlignTop);
     }
-    message->addWidget(makeText(question.text), 1);
+    message->addWidget(makeText(question.text, !question.buttonsBeside), 1);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 16);
     column->setSpacing(20);
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->addLayout(message);
-    column->addLayout(makeButtons(question));
+    if (question.buttonsBeside)
+        message->addLayout(makeButtons(question));
+    else
+        column->addLayout(makeButtons(question));
 
     setWindowFlag(Qt::WindowCloseButtonHint, m_escapeButton >= 0);
     if (question.timeout.count() > 0)
         QTimer::singleShot(question.timeout, this, &QDialog::accept);
 }
 
-QLayout* MessageDialog::makeButtons(const Question& question) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(8);
-    row->addStretch();
+QBoxLayout* MessageDialog::makeButtons(const Question& question) {
+    auto* row = new QBoxLayout(question.buttonsBeside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    row->setSpacing(question.buttonsBeside ? 4 : 8);
+    if (!question.buttonsBeside)
+        row->addStretch();
+    QList<QPushButton*> buttons;
     QString accessKeys;
     // Without a default button the dialog itself holds the focus, so that a stray Enter answers nothing.
     setFocusPolicy(Qt::ClickFocus);
     setFocus();
     for (int index = 0; index < question.buttons.size(); ++index) {
         auto* button = new QPushButton(withAccessKey(question.buttons[index], accessKeys), this);
+        if (const QKeySequence key = QKeySequence::mnemonic(button->text()); !key.isEmpty())
+            button->setToolTip(
+                QString("%1 (%2)").arg(question.buttons[index].trimmed(), key.toString(QKeySequence::NativeText)));
         button->setMinimumWidth(84);
         button->setAutoDefault(question.defaultButton >= 0);
         connect(button, &QPushButton::clicked, this, [this, index] {
@@ -81,12 +89,22 @@ QLayout* MessageDialog::makeButtons(const Question& question) {
             accept();
         });
         row->addWidget(button);
+        buttons << button;
         if (question.buttons[index].trimmed() == "Odustani")
             m_escapeButton = index;
         if (index == question.defaultButton) {
             button->setDefault(true);
             button->setFocus();
         }
+    }
+    if (question.buttonsBeside) {
+        // The longest caption sets the width of all.
+        int widest = 84;
+        for (const QPushButton* button : buttons)
+            widest = std::max(widest, button->sizeHint().width());
+        for (QPushButton* button : buttons)
+            button->setFixedWidth(widest);
+        row->addStretch();
     }
     return row;
 }

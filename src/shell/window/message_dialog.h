@@ -4,10 +4,13 @@
 
 #include <QDialog>
 
+class QBoxLayout;
+
 namespace vestar {
 
 /// The window of every question and message. Esc and the close box press "Odustani" or a lone button; any other
-/// question has to be answered. A window without buttons that closes by itself is a wait, which any key ends early.
+/// question has to be answered. The buttons stand in a row below the text, or in a column beside it. A window without
+/// buttons that closes by itself is a wait, which any key ends early.
 class MessageDialog : public QDialog {
 public:
     explicit MessageDialog(const Question& question, QWidget* parent = nullptr);
@@ -18,7 +21,7 @@ public:
 private:
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
-    QLayout* makeButtons(const Question& question);
+    QBoxLayout* makeButtons(const Question& question);
 
     int m_answer = -1;
     int m_escapeButton;
