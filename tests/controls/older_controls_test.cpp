@@ -1,4 +1,5 @@
 #include "controls/controls.h"
+#include "controls/older/data_formset.h"
 #include "controls/older/navigation.h"
 #include "controls/older/resizing.h"
 #include "controls/older/search_window.h"
@@ -13,6 +14,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTreeView>
@@ -251,6 +253,31 @@ TEST_F(OlderControls, ManagedToolBarShowsTheFormThatItIsGiven) {
     bar.setDataSession(&form);
     EXPECT_TRUE(town->isEnabled());
     EXPECT_EQ(town->shownText(), "SISAK");
+}
+
+TEST(ListGrids, ShowOneBareColumnAsWideAsTheListBesideItsScrollBar) {
+    DataSession session;
+    Cursor& names = session.create("imena", {{"ime", ColumnType::Text, 20}, {"broj", ColumnType::Number, 4}});
+    for (int row = 0; row < 30; ++row)
+        names.append({{"ime", QString("Ime %1").arg(row)}, {"broj", row}});
+    names.first();
+    ListGrid list(GridColumn("ime"));
+    list.bind(names);
+    list.resize(240, list.height());
+    list.show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(list.model()->columnCount(), 1);
+    EXPECT_FALSE(list.horizontalHeader()->isVisible() || list.verticalHeader()->isVisible() || list.showGrid());
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(list.verticalScrollBar()->isVisible());
+    EXPECT_EQ(list.columnWidth(0), list.viewport()->width());
+    EXPECT_EQ(list.height(), 10 * list.rowHeight(0) + 2 * list.frameWidth());
+
+    const Screen screen(&list);
+    screen.select(3).type("x");
+    EXPECT_EQ(names.position(), 3);
+    EXPECT_EQ(names.value("ime").text(), "Ime 3");
 }
 
 TEST(Resizing, AnchorsFollowTheParentWithinTheirBounds) {

@@ -3,6 +3,8 @@
 #include "support/harbours.h"
 #include "support/test_printers.h"
 
+#include <QVBoxLayout>
+
 namespace vestar {
 namespace {
 
@@ -41,6 +43,23 @@ TEST_F(OlderFormsets, InMemoryFormsetOverTheSharedHarbours) {
     memory->parseParam({{"datasource", "ca__harbours"}, {"StartMode", "DATAENTRY"}, {"caption", "Luka"}});
     visit(Screen(&memory->window()).fill("country", "XX"), "stariji-formset-u-memoriji");
     memory->revertForm();
+}
+
+TEST_F(OlderFormsets, ListOfOneColumn) {
+    DataSession session;
+    Cursor& names = session.create("luke", {{"name", ColumnType::Text, 20}});
+    for (const char* name : {"Koper", "Rijeka", "Split", "Zadar", "Pula", "Šibenik", "Ploče", "Dubrovnik", "Trst",
+                             "Venecija", "Ancona", "Bari", "Durrës"})
+        names.append({{"name", name}});
+    names.moveTo(2);
+    QWidget host;
+    auto* list = new ListGrid(GridColumn("name"));
+    list->bind(names);
+    auto* column = new QVBoxLayout(&host);
+    column->addWidget(list);
+    host.resize(220, list->height() + 24);
+    host.show();
+    visit(Screen(&host), "stariji-lista");
 }
 
 } // namespace

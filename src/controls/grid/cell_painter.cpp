@@ -67,7 +67,7 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     if (!m_grid.showGrid()) {
         const auto lines = QRgb(m_grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &cell, &m_grid));
         painter->setPen(QColor::fromRgba(lines));
-        if (!heading)
+        if (!heading && m_grid.options().columnLines)
             painter->drawLine(cell.rect.topRight(), cell.rect.bottomRight());
         if (m_grid.options().rowLines)
             painter->drawLine(cell.rect.bottomLeft(), cell.rect.bottomRight());

@@ -27,9 +27,10 @@ struct GridOptions {
     bool allowAddNew = false; ///< moving down from the last row adds one, and so does entering an empty grid
     bool tabStop = true;
     bool highlightRow = true;
-    bool wrap = false;     ///< long texts take several lines
-    int lockedColumns = 0; ///< so many leading columns stay in place when the grid scrolls sideways
-    bool rowLines = true;  ///< false draws the lines between the columns only
+    bool wrap = false;       ///< long texts take several lines
+    int lockedColumns = 0;   ///< so many leading columns stay in place when the grid scrolls sideways
+    bool rowLines = true;    ///< false draws the lines between the columns only
+    bool columnLines = true; ///< false draws no lines between the columns
 };
 
 /// Shows a cursor, whose current row is the grid's. It follows every change of the cursor by itself.

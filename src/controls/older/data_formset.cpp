@@ -13,6 +13,7 @@
 #include "platform/values/text.h"
 
 #include <QApplication>
+#include <QHeaderView>
 
 namespace vestar {
 namespace {
@@ -82,6 +83,40 @@ bool within(const QWidget* part) {
 OlderGrid::OlderGrid(const Layout& recordSource, GridOptions options) : Grid(recordSource, std::move(options)) {
     setColumns(everyColumn(recordSource));
     setEditable(false);
+}
+
+namespace {
+
+GridOptions withoutLines(GridOptions options) {
+    options.rowLines = options.columnLines = false;
+    return options;
+}
+
+} // namespace
+
+ListGrid::ListGrid(GridColumn column, int nrows, GridOptions options)
+    : Grid(withoutLines(std::move(options))), m_rows(std::max(nrows, 1)) {
+    setColumns({std::move(column)});
+    setEditable(false);
+    horizontalHeader()->hide();
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFixedHeight(rowsHeight());
+}
+
+int ListGrid::rowsHeight() const {
+    return m_rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth();
+}
+
+QSize ListGrid::sizeHint() const {
+    return {Grid::sizeHint().width(), rowsHeight()};
+}
+
+QSize ListGrid::minimumSizeHint() const {
+    return {Grid::minimumSizeHint().width(), rowsHeight()};
 }
 
 // The data formset

@@ -14,6 +14,21 @@ public:
     explicit OlderGrid(const Layout& recordSource, GridOptions options = {.name = "browsegrid"});
 };
 
+/// A list of one column of the older forms: read-only, without a header, lines or row marks, its column as wide as the
+/// list beside the vertical scroll bar, which is its only one, and `nrows` rows high.
+class ListGrid : public Grid {
+public:
+    explicit ListGrid(GridColumn column, int nrows = 10, GridOptions options = {.name = "lstgrid"});
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    int rowsHeight() const;
+
+    int m_rows;
+};
+
 /// A formset of the older forms: a browse form with the main cursor's rows and a data form with the fields of the
 /// current row, over the sources of its model, whose rules keep the dependents with their master:
 ///
