@@ -138,6 +138,26 @@ TEST_F(BaseGrids, TellsWhoTypedTheRow) {
     EXPECT_EQ(script().asked.last().title, "Poruka");
 }
 
+TEST_F(BaseGrids, KeepsItsColumnsWhileItsCursorIsOpenedAnew) {
+    EntriesScreen host;
+    host.show();
+    host.menu->restoreGridStatus();
+    EXPECT_TRUE(script().noticed("this.cgRecordSource ... nije definiran !"));
+    EXPECT_EQ(host.grid.boundCursor(), &host.entries);
+
+    host.menu->saveGridStatus();
+    EXPECT_EQ(host.menu->cgRecordSource, "unosi");
+    EXPECT_EQ(Screen(&host).rows(), 0);
+    const std::vector<ColumnSpec> columns = host.entries.columns();
+    host.session.close("unosi");
+    Cursor& reopened = host.session.create("unosi", columns);
+    reopened.append({{"opis", "Prijevoz"}, {"iznos", Decimal(15)}});
+    host.menu->restoreGridStatus();
+    EXPECT_EQ(host.grid.boundCursor(), &reopened);
+    EXPECT_EQ(Screen(&host).headers(), QStringList({"Opis", "Iznos"}));
+    EXPECT_EQ(Screen(&host).column("Opis"), QStringList({"Prijevoz"}));
+}
+
 TEST_F(BaseGrids, WritesItsColumnsAsAnInitStringThatBuildsTheSameGrid) {
     EntriesScreen host;
     host.show();

@@ -90,21 +90,38 @@ TEST_F(SeekBoxes, SeeksSilentlyWithoutTheAlertAndWhenShown) {
     host.show();
     EXPECT_EQ(host.mark.seekResult(), 2);
     EXPECT_EQ(host.name.value().text(), "Putni nalog");
+    EXPECT_NE(host.mark.statusColour(), StatusColour::Invalid);
     host.mark.setValue("XX");
     EXPECT_EQ(host.mark.seekResult(), 0);
-    EXPECT_NE(host.mark.statusColour(), StatusColour::Invalid);
+    // Red, and taken all the same.
+    EXPECT_EQ(host.mark.statusColour(), StatusColour::Invalid);
+    EXPECT_TRUE(host.mark.valueIsValid());
+
+    options.mustExist = false;
+    OrderScreen unique(options);
+    unique.mark.assign("RN");
+    unique.show();
+    EXPECT_EQ(unique.mark.statusColour(), StatusColour::Invalid);
+    unique.mark.setValue("ZZ");
+    EXPECT_NE(unique.mark.statusColour(), StatusColour::Invalid);
 }
 
 TEST_F(SeekBoxes, F5TakesTheChosenRowAndLeavesTheValueWithoutAChoice) {
     Record choice;
     int opened = 0;
     SeekBoxOptions options = marks();
+    QStringList commands;
+    SeekBox* box = nullptr;
     options.lookupForm = [&](const LookupRequest& request) {
         ++opened;
         EXPECT_EQ(request.lookuptable, "oznal");
+        EXPECT_FALSE(box->cdocmd);
         request.lookupobj->returnarray() = choice;
+        // Done once the form has closed, before its row is taken.
+        box->cdocmd = [&] { commands << box->value().text(); };
     };
     OrderScreen host(options);
+    box = &host.mark;
     host.show();
     host.mark.setValue("RN");
     const Screen screen(&host);
@@ -118,6 +135,7 @@ TEST_F(SeekBoxes, F5TakesTheChosenRowAndLeavesTheValueWithoutAChoice) {
     EXPECT_EQ(host.mark.value().text(), "PN");
     EXPECT_EQ(host.name.value().text(), "Putni nalog");
     EXPECT_EQ(host.mark.returnarray().value("naziv_nal").text(), "Putni nalog");
+    EXPECT_EQ(commands, QStringList({"RN", "RN"}));
 
     host.mark.setEditable(false);
     screen.key("F5");

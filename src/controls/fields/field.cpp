@@ -271,10 +271,20 @@ bool Field::valueIsValid() const {
         if (isRefusedAt(position))
             return false;
     }
-    return statusColour() != StatusColour::Invalid;
+    return statusOfValue() != StatusColour::Invalid;
 }
 
 StatusColour Field::statusColour() const {
+    const StatusColour status = statusOfValue();
+    return m_notFound && status != StatusColour::Unchecked ? StatusColour::Invalid : status;
+}
+
+void Field::markNotFound(bool notFound) {
+    m_notFound = notFound;
+    refreshStatus();
+}
+
+StatusColour Field::statusOfValue() const {
     if (m_unreadable)
         return StatusColour::Invalid;
     if (m_unchecked)

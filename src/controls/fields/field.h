@@ -109,6 +109,8 @@ public:
     void setEntryMask(const QString& mask, const QString& format = {});
     EntryFormat entryFormat() const;
     StatusColour statusColour() const;
+    /// Shows a value that passed in red all the same, as a look-up box does with one that its table lacks.
+    void markNotFound(bool notFound);
 
     // For layouts and grids.
 
@@ -184,6 +186,7 @@ private:
     void entered();
     void applyEditable();
     void refreshStatus();
+    StatusColour statusOfValue() const;
 
     void process();
     bool passesRules(Record& row);
@@ -222,6 +225,7 @@ private:
     bool m_processing = false;
     bool m_cell = false;
     bool m_lockedFromOutside = false;
+    bool m_notFound = false;
     bool m_rulesRead = false;
 };
 

@@ -75,6 +75,27 @@ BaseGrid::~BaseGrid() {
     m_grid.contextMenu = nullptr;
 }
 
+void BaseGrid::saveGridStatus() {
+    const Cursor* shown = m_grid.boundCursor();
+    if (!shown || shown == m_detached.get())
+        return;
+    cgRecordSource = shown->alias();
+    // No rows, and the columns that the grid's columns show.
+    m_detached = std::make_unique<Cursor>(shown->alias(), shown->columns());
+    m_grid.bind(*m_detached);
+}
+
+void BaseGrid::restoreGridStatus() {
+    if (!cgRecordSource) {
+        notify("this.cgRecordSource ... nije definiran !");
+        return;
+    }
+    if (Cursor* found = m_grid.findCursor(*cgRecordSource)) {
+        m_grid.bind(*found);
+        m_detached.reset();
+    }
+}
+
 void BaseGrid::getkorisnik() {
     const Cursor* cursor = m_grid.boundCursor();
     if (!cursor || !cursor->hasRow())

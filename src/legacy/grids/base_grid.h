@@ -3,9 +3,11 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace vestar {
 
+class Cursor;
 class DataCursor;
 class Grid;
 class GridSort;
@@ -33,10 +35,19 @@ public:
     /// written is told.
     void generateCode();
 
+    /// Detaches the grid from its cursor, which may then be closed and opened anew: it shows no rows, and keeps its
+    /// columns and, in `cgRecordSource`, the cursor's alias.
+    void saveGridStatus();
+    /// Attaches the grid again to the cursor of that alias, as it is found now. Without an earlier save it says
+    /// "this.cgRecordSource ... nije definiran !" and the grid stays as it is.
+    void restoreGridStatus();
+    std::optional<QString> cgRecordSource;
+
 private:
     Grid& m_grid;
     BaseGridOptions m_options;
     std::unique_ptr<GridSort> m_sort;
+    std::unique_ptr<Cursor> m_detached;
 };
 
 /// The grid's columns as a run-time grid's init string: three blanks, source, "#", caption, "#", width in pixels,

@@ -56,6 +56,7 @@ int SeekBox::seek() {
         m_returnRow = rows.first();
         storeValues(widget(), m_options.storedValues, m_returnRow);
     }
+    markNotFound((m_seekResult > 0) != m_options.mustExist);
     return m_seekResult;
 }
 
@@ -78,12 +79,15 @@ void SeekBox::lookup() {
     const Record before = std::exchange(m_returnRow, {});
     {
         const QScopedValueRollback inLookup(m_inLookup, true);
+        cdocmd = {};
         m_options.lookupForm({.lookupobj = this,
                               .lookuptable = m_options.table,
                               .lookuporder = m_options.lookupOrder,
                               .lookupfilter = m_options.lookupFilter});
+        setFocus();
+        if (const auto command = std::exchange(cdocmd, {}))
+            command();
     }
-    setFocus();
     if (m_returnRow.isEmpty()) {
         m_returnRow = before;
         return;
@@ -101,6 +105,8 @@ bool SeekBox::claimsKey(QKeyCombination key) const {
 
 bool SeekBox::event(QEvent* event) {
     // Its own look-up form, in place of a field's pick list.
+    if (event->type() == QEvent::KeyPress)
+        m_lastKeyF5 = static_cast<QKeyEvent*>(event)->key() == Qt::Key_F5;
     if (event->type() == QEvent::KeyPress && m_options.lookupForm) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F5 && key->modifiers() == Qt::NoModifier) {

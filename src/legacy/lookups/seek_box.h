@@ -28,7 +28,8 @@ struct SeekBoxOptions {
 };
 
 /// The older forms' look-up text box: it seeks the value in a table when it is shown, checked or refreshed, and
-/// copies the row found into other controls. F5 opens its look-up form.
+/// copies the row found into other controls; a value that the seek does not find as it should, found or not, is red,
+/// whether or not it is refused. F5 opens its look-up form.
 ///
 ///     SeekBox order{FieldSource(ColumnSpec{"oz_nal", ColumnType::Text, 2}),
 ///                   {.table = "oznal", .condition = "this.value = oz_nal",
@@ -47,6 +48,9 @@ public:
     void autoRefresh();
     /// F5: nothing for a read-only box or one without a look-up form.
     void lookup();
+    /// What the look-up form leaves to be done once it has closed, before the row chosen is taken; cleared as it
+    /// opens.
+    std::function<void()> cdocmd;
 
     const SeekBoxOptions& seekOptions() const { return m_options; }
     bool claimsKey(QKeyCombination key) const override;
@@ -54,6 +58,10 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    /// While the look-up form is open, the value is not checked.
+    bool inLookup() const { return m_inLookup; }
+    /// The last key typed in the box was F5.
+    bool lastKeyWasF5() const { return m_lastKeyF5; }
 
 private:
     bool verdict();
@@ -63,6 +71,7 @@ private:
     Record m_returnRow;
     bool m_inLookup = false;
     bool m_shownOnce = false;
+    bool m_lastKeyF5 = false;
 };
 
 } // namespace vestar
