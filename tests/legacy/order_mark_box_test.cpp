@@ -67,6 +67,7 @@ TEST_F(OrderMarkBoxes, F5ChoosesAMarkFromTheMarksInTheirOrder) {
     EXPECT_EQ(listed, QStringList({"PN", "RN"}));
     EXPECT_EQ(host.mark.value().text(), "RN");
     EXPECT_EQ(host.name.value().text(), "Radni nalog");
+    EXPECT_FALSE(host.number.isEnabled());
     EXPECT_TRUE(script().asked.isEmpty());
 }
 

@@ -25,6 +25,7 @@
 #include "legacy/grids/search_cell.h"
 #include "legacy/grids/totals_footer.h"
 #include "legacy/lookups/lookup_form_box.h"
+#include "legacy/lookups/order_mark_box.h"
 #include "legacy/lookups/seek_box.h"
 #include "legacy/shell_parts/main_form.h"
 #include "legacy/users/sign_in.h"
@@ -493,6 +494,31 @@ TEST_F(Tour, OlderSeekBox) {
     host.missing.setValue("QQ");
     host.region.setValue("Dalmacija|Istra");
     visit(Screen(&host), "stariji-obrasci-trazenje-vrijednosti");
+}
+
+TEST_F(Tour, OlderOrderMark) {
+    checksCommandKeys = false; // the look-up's data toolbar
+    db().execute(createTableStatement(db().dialect(), oznal.layoutName(), oznal.columnSpecs(), true));
+    for (const auto& [mark, name, number] :
+         {std::tuple{"RN", "Radni nalog", 100}, {"PN", "Putni nalog", 500}, {"SK", "Skladišni nalog", 900}})
+        insertRow(db(), oznal, {{oznal.oz_nal, mark}, {oznal.naziv_nal, name}, {oznal.br_nal, Decimal(number)}});
+    Container host("host");
+    OrderMarkBox mark;
+    mark.setCaption("Oznaka naloga");
+    TextField name{ColumnSpec{"naziv", ColumnType::Text, 40}, {.caption = "Naziv", .name = "txtnaziv_nal"}};
+    TextField first{ColumnSpec{"broj", ColumnType::Number, 8}, {.caption = "Prvi broj", .name = "org_br_nal"}};
+    TextField number{ColumnSpec{"brnal", ColumnType::Number, 8}, {.caption = "Broj naloga", .name = "txtbrnal"}};
+    TextField booked{ColumnSpec{"datknj", ColumnType::Date}, {.caption = "Datum knjiženja", .name = "txtdatknj"}};
+    host.setContent(Form{mark, name, first, number, booked});
+    host.resize(500, 220);
+    host.show();
+    const Screen screen(&host);
+    office.onDialog([this](Screen form) {
+        visit(form.select(1), "stariji-obrasci-oznake-naloga");
+        form.key("Return");
+    });
+    screen.focus("oz_nal").key("F5");
+    visit(screen.focus("txtbrnal"), "stariji-obrasci-oznaka-naloga");
 }
 
 TEST_F(Tour, OlderQuestionBox) {

@@ -34,11 +34,10 @@ OrderMarkBox::OrderMarkBox(FieldSource source)
 }
 
 bool OrderMarkBox::markValid() {
-    seek();
-    // A mark just chosen from the look-up is there.
-    if (lastKeyWasF5())
-        return true;
-    if (seekResult() == 0) {
+    if (seek() == 0) {
+        // Right after the look-up the operator is not told again.
+        if (lastKeyWasF5())
+            return true;
         dialog("Nalog sa tom oznakom ne postoji !", "Pazite !", {"OK"});
         return false;
     }
