@@ -518,7 +518,7 @@ TEST_F(Tour, OlderOrderMark) {
         form.key("Return");
     });
     screen.focus("oz_nal").key("F5");
-    visit(screen.focus("txtbrnal"), "stariji-obrasci-oznaka-naloga");
+    visit(screen.focus("txtdatknj"), "stariji-obrasci-oznaka-naloga");
 }
 
 TEST_F(Tour, OlderQuestionBox) {
