@@ -153,6 +153,7 @@ TEST_F(InvoiceImport, EachLineFormatAddsItsLinesToTheOpenInvoiceWhichWaitsUnsave
         const Screen editor = sampleEditor();
         importFile(editor, each.label, each.file);
         EXPECT_EQ(addedLines(editor), each.lines);
+        EXPECT_EQ(script().standing, QString("Pročitano računa: 1, stavaka: %1").arg(each.lines.size()));
         EXPECT_EQ(editor.page("Osnovno").text("totalnumitems"), QString::number(2 + each.lines.size()));
         EXPECT_EQ(select(instinvitem).rows(db()).size(), 4) << "nothing is stored before the save";
         EXPECT_TRUE(editor.caption().startsWith("*")) << "the invoice waits for its save";
@@ -229,6 +230,7 @@ TEST_F(InvoiceImport, AnXmlFileFromTheListOpensEachInvoiceSavedInItsOwnEditor) {
 
     const Screen shown = list();
     importFile(shown, "Zuv XML datoteka v1.0", "two.xml");
+    EXPECT_EQ(script().standing, "Pročitano računa: 2, stavaka: 4");
     QStringList numbers;
     for (const Record& head : select(instinvhead).orderBy(instinvhead.uq_id).rows(db()))
         numbers << head[instinvhead.docrefnum];

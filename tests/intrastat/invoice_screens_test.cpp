@@ -216,7 +216,7 @@ TEST_F(InvoiceScreens, AnInvoiceIsWrittenToItsOwnFileWithEveryLine) {
     EXPECT_TRUE(file.startsWith("<?xml version = \"1.0\" encoding=\"Windows-1250\""));
     EXPECT_EQ(runTool("xmllint", {"--xpath", "string(//goodsdesc)", "R-1183.xml"}).trimmed(),
               "Plastične kutije za ambalažu, 40 l");
-    const ReadInvoices read = readInvoicesXml(file, "R-1183.xml");
+    const ReadInvoices read = readInvoicesXml(*asInput(file), "R-1183.xml");
     ASSERT_EQ(read.invoices.size(), 1);
     const Record invoice = read.invoices[0];
     EXPECT_EQ(invoice.value("customername").text(), "Tessitura Friulana S.r.l.");

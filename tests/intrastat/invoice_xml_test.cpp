@@ -1,5 +1,6 @@
 #include "intrastat/import/imported_invoice.h"
 #include "intrastat/import/invoice_xml.h"
+#include "intrastat/import/line_files.h"
 #include "intrastat/invoices/tables.h"
 #include "platform/diagnostics/error.h"
 #include "platform/values/text.h"
@@ -35,7 +36,7 @@ TEST(InvoiceXml, AnExportedInvoiceReadsBackWithItsLettersAndAmounts) {
     EXPECT_THAT(file, Holds("<goodsdesc></goodsdesc>"));
     EXPECT_THAT(file, testing::Not(Holds("purchdate")));
 
-    const ReadInvoices read = readInvoicesXml(file, "RN_1.xml");
+    const ReadInvoices read = readInvoicesXml(*asInput(file), "RN_1.xml");
     ASSERT_EQ(read.invoices.size(), 1);
     const Record& invoice = read.invoices[0];
     EXPECT_EQ(invoice[curinvhead.docrefnum], "Ž-7 & <Š>");
@@ -59,7 +60,7 @@ TEST(InvoiceXml, ABadInvoiceIsReportedAndTheOthersAreRead) {
   <invoice><docrefnum>R-3</docrefnum></invoice>
   <račun><docrefnum>R-4</docrefnum><items><stavka><goodsdesc>Šarafi</goodsdesc><nepoznato>1</nepoznato></stavka></items></račun>
 </BSKData>)");
-    const ReadInvoices read = readInvoicesXml(file, "dva.xml");
+    const ReadInvoices read = readInvoicesXml(*asInput(file), "dva.xml");
     ASSERT_EQ(read.invoices.size(), 2);
     EXPECT_EQ(read.invoices[0][curinvhead.docrefnum], "R-1");
     EXPECT_EQ(read.invoices[1][curinvhead.docrefnum], "R-4");
@@ -68,7 +69,20 @@ TEST(InvoiceXml, ABadInvoiceIsReportedAndTheOthersAreRead) {
     EXPECT_THAT(read.refused[0], Holds("docdate"));
     EXPECT_THAT(read.refused[0], Holds("dva.xml"));
 
-    EXPECT_THROW(readInvoicesXml("<BSKData><invoice>", "prekinut.xml"), ParseError);
+    EXPECT_THROW(readInvoicesXml(*asInput("<BSKData><invoice>"), "prekinut.xml"), ParseError);
+}
+
+TEST(InvoiceXml, AnInvoiceOfMoreLinesThanAnInvoiceHoldsIsRefusedAtTheLinePastThem) {
+    QByteArray file = "<BSKData><invoice><docrefnum>R-5</docrefnum><items>\n";
+    for (int line = 0; line <= mostFileLines; ++line)
+        file += "<item><goodscode>X</goodscode></item>\n";
+    file += "</items></invoice><invoice><docrefnum>R-6</docrefnum><items/></invoice></BSKData>";
+    const ReadInvoices read = readInvoicesXml(*asInput(file), "puno.xml");
+    ASSERT_EQ(read.invoices.size(), 1);
+    EXPECT_EQ(read.invoices[0][curinvhead.docrefnum], "R-6");
+    ASSERT_EQ(read.refused.size(), 1);
+    EXPECT_THAT(read.refused[0], Holds(QString("puno.xml, redak %1").arg(mostFileLines + 2)));
+    EXPECT_THAT(read.refused[0], Holds("99.999 stavaka"));
 }
 
 TEST(InvoiceXml, AFlatFileGivesLinesAloneWithTheirMass) {
@@ -77,7 +91,7 @@ TEST(InvoiceXml, AFlatFileGivesLinesAloneWithTheirMass) {
   <a><goodscode>ŽICA-1</goodscode><nettomass>1.25</nettomass><boja>plava</boja></a>
   <b><goodscode>ŽICA-2</goodscode><nettomass>2</nettomass></b>
 </stavke>)");
-    const Record invoice = readLinesXml(file, "stavke.xml");
+    const Record invoice = readLinesXml(*asInput(file), "stavke.xml");
     EXPECT_EQ(invoice[curinvhead.docrefnum], "");
     EXPECT_EQ(invoice[curinvhead.totalnettomass], 3.25_d);
     const QList<Record> items = invoice.value(linesMember).records();
@@ -86,7 +100,7 @@ TEST(InvoiceXml, AFlatFileGivesLinesAloneWithTheirMass) {
     EXPECT_EQ(items[1][curinvitem.goodsdesc], "");
 
     const QByteArray bad = "<stavke><a><nettomass>teško</nettomass></a></stavke>";
-    EXPECT_THROW(readLinesXml(bad, "stavke.xml"), ParseError);
+    EXPECT_THROW(readLinesXml(*asInput(bad), "stavke.xml"), ParseError);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(Ir001, TheDifferenceToTheStatisticalValueIsAnExpenseByFlowAndTerms) {
           Case{QString(), "FCA", "1000", "1100", 0_d, 0_d}}) {
         SCOPED_TRACE((c.flow + " " + c.terms + " " + c.statistical).toStdString());
         const Record line =
-            linesOf(readIr001(declaration(c.flow, {{c.terms, c.invoiced, c.statistical}}), "ir.xml"))[0];
+            linesOf(readIr001(*asInput(declaration(c.flow, {{c.terms, c.invoiced, c.statistical}})), "ir.xml"))[0];
         EXPECT_EQ(line[curinvitem.nettoamount], c.invoicedRead);
         EXPECT_EQ(line[curinvitem.amount], c.invoicedRead);
         EXPECT_EQ(line[curinvitem.expfrnamt], c.abroad);
@@ -83,9 +83,10 @@ TEST_F(Ir001, TheDifferenceToTheStatisticalValueIsAnExpenseByFlowAndTerms) {
 
 TEST_F(Ir001, TheHeaderHoldsOnlyWhatTheFileSaysAndTheLastItemsTerms) {
     for (const QString flow : {"1", "2"}) {
-        const Record invoice = readIr001(
-            declaration(flow, {{"FCA", "1000", "1100"}, {"DAP", "500", "450", "39269097"}, {"CIP", "1", "1", "8"}}),
-            "ir.xml");
+        const Record invoice =
+            readIr001(*asInput(declaration(
+                          flow, {{"FCA", "1000", "1100"}, {"DAP", "500", "450", "39269097"}, {"CIP", "1", "1", "8"}})),
+                      "ir.xml");
         EXPECT_EQ(invoice[curinvhead.dlvtermcode], "CIP");
         EXPECT_EQ(invoice[curinvhead.dlvplacecode], "2");
         EXPECT_EQ(invoice[curinvhead.transactcode], "11");
@@ -113,9 +114,31 @@ TEST_F(Ir001, TheHeaderHoldsOnlyWhatTheFileSaysAndTheLastItemsTerms) {
 }
 
 TEST_F(Ir001, AFileWithoutItsDeclarationIsRefused) {
-    for (const QByteArray& file : {QByteArray("<Ir001><Envelope><Header/></Envelope></Ir001>"),
-                                   QByteArray("<Ir001><Declaration/></Ir001>"), QByteArray("<Ir001><Envelope>")})
-        EXPECT_THROW(readIr001(file, "ir.xml"), ParseError) << file.toStdString();
+    for (const QByteArray& file :
+         {QByteArray("<Ir001><Envelope><Header/></Envelope></Ir001>"), QByteArray("<Ir001><Declaration/></Ir001>"),
+          QByteArray("<Ir001><Envelope>"),
+          QByteArray("<Ir001><Envelope><Header/><Declaration/></Envelope><Envelope><Header/></Envelope></Ir001>")})
+        EXPECT_THROW(readIr001(*asInput(file), "ir.xml"), ParseError) << file.toStdString();
+    // Where the header is required, as for an import declaration, a file without it is refused too.
+    const QByteArray headless = declaration({}, {{"FCA", "1000", "1100"}});
+    EXPECT_EQ(linesOf(readIr001(*asInput(headless), "ir.xml")).size(), 1);
+    EXPECT_THAT(errorOf([&] { readIr001(*asInput(headless), "ir.xml", Ir001Header::Required); }), Holds("Header"));
+}
+
+TEST_F(Ir001, TheLastEnvelopeAndItsLastHeaderAndDeclarationCount) {
+    const QByteArray file = R"(<Ir001>
+<Envelope><Header><FlowOfGoods>2</FlowOfGoods></Header><Declaration><Item><CN8Code>11111111</CN8Code></Item></Declaration>
+</Envelope>
+<Envelope><Header><FlowOfGoods>2</FlowOfGoods></Header><Declaration><Item><CN8Code>22222222</CN8Code></Item></Declaration>
+<Other><Declaration><Item><CN8Code>33333333</CN8Code></Item></Declaration></Other>
+<Declaration><Item><CN8Code>73181595</CN8Code></Item><Item><CN8Code>39269097</CN8Code></Item></Declaration>
+<Header><FLOWOFGOODS>1</FLOWOFGOODS></Header></Envelope>
+</Ir001>)";
+    const Ir001Items read = readIr001Items(*asInput(file), "ir.xml");
+    EXPECT_EQ(read.flow, "1");
+    ASSERT_EQ(read.items.size(), 2);
+    EXPECT_EQ(read.items[0].value("cn8code").text(), "73181595");
+    EXPECT_EQ(read.items[1].value("cn8code").text(), "39269097");
 }
 
 } // namespace

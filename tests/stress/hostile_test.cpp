@@ -485,8 +485,8 @@ TEST_F(Hostile, InvoiceFiles) {
     const QByteArray flat = encodeXmlCp1250("<?xml version=\"1.0\" encoding=\"Windows-1250\"?><stavke>"
                                             "<a><goodscode>ČEP</goodscode><nettomass>1.25</nettomass></a></stavke>");
     attack(6'000, Xml, {invoiceXml(head, lines), flat}, [](const QByteArray& xml) {
-        readInvoicesXml(xml, "input.xml");
-        readLinesXml(xml, "input.xml");
+        readInvoicesXml(*asInput(xml), "input.xml");
+        readLinesXml(*asInput(xml), "input.xml");
     });
 }
 
@@ -527,7 +527,7 @@ TEST_F(Hostile, DeclarationFilesAsInvoices) {
 </ct:NatureOfTransaction><ct:TransportMode>3</ct:TransportMode><ct:CountryOfOriginCode>DE</ct:CountryOfOriginCode>
 <ct:NetWeight>1,234.5</ct:NetWeight><ct:QuantityInSU>40</ct:QuantityInSU><ct:InvoicedAmount>1000.00</ct:InvoicedAmount>
 <ct:StatisticalValue>1100.00</ct:StatisticalValue></ct:Item></ct:Declaration></ct:Envelope></ct:Ir001>)";
-    attack(4'000, Xml, {declaration}, [](const QByteArray& xml) { readIr001(xml, "input.xml"); });
+    attack(4'000, Xml, {declaration}, [](const QByteArray& xml) { readIr001(*asInput(xml), "input.xml"); });
 }
 
 TEST_F(Hostile, DeclarationItemFiles) {

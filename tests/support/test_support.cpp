@@ -5,6 +5,7 @@
 #include "platform/values/format.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QMap>
 #include <QProcess>
@@ -100,6 +101,13 @@ QString runTool(const QString& program, const QStringList& arguments) {
     EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         << qUtf8Printable(program) << ": " << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+std::unique_ptr<QIODevice> asInput(const QByteArray& bytes) {
+    auto input = std::make_unique<QBuffer>();
+    input->setData(bytes);
+    input->open(QIODevice::ReadOnly);
+    return input;
 }
 
 QString errorOf(const std::function<void()>& step) {

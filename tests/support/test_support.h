@@ -9,6 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QIODevice>
+
+#include <memory>
+
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QByteArray& bytes, std::ostream* out);
@@ -31,6 +35,9 @@ QString runTool(const QString& program, const QStringList& arguments);
 
 /// The message of the Error that `step` throws; fails the test when it throws none.
 QString errorOf(const std::function<void()>& step);
+
+/// Bytes to be read as a file is, as they go.
+std::unique_ptr<QIODevice> asInput(const QByteArray& bytes);
 
 /// For QString and QByteArray: `EXPECT_THAT(text, Holds("čćž"))`.
 MATCHER_P(Holds, piece, (negation ? "does not hold " : "holds ") + testing::PrintToString(piece)) {

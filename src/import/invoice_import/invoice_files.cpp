@@ -91,19 +91,16 @@ QList<Record> delimitedLines(const QString& path, QChar delimiter, Heading headi
 
 QList<Record> dbfLines(const QString& path) {
     QList<Record> lines;
-    const QList<Record> rows = readDbf(path).rows;
-    for (qsizetype at = 0; at < rows.size(); ++at) {
-        const Record& row = rows[at];
-        const FilePlace place{path, int(at + 1), {}};
-        refuseMoreLines(lines, place);
+    readDbfRows(path, [&](const Record& row, int record) {
+        refuseMoreLines(lines, {path, record, {}});
         const Record buffer = bufferRow([&](const ColumnSpec& column, int) -> Value {
             const Value value = row.value(column.name);
             if (column.type == ColumnType::Text)
                 return value.isNull() ? QString() : value.text();
-            return value.isNull() ? Decimal() : fileNumber(value.number(), column, {path, place.line, column.name});
+            return value.isNull() ? Decimal() : fileNumber(value.number(), column, {path, record, column.name});
         });
         lines.append(lineOf(buffer, false));
-    }
+    });
     return linesOf(linesOnlyInvoice(lines));
 }
 
@@ -127,7 +124,7 @@ const WorkbookColumns workbookColumns;
 /// A supplier's workbook, its first sheet in columns A to K from its first row, shown as it was read: countries by
 /// their numeric code or their two letters.
 QList<Record> pelmaLines(const QString& path, const InvoiceFilePreview& preview) {
-    const QList<Sheet> sheets = readWorkbook(path);
+    const QList<Sheet> sheets = readWorkbook(path, lineWorkbookLimits);
     const WorkbookColumns& w = workbookColumns;
     QList<Record> rows;
     const Sheet& sheet = sheets.value(0);
@@ -182,7 +179,7 @@ struct Format {
 const QList<Format>& formats() {
     static const QList<Format> all{
         {{"Zuv XML datoteka v1.0", "Zuv_XML_v_1_0", "xml"},
-         [](const QString& path, const InvoiceFilePreview&) { return linesOf(readLinesXml(readFile(path), path)); }},
+         [](const QString& path, const InvoiceFilePreview&) { return linesOf(readLinesXml(*openToRead(path), path)); }},
         {{"Zuv CSV datoteka v1.0", "Zuv_CSV_v_1_0", "csv"},
          [](const QString& path, const InvoiceFilePreview&) { return delimitedLines(path, u',', Heading::FirstLine); }},
         {{"Zuv CSV+; datoteka v1.0", "Zuv_CSV_SC_v_1_0", "csv"},
@@ -193,7 +190,9 @@ const QList<Format>& formats() {
          [](const QString& path, const InvoiceFilePreview&) { return linesOf(readKorvaLines(path)); }},
         {{"PELMA", "PELMA_XLS_1", "xls"}, pelmaLines},
         {{"IR001", "IR001_XML_1", "xml"},
-         [](const QString& path, const InvoiceFilePreview&) { return linesOf(readIr001(readFile(path), path)); }},
+         [](const QString& path, const InvoiceFilePreview&) {
+             return linesOf(readIr001(*openToRead(path), path, Ir001Header::Required));
+         }},
     };
     return all;
 }

@@ -12,6 +12,7 @@
 #include "import/declaration/tables.h"
 #include "import/invoice_import/imported_lines.h"
 #include "import/invoice_import/invoice_files.h"
+#include "intrastat/import/imported_invoice.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/prompts.h"
 
@@ -116,6 +117,7 @@ bool InvoiceImportWizard::importData() {
     if (!caller->execTask("AUTOGEN", parameter))
         return false;
     showFilled(*caller);
+    noticeWhatWasRead(1, lines->size());
     return true;
 }
 

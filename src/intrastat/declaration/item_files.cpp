@@ -10,6 +10,8 @@
 #include "platform/values/text.h"
 #include "platform/xml/xml_document.h"
 
+#include <QBuffer>
+
 namespace vestar {
 namespace {
 
@@ -139,7 +141,10 @@ QList<Record> readRqItems(const QByteArray& bytes, const QString& source) {
 }
 
 QList<Record> readIr001DeclarationItems(const QByteArray& bytes, const QString& source) {
-    return withCheckedUnits(readIr001Items(bytes, source).items);
+    QBuffer input;
+    input.setData(bytes);
+    input.open(QIODevice::ReadOnly);
+    return withCheckedUnits(readIr001Items(input, source).items);
 }
 
 QList<Record> readVybItems(const QByteArray& bytes, const QString& source) {

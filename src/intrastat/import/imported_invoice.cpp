@@ -1,5 +1,7 @@
 #include "intrastat/import/imported_invoice.h"
 
+#include "platform/environment/prompts.h"
+
 namespace vestar {
 
 const CurInvHead curinvhead;
@@ -37,6 +39,10 @@ Record linesOnlyInvoice(const QList<Record>& lines) {
     for (const Record& line : invoice.value(linesMember).records())
         mass += line[curinvitem.nettomass];
     return invoice.set(curinvhead.totalnettomass, mass);
+}
+
+void noticeWhatWasRead(qsizetype invoices, qsizetype lines) {
+    notify(QString("Pročitano računa: %1, stavaka: %2").arg(invoices).arg(lines));
 }
 
 } // namespace vestar

@@ -112,4 +112,7 @@ Record importedInvoice(const Record& header, const QList<Record>& lines);
 /// The same with the blank header and `totalnettomass` the sum of the lines', as the readers of lines alone give.
 Record linesOnlyInvoice(const QList<Record>& lines);
 
+/// Tells the operator, in a notice, how many invoices and lines were read from a file.
+void noticeWhatWasRead(qsizetype invoices, qsizetype lines);
+
 } // namespace vestar

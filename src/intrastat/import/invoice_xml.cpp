@@ -1,6 +1,7 @@
 #include "intrastat/import/invoice_xml.h"
 
 #include "intrastat/import/imported_invoice.h"
+#include "intrastat/import/line_files.h"
 #include "intrastat/invoices/tables.h"
 #include "platform/cursor/cursor_xml.h"
 #include "platform/diagnostics/error.h"
@@ -46,30 +47,59 @@ QByteArray invoiceXml(const Record& head, const QList<Record>& lines) {
     return encodeXmlCp1250(xml);
 }
 
-ReadInvoices readInvoicesXml(const QByteArray& bytes, const QString& source) {
-    const XmlDocument document = XmlDocument::fromBytes(bytes, source);
+ReadInvoices readInvoicesXml(QIODevice& input, const QString& source) {
+    // The lines of an invoice are forgotten as they are read, and its header fields are kept until it ends.
     const std::vector<ColumnSpec> headColumns = curinvhead.columnSpecs();
     const std::vector<ColumnSpec> lineColumns = curinvitem.columnSpecs();
+    enum Depth { Invoice = 1, Field = 2, Line = 3 };
     ReadInvoices read;
-    for (const XmlElement& invoice : document.root().children()) {
-        const XmlElement items = invoice.child("items");
-        if (!items)
-            continue;
+    QList<Record> lines;
+    bool hasLines = false; ///< its first `items` has been read
+    std::optional<QString> refusal;
+    XmlDocument::readAsItGoes(input, source, Line, [&](const XmlElement& element) {
+        const XmlElement parent = element.parent();
+        const int depth = !parent.parent() ? Invoice : !parent.parent().parent() ? Field : Line;
+        if (depth == Line) {
+            if (!parent.is("items") || hasLines || refusal)
+                return parent.is("items");
+            try {
+                refuseMoreLines(lines, {source, element.line(), {}});
+                lines.append(rowFromXml(element, lineColumns));
+            } catch (const Error& error) {
+                refusal = error.message();
+                lines.clear();
+            }
+            return true;
+        }
+        if (depth == Field) {
+            if (!element.is("items"))
+                return false;
+            hasLines = true;
+            return true;
+        }
         try {
-            QList<Record> lines;
-            for (const XmlElement& line : items.children())
-                lines.append(rowFromXml(line, lineColumns));
-            read.invoices.append(importedInvoice(rowFromXml(invoice, headColumns), lines));
+            if (refusal)
+                read.refused.append(*refusal);
+            else if (hasLines)
+                read.invoices.append(importedInvoice(rowFromXml(element, headColumns), lines));
         } catch (const Error& error) {
             read.refused.append(error.message());
         }
-    }
+        lines.clear();
+        hasLines = false;
+        refusal.reset();
+        return true;
+    });
     return read;
 }
 
-Record readLinesXml(const QByteArray& bytes, const QString& source) {
-    const XmlDocument document = XmlDocument::fromBytes(bytes, source);
-    return linesOnlyInvoice(rowsFromXml(document.root(), curinvitem.columnSpecs()));
+Record readLinesXml(QIODevice& input, const QString& source) {
+    QList<Record> lines;
+    readRowsAsTheyGo(input, source, curinvitem.columnSpecs(), [&](Record line, const XmlElement& element) {
+        refuseMoreLines(lines, {source, element.line(), {}});
+        lines.append(std::move(line));
+    });
+    return linesOnlyInvoice(lines);
 }
 
 } // namespace vestar

@@ -4,6 +4,7 @@
 #include "intrastat/declaration/item_records.h"
 #include "intrastat/import/cn8_units.h"
 #include "intrastat/import/imported_invoice.h"
+#include "intrastat/import/line_files.h"
 #include "platform/files/file_values.h"
 #include "platform/sql/select.h"
 #include "platform/xml/xml_document.h"
@@ -15,14 +16,13 @@ constexpr char domesticCurrency[] = "HRK";
 constexpr char arrival[] = "1";
 constexpr char dispatch[] = "2";
 
-XmlElement last(const XmlElement& parent, const QString& name) {
-    const QList<XmlElement> found = parent.children(name);
-    return found.isEmpty() ? XmlElement() : found.last();
+bool isFlow(const XmlElement& element) {
+    return element.localName().compare("FlowOfGoods", Qt::CaseInsensitive) == 0;
 }
 
 QString flowOf(const XmlElement& header) {
     for (const XmlElement& child : header.children()) {
-        if (child.localName().compare("FlowOfGoods", Qt::CaseInsensitive) == 0)
+        if (isFlow(child))
             return child.text();
     }
     return {};
@@ -57,51 +57,83 @@ void completeUnit(Record& line) {
         line.set(curinvitem.cn8meacode, (*unit)[cn8_jmj.jmj]);
 }
 
-} // namespace
-
-Ir001Items readIr001Items(const QByteArray& bytes, const QString& source) {
-    const XmlDocument document = XmlDocument::fromBytes(bytes, source);
-    const XmlElement envelope = last(document.root(), "Envelope");
-    if (!envelope)
-        document.root().fail("Datoteka nema elementa Envelope");
-    const XmlElement declaration = last(envelope, "Declaration");
-    if (!declaration)
-        envelope.fail("Datoteka nema elementa Declaration");
-
+/// The fields of a declaration's item by what the file gives.
+Record itemOf(const XmlElement& element, const QString& source) {
     const CurInstItem& c = curinstitem;
-    Ir001Items file{flowOf(last(envelope, "Header")), {}};
-    for (const XmlElement& element : declaration.children("Item")) {
-        Record item;
-        const auto text = [&](const Text& column, const QString& path) {
-            if (const XmlElement value = element.child(path))
-                item.set(column, value.text());
-        };
-        // Amounts keep their cents here: whoever stores them in a column without decimals rounds them there.
-        const auto number = [&](const Number& column, const QString& path) {
-            if (const XmlElement value = element.child(path))
-                item.set(column.name,
-                         fileNumber(value.text(), decimalPoint, column, {source, value.line(), value.localName()}));
-        };
-        text(c.cn8code, "CN8Code");
-        text(c.goodsdesc, "GoodsDescription");
-        text(c.ctydispexpcode, "DestinationCountryCode");
-        text(c.dlvtermcode, "DeliveryTerms/DeliveryTermsCode");
-        text(c.dlvplacecode, "DeliveryTerms/PlaceOfDeliveryCode");
-        text(c.transmodecode, "TransportMode");
-        text(c.ctyorigcode, "CountryOfOriginCode");
-        if (const XmlElement nature = element.child("NatureOfTransaction"))
-            item.set(c.transactcode, nature.text("NatureOfTransactionACode") + nature.text("NatureOfTransactionBCode"));
-        number(c.nettomass, "NetWeight");
-        number(c.cn8quantity, "QuantityInSU");
-        number(c.goodsinvvalue, "InvoicedAmount");
-        number(c.goodsstatvalue, "StatisticalValue");
-        file.items.append(item);
-    }
-    return file;
+    Record item;
+    const auto text = [&](const Text& column, const QString& path) {
+        if (const XmlElement value = element.child(path))
+            item.set(column, value.text());
+    };
+    // Amounts keep their cents here: whoever stores them in a column without decimals rounds them there.
+    const auto number = [&](const Number& column, const QString& path) {
+        if (const XmlElement value = element.child(path))
+            item.set(column.name,
+                     fileNumber(value.text(), decimalPoint, column, {source, value.line(), value.localName()}));
+    };
+    text(c.cn8code, "CN8Code");
+    text(c.goodsdesc, "GoodsDescription");
+    text(c.ctydispexpcode, "DestinationCountryCode");
+    text(c.dlvtermcode, "DeliveryTerms/DeliveryTermsCode");
+    text(c.dlvplacecode, "DeliveryTerms/PlaceOfDeliveryCode");
+    text(c.transmodecode, "TransportMode");
+    text(c.ctyorigcode, "CountryOfOriginCode");
+    if (const XmlElement nature = element.child("NatureOfTransaction"))
+        item.set(c.transactcode, nature.text("NatureOfTransactionACode") + nature.text("NatureOfTransactionBCode"));
+    number(c.nettomass, "NetWeight");
+    number(c.cn8quantity, "QuantityInSU");
+    number(c.goodsinvvalue, "InvoicedAmount");
+    number(c.goodsstatvalue, "StatisticalValue");
+    return item;
 }
 
-Record readIr001(const QByteArray& bytes, const QString& source) {
-    const Ir001Items file = readIr001Items(bytes, source);
+} // namespace
+
+Ir001Items readIr001Items(QIODevice& input, const QString& source) {
+    // What counts is the last envelope under the root, and in it the last header and the last declaration; the
+    // elements are forgotten as they are read.
+    struct Envelope {
+        bool ended = false;
+        int line = 0;
+        std::optional<QList<Record>> declaration;
+        Ir001Items file;
+    };
+    Envelope last, reading;
+    QList<Record> items;
+    enum Depth { InRoot = 1, InEnvelope = 2, InPart = 3 };
+    XmlDocument::readAsItGoes(input, source, InPart, [&](const XmlElement& element) {
+        const XmlElement parent = element.parent();
+        const int depth = !parent.parent() ? InRoot : !parent.parent().parent() ? InEnvelope : InPart;
+        const bool inEnvelope = depth == InRoot || (depth == InEnvelope ? parent : parent.parent()).is("Envelope");
+        if (depth == InPart && parent.is("Header"))
+            return !isFlow(element); // for the header, which ends later
+        if (depth == InPart && parent.is("Declaration") && element.is("Item") && inEnvelope) {
+            refuseMoreLines(items, {source, element.line(), {}});
+            items.append(itemOf(element, source));
+        } else if (depth == InEnvelope && inEnvelope && element.is("Header")) {
+            reading.file.hasHeader = true;
+            reading.file.flow = flowOf(element);
+        } else if (depth == InEnvelope && inEnvelope && element.is("Declaration")) {
+            reading.declaration = std::exchange(items, {});
+        } else if (depth == InRoot && element.is("Envelope")) {
+            last = std::exchange(reading, {});
+            last.ended = true;
+            last.line = element.line();
+        }
+        return true;
+    });
+    if (!last.ended)
+        throw ParseError("Datoteka nema elementa Envelope", source, 0);
+    if (!last.declaration)
+        throw ParseError("Datoteka nema elementa Declaration", source, last.line);
+    last.file.items = std::move(*last.declaration);
+    return last.file;
+}
+
+Record readIr001(QIODevice& input, const QString& source, Ir001Header headerRule) {
+    const Ir001Items file = readIr001Items(input, source);
+    if (headerRule == Ir001Header::Required && !file.hasHeader)
+        throw ParseError("Datoteka nema elementa Header", source, 0);
     const QString& flow = file.flow;
     const CurInstItem& c = curinstitem;
 

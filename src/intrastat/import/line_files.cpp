@@ -183,22 +183,19 @@ Record readSemicolonLines(const QString& path) {
 }
 
 Record readDbfLines(const QString& path) {
-    const DbfTable table = readDbf(path);
     QList<Record> lines;
-    for (qsizetype at = 0; at < table.rows.size(); ++at) {
-        const Record& row = table.rows[at];
-        const FilePlace place{path, int(at + 1), {}};
-        refuseMoreLines(lines, place);
+    readDbfRows(path, [&](const Record& row, int record) {
+        refuseMoreLines(lines, {path, record, {}});
         Record buffer;
         for (const ColumnSpec& column : curimpbuff.columnSpecs()) {
             const Value value = row.value(column.name);
             if (column.type == ColumnType::Text)
                 buffer.set(column.name, value.text()); // a field of another kind throws
             else
-                buffer.set(column.name, fileNumber(value.number(), column, {path, place.line, column.name}));
+                buffer.set(column.name, fileNumber(value.number(), column, {path, record, column.name}));
         }
         lines.append(bufferLine(buffer));
-    }
+    });
     return linesOnlyInvoice(lines);
 }
 
@@ -217,7 +214,7 @@ Record readKorvaLines(const QString& path) {
 }
 
 Record readPelmaLines(const QString& path) {
-    const QList<Sheet> sheets = readWorkbook(path);
+    const QList<Sheet> sheets = readWorkbook(path, lineWorkbookLimits);
     QHash<QString, QString> byNumber;
     for (const Record& country : select(drzave).columns({drzave.isoa2, drzave.ison3}).rows(db()))
         byNumber.insert(country[drzave.ison3].trimmed(), country[drzave.isoa2]);

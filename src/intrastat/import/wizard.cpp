@@ -36,14 +36,14 @@ struct Format {
 const QList<Format>& formats() {
     static const QList<Format> all{
         {"Zuv XML datoteka v1.0", "Zuv_XML_v_1_0", "xml", Reads::Invoices,
-         [](const QString& path) { return readLinesXml(readFile(path), path); }},
+         [](const QString& path) { return readLinesXml(*openToRead(path), path); }},
         {"Zuv CSV datoteka v1.0", "Zuv_CSV_v_1_0", "csv", Reads::Lines, readCommaLines},
         {"Zuv CSV+; datoteka v1.0", "Zuv_CSV_SC_v_1_0", "csv", Reads::Lines, readSemicolonLines},
         {"Zuv DBF datoteka v1.0", "Zuv_DBF_v_1_0", "dbf", Reads::Lines, readDbfLines},
         {"KORVA", "KORVA_TXT_1", "txt", Reads::Lines, readKorvaLines},
         {"PELMA", "PELMA_XLS_1", "xls", Reads::Lines, readPelmaLines},
         {"IR001", "IR001_XML_1", "xml", Reads::Declaration,
-         [](const QString& path) { return readIr001(readFile(path), path); }},
+         [](const QString& path) { return readIr001(*openToRead(path), path); }},
         {"Trolden - primitci", "TROLD_XLS_1", "xls", Reads::Receipts, {}},
     };
     return all;
@@ -174,7 +174,7 @@ bool SourceInvoiceImportWizard::importData() {
     QStringList refused;
     const std::optional<QString> told = attemptTelling(failed, [&] {
         if (format->reads == Reads::Invoices && !intoInvoice) {
-            ReadInvoices file = readInvoicesXml(readFile(path), path);
+            ReadInvoices file = readInvoicesXml(*openToRead(path), path);
             invoices = file.invoices;
             refused = file.refused;
         } else {
@@ -194,9 +194,14 @@ bool SourceInvoiceImportWizard::importData() {
                 messageBox2("Ništa nije učitano: ovaj se oblik zapisa učitava u otvoreni račun.", mb::exclamation);
             return false;
         }
+        noticeWhatWasRead(1, lines.value(linesMember).records().size());
         return true;
     }
     importInvoices(invoices);
+    qsizetype lineCount = 0;
+    for (const Record& invoice : invoices)
+        lineCount += invoice.value(linesMember).records().size();
+    noticeWhatWasRead(invoices.size(), lineCount);
     return true;
 }
 

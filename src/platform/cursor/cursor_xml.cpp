@@ -201,6 +201,16 @@ QList<Record> rowsFromXml(const XmlElement& root, const std::vector<ColumnSpec>&
     return rows;
 }
 
+void readRowsAsTheyGo(QIODevice& input, const QString& source, const std::vector<ColumnSpec>& columns,
+                      const std::function<void(Record row, const XmlElement& element)>& take) {
+    const RowReading reading(columns);
+    XmlDocument::readAsItGoes(input, source, 1, [&](const XmlElement& element) {
+        if (!isSchema(element))
+            take(reading.row(element), element);
+        return true;
+    });
+}
+
 Record rowFromXml(const XmlElement& element, const std::vector<ColumnSpec>& columns) {
     return RowReading(columns).row(element);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/cursor/cursor.h"
 
+class QIODevice;
+
 namespace vestar {
 
 class XmlElement;
@@ -25,6 +27,10 @@ QString cursorToXml(const Cursor& cursor, XmlForm form = XmlForm::Attributes, co
 /// when the text lacks it; other fields are ignored. Throws ParseError, also for a value that does not fit its column.
 QList<Record> rowsFromXml(const QString& xml, const std::vector<ColumnSpec>& columns, const QString& source = "XML");
 QList<Record> rowsFromXml(const XmlElement& root, const std::vector<ColumnSpec>& columns);
+/// The rows of an XML file as rowsFromXml() reads them, but as it goes: each is given to `take` with its element as
+/// soon as it has been read, and then forgotten.
+void readRowsAsTheyGo(QIODevice& input, const QString& source, const std::vector<ColumnSpec>& columns,
+                      const std::function<void(Record row, const XmlElement& element)>& take);
 /// One row element of those forms.
 Record rowFromXml(const XmlElement& row, const std::vector<ColumnSpec>& columns);
 /// `rowsFromXml(head[gdhead.itinerary], itinerary)`

@@ -2,6 +2,7 @@
 
 #include "platform/values/record.h"
 
+#include <functional>
 #include <vector>
 
 namespace vestar {
@@ -18,6 +19,10 @@ struct DbfTable {
 /// that is neither true nor false as false, and a value that the file marks as null as null. Throws ParseError,
 /// which names the file, for a file that is damaged, cut short or of a kind that it does not know.
 DbfTable readDbf(const QString& path);
+/// The same a row at a time, as the rows are read, so that memory holds one of them: `take` is given each with the
+/// number of its record, from 1. What `take` throws ends the reading. Returns the columns.
+std::vector<ColumnSpec> readDbfRows(const QString& path,
+                                    const std::function<void(const Record& row, int record)>& take);
 
 enum class DbfFormat {
     VisualFoxPro, ///< with the types T, I and Y

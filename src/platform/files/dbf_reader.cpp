@@ -66,9 +66,17 @@ int codePageOf(quint8 driver) {
 
 class Reader {
 public:
-    explicit Reader(const QString& path) : m_path(path), m_bytes(readFile(path)) {}
+    /// The header alone is read here; the records are read one at a time.
+    explicit Reader(const QString& path) : m_path(path), m_file(openToRead(path)) {
+        m_bytes = m_file->read(32);
+        if (m_bytes.size() == 32 && word16(8) > 32)
+            m_bytes += m_file->read(word16(8) - 32);
+        if (m_file->error() != QFile::NoError)
+            throw Error(QString("Datoteka %1 ne može se pročitati.").arg(path), Error::general,
+                        {m_file->errorString()});
+    }
 
-    DbfTable run() {
+    std::vector<ColumnSpec> run(const std::function<void(const Record& row, int record)>& take) {
         if (m_bytes.size() < 32)
             fail("Datoteka nije DBF tablica");
         const auto variant = variantOf(byte(0));
@@ -83,25 +91,27 @@ public:
         if (headerLength < 33 || headerLength > m_bytes.size() || m_recordLength < 1)
             fail("Zaglavlje DBF tablice je oštećeno");
         readFields(headerLength);
-        if (m_bytes.size() < headerLength + count * m_recordLength)
+        if (m_file->size() < headerLength + count * m_recordLength)
             fail(QString("DBF tablica je kraća nego što zaglavlje kaže (%1 zapisa)").arg(count));
         if (hasMemos())
             openMemoFile();
 
-        DbfTable table;
+        std::vector<ColumnSpec> columns;
         for (const Field& field : m_fields) {
             if (!field.hidden)
-                table.columns.push_back(columnOf(field));
+                columns.push_back(columnOf(field));
         }
         Record shape;
-        for (const ColumnSpec& column : table.columns)
+        for (const ColumnSpec& column : columns)
             shape.set(column.name, {});
+        QByteArray record(m_recordLength, Qt::Uninitialized);
         for (qint64 index = 0; index < count; ++index) {
-            const char* record = m_bytes.constData() + headerLength + index * m_recordLength;
-            if (*record != '*')
-                table.rows << row(shape, record, int(index) + 1);
+            if (m_file->read(record.data(), m_recordLength) != m_recordLength)
+                fail(QString("DBF tablica je kraća nego što zaglavlje kaže (%1 zapisa)").arg(count), int(index) + 1);
+            if (record[0] != '*')
+                take(row(shape, record.constData(), int(index) + 1), int(index) + 1);
         }
-        return table;
+        return columns;
     }
 
 private:
@@ -341,7 +351,8 @@ private:
     }
 
     QString m_path;
-    QByteArray m_bytes;
+    std::unique_ptr<QFile> m_file;
+    QByteArray m_bytes; ///< the header
     Variant m_variant;
     QStringDecoder m_decoder;
     int m_recordLength = 0;
@@ -355,8 +366,15 @@ private:
 
 } // namespace
 
+std::vector<ColumnSpec> readDbfRows(const QString& path,
+                                    const std::function<void(const Record& row, int record)>& take) {
+    return Reader(path).run(take);
+}
+
 DbfTable readDbf(const QString& path) {
-    return Reader(path).run();
+    DbfTable table;
+    table.columns = readDbfRows(path, [&](const Record& row, int) { table.rows << row; });
+    return table;
 }
 
 } // namespace vestar

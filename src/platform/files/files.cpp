@@ -20,6 +20,13 @@ QByteArray readFile(const QString& path) {
     return content;
 }
 
+std::unique_ptr<QFile> openToRead(const QString& path) {
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        throw Error(QString("Datoteka %1 ne može se pročitati.").arg(path), Error::general, {file->errorString()});
+    return file;
+}
+
 QString decodeText(const QByteArray& bytes) {
     QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8),
                            QStringConverter::Flag::Stateless);
@@ -70,10 +77,8 @@ QString decodeTextFile(const QByteArray& bytes, TextEncoding encoding, const QSt
     return how ? QStringDecoder(*how)(bytes) : fromCp1250(bytes);
 }
 
-TextFileLines::TextFileLines(const QString& path, TextEncoding encoding) : m_file(path), m_source(path) {
-    if (!m_file.open(QIODevice::ReadOnly))
-        throw Error(QString("Datoteka %1 ne može se pročitati.").arg(path), Error::general, {m_file.errorString()});
-    const std::optional<QStringConverter::Encoding> how = decoding(m_file.peek(sampleSize), encoding);
+TextFileLines::TextFileLines(const QString& path, TextEncoding encoding) : m_file(openToRead(path)), m_source(path) {
+    const std::optional<QStringConverter::Encoding> how = decoding(m_file->peek(sampleSize), encoding);
     m_utf16 = isWide(how);
     if (how)
         m_decoder.emplace(*how);
@@ -82,9 +87,10 @@ TextFileLines::TextFileLines(const QString& path, TextEncoding encoding) : m_fil
 bool TextFileLines::fill() {
     if (m_ended)
         return false;
-    const QByteArray bytes = m_file.read(chunkSize);
-    if (m_file.error() != QFile::NoError)
-        throw Error(QString("Datoteka %1 ne može se pročitati.").arg(m_source), Error::general, {m_file.errorString()});
+    const QByteArray bytes = m_file->read(chunkSize);
+    if (m_file->error() != QFile::NoError)
+        throw Error(QString("Datoteka %1 ne može se pročitati.").arg(m_source), Error::general,
+                    {m_file->errorString()});
     m_ended = bytes.isEmpty();
     if (!m_utf16 && bytes.contains('\0'))
         throw ParseError("Datoteka nije tekst: ima bajt 0", m_source, m_line + 1);

@@ -6,10 +6,15 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <memory>
+
 namespace vestar {
 
 /// The whole file. Throws Error when it cannot be read.
 QByteArray readFile(const QString& path);
+
+/// A file open for reading, for whoever reads it as it goes. Throws Error when it cannot be opened.
+std::unique_ptr<QFile> openToRead(const QString& path);
 
 /// The text of a file: UTF-16 after its byte-order mark, UTF-8 when it is valid as that, else code page 1250.
 QString decodeText(const QByteArray& bytes);
@@ -46,7 +51,7 @@ public:
 private:
     bool fill();
 
-    QFile m_file;
+    std::unique_ptr<QFile> m_file;
     QString m_source;
     std::optional<QStringDecoder> m_decoder; ///< none for code page 1250
     bool m_utf16 = false;

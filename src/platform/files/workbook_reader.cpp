@@ -5,7 +5,9 @@
 #include "platform/files/biff.h"
 #include "platform/files/compound_file.h"
 #include "platform/files/files.h"
+#include "platform/values/format.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <freexl.h>
@@ -90,6 +92,22 @@ bool claimsTooMuch(Biff type, const QByteArray& content, bool isExcel97) {
     }
 }
 
+/// What the sheets' dimensions say they hold, counted from the first row and column.
+qint64 declaredCells(const QByteArray& stream) {
+    const bool isExcel97 = stream.mid(4, 2) == littleEndian(quint16(0x0600));
+    qint64 cells = 0;
+    for (qsizetype at = 0; at + 4 <= stream.size();) {
+        const QByteArray content = contentAt(stream, at);
+        if (kindAt(stream, at) == Biff::Dimensions) {
+            const QByteArray fields = content.leftJustified(12, '\0', true);
+            const auto word = [&](int from) { return qint64(qFromLittleEndian<quint16>(fields.constData() + from)); };
+            cells += isExcel97 ? (word(4) + 65'536 * word(6)) * word(10) : word(2) * word(6);
+        }
+        at += 4 + content.size();
+    }
+    return cells;
+}
+
 bool isSound(const QByteArray& stream) {
     const bool isExcel97 = stream.mid(4, 2) == littleEndian(quint16(0x0600));
     for (qsizetype at = 0; at + 4 <= stream.size();) {
@@ -102,13 +120,23 @@ bool isSound(const QByteArray& stream) {
 }
 
 /// Packed anew, so that FreeXL reads just what was checked. Workbooks before Excel 5.0 are no compound files.
-QByteArray readableBook(const QString& path) {
+QByteArray readableBook(const QString& path, const WorkbookLimits& most) {
+    if (const qint64 size = QFileInfo(path).size(); size > most.bytes)
+        throw ParseError(QString("Datoteka ima %1 bajtova, a tablica koja se ovdje čita najviše %2")
+                             .arg(displayNumber(size), displayNumber(most.bytes)),
+                         path, 0);
     const QByteArray file = readFile(path);
+    const auto refuseLarge = [&](const QByteArray& stream) {
+        if (const qint64 cells = declaredCells(stream); cells > most.cells)
+            throw ParseError(QString("Tablica ima %1 ćelija, a tablica koja se ovdje čita najviše %2")
+                                 .arg(displayNumber(cells), displayNumber(most.cells)),
+                             path, 0);
+    };
     if (!isCompoundFile(file))
-        return file;
+        return refuseLarge(file), file;
     for (const char* name : {"Workbook", "Book"}) {
         if (const QByteArray stream = withFormulaResults(compoundStream(file, name)); isSound(stream))
-            return toCompoundFile(name, stream);
+            return refuseLarge(stream), toCompoundFile(name, stream);
     }
     throw ParseError("Datoteka nije ispravna Excel tablica (.xls)", path, 0);
 }
@@ -130,7 +158,7 @@ Value valueOf(const FreeXL_CellValue& cell) {
 
 class Reader {
 public:
-    explicit Reader(QString path) : m_path(std::move(path)) {}
+    Reader(QString path, const WorkbookLimits& most) : m_path(std::move(path)), m_most(most) {}
     ~Reader() {
         if (m_book)
             spreadsheets().freexl_close(m_book);
@@ -141,7 +169,7 @@ public:
         if (!m_scratch.isValid())
             throw Error("Nije moguće napraviti privremenu mapu: " + m_scratch.errorString());
         const QString copy = m_scratch.filePath("book.xls");
-        writeFile(copy, readableBook(m_path));
+        writeFile(copy, readableBook(m_path, m_most));
         check(spreadsheets().freexl_open(QFile::encodeName(copy).constData(), &m_book));
         if (info(FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED)
             throw ParseError("Tablica je zaštićena lozinkom", m_path, 0);
@@ -187,6 +215,7 @@ private:
     }
 
     QString m_path;
+    WorkbookLimits m_most;
     QTemporaryDir m_scratch;
     const void* m_book = nullptr;
 };
@@ -197,8 +226,8 @@ Value Sheet::cell(int row, int column) const {
     return rows.value(row).value(column);
 }
 
-QList<Sheet> readWorkbook(const QString& path) {
-    return Reader(path).run();
+QList<Sheet> readWorkbook(const QString& path, const WorkbookLimits& most) {
+    return Reader(path, most).run();
 }
 
 } // namespace vestar

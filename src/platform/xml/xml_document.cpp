@@ -4,6 +4,7 @@
 #include "platform/xml/xml_library.h"
 #include "platform/xml/xml_tree.h"
 
+#include <QIODevice>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -37,17 +38,68 @@ public:
     xmlDoc* run(const QByteArray& bytes, const char* encoding, int options = 0) {
         if (bytes.isEmpty())
             throw ParseError("Dokument je prazan", m_source, 1);
-        // Nothing is recovered. But without that option libxml2 reads on after a fault with our guards switched off.
-        options |= XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_BIG_LINES;
-        xmlDoc* document = xmlFunctions().xmlCtxtReadMemory(m_context, bytes.constData(), int(bytes.size()), nullptr,
-                                                            encoding, options);
+        return checked(xmlFunctions().xmlCtxtReadMemory(m_context, bytes.constData(), int(bytes.size()), nullptr,
+                                                        encoding, options | guards));
+    }
+
+    /// `take` is given each element that ends at most `depth` below the root, and says whether it is forgotten.
+    void runAsItGoes(QIODevice& input, int depth, const std::function<bool(xmlNode*, xmlDoc*)>& take) {
+        if (input.peek(1).isEmpty())
+            throw ParseError("Dokument je prazan", m_source, 1);
+        m_depth = depth;
+        m_take = &take;
+        m_context->sax->endElementNs = [](void* context, auto... element) {
+            auto* parser = static_cast<xmlParserCtxt*>(context);
+            static_cast<Reading*>(parser->_private)->onEnd(parser, element...);
+        };
+        const auto read = [](void* device, char* buffer, int size) {
+            return int(static_cast<QIODevice*>(device)->read(buffer, size));
+        };
+        const auto close = [](void*) { return 0; };
+        xmlFunctions().xmlFreeDoc(
+            checked(xmlFunctions().xmlCtxtReadIO(m_context, read, close, &input, nullptr, nullptr, guards)));
+    }
+
+private:
+    // Nothing is recovered. But without that option libxml2 reads on after a fault with our guards switched off.
+    static constexpr int guards = XML_PARSE_RECOVER | XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_BIG_LINES;
+
+    xmlDoc* checked(xmlDoc* document) {
+        if (m_thrown) {
+            xmlFunctions().xmlFreeDoc(document);
+            std::rethrow_exception(m_thrown);
+        }
         if (document && m_problem.isEmpty())
             return document;
         xmlFunctions().xmlFreeDoc(document);
         throw ParseError(m_problem.isEmpty() ? "Neispravan XML" : m_problem, m_source, m_line, m_column);
     }
 
-private:
+    /// Hands over an element that has been read, and forgets it when it has been taken.
+    void onEnd(xmlParserCtxt* parser, const xmlChar* name, const xmlChar* prefix, const xmlChar* uri) {
+        xmlNode* ended = parser->node;
+        const int depth = parser->nodeNr - 1;
+        xmlFunctions().xmlSAX2EndElementNs(parser, name, prefix, uri);
+        if (m_thrown || !ended || depth < 1 || depth > m_depth)
+            return;
+        try {
+            if (!(*m_take)(ended, parser->myDoc))
+                return;
+        } catch (...) {
+            m_thrown = std::current_exception();
+            xmlFunctions().xmlStopParser(parser);
+            return;
+        }
+        while (ended->prev && ended->prev->type == XML_TEXT_NODE)
+            forget(ended->prev);
+        forget(ended);
+    }
+
+    static void forget(xmlNode* node) {
+        xmlFunctions().xmlUnlinkNode(node);
+        xmlFunctions().xmlFreeNode(node);
+    }
+
     static void refuse(void* context, const QString& problem) {
         auto* parser = static_cast<xmlParserCtxt*>(context);
         static_cast<Reading*>(parser->_private)->note(problem, xmlFunctions().xmlSAX2GetLineNumber(parser), 0);
@@ -75,6 +127,9 @@ private:
     QString m_problem;
     int m_line = 0;
     int m_column = 0;
+    int m_depth = 0;
+    const std::function<bool(xmlNode*, xmlDoc*)>* m_take = nullptr;
+    std::exception_ptr m_thrown;
 };
 
 QByteArray dump(xmlDoc* document, bool indented) {
@@ -102,6 +157,15 @@ XmlDocument XmlDocument::fromText(const QString& text, const QString& source) {
 
 XmlDocument XmlDocument::fromFile(const QString& path) {
     return fromBytes(readFile(path), path);
+}
+
+void XmlDocument::readAsItGoes(QIODevice& input, const QString& source, int depth,
+                               const std::function<bool(const XmlElement&)>& take) {
+    Reading(source).runAsItGoes(input, depth, [&](xmlNode* node, xmlDoc* document) {
+        // The parser owns the document.
+        const auto tree = std::make_shared<XmlElement::Tree>(XmlElement::Tree{{document, [](xmlDoc*) {}}, source});
+        return take(XmlElement(tree, node));
+    });
 }
 
 XmlElement XmlDocument::find(const QString& path) const {

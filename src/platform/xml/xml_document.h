@@ -4,7 +4,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+class QIODevice;
 
 struct _xmlDoc;
 struct _xmlNode;
@@ -89,6 +92,14 @@ public:
     /// Text that is already decoded, such as a memo. The encoding that it declares is ignored.
     static XmlDocument fromText(const QString& text, const QString& source = "XML");
     static XmlDocument fromFile(const QString& path);
+
+    /// Reads XML as it goes, so that a large file takes the memory of what is kept of it, not of the file: `take` is
+    /// given each element at most `depth` below the root (whose children are at 1) once it has been read whole, with
+    /// what was kept of its content. When `take` returns true the element is forgotten, with the text before it. The
+    /// handle is good only inside `take`. What `take` throws ends the reading and is thrown on; faults of the text
+    /// throw as fromBytes() does.
+    static void readAsItGoes(QIODevice& input, const QString& source, int depth,
+                             const std::function<bool(const XmlElement& element)>& take);
 
     XmlElement root() const { return m_root; }
     /// As XmlElement's, but the path may also start at the root.

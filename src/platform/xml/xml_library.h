@@ -20,6 +20,7 @@ namespace vestar {
     F(xmlBufferCreate)                                                                                                 \
     F(xmlBufferFree)                                                                                                   \
     F(xmlC14NExecute)                                                                                                  \
+    F(xmlCtxtReadIO)                                                                                                   \
     F(xmlCtxtReadMemory)                                                                                               \
     F(xmlDocCopyNode)                                                                                                  \
     F(xmlDocDumpFormatMemoryEnc)                                                                                       \
@@ -28,6 +29,7 @@ namespace vestar {
     F(xmlFirstElementChild)                                                                                            \
     F(xmlFree)                                                                                                         \
     F(xmlFreeDoc)                                                                                                      \
+    F(xmlFreeNode)                                                                                                     \
     F(xmlFreeParserCtxt)                                                                                               \
     F(xmlGetLineNo)                                                                                                    \
     F(xmlNewDoc)                                                                                                       \
@@ -38,6 +40,7 @@ namespace vestar {
     F(xmlOutputBufferClose)                                                                                            \
     F(xmlOutputBufferGetContent)                                                                                       \
     F(xmlOutputBufferGetSize)                                                                                          \
+    F(xmlSAX2EndElementNs)                                                                                             \
     F(xmlSAX2GetLineNumber)                                                                                            \
     F(xmlSAX2StartElementNs)                                                                                           \
     F(xmlSaveClose)                                                                                                    \
@@ -56,7 +59,8 @@ namespace vestar {
     F(xmlSetStructuredErrorFunc)                                                                                       \
     F(xmlStopParser)                                                                                                   \
     F(xmlStrEqual)                                                                                                     \
-    F(xmlStrchr)
+    F(xmlStrchr)                                                                                                       \
+    F(xmlUnlinkNode)
 
 /// libxml2's functions, loaded at the first use. Throws Error when the library is missing. `xmlFree` is the address
 /// of the library's variable that holds its free function.

@@ -4,7 +4,9 @@
 #include "intrastat/import/imported_invoice.h"
 #include "intrastat/import/line_files.h"
 #include "platform/diagnostics/error.h"
+#include "platform/files/dbf.h"
 #include "platform/files/files.h"
+#include "platform/files/little_endian.h"
 #include "platform/files/workbook.h"
 #include "platform/values/text.h"
 #include "support/office.h"
@@ -184,18 +186,69 @@ TEST(InvoiceFiles, AUtf16TextIsReadAsTheSameLines) {
     }
 }
 
-TEST(InvoiceFiles, AFileOfMoreLinesThanAnInvoiceHoldsIsRefused) {
-    QByteArray lines;
-    for (int line = 0; line <= mostFileLines; ++line)
-        lines += "73181595\r\n";
-    writeFile("many.csv", lines);
-    try {
-        readInvoiceLines("Zuv_CSV_SC_v_1_0", "many.csv");
-        ADD_FAILURE() << "read";
-    } catch (const ParseError& error) {
-        EXPECT_EQ(error.line(), mostFileLines + 1);
-        EXPECT_TRUE(error.message().contains("99.999")) << error.message().toStdString();
+TEST(InvoiceFiles, EachFileOfMoreLinesThanAnInvoiceHoldsIsRefusedAtTheLinePastThem) {
+    const auto repeated = [](const QByteArray& head, const QByteArray& line, const QByteArray& tail) {
+        QByteArray file = head;
+        for (int at = 0; at <= mostFileLines; ++at)
+            file += line;
+        return file + tail;
+    };
+    const struct {
+        QString format;
+        std::function<void(const QString& path)> write;
+        int line; ///< of the file, or its record, that is refused
+    } cases[] = {
+        {"Zuv_CSV_SC_v_1_0", [&](const QString& path) { writeFile(path, repeated({}, "73181595\r\n", {})); },
+         mostFileLines + 1},
+        {"Zuv_XML_v_1_0",
+         [&](const QString& path) {
+             writeFile(path, repeated("<stavke>\n", "<a><commodcode>73181595</commodcode></a>\n", "</stavke>"));
+         },
+         mostFileLines + 2},
+        {"IR001_XML_1",
+         [&](const QString& path) {
+             writeFile(path,
+                       repeated("<Ir001><Envelope><Header/><Declaration>\n",
+                                "<Item><CN8Code>73181595</CN8Code></Item>\n", "</Declaration></Envelope></Ir001>"));
+         },
+         mostFileLines + 2},
+        {"Zuv_DBF_v_1_0",
+         [](const QString& path) {
+             writeDbf(path, {{"tarbroj", ColumnType::Text, 10}},
+                      QList<Record>(mostFileLines + 1, Record{{"tarbroj", "73181595"}}));
+         },
+         mostFileLines + 1},
+    };
+    for (const auto& [format, write, line] : cases) {
+        SCOPED_TRACE(format.toStdString());
+        write("many");
+        try {
+            readInvoiceLines(format, "many");
+            ADD_FAILURE() << "read";
+        } catch (const ParseError& error) {
+            EXPECT_EQ(error.line(), line);
+            EXPECT_THAT(error.message(), Holds("many"));
+            EXPECT_THAT(error.message(), Holds("99.999 stavaka"));
+        }
     }
+}
+
+TEST(InvoiceFiles, AWorkbookTooLargeForInvoiceLinesIsRefusedBeforeItsCellsAreRead) {
+    // A sheet that declares more rows and columns than it holds, as a damaged or hostile one may.
+    QByteArray book = toWorkbook({"List1", {{"73181595", 1}}});
+    const QByteArray declared =
+        littleEndian(quint16(0x0200), quint16(10), quint16(0), quint16(1), quint16(0), quint16(2));
+    const qsizetype at = book.indexOf(declared);
+    ASSERT_GE(at, 0);
+    book.replace(at, declared.size(),
+                 littleEndian(quint16(0x0200), quint16(10), quint16(0), quint16(16'384), quint16(0), quint16(200)));
+    writeFile("wide.xls", book);
+    EXPECT_THAT(errorOf([] { readInvoiceLines("PELMA_XLS_1", "wide.xls"); }), Holds("3.276.800 ćelija"));
+
+    QFile large("large.xls");
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(lineWorkbookLimits.bytes + 1));
+    large.close();
+    EXPECT_THAT(errorOf([] { readInvoiceLines("PELMA_XLS_1", "large.xls"); }), Holds("large.xls"));
 }
 
 } // namespace

@@ -189,6 +189,7 @@ TEST_F(InvoiceImport, ReadsEachFormatIntoTheInvoiceLinesOfTheDeclaration) {
         }
         wizard.press("cmdimport");
         EXPECT_EQ(read, file.read);
+        EXPECT_EQ(script().standing, QString("Pročitano računa: 1, stavaka: %1").arg(file.lines.size()));
         // Nothing is stored before the declaration is.
         EXPECT_EQ(stored(), earlier);
         editor.press("cmdsave");
@@ -237,13 +238,16 @@ TEST_F(InvoiceImport, ABadFileChangesNothingAndARevertBringsTheLinesBack) {
     writeFile("prazno.csv", toCp1250(QString(heading)));
     writeFile("pokvaren.xml", "<stavke><a><nettomass>teško</nettomass></a>");
     writeFile("pokvaren.xls", "nije radna knjiga");
+    writeFile("bez_zaglavlja.xml", "<Ir001><Envelope><Declaration><Item><CN8Code>73181595</CN8Code></Item>"
+                                   "</Declaration></Envelope></Ir001>");
     const Screen wizard = editor.press("cmdimport");
     for (const auto& [format, file] :
          std::vector<std::pair<QString, QString>>{{"Zuv XML datoteka v1.0", "pokvaren.xml"},
                                                   {"PELMA", "pokvaren.xls"},
                                                   {"KORVA", "nema.txt"},
                                                   {"Zuv DBF datoteka v1.0", "nema.dbf"},
-                                                  {"IR001", "pokvaren.xml"}}) {
+                                                  {"IR001", "pokvaren.xml"},
+                                                  {"IR001", "bez_zaglavlja.xml"}}) {
         SCOPED_TRACE(file.toStdString());
         expectLoggedError("");
         script().expectMessage("Učitavanje nije uspjelo");
