@@ -1,5 +1,7 @@
 #include "figures.h"
 #include "import/invoice_import/invoice_files.h"
+#include "intrastat/import/imported_invoice.h"
+#include "intrastat/import/line_files.h"
 #include "platform/diagnostics/error.h"
 #include "platform/files/files.h"
 #include "platform/values/text.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr qint64 fileSize = 100 * 1024 * 1024;
 constexpr char commaFormat[] = "Zuv_CSV_v_1_0";
+constexpr char xmlFormat[] = "Zuv_XML_v_1_0";
 
 double megabytes(const char* field) {
     const QString status = readFile("/proc/self/status");
@@ -40,15 +43,39 @@ QString commaFile() {
     return path;
 }
 
-/// The peak growth of a process of its own that reads the file, in megabytes.
-double growthOfReading(const QString& path) {
+/// The office's XML file of as many lines as an invoice holds, each with every field as long as it may be: the
+/// largest that the import takes.
+QString xmlFile() {
+    const QString path = "invoice-lines.xml";
+    if (QFileInfo::exists(path))
+        return path;
+    QString text = "<?xml version=\"1.0\" encoding=\"Windows-1250\"?>\r\n<stavke>\r\n";
+    for (int line = 0; line < mostFileLines; ++line) {
+        text += "<curinvitem>";
+        for (const ColumnSpec& column : curinvitem.columnSpecs()) {
+            const QString digits = QString::number(line).rightJustified(column.width, u'7');
+            const QString value =
+                column.type == ColumnType::Text
+                    ? QString("Čelik %1 ").arg(line).leftJustified(column.width, u'ž', true)
+                    : digits.left(column.width - column.decimals - 2) + '.' + digits.right(column.decimals);
+            text += '<' + column.name + '>' + value + "</" + column.name + '>';
+        }
+        text += "</curinvitem>\r\n";
+    }
+    writeFile(path, toCp1250(text + "</stavke>\r\n"));
+    return path;
+}
+
+/// The peak growth of a process of its own that reads the file, in megabytes, and the lines that it read.
+std::pair<double, int> growthOfReading(const QString& format, const QString& path) {
     QProcess reader;
-    reader.start(QCoreApplication::applicationFilePath(), {"--read-file", commaFormat, path});
+    reader.start(QCoreApplication::applicationFilePath(), {"--read-file", format, path});
     reader.waitForFinished(-1);
     const QString said = reader.readAllStandardOutput().trimmed();
-    require(reader.exitCode() == 0 && said.startsWith("grew "),
+    const QStringList words = said.split(u' ');
+    require(reader.exitCode() == 0 && words.size() == 4 && words[0] == "grew",
             "the file to be read: " + reader.readAllStandardError());
-    return said.mid(5).toDouble();
+    return {words[1].toDouble(), words[3].toInt()};
 }
 
 } // namespace
@@ -58,8 +85,20 @@ Comparison measureImportFileMemory() {
     const double size = double(QFileInfo(path).size()) / (1024 * 1024);
     std::vector<double> growths;
     for (int round = 0; round < 3; ++round)
-        growths.push_back(growthOfReading(path));
+        growths.push_back(growthOfReading(commaFormat, path).first);
     return {median(growths), size, "a comma file of goods lines, read or refused by the invoice import"};
+}
+
+Comparison measureImportXmlMemory() {
+    const QString path = xmlFile();
+    const double size = double(QFileInfo(path).size()) / (1024 * 1024);
+    std::vector<double> growths;
+    for (int round = 0; round < 3; ++round) {
+        const auto [growth, lines] = growthOfReading(xmlFormat, path);
+        require(lines == mostFileLines, QString("all %1 lines to be read, not %2").arg(mostFileLines).arg(lines));
+        growths.push_back(growth);
+    }
+    return {median(growths), size, "the largest XML file of goods lines that the invoice import reads"};
 }
 
 int readFileMeasured(const QString& format, const QString& path) {
@@ -68,12 +107,13 @@ int readFileMeasured(const QString& format, const QString& path) {
     require(peak.open(QIODevice::WriteOnly) && peak.write("5") == 1, "the peak resident size to be reset");
     peak.close();
     const double before = megabytes("VmRSS");
+    qsizetype read = 0;
     try {
-        readInvoiceLines(format, path);
+        read = readInvoiceLines(format, path).value_or(QList<Record>()).size();
     } catch (const Error& error) {
         std::cerr << qPrintable(error.message()) << std::endl;
     }
-    std::cout << "grew " << megabytes("VmHWM") - before << std::endl;
+    std::cout << "grew " << megabytes("VmHWM") - before << " lines " << read << std::endl;
     return 0;
 }
 

@@ -35,6 +35,7 @@ const Figure figures[] = {
     {"intrastat-compile-growth", 120, measureIntrastatCompileGrowth},
     {"import-growth", 12, measureImportGrowth},
     {"import-file-memory", 2, measureImportFileMemory, "MB"},
+    {"import-xml-memory", 2, measureImportXmlMemory, "MB"},
     {"invoice-list", 2, measureInvoiceList},
 };
 

@@ -347,6 +347,7 @@ TEST_F(InvoiceImport, ARetailersReceiptsBecomeInvoicesAndCorrectionsOnceForTheCh
     EXPECT_EQ(runTool("xmllint", {"--xpath", "count(/*/*)", "novi_artikli.xml"}).trimmed(), "2");
 
     wizard.press("pginvcho/Cmdnext1");
+    EXPECT_THAT(script().standing, Holds("Pročitano računa: 3, stavaka: "));
     const auto stored = [](const QString& number) {
         return select(instinvhead)
             .where(equals(instinvhead.docrefnum, number) && equals(instinvhead.customer.id, "Alatnica_Brezje_d.o.o."))
@@ -379,6 +380,7 @@ TEST_F(InvoiceImport, ARetailersReceiptsBecomeInvoicesAndCorrectionsOnceForTheCh
     const int invoices = select(instinvhead).rows(db()).size();
     wizard.press("pginvcho/Odaberi").press("pgfilecho/Cmdnext1").press("pginvcho/Cmdnext1");
     EXPECT_EQ(select(instinvhead).rows(db()).size(), invoices);
+    EXPECT_EQ(script().standing, "Pročitano računa: 0, stavaka: 0");
 }
 
 struct GoodsReceipts : BothEngines {};

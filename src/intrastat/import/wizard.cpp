@@ -289,6 +289,9 @@ void SourceInvoiceImportWizard::storeReceipts() {
         return;
     Cursor& documents = session()[curimptrold2];
     QList<Record> rows = documents.rows();
+    QList<bool> importedBefore;
+    for (const Record& row : rows)
+        importedBefore << row[curimptrold2.imported];
     QStringList unstored;
     if (!attempt([&] { unstored = m_receipts->store(rows); }))
         unstored << "Učitavanje nije uspjelo";
@@ -302,6 +305,15 @@ void SourceInvoiceImportWizard::storeReceipts() {
         list->execTask("RELOAD");
     if (!unstored.isEmpty())
         messageBox2("Nisu snimljeni računi: " + unstored.join(", "), mb::exclamation);
+    qsizetype stored = 0;
+    Decimal lines;
+    for (qsizetype at = 0; at < rows.size(); ++at) {
+        if (rows[at][curimptrold2.imported] && !importedBefore[at]) {
+            ++stored;
+            lines += rows[at][curimptrold2.totalnumitems];
+        }
+    }
+    noticeWhatWasRead(stored, lines.toInteger());
 }
 
 bool showImportWizard(Controller& caller, const QString& scope) {
