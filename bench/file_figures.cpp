@@ -53,11 +53,12 @@ QString xmlFile() {
     for (int line = 0; line < mostFileLines; ++line) {
         text += "<curinvitem>";
         for (const ColumnSpec& column : curinvitem.columnSpecs()) {
-            const QString digits = QString::number(line).rightJustified(column.width, u'7');
-            const QString value =
-                column.type == ColumnType::Text
-                    ? QString("Čelik %1 ").arg(line).leftJustified(column.width, u'ž', true)
-                    : digits.left(column.width - column.decimals - 2) + '.' + digits.right(column.decimals);
+            // The masses of the lines add up to the invoice's, which must hold their sum.
+            const int width = column.name == curinvitem.nettomass.name ? 11 : column.width;
+            const QString digits = QString::number(line).rightJustified(width, u'7');
+            const QString value = column.type == ColumnType::Text
+                                      ? QString("Čelik %1 ").arg(line).leftJustified(column.width, u'ž', true)
+                                      : digits.left(width - column.decimals - 2) + '.' + digits.right(column.decimals);
             text += '<' + column.name + '>' + value + "</" + column.name + '>';
         }
         text += "</curinvitem>\r\n";

@@ -115,7 +115,7 @@ QByteArray invoiceFile(int lines) {
 /// Reads the file and saves each invoice in an editor of its own, as the list's import does; then deletes them.
 double millisecondsToImport(const QString& path, int lines) {
     const double time = millisecondsOf([&] {
-        const ReadInvoices file = readInvoicesXml(readFile(path), path);
+        const ReadInvoices file = readInvoicesXml(*openToRead(path), path);
         require(file.invoices.size() == invoicesPerFile && file.refused.isEmpty(), "every invoice read");
         for (const Record& invoice : file.invoices) {
             const Component editor = doCompFactory("editor", "factory", "instinvoice");

@@ -95,9 +95,9 @@ ReadInvoices readInvoicesXml(QIODevice& input, const QString& source) {
 
 Record readLinesXml(QIODevice& input, const QString& source) {
     QList<Record> lines;
-    readRowsAsTheyGo(input, source, curinvitem.columnSpecs(), [&](Record line, const XmlElement& element) {
+    readRowsAsTheyGo(input, source, curinvitem.columnSpecs(), [&](const Record& line, const XmlElement& element) {
         refuseMoreLines(lines, {source, element.line(), {}});
-        lines.append(std::move(line));
+        lines.append(importedLine(line)); // in its final form at once, so that no line is held twice
     });
     return linesOnlyInvoice(lines);
 }

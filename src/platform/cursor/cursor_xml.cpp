@@ -94,7 +94,12 @@ QList<XmlAttribute> fieldsOf(const XmlElement& row) {
 template <class Failure>
 Value readField(const ColumnSpec& column, const QString& text, const Failure& error) {
     const bool isText = column.valueType() == Value::Type::Text;
-    const auto value = isText ? Value(text) : fromNeutral(QStringView(text).trimmed(), column.valueType());
+    // A text decoded from UTF-8 keeps room for a character a byte: a row keeps it in the room that it takes.
+    const auto kept = [](QString text) {
+        text.squeeze();
+        return text;
+    };
+    const auto value = isText ? Value(kept(text)) : fromNeutral(QStringView(text).trimmed(), column.valueType());
     if (!value)
         throw error(QString("Neispravna vrijednost \"%1\" u polju %2").arg(text.left(40), column.name));
     try {
