@@ -55,15 +55,20 @@ QString plainText(const QJsonValue& value) {
     return value.isUndefined() || value.isNull() ? QString() : value.toVariant().toString().trimmed();
 }
 
+/// The e-invoice of the invoice with these lines, with the PDF of a print made for it; also left in
+/// "einvoice_test.xml" and "einvoice_test1.xml".
+QByteArray writtenEInvoice(const Record& head, const QList<Record>& lines) {
+    const QByteArray document = eInvoiceDocument(head, lines, invoicePdf(head));
+    for (const QString& copy : {QString("einvoice_test.xml"), QString("einvoice_test1.xml")})
+        writeFile(copy, document);
+    return document;
+}
+
 } // namespace
 
 QByteArray InvoiceModel::eInvoiceXml() {
     moveInChildren(invhead);
-    const Record head = cursor(invhead).row();
-    const QByteArray document = eInvoiceDocument(head, cursor(invitem).rows(), invoicePdf(head));
-    for (const QString& copy : {QString("einvoice_test.xml"), QString("einvoice_test1.xml")})
-        writeFile(copy, document);
-    return document;
+    return writtenEInvoice(cursor(invhead).row(), cursor(invitem).rows());
 }
 
 void InvoiceModel::sendEInvoice() {
@@ -78,9 +83,9 @@ void InvoiceModel::sendEInvoice() {
         return;
     }
     const Record& stored = sending.invoice();
-    head.acceptValues({{invhead.einvoiceid, stored[invhead.einvoiceid]},
-                       {invhead.einvstat, stored[invhead.einvstat]},
-                       {invhead.docislocked, stored[invhead.docislocked]}});
+    // What leaves is the invoice as it is stored now, not as this model once read it; the model shows that too.
+    head.acceptValues(stored);
+    moveInChildren(invhead);
     if (!isEmpty(stored[invhead.einvoiceid]))
         return;
 
@@ -95,7 +100,7 @@ void InvoiceModel::sendEInvoice() {
             return;
         document = sending.earlierRequest();
     } else {
-        document = eInvoiceXml().trimmed();
+        document = writtenEInvoice(stored, sending.lines()).trimmed();
     }
     // As it is now: printing the document's PDF may have locked it.
     const Record unlocked{{invhead.docislocked, select(invhead)

@@ -22,14 +22,6 @@ using namespace std::chrono_literals;
 
 const ServiceAmounts& amounts = invitem.amounts;
 
-/// What another workstation's fiscalisation may have stored on the invoice since it was read.
-Record fiscalFields(const Record& stored) {
-    return {{invhead.fisseccode, stored[invhead.fisseccode]},
-            {invhead.fisjir, stored[invhead.fisjir]},
-            {invhead.docislocked, stored[invhead.docislocked]},
-            {invhead.fisdelayeddelivery, stored[invhead.fisdelayeddelivery]}};
-}
-
 } // namespace
 
 fiscal::Racun fiscalInvoice(const Record& head, const QList<Record>& lines, bool delayedDelivery) {
@@ -97,7 +89,7 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
         notify(QString("Račun %1 upravo se fiskalizira na drugoj radnoj stanici. Čeka se njegov JIR.").arg(number));
         sending.awaitOther(45s);
         prompts().clearNotice();
-        head.acceptValues(fiscalFields(sending.invoice()));
+        head.acceptValues(sending.invoice());
         if (!isEmpty(head[invhead.fisjir]))
             return true;
         tell(QString("Račun %1 fiskalizira se na drugoj radnoj stanici, a JIR još nije stigao. Pokušajte kasnije.")
@@ -106,7 +98,9 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
         return false;
     }
     const Record& stored = sending.invoice();
-    head.acceptValues(fiscalFields(stored));
+    // What leaves is the invoice as it is stored now, not as this model once read it; the model shows that too.
+    head.acceptValues(stored);
+    moveInChildren(invhead);
     if (!wantsFiscalisation(stored))
         return true;
     // A request with the invoice's security code may have reached the authority, which then holds its record: it
@@ -122,8 +116,7 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
     if (QFileInfo::exists("fis.log"))
         fisko.outXmlFile = "fis_rn_req.xml";
     fisko.zaglavlje.datumVrijeme = now();
-    moveInChildren(invhead);
-    fisko.racun = fiscalInvoice(head.row(), cursor(invitem).rows(), late);
+    fisko.racun = fiscalInvoice(stored, sending.lines(), late);
 
     QByteArray request = fisko.createXml();
     QString code = fisko.racun.zastKod.trimmed();
@@ -138,7 +131,12 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
         leaving = {{invhead.fisseccode, code}, {invhead.docislocked, true}};
     if (late && !code.isEmpty())
         leaving.set(invhead.fisdelayeddelivery, true);
-    sending.leaving(request, leaving);
+    try {
+        sending.leaving(request, leaving);
+    } catch (const Error& refusal) {
+        tell(refusal.message(), Question::Icon::Information, "Fiskalizacija");
+        return false;
+    }
     head.acceptValues(leaving);
 
     fisko.sendXml(request);

@@ -73,6 +73,15 @@ void refuseTakingBackABookedReversal(const Record& head) {
                     Error::refused);
 }
 
+/// Refuses, in the transaction that holds the invoice's row, to write an invoice that another workstation is sending:
+/// what leaves is the invoice as it was stored when that workstation took it.
+void refuseWhileSentElsewhere(const QString& invguid) {
+    if (isClaimedElsewhere(invguid))
+        throw Error("Račun upravo šalje druga radna stanica, pa se sada ne može mijenjati ni brisati. Pokušajte ponovo "
+                    "kada ga pošalje.",
+                    Error::refused);
+}
+
 QString refusalOf(const Value& key) {
     return key.isNull() ? QString() : refusalOf(equals(invhead.uq_id, key));
 }
@@ -227,6 +236,7 @@ void InvoiceModel::writeAlong(DataSource& source) {
         return;
     const Sql& stored = *held;
     const Cursor& head = cursor(invhead);
+    refuseWhileSentElsewhere(head[invhead.cguid]);
     const Record storedHead = select(invhead).where(stored).first(db()).value();
     const QList<Record> lines =
         select(invitem).where(equals(invitem.pcguid, head[invhead.cguid])).orderBy(invitem.uq_id).rows(db());
@@ -273,11 +283,24 @@ void InvoiceModel::afterRead(DataSource& source, bool succeeded) {
 }
 
 bool InvoiceModel::beforeDelete(DataSource& source, const Record& key) {
-    if (!source.is(invhead) || passLock || !source.adapter())
+    m_deleting.clear();
+    if (!source.is(invhead) || !source.adapter())
         return true;
-    if (const QString refusal = refusalOf(source.adapter()->idToFilter(key)); !refusal.isEmpty())
+    const Sql stored = source.adapter()->idToFilter(key);
+    for (const Record& head : select(invhead).columns({invhead.cguid}).where(stored).rows(db()))
+        m_deleting << head[invhead.cguid];
+    if (passLock)
+        return true;
+    if (const QString refusal = refusalOf(stored); !refusal.isEmpty())
         throw Error(refusal, Error::refused);
     return true;
+}
+
+void InvoiceModel::deleteAlong(DataSource& source) {
+    if (!source.is(invhead))
+        return;
+    for (const QString& invguid : std::exchange(m_deleting, {}))
+        refuseWhileSentElsewhere(invguid);
 }
 
 bool InvoiceModel::dataStorno() {

@@ -61,7 +61,9 @@ protected:
     /// posting notice's, made by the same expression, counted from a blank invoice when its group has none yet.
     void numberRow(DataSource& source, Record& row) override;
     /// Every save of the header or of a line makes the stored totals those of the stored lines, and their amounts in
-    /// the national currency those of the invoice's rate, in the save's transaction.
+    /// the national currency those of the invoice's rate, in the save's transaction. It refuses the save, whatever
+    /// `passLock` says, while another workstation is sending the invoice to the tax authority or the e-invoice
+    /// service.
     void writeAlong(DataSource& source) override;
     /// A saved invoice marks the declaration that it charges for as invoiced.
     void afterSave(DataSource& source, bool succeeded) override;
@@ -69,12 +71,15 @@ protected:
     void afterRead(DataSource& source, bool succeeded) override;
     /// Refuses to delete a locked invoice, saying so in lastError().
     bool beforeDelete(DataSource& source, const Record& key) override;
+    /// Refuses, as a save does, to delete an invoice that another workstation is sending.
+    void deleteAlong(DataSource& source) override;
 
 private:
     /// Keeps the answer in the history, and its id and status on the invoice, with the sending's answer when given.
     void writeEInvoiceStatus(const EInvoiceExchange& exchange, InvoiceSending* sending = nullptr);
 
-    Record m_writtenAlong; ///< what writeAlong() stored in the header
+    Record m_writtenAlong;  ///< what writeAlong() stored in the header
+    QStringList m_deleting; ///< the `cguid` of the invoices that a delete under way takes
 };
 
 } // namespace vestar

@@ -57,6 +57,17 @@ Record storeInvoice(const QString& type, const QList<Record>& lines, const Recor
     return select(invhead).where(equals(invhead.cguid, head[invhead.cguid])).first(db()).value();
 }
 
+QString changeFirstLine(qint64 uq_id, Decimal net) {
+    DataSession session;
+    InvoiceModel model(session, invoiceSources());
+    if (!model.dataRead(invhead, {{invhead.uq_id.name, uq_id}}))
+        return model.lastError();
+    Cursor& rows = model.cursor(invitem);
+    Record row = Record(rows.row()).set(amounts.iznbp, net);
+    rows.assign(row.merge(afterNetChange(row)));
+    return model.dataSave(invitem) ? QString() : model.lastError();
+}
+
 void addSampleServiceInvoices() {
     // As the accounts' workstation made them out yesterday morning.
     const Record office{{invhead.devaccntcode, QString("2")},

@@ -11,6 +11,10 @@ namespace vestar {
 /// throws Error when the save is refused.
 Record storeInvoice(const QString& type, const QList<Record>& lines, const Record& header = {});
 
+/// Gives the first line of the stored invoice of `uq_id` the net `net`, with its tax and gross, as an operator who
+/// opens it would. "" when it is saved, else why not.
+QString changeFirstLine(qint64 uq_id, Decimal net);
+
 /// The invoices of the sample office: a non-cash and a cash one, and a free-of-charge one with its posting notice.
 void addSampleServiceInvoices();
 

@@ -6,10 +6,12 @@
 #include "platform/environment/clock.h"
 #include "platform/settings/settings.h"
 #include "platform/sql/select.h"
+#include "platform/values/guid.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QSet>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -20,13 +22,39 @@ QString thisWorkstation() {
     return QSysInfo::machineHostName() + ' ' + QString::number(QCoreApplication::applicationPid());
 }
 
+/// The tokens of the claims that this workstation holds now: what it writes on its own claimed invoice while it sends
+/// it, such as the lock after printing the e-invoice's PDF, goes through.
+QSet<QString>& heldHere() {
+    static QSet<QString> tokens;
+    return tokens;
+}
+
+/// One clock for every workstation: the database's.
+QDateTime databaseMoment() {
+    const QString name = "moment";
+    const QueryResult result = db().query(Sql("SELECT ") + currentMoment(db().dialect()) + Sql(" AS moment"),
+                                          {{.name = name, .type = ColumnType::DateTime}});
+    const QDateTime moment = result.records().value(0).value(name).dateTime();
+    if (!moment.isValid())
+        throw Error("Baza podataka nije dala svoje vrijeme.");
+    return moment;
+}
+
 /// A claim runs while a request can last; one whose moment is that far off, ahead or behind, is over, as its
 /// workstation cannot still be sending.
-bool isRunning(const Record& sending) {
-    if (isEmpty(sending[invsending.claimant]) || isEmpty(sending[invsending.claimedat]))
+bool isRunning(const Record& sending, const QDateTime& moment) {
+    if (isEmpty(sending[invsending.token]) || isEmpty(sending[invsending.claimedat]))
         return false;
-    const qint64 age = QDateTime(sending[invsending.claimedat]).secsTo(now());
+    const qint64 age = QDateTime(sending[invsending.claimedat]).secsTo(moment);
     return std::abs(age) < settingNumber("invoice.sendinglease", 300);
+}
+
+Record noClaim() {
+    return {{invsending.claimant, QString()}, {invsending.token, QString()}, {invsending.claimedat, QDateTime()}};
+}
+
+bool sameMoment(const Value& a, const Value& b) {
+    return isEmpty(a) ? isEmpty(b) : a == b;
 }
 
 } // namespace
@@ -36,7 +64,18 @@ bool isInterrupted(const QString& service, const QString& invguid) {
                             .where(equals(invsending.invguid, invguid) && equals(invsending.service, service))
                             .first(db());
     return stored && !isEmpty((*stored)[invsending.leftat]) && isEmpty((*stored)[invsending.answeredat]) &&
-           !isRunning(*stored);
+           !isRunning(*stored, databaseMoment());
+}
+
+bool isClaimedElsewhere(const QString& invguid) {
+    const QList<Record> claims =
+        select(invsending).where(equals(invsending.invguid, invguid) && !isBlank(invsending.token)).rows(db());
+    if (claims.isEmpty())
+        return false;
+    const QDateTime moment = databaseMoment();
+    return std::ranges::any_of(claims, [&](const Record& claim) {
+        return isRunning(claim, moment) && !heldHere().contains(claim[invsending.token]);
+    });
 }
 
 InvSending::InvSending() : Table("invsending") {
@@ -56,22 +95,35 @@ Sql InvoiceSending::ofThis() const {
     return equals(invsending.invguid, m_guid) && equals(invsending.service, m_service);
 }
 
+Sql InvoiceSending::ofThisClaim() const {
+    return ofThis() && equals(invsending.token, m_token);
+}
+
 InvoiceSending::Claim InvoiceSending::claim() {
     Transaction transaction(db());
-    // The invoice's row is what two claimants meet on, whether or not its sending has a row yet.
+    // The invoice's row is what two claimants meet on, whether or not its sending has a row yet, and what a save of
+    // the invoice holds while it asks whether the invoice is claimed.
     if (lockRows(db(), invhead, equals(invhead.uq_id, m_key)) == 0)
         throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
     m_invoice = select(invhead).where(equals(invhead.uq_id, m_key)).first(db()).value();
+    m_lines = select(invitem).where(equals(invitem.pcguid, m_guid)).orderBy(invitem.uq_id).rows(db());
     const std::optional<Record> stored = select(invsending).where(ofThis()).first(db());
-    if (stored && isRunning(*stored))
+    const QDateTime moment = databaseMoment();
+    if (stored && isRunning(*stored, moment))
         return Claim::Elsewhere;
-    const Record claim{{invsending.claimant, thisWorkstation()}, {invsending.claimedat, now()}};
+    const QString token = getGuid();
+    const Record claim{
+        {invsending.claimant, thisWorkstation()}, {invsending.token, token}, {invsending.claimedat, moment}};
     if (stored)
         updateRows(db(), invsending, claim, ofThis());
     else
         insertRow(db(), invsending,
                   Record(claim).merge({{invsending.invguid, m_guid}, {invsending.service, m_service}}));
     transaction.commit();
+    if (m_held)
+        heldHere().remove(m_token);
+    m_token = token;
+    heldHere().insert(token);
     m_earlier = stored ? invsending.blankRow().merge(*stored) : invsending.blankRow();
     m_sending = Record(m_earlier).merge(claim);
     m_held = true;
@@ -87,7 +139,7 @@ bool InvoiceSending::awaitOther(std::chrono::milliseconds limit) {
         QTimer::singleShot(250, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         const std::optional<Record> stored = select(invsending).where(ofThis()).first(db());
-        ended = !stored || !isRunning(*stored);
+        ended = !stored || !isRunning(*stored, databaseMoment());
     }
     m_invoice = select(invhead).where(equals(invhead.uq_id, m_key)).first(db()).value();
     return ended;
@@ -107,51 +159,75 @@ QDateTime InvoiceSending::earlierLeft() const {
     return m_sending.value(invsending.leftat.name).dateTime();
 }
 
-void InvoiceSending::update(const Record& sending, const Record& fields) {
+bool InvoiceSending::update(const Record& sending, const Record& fields, bool fieldsAnyway) {
     Transaction transaction(db());
-    if (updateRows(db(), invsending, sending, ofThis()) == 0)
-        throw Error("Zapis o slanju računa je nestao.");
-    if (!fields.isEmpty() && updateRows(db(), invhead, fields, equals(invhead.uq_id, m_key)) == 0)
+    const bool ours = m_held && updateRows(db(), invsending, sending, ofThisClaim()) > 0;
+    if ((ours || fieldsAnyway) && !fields.isEmpty() &&
+        updateRows(db(), invhead, fields, equals(invhead.uq_id, m_key)) == 0)
         throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
     transaction.commit();
-    m_sending.merge(sending);
-    m_invoice.merge(fields);
+    if (ours)
+        m_sending.merge(sending);
+    if (ours || fieldsAnyway)
+        m_invoice.merge(fields);
+    return ours;
 }
 
 void InvoiceSending::leaving(const QByteArray& request, const Record& fields) {
-    update({{invsending.leftat, now()},
-            {invsending.answeredat, QDateTime()},
-            {invsending.request, QString::fromUtf8(request)}},
-           fields);
+    const QString number = QString(m_invoice[invhead.docrefnum]).trimmed();
+    Transaction transaction(db());
+    if (lockRows(db(), invhead, equals(invhead.uq_id, m_key)) == 0)
+        throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
+    const std::optional<Record> stored = select(invsending).where(ofThis()).first(db());
+    const bool ours = m_held && stored && (*stored)[invsending.token] == m_token;
+    // An answer stored since the claim was taken, or a request that left since, is another workstation's.
+    const bool untouched = ours && sameMoment((*stored)[invsending.leftat], m_sending[invsending.leftat]) &&
+                           sameMoment((*stored)[invsending.answeredat], m_sending[invsending.answeredat]);
+    if (!untouched)
+        throw Error(
+            QString("Račun %1 u međuvremenu je poslala druga radna stanica, pa se ne šalje ponovo.").arg(number),
+            Error::refused);
+    // Once the claim has run out, the invoice may have been changed since it was read.
+    if (!isRunning(*stored, databaseMoment()))
+        throw Error(QString("Slanje računa %1 čekalo je dulje nego što smije, pa ga je mogla preuzeti druga radna "
+                            "stanica. Račun nije poslan; pošaljite ga ponovo.")
+                        .arg(number),
+                    Error::refused);
+    const Record sending{{invsending.leftat, now()},
+                         {invsending.answeredat, QDateTime()},
+                         {invsending.request, QString::fromUtf8(request)}};
+    update(sending, fields, false);
+    transaction.commit();
 }
 
 void InvoiceSending::answered(const Record& fields, const std::function<void()>& alongside) {
     Transaction transaction(db());
     if (alongside)
         alongside();
-    update({{invsending.answeredat, now()}, {invsending.claimant, QString()}, {invsending.claimedat, QDateTime()}},
-           fields);
+    update(Record{{invsending.answeredat, now()}}.merge(noClaim()), fields, true);
     transaction.commit();
-    m_held = false;
+    letGo();
 }
 
 void InvoiceSending::notLeft(const Record& fields) {
-    update({{invsending.leftat, m_earlier[invsending.leftat]},
-            {invsending.answeredat, m_earlier[invsending.answeredat]},
-            {invsending.request, m_earlier[invsending.request]},
-            {invsending.claimant, QString()},
-            {invsending.claimedat, QDateTime()}},
-           fields);
-    m_held = false;
+    update(Record{{invsending.leftat, m_earlier[invsending.leftat]},
+                  {invsending.answeredat, m_earlier[invsending.answeredat]},
+                  {invsending.request, m_earlier[invsending.request]}}
+               .merge(noClaim()),
+           fields, false);
+    letGo();
+}
+
+void InvoiceSending::letGo() noexcept {
+    if (std::exchange(m_held, false))
+        heldHere().remove(m_token);
 }
 
 void InvoiceSending::release() noexcept {
-    if (!std::exchange(m_held, false))
+    if (!m_held)
         return;
-    attempt([&] {
-        updateRows(db(), invsending, {{invsending.claimant, QString()}, {invsending.claimedat, QDateTime()}},
-                   ofThis() && equals(invsending.claimant, thisWorkstation()));
-    });
+    letGo();
+    attempt([&] { updateRows(db(), invsending, noClaim(), ofThisClaim()); });
 }
 
 } // namespace vestar

@@ -16,9 +16,10 @@ struct InvSending : Table {
     InvSending();
     Text invguid{this, "invguid", 32, {.caption = "Račun"}}; ///< the invoice's `cguid`
     Text service{this, "service", 10, {.caption = "Servis"}};
-    Text claimant{this, "claimant", 80, {.caption = "Šalje"}}; ///< the workstation whose request is under way
-    DateTime claimedat{this, "claimedat", {.caption = "Preuzeto"}};
-    DateTime leftat{this, "leftat", {.caption = "Poslano"}}; ///< when the last request left
+    Text claimant{this, "claimant", 80, {.caption = "Šalje"}};      ///< the workstation whose request is under way
+    Text token{this, "token", 32, {.caption = "Oznaka slanja"}};    ///< of the claim under way; each claim has its own
+    DateTime claimedat{this, "claimedat", {.caption = "Preuzeto"}}; ///< by the database's clock, in UTC
+    DateTime leftat{this, "leftat", {.caption = "Poslano"}};        ///< when the last request left
     DateTime answeredat{this, "answeredat", {.caption = "Odgovoreno"}};
     Memo request{this, "request", {.caption = "Zahtjev"}}; ///< what left last, as it left
 };
@@ -29,6 +30,10 @@ extern const InvSending invsending;
 /// workstation was stopped on the way.
 bool isInterrupted(const QString& service, const QString& invguid);
 
+/// Another workstation is sending the invoice of `invguid` to either service, so that it may be neither saved nor
+/// deleted now. Asked in the transaction that holds the invoice's row, it stays true until that transaction ends.
+bool isClaimedElsewhere(const QString& invguid);
+
 /// One request about a stored invoice to a service that must get it once. What may have left is stored before it
 /// leaves, and the invoice goes again only as the service allows: the caller asks `mayHaveReached()` and then sends a
 /// late delivery of the same record, or asks the service first.
@@ -38,6 +43,10 @@ bool isInterrupted(const QString& service, const QString& invguid);
 ///     sending.leaving(request, {{invhead.fisseccode, code}, ...});   // committed before the request leaves
 ///     ... post ...
 ///     sending.answered({{invhead.fisjir, jir}});
+///
+/// A claim is this object's own: a token that no other claim has. Its age is told by the database's clock alone, so
+/// that a workstation whose clock is ahead or behind takes no claim that still runs. While it runs, nobody else may
+/// save or delete the invoice, so that what leaves is the invoice as claim() read it, with its lines.
 ///
 /// A workstation that is killed at any step leaves the invoice as the last committed step says: not claimed, claimed
 /// by nobody once the claim has run out (`invoice.sendinglease` seconds, 300 unless set), or left and unanswered.
@@ -59,8 +68,10 @@ public:
     /// After Elsewhere: waits, while the windows keep painting, until the other workstation's claim ends or `limit`
     /// passes, and reads the stored invoice anew. True when the claim ended.
     bool awaitOther(std::chrono::milliseconds limit);
-    /// The stored header as claim() read it.
+    /// The stored header as claim() read it, with what this sending has stored on it since.
     const Record& invoice() const { return m_invoice; }
+    /// Its stored lines as claim() read them, by `uq_id`: what leaves is built of these and invoice().
+    const QList<Record>& lines() const { return m_lines; }
     /// An earlier request left and no answer to it was stored: the service may hold it.
     bool mayHaveReached() const;
     /// What that request was, and when it left.
@@ -68,22 +79,34 @@ public:
     QDateTime earlierLeft() const;
 
     /// Stores in its own committed transaction that `request` leaves now, with `fields` on the invoice past its lock.
+    /// Only while the claim runs, is still this one and no answer was stored since it was taken: otherwise nothing is
+    /// stored and Error (refused) tells the operator that another workstation sent it, or may send it now.
     void leaving(const QByteArray& request, const Record& fields);
     /// Stores `fields` on the invoice, and that the answer came, and gives the claim back, in one transaction, which
-    /// `alongside` joins when it is given.
+    /// `alongside` joins when it is given. When another workstation has taken the claim since, only `fields` are
+    /// stored: its request is its own.
     void answered(const Record& fields, const std::function<void()>& alongside = {});
-    /// The request is known not to have left: the earlier state comes back, with `fields` on the invoice.
+    /// The request is known not to have left: the earlier state comes back, with `fields` on the invoice, unless
+    /// another workstation has taken the claim since.
     void notLeft(const Record& fields);
 
 private:
     Sql ofThis() const;
-    void update(const Record& sending, const Record& fields);
+    Sql ofThisClaim() const;
+    /// In one transaction: `sending` while the claim is still this one, and `fields` on the invoice when it is or
+    /// `fieldsAnyway`. False when another workstation has taken the claim since.
+    bool update(const Record& sending, const Record& fields, bool fieldsAnyway);
+    /// Gives the claim back.
     void release() noexcept;
+    /// Forgets it, when what was stored has given it back.
+    void letGo() noexcept;
 
     QString m_service;
     qint64 m_key;
     QString m_guid;
+    QString m_token;
     Record m_invoice;
+    QList<Record> m_lines;
     Record m_earlier; ///< the stored row as claim() found it
     Record m_sending; ///< as it is stored now
     bool m_held = false;

@@ -72,6 +72,15 @@ Sql deleteStatement(const QString& table, const Sql& condition) {
     return "DELETE FROM " + sqlName(table) + requiredWhere(table, condition);
 }
 
+Sql currentMoment(Dialect dialect) {
+    switch (dialect) {
+    case Dialect::Sqlite: return "strftime('%Y-%m-%d %H:%M:%S', 'now')";
+    case Dialect::PostgreSql: return "CAST(statement_timestamp() AT TIME ZONE 'UTC' AS TIMESTAMP(0))";
+    case Dialect::SqlServer: return "CAST(SYSUTCDATETIME() AS DATETIME2(0))";
+    }
+    return {};
+}
+
 Sql transactionStatement(Dialect dialect, TransactionStep step, int level) {
     const bool sqlServer = dialect == Dialect::SqlServer;
     const Sql savepoint(QString("level_%1").arg(level));

@@ -21,6 +21,10 @@ Sql updateStatement(const QString& table, const Record& values, const Sql& condi
 Sql lockStatement(const QString& table, const QString& column, const Sql& condition);
 Sql deleteStatement(const QString& table, const Sql& condition);
 
+/// The database's own moment in UTC, to the second, as a value of a statement: on a server the server's clock, on
+/// SQLite the clock of the machine whose processes share the file, whatever the program's clock says.
+Sql currentMoment(Dialect dialect);
+
 enum class TransactionStep { Begin, Commit, Rollback };
 /// Level 1 is the transaction itself, and deeper levels are savepoints. Empty where there is nothing to send.
 Sql transactionStatement(Dialect dialect, TransactionStep step, int level);
