@@ -81,7 +81,36 @@ struct Sending : BothEngines {
         tax->arriving = {};
         einvoices->arriving = {};
         // What the killed workstation claimed has run out by the time it is started again.
-        setNow(QDateTime::currentDateTime().addSecs(3600));
+        letClaimsRunOut();
+    }
+
+    /// As if the lease had passed since every claim was taken.
+    static void letClaimsRunOut() {
+        updateRows(db(), invsending, {{invsending.claimedat, QDateTime(QDate(2000, 1, 1), QTime(0, 0))}},
+                   !isBlank(invsending.token));
+    }
+
+    /// Another workstation's change of the invoice's line to a net of 20, 25.00 with its tax.
+    QString changeLine() const { return changeFirstLine(invoice[invhead.uq_id], 20); }
+
+    QString deleteInvoice() const {
+        DataSession session;
+        InvoiceModel model(session, invoiceSources());
+        return model.dataDelete(invhead, key()) ? QString() : model.lastError();
+    }
+
+    /// The totals that the tax authority got, and those of the e-invoices that the service holds.
+    QStringList fiscalTotals() const {
+        QStringList totals;
+        for (const auto& request : tax->received)
+            totals << XmlDocument::fromBytes(request.envelope).find("Racun").text("IznosUkupno");
+        return totals;
+    }
+    QStringList eInvoiceTotals() const {
+        QStringList totals;
+        for (const QByteArray& document : einvoices->documents)
+            totals << XmlDocument::fromBytes(document).find("Invoice").text("LegalMonetaryTotal/TaxInclusiveAmount");
+        return totals;
     }
 
     /// "NakDost ZastKod" of each invoice that the tax authority got.
@@ -141,27 +170,80 @@ TEST_P(Sending, AFiscalisationKilledAtAnyStepIsFinishedAsALateDeliveryOfTheSameR
     }
 }
 
-TEST_P(Sending, OfTwoCashiersWhoFiscaliseOneInvoiceAtOnceOnlyOneSendsIt) {
-    tax->answerAfter = 4s;
-    Workstation other(*office, {"fiscalise", number});
-    other.runUntil([&] { return !tax->received.isEmpty(); });
+// A claim's age is told by the database's clock, so the second cashier's clock ten minutes ahead takes no claim that
+// still runs.
+TEST_P(Sending, OfTwoCashiersWhoFiscaliseOneInvoiceAtOnceOnlyOneSendsItWhateverTheirClocksSay) {
+    for (const int ahead : {0, 600}) {
+        SCOPED_TRACE(ahead);
+        newInvoice();
+        tax->answerAfter = 4s;
+        Workstation other(*office, {"fiscalise", number});
+        other.runUntil([&] { return !tax->received.isEmpty(); });
 
-    // This one waits for the other's JIR, and then shows it.
-    DataSession session;
-    InvoiceModel model(session, invoiceSources());
-    ASSERT_TRUE(model.dataRead(invhead, key()));
-    EXPECT_TRUE(model.doFiskal(false));
-    EXPECT_TRUE(script().noticed(
-        QString("Račun %1 upravo se fiskalizira na drugoj radnoj stanici. Čeka se njegov JIR.").arg(number)));
-    EXPECT_EQ(QString(model.cursor(invhead)[invhead.fisjir]).size(), 36);
-    EXPECT_TRUE(other.finish()) << other.log();
-    EXPECT_EQ(tax->received.size(), 1);
-    EXPECT_EQ(stored()[invhead.fisjir], other.reported("jir").value(0));
-    EXPECT_EQ(model.cursor(invhead)[invhead.fisjir], stored()[invhead.fisjir]);
+        // This one waits for the other's JIR, and then shows it.
+        setNow(QDateTime::currentDateTime().addSecs(ahead));
+        DataSession session;
+        InvoiceModel model(session, invoiceSources());
+        ASSERT_TRUE(model.dataRead(invhead, key()));
+        EXPECT_TRUE(model.doFiskal(false));
+        EXPECT_TRUE(script().noticed(
+            QString("Račun %1 upravo se fiskalizira na drugoj radnoj stanici. Čeka se njegov JIR.").arg(number)));
+        EXPECT_EQ(QString(model.cursor(invhead)[invhead.fisjir]).size(), 36);
+        EXPECT_TRUE(other.finish()) << other.log();
+        EXPECT_EQ(tax->received.size(), 1);
+        EXPECT_EQ(stored()[invhead.fisjir], other.reported("jir").value(0));
+        EXPECT_EQ(model.cursor(invhead)[invhead.fisjir], stored()[invhead.fisjir]);
 
-    // Once the JIR is stored, pressing again sends nothing.
-    fiscaliseStoredInvoice(key(), false);
-    EXPECT_EQ(tax->received.size(), 1);
+        // Once the JIR is stored, pressing again sends nothing.
+        fiscaliseStoredInvoice(key(), false);
+        EXPECT_EQ(tax->received.size(), 1);
+    }
+}
+
+// While another workstation has the invoice claimed and its request has not left yet, nobody changes what leaves.
+TEST_P(Sending, AClaimedInvoiceCanBeNeitherChangedNorDeleted) {
+    const struct {
+        const char* change;
+        QString (Sending::*made)() const;
+    } changes[] = {{"line", &Sending::changeLine}, {"delete", &Sending::deleteInvoice}};
+    for (const auto& [change, made] : changes) {
+        SCOPED_TRACE(change);
+        newInvoice();
+        QStringList refusals;
+        tax->arriving = [&](const QString& request) {
+            if (request == "EchoRequest" && refusals.isEmpty())
+                refusals << (this->*made)();
+        };
+        Workstation other(*office, {"fiscalise", number});
+        EXPECT_TRUE(other.finish()) << other.log();
+        tax->arriving = {};
+        EXPECT_THAT(refusals, ElementsAre("Račun upravo šalje druga radna stanica, pa se sada ne može mijenjati ni "
+                                          "brisati. Pokušajte ponovo kada ga pošalje."));
+        EXPECT_THAT(fiscalTotals(), ElementsAre("12.50"));
+        EXPECT_EQ(stored()[invhead.totals.totalamount], 12.50_d);
+    }
+}
+
+// A model that read the invoice before another workstation changed it sends what is stored, and then shows it.
+TEST_P(Sending, WhatLeavesIsTheInvoiceAsItIsStoredNotAsAModelReadIt) {
+    const struct {
+        const char* service;
+        std::function<void(InvoiceModel&)> send;
+        QStringList (Sending::*totals)() const;
+    } services[] = {{"fiscal", [](InvoiceModel& model) { model.doFiskal(false); }, &Sending::fiscalTotals},
+                    {"einvoice", [](InvoiceModel& model) { model.sendEInvoice(); }, &Sending::eInvoiceTotals}};
+    for (const auto& [service, send, totals] : services) {
+        SCOPED_TRACE(service);
+        newInvoice();
+        DataSession session;
+        InvoiceModel model(session, invoiceSources());
+        ASSERT_TRUE(model.dataRead(invhead, key()));
+        ASSERT_EQ(changeLine(), "");
+        send(model);
+        EXPECT_THAT((this->*totals)(), ElementsAre("25.00"));
+        EXPECT_EQ(model.cursor(invhead)[invhead.totals.totalamount], 25_d);
+        EXPECT_EQ(model.cursor(invitem)[invitem.amounts.iznbp], 20_d);
+    }
 }
 
 // An e-invoice that may have reached the service is asked for by its number before anything is sent again.
@@ -203,6 +285,56 @@ TEST_P(Sending, AnEInvoiceThatTheServiceNeverGotGoesAgainUnchangedWhenTheOperato
     ASSERT_EQ(einvoices->documents.size(), 1);
     EXPECT_EQ(einvoices->documents.first(), first);
     EXPECT_EQ(stored()[invhead.einvoiceid], "812");
+}
+
+// The operator leaves the question open past the lease: what another workstation did meanwhile stands, and the
+// answer sends nothing.
+TEST_P(Sending, AnEInvoiceQuestionAnsweredAfterTheLeaseSendsNothingWhenTheClaimIsNoLongerItsOwn) {
+    const struct {
+        bool otherSends;
+        const char* told;
+    } cases[] = {{true, "u međuvremenu je poslala druga radna stanica"}, {false, "pošaljite ga ponovo"}};
+    for (const auto& [otherSends, told] : cases) {
+        SCOPED_TRACE(otherSends);
+        newInvoice();
+        DataSession session;
+        InvoiceModel model(session, invoiceSources());
+        ASSERT_TRUE(model.dataRead(invhead, key()));
+        einvoices->lose = true;
+        EXPECT_THROW(model.sendEInvoice(), Error);
+        einvoices->lose = false;
+
+        bool asked = false;
+        script().whenAsked = [&](const Question&) {
+            if (std::exchange(asked, true))
+                return;
+            letClaimsRunOut();
+            if (!otherSends)
+                return;
+            script().answer("nije zaprimio", " Da ");
+            DataSession elsewhere;
+            InvoiceModel other(elsewhere, invoiceSources());
+            ASSERT_TRUE(other.dataRead(invhead, key()));
+            other.sendEInvoice();
+        };
+        script().answer("nije zaprimio", " Da ");
+        try {
+            model.sendEInvoice();
+            ADD_FAILURE() << "sent after the lease";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.message().toStdString(), testing::HasSubstr(told));
+        }
+        script().whenAsked = {};
+        EXPECT_EQ(einvoices->documents.size(), otherSends ? 1 : 0);
+
+        // Asked again, the operator sends it once.
+        if (!otherSends) {
+            script().answer("nije zaprimio", " Da ");
+            model.sendEInvoice();
+            EXPECT_EQ(einvoices->documents.size(), 1);
+        }
+        EXPECT_FALSE(isEmpty(stored()[invhead.einvoiceid]));
+    }
 }
 
 } // namespace

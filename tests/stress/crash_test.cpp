@@ -4,7 +4,6 @@
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/sending.h"
 #include "invoicing/invoices/tables.h"
-#include "platform/environment/clock.h"
 #include "platform/xml/xml_document.h"
 #include "sandbox/einvoice/einvoice_service.h"
 #include "sandbox/tax/tax_service.h"
@@ -119,31 +118,34 @@ TEST_P(Crash, WhileClosingTheCashDeskBooksEachInvoiceOnce) {
 }
 
 /// Whatever the tax authority and the e-invoice service got of an invoice, the invoice shows: the authority's records
-/// of one invoice all carry the code that it keeps, and one of them at most is no late delivery; the service holds one
-/// document of it at most, and it is locked.
+/// of one invoice all carry the code and the total that it keeps, and one of them at most is no late delivery; the
+/// service holds one document of it at most, with its total, and it is locked.
 void expectEachInvoiceReachedEachServiceOnce(const sandbox::TaxService& tax,
                                              const sandbox::EInvoiceService& einvoices) {
     std::map<QString, QStringList> records;
     for (const auto& request : tax.received) {
         const XmlElement racun = XmlDocument::fromBytes(request.envelope).find("Racun");
         records[racun.text("BrRac/BrOznRac") + '/' + racun.text("BrRac/OznPosPr") + '/' + racun.text("BrRac/OznNapUr")]
-            << racun.text("NakDost") + ' ' + racun.text("ZastKod");
+            << racun.text("NakDost") + ' ' + racun.text("ZastKod") + ' ' + racun.text("IznosUkupno");
     }
+    const auto storedInvoice = [](const QString& number) {
+        return select(invhead).where(equals(invhead.docrefnum, number)).first(db()).value();
+    };
     for (const auto& [number, sent] : records) {
-        const Record stored = select(invhead).where(equals(invhead.docrefnum, number)).first(db()).value();
+        const Record stored = storedInvoice(number);
+        const QString record = ' ' + stored[invhead.fisseccode] + ' ' + stored[invhead.totals.totalamount].toString(2);
         EXPECT_TRUE(stored[invhead.docislocked]) << qPrintable(number);
-        EXPECT_LE(sent.count("false " + stored[invhead.fisseccode]), 1) << qPrintable(number + ": " + sent.join(", "));
-        EXPECT_EQ(sent.filter(" " + stored[invhead.fisseccode]).size(), sent.size()) << qPrintable(number);
+        EXPECT_LE(sent.count("false" + record), 1) << qPrintable(number + ": " + sent.join(", "));
+        EXPECT_EQ(sent.filter(record).size(), sent.size()) << qPrintable(number + ": " + sent.join(", "));
     }
     std::set<QString> documents;
     for (const QByteArray& document : einvoices.documents) {
-        const QString number = XmlDocument::fromBytes(document).find("Invoice").text("ID");
+        const XmlElement invoice = XmlDocument::fromBytes(document).find("Invoice");
+        const QString number = invoice.text("ID");
         EXPECT_TRUE(documents.insert(number).second) << "a second e-invoice of " << qPrintable(number);
-        EXPECT_TRUE(select(invhead)
-                        .columns({invhead.docislocked})
-                        .where(equals(invhead.docrefnum, number))
-                        .value(db())
-                        .logical())
+        const Record stored = storedInvoice(number);
+        EXPECT_TRUE(stored[invhead.docislocked]) << qPrintable(number);
+        EXPECT_EQ(invoice.text("LegalMonetaryTotal/TaxInclusiveAmount"), stored[invhead.totals.totalamount].toString(2))
             << qPrintable(number);
     }
 }
@@ -162,7 +164,8 @@ TEST_P(Crash, WhileFiscalisingAndSendingEInvoicesEachInvoiceReachesEachServiceOn
         });
     }
     // Once the killed workstation's claims have run out, each invoice is finished as the services allow.
-    setNow(QDateTime::currentDateTime().addSecs(3600));
+    updateRows(db(), invsending, {{invsending.claimedat, QDateTime(QDate(2000, 1, 1), QTime(0, 0))}},
+               !isBlank(invsending.token));
     for (const Record& head : select(invhead).where(equals(invhead.payincash, true)).rows(db())) {
         const Record key{{invhead.uq_id.name, head[invhead.uq_id]}};
         fiscaliseStoredInvoice(key, false);

@@ -80,6 +80,20 @@ QString sendAsEInvoice(const QString& number) {
     return storedInvoice(number)[invhead.einvoiceid];
 }
 
+void sendAfterAChange(const QString& number, const std::function<void(const QString&)>& report) {
+    const qint64 key = storedInvoice(number)[invhead.uq_id];
+    DataSession session;
+    InvoiceModel model(session, invoiceSources());
+    if (!model.dataRead(invhead, {{invhead.uq_id.name, key}}))
+        throw Error(model.lastError());
+    if (const QString refusal = changeFirstLine(key, Decimal(30)); !refusal.isEmpty())
+        throw Error(refusal);
+    report("changed " + number);
+    model.doFiskal(false);
+    report("fiscalised " + number);
+    model.sendEInvoice();
+}
+
 Record closingOfTheseDays() {
     return {{"startdate", today().addDays(-1)}, {"starttime", QString("00:00:00")},  {"enddate", today().addDays(1)},
             {"endtime", QString("00:00:00")},   {"ouaccntcode", app().ou.accntcode}, {"inclinv", true}};

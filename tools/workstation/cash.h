@@ -2,6 +2,8 @@
 
 #include "platform/values/record.h"
 
+#include <functional>
+
 namespace vestar {
 
 /// Stores a cash invoice of two lines (12,50 and 20,00 with tax) through the invoice model, and gives its number.
@@ -15,6 +17,9 @@ QString typeVoucher();
 QString fiscalise(const QString& number);
 /// Sends the stored invoice of this number as an e-invoice, as its "->eRačun" does, and gives the e-invoice's id.
 QString sendAsEInvoice(const QString& number);
+/// Reads the stored invoice of this number into a model, then gives its first line a net of 30 through another, and
+/// fiscalises it and sends it as an e-invoice through the first, reporting each step that is done.
+void sendAfterAChange(const QString& number, const std::function<void(const QString&)>& report);
 /// The parameters of a closing of the business unit that is logged in, from yesterday to tomorrow.
 Record closingOfTheseDays();
 

@@ -12,7 +12,8 @@
 //                              save
 //   bill COUNT      stores cash invoices, receipts and vouchers typed by hand, one of each at a time
 //   close COUNT     closes the cash desk over these days, as often
-//   churn-sending   stores cash invoices, fiscalises each and sends it as an e-invoice, until it is killed
+//   churn-sending   stores cash invoices, changes each after a model has read it, fiscalises it and sends it as an
+//                   e-invoice through that model, until it is killed
 //   fiscalise NUMBER  fiscalises the stored invoice, and reports its JIR
 //   einvoice NUMBER   sends the stored invoice as an e-invoice, and reports its id
 //   churn-closing   stores cash invoices, a receipt and a voucher, and closes the cash desk over them, until it is
@@ -147,9 +148,7 @@ bool close(int count) {
     while (true) {
         const QString number = billInCash();
         report("invoice " + number);
-        fiscalise(number);
-        report("fiscalised " + number);
-        sendAsEInvoice(number);
+        sendAfterAChange(number, report);
         report("sent " + number);
     }
 }
