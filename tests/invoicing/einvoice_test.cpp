@@ -2,6 +2,7 @@
 
 #include "invoicing/einvoice/document.h"
 #include "invoicing/einvoice/tables.h"
+#include "invoicing/invoices/sending.h"
 #include "master/partners/tables.h"
 #include "platform/crypto/sealed.h"
 #include "platform/environment/resources.h"
@@ -108,6 +109,7 @@ TEST_F(EInvoices, AnInvoiceIsSentOnceAndLaterStatusesReachItAlsoWhenItIsLocked) 
 
     list.press("->eRačun");
     EXPECT_EQ(service.received.size(), 1);
+    EXPECT_TRUE(script().noticed("Račun 1/ZG1/2 već je poslan kao eRačun 812. Status eRačuna: 30."));
 
     service.setStatus(812, 40);
     list.key("Ctrl+Shift+K"); // eRačun
@@ -120,8 +122,8 @@ TEST_F(EInvoices, AnInvoiceIsSentOnceAndLaterStatusesReachItAlsoWhenItIsLocked) 
 TEST_F(EInvoices, AFailedSendingLeavesTheInvoiceUnsentAndAnAnswerThatCannotBeStoredIsTold) {
     invoice();
     const Screen list = listAt("1/ZG1/2");
-    service.refuse = true;
-    script().expectMessage("Servis eRačuna je odbio zahtjev");
+    service.nextReply = Reply{R"({"Message":"Dokument nije ispravan"})", 400};
+    script().expectMessage("Servis eRačuna je odbio zahtjev (HTTP 400): Dokument nije ispravan");
     expectLoggedError("Servis eRačuna je odbio zahtjev");
     list.press("->eRačun");
     EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.einvoiceid], "");
@@ -156,6 +158,16 @@ TEST_F(EInvoices, AFailedSendingLeavesTheInvoiceUnsentAndAnAnswerThatCannotBeSto
     ASSERT_EQ(service.documents.size(), 1);
     writeFile("einvoice.xml", service.documents.last());
     EXPECT_EQ(read("count(//cbc:EmbeddedDocumentBinaryObject)"), "0");
+}
+
+// An invoice needs a line to be a UBL invoice.
+TEST_F(EInvoices, AnInvoiceWithoutLinesIsRefusedBeforeAnythingLeaves) {
+    addInvoice("VIR", {}, {{invhead.fispaycode, QString("T")}});
+    script().expectMessage("Račun 1/ZG1/2 nema stavaka, pa se ne može poslati kao eRačun.");
+    listAt("1/ZG1/2").press("->eRačun");
+    EXPECT_TRUE(service.received.isEmpty());
+    EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.docislocked], false);
+    EXPECT_EQ(select(invsending).count(db()), 0);
 }
 
 TEST_F(EInvoices, ADocumentTakesAnotherRootOrNoDeclarationAndGroupsTaxesByTariffAndRate) {

@@ -78,9 +78,11 @@ TEST_F(Fiscalisation, JirSendsTheInvoiceWithItsTaxesAndStoresItsCodeAndJirAndLoc
     EXPECT_EQ(stored[invhead.docislocked], true);
     EXPECT_EQ(stored[invhead.fisdelayeddelivery], false);
 
-    // Fiscalised once: a second press sends nothing.
+    // Fiscalised once: a second press sends nothing, and shows the JIR.
     list.press("JIR");
     EXPECT_EQ(service.received.size(), 1);
+    EXPECT_TRUE(script().noticed(QString("Račun 1/ZG1/2 već je fiskaliziran.\nJIR: %1\nDodijeljen %2 u 16:00")
+                                     .arg(QString(stored[invhead.fisjir]), today().toString("dd.MM.yyyy."))));
 }
 
 TEST_F(Fiscalisation, TheWorkstationThatMadeTheSampleOfficeNumbersItsInvoicesWithItsDeviceAndFiscalisesThem) {

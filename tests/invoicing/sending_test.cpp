@@ -1,11 +1,14 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
+#include "invoicing/einvoice/client.h"
+#include "invoicing/einvoice/document.h"
 #include "invoicing/invoices/fiscalisation.h"
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/samples.h"
 #include "invoicing/invoices/sending.h"
 #include "invoicing/invoices/tables.h"
 #include "platform/environment/clock.h"
+#include "platform/settings/settings.h"
 #include "platform/sql/select.h"
 #include "platform/xml/xml_document.h"
 #include "sandbox/einvoice/einvoice_service.h"
@@ -16,6 +19,8 @@
 #include "support/workstation.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace vestar {
 namespace {
@@ -333,8 +338,109 @@ TEST_P(Sending, AnEInvoiceQuestionAnsweredAfterTheLeaseSendsNothingWhenTheClaimI
             model.sendEInvoice();
             EXPECT_EQ(einvoices->documents.size(), 1);
         }
+
+// Only an answer that says that the service did not take the request puts it back. After any other failure once it
+// has left, the service may hold it: the invoice stays locked, and the next press asks the service first, instead of
+// sending a second record or document.
+TEST_P(Sending, OnlyARefusalWithItsReasonPutsARequestBackAndAfterAnyOtherFailureTheNextPressAsksFirst) {
+    setSetting("fiscal.timelimit", "1");
+    setSetting("einvoice.timelimit", "1");
+    const sandbox::Reply fiscalRefusal{
+        R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body>)"
+        R"(<tns:RacunOdgovor xmlns:tns="http://porezna.example/fin/2012/types/f73"><tns:Greske><tns:Greska>)"
+        R"(<tns:SifraGreske>s005</tns:SifraGreske><tns:PorukaGreske>OIB nije ispravan</tns:PorukaGreske>)"
+        R"(</tns:Greska></tns:Greske></tns:RacunOdgovor></soap:Body></soap:Envelope>)"};
+    const struct {
+        const char* answer;
+        std::optional<sandbox::Reply> reply; ///< once the service has kept the request; none: a refusal
+    } answers[] = {
+        {"refusal", std::nullopt},
+        {"500", sandbox::Reply{R"({"Message":"Interna pogreška"})", 500}},
+        {"502", sandbox::Reply{"<html>Bad Gateway</html>", 502}},
+        {"504", sandbox::Reply{{}, 504}},
+        {"timeout", sandbox::Reply{.after = 3s}},
+        {"dropped connection", sandbox::Reply{.manner = sandbox::Reply::Manner::Drop}},
+    };
+    for (const auto& [answer, reply] : answers) {
+        SCOPED_TRACE(answer);
+        const bool mayHaveReached = reply.has_value();
+
+        newInvoice();
+        tax->nextReply = reply.value_or(fiscalRefusal);
+        fiscaliseStoredInvoice(key(), false);
+        const QString code = stored()[invhead.fisseccode];
+        EXPECT_EQ(stored()[invhead.docislocked], true);
+        EXPECT_EQ(isInterrupted("fiscal", invoice[invhead.cguid]), mayHaveReached);
+        fiscaliseStoredInvoice(key(), false);
+        EXPECT_THAT(fiscalRequests(), ElementsAre("false " + code, "true " + code));
+        EXPECT_EQ(QString(stored()[invhead.fisjir]).size(), 36);
+
+        newInvoice();
+        if (mayHaveReached)
+            einvoices->afterKeeping = reply;
+        else
+            einvoices->nextReply = sandbox::Reply{R"({"Message":"Dokument nije ispravan"})", 400};
+        DataSession session;
+        InvoiceModel model(session, invoiceSources());
+        ASSERT_TRUE(model.dataRead(invhead, key()));
+        try {
+            model.sendEInvoice();
+            ADD_FAILURE() << "no failure was told";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.message(), Holds(mayHaveReached ? "možda je stigao do servisa" : "odbio zahtjev"));
+        }
+        EXPECT_EQ(stored()[invhead.docislocked], mayHaveReached);
+        EXPECT_EQ(isInterrupted("einvoice", invoice[invhead.cguid]), mayHaveReached);
+        model.sendEInvoice();
+        ASSERT_EQ(einvoices->documents.size(), 1);
+        EXPECT_EQ(einvoices->received.last().path,
+                  mayHaveReached ? QByteArray("/eracun/status-po-broju") : QByteArray("/eracun/slanje"));
         EXPECT_FALSE(isEmpty(stored()[invhead.einvoiceid]));
     }
+}
+
+
+
+// Numbers begin again each January: the service is asked for this very invoice, and what it holds of another
+// invoice of the same number is not taken for it.
+TEST_P(Sending, AnInterruptedEInvoiceIsAskedForWithItsDateAndSupplierAndAnotherInvoiceOfItsNumberIsNotTakenForIt) {
+    Record lastYears = Record(invoice).merge({{invhead.docdate, today().addYears(-1)}});
+    EInvoiceClient client;
+    client.url = eInvoiceServiceAddress(true);
+    client.send(eInvoiceDocument(lastYears, {invitem.blankRow()}, {}));
+    einvoices->documents.clear();
+
+    DataSession session;
+    InvoiceModel model(session, invoiceSources());
+    ASSERT_TRUE(model.dataRead(invhead, key()));
+    einvoices->lose = true;
+    EXPECT_THROW(model.sendEInvoice(), Error);
+
+    script().answer("nije zaprimio", " Ne ");
+    model.sendEInvoice();
+    const QJsonObject asked = einvoices->received.last().fields;
+    EXPECT_EQ(asked.value("InvoiceNumber").toString(), number);
+    EXPECT_EQ(asked.value("IssueDate").toString(), today().toString(Qt::ISODate));
+    EXPECT_EQ(asked.value("SupplierID").toString(), app().company.oib);
+    EXPECT_EQ(stored()[invhead.einvoiceid], "");
+
+    // A service that answers by the number alone gives last year's, which the operator is told of.
+    for (const auto& [date, amount] : {std::pair{today().addYears(-1), QString("12.50")}, {today(), QString("1.00")}}) {
+        einvoices->nextReply = sandbox::Reply{QJsonDocument(QJsonObject{{"ElectronicId", 812},
+                                                                        {"StatusId", 30},
+                                                                        {"InvoiceNumber", number},
+                                                                        {"IssueDate", date.toString(Qt::ISODate)},
+                                                                        {"PayableAmount", amount}})
+                                                  .toJson()};
+        script().answer(
+            QString("Pod tim brojem ima drugi račun: od %1 na %2.").arg(date.toString("dd.MM.yyyy."), amount), " Ne ");
+        model.sendEInvoice();
+        EXPECT_EQ(stored()[invhead.einvoiceid], "");
+    }
+    script().answer("nije zaprimio", " Da ");
+    model.sendEInvoice();
+    ASSERT_EQ(einvoices->documents.size(), 1);
+    EXPECT_EQ(stored()[invhead.einvoiceid], "813");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "invoicing/einvoice/client.h"
 
+#include "invoicing/invoices/sending.h"
 #include "platform/diagnostics/error.h"
 #include "platform/net/https.h"
 #include "platform/settings/settings.h"
@@ -20,8 +21,13 @@ EInvoiceExchange EInvoiceClient::getStatusById(const QString& id, const QString&
     return post("/eracun/status", QJsonDocument(body).toJson(QJsonDocument::Compact)).value();
 }
 
-std::optional<EInvoiceExchange> EInvoiceClient::findByInvoiceNumber(const QString& number) const {
-    const QJsonObject body{{"Username", usr}, {"Password", pwd}, {"InvoiceNumber", number}};
+std::optional<EInvoiceExchange> EInvoiceClient::findInvoice(const QString& supplier, const QString& number,
+                                                            const QDate& issued) const {
+    const QJsonObject body{{"Username", usr},
+                           {"Password", pwd},
+                           {"SupplierID", supplier},
+                           {"InvoiceNumber", number},
+                           {"IssueDate", issued.toString(Qt::ISODate)}};
     return post("/eracun/status-po-broju", QJsonDocument(body).toJson(QJsonDocument::Compact), Missing::Answer);
 }
 
@@ -37,9 +43,17 @@ std::optional<EInvoiceExchange> EInvoiceClient::post(const QString& path, const 
                    .timeLimit = std::chrono::seconds(settingNumber("einvoice.timelimit", 60))});
     if (response.status() == 404 && missing == Missing::Answer)
         return std::nullopt;
-    if (response.status() != 200)
-        throw EInvoiceRefusal(QString("Servis eRačuna je odbio zahtjev (HTTP %1).").arg(response.status()),
-                              Error::general, {QString::fromUtf8(response.body.left(2000))});
+    if (response.status() != 200) {
+        const QStringList details{QString::fromUtf8(response.body.left(2000))};
+        const QJsonValue message = QJsonDocument::fromJson(response.body).object().value("Message");
+        const QString reason = message.isString() ? message.toString().trimmed() : details.first().trimmed().left(200);
+        if (saysNotTaken(response.status(), reason))
+            throw EInvoiceRefusal(
+                QString("Servis eRačuna je odbio zahtjev (HTTP %1): %2").arg(response.status()).arg(reason),
+                Error::general, details);
+        throw Error(QString("Servis eRačuna nije potvrdio zahtjev (HTTP %1).").arg(response.status()), Error::general,
+                    details);
+    }
     return EInvoiceExchange{getGuid(), response.body};
 }
 

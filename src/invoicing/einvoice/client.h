@@ -3,6 +3,7 @@
 #include "platform/diagnostics/error.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QUrl>
 
@@ -15,15 +16,16 @@ struct EInvoiceExchange {
     QByteArray respdata;
 };
 
-/// The service answered, and said that it did not take the request.
+/// The service answered, and said why it did not take the request (saysNotTaken()).
 class EInvoiceRefusal : public Error {
 public:
     using Error::Error;
 };
 
 /// A client of the e-invoice service, made anew for each request. Every request carries the account; a failure, a
-/// refusal included, throws Error without the password in it: EInvoiceRefusal when the service answered so, and
-/// Undelivered when the request did not leave.
+/// refusal included, throws Error without the password in it: EInvoiceRefusal when the service said that it did not
+/// take the request, Undelivered when the request did not leave, and Error for anything else, after which the
+/// service may hold what it was sent.
 class EInvoiceClient {
 public:
     QString usr;
@@ -35,9 +37,11 @@ public:
     EInvoiceExchange send(const QByteArray& document) const;
     /// Asks for the status of the e-invoice that the service knows by `id`, whose last known status is `status`.
     EInvoiceExchange getStatusById(const QString& id, const QString& status) const;
-    /// Asks whether the service holds an e-invoice of our invoice number, and its id and status when it does;
+    /// Asks whether the service holds an e-invoice of the `supplier`'s (an OIB) invoice of this number and issue
+    /// date, and its id and status when it does, with the number, date and amount of the invoice that it found;
     /// nothing when it says that it has none.
-    std::optional<EInvoiceExchange> findByInvoiceNumber(const QString& number) const;
+    std::optional<EInvoiceExchange> findInvoice(const QString& supplier, const QString& number,
+                                                const QDate& issued) const;
 
 private:
     enum class Missing { Refused, Answer };

@@ -38,11 +38,13 @@ EInvoiceClient preparedClient() {
 }
 
 /// Only the operator may say that the service never got the document, which then goes again as it first went.
-bool resendConfirmed(const QString& number, const QDateTime& left) {
+/// `other` is what the service holds under the invoice's number, when that is another invoice.
+bool resendConfirmed(const QString& number, const QDateTime& left, const QString& other) {
     const Question question{
         .text = QString("eRačun %1 poslan je %2, ali odgovor servisa nije spremljen. Servis kaže da taj račun nije "
-                        "zaprimio.\n\nPoslati mu isti dokument još jednom?")
-                    .arg(number, left.toString("dd.MM.yyyy. 'u' HH:mm")),
+                        "zaprimio.%3\n\nPoslati mu isti dokument još jednom?")
+                    .arg(number, left.toString("dd.MM.yyyy. 'u' HH:mm"),
+                         other.isEmpty() ? QString() : "\nPod tim brojem ima drugi račun: " + other + "."),
         .title = "eRačun",
         .buttons = {" Ne ", " Da "},
         .icon = Question::Icon::Warning,
@@ -64,6 +66,34 @@ QByteArray writtenEInvoice(const Record& head, const QList<Record>& lines) {
     return document;
 }
 
+/// The service's answer, which has a status. Throws Error when it has none.
+QJsonObject readAnswer(const EInvoiceExchange& exchange) {
+    const QJsonDocument answer = QJsonDocument::fromJson(exchange.respdata);
+    if (!answer.isObject() || plainText(answer.object().value("StatusId")).isEmpty())
+        throw Error("Odgovor servisa eRačuna nije čitljiv ili nema statusa.", Error::general,
+                    {QString::fromUtf8(exchange.respdata.left(2000))});
+    return answer.object();
+}
+
+/// What the service says of the invoice that it found when it is another than `head`, which has the same number
+/// (numbers begin again each year): "od 04.01.2026. na 12.50"; nothing when it is `head`.
+QString anotherInvoice(const EInvoiceExchange& found, const Record& head) {
+    const QJsonObject answer = readAnswer(found);
+    const QDate issued = QDate::fromString(answer.value("IssueDate").toString(), Qt::ISODate);
+    const QString amount = QString::number(answer.value("PayableAmount").toVariant().toDouble(), 'f', 2);
+    const bool same =
+        answer.value("InvoiceNumber").toString().trimmed() == QString(head[invhead.docrefnum]).trimmed() &&
+        issued == QDate(head[invhead.docdate]) && amount == head[invhead.totalforpayamount].toString(2);
+    return same ? QString() : QString("od %1 na %2").arg(issued.toString("dd.MM.yyyy."), amount);
+}
+
+/// What the second press of "->eRačun" finds.
+void tellSent(const Record& head) {
+    notify(QString("Račun %1 već je poslan kao eRačun %2. Status eRačuna: %3.")
+               .arg(QString(head[invhead.docrefnum]).trimmed(), QString(head[invhead.einvoiceid]).trimmed(),
+                    QString(head[invhead.einvstat]).trimmed()));
+}
+
 } // namespace
 
 QByteArray InvoiceModel::eInvoiceXml() {
@@ -73,10 +103,20 @@ QByteArray InvoiceModel::eInvoiceXml() {
 
 void InvoiceModel::sendEInvoice() {
     Cursor& head = cursor(invhead);
-    if (!head.hasRow() || !isEmpty(head[invhead.einvoiceid]))
+    if (!head.hasRow())
         return;
-    InvoiceSending sending("einvoice", head.row());
+    if (!isEmpty(head[invhead.einvoiceid])) {
+        tellSent(head.row());
+        return;
+    }
     const QString number = QString(head[invhead.docrefnum]).trimmed();
+    // An invoice needs a line to be an e-invoice, and the service would refuse one without.
+    if (!select(invitem).where(equals(invitem.pcguid, head[invhead.cguid])).exists(db())) {
+        tell(QString("Račun %1 nema stavaka, pa se ne može poslati kao eRačun.").arg(number), Question::Icon::Warning,
+             "eRačun");
+        return;
+    }
+    InvoiceSending sending("einvoice", head.row());
     if (sending.claim() == InvoiceSending::Claim::Elsewhere) {
         tell(QString("Račun %1 upravo se šalje kao eRačun s druge radne stanice.").arg(number),
              Question::Icon::Information, "eRačun");
@@ -86,17 +126,24 @@ void InvoiceModel::sendEInvoice() {
     // What leaves is the invoice as it is stored now, not as this model once read it; the model shows that too.
     head.acceptValues(stored);
     moveInChildren(invhead);
-    if (!isEmpty(stored[invhead.einvoiceid]))
+    if (!isEmpty(stored[invhead.einvoiceid])) {
+        tellSent(stored);
         return;
+    }
 
     QByteArray document;
     if (sending.mayHaveReached()) {
         // Only the service knows whether the earlier document reached it; a second one would reach the customer too.
-        if (const auto held = preparedClient().findByInvoiceNumber(number)) {
-            writeEInvoiceStatus(*held, &sending);
-            return;
+        // It is asked for this very invoice: one of last year's may have the same number.
+        QString other;
+        if (const auto held = preparedClient().findInvoice(app().company.oib, number, QDate(stored[invhead.docdate]))) {
+            other = anotherInvoice(*held, stored);
+            if (other.isEmpty()) {
+                writeEInvoiceStatus(*held, &sending);
+                return;
+            }
         }
-        if (!resendConfirmed(number, sending.earlierLeft()))
+        if (!resendConfirmed(number, sending.earlierLeft(), other))
             return;
         document = sending.earlierRequest();
     } else {
@@ -122,6 +169,12 @@ void InvoiceModel::sendEInvoice() {
         sending.notLeft(unlocked);
         head.acceptValues(unlocked);
         throw;
+    } catch (const Error& error) {
+        // The service may hold it, and then the customer gets it: it stays locked until the service says.
+        throw Error(QString("eRačun %1 možda je stigao do servisa, a on to nije potvrdio: %2\nRačun ostaje "
+                            "zaključan; sljedeće slanje najprije pita servis je li ga primio.")
+                        .arg(number, error.message()),
+                    error.number(), error.details());
     }
     writeEInvoiceStatus(exchange, &sending);
 }
@@ -141,12 +194,9 @@ void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange, Invoice
             .where(equals(einvstatus.einvmsgguid, exchange.cguid) && equals(einvstatus.invguid, invoice))
             .exists(db()))
         return;
-    const QJsonDocument answer = QJsonDocument::fromJson(exchange.respdata);
-    const QString status = plainText(answer.object().value("StatusId"));
-    if (!answer.isObject() || status.isEmpty())
-        throw Error("Odgovor servisa eRačuna nije čitljiv ili nema statusa.", Error::general,
-                    {QString::fromUtf8(exchange.respdata.left(2000))});
-    const QString electronicId = plainText(answer.object().value("ElectronicId"));
+    const QJsonObject answer = readAnswer(exchange);
+    const QString status = plainText(answer.value("StatusId"));
+    const QString electronicId = plainText(answer.value("ElectronicId"));
     const bool firstAnswer = isEmpty(head[invhead.einvoiceid]);
     const bool storesOnInvoice = !firstAnswer || !electronicId.isEmpty();
     // The status passes the lock, but only the e-invoice's own fields and the lock itself are written.

@@ -83,7 +83,7 @@ bool InvoiceEditor::fiscalise() {
     if (!head().hasRow() || (isUpdated() && !saveForm()))
         return false;
     const Record key = getObjId();
-    fiscaliseStoredInvoice(key, false);
+    fiscaliseOnRequest(key, false);
     return dataRead({}, key) && refreshForm();
 }
 

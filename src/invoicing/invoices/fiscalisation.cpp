@@ -1,5 +1,6 @@
 #include "invoicing/invoices/fiscalisation.h"
 
+#include "data/database/db.h"
 #include "framework/component/factory.h"
 #include "framework/context/app.h"
 #include "framework/controller/controller.h"
@@ -10,6 +11,7 @@
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
+#include "platform/sql/select.h"
 
 #include <QFileInfo>
 
@@ -75,6 +77,24 @@ bool fiscaliseStoredInvoice(const Record& key, bool delayedDelivery) {
     if (!data || !data->dataRead({}, key))
         return false;
     return data->execTask("FISKAL", {{"delayeddelivery", delayedDelivery}});
+}
+
+void fiscaliseOnRequest(const Record& key, bool delayedDelivery) {
+    const std::optional<Record> stored =
+        select(invhead).where(equals(invhead.uq_id, key.value(invhead.uq_id.name))).first(db());
+    if (!stored || isEmpty((*stored)[invhead.fisjir])) {
+        fiscaliseStoredInvoice(key, delayedDelivery);
+        return;
+    }
+    const QDateTime came =
+        select(invsending)
+            .columns({invsending.answeredat})
+            .where(equals(invsending.invguid, (*stored)[invhead.cguid]) && equals(invsending.service, "fiscal"))
+            .value(db())
+            .dateTime();
+    notify(QString("Račun %1 već je fiskaliziran.\nJIR: %2%3")
+               .arg(QString((*stored)[invhead.docrefnum]).trimmed(), QString((*stored)[invhead.fisjir]).trimmed(),
+                    came.isValid() ? came.toString("\n'Dodijeljen' dd.MM.yyyy. 'u' HH:mm") : QString()));
 }
 
 bool InvoiceModel::doFiskal(bool delayedDelivery) {
@@ -153,7 +173,12 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
         answer = {{invhead.fisjir, jir}, {invhead.docislocked, true}};
     }
     try {
-        sending.answered(answer);
+        if (!jir.isEmpty())
+            sending.answered(answer);
+        else if (!fisko.requestLeft() || saysNotTaken(fisko.answerStatus(), fisko.refusal()))
+            sending.notLeft(answer);
+        else
+            sending.unanswered(answer);
     } catch (const Error& error) {
         const QString message = QString("Račun je fiskaliziran, ali se fiskalni podaci nisu mogli spremiti uz njega. "
                                         "Upišite ih ručno.\nZaštitni kod: %1\nJIR: %2\n%3")

@@ -20,4 +20,8 @@ bool printingFiscalises();
 /// `delayedDelivery`. False when the invoice cannot be read.
 bool fiscaliseStoredInvoice(const Record& key, bool delayedDelivery);
 
+/// "JIR" pressed over the stored invoice of `key`: fiscalises it as fiscaliseStoredInvoice() does, or, when it has
+/// its JIR already, shows that JIR and when it came.
+void fiscaliseOnRequest(const Record& key, bool delayedDelivery);
+
 } // namespace vestar

@@ -10,7 +10,7 @@ InvoiceList::InvoiceList() {
     onTask("FISKAL", [this](const Task& task) {
         if (!cursor().hasRow())
             return true;
-        fiscaliseStoredInvoice(getObjId(), task.parameter.value("delayeddelivery").logical());
+        fiscaliseOnRequest(getObjId(), task.parameter.value("delayeddelivery").logical());
         return reloadForm();
     });
     onTask("EINVOICESEND", [this] { return eInvoice(true); });

@@ -78,6 +78,10 @@ bool isClaimedElsewhere(const QString& invguid) {
     });
 }
 
+bool saysNotTaken(int status, const QString& reason) {
+    return status > 0 && status < 500 && !reason.trimmed().isEmpty();
+}
+
 InvSending::InvSending() : Table("invsending") {
     addIndex({{&invguid, &service}, true});
 }
@@ -221,6 +225,11 @@ void InvoiceSending::notLeft(const Record& fields) {
 void InvoiceSending::letGo() noexcept {
     if (std::exchange(m_held, false))
         heldHere().remove(m_token);
+}
+
+void InvoiceSending::unanswered(const Record& fields) {
+    update(noClaim(), fields, false);
+    letGo();
 }
 
 void InvoiceSending::release() noexcept {

@@ -16,7 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto echoTimeLimit = 5s;
-constexpr auto requestTimeLimit = 30s;
 
 QString newMessageId() {
     return getGuidString().mid(1, 36).toLower();
@@ -24,7 +23,7 @@ QString newMessageId() {
 
 HttpMessage post(const QUrl& address, const QByteArray& content, std::chrono::milliseconds timeLimit) {
     if (address.isEmpty())
-        throw Error("Adresa servisa za fiskalizaciju nije zadana.");
+        throw Undelivered("Adresa servisa za fiskalizaciju nije zadana.");
     return httpsPost({.url = address,
                       .body = R"(<?xml version="1.0" encoding="UTF-8"?>)"
                               R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body>)" +
@@ -110,14 +109,20 @@ void Fisko::sendXml(const QByteArray& request) {
     m_lastError.reset();
     m_soapJir.clear();
     m_refusal.clear();
+    m_answerStatus = 0;
+    m_left = false;
     try {
         const QByteArray signedRequest = signXml(request, {fiscal::signedId}, certificate(), Digest::Sha1);
-        const HttpMessage response = post(m_serverPath, signedRequest, requestTimeLimit);
+        m_left = true;
+        const HttpMessage response =
+            post(m_serverPath, signedRequest, std::chrono::seconds(settingNumber("fiscal.timelimit", 30)));
+        m_answerStatus = response.status();
         const XmlElement body = soapBody(response);
         m_soapResp = decodeXml(response.body);
         m_refusal = refusalIn(body, response.status());
         m_soapJir = body.text("RacunOdgovor/Jir");
     } catch (const Error& error) {
+        m_left = m_left && !dynamic_cast<const Undelivered*>(&error);
         m_lastError = error;
         notify("ERR " + error.message());
     }

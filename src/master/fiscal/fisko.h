@@ -51,6 +51,10 @@ public:
     const QString& soapJir() const { return m_soapJir; }
     /// Why the service did not accept the request that it answered; "" when it did.
     const QString& refusal() const { return m_refusal; }
+    /// The HTTP status of the answer to the last request; 0 when none came.
+    int answerStatus() const { return m_answerStatus; }
+    /// Whether the last request may have left: false when it failed before it was sent, or was never delivered.
+    bool requestLeft() const { return m_left; }
     const std::optional<QString>& soapEcho() const { return m_soapEcho; }
     const std::optional<Error>& lastError() const { return m_lastError; }
 
@@ -62,6 +66,8 @@ private:
     QString m_soapResp;
     QString m_soapJir;
     QString m_refusal;
+    int m_answerStatus = 0;
+    bool m_left = false;
     std::optional<QString> m_soapEcho;
     std::optional<Error> m_lastError;
 };

@@ -46,16 +46,27 @@ Reply EInvoiceService::serve(const HttpMessage& message) {
             return {{}, 200, Reply::Manner::Drop};
         const QByteArray document = fields.value("File").toString().toUtf8();
         documents << document;
+        const XmlElement invoice = XmlDocument::fromBytes(document).find("Invoice");
         const int id = ++m_lastId;
         m_statuses[id] = sentStatus;
-        m_byNumber[XmlDocument::fromBytes(document).find("Invoice").text("ID").trimmed()] = id;
+        m_invoices[id] = {{"InvoiceNumber", invoice.text("ID").trimmed()},
+                          {"IssueDate", invoice.text("IssueDate").trimmed()},
+                          {"PayableAmount", invoice.find("LegalMonetaryTotal").text("PayableAmount").trimmed()}};
+        if (afterKeeping)
+            return *std::exchange(afterKeeping, {});
         return json({{"ElectronicId", id}, {"StatusId", sentStatus}});
     }
     if (path == "/eracun/status-po-broju") {
-        const int id = m_byNumber.value(fields.value("InvoiceNumber").toString().trimmed());
-        if (!id)
-            return {R"({"Message":"Nepoznat eRačun"})", 404};
-        return json({{"ElectronicId", id}, {"StatusId", m_statuses.value(id)}});
+        for (auto kept = m_invoices.cbegin(); kept != m_invoices.cend(); ++kept) {
+            if (kept->value("InvoiceNumber") == fields.value("InvoiceNumber").toString().trimmed() &&
+                kept->value("IssueDate") == fields.value("IssueDate").toString()) {
+                QJsonObject answer = *kept;
+                answer.insert("ElectronicId", kept.key());
+                answer.insert("StatusId", m_statuses.value(kept.key()));
+                return json(answer);
+            }
+        }
+        return {R"({"Message":"Nepoznat eRačun"})", 404};
     }
     if (path == "/eracun/status") {
         const int id = fields.value("ElectronicId").toString().toInt();

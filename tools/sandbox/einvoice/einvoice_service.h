@@ -7,8 +7,8 @@
 namespace vestar::sandbox {
 
 /// Stands in for the e-invoice service. It keeps every invoice that it is sent, gives each an id and the status
-/// `sentStatus`, later answers a status query by that id or by the invoice's own number with the status that the
-/// test has set, and can refuse or lose what it is sent.
+/// `sentStatus`, later answers a status query by that id, or by the invoice's own number and issue date, with the
+/// status that the test has set, and can refuse or lose what it is sent, or fail after it kept it.
 class EInvoiceService {
 public:
     struct Request {
@@ -31,6 +31,8 @@ public:
     bool refuse = false;
     /// Given, once, in place of the next answer.
     std::optional<Reply> nextReply;
+    /// Given, once, in place of the answer to the next invoice that it keeps.
+    std::optional<Reply> afterKeeping;
     /// While set, the next invoice that it is sent is not kept, and the connection drops without an answer.
     bool lose = false;
     /// Hears each request by its path before it is answered.
@@ -46,7 +48,7 @@ private:
     HttpsServer m_server;
     int m_lastId = 811;
     QMap<int, int> m_statuses;
-    QMap<QString, int> m_byNumber; ///< the id of the newest e-invoice of each invoice number
+    QMap<int, QJsonObject> m_invoices; ///< by id: the `InvoiceNumber`, `IssueDate` and `PayableAmount` of each
 };
 
 } // namespace vestar::sandbox
