@@ -253,9 +253,17 @@ TEST_P(Sending, WhatLeavesIsTheInvoiceAsItIsStoredNotAsAModelReadIt) {
 
 // An e-invoice that may have reached the service is asked for by its number before anything is sent again.
 TEST_P(Sending, AnEInvoiceKilledAfterItLeftIsFoundByItsNumberAndNotSentAgain) {
-    for (const char* step : {"/eracun/slanje", "answered"}) {
-        SCOPED_TRACE(step);
+    for (const QString step : {"/eracun/slanje", "answered", "/eracun/status-po-broju"}) {
+        SCOPED_TRACE(qPrintable(step));
         newInvoice();
+        if (step == "/eracun/status-po-broju") {
+            // The service kept it and failed, and the press that asks it is killed.
+            einvoices->afterKeeping = sandbox::Reply{{}, 502};
+            DataSession session;
+            InvoiceModel model(session, invoiceSources());
+            ASSERT_TRUE(model.dataRead(invhead, key()));
+            EXPECT_THROW(model.sendEInvoice(), Error);
+        }
         killAt("einvoice", step);
         EXPECT_EQ(stored()[invhead.docislocked], true);
         EXPECT_EQ(stored()[invhead.einvoiceid], "");

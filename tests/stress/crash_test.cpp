@@ -158,12 +158,17 @@ TEST_P(Crash, WhileFiscalisingAndSendingEInvoicesEachInvoiceReachesEachServiceOn
     einvoices.writeSettings();
     for (int round = rounds(3, 50); round > 0; --round) {
         tally.trial([&] {
+            // One request of the round reaches the service, which then fails with a gateway's error.
+            tax.nextReply = sandbox::Reply{{}, 502};
+            einvoices.afterKeeping = sandbox::Reply{{}, 502};
             Workstation workstation(*office, {"churn-sending"});
             killAtRandom(workstation, "sent");
             expectEachInvoiceReachedEachServiceOnce(tax, einvoices);
         });
     }
     // Once the killed workstation's claims have run out, each invoice is finished as the services allow.
+    tax.nextReply.reset();
+    einvoices.afterKeeping.reset();
     updateRows(db(), invsending, {{invsending.claimedat, QDateTime(QDate(2000, 1, 1), QTime(0, 0))}},
                !isBlank(invsending.token));
     for (const Record& head : select(invhead).where(equals(invhead.payincash, true)).rows(db())) {

@@ -89,9 +89,17 @@ void sendAfterAChange(const QString& number, const std::function<void(const QStr
     if (const QString refusal = changeFirstLine(key, Decimal(30)); !refusal.isEmpty())
         throw Error(refusal);
     report("changed " + number);
-    model.doFiskal(false);
+    // A press that had no answer is followed by another, as the operator would: fiscalisation then delivers the same
+    // record late, and the e-invoice first asks the service for what it was sent.
+    if (!model.doFiskal(false))
+        model.doFiskal(false);
     report("fiscalised " + number);
-    model.sendEInvoice();
+    try {
+        model.sendEInvoice();
+    } catch (const Error& error) {
+        report("unconfirmed " + number + ": " + error.message());
+        model.sendEInvoice();
+    }
 }
 
 Record closingOfTheseDays() {

@@ -13,7 +13,7 @@
 //   bill COUNT      stores cash invoices, receipts and vouchers typed by hand, one of each at a time
 //   close COUNT     closes the cash desk over these days, as often
 //   churn-sending   stores cash invoices, changes each after a model has read it, fiscalises it and sends it as an
-//                   e-invoice through that model, until it is killed
+//                   e-invoice through that model, each once more when no answer came, until it is killed
 //   fiscalise NUMBER  fiscalises the stored invoice, and reports its JIR
 //   einvoice NUMBER   sends the stored invoice as an e-invoice, and reports its id
 //   churn-closing   stores cash invoices, a receipt and a voucher, and closes the cash desk over them, until it is
