@@ -130,6 +130,14 @@ TEST_F(EInvoices, AFailedSendingLeavesTheInvoiceUnsentAndAnAnswerThatCannotBeSto
     // The service said that it did not take it, so it stays as open as it was.
     EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.docislocked], false);
     EXPECT_TRUE(statusHistory().isEmpty());
+    // So does one that has nowhere to go.
+    setSetting("einvoice.testhost", "");
+    script().expectMessage("Poslužitelj eRačuna nije zadan");
+    expectLoggedError("Poslužitelj eRačuna nije zadan");
+    list.press("->eRačun");
+    EXPECT_EQ(storedInvoice("1/ZG1/2")[invhead.docislocked], false);
+    EXPECT_FALSE(isInterrupted("einvoice", storedInvoice("1/ZG1/2")[invhead.cguid]));
+    service.writeSettings();
 
     service.nextReply = Reply{R"({"StatusId":30})"};
     script().expectMessage("je poslan, ali se odgovor servisa nije mogao spremiti");

@@ -346,6 +346,8 @@ TEST_P(Sending, AnEInvoiceQuestionAnsweredAfterTheLeaseSendsNothingWhenTheClaimI
             model.sendEInvoice();
             EXPECT_EQ(einvoices->documents.size(), 1);
         }
+    }
+}
 
 // Only an answer that says that the service did not take the request puts it back. After any other failure once it
 // has left, the service may hold it: the invoice stays locked, and the next press asks the service first, instead of
@@ -406,8 +408,6 @@ TEST_P(Sending, OnlyARefusalWithItsReasonPutsARequestBackAndAfterAnyOtherFailure
         EXPECT_FALSE(isEmpty(stored()[invhead.einvoiceid]));
     }
 }
-
-
 
 // Numbers begin again each January: the service is asked for this very invoice, and what it holds of another
 // invoice of the same number is not taken for it.

@@ -1,6 +1,5 @@
 #include "invoicing/einvoice/client.h"
 
-#include "invoicing/invoices/sending.h"
 #include "platform/diagnostics/error.h"
 #include "platform/net/https.h"
 #include "platform/settings/settings.h"

@@ -11,6 +11,7 @@
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
+#include "platform/net/https.h"
 #include "platform/sql/select.h"
 
 #include <QFileInfo>

@@ -78,10 +78,6 @@ bool isClaimedElsewhere(const QString& invguid) {
     });
 }
 
-bool saysNotTaken(int status, const QString& reason) {
-    return status > 0 && status < 500 && !reason.trimmed().isEmpty();
-}
-
 InvSending::InvSending() : Table("invsending") {
     addIndex({{&invguid, &service}, true});
 }

@@ -34,12 +34,6 @@ bool isInterrupted(const QString& service, const QString& invguid);
 /// deleted now. Asked in the transaction that holds the invoice's row, it stays true until that transaction ends.
 bool isClaimedElsewhere(const QString& invguid);
 
-/// The one list, for every service, of the answers that say that it did not take a request: its own refusal, of an
-/// HTTP `status` below 500, that gives its `reason`. Any other failure once the request has left (a server's or a
-/// gateway's error, a time limit that ran out, a dropped connection, which give `status` 0) says nothing of what the
-/// service holds, so the request may have reached it.
-bool saysNotTaken(int status, const QString& reason);
-
 /// One request about a stored invoice to a service that must get it once. What may have left is stored before it
 /// leaves, and the invoice goes again only as the service allows: the caller asks `mayHaveReached()` and then sends a
 /// late delivery of the same record, or asks the service first.

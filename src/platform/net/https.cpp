@@ -64,11 +64,15 @@ HttpMessage httpsPost(const HttpsRequest& request) {
     }
 }
 
+bool saysNotTaken(int status, const QString& reason) {
+    return status > 0 && status < 500 && !reason.trimmed().isEmpty();
+}
+
 QUrl serviceAddress(const QString& service, const QString& hostKey, const QString& portKey, int defaultPort,
                     const QString& path) {
     const QString host = setting(hostKey);
     if (host.isEmpty())
-        throw Error(QString("Poslužitelj %1 nije zadan (postavka %2).").arg(service, hostKey));
+        throw Undelivered(QString("Poslužitelj %1 nije zadan (postavka %2).").arg(service, hostKey));
     QUrl address;
     address.setScheme("https");
     address.setHost(host);

@@ -27,13 +27,19 @@ public:
     using Error::Error;
 };
 
+/// The one list, for every service, of the answers that say that it did not take a request: its own refusal, of an
+/// HTTP `status` below 500, that gives its `reason`. Any other failure once the request has left (a server's or a
+/// gateway's error, a time limit that ran out, a dropped connection, which give `status` 0) says nothing of what the
+/// service holds, so the request may have reached it.
+bool saysNotTaken(int status, const QString& reason);
+
 /// Posts over TLS to a verified server and gives its response, whatever the status. It is sent once and never
 /// repeated, since a declaration must not arrive twice. Windows keep painting meanwhile, but take no input.
 /// Throws Error when no whole response came within the time limit: Undelivered when the request did not leave.
 HttpMessage httpsPost(const HttpsRequest& request);
 
 /// The HTTPS address of a service at the host that the setting `hostKey` names, on the port of `portKey` (else
-/// `defaultPort`), with `path`. Throws Error, which names the service and the setting, while the host is unset:
+/// `defaultPort`), with `path`. Throws Undelivered, which names the service and the setting, while the host is unset:
 ///
 ///     serviceAddress("za fiskalizaciju", "fiscal.testhost", "fiscal.port", 8449, "/FiskalizacijaServiceTest")
 QUrl serviceAddress(const QString& service, const QString& hostKey, const QString& portKey, int defaultPort,
