@@ -44,7 +44,7 @@ bool resendConfirmed(const QString& number, const QDateTime& left, const QString
         .text = QString("eRačun %1 poslan je %2, ali odgovor servisa nije spremljen. Servis kaže da taj račun nije "
                         "zaprimio.%3\n\nPoslati mu isti dokument još jednom?")
                     .arg(number, left.toString("dd.MM.yyyy. 'u' HH:mm"),
-                         other.isEmpty() ? QString() : "\nPod tim brojem ima drugi račun: " + other + "."),
+                         other.isEmpty() ? QString() : "\nPod tim brojem ima " + other + "."),
         .title = "eRačun",
         .buttons = {" Ne ", " Da "},
         .icon = Question::Icon::Warning,
@@ -75,16 +75,21 @@ QJsonObject readAnswer(const EInvoiceExchange& exchange) {
     return answer.object();
 }
 
-/// What the service says of the invoice that it found when it is another than `head`, which has the same number
-/// (numbers begin again each year): "od 04.01.2026. na 12.50"; nothing when it is `head`.
+/// What the service says of the invoice that it found, when that is another than `head` of the same number (numbers
+/// begin again each year): "drugi račun: od 04.01.2026. na 12.50"; nothing when it is `head`.
 QString anotherInvoice(const EInvoiceExchange& found, const Record& head) {
     const QJsonObject answer = readAnswer(found);
     const QDate issued = QDate::fromString(answer.value("IssueDate").toString(), Qt::ISODate);
     const QString amount = QString::number(answer.value("PayableAmount").toVariant().toDouble(), 'f', 2);
-    const bool same =
-        answer.value("InvoiceNumber").toString().trimmed() == QString(head[invhead.docrefnum]).trimmed() &&
-        issued == QDate(head[invhead.docdate]) && amount == head[invhead.totalforpayamount].toString(2);
-    return same ? QString() : QString("od %1 na %2").arg(issued.toString("dd.MM.yyyy."), amount);
+    if (answer.value("InvoiceNumber").toString().trimmed() == QString(head[invhead.docrefnum]).trimmed() &&
+        issued == QDate(head[invhead.docdate]) && amount == head[invhead.totalforpayamount].toString(2))
+        return {};
+    QStringList said;
+    if (issued.isValid())
+        said << "od " + issued.toString("dd.MM.yyyy.");
+    if (answer.contains("PayableAmount"))
+        said << "na " + amount;
+    return said.isEmpty() ? QString("drugi račun") : "drugi račun: " + said.join(' ');
 }
 
 /// What the second press of "->eRačun" finds.
