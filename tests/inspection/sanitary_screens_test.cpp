@@ -298,6 +298,7 @@ TEST_F(SanitarySubmission, TheListSendsTheCurrentRequestAndShowsWhatCameBack) {
 
     change("Rijeka");
     service.answer = sandbox::SanitaryService::Answer::Fail;
+    script().expectMessage("Sanitarna inspekcija javila je pogrešku (500)");
     list.press("cmdexpg2bsan");
     EXPECT_TRUE(script().noticed("Zahtjev je odbijen"));
     EXPECT_EQ(service.received.size(), 3);

@@ -194,10 +194,34 @@ TEST_F(Submission, ARefusalListsItsErrorsAndKeepsTheEarlierNumber) {
     EXPECT_EQ(stored(), "GSI-000001");
 }
 
-TEST_F(Submission, NoAnswerChangesNothing) {
-    service.answer = SanitaryService::Answer::Fail;
+// Only an answer that says why the inspectorate took nothing puts the request back; a server's error may come after
+// the request was registered, so the next press asks before the same request goes again.
+TEST_F(Submission, OnlyARefusalWithItsReasonPutsTheRequestBack) {
+    service.user = "netko";
+    script().expectMessage("Sanitarna inspekcija nije primila zahtjev: Neispravan korisnik ili lozinka (401).");
     EXPECT_FALSE(request.gsiSubmit());
-    EXPECT_EQ(stored(), "");
+    service.user = "spediter";
+    request.gsiSubmit();
+    EXPECT_EQ(service.received.size(), 2) << "a refused request goes again unasked";
+    EXPECT_EQ(stored(), "GSI-000001");
+
+    changeAndSave();
+    service.answer = SanitaryService::Answer::Fail;
+    script().expectMessage("Sanitarna inspekcija javila je pogrešku (500)");
+    EXPECT_FALSE(request.gsiSubmit());
+    ASSERT_EQ(service.received.size(), 3);
+    service.answer = SanitaryService::Answer::Accept;
+    script().answer("nije zaprimila", "Ne");
+    request.gsiSubmit();
+    EXPECT_EQ(service.received.size(), 3) << "nothing goes unasked after a server's error";
+    script().answer("nije zaprimila", "Da");
+    request.gsiSubmit();
+    ASSERT_EQ(service.received.size(), 4);
+    EXPECT_EQ(service.received[3].body, service.received[2].body);
+    EXPECT_EQ(stored(), "GSI-000002");
+}
+
+TEST_F(Submission, NoAnswerChangesNothing) {
 
     // Silence: the time limit ends the wait, during which the window goes on painting.
     service.answer = SanitaryService::Answer::Silent;
@@ -263,7 +287,6 @@ TEST_F(Submission, ARequestDeletedMeanwhileIsNotSent) {
 }
 
 TEST_F(Submission, TheAccountReachesTheServiceTrimmedAndUnsealed) {
-    service.answer = SanitaryService::Answer::Fail;
     request.gsiSubmit();
     ASSERT_EQ(service.received.size(), 1);
     EXPECT_EQ(service.received[0].authorization, "Basic " + ("spediter:" + password).toUtf8().toBase64());

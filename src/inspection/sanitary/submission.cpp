@@ -181,8 +181,21 @@ std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model) {
             throw;
         }
         if (client.lastHttpStatus != 200) {
-            // The service said that it failed, and registered nothing.
-            attempt([&] { keep(model, before); });
+            const QString reason = QString::fromUtf8(client.lastresp).trimmed();
+            if (saysNotTaken(client.lastHttpStatus, reason)) {
+                attempt([&] { keep(model, before); });
+                tell(QString("Sanitarna inspekcija nije primila zahtjev: %1 (%2).")
+                         .arg(reason)
+                         .arg(client.lastHttpStatus),
+                     Question::Icon::Stop);
+            } else {
+                // A server's error says nothing of what the inspectorate registered: the request stays on record as
+                // one that may have reached it, and goes again only as it went, when the operator says so.
+                tell(QString("Sanitarna inspekcija javila je pogrešku (%1), pa nije poznato je li zahtjev zaprimila.\n"
+                             "Pri sljedećem slanju bit ćete upitani je li ga zaprimila.")
+                         .arg(client.lastHttpStatus),
+                     Question::Icon::Stop);
+            }
             return std::nullopt;
         }
         answer = GsiClient::procmsgresp(client.lastresp);
