@@ -205,8 +205,8 @@ TEST_F(SanitaryScreens, TheListWritesTheStoredRequestForTheInspectorate) {
     const Screen list = office.open("Sanitarni zahtjevi").select("Broj", "0000001");
     script().chooseFile("zahtjev.xml");
     // What the inspectorate needs of the carrier is listed, and the file is written all the same.
-    script().expectMessage("- dr`ava prijevoznika");
-    script().expectMessage("- dr`ava prijevoznika");
+    script().expectMessage("- država prijevoznika");
+    script().expectMessage("- država prijevoznika");
     list.press("cmdexpxml");
     QFile written("zahtjev.xml");
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

@@ -98,13 +98,14 @@ TEST_F(SanitaryRequests, TheFileCarriesEveryLetterOfTheCodePageInUtf16) {
 
 TEST_F(SanitaryRequests, MissingDataIsListedAndTheRequestStillWritten) {
     complete("SANOT");
-    request.cursor(gdsanitem).assign({{gdsanitem.skupina.name, ""}, {gdsanitem.adr_klasa.name, ""}});
+    request.cursor(gdsanitem).assign(
+        {{gdsanitem.skupina.name, ""}, {gdsanitem.adr_klasa.name, ""}, {gdsanitem.manufact.ctycode.name, "XX"}});
     // Pasted from elsewhere: a control character, and a tax number that holds the country's code after its start.
     request.cursor(gdsanitem).set(gdsanitem.goodsdesc, QString("Arsen\x01 <99%>"));
     request.cursor(gdsanhead).assign({{gdsanhead.consignee.ctycode.name, "XX"},
                                       {gdsanhead.consignee.tin.name, "HR12345HR678"},
                                       {gdsanhead.expimp.tin.name, ""}});
-    const QString missing = "- skupina\r\n- ADR klasa\r\n- dr`ava korisnika/primatelja\r\n";
+    const QString missing = "- skupina\r\n- ADR klasa\r\n- država proizvođača\r\n- država korisnika/primatelja\r\n";
     script().expectMessage(missing);
     script().expectMessage(missing); // once by the writer, once more for whoever asked for the file
     EXPECT_EQ(written("string(//posiljka//naziv[1])"), "Arsen <99%>");
@@ -269,8 +270,8 @@ TEST_F(Submission, NothingIsSentWithoutAClientOrWithMissingData) {
 
     service.writeSettings();
     request.cursor(gdsanhead).set(gdsanhead.arrivaldate, QDate());
-    script().expectMessage("- datum prispje}a po{iljke");
-    script().expectMessage("- datum prispje}a po{iljke");
+    script().expectMessage("- datum prispjeća pošiljke");
+    script().expectMessage("- datum prispjeća pošiljke");
     EXPECT_FALSE(request.gsiSubmit());
     EXPECT_TRUE(service.received.isEmpty());
 }

@@ -119,13 +119,13 @@ void writeItem(RequestText& xml, const SanitaryKind& kind, const Record& item) {
     if (k == Kind::Poisons)
         xml.missing(isEmpty(item[gdsanitem.goodsdesc]), "- naziv otrova");
     if (k == Kind::Radiation)
-        xml.missing(isEmpty(item[gdsanitem.goodsdesc]), "- naziv izvora zra~enja");
+        xml.missing(isEmpty(item[gdsanitem.goodsdesc]), "- naziv izvora zračenja");
     if (dangerous) {
         xml.text("skupina", item[gdsanitem.skupina]);
         xml.missing(isEmpty(item[gdsanitem.skupina]), "- skupina");
     }
     xml.element("kolicina", amount(item[gdsanitem.nettomass]));
-    xml.missing(item[gdsanitem.nettomass].isZero(), "- koli~ina");
+    xml.missing(item[gdsanitem.nettomass].isZero(), "- količina");
     xml.text("tarifniBroj", item[gdsanitem.commodcode]);
     xml.missing(isEmpty(item[gdsanitem.commodcode]), "- tarifni broj");
     if (dangerous) {
@@ -135,7 +135,7 @@ void writeItem(RequestText& xml, const SanitaryKind& kind, const Record& item) {
     xml.open("proizvodjac");
     xml.text("naziv", item[gdsanitem.manufact.name]);
     xml.empty("mbr");
-    xml.missing(!xml.country(item[gdsanitem.manufact.ctycode]), "- dr`ava proizvo|a~a");
+    xml.missing(!xml.country(item[gdsanitem.manufact.ctycode]), "- država proizvođača");
     writeUnreachable(xml, item, gdsanitem.manufact);
     xml.close();
     if (!dangerous)
@@ -167,18 +167,18 @@ void writeParties(RequestText& xml, const Record& head) {
     xml.close();
 
     xml.open("korisnik");
-    xml.missing(!writeParty(xml, head, h.consignee, true), "- dr`ava korisnika/primatelja");
+    xml.missing(!writeParty(xml, head, h.consignee, true), "- država korisnika/primatelja");
     writeUnreachable(xml, head, h.consignee);
     xml.close();
 
     xml.open("isporucitelj");
-    xml.missing(!writeParty(xml, head, h.consignor, false), "- dr`ava po{iljatelja");
+    xml.missing(!writeParty(xml, head, h.consignor, false), "- država pošiljatelja");
     writeUnreachable(xml, head, h.consignor);
     xml.text("brRacuna", head[h.commrefnum]);
     xml.close();
 
     xml.open("prijevoznik");
-    xml.missing(!writeParty(xml, head, h.carrier, true), "- dr`ava prijevoznika");
+    xml.missing(!writeParty(xml, head, h.carrier, true), "- država prijevoznika");
     writeUnreachable(xml, head, h.carrier);
     xml.text("brPutneIsprave", head[h.carriertrlicrefnum]);
     xml.open("vozilo");
@@ -190,7 +190,7 @@ void writeParties(RequestText& xml, const Record& head) {
     xml.close();
 
     xml.open("spediter");
-    xml.missing(!writeParty(xml, head, h.principal, true), "- dr`ava zastupnika");
+    xml.missing(!writeParty(xml, head, h.principal, true), "- država zastupnika");
     xml.address(h.principal, head);
     xml.text("tel", head[h.principaltel]);
     xml.text("fax", head[h.principalfax]);
@@ -211,13 +211,13 @@ void writePermit(RequestText& xml, const Record& head) {
 
 void writeArrival(RequestText& xml, const Record& head) {
     xml.date("datPrispjeca", gdsanhead.arrivaldate);
-    xml.missing(!head[gdsanhead.arrivaldate].isValid(), "- datum prispje}a po{iljke");
+    xml.missing(!head[gdsanhead.arrivaldate].isValid(), "- datum prispjeća pošiljke");
 }
 
 void writeCrossings(RequestText& xml, const Record& head) {
     xml.open("granicniPrijelaz");
     xml.text("ulazni", head[gdsanhead.entrycustoffrefnum]);
-    xml.missing(isEmpty(head[gdsanhead.entrycustoffrefnum]), "- grani~ni prijelaz ulazni");
+    xml.missing(isEmpty(head[gdsanhead.entrycustoffrefnum]), "- granični prijelaz ulazni");
     xml.text("izlazni", head[gdsanhead.exitcustoffrefnum]);
     xml.close();
 }
