@@ -5,10 +5,15 @@
 
 namespace vestar {
 
-/// The base of the small dialogs that change a document's status.
+/// The base of the small dialogs that change a document's status. Their keys are their buttons' own (Ctrl+S
+/// presses "Snimi") and Esc.
 class StatusController : public FormController {
 public:
-    StatusController() { setPlacement(Placement::Window); }
+    StatusController() {
+        setPlacement(Placement::Window);
+        clearKeys();
+        onKey(Qt::Key_Escape, "EXIT");
+    }
 
     /// A parameter `data` becomes `data`.
     void parseParam(const Record& parameters) override {

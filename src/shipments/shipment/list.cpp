@@ -26,8 +26,10 @@ struct LogisticStatusView : Container {
     ComboField code{statusShape, statusChoices(), {.caption = "Status", .name = "cbostatcode", .width = 30}};
 
     LogisticStatusView() : Container("view") {
-        setScrollingContent(Column{
-            Form{code}, Row{Stretch{}, commandButton(Command::captioned("cmdsave", "Snimi").sending("SETSTATUS"))}});
+        Button* save = commandButton(Command::captioned("cmdsave", "Snimi").sending("SETSTATUS"));
+        // Enter from the status presses it.
+        save->setDefault(true);
+        setScrollingContent(Column{Form{code}, Row{Stretch{}, save}});
     }
 };
 

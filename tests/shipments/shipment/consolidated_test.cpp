@@ -223,6 +223,21 @@ TEST_F(Consolidated, ForwardersAreToldFromTheListAndTheRowShowsIt) {
     EXPECT_TRUE(row.data(Qt::FontRole).value<QFont>().bold());
 }
 
+TEST_F(Consolidated, TheStatusIsSavedByCtrlSOrByEnterFromTheChoice) {
+    const Screen list = office.open("Zbirne pošiljke - prijem");
+    storedReceipt(list).close();
+    const std::tuple<const char*, const char*, const char*> saves[] = {{"Otpremnik obaviješten", "020", "Ctrl+S"},
+                                                                       {"Pošiljka na terminalu", "010", "Return"}};
+    for (const auto& [status, code, key] : saves) {
+        SCOPED_TRACE(key);
+        const Screen dialog = list.press("cmdsetstatus").choose("cbostatcode", status);
+        EXPECT_EQ(dialog.focused(), "cbostatcode");
+        dialog.key(key);
+        EXPECT_FALSE(dialog.isOpen());
+        EXPECT_EQ(headers()[0][zbpos_z.logstatcode], code);
+    }
+}
+
 TEST_F(Consolidated, AReceiptPrintsItsNoticeItsUnloadingListAndItsCostsPerConsignment) {
     // Unloading is half exempt from VAT.
     insertRow(
