@@ -248,6 +248,14 @@ TEST_F(Fields, FirstDownInAComboWithoutAChoiceTakesTheFirstEntry) {
     }
 }
 
+TEST_F(Fields, F5OpensTheEntriesOfAComboWithoutALookUp) {
+    view.kind.rules().lookup = {};
+    editor.focus("kind").key("F5");
+    EXPECT_TRUE(view.kind.view()->isVisible());
+    editor.key("Down, Down, Return, Tab");
+    EXPECT_EQ(head()[voyage.kind], "ST");
+}
+
 /// Presses the close button on the tab of the panel that shows the screen.
 void pressTabClose(Office& office, const Screen& panel) {
     auto& tabs = office.mainWindow().control<QTabBar>("paneltabs");

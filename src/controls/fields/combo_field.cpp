@@ -92,6 +92,12 @@ void ComboField::lock(bool locked) {
         lineEdit()->setReadOnly(locked);
 }
 
+bool ComboField::openOwnList() {
+    if (isEditable() && count() > 0)
+        showPopup();
+    return true;
+}
+
 void ComboField::showPopup() {
     if (m_locked)
         return;

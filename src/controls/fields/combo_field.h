@@ -41,6 +41,7 @@ protected:
     QString displayedText() const override;
     std::optional<Value> enteredValue() const override;
     void lock(bool locked) override;
+    bool openOwnList() override;
     void initStyleOption(QStyleOptionComboBox* option) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

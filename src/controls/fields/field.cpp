@@ -364,7 +364,8 @@ bool Field::keyPressed(const QKeyEvent& key) {
     if (key.modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier))
         return false;
     if (key.key() == Qt::Key_F5) {
-        callLookup();
+        if (!rules().lookup.id.isEmpty() || !openOwnList())
+            callLookup();
         return true;
     }
     const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;

@@ -152,6 +152,8 @@ protected:
     /// The column's shape or the mask has changed.
     virtual void formatChanged() {}
     virtual void captionChanged() {}
+    /// Opens the widget's own list, for F5 on a field without a look-up. False when it has none.
+    virtual bool openOwnList() { return false; }
 
     /// The operator changed what the widget shows.
     void edited();
