@@ -3,6 +3,7 @@
 #include "controls/voyages.h"
 #include "framework/context/app.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTest>
 
@@ -82,6 +83,27 @@ TEST_F(Grids, ClickTicksACellAndTabEntersFromTheKeyboardAgain) {
     EXPECT_TRUE(route().at(1)[stops.loads]);
     EXPECT_EQ(editor.key("Ctrl+Tab").focused(), "departure");
     EXPECT_EQ(editor.key("Shift+Tab").focused(), "stop");
+}
+
+TEST_F(Grids, TabEntersOnTheFirstRowWhereverTheCursorStands) {
+    route().last();
+    EXPECT_EQ(editor.focus("homecode").key("Tab").focused(), "stop");
+    EXPECT_EQ(editor.currentRow(), 0);
+}
+
+TEST_F(Grids, TabAndCtrlTabGoRoundThePanelAndNeverIntoTheNavigator) {
+    QStringList reached;
+    editor.focus("homecode").key("Tab");
+    for (const char* key : {"Ctrl+Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab",
+                            "Tab", "Tab", "Tab", "Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab"}) {
+        editor.key(key);
+        const QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && editor.widget().isAncestorOf(focused))
+            << key << " after " << reached.join(" ").toStdString() << " reached "
+            << (focused ? focused->metaObject()->className() : "nothing");
+        reached << editor.focused();
+    }
+    EXPECT_TRUE(reached.contains("number")) << reached.join(" ").toStdString();
 }
 
 TEST_F(Grids, HeaderOrdersOneWayThenTheOtherAndComputedColumnsDoNot) {

@@ -14,6 +14,8 @@
 #include "support/test_support.h"
 #include "transit/declaration/tables.h"
 
+#include <QApplication>
+
 using testing::ElementsAre;
 
 namespace vestar {
@@ -67,6 +69,14 @@ TEST_F(Receipts, AReceiptIsMadeOutByTheOfficeNumberedByItsTypeAndAddsUpItsLines)
     next.within("grid1").fillCell("Šifra", "USL001");
     next.press("cmdsave");
     EXPECT_EQ(storedReceipts().last()[rcphead.docrefnum], "2/2026");
+}
+
+TEST_F(Receipts, TabFromTheHeaderGoesDownIntoTheLinesAndRoundTheReceipt) {
+    const Screen editor = newReceipt();
+    EXPECT_EQ(editor.focus(rcphead.driver.tel).key("Tab").focused(), "ctlrcpitemgrdsifra");
+    EXPECT_EQ(editor.key("Tab").focused(), "prilozi") << "the empty line is left";
+    editor.key("Tab");
+    EXPECT_TRUE(editor.widget().isAncestorOf(QApplication::focusWidget())) << "not out into the navigator";
 }
 
 TEST_F(Receipts, AReceiptDatedBackTakesTheNextNumberOfItsYear) {

@@ -342,7 +342,8 @@ void Grid::enter(Qt::FocusReason reason) {
     if (m_model->rowCount() == 0)
         appendRow();
     else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-        moveToCell(std::max(currentIndex().row(), 0), neighbourColumn(-1, 1, true));
+        // Tab reads the grid from its top; Shift+Tab comes back to the row that was left.
+        moveToCell(reason == Qt::TabFocusReason ? 0 : std::max(currentIndex().row(), 0), neighbourColumn(-1, 1, true));
     else
         m_entry->open();
 }

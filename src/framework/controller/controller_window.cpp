@@ -128,6 +128,27 @@ bool ControllerWindow::previewKey(QKeyEvent& event) {
     return taken;
 }
 
+// Tab and Shift+Tab go round a panel's own controls, as they go round a window's, and never out into the
+// navigator or another panel of the main window.
+bool ControllerWindow::focusNextPrevChild(bool next) {
+    QWidget* from = QApplication::focusWidget();
+    bool inner = false;
+    for (QWidget* outer = parentWidget(); outer && !inner; outer = outer->isWindow() ? nullptr : outer->parentWidget())
+        inner = dynamic_cast<ControllerWindow*>(outer);
+    if (isWindow() || inner || !from || !isAncestorOf(from))
+        return QWidget::focusNextPrevChild(next);
+    for (QWidget* candidate = from;;) {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate == from)
+            return true;
+        if (isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus) && !candidate->focusProxy() &&
+            candidate->isEnabled() && candidate->isVisibleTo(this)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+}
+
 void ControllerWindow::closeEvent(QCloseEvent* event) {
     const Component alive = m_controller ? m_controller->keepAlive() : nullptr;
     if (alive && m_controller->queryUnload())
