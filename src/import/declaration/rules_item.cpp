@@ -75,7 +75,7 @@ const Rule<CheckedItem> itemRules[] =
          "Ako je u polju 2, 8 ili 14 upisan EORI broj, onda se podaci naziv/ime, ulica, grad, mjesto, zemlja ne smiju koristiti.",
          E, placed},
         {"NP4013", [](auto& d) { return isFilled(d[i.ctydispexpcode]) && isFilled(d.head[h.ctydispexpcode]); },
-         "Ako je u polju 15a na razini glave deklaracije upisana šifra zemlje otpreme/izvoza onda se ovaj podatak ne upisuje po stavkama deklaracije, inac?e mora biti upisan na razini svake stavke i barem jedna mora biti različita od drugih.",
+         "Ako je u polju 15a na razini glave deklaracije upisana šifra zemlje otpreme/izvoza onda se ovaj podatak ne upisuje po stavkama deklaracije, inače mora biti upisan na razini svake stavke i barem jedna mora biti različita od drugih.",
          E, placed},
         {"NP4027", [](auto& d) { return d.head[h.containerisedind] && isEmpty(d[i.containers]); },
          "Ako je u polju 19 unesena šifra = 1, onda barem na jednoj stavci mora biti popunjeno polje 31/5 - IDENTIFIKACIJSKI BROJ KONTEJNERA, inače se ne popunjava.",
@@ -131,7 +131,7 @@ const Rule<CheckedItem> itemRules[] =
          [](auto& d) {
              return d.is(i.prevproc, {"54"}) && d.mentionDate("DT003", longAgo) >= july2013 && !d.hasDocument("C601");
          },
-         "Ako je u polju 37/1 - PRETHODNI POSTUPAK unesena šifra = 54, i ako u polju 44/1 - dodatne informacije - ostalo pod šifrom DT003 je unesen datum veći ili jednak od 1.7.2013. onda u polju 44/2 - ŠIFRA PRILOZ?ENOG DOKUMENTA/POTVRDE I ODOBRENJA mora biti točno jednom unesena šifra C601.",
+         "Ako je u polju 37/1 - PRETHODNI POSTUPAK unesena šifra = 54, i ako u polju 44/1 - dodatne informacije - ostalo pod šifrom DT003 je unesen datum veći ili jednak od 1.7.2013. onda u polju 44/2 - ŠIFRA PRILOŽENOG DOKUMENTA/POTVRDE I ODOBRENJA mora biti točno jednom unesena šifra C601.",
          E, unplaced},
         {"NP4044",
          [](auto& d) {
@@ -406,7 +406,7 @@ const Rule<CheckedItem> itemRules[] =
                           !(d.is(i.preferential, {"300"}) && d.is(i.ctyorigcode, {"NO", "IS", "LI"}) &&
                             d.headIs(h.ctydispexpcode, {"NO", "IS", "LI"}));
                }),
-         "Ako je u polju 44/2 PRILOZ?ENI DOKUMENTI/POTVRDE I ODOBRENJA unesena šifra: Y021, onda u Polje 34a ZEMLJA PODRIJETLA mora biti unesena jedna od šifara: NO, IS ili LI, i u polju 15a ŠIFRA ZEMLJE OTPREME mora biti upisana jedna od šifara: NO, IS ili LI, i u polje 36 PREFERENCIJAL mora biti upisana šifra: 300.",
+         "Ako je u polju 44/2 PRILOŽENI DOKUMENTI/POTVRDE I ODOBRENJA unesena šifra: Y021, onda u Polje 34a ZEMLJA PODRIJETLA mora biti unesena jedna od šifara: NO, IS ili LI, i u polju 15a ŠIFRA ZEMLJE OTPREME mora biti upisana jedna od šifara: NO, IS ili LI, i u polje 36 PREFERENCIJAL mora biti upisana šifra: 300.",
          E, unplaced},
         // 64
         {"NP4190", [](auto& d) { return isSugar(d) && d.is(i.comnatproc, {"2PO"}); },
@@ -472,7 +472,7 @@ const Rule<CheckedItem> itemRules[] =
              return d.is(i.prevproc, {"51", "54"}) && !d.is(i.reqproc, {"51", "53"}) && !d.is(i.comnatproc, {"F42"}) &&
                     d.headIs(h.typeofdecl2, {"A", "B", "Y", "Z"}) && !isSugar(d) && !d.hasMention("DT003");
          },
-         "Ako je u polju 37/1 - prethodni postupak upisana šifra 51 il 54, i ako u Polju 37/1 - zahtijevani carinski postupak nije upisana šifra: 51 ili 53 i ako u Polju 37/2 - dodatni carinski postupak upisana šifra različita od: F42 i ako je u Polje 1.2 upisana šifra: A, B, Y ili Z, i ako u polju 33/1 - KN oznaka NIJE upisana šifra koja poc?inje s: 1701, 1702, 1704, 1904, 1905, 2006, 2007, 2009, 2105 i 2202 onda u polju 44/1 - Dodatne informacije (ostalo) - šifra informacije mora biti upisana šifra DT003.",
+         "Ako je u polju 37/1 - prethodni postupak upisana šifra 51 il 54, i ako u Polju 37/1 - zahtijevani carinski postupak nije upisana šifra: 51 ili 53 i ako u Polju 37/2 - dodatni carinski postupak upisana šifra različita od: F42 i ako je u Polje 1.2 upisana šifra: A, B, Y ili Z, i ako u polju 33/1 - KN oznaka NIJE upisana šifra koja počinje s: 1701, 1702, 1704, 1904, 1905, 2006, 2007, 2009, 2105 i 2202 onda u polju 44/1 - Dodatne informacije (ostalo) - šifra informacije mora biti upisana šifra DT003.",
          E, unplaced},
         {"NP4315",
          until(retired2016,

@@ -54,7 +54,7 @@ TEST_F(Checker, AFaultyDeclarationListsItsHeaderThenEachItemInRunOrder) {
              << "E|01|Primjenjuje se iznos Nedostaju dokumenti/oznake D008 .|"
              << "E|235-CR35| Potrebno je upisati jednu od dodatnih oznaka A999 .|"
              << "E|NP4013|Ako je u polju 15a na razini glave deklaracije upisana šifra zemlje otpreme/izvoza onda se "
-                "ovaj podatak ne upisuje po stavkama deklaracije, inac?e mora biti upisan na razini svake stavke i "
+                "ovaj podatak ne upisuje po stavkama deklaracije, inače mora biti upisan na razini svake stavke i "
                 "barem jedna mora biti različita od drugih.|Imenovanje 2"
              << "E|NP4335|U Polju 15a ne smije biti upisana šifra: HR.|";
     EXPECT_EQ(listed, expected);
