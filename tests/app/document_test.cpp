@@ -1,4 +1,5 @@
 #include "app/orders_module.h"
+#include "app/validation/result_view.h"
 #include "data/database/db.h"
 
 #include <QTableView>
@@ -160,6 +161,13 @@ TEST_F(Document, CheckListsItsFindingsInOrderAndInTheirColours) {
         result.press("Zatvori");
     });
     editor.press("cmditemlast").press("cmdvalidateitem");
+
+    office.onDialog([](Screen result) {
+        EXPECT_EQ(result.text("nothingfound"), "Provjera nije našla nijednu grešku, upozorenje ni obavijest.");
+        EXPECT_EQ(result.rows(), 0);
+        result.press("Zatvori");
+    });
+    showResult({});
 }
 
 } // namespace

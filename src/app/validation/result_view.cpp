@@ -3,6 +3,8 @@
 #include "controls/containers/dialog_form.h"
 #include "controls/grid/grid.h"
 
+#include <QLabel>
+
 namespace vestar {
 namespace {
 
@@ -44,7 +46,14 @@ void showResult(const Findings& findings) {
                      GridColumn(result.errordesc).pixelsWide(418).styled(severityStyle),
                      GridColumn(result.errorpointercode).pixelsWide(50),
                      GridColumn(result.errorpointerdesc).pixelsWide(200)});
-    dialog.setContent(grid);
+    if (findings.isEmpty()) {
+        // An empty grid alone would not say whether the check ran.
+        auto* nothing = new QLabel("Provjera nije našla nijednu grešku, upozorenje ni obavijest.");
+        nothing->setObjectName("nothingfound");
+        dialog.setContent(Column{nothing, grid});
+    } else {
+        dialog.setContent(grid);
+    }
     dialog.addCancelButton("Zatvori");
     dialog.resize(960, 480);
     dialog.run();

@@ -4,7 +4,7 @@
 
 namespace vestar {
 
-/// Lists the findings in the modal window "Rezultat provjere", also when there are none.
+/// Lists the findings in the modal window "Rezultat provjere". When there are none, it says so.
 void showResult(const Findings& findings);
 
 } // namespace vestar
