@@ -6,6 +6,8 @@
 #include "support/office.h"
 #include "support/scripted_prompts.h"
 
+#include <QApplication>
+
 namespace vestar {
 namespace {
 
@@ -36,6 +38,14 @@ struct FormWizard : testing::Test {
                    {"refpermonth", month},
                    {"refperyear", "2024"},
                    {"goodsflowdir", "1"}});
+    }
+
+    /// Presses "Kreiraj / ažuriraj obrazac" and gives the declaration that it opened.
+    Screen create(const Screen& wizard) {
+        wizard.press("cmdcreate");
+        // The declaration comes forward behind the wizard, which keeps the keys for its next step or ODUSTANI.
+        EXPECT_TRUE(wizard.widget().isAncestorOf(QApplication::focusWidget()));
+        return office.panel();
     }
 
     Screen listUnits(const QString& month, const QString& flow) {
@@ -111,7 +121,7 @@ TEST_F(FormWizard, TheListsWizardOpensTheUnitsDeclarationCompiledFromTheMonthsIn
     const Screen wizard = list.press("cmdfrmgen");
     EXPECT_EQ(wizard.caption(), "Kreiranje INTRASTAT obrazaca");
     wizard.choose("refpermonth", "03").choose("refperyear", "2013").choose("goodsflowdir", "1 - Prijem");
-    const Screen editor = wizard.press("cmdnext").press("cmdcreate");
+    const Screen editor = create(wizard.press("cmdnext"));
     EXPECT_TRUE(editor.caption().startsWith("*")) << "compiled, not yet saved";
     EXPECT_EQ(editor.text("psipartytin"), "HR12345678903");
     EXPECT_EQ(editor.text("refpermonth") + editor.text("refperyear"), "032013");
@@ -146,15 +156,14 @@ TEST_F(FormWizard, AUnitInProgressReopensItsDeclarationAndAnotherGetsANewOneEach
 
     const QStringList before = office.captions();
     wizard.within("grdunits").select(1);
-    const Screen editor = wizard.press("cmdcreate");
+    const Screen editor = create(wizard);
     EXPECT_EQ(editor.text("declrefnum"), "0000004");
     EXPECT_FALSE(editor.caption().startsWith("*")) << "opened as it was stored";
 
     wizard.within("grdunits").select(0);
     wizard.press("cmdcreate");
-    wizard.press("cmdcreate");
+    EXPECT_EQ(create(wizard).text("declrefnum"), "") << "numbered at its first save";
     EXPECT_EQ(office.captions().size(), before.size() + 3) << "every press opens an editor of its own";
-    EXPECT_EQ(office.front().text("declrefnum"), "") << "numbered at its first save";
     EXPECT_EQ(select(insthead).rows(db()).size(), 1) << "the wizard stores nothing";
     EXPECT_TRUE(wizard.isOpen());
 

@@ -120,6 +120,14 @@ Screen Office::front() const {
     return Screen(Desktop::instance().front());
 }
 
+Screen Office::panel() const {
+    Desktop::instance().perform([] {});
+    QWidget* shown = m_program->window().currentPanel();
+    if (!shown)
+        throw DriverError("No panel is open");
+    return Screen(shown);
+}
+
 QWidgetList Office::openWindows() const {
     QWidgetList windows = m_program->window().openWindows();
     for (QWidget* window : Desktop::instance().windows())

@@ -58,6 +58,8 @@ public:
 
     /// The window that the operator would type into: a dialog, else the panel in front, else the main window.
     Screen front() const;
+    /// The panel in front of the main window, whichever window has the keys.
+    Screen panel() const;
     /// The open panel or window whose caption contains the text.
     Screen window(const QString& caption) const;
     /// Of the open panels and windows, without the main window.

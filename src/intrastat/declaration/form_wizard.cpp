@@ -185,9 +185,10 @@ bool FormWizard::openDeclaration() {
     } else {
         opened = editor->execTask("NEW") && editor->execTask("AUTOGEN", parameter.toRecord());
     }
-    // An editor whose declaration could not be read or compiled has said why, and is not shown empty.
+    // An editor whose declaration could not be read or compiled has said why, and is not shown empty. The wizard
+    // keeps the keys, so that its ODUSTANI is still a key away.
     if (opened)
-        editor->show();
+        showFilled(*editor);
     return opened;
 }
 
