@@ -85,17 +85,12 @@ TEST_F(Grids, ClickTicksACellAndTabEntersFromTheKeyboardAgain) {
     EXPECT_EQ(editor.key("Shift+Tab").focused(), "stop");
 }
 
-TEST_F(Grids, TabEntersOnTheFirstRowWhereverTheCursorStands) {
-    route().last();
-    EXPECT_EQ(editor.focus("homecode").key("Tab").focused(), "stop");
-    EXPECT_EQ(editor.currentRow(), 0);
-}
-
 TEST_F(Grids, TabAndCtrlTabGoRoundThePanelAndNeverIntoTheNavigator) {
     QStringList reached;
     editor.focus("homecode").key("Tab");
-    for (const char* key : {"Ctrl+Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab",
-                            "Tab", "Tab", "Tab", "Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab"}) {
+    for (const char* key :
+         {"Ctrl+Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab",       "Tab",       "Tab",       "Tab",
+          "Tab",      "Tab", "Tab", "Tab", "Tab", "Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab"}) {
         editor.key(key);
         const QWidget* focused = QApplication::focusWidget();
         ASSERT_TRUE(focused && editor.widget().isAncestorOf(focused))

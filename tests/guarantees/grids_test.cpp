@@ -1,3 +1,4 @@
+#include "controls/grid/grid.h"
 #include "framework/tree/node.h"
 #include "guarantees/declaration_module.h"
 #include "guarantees/layouts.h"
@@ -69,6 +70,13 @@ TEST_F(DeclarationGrids, AGrowingGridIsEnteredOnItsLastRow) {
     editor.focus("unlrem").key("Tab");
     EXPECT_THAT(found.column("Šifra"), ElementsAre("CT", "BX"));
     EXPECT_EQ(found.currentRow(), 1);
+
+    // Blank rows at its end, as a table read from elsewhere may bring: the first of them is where typing goes on.
+    Cursor& rows = *editor.control<Grid>("found").boundCursor();
+    rows.append({});
+    rows.append({});
+    editor.focus("unlrem").key("Tab");
+    EXPECT_EQ(found.currentRow(), 2);
 
     found.select(0);
     EXPECT_EQ(found.currentRow(), 0);

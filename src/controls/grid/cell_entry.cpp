@@ -207,13 +207,8 @@ bool CellEntry::keyPressed(const QKeyEvent& key) {
     }
 }
 
-bool CellEntry::isRowBlank() const {
-    for (int column = 0; column < m_grid.m_model->columnCount(); ++column) {
-        const Value value = m_grid.m_model->valueAt(m_grid.currentIndex().row(), column);
-        if (fieldAt(column) && !value.isNull() && !isEmpty(value))
-            return false;
-    }
-    return true;
+bool CellEntry::isRowBlank() {
+    return m_grid.isBlankLine(m_grid.currentIndex().row());
 }
 
 void CellEntry::advance(int step) {

@@ -46,7 +46,7 @@ private:
     bool arrowLeavesField(int key) const;
     void advance(int step);
     void leaveGrid(bool forward);
-    bool isRowBlank() const;
+    bool isRowBlank();
     void hideField();
 
     Grid& m_grid;

@@ -102,6 +102,8 @@ public:
 
     /// Whether its window's keyboard input goes to it or to one of its cells.
     bool holdsFocus() const;
+    /// Whether every cell of the line that takes input is empty, once the grid has caught up with its cursor.
+    bool isBlankLine(int line);
 
     /// Groups the rows by these configured columns, outermost first; none shows the rows as they are. Each group
     /// stands under a header line with the column's caption, the value and the number of its rows. A click on the

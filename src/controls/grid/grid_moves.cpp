@@ -246,6 +246,16 @@ bool Grid::moveByKey(const QKeyEvent& key) {
     return true;
 }
 
+bool Grid::isBlankLine(int line) {
+    followCursor();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const Value value = m_model->valueAt(line, column);
+        if (m_entry->fieldAt(column) && !value.isNull() && !isEmpty(value))
+            return false;
+    }
+    return true;
+}
+
 bool Grid::claimsKey(QKeyCombination key) const {
     return key == QKeyCombination(Qt::Key_Return) && m_entry->takesInput() && !onActivated;
 }
@@ -342,8 +352,7 @@ void Grid::enter(Qt::FocusReason reason) {
     if (m_model->rowCount() == 0)
         appendRow();
     else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-        // Tab reads the grid from its top; Shift+Tab comes back to the row that was left.
-        moveToCell(reason == Qt::TabFocusReason ? 0 : std::max(currentIndex().row(), 0), neighbourColumn(-1, 1, true));
+        moveToCell(std::max(currentIndex().row(), 0), neighbourColumn(-1, 1, true));
     else
         m_entry->open();
 }

@@ -135,7 +135,8 @@ bool ControllerWindow::focusNextPrevChild(bool next) {
     bool inner = false;
     for (QWidget* outer = parentWidget(); outer && !inner; outer = outer->isWindow() ? nullptr : outer->parentWidget())
         inner = dynamic_cast<ControllerWindow*>(outer);
-    if (isWindow() || inner || !from || !isAncestorOf(from))
+    // A panel that is being hidden hands the focus on to whatever stays in sight.
+    if (isWindow() || inner || !isVisible() || !from || !isAncestorOf(from))
         return QWidget::focusNextPrevChild(next);
     for (QWidget* candidate = from;;) {
         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();

@@ -38,8 +38,14 @@ void enterOnLastRow(Grid& grid) {
     if (!grid.options().allowAddNew)
         return;
     grid.onEnter = [&grid] {
-        if (Cursor* rows = grid.boundCursor(); rows && rows->count() > 0)
-            rows->moveTo(rows->count() - 1);
+        Cursor* rows = grid.boundCursor();
+        if (!rows || rows->count() == 0)
+            return;
+        // Blank rows at the end are the first place to type into, not to be passed over.
+        int last = rows->count() - 1;
+        while (last > 0 && grid.isBlankLine(last - 1))
+            --last;
+        rows->moveTo(last);
     };
 }
 

@@ -5,8 +5,8 @@
 
 namespace vestar {
 
-/// The options of a grid whose table starts empty, as on unloading remarks: entering it leads to its last row, or adds
-/// the first, and moving down from there adds another.
+/// The options of a grid whose table starts empty, as on unloading remarks: entering it leads to its last row, or to
+/// the first of the blank rows that end it, or adds the first, and moving down from there adds another.
 ///
 ///     PackagesGrid found{gdunlitempackages, growing(ctl::packagesGrid, "ctlunlitempackagesgrid")};
 GridOptions growing(GridOptions options, const QString& name);

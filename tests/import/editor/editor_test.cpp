@@ -12,6 +12,7 @@
 #include "platform/environment/clock.h"
 #include "tariff/national/tables.h"
 
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -795,6 +796,21 @@ TEST_F(ImportEditor, TheTaxesFollowTheItemsValueAndTheHeadersProcedureReachesEve
     editor.press("cmdsave");
     for (const Record& item : storedItems(i))
         EXPECT_EQ(item[i.reqproc], "71");
+}
+
+TEST_F(ImportEditor, TabEntersTheDocumentsAndPackagesOnTheirFirstBlankRowAndCtrlTabLeavesThemForThePanel) {
+    const Screen editor = newDeclaration().page("pgostalo");
+    const Screen packages = editor.within("ctlpackagesgrid");
+    packages.select(0).fillCell("Šifra", "CT");
+    editor.within("ctlprevadmref").select(0);
+    for (const auto& [grid, row] : {std::pair{"ctlproddoccert", 0}, {"ctlpackagesgrid", 1}}) {
+        editor.key("Ctrl+Tab");
+        const Screen entered = editor.within(grid);
+        EXPECT_TRUE(entered.widget().isAncestorOf(QApplication::focusWidget())) << grid;
+        EXPECT_EQ(entered.currentRow(), row) << grid;
+    }
+    editor.key("Ctrl+Tab");
+    EXPECT_TRUE(editor.widget().isAncestorOf(QApplication::focusWidget())) << "not out into the navigator";
 }
 
 TEST_F(ImportEditor, AChangedPreferenceTaxesTheItemAgain) {
