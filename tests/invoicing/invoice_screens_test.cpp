@@ -95,6 +95,14 @@ TEST_F(InvoiceScreens, AChangedLineIsStoredWithTheTotalsAndAClearedOneIsDroppedA
     EXPECT_EQ(editor.text("totalamount"), "106,25");
 }
 
+TEST_F(InvoiceScreens, CtrlPInTheEditorPrintsAsItsPrinterButtonDoes) {
+    addInvoice("VIR", {{"Špedicija", 100}});
+    const Screen chooser = listAt("1/ZG1/2").press("cmdedit").key("Ctrl+P");
+    EXPECT_EQ(chooser.caption(), "Ispis dokumenta");
+    chooser.press("Ispis");
+    EXPECT_EQ(printers.jobs.size(), 1);
+}
+
 TEST_F(InvoiceScreens, APrintedInvoiceOfAFirmThatLocksTurnsGreyAndRefusesChangesButCanBeReversed) {
     setSetting("invoice.lockonprint", app().company.oib);
     addInvoice("VIR", {{"Špedicija", 100}});

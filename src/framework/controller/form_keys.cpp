@@ -4,6 +4,8 @@
 #include "platform/environment/prompts.h"
 #include "platform/values/text.h"
 
+#include <QAbstractButton>
+
 namespace vestar {
 
 void FormController::addStandardKeys() {
@@ -19,14 +21,22 @@ void FormController::addStandardKeys() {
     onKey(Qt::Key_F8, "FINDNEXT");
 
     const std::pair<QKeyCombination, const char*> notices[] = {
-        {Qt::Key_F2, "Ispis nije implementiran"},
-        {Qt::CTRL | Qt::Key_P, "Ispis nije implementiran"},
         {Qt::Key_F3, "Info nije implementiran"},
         {Qt::Key_F4, "Učitavanje predloška nije implementirano"},
         {Qt::SHIFT | Qt::Key_F4, "Snimanje predloška nije implementirano"},
         {Qt::Key_F7, "Traženje nije implementirano"}};
     for (const auto& notice : notices)
         onKey(notice.first, [text = notice.second] { notify(text, std::chrono::seconds(1)); });
+    // A form that shows a print button prints by the keys that its tooltip gives.
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_F2), Qt::CTRL | Qt::Key_P}) {
+        onKey(key, [this] {
+            auto* print = window().findChild<QAbstractButton*>("cmdprint");
+            if (print && print->isVisible() && print->isEnabled())
+                print->click();
+            else
+                notify("Ispis nije implementiran", std::chrono::seconds(1));
+        });
+    }
 
     m_keys[Qt::Key_Return] = [this] {
         if (!isPickList())
