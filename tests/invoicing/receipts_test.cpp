@@ -77,6 +77,11 @@ TEST_F(Receipts, TabFromTheHeaderGoesDownIntoTheLinesAndRoundTheReceipt) {
     EXPECT_EQ(editor.key("Tab").focused(), "prilozi") << "the empty line is left";
     editor.key("Tab");
     EXPECT_TRUE(editor.widget().isAncestorOf(QApplication::focusWidget())) << "not out into the navigator";
+
+    // Back from a line that was typed, as on the way to the save.
+    editor.within("grid1").fillCell("Šifra", "USL001");
+    editor.focus(rcphead.driver.tel).key("Tab");
+    EXPECT_TRUE(editor.within("grid1").widget().isAncestorOf(QApplication::focusWidget()));
 }
 
 TEST_F(Receipts, AReceiptDatedBackTakesTheNextNumberOfItsYear) {
