@@ -193,13 +193,17 @@ struct Presses : testing::TestWithParam<Road> {
 };
 
 TEST_P(Presses, EachPressSendsOneMessageAndTellsItAndTheNextGoesOnFromTheAnswer) {
-    const QString went = when(now());
+    const QDateTime before = now();
     press();
+    // The message is told with the minute it went, which may have turned while it went.
+    const QStringList went{when(before), when(now())};
+    const auto toldAsGone = [&](const QString& prefix) {
+        return testing::AnyOf(Holds(prefix + went[0]), Holds(prefix + went[1]));
+    };
     ASSERT_EQ(received(), 1);
     // Still standing once the screen has read the document again.
-    EXPECT_THAT(script().standing,
-                Holds(road.toInspectorate() ? "Zahtjev je poslan sanitarnoj inspekciji " + went
-                                            : QString("poruka %1 poslana je %2").arg(road.kind, went)));
+    EXPECT_THAT(script().standing, toldAsGone(road.toInspectorate() ? "Zahtjev je poslan sanitarnoj inspekciji "
+                                                                    : QString("poruka %1 poslana je ").arg(road.kind)));
     if (road.toInspectorate()) {
         EXPECT_EQ(screen.cell("GSI broj:"), "GSI-000001");
     } else {
@@ -215,7 +219,7 @@ TEST_P(Presses, EachPressSendsOneMessageAndTellsItAndTheNextGoesOnFromTheAnswer)
     press();
     EXPECT_EQ(received(), 1);
     ASSERT_FALSE(script().asked.isEmpty());
-    EXPECT_THAT(script().asked.last().text, Holds("poslana je " + went));
+    EXPECT_THAT(script().asked.last().text, toldAsGone("poslana je "));
     if (!road.toInspectorate()) {
         EXPECT_EQ(customs.calls.value(0), "listMsgBox");
         EXPECT_FALSE(customs.calls.contains("sendDocument"));
