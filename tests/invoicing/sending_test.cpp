@@ -365,6 +365,15 @@ TEST_P(Sending, OnlyARefusalWithItsReasonPutsARequestBackAndAfterAnyOtherFailure
         std::optional<sandbox::Reply> reply; ///< once the service has kept the request; none: a refusal
     } answers[] = {
         {"refusal", std::nullopt},
+        // A redirect, which no client follows, and a refusal that gives no reason say nothing of what it holds.
+        {"303 with a page", sandbox::Reply{"<html><body>Premješteno</body></html>", 303}},
+        {"302 with a page", sandbox::Reply{"<html><body>Prijava</body></html>", 302}},
+        {"400 with {}", sandbox::Reply{"{}", 400}},
+        {"400 with a null message", sandbox::Reply{R"({"Message":null})", 400}},
+        {"400 with an envelope without a reason",
+         sandbox::Reply{R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body/>)"
+                        R"(</soap:Envelope>)",
+                        400}},
         {"500", sandbox::Reply{R"({"Message":"Interna pogreška"})", 500}},
         {"502", sandbox::Reply{"<html>Bad Gateway</html>", 502}},
         {"504", sandbox::Reply{{}, 504}},
@@ -407,6 +416,24 @@ TEST_P(Sending, OnlyARefusalWithItsReasonPutsARequestBackAndAfterAnyOtherFailure
                   mayHaveReached ? QByteArray("/eracun/status-po-broju") : QByteArray("/eracun/slanje"));
         EXPECT_FALSE(isEmpty(stored()[invhead.einvoiceid]));
     }
+}
+
+// The service keeps a document under the OIB that it came with: after the firm's OIB is corrected, it is still asked
+// under that one, and found.
+TEST_P(Sending, AnInterruptedEInvoiceIsAskedForUnderTheOibThatItLeftWith) {
+    const QString leftWith = app().company.oib;
+    einvoices->afterKeeping = sandbox::Reply{{}, 502};
+    DataSession session;
+    InvoiceModel model(session, invoiceSources());
+    ASSERT_TRUE(model.dataRead(invhead, key()));
+    EXPECT_THROW(model.sendEInvoice(), Error);
+
+    app().company.oib = "69435151530";
+    model.sendEInvoice();
+    EXPECT_EQ(einvoices->received.last().path, "/eracun/status-po-broju");
+    EXPECT_EQ(einvoices->received.last().fields.value("SupplierID").toString(), leftWith);
+    EXPECT_EQ(einvoices->documents.size(), 1);
+    EXPECT_EQ(stored()[invhead.einvoiceid], "812");
 }
 
 // Numbers begin again each January: the service is asked for this very invoice, and what it holds of another

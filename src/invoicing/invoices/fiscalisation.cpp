@@ -11,7 +11,6 @@
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
-#include "platform/net/https.h"
 #include "platform/sql/select.h"
 
 #include <QFileInfo>
@@ -176,7 +175,7 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
     try {
         if (!jir.isEmpty())
             sending.answered(answer);
-        else if (!fisko.requestLeft() || saysNotTaken(fisko.answerStatus(), fisko.refusal()))
+        else if (!fisko.requestLeft() || fisko.saidNotTaken())
             sending.notLeft(answer);
         else
             sending.unanswered(answer);
