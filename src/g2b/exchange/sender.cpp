@@ -7,6 +7,7 @@
 #include "g2b/exchange/g2b_data.h"
 #include "g2b/exchange/service_client.h"
 #include "g2b/exchange/submission.h"
+#include "g2b/processors/application.h"
 #include "g2b/tables.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
@@ -51,28 +52,60 @@ QString when(const QDateTime& moment) {
     return moment.toString("dd.MM.yyyy. 'u' HH:mm");
 }
 
+/// The messages that the office sends for the document of `message`: of its LRN or MRN, filed under its `cguid`,
+/// and of its own kinds, so that a declaration's last message is never its fulfilment's, which shares all three.
+Sql ownMessagesOf(const OutgoingMessage& message) {
+    Sql kinds;
+    if (const ApplicationRules* rules = findApplication(message.choice.application.appId)) {
+        QList<Value> doctypes;
+        for (const QString& kind : rules->familyOf(message.choice.scheme))
+            doctypes << g2bmsg.doctype.fit(kind);
+        kinds = isIn(g2bmsg.doctype, doctypes);
+    }
+    return ofDocument(message) && sentByTheOffice() && equals(g2bmsg.sent, true) &&
+           (message.docGuid.isEmpty() ? Sql() : equals(g2bmsg.corid, message.docGuid)) && kinds;
+}
+
+/// The kinds of what the service sent in answer to a message that the office sent (its row's `uq_id`, `docuuid`
+/// and `msgid`), oldest first. A reply names the message that it answers: the service lists it under that message's
+/// id (`corid`), or it quotes the message's identification. The office learns the id from the receipt; of a message
+/// whose receipt it never stored, the replies of the document after it that name no message known to the office
+/// are the answers.
+QStringList answersTo(const Record& sent, const Sql& ofThis) {
+    Sql answers;
+    if (const QString id = sent[g2bmsg.docuuid].trimmed(); !id.isEmpty()) {
+        answers = equals(g2bmsg.corid, id);
+    } else {
+        const Select known = select(g2bmsg).columns({g2bmsg.docuuid}).where(!isBlank(g2bmsg.docuuid));
+        answers = ofThis && greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]) && !isBlank(g2bmsg.corid) &&
+                  !isInResult(g2bmsg.corid, known.sql(db().dialect()));
+    }
+    if (const QString identification = sent[g2bmsg.msgid].trimmed(); !identification.isEmpty())
+        answers = answers || equals(g2bmsg.origmsgid, identification);
+    QStringList kinds;
+    for (const Record& answer : select(g2bmsg)
+                                    .columns({g2bmsg.msgtype, g2bmsg.doctype})
+                                    .where(!sentByTheOffice() && answers)
+                                    .orderBy(g2bmsg.uq_id)
+                                    .rows(db()))
+        kinds << kindOf(answer);
+    return kinds;
+}
+
 /// The newest message that the office sent for the document and that may have reached customs, and what customs
-/// said of it since. One that it refused, or that cannot have left, it does not hold.
+/// answered to it. One that it refused, or that cannot have left, it does not hold.
 std::optional<LastSent> lastSent(const OutgoingMessage& message) {
-    const Sql ofThis = ofDocument(message);
-    const Sql own = ofThis && sentByTheOffice() && equals(g2bmsg.sent, true) &&
-                    (message.docGuid.isEmpty() ? Sql() : equals(g2bmsg.corid, message.docGuid));
-    for (const Record& row : select(g2bmsg)
-                                 .columns({g2bmsg.uq_id, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.accepted,
-                                           g2bmsg.docuuid, g2bmsg.respdata, g2bmsg.crtstamp, g2bmsg.g2bdata})
-                                 .where(own)
-                                 .orderByDescending(g2bmsg.uq_id)
-                                 .rows(db())) {
+    const Sql own = ownMessagesOf(message);
+    for (const Record& row :
+         select(g2bmsg)
+             .columns({g2bmsg.uq_id, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.accepted, g2bmsg.docuuid, g2bmsg.msgid,
+                       g2bmsg.respdata, g2bmsg.crtstamp, g2bmsg.g2bdata})
+             .where(own)
+             .orderByDescending(g2bmsg.uq_id)
+             .rows(db())) {
         if (ServiceReply::classify(row[g2bmsg.respdata]).kind == ServiceReply::Kind::Fault)
             continue;
-        QStringList answers;
-        for (const Record& later :
-             select(g2bmsg)
-                 .columns({g2bmsg.msgtype, g2bmsg.doctype})
-                 .where(ofThis && greaterThan(g2bmsg.uq_id, row[g2bmsg.uq_id]) && !sentByTheOffice())
-                 .orderBy(g2bmsg.uq_id)
-                 .rows(db()))
-            answers << kindOf(later);
+        const QStringList answers = answersTo(row, ofDocument(message));
         std::optional<LastSent::Taken> taken;
         if (const std::optional<Record> newest =
                 select(g2bmsg)
@@ -154,20 +187,21 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
         return {Clearance::Leaves::Nothing};
     if (!last)
         return {};
-    if (const auto& taken = last->taken; next->onlyWhenChanged && taken && !taken->version.isNull() &&
-                                         next->version.integer() == taken->version.integer()) {
-        tell(QString("%1 ima dokument takav kakav je: nije mijenjan ni snimljen otkad je %2 zaprimila poruku %3 "
-                     "poslanu %4.\nIzmjena nije poslana; izmijenite i snimite dokument ako nešto treba izmijeniti.")
-                 .arg(road.service, road.service.toLower(), taken->kind, when(taken->went)),
-             Question::Icon::Information, "G2B");
-        return {Clearance::Leaves::Nothing};
-    }
+    // The answer to a message of its kind comes first, whether or not the document was changed since.
     const bool sameKind = next->kind.left(5) == last->kind.left(5);
     const bool same = sameKind && next->content == last->content;
     if (last->stands == LastSent::Stands::Awaited && sameKind && (same || !next->againWhenChanged)) {
         tell(QString("Poruka %1 poslana je %2. %3 je zaprimila poruku, a njezin odgovor još se čeka.\nPoruka nije "
                      "ponovno poslana; učitajte odgovore kasnije gumbom \"Obnovi prikaz\".")
                  .arg(last->kind, when(last->went), road.service),
+             Question::Icon::Information, "G2B");
+        return {Clearance::Leaves::Nothing};
+    }
+    if (const auto& taken = last->taken; next->onlyWhenChanged && taken && !taken->version.isNull() &&
+                                         next->version.integer() == taken->version.integer()) {
+        tell(QString("%1 ima dokument takav kakav je: nije mijenjan ni snimljen otkad je %2 zaprimila poruku %3 "
+                     "poslanu %4.\nIzmjena nije poslana; izmijenite i snimite dokument ako nešto treba izmijeniti.")
+                 .arg(road.service, road.service.toLower(), taken->kind, when(taken->went)),
              Question::Icon::Information, "G2B");
         return {Clearance::Leaves::Nothing};
     }

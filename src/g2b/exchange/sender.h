@@ -67,7 +67,7 @@ struct LastSent {
     Stands stands = Stands::Answered;
     QString kind; ///< "CC015B"
     QDateTime went;
-    QString answers;  ///< "CC028A, CC029B"
+    QString answers;  ///< "CC028A, CC029B": the replies to this very message
     QString document; ///< as it went
     QString content;  ///< what it said: the same for two makings of one message (see messageContent)
     /// The newest message of the document that the service took, and the `docversion` of the document it was made
@@ -138,8 +138,8 @@ enum class SendOutcome {
 using Composer = std::function<std::optional<OutgoingMessage>()>;
 
 /// Signs with the operator's card, sends, and stores the document with the reply, under clearToSend(): the last
-/// message of the document is the newest that the office sent for it (by its LRN or MRN and its `cguid`), and the
-/// answers are what was stored for the document after it. When answers are fetched, `compose` makes the message
+/// message of the document is the newest of its kinds that the office sent for it (by its LRN or MRN and its
+/// `cguid`), and its answers are the replies that name it. When answers are fetched, `compose` makes the message
 /// anew, from what they changed. A message that may have left goes again only as it was signed, with its own
 /// message id, and its reply is stored in its row. The operator is told that it went, or whatever went wrong.
 SendOutcome sendG2b(const Composer& compose);
