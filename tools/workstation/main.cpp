@@ -3,7 +3,7 @@
 // when the job succeeded.
 //
 //   fetch           reads the transit inbox
-//   send FILE LRN GUID  signs and sends the transit declaration in the file, of that LRN and `cguid`
+//   send FILE GUID  signs and sends the transit message in the file, of the document of that `cguid`
 //   declare COUNT [KIND]  stores documents of the kind (see desks) and writes their messages, and reads the kind's
 //                         inbox after every tenth; transit declarations when no kind is given
 //   poll            reads the inbox until it is killed
@@ -25,6 +25,7 @@
 #include "invoicing/cash_desk/closing.h"
 #include "platform/crypto/card.h"
 #include "platform/files/files.h"
+#include "platform/xml/xml_document.h"
 #include "shell/g2b_settings.h"
 #include "shell/startup/program.h"
 #include "workstation/cash.h"
@@ -153,13 +154,26 @@ bool close(int count) {
     }
 }
 
+/// A transit message as its list sends it, of the document of `docGuid`: its kind and references are those that it
+/// carries.
+OutgoingMessage messageInFile(const QString& path, const QString& docGuid) {
+    const QString document = QString::fromUtf8(readFile(path));
+    const XmlElement envelope = XmlDocument::fromText(document, path).root();
+    const QString scheme = envelope.text("Content/DocType").section('-', 0, 0);
+    const XmlElement header = envelope.child("Content/Data/*").child("BusinessHeader");
+    const QString lrn = header.text("ReferenceNumber");
+    const QString mrn = header.text("DocumentReferenceNumber");
+    return {{transitApplication, scheme, "c0" + scheme.mid(2).toLower() + '_', lrn.isEmpty() ? mrn : lrn},
+            document,
+            docGuid,
+            {},
+            lrn,
+            mrn};
+}
+
 bool work(const QString& job, const QString& argument, const QString& more, const QString& extra) {
-    if (job == "send") // the declaration in a file, with its LRN and `cguid`
-        return sendG2b({{transitApplication, "CC015B", "c0015b_", more},
-                        QString::fromUtf8(readFile(argument)),
-                        extra,
-                        {},
-                        more}) == SendOutcome::Accepted;
+    if (job == "send")
+        return sendG2b(messageInFile(argument, more)) == SendOutcome::Accepted;
     if (job == "declare")
         return declare(argument.toInt(), desk(more));
     if (job == "poll")

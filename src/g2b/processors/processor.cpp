@@ -178,8 +178,11 @@ private:
     }
 
     void readOwnDocument(B2gMessage& message, const SentKinds& kind, const SentDocument& sent) const {
-        if (kind.source.isEmpty())
+        if (kind.source.isEmpty()) {
+            // Read from no document of the office's, it is still known by the one that it was made of.
+            message.take(g2bmsg.corid, sent.corId);
             return;
+        }
         const Record document = dbGetDataByObjId(kind.source, sent.docObjId);
         const auto field = [&](const char* name) { return document.value(name).text().trimmed(); };
 
