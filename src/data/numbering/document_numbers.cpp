@@ -121,7 +121,7 @@ public:
             }
             if (page.isEmpty())
                 continue;
-            m_pageSize = std::min(m_pageSize * 8, 256);
+            m_pageSize = std::min(m_pageSize * 8, 128);
             m_given += int(page.size());
             for (Record& document : page)
                 document = withoutSecrets(m_scope.table, document);
