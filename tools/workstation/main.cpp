@@ -11,7 +11,8 @@
 //   amend NUMBER COUNT [KIND]  adds an item to the document and changes its header, as often; reports each header's
 //                              save
 //   bill COUNT      stores cash invoices, receipts and vouchers typed by hand, one of each at a time
-//   close COUNT     closes the cash desk over these days, as often
+//   close COUNT [cued]  closes the cash desk over these days, as often; when cued, each closing waits for a line on
+//                       the standard input
 //   churn-sending   stores cash invoices, changes each after a model has read it, fiscalises it and sends it as an
 //                   e-invoice through that model, each once more when no answer came, until it is killed
 //   fiscalise NUMBER  fiscalises the stored invoice, and reports its JIR
@@ -124,8 +125,11 @@ bool bill(int count) {
     return true;
 }
 
-bool close(int count) {
+bool close(int count, bool cued) {
     for (int round = 1; round <= count; ++round) {
+        std::string cue;
+        if (cued && !std::getline(std::cin, cue))
+            return false;
         const ClosingOutcome outcome = closeCashDesks(closingOfTheseDays());
         report("vouchers " + QString::number(outcome.vouchers.size()));
     }
@@ -185,7 +189,7 @@ bool work(const QString& job, const QString& argument, const QString& more, cons
     if (job == "bill")
         return bill(argument.toInt());
     if (job == "close")
-        return close(argument.toInt());
+        return close(argument.toInt(), more == "cued");
     if (job == "churn-closing")
         churnClosing();
     if (job == "churn-sending")
