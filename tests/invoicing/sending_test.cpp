@@ -251,6 +251,56 @@ TEST_P(Sending, WhatLeavesIsTheInvoiceAsItIsStoredNotAsAModelReadIt) {
     }
 }
 
+// The first cashier's claim runs out while the answer is on its way, and a second cashier sends the invoice and stores
+// what comes back: that JIR or e-invoice id has been shown and printed, so the late answer leaves it, and the first
+// cashier is shown it too.
+TEST_P(Sending, AnAnswerThatComesAfterAnotherWorkstationsLeavesWhatThatOneStoredAndShowsIt) {
+    const struct {
+        const char* service;
+        QString request;
+        std::function<void(InvoiceModel&)> send;
+        const Text& id;
+        QString shown; ///< what the first cashier is shown, before the id
+    } services[] = {{"fiscal", "RacunZahtjev", [](InvoiceModel& model) { model.doFiskal(false); }, invhead.fisjir,
+                     "u međuvremenu je fiskalizirala druga radna stanica.\nJIR: "},
+                    {"einvoice", "/eracun/slanje", [](InvoiceModel& model) { model.sendEInvoice(); },
+                     invhead.einvoiceid, "već je poslan kao eRačun "}};
+    for (const auto& [service, request, send, id, shown] : services) {
+        SCOPED_TRACE(service);
+        newInvoice();
+        DataSession session;
+        InvoiceModel slow(session, invoiceSources());
+        ASSERT_TRUE(slow.dataRead(invhead, key()));
+
+        bool overtaken = false;
+        QString storedFirst;
+        const auto arriving = [&](const QString& arrived) {
+            if (arrived != request || std::exchange(overtaken, true))
+                return;
+            letClaimsRunOut();
+            // The service has not answered the first request yet, so the second cashier is told that it never got it.
+            if (service == QString("einvoice"))
+                script().answer("nije zaprimio", " Da ");
+            DataSession elsewhere;
+            InvoiceModel other(elsewhere, invoiceSources());
+            ASSERT_TRUE(other.dataRead(invhead, key()));
+            send(other);
+            storedFirst = other.cursor(invhead)[id];
+        };
+        tax->arriving = arriving;
+        einvoices->arriving = [&](const QByteArray& path) { arriving(QString::fromUtf8(path)); };
+        send(slow);
+        tax->arriving = {};
+        einvoices->arriving = {};
+
+        ASSERT_FALSE(storedFirst.isEmpty());
+        EXPECT_EQ(stored()[id], storedFirst);
+        EXPECT_EQ(slow.cursor(invhead)[id], storedFirst);
+        EXPECT_TRUE(script().noticed(QString("Račun %1 %2%3").arg(number, shown, storedFirst)))
+            << qPrintable(script().notices.join("\n"));
+    }
+}
+
 // An e-invoice that may have reached the service is asked for by its number before anything is sent again.
 TEST_P(Sending, AnEInvoiceKilledAfterItLeftIsFoundByItsNumberAndNotSentAgain) {
     for (const QString step : {"/eracun/slanje", "answered", "/eracun/status-po-broju"}) {

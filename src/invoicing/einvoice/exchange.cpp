@@ -223,6 +223,7 @@ void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange, Invoice
     const QString unstored = QString("eRačun %1 je poslan, ali se odgovor servisa nije mogao spremiti uz račun. "
                                      "Ne šaljite ga ponovo; javite broj administratoru.")
                                  .arg(QString(head[invhead.docrefnum]).trimmed());
+    bool kept = true;
     try {
         Transaction transaction(db());
         insertRow(db(), einvstatus,
@@ -232,7 +233,7 @@ void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange, Invoice
                    {einvstatus.statuscode, status},
                    {einvstatus.validfrom, now()}});
         if (storesOnInvoice && sending)
-            sending->answered(fields);
+            kept = sending->answered(fields);
         else if (storesOnInvoice && updateRows(db(), invhead, fields, equals(invhead.uq_id, head[invhead.uq_id])) == 0)
             throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
         transaction.commit();
@@ -244,6 +245,12 @@ void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange, Invoice
     if (!storesOnInvoice) {
         logError(unstored + " Odgovor nema ElectronicId.");
         tell(unstored, Question::Icon::Stop, "eRačun");
+        return;
+    }
+    if (!kept) {
+        // Another workstation's answer came first: the invoice keeps the e-invoice that it shows.
+        head.acceptValues(sending->invoice());
+        tellSent(head.row());
         return;
     }
     head.acceptValues(fields);

@@ -172,9 +172,10 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
         // An invoice that has its JIR is fiscalised and must never change again.
         answer = {{invhead.fisjir, jir}, {invhead.docislocked, true}};
     }
+    bool kept = true;
     try {
         if (!jir.isEmpty())
-            sending.answered(answer);
+            kept = sending.answered(answer);
         else if (!fisko.requestLeft() || fisko.saidNotTaken())
             sending.notLeft(answer);
         else
@@ -186,6 +187,13 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
         logError(message);
         tell(message, Question::Icon::Stop, "Fiskalizacija");
         return false;
+    }
+    if (!kept) {
+        // Another workstation's JIR came first, and is the one that the invoice shows and prints.
+        head.acceptValues(sending.invoice());
+        notify(QString("Račun %1 u međuvremenu je fiskalizirala druga radna stanica.\nJIR: %2")
+                   .arg(number, QString(head[invhead.fisjir]).trimmed()));
+        return true;
     }
     head.acceptValues(answer);
     return !jir.isEmpty();
