@@ -189,7 +189,7 @@ bool InvoiceModel::beforeSave(DataSource& source) {
         return true;
     // Refused here while the edits are as the operator left them; writeFirst() asks again under the hold.
     if (const Value key = cursor(invhead)[invhead.uq_id]; !key.isNull())
-        refuseWhileHeld(equals(invhead.uq_id, key));
+        refuseChanging(equals(invhead.uq_id, key));
     if (!source.is(invhead))
         return true;
     Cursor& head = source.cursor();
@@ -215,12 +215,12 @@ void InvoiceModel::writeFirst(DataSource& source) {
     const Sql stored = equals(invhead.cguid, head[invhead.cguid]);
     if (lockRows(db(), invhead, stored) == 0)
         return;
-    refuseWhileHeld(stored);
+    refuseChanging(stored);
     if (source.is(invhead))
         refuseTakingBackABookedReversal(head.row());
 }
 
-void InvoiceModel::refuseWhileHeld(const Sql& stored) const {
+void InvoiceModel::refuseChanging(const Sql& stored) const {
     if (const QString refusal = passLock ? QString() : refusalOf(stored); !refusal.isEmpty())
         throw Error(refusal, Error::refused);
 }
@@ -303,7 +303,7 @@ bool InvoiceModel::beforeDelete(DataSource& source, const Record& key) {
     const Sql stored = source.adapter()->idToFilter(key);
     for (const Record& head : select(invhead).columns({invhead.cguid}).where(stored).rows(db()))
         m_deleting << head[invhead.cguid];
-    refuseWhileHeld(stored);
+    refuseChanging(stored);
     return true;
 }
 
@@ -313,7 +313,7 @@ void InvoiceModel::deleteFirst(DataSource& source) {
     for (const QString& invguid : m_deleting) {
         const Sql stored = equals(invhead.cguid, invguid);
         if (lockRows(db(), invhead, stored) > 0)
-            refuseWhileHeld(stored);
+            refuseChanging(stored);
     }
 }
 

@@ -82,7 +82,7 @@ protected:
 
 private:
     /// Throws the reason why the stored invoice may not be changed, unless `passLock` is set.
-    void refuseWhileHeld(const Sql& stored) const;
+    void refuseChanging(const Sql& stored) const;
     /// Keeps the answer in the history, and its id and status on the invoice, with the sending's answer when given.
     void writeEInvoiceStatus(const EInvoiceExchange& exchange, InvoiceSending* sending = nullptr);
 

@@ -216,8 +216,8 @@ bool InvoiceSending::answered(const Record& fields, const std::function<void()>&
     if (lockRows(db(), invhead, equals(invhead.uq_id, m_key)) == 0)
         throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
     const Record stored = select(invhead).where(equals(invhead.uq_id, m_key)).first(db()).value();
-    // A JIR or an e-invoice id that is stored has been shown, and perhaps printed: an answer that comes after another
-    // workstation's, once this claim ran out, leaves it as it is.
+    // A JIR or an e-invoice id that is stored has been shown, and perhaps printed: an answer that comes after it, as
+    // one can once its claim ran out and another workstation sent the invoice, leaves it as it is.
     const Text& id = answerIdOf(m_service);
     const bool keeps = fields.has(id.name) && !isEmpty(stored[id]) && stored[id] != fields[id];
     update(Record{{invsending.answeredat, now()}}.merge(noClaim()), keeps ? Record() : fields, true);

@@ -86,7 +86,7 @@ public:
     /// `alongside` joins when it is given. When another workstation has taken the claim since, only `fields` are
     /// stored: its request is its own. A JIR or an e-invoice id that the invoice has is never written over: `fields`
     /// then stay unstored, invoice() is the invoice as it is stored, to be shown, and the answer is false.
-    bool answered(const Record& fields, const std::function<void()>& alongside = {});
+    [[nodiscard]] bool answered(const Record& fields, const std::function<void()>& alongside = {});
     /// The request is known not to have left, or the service said that it did not take it (saysNotTaken()): the
     /// earlier state comes back, with `fields` on the invoice, unless another workstation has taken the claim since.
     void notLeft(const Record& fields);
