@@ -183,6 +183,44 @@ TEST_F(Submission, AnAcceptedRequestKeepsItsNumber) {
     EXPECT_EQ(stored(), "GSI-000002");
 }
 
+// A registered request goes again only when what its kind writes was changed: of any other field the operator hears
+// that the inspectorate has the request as it is, with nothing to mend.
+TEST_F(Submission, OnlyAChangeOfWhatTheRequestCarriesRegistersItAgain) {
+    const struct {
+        const char* kind;
+        const Text& field;
+        const char* value;
+        bool goes;
+    } cases[] = {
+        {"SANIZ", gdsanhead.docplace, "Sesvete", false},
+        {"SANOT", gdsanhead.docplace, "Sesvete", false},
+        {"SANHR", gdsanhead.entrycustoffrefnum, "HR030023", false},
+        {"SANHR", gdsanhead.docplace, "Sesvete", true},
+    };
+    for (const auto& [kind, field, value, goes] : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(kind, field.name).toStdString());
+        request.dataAdd();
+        complete(kind);
+        ASSERT_TRUE(request.dataSave());
+        ASSERT_TRUE(request.gsiSubmit());
+        const QString first = request.cursor(gdsanhead)[gdsanhead.gsirefnum];
+        const qsizetype received = service.received.size();
+
+        request.cursor(gdsanhead).set(field, value);
+        ASSERT_TRUE(request.dataSave());
+        if (!goes)
+            script().expectMessage("Sanitarna inspekcija ima dokument takav kakav je");
+        const std::optional<GsiAnswer> answer = request.gsiSubmit();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(service.received.size(), received + (goes ? 1 : 0));
+        EXPECT_EQ(answer->withheld, !goes);
+        if (goes)
+            EXPECT_NE(request.cursor(gdsanhead)[gdsanhead.gsirefnum], first);
+        else
+            EXPECT_THAT(script().asked.last().text, testing::Not(Holds("ispravite")));
+    }
+}
+
 TEST_F(Submission, ARefusalListsItsErrorsAndKeepsTheEarlierNumber) {
     request.gsiSubmit();
     changeAndSave();

@@ -106,14 +106,6 @@ std::optional<LastSent> lastSent(const OutgoingMessage& message) {
         if (ServiceReply::classify(row[g2bmsg.respdata]).kind == ServiceReply::Kind::Fault)
             continue;
         const QStringList answers = answersTo(row, ofDocument(message));
-        std::optional<LastSent::Taken> taken;
-        if (const std::optional<Record> newest =
-                select(g2bmsg)
-                    .columns({g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.crtstamp, g2bmsg.docversion})
-                    .where(own && equals(g2bmsg.accepted, true))
-                    .orderByDescending(g2bmsg.uq_id)
-                    .first(db()))
-            taken = LastSent::Taken{kindOf(*newest), (*newest)[g2bmsg.crtstamp], newest->value(g2bmsg.docversion.name)};
         const LastSent::Stands stands = !answers.isEmpty() ? LastSent::Stands::Answered
                                         : row[g2bmsg.accepted] || !isEmpty(row[g2bmsg.docuuid])
                                             ? LastSent::Stands::Awaited
@@ -123,10 +115,33 @@ std::optional<LastSent> lastSent(const OutgoingMessage& message) {
                         .went = row[g2bmsg.crtstamp],
                         .answers = answers.join(", "),
                         .document = row[g2bmsg.g2bdata],
-                        .content = messageContent(row[g2bmsg.g2bdata]),
-                        .taken = taken};
+                        .content = messageContent(row[g2bmsg.g2bdata])};
     }
     return std::nullopt;
+}
+
+/// The newest of the document's own messages of these kinds that customs took, as it went.
+std::optional<HeldMessage> newestHeld(const OutgoingMessage& message, const QStringList& kinds) {
+    QList<Value> types;
+    for (const QString& kind : kinds)
+        types << g2bmsg.doctype.fit(kind);
+    const std::optional<Record> newest =
+        select(g2bmsg)
+            .columns({g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.crtstamp, g2bmsg.g2bdata})
+            .where(ownMessagesOf(message) && equals(g2bmsg.accepted, true) && isIn(g2bmsg.doctype, types))
+            .orderByDescending(g2bmsg.uq_id)
+            .first(db());
+    if (!newest)
+        return std::nullopt;
+    return HeldMessage{kindOf(*newest), (*newest)[g2bmsg.crtstamp], messageContent((*newest)[g2bmsg.g2bdata])};
+}
+
+/// Told where what would go is what the service holds: whatever was changed since is not part of the message, or is
+/// as it was.
+void tellHeld(const MessageRoad& road, const QString& before, const QString& alike, const QString& after) {
+    tell(QString("%1%2 ima dokument takav kakav je: %3, a ono što poruka ne nosi %4 ne dobiva.\n%5")
+             .arg(before.isEmpty() ? QString() : before + '\n', road.service, alike, road.service.toLower(), after),
+         Question::Icon::Information, "G2B");
 }
 
 /// Only the operator knows whether the service said it never got the message. Then the very document it may hold
@@ -197,19 +212,20 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
              Question::Icon::Information, "G2B");
         return {Clearance::Leaves::Nothing};
     }
-    if (const auto& taken = last->taken; next->onlyWhenChanged && taken && !taken->version.isNull() &&
-                                         next->version.integer() == taken->version.integer()) {
-        tell(QString("%1 ima dokument takav kakav je: nije mijenjan ni snimljen otkad je %2 zaprimila poruku %3 "
-                     "poslanu %4.\nIzmjena nije poslana; izmijenite i snimite dokument ako nešto treba izmijeniti.")
-                 .arg(road.service, road.service.toLower(), taken->kind, when(taken->went)),
-             Question::Icon::Information, "G2B");
+    if (const std::optional<HeldMessage> held =
+            next->weighed.isEmpty() || !road.held ? std::nullopt : road.held(next->weighed.keys());
+        held && !held->content.isEmpty() && next->weighed.value(held->kind) == held->content) {
+        tellHeld(road, {},
+                 QString("sve što bi izmjena nosila isto je kao u poruci %1 koju je %2 zaprimila %3")
+                     .arg(held->kind, road.service.toLower(), when(held->went)),
+                 "Izmjena nije poslana.");
         return {Clearance::Leaves::Nothing};
     }
     if (last->stands == LastSent::Stands::Answered && same) {
-        tell(QString("Poruka %1 poslana je %2 i na nju je stigao odgovor: %3.\nIsta poruka ne šalje se ponovno; "
-                     "pogledajte odgovor i, ako je potrebno, ispravite i snimite dokument.")
-                 .arg(last->kind, when(last->went), last->answers),
-             Question::Icon::Information, "G2B");
+        tellHeld(road,
+                 QString("Poruka %1 poslana je %2 i na nju je stigao odgovor: %3.")
+                     .arg(last->kind, when(last->went), last->answers),
+                 "sve što poruka nosi isto je kao kad je poslana", "Ista poruka ne šalje se ponovno.");
         return {Clearance::Leaves::Nothing};
     }
     return {};
@@ -237,13 +253,22 @@ OutgoingMessage composeMessage(Model& writer, const MessageChoice& choice, const
                             stored.value("locrefnum").text().trimmed(),
                             stored.value("movrefnum").text().trimmed(),
                             stored.value("docversion")};
-    Record options{{"format", "G2B"},
-                   {"scheme", choice.scheme},
-                   {"TraderMsgId", newTraderMsgId()},
-                   {"Content_Description", message.description()}};
-    message.document = writer.getData(DataRequest::fromRecord(options.merge(choice.further))).value("data").text();
-    if (message.document.isEmpty())
-        throw Error(QString("Poruka %1 nije izrađena.").arg(choice.scheme));
+    const auto made = [&](const QString& scheme) {
+        Record options{{"format", "G2B"},
+                       {"scheme", scheme},
+                       {"TraderMsgId", newTraderMsgId()},
+                       {"Content_Description", message.description()}};
+        const QString document =
+            writer.getData(DataRequest::fromRecord(options.merge(choice.further))).value("data").text();
+        if (document.isEmpty())
+            throw Error(QString("Poruka %1 nije izrađena.").arg(scheme));
+        return document;
+    };
+    message.document = made(choice.scheme);
+    // Of the same read, so that both say what the document says now.
+    if (!choice.amends.isEmpty())
+        message.weighed = {{choice.scheme, messageContent(message.document)},
+                           {choice.amends, messageContent(made(choice.amends))}};
     return message;
 }
 
@@ -260,7 +285,8 @@ SendOutcome sendG2b(const Composer& compose) {
                                [&] {
                                    fetched = true;
                                    fetchG2bMessages(first.choice.application);
-                               }};
+                               },
+                               [&](const QStringList& kinds) { return newestHeld(first, kinds); }};
         cleared = clearToSend(road, [&]() -> std::optional<Pending> {
             // What came may change the message: an MRN makes an amendment of it, a refusal names what to mend.
             if (fetched)
@@ -268,7 +294,7 @@ SendOutcome sendG2b(const Composer& compose) {
             if (!message)
                 return std::nullopt;
             return Pending{message->choice.scheme, messageContent(message->document), message->choice.againWhenChanged,
-                           message->choice.onlyWhenChanged, message->version};
+                           message->weighed};
         });
     });
     if (!failure.isEmpty()) {
@@ -277,11 +303,13 @@ SendOutcome sendG2b(const Composer& compose) {
     }
     if (!message || cleared.leaves == Clearance::Leaves::Nothing)
         return SendOutcome::Withheld;
-    G2bSend send{message->document, message->choice.application.appId, message->docGuid, message->docObjId};
+    G2bSend send{message->document, message->choice.application.appId, message->docGuid, message->docObjId,
+                 message->version};
     const auto data = gateway(send.appId);
     if (cleared.leaves == Clearance::Leaves::Earlier) {
         // Signed when it first left; signing it anew would make it another message.
         send.document = cleared.earlier.document;
+        send.version = Value();
         send.isSigned = true;
     } else if (!data->execTask("SIGNDOCUMENT", {}, &send)) {
         return SendOutcome::NotSigned;

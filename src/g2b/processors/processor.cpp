@@ -137,6 +137,9 @@ public:
         const SentKinds& kind = m_application.sentKind(message.kind);
         readSent(message, kind);
         readOwnDocument(message, kind, sent);
+        // What it was made of, which a change saved since it was made has left behind.
+        if (!sent.version.isNull())
+            message.row.set(g2bmsg.docversion, sent.version.integer());
         message.row.set(g2bmsg.sent, sent.sent)
             .set(g2bmsg.accepted, sent.accepted)
             .set(g2bmsg.respcode, sent.accepted ? "ZAPRIMLJEN" : "ODBIJEN")
@@ -192,9 +195,6 @@ private:
         if (kind.takes == Mrn || kind.takes == Both)
             message.take(g2bmsg.movrefnum, field("movrefnum"));
         message.take(g2bmsg.corid, isFound(document) ? field(kind.correlation) : sent.corId);
-        // What customs now has of the document, against which a later amendment is weighed.
-        if (isFound(document) && document.has("docversion"))
-            message.row.set(g2bmsg.docversion, document.value("docversion").integer());
     }
 
     const ApplicationRules& m_application;

@@ -142,7 +142,7 @@ const Road roads[] = {
      "cmdexpg2b_cc415",
      "CC415A",
      "CC413A",
-     edited("ctlourrefnum", "P-2026/0899")},
+     edited("ctlcomrefnum", "UV-9")},
     {"Fulfilment",
      {},
      fulfilment,
@@ -325,8 +325,7 @@ TEST_F(Answers, TheDeclarationAndItsFulfilmentAreEachToldTheirOwn) {
     script().expectMessage("Poruka CC423A poslana je");
     fulfilment.press("cmdexpg2b_cc423");
     EXPECT_THAT(script().asked.last().text, testing::Not(Holds("CC404A")));
-    script().expectMessage("Carina ima dokument takav kakav je: nije mijenjan ni snimljen otkad je carina zaprimila "
-                           "poruku CC413A");
+    script().expectMessage("Carina ima dokument takav kakav je: sve što bi izmjena nosila isto je kao u poruci CC413A");
     list.press("cmdexpg2b_cc415");
     EXPECT_EQ(sent(), 3);
 
