@@ -260,6 +260,41 @@ TEST_F(Submission, OnlyARefusalWithItsReasonPutsTheRequestBack) {
     EXPECT_EQ(stored(), "GSI-000002");
 }
 
+// A page, an empty JSON body or a SOAP fault without its text says nothing of what the inspectorate registered: the
+// request stays as one that may have reached it, and the next press asks first.
+TEST_F(Submission, AnAnswerWithoutAReasonKeepsTheRequestAsOneThatMayHaveReachedTheInspectorate) {
+    const struct {
+        int status;
+        QByteArray body;
+    } cases[] = {
+        {400, "{}"},
+        {400, R"({"Message":null})"},
+        {404, "<html><body><h1>Not Found</h1></body></html>"},
+        {302, "<html><body>Moved</body></html>"},
+        {400, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+              "<faultcode>soap:Client</faultcode></soap:Fault></soap:Body></soap:Envelope>"},
+    };
+    for (const auto& [status, body] : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(status).arg(QString::fromUtf8(body)).toStdString());
+        changeAndSave();
+        service.answer = SanitaryService::Answer::Given;
+        service.given = body;
+        service.givenStatus = status;
+        const qsizetype received = service.received.size();
+        script().expectMessage(QString("Sanitarna inspekcija javila je pogrešku (%1)").arg(status));
+        EXPECT_FALSE(request.gsiSubmit());
+        ASSERT_EQ(service.received.size(), received + 1);
+        service.answer = SanitaryService::Answer::Accept;
+        script().answer("nije zaprimila", "Ne");
+        request.gsiSubmit();
+        EXPECT_EQ(service.received.size(), received + 1) << "nothing goes unasked after an answer without a reason";
+        script().answer("nije zaprimila", "Da");
+        request.gsiSubmit();
+        ASSERT_EQ(service.received.size(), received + 2);
+        EXPECT_EQ(service.received.last().body, service.received[received].body);
+    }
+}
+
 TEST_F(Submission, NoAnswerChangesNothing) {
 
     // Silence: the time limit ends the wait, during which the window goes on painting.
