@@ -135,6 +135,9 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
 
     list.press("-> G2B").press("cmdreloadg2b");
     visit(list, "ais-uvoz-pusteno");
+    // Pressed again unchanged, it sends nothing: customs has the declaration as it is.
+    visitQuestion("Carina ima dokument takav kakav je", "ais-uvoz-nepromijenjena");
+    list.press("-> G2B");
     list.press("cmdg2bmsgtree");
     visit(office.window("Prikaz poruka"), "ais-uvoz-poruke");
     office.window("Prikaz poruka").close();

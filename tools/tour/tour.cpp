@@ -1,6 +1,7 @@
 #include "tour.h"
 
 #include "platform/files/files.h"
+#include "shell/window/message_dialog.h"
 #include "support/driver/controls.h"
 #include "support/driver/desktop.h"
 
@@ -78,6 +79,18 @@ void Tour::visit(const Screen& screen, const QString& name) {
         save(screen, name);
     else
         visitPages(screen, screen.widget(), name);
+}
+
+void Tour::visitQuestion(const QString& text, const QString& name) {
+    script().expectMessage(text);
+    script().whenAsked = [=, this, seen = std::make_shared<bool>(false)](const Question& question) {
+        if (*seen || !question.text.contains(text))
+            return;
+        *seen = true;
+        MessageDialog window(question, &office.mainWindow().widget());
+        window.show();
+        visit(Screen(&window), name);
+    };
 }
 
 void Tour::visitPages(const Screen& screen, QWidget& container, const QString& name) {

@@ -19,6 +19,8 @@ protected:
     /// Saves the screen, and each of its pages, as `screens/<edition>-<name>[-<page>...].png`. Fails on a command
     /// button in sight without a key in its tooltip, or with a key that another of the screen takes.
     void visit(const Screen& screen, const QString& name);
+    /// Saves the next question that holds `text`, as the operator sees it, and then answers it with its default button.
+    void visitQuestion(const QString& text, const QString& name);
     /// A folder of the tour's output: "screens", "forms".
     static QString outputFolder(const QString& name);
 
