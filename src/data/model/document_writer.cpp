@@ -7,11 +7,13 @@ namespace vestar {
 namespace {
 
 /// The source of the document's header: the topmost of the source's masters, itself included, whose table has a
-/// version. Null when none has.
+/// version that its cursor reads and writes. Null when none has.
 DataSource* headerOf(DataSource& source) {
     DataSource* header = nullptr;
     for (DataSource* master = &source; master; master = master->master()) {
-        if (master->adapter() && master->adapter()->table().version())
+        const Adapter* adapter = master->adapter();
+        const Version* version = adapter && !adapter->config().readOnly ? adapter->table().version() : nullptr;
+        if (version && master->cursor().has(version->name))
             header = master;
     }
     return header;
