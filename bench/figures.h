@@ -17,6 +17,7 @@ Comparison measureInvoiceList();
 Comparison measureEditor();
 
 Comparison measureSave();
+Comparison measureNumberingGap();
 Comparison measureItemsGrowth();
 
 Comparison measureListGrowth();

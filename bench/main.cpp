@@ -37,6 +37,7 @@ const Figure figures[] = {
     {"import-file-memory", 2, measureImportFileMemory, "MB"},
     {"import-xml-memory", 2, measureImportXmlMemory, "MB"},
     {"invoice-list", 2, measureInvoiceList},
+    {"numbering-gap", 3, measureNumberingGap},
 };
 
 bool holds(const Figure& figure) {

@@ -38,7 +38,7 @@ struct G2bMsg : Table {
     Text crou{this, "crou", 10, {.caption = "Poslovnica"}};
     Text crdevice{this, "crdevice", 60, {.caption = "Računalo"}};
     DateTime crtstamp{this, "crtstamp", {.caption = "Spremljeno"}};
-    /// Sent: the `docversion` of the office's document when the message was stored; null where it keeps none.
+    /// Sent: the `docversion` of the office's document that the message was made of; null where it keeps none.
     Integer docversion{this, "docversion", {.caption = "Verzija dokumenta"}};
 };
 extern const G2bMsg g2bmsg;

@@ -183,6 +183,44 @@ TEST_F(Submission, AnAcceptedRequestKeepsItsNumber) {
     EXPECT_EQ(stored(), "GSI-000002");
 }
 
+// A registered request goes again only when what its kind writes was changed: of any other field the operator hears
+// that the inspectorate has the request as it is, with nothing to mend.
+TEST_F(Submission, OnlyAChangeOfWhatTheRequestCarriesRegistersItAgain) {
+    const struct {
+        const char* kind;
+        const Text& field;
+        const char* value;
+        bool goes;
+    } cases[] = {
+        {"SANIZ", gdsanhead.docplace, "Sesvete", false},
+        {"SANOT", gdsanhead.docplace, "Sesvete", false},
+        {"SANHR", gdsanhead.entrycustoffrefnum, "HR030023", false},
+        {"SANHR", gdsanhead.docplace, "Sesvete", true},
+    };
+    for (const auto& [kind, field, value, goes] : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(kind, field.name).toStdString());
+        request.dataAdd();
+        complete(kind);
+        ASSERT_TRUE(request.dataSave());
+        ASSERT_TRUE(request.gsiSubmit());
+        const QString first = request.cursor(gdsanhead)[gdsanhead.gsirefnum];
+        const qsizetype received = service.received.size();
+
+        request.cursor(gdsanhead).set(field, value);
+        ASSERT_TRUE(request.dataSave());
+        if (!goes)
+            script().expectMessage("Sanitarna inspekcija ima dokument takav kakav je");
+        const std::optional<GsiAnswer> answer = request.gsiSubmit();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(service.received.size(), received + (goes ? 1 : 0));
+        EXPECT_EQ(answer->withheld, !goes);
+        if (goes)
+            EXPECT_NE(request.cursor(gdsanhead)[gdsanhead.gsirefnum], first);
+        else
+            EXPECT_THAT(script().asked.last().text, testing::Not(Holds("ispravite")));
+    }
+}
+
 TEST_F(Submission, ARefusalListsItsErrorsAndKeepsTheEarlierNumber) {
     request.gsiSubmit();
     changeAndSave();
@@ -220,6 +258,41 @@ TEST_F(Submission, OnlyARefusalWithItsReasonPutsTheRequestBack) {
     ASSERT_EQ(service.received.size(), 4);
     EXPECT_EQ(service.received[3].body, service.received[2].body);
     EXPECT_EQ(stored(), "GSI-000002");
+}
+
+// A page, an empty JSON body or a SOAP fault without its text says nothing of what the inspectorate registered: the
+// request stays as one that may have reached it, and the next press asks first.
+TEST_F(Submission, AnAnswerWithoutAReasonKeepsTheRequestAsOneThatMayHaveReachedTheInspectorate) {
+    const struct {
+        int status;
+        QByteArray body;
+    } cases[] = {
+        {400, "{}"},
+        {400, R"({"Message":null})"},
+        {404, "<html><body><h1>Not Found</h1></body></html>"},
+        {302, "<html><body>Moved</body></html>"},
+        {400, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+              "<faultcode>soap:Client</faultcode></soap:Fault></soap:Body></soap:Envelope>"},
+    };
+    for (const auto& [status, body] : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(status).arg(QString::fromUtf8(body)).toStdString());
+        changeAndSave();
+        service.answer = SanitaryService::Answer::Given;
+        service.given = body;
+        service.givenStatus = status;
+        const qsizetype received = service.received.size();
+        script().expectMessage(QString("Sanitarna inspekcija javila je pogrešku (%1)").arg(status));
+        EXPECT_FALSE(request.gsiSubmit());
+        ASSERT_EQ(service.received.size(), received + 1);
+        service.answer = SanitaryService::Answer::Accept;
+        script().answer("nije zaprimila", "Ne");
+        request.gsiSubmit();
+        EXPECT_EQ(service.received.size(), received + 1) << "nothing goes unasked after an answer without a reason";
+        script().answer("nije zaprimila", "Da");
+        request.gsiSubmit();
+        ASSERT_EQ(service.received.size(), received + 2);
+        EXPECT_EQ(service.received.last().body, service.received[received].body);
+    }
 }
 
 TEST_F(Submission, NoAnswerChangesNothing) {

@@ -16,6 +16,8 @@
 #include "support/office.h"
 #include "support/scripted_prompts.h"
 
+#include <QFileInfo>
+
 using testing::ElementsAre;
 
 namespace vestar {
@@ -381,6 +383,19 @@ TEST_F(InvoiceImport, ARetailersReceiptsBecomeInvoicesAndCorrectionsOnceForTheCh
     wizard.press("pginvcho/Odaberi").press("pgfilecho/Cmdnext1").press("pginvcho/Cmdnext1");
     EXPECT_EQ(select(instinvhead).rows(db()).size(), invoices);
     EXPECT_EQ(script().standing, "Pročitano računa: 0, stavaka: 0");
+}
+
+TEST_F(InvoiceImport, ARetailersWorkbookThatDeclaresMoreCellsThanAReaderTakesIsRefusedBeforeItsCellsAreRead) {
+    writeFile("primitci.xls", workbookDeclaring(41'016, 256));
+    ASSERT_LT(QFileInfo("primitci.xls").size(), 100'000);
+    const Screen wizard = list().press("cmdimport");
+    expectLoggedError("10.500.096 ćelija");
+    script().expectMessage("Učitavanje nije uspjelo:\nprimitci.xls: Tablica ima 10.500.096 ćelija, a tablica koja se "
+                           "ovdje čita najviše 1.600.000");
+    wizard.choose("dataformat", "Trolden - primitci")
+        .fill({{"datafile", "primitci.xls"}, {"customername", "Alatnica Brezje d.o.o."}})
+        .press("pgfilecho/Cmdnext1");
+    EXPECT_EQ(wizard.within("grid1").rows(), 0);
 }
 
 struct GoodsReceipts : BothEngines {};

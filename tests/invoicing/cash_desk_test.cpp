@@ -5,9 +5,15 @@
 #include "invoicing/cash_desk/journal.h"
 #include "invoicing/cash_desk/model.h"
 #include "invoicing/cash_desk/tables.h"
+#include "invoicing/receipts/lines.h"
 #include "platform/cursor/cursor_xml.h"
 #include "platform/environment/clock.h"
 #include "platform/sql/database.h"
+#include "support/both_engines.h"
+#include "support/customs.h"
+#include "support/workstation.h"
+
+#include <QElapsedTimer>
 
 namespace vestar {
 namespace {
@@ -368,6 +374,140 @@ TEST_F(CashDeskClosing, TheOperatorIsToldWhichCashDesksWereNotBooked) {
     script().expectMessage("Promet ovih blagajni nije proknjižen:\nX9 EUR: Blagajna \"X9\" ne postoji");
     office.open("Zaključenje blagajne").press("cmddo");
     EXPECT_THAT(vouchers(), IsEmpty());
+}
+
+/// A cash invoice of 12.50 in the sample office, on both engines, with a closing waiting on a workstation beside.
+struct ClosingBeside : BothEngines {
+    void prepare() override {
+        office.emplace(OfficeOptions{.location = location()});
+        customs.emplace(*office);
+        invoice = storeInvoice("GOT", {{{invitem.amounts.tekst, QString("Carinsko posredovanje")},
+                                        {invitem.amounts.iznbp, 10_d},
+                                        {invitem.amounts.por_stopa, 25_d}}});
+        closing.emplace(*office, QStringList{"close", "1", "cued"});
+        closing->runUntil([&] { return !closing->reported("ready").isEmpty(); });
+    }
+
+    Record key() const { return {{invhead.uq_id.name, invoice[invhead.uq_id]}}; }
+    Record stored() const {
+        return select(invhead).where(equals(invhead.uq_id, invoice[invhead.uq_id])).first(db()).value();
+    }
+
+    /// Starts the closing beside and lets it run for a while, as far as it gets.
+    void letTheClosingRun() {
+        closing->write("\n");
+        QElapsedTimer running;
+        running.start();
+        closing->runUntil([&] { return running.elapsed() > 1500; });
+    }
+
+    std::optional<Office> office;
+    std::optional<Customs> customs;
+    Record invoice;
+    std::optional<Workstation> closing;
+};
+ON_BOTH_ENGINES(ClosingBeside);
+
+/// An invoice model that lets the test act inside the transaction of a save, before its rows are written, or of a
+/// delete, before the invoice is held.
+struct ModelWithAPause : InvoiceModel {
+    using InvoiceModel::InvoiceModel;
+    std::function<void()> pause;
+
+protected:
+    void numberRow(DataSource& source, Record& row) override {
+        pauseOnce();
+        InvoiceModel::numberRow(source, row);
+    }
+    void deleteFirst(DataSource& source) override {
+        pauseOnce();
+        InvoiceModel::deleteFirst(source);
+    }
+
+private:
+    void pauseOnce() {
+        if (pause)
+            std::exchange(pause, {})();
+    }
+};
+
+// The closing beside selects the invoice while a cashier's save of it is under way, and books it as the save stores
+// it. From then on the invoice stays as its voucher holds it, whatever a model read before.
+TEST_P(ClosingBeside, TheClosingBooksTheInvoiceAsTheSaveStoresItAndABookedInvoiceNeverChanges) {
+    DataSession session, elsewhere;
+    ModelWithAPause cashier(session, invoiceSources());
+    InvoiceModel before(elsewhere, invoiceSources());
+    ASSERT_TRUE(cashier.dataRead(invhead, key()));
+    ASSERT_TRUE(before.dataRead(invhead, key()));
+    for (InvoiceModel* model : {static_cast<InvoiceModel*>(&cashier), &before}) {
+        Cursor& line = model->cursor(invitem);
+        const Record row = Record(line.row()).set(invitem.amounts.iznbp, 30_d);
+        line.assign(Record(row).merge(afterNetChange(row)));
+    }
+    cashier.pause = [&] { letTheClosingRun(); };
+    ASSERT_TRUE(cashier.dataSave()) << qPrintable(cashier.lastError());
+    ASSERT_TRUE(closing->finish()) << closing->log();
+    EXPECT_THAT(closing->reported("vouchers"), ElementsAre("1"));
+
+    const Record booked = stored();
+    EXPECT_EQ(booked[invhead.totals.totalamount], 37.50_d);
+    const QList<Record> made = select(blgprom).rows(db());
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made[0][blgprom.amount], 37.50_d);
+    EXPECT_EQ(booked[invhead.blgdocrefnum], made[0][blgprom.docrefnum]);
+
+    const QString refusal =
+        QString("Račun je proknjižen u blagajnički dokument UPL %1, pa se više ne može mijenjati ni "
+                "brisati; promet blagajne ispravlja se njegovim stornom.")
+            .arg(made[0][blgprom.docrefnum]);
+    EXPECT_FALSE(before.dataSave());
+    EXPECT_EQ(before.lastError(), refusal);
+    EXPECT_FALSE(before.dataDelete(invhead, key()));
+    EXPECT_EQ(before.lastError(), refusal);
+    EXPECT_EQ(stored()[invhead.totals.totalamount], 37.50_d);
+    EXPECT_EQ(select(invitem)
+                  .columns({invitem.amounts.iznos})
+                  .where(equals(invitem.pcguid, invoice[invhead.cguid]))
+                  .value(db())
+                  .number(),
+              37.50_d);
+}
+
+// The save that the closing waits for makes the invoice one paid by transfer: the closing books none of the group,
+// which it would book without that invoice otherwise, and tells why.
+TEST_P(ClosingBeside, AnInvoiceThatASaveTakesOutOfItsGroupMeanwhileLeavesTheGroupForTheNextClosing) {
+    const Record other =
+        storeInvoice("GOT", {{{invitem.amounts.tekst, QString("Vaganje")}, {invitem.amounts.iznbp, 4_d}}});
+    DataSession session;
+    ModelWithAPause cashier(session, invoiceSources());
+    ASSERT_TRUE(cashier.dataRead(invhead, key()));
+    cashier.cursor(invhead).set(invhead.payincash, false);
+    cashier.pause = [&] { letTheClosingRun(); };
+    ASSERT_TRUE(cashier.dataSave()) << qPrintable(cashier.lastError());
+    ASSERT_TRUE(closing->finish()) << closing->log();
+    EXPECT_THAT(closing->reported("vouchers"), ElementsAre("0"));
+    EXPECT_TRUE(select(blgprom).rows(db()).isEmpty());
+    EXPECT_EQ(select(invhead).where(!isBlank(invhead.blgdocrefnum)).count(db()), 0);
+    EXPECT_EQ(stored()[invhead.payincash], false);
+}
+
+// A delete that the closing overtakes after the delete has asked whether the invoice is booked: the invoice is either
+// deleted before the closing holds it, and not booked, or booked and then kept.
+TEST_P(ClosingBeside, ADeleteThatTheClosingOvertakesLeavesTheBookedInvoice) {
+    DataSession session;
+    ModelWithAPause cashier(session, invoiceSources());
+    ASSERT_TRUE(cashier.dataRead(invhead, key()));
+    cashier.pause = [&] { letTheClosingRun(); };
+    const bool deleted = cashier.dataDelete(invhead, key());
+    ASSERT_TRUE(closing->finish()) << closing->log();
+
+    const QList<Record> made = select(blgprom).rows(db());
+    EXPECT_EQ(select(invhead).where(equals(invhead.uq_id, invoice[invhead.uq_id])).exists(db()), !deleted);
+    EXPECT_EQ(made.size(), deleted ? 0 : 1);
+    if (!deleted) {
+        EXPECT_THAT(cashier.lastError(), Holds("Račun je proknjižen u blagajnički dokument"));
+        EXPECT_EQ(made[0][blgprom.amount], 12.50_d);
+    }
 }
 
 /// Vouchers around the period of 30 December from 08:00 to 12:00.

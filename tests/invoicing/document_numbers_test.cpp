@@ -6,6 +6,7 @@
 #include "invoicing/invoices/tables.h"
 #include "invoicing/receipts/model.h"
 #include "invoicing/receipts/tables.h"
+#include "platform/diagnostics/error.h"
 #include "platform/environment/clock.h"
 #include "platform/sql/select.h"
 #include "support/both_engines.h"
@@ -55,19 +56,20 @@ QString saveVoucher(const QString& typed) {
     return model.cursor()[blgprom.docrefnum];
 }
 
+const struct {
+    const char* document;
+    QString (*save)(const QString& typed);
+    const Table& table;
+    const Text& number;
+    const char* form;
+} documents[] = {
+    {"invoice", saveInvoice, invhead, invhead.docrefnum, "%1/ZG1/2"},
+    {"receipt", saveReceipt, rcphead, rcphead.docrefnum, "%1/2026"},
+    {"voucher", saveVoucher, blgprom, blgprom.docrefnum, "%1/2026"},
+};
+
 // The second of three was deleted, and then typed by hand for the next: the numbers made go on after the third.
 TEST_P(NumbersThatGoOn, PastANumberTypedIntoAGap) {
-    const struct {
-        const char* document;
-        QString (*save)(const QString& typed);
-        const Table& table;
-        const Text& number;
-        const char* form;
-    } documents[] = {
-        {"invoice", saveInvoice, invhead, invhead.docrefnum, "%1/ZG1/2"},
-        {"receipt", saveReceipt, rcphead, rcphead.docrefnum, "%1/2026"},
-        {"voucher", saveVoucher, blgprom, blgprom.docrefnum, "%1/2026"},
-    };
     for (const auto& each : documents) {
         const auto numbered = [&](int n) { return QString(each.form).arg(n); };
         for (int n = 1; n <= 3; ++n)
@@ -76,6 +78,31 @@ TEST_P(NumbersThatGoOn, PastANumberTypedIntoAGap) {
         EXPECT_EQ(each.save(numbered(2)), numbered(2)) << each.document;
         EXPECT_EQ(each.save({}), numbered(4)) << each.document;
         EXPECT_EQ(each.save({}), numbered(5)) << each.document;
+    }
+}
+
+// A typed number is the one that the office reads: with blanks around it, it is refused where another document has
+// it, and stored without them where it is free.
+TEST_P(NumbersThatGoOn, TypedWithBlanksAroundThem) {
+    for (const auto& each : documents) {
+        const auto numbered = [&](int n) { return QString(each.form).arg(n); };
+        ASSERT_EQ(each.save({}), numbered(1)) << each.document;
+        ASSERT_EQ(each.save({}), numbered(2)) << each.document;
+        const qint64 stored = select(each.table).count(db());
+        for (const QString& typed : {" " + numbered(2), numbered(2) + " ", "\t" + numbered(2) + "  "}) {
+            try {
+                each.save(typed);
+                ADD_FAILURE() << each.document << " stored '" << qPrintable(typed) << "'";
+            } catch (const Error& refusal) {
+                EXPECT_EQ(QString(refusal.what()),
+                          QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(numbered(2)))
+                    << each.document;
+            }
+        }
+        EXPECT_EQ(select(each.table).count(db()), stored) << each.document;
+        EXPECT_EQ(each.save("  " + numbered(3) + " "), numbered(3)) << each.document;
+        EXPECT_EQ(select(each.table).where(equals(each.number, numbered(3))).count(db()), 1) << each.document;
+        EXPECT_EQ(each.save({}), numbered(4)) << each.document;
     }
 }
 

@@ -106,6 +106,7 @@ TEST_F(EInvoices, AnInvoiceIsSentOnceAndLaterStatusesReachItAlsoWhenItIsLocked) 
     EXPECT_EQ(stored[invhead.docislocked], true);
     EXPECT_EQ(list.cell("Status eRačuna"), "30");
     EXPECT_THAT(statusHistory(), ElementsAre("30"));
+    EXPECT_TRUE(script().noticed("Račun 1/ZG1/2 poslan je kao eRačun 812. Status eRačuna: 30."));
 
     list.press("->eRačun");
     EXPECT_EQ(service.received.size(), 1);
@@ -117,6 +118,7 @@ TEST_F(EInvoices, AnInvoiceIsSentOnceAndLaterStatusesReachItAlsoWhenItIsLocked) 
     EXPECT_EQ(list.cell("Status eRačuna"), "40");
     EXPECT_THAT(statusHistory(), ElementsAre("30", "40"));
     EXPECT_EQ(service.received.last().fields.value("ElectronicId").toString(), "812");
+    EXPECT_TRUE(script().noticed("Račun 1/ZG1/2 poslan je kao eRačun 812. Status eRačuna: 40."));
 }
 
 TEST_F(EInvoices, AFailedSendingLeavesTheInvoiceUnsentAndAnAnswerThatCannotBeStoredIsTold) {

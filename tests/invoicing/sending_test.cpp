@@ -251,6 +251,56 @@ TEST_P(Sending, WhatLeavesIsTheInvoiceAsItIsStoredNotAsAModelReadIt) {
     }
 }
 
+// The first cashier's claim runs out while the answer is on its way, and a second cashier sends the invoice and stores
+// what comes back: that JIR or e-invoice id has been shown and printed, so the late answer leaves it, and the first
+// cashier is shown it too.
+TEST_P(Sending, AnAnswerThatComesAfterAnotherWorkstationsLeavesWhatThatOneStoredAndShowsIt) {
+    const struct {
+        const char* service;
+        QString request;
+        std::function<void(InvoiceModel&)> send;
+        const Text& id;
+        QString shown; ///< what the first cashier is shown, before the id
+    } services[] = {{"fiscal", "RacunZahtjev", [](InvoiceModel& model) { model.doFiskal(false); }, invhead.fisjir,
+                     "u međuvremenu je fiskalizirala druga radna stanica.\nJIR: "},
+                    {"einvoice", "/eracun/slanje", [](InvoiceModel& model) { model.sendEInvoice(); },
+                     invhead.einvoiceid, "već je poslan kao eRačun "}};
+    for (const auto& [service, request, send, id, shown] : services) {
+        SCOPED_TRACE(service);
+        newInvoice();
+        DataSession session;
+        InvoiceModel slow(session, invoiceSources());
+        ASSERT_TRUE(slow.dataRead(invhead, key()));
+
+        bool overtaken = false;
+        QString storedFirst;
+        const auto arriving = [&](const QString& arrived) {
+            if (arrived != request || std::exchange(overtaken, true))
+                return;
+            letClaimsRunOut();
+            // The service has not answered the first request yet, so the second cashier is told that it never got it.
+            if (service == QString("einvoice"))
+                script().answer("nije zaprimio", " Da ");
+            DataSession elsewhere;
+            InvoiceModel other(elsewhere, invoiceSources());
+            ASSERT_TRUE(other.dataRead(invhead, key()));
+            send(other);
+            storedFirst = other.cursor(invhead)[id];
+        };
+        tax->arriving = arriving;
+        einvoices->arriving = [&](const QByteArray& path) { arriving(QString::fromUtf8(path)); };
+        send(slow);
+        tax->arriving = {};
+        einvoices->arriving = {};
+
+        ASSERT_FALSE(storedFirst.isEmpty());
+        EXPECT_EQ(stored()[id], storedFirst);
+        EXPECT_EQ(slow.cursor(invhead)[id], storedFirst);
+        EXPECT_TRUE(script().noticed(QString("Račun %1 %2%3").arg(number, shown, storedFirst)))
+            << qPrintable(script().notices.join("\n"));
+    }
+}
+
 // An e-invoice that may have reached the service is asked for by its number before anything is sent again.
 TEST_P(Sending, AnEInvoiceKilledAfterItLeftIsFoundByItsNumberAndNotSentAgain) {
     for (const QString step : {"/eracun/slanje", "answered", "/eracun/status-po-broju"}) {
@@ -365,6 +415,15 @@ TEST_P(Sending, OnlyARefusalWithItsReasonPutsARequestBackAndAfterAnyOtherFailure
         std::optional<sandbox::Reply> reply; ///< once the service has kept the request; none: a refusal
     } answers[] = {
         {"refusal", std::nullopt},
+        // A redirect, which no client follows, and a refusal that gives no reason say nothing of what it holds.
+        {"303 with a page", sandbox::Reply{"<html><body>Premješteno</body></html>", 303}},
+        {"302 with a page", sandbox::Reply{"<html><body>Prijava</body></html>", 302}},
+        {"400 with {}", sandbox::Reply{"{}", 400}},
+        {"400 with a null message", sandbox::Reply{R"({"Message":null})", 400}},
+        {"400 with an envelope without a reason",
+         sandbox::Reply{R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body/>)"
+                        R"(</soap:Envelope>)",
+                        400}},
         {"500", sandbox::Reply{R"({"Message":"Interna pogreška"})", 500}},
         {"502", sandbox::Reply{"<html>Bad Gateway</html>", 502}},
         {"504", sandbox::Reply{{}, 504}},
@@ -407,6 +466,24 @@ TEST_P(Sending, OnlyARefusalWithItsReasonPutsARequestBackAndAfterAnyOtherFailure
                   mayHaveReached ? QByteArray("/eracun/status-po-broju") : QByteArray("/eracun/slanje"));
         EXPECT_FALSE(isEmpty(stored()[invhead.einvoiceid]));
     }
+}
+
+// The service keeps a document under the OIB that it came with: after the firm's OIB is corrected, it is still asked
+// under that one, and found.
+TEST_P(Sending, AnInterruptedEInvoiceIsAskedForUnderTheOibThatItLeftWith) {
+    const QString leftWith = app().company.oib;
+    einvoices->afterKeeping = sandbox::Reply{{}, 502};
+    DataSession session;
+    InvoiceModel model(session, invoiceSources());
+    ASSERT_TRUE(model.dataRead(invhead, key()));
+    EXPECT_THROW(model.sendEInvoice(), Error);
+
+    app().company.oib = "69435151530";
+    model.sendEInvoice();
+    EXPECT_EQ(einvoices->received.last().path, "/eracun/status-po-broju");
+    EXPECT_EQ(einvoices->received.last().fields.value("SupplierID").toString(), leftWith);
+    EXPECT_EQ(einvoices->documents.size(), 1);
+    EXPECT_EQ(stored()[invhead.einvoiceid], "812");
 }
 
 // Numbers begin again each January: the service is asked for this very invoice, and what it holds of another

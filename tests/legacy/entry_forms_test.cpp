@@ -8,6 +8,7 @@
 #include "legacy/users/sign_in.h"
 #include "platform/schema/table.h"
 #include "platform/sql/select.h"
+#include "support/both_engines.h"
 #include "support/office.h"
 #include "support/test_support.h"
 
@@ -146,6 +147,50 @@ TEST_F(EntryForms, TheSaveBarStaysAndSaysWhyAWriteFailed) {
     EXPECT_EQ(calls, QStringList{"beforsave"});
     Screen(&bar).press("Odustajem");
     EXPECT_EQ(calls, QStringList({"beforsave", "odustajem"}));
+}
+
+/// Cursors of a form's own, written back without an adapter.
+struct PlainCursors : BothEngines {
+    void prepare() override {
+        office = std::make_unique<Office>(OfficeOptions{.module = installNotes, .location = location()});
+        insertRow(db(), biljeske, {{biljeske.sifra, "B1"}, {biljeske.naziv, "Prva"}});
+        insertRow(db(), biljeske, {{biljeske.sifra, "B2"}, {biljeske.naziv, "Druga"}});
+    }
+    static Cursor& read(DataSession& session) {
+        Cursor& rows = session.create(biljeske);
+        rows.setBuffered(true);
+        QList<QList<Value>> values;
+        for (const Record& row : stored())
+            values.append(row.values());
+        rows.load(values);
+        return rows;
+    }
+    static EditedTable table(Cursor& rows) { return {rows, nullptr, {.table = "biljeske", .columns = rows.columns()}}; }
+    static QList<Record> stored() { return select(biljeske).orderBy(biljeske.uq_id).rows(db()); }
+
+    std::unique_ptr<Office> office;
+};
+ON_BOTH_ENGINES(PlainCursors);
+
+TEST_P(PlainCursors, ARowChangedElsewhereSinceItWasReadIsNotSavedOverNorMixed) {
+    for (const char* column : {"naziv", "tekst"}) {
+        SCOPED_TRACE(column);
+        DataSession otherWorkstation, here;
+        Cursor& theirs = read(otherWorkstation);
+        Cursor& mine = read(here);
+        theirs.set(column, "njihov");
+        table(theirs).writeAll();
+        const QList<Record> saved = stored();
+
+        mine.set("naziv", "moj");
+        mine.last();
+        mine.set("naziv", "i ovaj");
+        EXPECT_THAT([&] { table(mine).writeAll(); },
+                    testing::ThrowsMessage<Error>(testing::StrEq(
+                        "Zapis je u međuvremenu promijenio drugi korisnik. Učitajte ga ponovno i ponovite izmjenu.")));
+        EXPECT_EQ(stored(), saved);
+        EXPECT_EQ(mine.pendingChanges().size(), 2);
+    }
 }
 
 TEST_F(EntryForms, TheRichTextBarShowsTheStyleAtTheCursorAndTheTextIsStoredWithIt) {

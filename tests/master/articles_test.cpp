@@ -198,6 +198,13 @@ TEST_F(ArticleCatalogue, OperatorIsToldOfWhatWasNotReadOrNotStored) {
     startImport("missing.xml", "Učitaj kao slobodne artikle");
     list.press("cmdimport");
 
+    // A workbook that declares more cells than any reader takes, refused before a cell is read.
+    writeFile("velika.xls", workbookDeclaring(41'016, 256));
+    expectLoggedError("velika.xls");
+    script().expectMessage("Tablica ima 10.500.096 ćelija, a tablica koja se ovdje čita najviše 1.600.000");
+    startImport("velika.xls", "Učitaj kao slobodne artikle");
+    list.press("cmdimport");
+
     writeFile("in.csv", "naslov\nGONE\nBAD" + QByteArray(18, ',') + "pet\nGOOD\n");
     expectLoggedError("in.csv");
     script().expectMessage("Redak 3: \"pet\"");

@@ -230,6 +230,9 @@ TEST(Dbf, RefusesDamagedFilesByName) {
         {"number", changed(record + 5, "*"), QByteArray(512, '\0'), "stol.dbf"},
         {"date", changed(record + 11, "20261301"), QByteArray(512, '\0'), "stol.dbf"},
         {"memo past its file", table, QByteArray(512, '\0'), "stol.dbt"},
+        {"memo longer than its file", table,
+         QByteArray(512, '\0') + littleEndian(quint16(0xFFFF), quint16(8), quint32(0x7FFF'0000)) + "kratko",
+         "stol.dbt"},
         {"memo file missing", table, QByteArray(), "stol.dbf"},
     };
     for (const auto& [what, bytes, memos, names] : cases) {
@@ -239,6 +242,24 @@ TEST(Dbf, RefusesDamagedFilesByName) {
             writeFile("stol.dbt", memos);
         EXPECT_THAT(errorOf([] { readDbf("stol.dbf"); }), Holds(names)) << what;
     }
+}
+
+// Only the memos that the rows point to are read, however large their file: this one takes 500 MB of disk as
+// little as a sparse file does.
+TEST(Dbf, ReadsTheMemosOfALargeMemoFileWhereTheRowsPointToThem) {
+    constexpr qint64 size = 500LL << 20;
+    constexpr qint64 lastBlock = size / 64 - 1;
+    const QByteArray lastAt = QByteArray::number(lastBlock);
+    writeFile("velik.dbf",
+              tableBytes(0xF5, 0x64, {{"opis", 'M', 10}}, {" " + right("8", 10), " " + right(lastAt.constData(), 10)}));
+    QFile memos("velik.fpt");
+    ASSERT_TRUE(memos.open(QIODevice::WriteOnly));
+    memos.write(foxProMemos("prvi"));
+    ASSERT_TRUE(memos.resize(size));
+    ASSERT_TRUE(memos.seek(lastBlock * 64));
+    memos.write(littleEndian(qToBigEndian(quint32(1)), qToBigEndian(quint32(6))) + "zadnji");
+    memos.close();
+    EXPECT_EQ(readDbf("velik.dbf").rows, (QList<Record>{{{"opis", "prvi"}}, {{"opis", "zadnji"}}}));
 }
 
 } // namespace

@@ -1,4 +1,9 @@
 #include "data/database/db.h"
+#include "g2b/exchange/sender.h"
+#include "g2b/tables.h"
+#include "import/declaration/sources.h"
+#include "import/declaration/tables.h"
+#include "import/messages/sending.h"
 #include "invoicing/cash_desk/closing.h"
 #include "invoicing/invoices/fiscalisation.h"
 #include "invoicing/invoices/model.h"
@@ -190,6 +195,88 @@ TEST_P(Crash, WhileFiscalisingAndSendingEInvoicesEachInvoiceReachesEachServiceOn
                   .where(equals(invhead.payincash, true) && (isBlank(invhead.fisjir) || isBlank(invhead.einvoiceid)))
                   .count(db()),
               0);
+}
+
+// Killed at each step of an amendment's send, the workstation leaves a row that the next press weighs: customs gets the
+// amendment once, and one that may not have reached it goes again only as it went, when the operator says so.
+TEST_P(Crash, AtEachStepOfAnAmendmentsSendCustomsGetsItOnce) {
+    using sandbox::Reply;
+    const auto amendments = [&](const QString& mrn) {
+        return std::ranges::count_if(customs->accepted, [&](const sandbox::Submission& sent) {
+            return sent.kind == "CC413A" && sent.mrn == mrn;
+        });
+    };
+    // The rows of the declaration's amendments, which the office's messages name by its `cguid`.
+    const auto stored = [](const QString& cguid) {
+        return select(g2bmsg).where(equals(g2bmsg.pcguid, cguid) && equals(g2bmsg.doctype, "CC413"));
+    };
+    const struct {
+        const char* moment;
+        std::function<void()> spoil;
+        std::function<bool(const Record& head)> reached;
+        const char* told; ///< at the next press, which sends nothing
+        int held;         ///< the amendments that customs holds
+        bool stalled;     ///< it waits for customs when it is killed
+    } moments[] = {
+        {"before the post", [&] { customs->spoilNext("sendDocument", {.manner = Reply::Manner::Stall}); },
+         [&](const Record&) { return customs->calls.contains("sendDocument"); }, "nije zaprimila", 0, true},
+        {"after the post, before its receipt is stored", [&] { customs->acceptThenStall(); },
+         [&](const Record& head) { return amendments(head[aisgdhead.movrefnum]) == 1; },
+         "na nju je stigao odgovor: CC404A", 1, true},
+        {"after its receipt is stored", [] {},
+         [&](const Record& head) {
+             return stored(head[aisgdhead.cguid]).where(equals(g2bmsg.accepted, true)).count(db()) == 1;
+         },
+         "Carina ima dokument takav kakav je", 1, false},
+    };
+    ImportClerk clerk;
+    for (const auto& [moment, spoil, reached, told, held, stalled] : moments) {
+        SCOPED_TRACE(moment);
+        const Sql declared = equals(aisgdhead.locrefnum, clerk.declare(2));
+        updateRows(db(), aisgdhead, {{aisgdhead.impcustoffrefnum, "HR030007"}}, declared);
+        const qint64 uqId = select(aisgdhead).where(declared).first(db()).value()[aisgdhead.uq_id];
+        const Record key{{"uq_id", uqId}};
+        const auto press = [&] { return sendImportDeclaration(key, {{"scheme", "CC415A"}}); };
+        ASSERT_TRUE(press());
+        ASSERT_TRUE(fetchG2bMessages(importApplication));
+        const Record head = select(aisgdhead).where(declared).first(db()).value();
+        const QString mrn = head[aisgdhead.movrefnum];
+        ASSERT_FALSE(mrn.isEmpty());
+        {
+            // An item's change, which the amendment carries.
+            DataSession session;
+            ImportDeclarationModel declaration(session, importDeclarationSources(DeclarationReader::Editor));
+            ASSERT_TRUE(declaration.dataRead(aisgdhead, key));
+            declaration.cursor(aisgditem).set(aisgditem.goodsdesc, "Kuglični ležajevi");
+            ASSERT_TRUE(declaration.dataSave(aisgditem));
+        }
+
+        customs->calls.clear();
+        spoil();
+        {
+            Workstation workstation(*office, {"send-import", QString::number(uqId)});
+            workstation.runUntil([&] { return reached(head); });
+            if (stalled) {
+                EXPECT_EQ(workstation.state(), QProcess::Running) << workstation.log();
+            }
+        }
+        customs->answerAgain();
+        // Saved again since, with nothing that the amendment carries.
+        const qint64 made = stored(head[aisgdhead.cguid]).first(db()).value().value("docversion").integer();
+        updateRows(db(), aisgdhead, {{aisgdhead.ourrefnum, "P-7"}, {"docversion", made + 1}}, declared);
+
+        script().expectMessage(told);
+        EXPECT_FALSE(press());
+        EXPECT_EQ(amendments(mrn), held);
+        if (held == 0) {
+            script().answer("nije zaprimila", "Da");
+            EXPECT_TRUE(press());
+            EXPECT_EQ(amendments(mrn), 1);
+            // It went again as it was made.
+            EXPECT_EQ(stored(head[aisgdhead.cguid]).first(db()).value().value("docversion").integer(), made);
+        }
+        EXPECT_EQ(stored(head[aisgdhead.cguid]).count(db()), 1);
+    }
 }
 
 TEST_P(Crash, WhileStoringRepliesLosesAndRepeatsNone) {

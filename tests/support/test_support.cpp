@@ -2,6 +2,8 @@
 
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
+#include "platform/files/little_endian.h"
+#include "platform/files/workbook.h"
 #include "platform/values/format.h"
 
 #include <QApplication>
@@ -142,6 +144,18 @@ void PrintTo(const Record& record, std::ostream* out) {
         PrintTo(record.values()[i], out);
     }
     *out << '}';
+}
+
+QByteArray workbookDeclaring(int rows, int columns) {
+    QByteArray book = toWorkbook({"List1", {{"73181595", 1}}});
+    const QByteArray declared =
+        littleEndian(quint16(0x0200), quint16(10), quint16(0), quint16(1), quint16(0), quint16(2));
+    const qsizetype at = book.indexOf(declared);
+    if (at < 0)
+        throw Error("The workbook's dimensions were not found.");
+    return book.replace(
+        at, declared.size(),
+        littleEndian(quint16(0x0200), quint16(10), quint16(0), quint16(rows), quint16(0), quint16(columns)));
 }
 
 } // namespace vestar

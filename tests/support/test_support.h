@@ -39,6 +39,9 @@ QString errorOf(const std::function<void()>& step);
 /// Bytes to be read as a file is, as they go.
 std::unique_ptr<QIODevice> asInput(const QByteArray& bytes);
 
+/// A small workbook of one cell whose sheet declares `rows` rows of `columns` columns, as a damaged or hostile one may.
+QByteArray workbookDeclaring(int rows, int columns);
+
 /// For QString and QByteArray: `EXPECT_THAT(text, Holds("čćž"))`.
 MATCHER_P(Holds, piece, (negation ? "does not hold " : "holds ") + testing::PrintToString(piece)) {
     return arg.contains(piece);

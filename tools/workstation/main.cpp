@@ -3,7 +3,8 @@
 // when the job succeeded.
 //
 //   fetch           reads the transit inbox
-//   send FILE LRN GUID  signs and sends the transit declaration in the file, of that LRN and `cguid`
+//   send FILE GUID  signs and sends the transit message in the file, of the document of that `cguid`
+//   send-import KEY     sends the message that the stored import declaration of that `uq_id` now needs
 //   declare COUNT [KIND]  stores documents of the kind (see desks) and writes their messages, and reads the kind's
 //                         inbox after every tenth; transit declarations when no kind is given
 //   poll            reads the inbox until it is killed
@@ -11,7 +12,8 @@
 //   amend NUMBER COUNT [KIND]  adds an item to the document and changes its header, as often; reports each item kept
 //                              and each version that a save raised the document to
 //   bill COUNT      stores cash invoices, receipts and vouchers typed by hand, one of each at a time
-//   close COUNT     closes the cash desk over these days, as often
+//   close COUNT [cued]  closes the cash desk over these days, as often; when cued, each closing waits for a line on
+//                       the standard input
 //   churn-sending   stores cash invoices, changes each after a model has read it, fiscalises it and sends it as an
 //                   e-invoice through that model, each once more when no answer came, until it is killed
 //   fiscalise NUMBER  fiscalises the stored invoice, and reports its JIR
@@ -22,9 +24,11 @@
 #include "framework/caches/local_tables.h"
 #include "framework/context/app.h"
 #include "g2b/exchange/sender.h"
+#include "import/messages/sending.h"
 #include "invoicing/cash_desk/closing.h"
 #include "platform/crypto/card.h"
 #include "platform/files/files.h"
+#include "platform/xml/xml_document.h"
 #include "shell/g2b_settings.h"
 #include "shell/startup/program.h"
 #include "workstation/cash.h"
@@ -128,8 +132,11 @@ bool bill(int count) {
     return true;
 }
 
-bool close(int count) {
+bool close(int count, bool cued) {
     for (int round = 1; round <= count; ++round) {
+        std::string cue;
+        if (cued && !std::getline(std::cin, cue))
+            return false;
         const ClosingOutcome outcome = closeCashDesks(closingOfTheseDays());
         report("vouchers " + QString::number(outcome.vouchers.size()));
     }
@@ -158,13 +165,28 @@ bool close(int count) {
     }
 }
 
+/// A transit message as its list sends it, of the document of `docGuid`: its kind and references are those that it
+/// carries.
+OutgoingMessage messageInFile(const QString& path, const QString& docGuid) {
+    const QString document = QString::fromUtf8(readFile(path));
+    const XmlElement envelope = XmlDocument::fromText(document, path).root();
+    const QString scheme = envelope.text("Content/DocType").section('-', 0, 0);
+    const XmlElement header = envelope.child("Content/Data/*").child("BusinessHeader");
+    const QString lrn = header.text("ReferenceNumber");
+    const QString mrn = header.text("DocumentReferenceNumber");
+    return {{transitApplication, scheme, "c0" + scheme.mid(2).toLower() + '_', lrn.isEmpty() ? mrn : lrn},
+            document,
+            docGuid,
+            {},
+            lrn,
+            mrn};
+}
+
 bool work(const QString& job, const QString& argument, const QString& more, const QString& extra) {
-    if (job == "send") // the declaration in a file, with its LRN and `cguid`
-        return sendG2b({{transitApplication, "CC015B", "c0015b_", more},
-                        QString::fromUtf8(readFile(argument)),
-                        extra,
-                        {},
-                        more}) == SendOutcome::Accepted;
+    if (job == "send")
+        return sendG2b(messageInFile(argument, more)) == SendOutcome::Accepted;
+    if (job == "send-import")
+        return sendImportDeclaration({{"uq_id", argument.toLongLong()}}, {{"scheme", "CC415A"}});
     if (job == "declare")
         return declare(argument.toInt(), desk(more));
     if (job == "poll")
@@ -176,7 +198,7 @@ bool work(const QString& job, const QString& argument, const QString& more, cons
     if (job == "bill")
         return bill(argument.toInt());
     if (job == "close")
-        return close(argument.toInt());
+        return close(argument.toInt(), more == "cued");
     if (job == "churn-closing")
         churnClosing();
     if (job == "churn-sending")

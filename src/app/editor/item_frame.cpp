@@ -22,6 +22,15 @@ void ItemFrame::setPages(std::vector<GridColumn> columns, const Item& form) {
 void ItemFrame::showForm() {
     setCurrentWidget(m_formPage);
     focusFirstField(m_form);
+    // Where the last item was left is no place to begin another.
+    for (QTabWidget* pages : m_form.findChildren<QTabWidget*>()) {
+        if (auto* frame = dynamic_cast<PageFrame*>(pages))
+            frame->forgetFocus();
+    }
+    for (QTableView* view : m_form.findChildren<QTableView*>()) {
+        if (auto* grid = dynamic_cast<Grid*>(view))
+            grid->toFirstColumn();
+    }
 }
 
 void ItemFrame::showNewForm() {

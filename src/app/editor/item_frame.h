@@ -42,7 +42,8 @@ public:
     PagePane* listPage() const { return m_listPage; }
     PagePane* formPage() const { return m_formPage; }
 
-    /// With the focus in its first field.
+    /// With the focus in its first field. Each of the form's pages takes the focus at its first control when turned to,
+    /// and each of its grids at its first column, wherever the last item was left.
     void showForm();
     /// As showForm(), with the form's own pages turned to their first, where a new item begins.
     void showNewForm();

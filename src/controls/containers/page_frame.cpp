@@ -60,4 +60,12 @@ void PageFrame::setPageEnabled(const QString& name, bool enabled) {
     setTabEnabled(indexOf(&page(name)), enabled);
 }
 
+void PageFrame::forgetFocus() {
+    for (int index = 0; index < count(); ++index) {
+        // On a control without the focus, clearing it only clears what the pages around it remember.
+        if (QWidget* left = widget(index)->focusWidget(); left && left != left->window()->focusWidget())
+            left->clearFocus();
+    }
+}
+
 } // namespace vestar

@@ -34,6 +34,9 @@ public:
     /// The name of the page in front.
     QString activePage() const;
     void setPageEnabled(const QString& name, bool enabled);
+    /// A page turned to gives the focus back to the control where it was left. After this, each page gives it to its
+    /// first control instead, as one never entered does: for a form that now shows another record.
+    void forgetFocus();
 };
 
 } // namespace vestar

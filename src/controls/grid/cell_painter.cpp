@@ -13,11 +13,6 @@ namespace {
 constexpr int textMargin = 4;
 constexpr int longestLine = 300;
 
-QString lineWithin(int width, const QString& text, const QFontMetrics& metrics) {
-    const QString line = text.left(longestLine).simplified();
-    return roomForText(QFontMetricsF(metrics), line) <= width ? line : metrics.elidedText(line, Qt::ElideRight, width);
-}
-
 /// What the painting needs of initStyleOption(), which would also copy the whole palette for every coloured cell.
 QStyleOptionViewItem styled(QStyleOptionViewItem cell, const QModelIndex& index) {
     cell.index = index;
@@ -37,6 +32,15 @@ QStyleOptionViewItem styled(QStyleOptionViewItem cell, const QModelIndex& index)
 } // namespace
 
 CellPainter::CellPainter(Grid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+
+CellPainter::~CellPainter() = default;
+
+QString CellPainter::lineWithin(int width, const QString& text, const QStyleOptionViewItem& cell) const {
+    const QString line = text.left(longestLine).simplified();
+    if (!m_room || m_room->font() != cell.font)
+        m_room = std::make_unique<TextRoom>(cell.font);
+    return m_room->of(line) <= width ? line : cell.fontMetrics.elidedText(line, Qt::ElideRight, width);
+}
 
 QRect CellPainter::checkBoxRect(const QWidget& grid, const QRect& cell) {
     const QSize box(grid.style()->pixelMetric(QStyle::PM_IndicatorWidth),
@@ -113,7 +117,7 @@ void CellPainter::paintContent(QPainter& painter, const QStyleOptionViewItem& ce
     if (m_grid.options().wrap)
         painter.drawText(room, cell.displayAlignment | Qt::TextWordWrap, text);
     else
-        painter.drawText(room, cell.displayAlignment, lineWithin(room.width(), text, cell.fontMetrics));
+        painter.drawText(room, cell.displayAlignment, lineWithin(room.width(), text, cell));
 }
 
 QSize CellPainter::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -45,20 +45,39 @@ ColumnWidths::ColumnWidths(QTableView& view, const GridModel& model) : m_view(vi
     });
 }
 
+ColumnWidths::~ColumnWidths() = default;
+
 void ColumnWidths::reset() {
     m_widths.clear();
     m_sawRows = m_draggedByOperator = false;
 }
 
+TextRoom& ColumnWidths::room() const {
+    if (!m_room || m_room->font() != m_view.font()) {
+        m_room = std::make_unique<TextRoom>(m_view.font());
+        m_headerWidths.clear();
+    }
+    return *m_room;
+}
+
+int ColumnWidths::headerWidth(const QString& header) const {
+    const QFont& font = room().font(); // which forgets the widths of another font
+    if (const auto known = m_headerWidths.constFind(header); known != m_headerWidths.cend())
+        return *known;
+    QFont bold = font;
+    bold.setBold(true);
+    return m_headerWidths[header] = QFontMetrics(bold).horizontalAdvance(header) + sortArrowRoom;
+}
+
 int ColumnWidths::contentWidth(int column) const {
-    const QFontMetricsF metrics(m_view.fontMetrics());
+    TextRoom& room = this->room();
     const int rows = m_model.rowCount();
     const int sampled = std::min(rows, sampleRows);
     int width = 0;
     for (int sample = 0; sample < sampled; ++sample) {
         // The first screenful, and rows spread over the rest up to the last.
         const int row = sample < sampleRows / 2 ? sample : int(qint64(rows - 1) * sample / (sampled - 1));
-        width = std::max(width, roomForText(metrics, m_model.textAt(row, column).left(2 * widestText)));
+        width = std::max(width, room.of(QStringView(m_model.textAt(row, column)).left(2 * widestText)));
     }
     return std::min(width, textWidth(m_view, widestText));
 }
@@ -82,9 +101,7 @@ ColumnWidths::Width ColumnWidths::measured(int column) const {
         const int most = shown.cell && letters ? widestCell : widestEmpty;
         content = std::max(content, roomFor(declared > 0 ? std::min(declared, most) : most));
     }
-    QFont bold = m_view.font();
-    bold.setBold(true);
-    const int header = QFontMetrics(bold).horizontalAdvance(shown.header) + sortArrowRoom;
+    const int header = headerWidth(shown.header);
     const int wanted = std::max(content, header) + fieldPadding;
     const bool longText =
         letters && (shown.compute ? wanted > roomFor(longestCode) : declared == 0 || declared > longestCode);

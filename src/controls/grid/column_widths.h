@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+
+#include <memory>
 
 class QTableView;
 
 namespace vestar {
 
 class GridModel;
+class TextRoom;
 
 /// Makes a grid's columns as wide as their content, and shares the spare or missing room out among the long texts.
 /// A column with a width of its own keeps it, and takes no share; when every column has one, the spare room stays
@@ -15,6 +19,7 @@ class GridModel;
 class ColumnWidths {
 public:
     ColumnWidths(QTableView& view, const GridModel& model);
+    ~ColumnWidths();
 
     /// For new columns.
     void reset();
@@ -35,6 +40,10 @@ private:
 
     Width measured(int column) const;
     int contentWidth(int column) const;
+    /// In the grid's font.
+    TextRoom& room() const;
+    /// Of a header in bold, with its sort arrow.
+    int headerWidth(const QString& header) const;
     /// Every column within its own limits.
     QList<int> sharedOut(int room) const;
     /// Goes beyond those limits, so that the last column ends at the grid's edge.
@@ -43,6 +52,8 @@ private:
     QTableView& m_view;
     const GridModel& m_model;
     QList<Width> m_widths;
+    mutable std::unique_ptr<TextRoom> m_room;
+    mutable QHash<QString, int> m_headerWidths; ///< in the font of `m_room`
     bool m_sawRows = false;
     bool m_fitting = false;
     bool m_draggedByOperator = false;

@@ -84,6 +84,9 @@ public:
 
     /// Moves as the operator would, with the notes. False when that is refused.
     bool moveToCell(int row, int column);
+    /// Makes the first column that takes input the active one, in the same row and without notes, unless the grid
+    /// holds the focus: for a form that now shows another record, so that it is not entered where the last was left.
+    void toFirstColumn();
     /// `alias`, `activecolumn` (its display position from 1, or 0), `controlsource` ("alias.field"; "" for a computed
     /// column), `Caption` and `Value`: the data of ColChange.
     Record activeColumn();

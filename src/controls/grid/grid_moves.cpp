@@ -246,6 +246,13 @@ bool Grid::moveByKey(const QKeyEvent& key) {
     return true;
 }
 
+void Grid::toFirstColumn() {
+    if (holdsFocus())
+        return;
+    m_column = neighbourColumn(-1, 1, m_entry->takesInput());
+    showCurrent(currentLine(), m_column);
+}
+
 bool Grid::isBlankLine(int line) {
     followCursor();
     for (int column = 0; column < m_model->columnCount(); ++column) {

@@ -109,7 +109,7 @@ void DataCursor::initCa() {
         tell("Properties *CUPDATETABLE* je prazan!", Question::Icon::Stop, "Greška");
 
     requeryCa();
-    m_target = {.table = updateTable.section(u'!', -1).trimmed(), .keyFields = {}, .keyOnly = true};
+    m_target = {.table = updateTable.section(u'!', -1).trimmed(), .keyFields = {}};
     if (!updateTable.isEmpty())
         m_target.columns = db().tableColumns(m_target.table);
     if (!updateTable.isEmpty() && !keyField.isEmpty())

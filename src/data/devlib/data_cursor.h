@@ -72,7 +72,8 @@ public:
     /// The live adapter that holds this cursor; null when there is none.
     static DataCursor* holderOf(const DataSession& session, const QString& alias);
 
-    /// Writes all pending changes by their key, or none and throws Error. New rows get their generated keys.
+    /// Writes all pending changes, or none and throws Error (see olderFormsTarget()). New rows get their generated
+    /// keys.
     void tableUpdate();
     void replaceDefaultValue();
     /// "naziv imenik.naziv,...", for every column of the update table.
@@ -96,6 +97,11 @@ private:
     std::weak_ptr<void> m_cursorLifetime;
     WriteTarget m_target{.keyFields = {}};
 };
+
+/// How the cursors of the older forms write one change: a deleted row goes by its key, and a changed row that
+/// someone else changed since it was read, in any of the target's columns, is refused, so that the whole write fails
+/// and the other's change stays.
+WriteTarget olderFormsTarget(WriteTarget target, RowState kind);
 
 /// Shows a statement that failed and then its error, and throws ShownError.
 [[noreturn]] void caErrorMessage(const QString& adapter, const QString& alias, const QString& statement,

@@ -22,7 +22,7 @@ bool isMissing(const Value& value) {
 
 // The database gives `uq_id`, also when rows are found by another key, and any other whole-number key left at 0.
 WriteTarget DataCursor::targetFor(const PendingChange& change) const {
-    WriteTarget target = m_target;
+    WriteTarget target = olderFormsTarget(m_target, change.state);
     const QString key = target.keyFields.first();
     const Value keyValue = change.row.value(key);
     target.generatedKey =
@@ -35,6 +35,11 @@ WriteTarget DataCursor::targetFor(const PendingChange& change) const {
         if (kind == RowState::New && !succeeded && db().dialect() != Dialect::Sqlite)
             appendToSqlLog(statement.text());
     };
+    return target;
+}
+
+WriteTarget olderFormsTarget(WriteTarget target, RowState kind) {
+    target.keyOnly = kind == RowState::Deleted;
     return target;
 }
 

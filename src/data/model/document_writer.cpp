@@ -131,8 +131,7 @@ void deleteRows(WriteBatch& batch, const DataSource& source, const Sql& conditio
 
 } // namespace
 
-void saveDocument(DataSource& source, RowScope rows, const std::function<void(Record& row)>& prepare,
-                  const std::function<void()>& alongWith) {
+void saveDocument(DataSource& source, RowScope rows, const WriteSteps& steps) {
     const bool wasNew = source.cursor().state() == RowState::New;
     std::vector<PendingChange> changes;
     if (rows == RowScope::All)
@@ -141,26 +140,30 @@ void saveDocument(DataSource& source, RowScope rows, const std::function<void(Re
         changes.push_back(*change);
 
     DocumentSave save(source);
-    if (prepare) {
+    if (steps.first)
+        steps.first();
+    if (steps.prepare) {
         for (PendingChange& change : changes) {
             if (change.state != RowState::Deleted)
-                prepare(change.row);
+                steps.prepare(change.row);
         }
     }
     save.write(source, changes);
-    if (alongWith)
-        alongWith();
+    if (steps.alongWith)
+        steps.alongWith();
     save.commit();
     dropOffered(source);
     if (wasNew)
         refilterDependents(source);
 }
 
-void deleteDocuments(DataSource& source, const Sql& condition, const std::function<void()>& alongWith) {
+void deleteDocuments(DataSource& source, const Sql& condition, const WriteSteps& steps) {
     WriteBatch batch(db());
+    if (steps.first)
+        steps.first();
     deleteRows(batch, source, condition);
-    if (alongWith)
-        alongWith();
+    if (steps.alongWith)
+        steps.alongWith();
     batch.commit();
 }
 

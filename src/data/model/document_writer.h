@@ -6,12 +6,19 @@ namespace vestar {
 
 // The database side of a model's save and delete. Each is one transaction; a failure throws and changes no cursor.
 
-/// Writes rows of the source, each after `prepare` has had it, then every change of the dependents that follow updates,
-/// with their masters' keys, and then runs `alongWith` before the commit.
-void saveDocument(DataSource& source, RowScope rows, const std::function<void(Record& row)>& prepare = {},
-                  const std::function<void()>& alongWith = {});
+/// What a save or a delete runs inside its transaction besides its own statements.
+struct WriteSteps {
+    std::function<void()> first;              ///< before any row is written or deleted
+    std::function<void(Record& row)> prepare; ///< for each row of the source that a save writes, before it is written
+    std::function<void()> alongWith;          ///< after the rows, before the commit
+};
 
-/// Deletes the rows that meet the condition, each after its dependents, and then runs `alongWith` before the commit.
-void deleteDocuments(DataSource& source, const Sql& condition, const std::function<void()>& alongWith = {});
+/// Runs `first`, writes rows of the source, each after `prepare` has had it, then every change of the dependents that
+/// follow updates, with their masters' keys, and then runs `alongWith` before the commit.
+void saveDocument(DataSource& source, RowScope rows, const WriteSteps& steps = {});
+
+/// Runs `first`, deletes the rows that meet the condition, each after its dependents, and then runs `alongWith` before
+/// the commit. `prepare` is not used.
+void deleteDocuments(DataSource& source, const Sql& condition, const WriteSteps& steps = {});
 
 } // namespace vestar

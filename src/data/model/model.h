@@ -158,6 +158,10 @@ protected:
     virtual bool beforeAdd(DataSource&) { return true; }
     virtual void afterAdd(DataSource&, bool /*succeeded*/) {}
     virtual bool beforeSave(DataSource&) { return true; }
+    /// Runs first inside the transaction of a save that writes rows of the source, before any is written: the place to
+    /// hold the stored rows on which the save depends and to check them, as nobody can change them then until the
+    /// commit. It throws to undo the whole save.
+    virtual void writeFirst(DataSource&) {}
     /// Runs inside the transaction of a save for each new or changed row of the source, before it is written: the
     /// place to give a document its number from a counter, so that a save that fails takes no number. The cursor
     /// takes what it sets only when the save commits. It throws to undo the whole save.
@@ -170,6 +174,8 @@ protected:
     virtual void afterRevert(DataSource&, bool /*succeeded*/) {}
     /// `key` is what dataDelete() was given.
     virtual bool beforeDelete(DataSource&, const Record& /*key*/) { return true; }
+    /// As writeFirst(), for a delete: before any row is deleted.
+    virtual void deleteFirst(DataSource&) {}
     /// Runs inside the transaction of a delete, after the rows are deleted and before the commit, so that whatever it
     /// writes stands or falls with the deletion. It throws to undo the whole delete.
     virtual void deleteAlong(DataSource&) {}

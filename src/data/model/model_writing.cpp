@@ -133,8 +133,10 @@ bool Model::dataSave(const SourceRef& source, RowScope rows) {
             target.keepWaitingRows(rows == RowScope::All ? target.cursor().rows() : QList{target.cursor().row()});
             keepHeldRowsWaiting(target);
         } else if (target.adapter())
-            saveDocument(
-                target, rows, [&](Record& row) { numberRow(target, row); }, [&] { writeAlong(target); });
+            saveDocument(target, rows,
+                         {.first = [&] { writeFirst(target); },
+                          .prepare = [&](Record& row) { numberRow(target, row); },
+                          .alongWith = [&] { writeAlong(target); }});
         return true;
     });
     if (saved)
@@ -231,7 +233,8 @@ bool Model::dataDelete(const SourceRef& source, const Record& key) {
         if (!adapter)
             throw Error(QString("Iz '%1' se ne može brisati po ključu.").arg(target.alias()));
         const Sql condition = adapter->idToFilter(key);
-        deleteDocuments(target, condition, [&] { deleteAlong(target); });
+        deleteDocuments(target, condition,
+                        {.first = [&] { deleteFirst(target); }, .alongWith = [&] { deleteAlong(target); }});
         adapter->setFilter(condition);
         forget(target);
         return true;

@@ -10,6 +10,10 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <exception>
+#include <vector>
+
 namespace vestar {
 namespace {
 
@@ -47,23 +51,6 @@ Sql inYear(const DeclaredColumn& date, int year) {
     return atLeast(date, QDate(year, 1, 1)) && lessThan(date, QDate(year + 1, 1, 1));
 }
 
-// A document dated back into last year follows last year's newest, and the year's own sequence goes on without it.
-// The first document of a year follows the newest of the years before, for sequences that do not restart.
-Record newestInScope(Database& database, const NumberingScope& scope, const Record& row) {
-    const int year = yearOf(scope, row);
-    const auto newest = [&](const Sql& dated) {
-        return select(scope.table)
-            .where(inScope(scope, row) && dated)
-            .orderByDescending(scope.table.uq_id)
-            .limit(1)
-            .first(database);
-    };
-    std::optional<Record> found = newest(inYear(scope.date, year));
-    if (!found)
-        found = newest(lessThan(scope.date, QDate(year, 1, 1)));
-    return withoutSecrets(scope.table, found.value_or(scope.table.blankRow()));
-}
-
 void refuseTooLong(const NumberingScope& scope, const QString& number) {
     if (scope.number.width > 0 && number.size() > scope.number.width)
         throw Error(
@@ -71,9 +58,10 @@ void refuseTooLong(const NumberingScope& scope, const QString& number) {
             Error::refused);
 }
 
-/// Another document of the scope that has `number`: in the row's year, where numbers are unique within a year.
-Sql heldElsewhere(const NumberingScope& scope, const Record& row, const QString& number) {
-    Sql others = inScope(scope, row) && equals(scope.number, number);
+/// The other documents of the scope whose number meets `numbers`: in the row's year, where numbers are unique within
+/// a year.
+Sql heldElsewhere(const NumberingScope& scope, const Record& row, const Sql& numbers) {
+    Sql others = inScope(scope, row) && numbers;
     if (scope.uniqueWithinYear)
         others = others && inYear(scope.date, yearOf(scope, row));
     if (const Value key = row.value(scope.table.uq_id.name); !key.isNull() && key.integer() > 0)
@@ -81,37 +69,128 @@ Sql heldElsewhere(const NumberingScope& scope, const Record& row, const QString&
     return others;
 }
 
-// A number typed into a gap leaves the newest document with a number that the sequence has given already. The one
-// that holds the next number then stands in as the last, and so on until a number is free; the numbers go on after
-// the highest of the run. Every round's number is held by another document, so there are no more rounds than there
-// are documents, and an expression that comes back to a number that it gave before is refused.
+/// Which of `numbers` other documents of the scope hold, in one query.
+QSet<QString> heldAmong(Database& database, const NumberingScope& scope, const Record& row,
+                        const QStringList& numbers) {
+    QList<Value> values;
+    for (const QString& number : numbers)
+        values << Value(number);
+    QSet<QString> held;
+    for (const Record& holder : select(scope.table)
+                                    .columns({scope.number})
+                                    .where(heldElsewhere(scope, row, isIn(scope.number, values)))
+                                    .rows(database))
+        held.insert(trimmedRight(holder.value(scope.number.name).text()));
+    return held;
+}
+
+/// The documents of the scope that a number may follow, newest first and a page at a time: those dated in the row's
+/// year; then those dated before it, and a blank document when neither has any; then those dated after it. The first
+/// page holds one document, the one that an ordinary save follows; the pages after it grow, so that a run of many
+/// documents costs few queries.
+class Predecessors {
+public:
+    Predecessors(Database& database, const NumberingScope& scope, const Record& row)
+        : m_database(database), m_scope(scope), m_inScope(inScope(scope, row)) {
+        const int year = yearOf(scope, row);
+        m_dated = {inYear(scope.date, year), lessThan(scope.date, QDate(year, 1, 1)),
+                   atLeast(scope.date, QDate(year + 1, 1, 1))};
+    }
+
+    /// Empty once every document has been given.
+    QList<Record> next() {
+        while (m_part < int(m_dated.size())) {
+            if (m_part == 2 && m_given == 0) {
+                ++m_given;
+                return {withoutSecrets(m_scope.table, m_scope.table.blankRow())};
+            }
+            Sql condition = m_inScope && m_dated[size_t(m_part)];
+            if (m_below > 0)
+                condition = condition && lessThan(m_scope.table.uq_id, m_below);
+            const int wanted = m_pageSize;
+            QList<Record> page = select(m_scope.table)
+                                     .where(condition)
+                                     .orderByDescending(m_scope.table.uq_id)
+                                     .limit(wanted)
+                                     .rows(m_database);
+            if (page.size() < wanted) {
+                ++m_part;
+                m_below = 0;
+            } else {
+                m_below = page.last().value(m_scope.table.uq_id.name).integer();
+            }
+            if (page.isEmpty())
+                continue;
+            m_pageSize = std::min(m_pageSize * 8, 128);
+            m_given += int(page.size());
+            for (Record& document : page)
+                document = withoutSecrets(m_scope.table, document);
+            return page;
+        }
+        return {};
+    }
+
+private:
+    Database& m_database;
+    const NumberingScope& m_scope;
+    Sql m_inScope;
+    std::vector<Sql> m_dated;
+    int m_part = 0;
+    qint64 m_below = 0;
+    int m_pageSize = 1;
+    int m_given = 0;
+};
+
+// The number follows the newest document of the scope after which the expression gives a number that no other
+// document holds. After a number typed into a gap, the newest document is followed by one that the sequence has
+// given already, and the numbers go on after the document saved before it; after a number typed far back in a long
+// year, that costs a query or two, not one for each number held. An expression that gives one held number after two
+// documents (one that does not read `loLast`, for instance) gives no free number, and is refused.
 QString freeNumber(Database& database, const NumberingScope& scope, const Record& row, const QString& expression,
                    const Record& names) {
     Record seen = names;
     seen.set(scope.table.cursorAlias(), withoutSecrets(scope.table, row));
-    Record last = newestInScope(database, scope, row);
-    QSet<QString> taken;
-    for (;;) {
-        seen.set("loLast", last);
-        const QString number = evaluateNumbering(expression, seen);
-        if (number.isEmpty())
-            throw Error("Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen.", Error::refused);
-        refuseTooLong(scope, number);
-        const std::optional<Record> holder = select(scope.table)
-                                                 .where(heldElsewhere(scope, row, number))
-                                                 .orderByDescending(scope.table.uq_id)
-                                                 .limit(1)
-                                                 .first(database);
-        if (!holder)
-            return number;
-        if (taken.contains(number))
-            throw Error(QString("Izraz za broj dokumenta ne daje slobodan broj: broj %1 već ima drugi dokument, pa "
-                                "ovaj nije spremljen.")
-                            .arg(number),
-                        Error::refused);
-        taken.insert(number);
-        last = withoutSecrets(scope.table, *holder);
+    Predecessors predecessors(database, scope, row);
+    QSet<QString> given;
+    QString lastHeld;
+    for (QList<Record> page = predecessors.next(); !page.isEmpty(); page = predecessors.next()) {
+        // A document whose number cannot be worked out stops the page there; it counts only if no document before
+        // it is followed by a free number.
+        QStringList numbers;
+        std::exception_ptr failure;
+        for (const Record& last : page) {
+            try {
+                seen.set("loLast", last);
+                const QString made = evaluateNumbering(expression, seen);
+                if (made.isEmpty())
+                    throw Error("Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen.", Error::refused);
+                refuseTooLong(scope, made);
+                numbers << made;
+            } catch (...) {
+                failure = std::current_exception();
+                break;
+            }
+        }
+        const QSet<QString> held = numbers.isEmpty() ? QSet<QString>() : heldAmong(database, scope, row, numbers);
+        for (const QString& each : numbers) {
+            if (!held.contains(each))
+                return each;
+            if (given.contains(each))
+                throw Error(QString("Izraz za broj dokumenta ne daje slobodan broj: broj %1 već ima drugi dokument, "
+                                    "pa ovaj nije spremljen.")
+                                .arg(each),
+                            Error::refused);
+            given.insert(each);
+            lastHeld = each;
+        }
+        if (failure)
+            std::rethrow_exception(failure);
     }
+    throw Error(
+        QString(
+            "Izraz za broj dokumenta ne daje slobodan broj: broj %1 već ima drugi dokument, pa ovaj nije spremljen.")
+            .arg(lastHeld),
+        Error::refused);
 }
 
 } // namespace
@@ -130,12 +209,13 @@ QString evaluateNumbering(const QString& expression, const Record& names) {
 void takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
                 const Record& names) {
     holdNumbering(database, scope, row);
-    QString number = row.value(scope.number.name).text();
+    // A typed number is read as the office reads it, without blanks around it: " 2/2026" is 2/2026.
+    QString number = row.value(scope.number.name).text().trimmed();
     if (number.isEmpty()) {
         number = freeNumber(database, scope, row, expression, names);
     } else {
         refuseTooLong(scope, number);
-        if (select(scope.table).where(heldElsewhere(scope, row, number)).exists(database))
+        if (select(scope.table).where(heldElsewhere(scope, row, equals(scope.number, number))).exists(database))
             throw Error(QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(number), Error::refused);
     }
     row.set(scope.number.name, number);

@@ -33,10 +33,11 @@ QString evaluateNumbering(const QString& expression, const Record& names);
 /// newest stored document of the scope (highest `uq_id`) dated in the row's year as `loLast`: when that year has none
 /// yet, the newest dated before it, and a blank row of the table when there is none at all. A row not dated yet counts
 /// as dated today. The row itself is under the table's cursor alias (`ca__invhead`). A number made so is never one
-/// that another document of the scope holds: when it is, the expression is evaluated again with that document as
-/// `loLast`, until a free number comes, so that numbering goes on past a number typed into a gap. A number that the
-/// row already holds, typed or made, is only checked. Throws Error::refused, with words for the operator, for an empty
-/// result, a number too long for its column, a typed number that another document of the scope holds and an
+/// that another document of the scope holds: when it is, the expression is evaluated again with the document stored
+/// before that one as `loLast`, and so on, until a free number comes, so that numbering goes on past a number typed
+/// into a gap in a few queries however long the year. A number that the row already holds, typed or made, is only
+/// checked, without the blanks around it, and stored so. Throws Error::refused, with words for the operator, for an
+/// empty result, a number too long for its column, a typed number that another document of the scope holds and an
 /// expression that gives no free number; ParseError for a faulty expression.
 void takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
                 const Record& names = {});

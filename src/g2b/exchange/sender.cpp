@@ -7,6 +7,7 @@
 #include "g2b/exchange/g2b_data.h"
 #include "g2b/exchange/service_client.h"
 #include "g2b/exchange/submission.h"
+#include "g2b/processors/application.h"
 #include "g2b/tables.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
@@ -51,36 +52,60 @@ QString when(const QDateTime& moment) {
     return moment.toString("dd.MM.yyyy. 'u' HH:mm");
 }
 
+/// The messages that the office sends for the document of `message`: of its LRN or MRN, filed under its `cguid`,
+/// and of its own kinds, so that a declaration's last message is never its fulfilment's, which shares all three.
+Sql ownMessagesOf(const OutgoingMessage& message) {
+    Sql kinds;
+    if (const ApplicationRules* rules = findApplication(message.choice.application.appId)) {
+        QList<Value> doctypes;
+        for (const QString& kind : rules->familyOf(message.choice.scheme))
+            doctypes << g2bmsg.doctype.fit(kind);
+        kinds = isIn(g2bmsg.doctype, doctypes);
+    }
+    return ofDocument(message) && sentByTheOffice() && equals(g2bmsg.sent, true) &&
+           (message.docGuid.isEmpty() ? Sql() : equals(g2bmsg.corid, message.docGuid)) && kinds;
+}
+
+/// The kinds of what the service sent in answer to a message that the office sent (its row's `uq_id`, `docuuid`
+/// and `msgid`), oldest first. A reply names the message that it answers: the service lists it under that message's
+/// id (`corid`), or it quotes the message's identification. The office learns the id from the receipt; of a message
+/// whose receipt it never stored, the replies of the document after it that name no message known to the office
+/// are the answers.
+QStringList answersTo(const Record& sent, const Sql& ofThis) {
+    Sql answers;
+    if (const QString id = sent[g2bmsg.docuuid].trimmed(); !id.isEmpty()) {
+        answers = equals(g2bmsg.corid, id);
+    } else {
+        const Select known = select(g2bmsg).columns({g2bmsg.docuuid}).where(!isBlank(g2bmsg.docuuid));
+        answers = ofThis && greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]) && !isBlank(g2bmsg.corid) &&
+                  !isInResult(g2bmsg.corid, known.sql(db().dialect()));
+    }
+    if (const QString identification = sent[g2bmsg.msgid].trimmed(); !identification.isEmpty())
+        answers = answers || equals(g2bmsg.origmsgid, identification);
+    QStringList kinds;
+    for (const Record& answer : select(g2bmsg)
+                                    .columns({g2bmsg.msgtype, g2bmsg.doctype})
+                                    .where(!sentByTheOffice() && answers)
+                                    .orderBy(g2bmsg.uq_id)
+                                    .rows(db()))
+        kinds << kindOf(answer);
+    return kinds;
+}
+
 /// The newest message that the office sent for the document and that may have reached customs, and what customs
-/// said of it since. One that it refused, or that cannot have left, it does not hold.
+/// answered to it. One that it refused, or that cannot have left, it does not hold.
 std::optional<LastSent> lastSent(const OutgoingMessage& message) {
-    const Sql ofThis = ofDocument(message);
-    const Sql own = ofThis && sentByTheOffice() && equals(g2bmsg.sent, true) &&
-                    (message.docGuid.isEmpty() ? Sql() : equals(g2bmsg.corid, message.docGuid));
-    for (const Record& row : select(g2bmsg)
-                                 .columns({g2bmsg.uq_id, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.accepted,
-                                           g2bmsg.docuuid, g2bmsg.respdata, g2bmsg.crtstamp, g2bmsg.g2bdata})
-                                 .where(own)
-                                 .orderByDescending(g2bmsg.uq_id)
-                                 .rows(db())) {
+    const Sql own = ownMessagesOf(message);
+    for (const Record& row :
+         select(g2bmsg)
+             .columns({g2bmsg.uq_id, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.accepted, g2bmsg.docuuid, g2bmsg.msgid,
+                       g2bmsg.respdata, g2bmsg.crtstamp, g2bmsg.g2bdata})
+             .where(own)
+             .orderByDescending(g2bmsg.uq_id)
+             .rows(db())) {
         if (ServiceReply::classify(row[g2bmsg.respdata]).kind == ServiceReply::Kind::Fault)
             continue;
-        QStringList answers;
-        for (const Record& later :
-             select(g2bmsg)
-                 .columns({g2bmsg.msgtype, g2bmsg.doctype})
-                 .where(ofThis && greaterThan(g2bmsg.uq_id, row[g2bmsg.uq_id]) && !sentByTheOffice())
-                 .orderBy(g2bmsg.uq_id)
-                 .rows(db()))
-            answers << kindOf(later);
-        std::optional<LastSent::Taken> taken;
-        if (const std::optional<Record> newest =
-                select(g2bmsg)
-                    .columns({g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.crtstamp, g2bmsg.docversion})
-                    .where(own && equals(g2bmsg.accepted, true))
-                    .orderByDescending(g2bmsg.uq_id)
-                    .first(db()))
-            taken = LastSent::Taken{kindOf(*newest), (*newest)[g2bmsg.crtstamp], newest->value(g2bmsg.docversion.name)};
+        const QStringList answers = answersTo(row, ofDocument(message));
         const LastSent::Stands stands = !answers.isEmpty() ? LastSent::Stands::Answered
                                         : row[g2bmsg.accepted] || !isEmpty(row[g2bmsg.docuuid])
                                             ? LastSent::Stands::Awaited
@@ -90,10 +115,33 @@ std::optional<LastSent> lastSent(const OutgoingMessage& message) {
                         .went = row[g2bmsg.crtstamp],
                         .answers = answers.join(", "),
                         .document = row[g2bmsg.g2bdata],
-                        .content = messageContent(row[g2bmsg.g2bdata]),
-                        .taken = taken};
+                        .content = messageContent(row[g2bmsg.g2bdata])};
     }
     return std::nullopt;
+}
+
+/// The newest of the document's own messages of these kinds that customs took, as it went.
+std::optional<HeldMessage> newestHeld(const OutgoingMessage& message, const QStringList& kinds) {
+    QList<Value> types;
+    for (const QString& kind : kinds)
+        types << g2bmsg.doctype.fit(kind);
+    const std::optional<Record> newest =
+        select(g2bmsg)
+            .columns({g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.crtstamp, g2bmsg.g2bdata})
+            .where(ownMessagesOf(message) && equals(g2bmsg.accepted, true) && isIn(g2bmsg.doctype, types))
+            .orderByDescending(g2bmsg.uq_id)
+            .first(db());
+    if (!newest)
+        return std::nullopt;
+    return HeldMessage{kindOf(*newest), (*newest)[g2bmsg.crtstamp], messageContent((*newest)[g2bmsg.g2bdata])};
+}
+
+/// Told where what would go is what the service holds: whatever was changed since is not part of the message, or is
+/// as it was.
+void tellHeld(const MessageRoad& road, const QString& before, const QString& alike, const QString& after) {
+    tell(QString("%1%2 ima dokument takav kakav je: %3, a ono što poruka ne nosi %4 ne dobiva.\n%5")
+             .arg(before.isEmpty() ? QString() : before + '\n', road.service, alike, road.service.toLower(), after),
+         Question::Icon::Information, "G2B");
 }
 
 /// Only the operator knows whether the service said it never got the message. Then the very document it may hold
@@ -154,14 +202,7 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
         return {Clearance::Leaves::Nothing};
     if (!last)
         return {};
-    if (const auto& taken = last->taken; next->onlyWhenChanged && taken && !taken->version.isNull() &&
-                                         next->version.integer() == taken->version.integer()) {
-        tell(QString("%1 ima dokument takav kakav je: nije mijenjan ni snimljen otkad je %2 zaprimila poruku %3 "
-                     "poslanu %4.\nIzmjena nije poslana; izmijenite i snimite dokument ako nešto treba izmijeniti.")
-                 .arg(road.service, road.service.toLower(), taken->kind, when(taken->went)),
-             Question::Icon::Information, "G2B");
-        return {Clearance::Leaves::Nothing};
-    }
+    // The answer to a message of its kind comes first, whether or not the document was changed since.
     const bool sameKind = next->kind.left(5) == last->kind.left(5);
     const bool same = sameKind && next->content == last->content;
     if (last->stands == LastSent::Stands::Awaited && sameKind && (same || !next->againWhenChanged)) {
@@ -171,11 +212,20 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
              Question::Icon::Information, "G2B");
         return {Clearance::Leaves::Nothing};
     }
+    if (const std::optional<HeldMessage> held =
+            next->weighed.isEmpty() || !road.held ? std::nullopt : road.held(next->weighed.keys());
+        held && !held->content.isEmpty() && next->weighed.value(held->kind) == held->content) {
+        tellHeld(road, {},
+                 QString("sve što bi izmjena nosila isto je kao u poruci %1 koju je %2 zaprimila %3")
+                     .arg(held->kind, road.service.toLower(), when(held->went)),
+                 "Izmjena nije poslana.");
+        return {Clearance::Leaves::Nothing};
+    }
     if (last->stands == LastSent::Stands::Answered && same) {
-        tell(QString("Poruka %1 poslana je %2 i na nju je stigao odgovor: %3.\nIsta poruka ne šalje se ponovno; "
-                     "pogledajte odgovor i, ako je potrebno, ispravite i snimite dokument.")
-                 .arg(last->kind, when(last->went), last->answers),
-             Question::Icon::Information, "G2B");
+        tellHeld(road,
+                 QString("Poruka %1 poslana je %2 i na nju je stigao odgovor: %3.")
+                     .arg(last->kind, when(last->went), last->answers),
+                 "sve što poruka nosi isto je kao kad je poslana", "Ista poruka ne šalje se ponovno.");
         return {Clearance::Leaves::Nothing};
     }
     return {};
@@ -203,13 +253,22 @@ OutgoingMessage composeMessage(Model& writer, const MessageChoice& choice, const
                             stored.value("locrefnum").text().trimmed(),
                             stored.value("movrefnum").text().trimmed(),
                             stored.value("docversion")};
-    Record options{{"format", "G2B"},
-                   {"scheme", choice.scheme},
-                   {"TraderMsgId", newTraderMsgId()},
-                   {"Content_Description", message.description()}};
-    message.document = writer.getData(DataRequest::fromRecord(options.merge(choice.further))).value("data").text();
-    if (message.document.isEmpty())
-        throw Error(QString("Poruka %1 nije izrađena.").arg(choice.scheme));
+    const auto made = [&](const QString& scheme) {
+        Record options{{"format", "G2B"},
+                       {"scheme", scheme},
+                       {"TraderMsgId", newTraderMsgId()},
+                       {"Content_Description", message.description()}};
+        const QString document =
+            writer.getData(DataRequest::fromRecord(options.merge(choice.further))).value("data").text();
+        if (document.isEmpty())
+            throw Error(QString("Poruka %1 nije izrađena.").arg(scheme));
+        return document;
+    };
+    message.document = made(choice.scheme);
+    // Of the same read, so that both say what the document says now.
+    if (!choice.amends.isEmpty())
+        message.weighed = {{choice.scheme, messageContent(message.document)},
+                           {choice.amends, messageContent(made(choice.amends))}};
     return message;
 }
 
@@ -226,7 +285,8 @@ SendOutcome sendG2b(const Composer& compose) {
                                [&] {
                                    fetched = true;
                                    fetchG2bMessages(first.choice.application);
-                               }};
+                               },
+                               [&](const QStringList& kinds) { return newestHeld(first, kinds); }};
         cleared = clearToSend(road, [&]() -> std::optional<Pending> {
             // What came may change the message: an MRN makes an amendment of it, a refusal names what to mend.
             if (fetched)
@@ -234,7 +294,7 @@ SendOutcome sendG2b(const Composer& compose) {
             if (!message)
                 return std::nullopt;
             return Pending{message->choice.scheme, messageContent(message->document), message->choice.againWhenChanged,
-                           message->choice.onlyWhenChanged, message->version};
+                           message->weighed};
         });
     });
     if (!failure.isEmpty()) {
@@ -243,11 +303,13 @@ SendOutcome sendG2b(const Composer& compose) {
     }
     if (!message || cleared.leaves == Clearance::Leaves::Nothing)
         return SendOutcome::Withheld;
-    G2bSend send{message->document, message->choice.application.appId, message->docGuid, message->docObjId};
+    G2bSend send{message->document, message->choice.application.appId, message->docGuid, message->docObjId,
+                 message->version};
     const auto data = gateway(send.appId);
     if (cleared.leaves == Clearance::Leaves::Earlier) {
         // Signed when it first left; signing it anew would make it another message.
         send.document = cleared.earlier.document;
+        send.version = Value();
         send.isSigned = true;
     } else if (!data->execTask("SIGNDOCUMENT", {}, &send)) {
         return SendOutcome::NotSigned;

@@ -10,6 +10,7 @@
 #include "g2b/writing/envelope.h"
 
 #include <QDateTime>
+#include <QMap>
 
 #include <functional>
 #include <optional>
@@ -30,8 +31,9 @@ struct MessageChoice {
     /// While customs has not yet answered its last message, a document changed and saved since may still go as a
     /// message of its own (a fulfilment of conditions, an Intrastat form).
     bool againWhenChanged = false;
-    /// An amendment: it goes only when the document was changed and saved since the last message that customs took.
-    bool onlyWhenChanged = false;
+    /// An amendment of the message of this kind ("CC015B"): it goes only when what it would carry is not what
+    /// customs holds (see Pending::weighed).
+    QString amends;
 };
 
 /// An unsigned B2G document, and the office's document that it was made of.
@@ -42,7 +44,10 @@ struct OutgoingMessage {
     Record docObjId; ///< its key
     QString lrn;     ///< the document's; with the MRN, they find its earlier messages
     QString mrn;
-    Value version; ///< the document's `docversion` as it is stored
+    Value version; ///< the `docversion` of the document as it was read to make the message; stored with it
+    /// An amendment: what it carries, and what the message that it amends would carry made of the same document, by
+    /// their kinds.
+    QMap<QString, QString> weighed;
 
     QString description() const { return choice.prefix + choice.reference.trimmed(); }
 };
@@ -67,17 +72,9 @@ struct LastSent {
     Stands stands = Stands::Answered;
     QString kind; ///< "CC015B"
     QDateTime went;
-    QString answers;  ///< "CC028A, CC029B"
+    QString answers;  ///< "CC028A, CC029B": the replies to this very message
     QString document; ///< as it went
     QString content;  ///< what it said: the same for two makings of one message (see messageContent)
-    /// The newest message of the document that the service took, and the `docversion` of the document it was made
-    /// of; null where its row does not say.
-    struct Taken {
-        QString kind;
-        QDateTime went;
-        Value version;
-    };
-    std::optional<Taken> taken;
 };
 
 /// A message that a document now needs.
@@ -85,8 +82,17 @@ struct Pending {
     QString kind;
     QString content;
     bool againWhenChanged = false;
-    bool onlyWhenChanged = false;
-    Value version; ///< of the document that it is made of
+    /// An amendment: what each kind of message that the service may hold of the document would carry, made of the
+    /// document now ("CC015B" and "CC013B"). It goes only when the newest of them that the service took carried
+    /// something else; empty for any other message.
+    QMap<QString, QString> weighed;
+};
+
+/// A message of a document that the service took, as it went.
+struct HeldMessage {
+    QString kind;
+    QDateTime went;
+    QString content; ///< see messageContent
 };
 
 /// How one service knows the messages of a document.
@@ -94,6 +100,9 @@ struct MessageRoad {
     QString service;                               ///< who answers, as a sentence begins: "Carina"
     std::function<std::optional<LastSent>()> last; ///< throws Error when it cannot be read
     std::function<void()> fetch; ///< fetches the answers; empty where the only answer is the reply to the send
+    /// The newest message of these kinds that the service took; empty where the service takes no amendment. Throws
+    /// Error when it cannot be read.
+    std::function<std::optional<HeldMessage>(const QStringList& kinds)> held = {};
 };
 
 struct Clearance {
@@ -109,15 +118,16 @@ struct Clearance {
 /// service last said of the document's last message, and `pending` makes the message that the document then needs
 /// (nothing when none is to go):
 /// - none was sent, or the service answered: the pending message goes, unless it is the answered one again, of the
-///   same kind and content, which is told and not sent;
+///   same kind and content, which is told (the service has the document as it is, as far as the message carries it)
+///   and not sent;
 /// - the service took it and has not answered: its answers are fetched first; with still none, a message of another
 ///   kind goes (an amendment, a cancellation), and of its kind only a changed one whose kind may go again; else the
 ///   operator is told when it went and that the answer is awaited;
 /// - it may have left without a confirmation: the answers are fetched first; with still none, only when the operator
 ///   says that the service never got it does the same message go again, as it went.
-/// An amendment goes only when the document was changed and saved since the last message that the service took (the
-/// `docversion` stored with that message is not the document's now); else the operator is told that the service
-/// has the document as it is.
+/// An amendment goes only when what it would carry is not what the service holds: the newest message of the kinds in
+/// Pending::weighed that the service took carried something else than the same kind made of the document now. Else
+/// the operator is told that the service has the document as it is, whatever was changed and saved in between.
 /// Throws Error when the stored messages or the answers cannot be read.
 Clearance clearToSend(const MessageRoad& road, const std::function<std::optional<Pending>()>& pending);
 
@@ -138,8 +148,8 @@ enum class SendOutcome {
 using Composer = std::function<std::optional<OutgoingMessage>()>;
 
 /// Signs with the operator's card, sends, and stores the document with the reply, under clearToSend(): the last
-/// message of the document is the newest that the office sent for it (by its LRN or MRN and its `cguid`), and the
-/// answers are what was stored for the document after it. When answers are fetched, `compose` makes the message
+/// message of the document is the newest of its kinds that the office sent for it (by its LRN or MRN and its
+/// `cguid`), and its answers are the replies that name it. When answers are fetched, `compose` makes the message
 /// anew, from what they changed. A message that may have left goes again only as it was signed, with its own
 /// message id, and its reply is stored in its row. The operator is told that it went, or whatever went wrong.
 SendOutcome sendG2b(const Composer& compose);

@@ -104,13 +104,20 @@ private:
     /// Stores the document as things stand, in place of its earlier row that no confirmation had reached.
     Stored store() const {
         return handOver(m_send.appId, [&](MessageProcessor& processor) {
-            if (const QString id = m_envelope.text("RequestHeader/TraderMsgId"); !id.isEmpty())
-                deleteRows(db(), g2bmsg,
-                           equals(g2bmsg.tradermsgid, id) && isBlank(g2bmsg.docuuid) && equals(g2bmsg.accepted, false));
+            Value version = m_send.version;
+            if (const QString id = m_envelope.text("RequestHeader/TraderMsgId"); !id.isEmpty()) {
+                const Sql earlier =
+                    equals(g2bmsg.tradermsgid, id) && isBlank(g2bmsg.docuuid) && equals(g2bmsg.accepted, false);
+                // A repeat was made of the document as it was when it first left.
+                if (version.isNull())
+                    version = select(g2bmsg).columns({g2bmsg.docversion}).where(earlier).value(db());
+                deleteRows(db(), g2bmsg, earlier);
+            }
             return processor.procG2bSentDocument({.reqMsg = m_send.document,
                                                   .respMsg = m_reply.text,
                                                   .corId = m_send.docGuid,
                                                   .docObjId = m_send.docObjId,
+                                                  .version = version,
                                                   .appId = m_send.appId,
                                                   .isSigned = m_send.isSigned,
                                                   .sent = m_send.left,

@@ -10,6 +10,8 @@ struct G2bSend {
     QString appId;
     QString docGuid; ///< the `cguid` of the office's document
     Record docObjId;
+    /// The `docversion` of the document that it was made of; null for a repeat, which keeps what its row says.
+    Value version;
     bool isSigned = false;
     bool left = false;     ///< it may have reached the service, even without a reply
     bool sent = false;     ///< the service replied

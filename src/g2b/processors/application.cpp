@@ -155,6 +155,18 @@ const SentKinds& ApplicationRules::sentKind(const QString& kind) const {
     return rowOf(sent, kind);
 }
 
+QStringList ApplicationRules::familyOf(const QString& kind) const {
+    const SentKinds& own = sentKind(kind);
+    if (!own.kinds.contains(kind) || own.source.isEmpty())
+        return {kind};
+    QStringList family;
+    for (const SentKinds& row : sent) {
+        if (row.source == own.source)
+            family << row.kinds;
+    }
+    return family;
+}
+
 const ReceivedKinds& ApplicationRules::receivedKind(const QString& kind) const {
     return rowOf(received, kind);
 }

@@ -51,6 +51,10 @@ struct ApplicationRules {
     Precedence precedence;
 
     const SentKinds& sentKind(const QString& kind) const;
+    /// The kinds that the office sends for the same document as `kind`: a declaration's own messages, not those of
+    /// a document that follows it under its references (its fulfilment of conditions). A kind without a row of its
+    /// own is alone.
+    QStringList familyOf(const QString& kind) const;
     const ReceivedKinds& receivedKind(const QString& kind) const;
     const QString& declarationsOf(const QString& kind) const;
 };

@@ -137,6 +137,9 @@ public:
         const SentKinds& kind = m_application.sentKind(message.kind);
         readSent(message, kind);
         readOwnDocument(message, kind, sent);
+        // What it was made of, which a change saved since it was made has left behind.
+        if (!sent.version.isNull())
+            message.row.set(g2bmsg.docversion, sent.version.integer());
         message.row.set(g2bmsg.sent, sent.sent)
             .set(g2bmsg.accepted, sent.accepted)
             .set(g2bmsg.respcode, sent.accepted ? "ZAPRIMLJEN" : "ODBIJEN")
@@ -178,8 +181,11 @@ private:
     }
 
     void readOwnDocument(B2gMessage& message, const SentKinds& kind, const SentDocument& sent) const {
-        if (kind.source.isEmpty())
+        if (kind.source.isEmpty()) {
+            // Read from no document of the office's, it is still known by the one that it was made of.
+            message.take(g2bmsg.corid, sent.corId);
             return;
+        }
         const Record document = dbGetDataByObjId(kind.source, sent.docObjId);
         const auto field = [&](const char* name) { return document.value(name).text().trimmed(); };
 
@@ -189,9 +195,6 @@ private:
         if (kind.takes == Mrn || kind.takes == Both)
             message.take(g2bmsg.movrefnum, field("movrefnum"));
         message.take(g2bmsg.corid, isFound(document) ? field(kind.correlation) : sent.corId);
-        // What customs now has of the document, against which a later amendment is weighed.
-        if (isFound(document) && document.has("docversion"))
-            message.row.set(g2bmsg.docversion, document.value("docversion").integer());
     }
 
     const ApplicationRules& m_application;

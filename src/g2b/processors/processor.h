@@ -12,6 +12,7 @@ struct SentDocument {
     QString respMsg; ///< a B2G document, a SOAP fault, any other text, or "" when no reply came
     QString corId;   ///< the `cguid` of the office's document
     Record docObjId; ///< its key
+    Value version;   ///< the `docversion` of the document that it was made of; null where it keeps none
     QString appId;
     bool isSigned = false;
     bool sent = false; ///< it may have reached the service

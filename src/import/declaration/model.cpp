@@ -324,7 +324,7 @@ bool ImportDeclarationModel::writeStatus(const Record& parameter) {
         return false;
     }
     // Not a save: what customs writes is no change of the operator's, and leaves the declaration's version, against
-    // which an amendment is weighed and an editor that holds it open saves.
+    // which an editor that holds it open saves.
     try {
         updateRows(db(), aisgdhead, Record().set(*column, *status.value),
                    equals(aisgdhead.uq_id, cursor()[aisgdhead.uq_id]));

@@ -124,7 +124,7 @@ const WorkbookColumns workbookColumns;
 /// A supplier's workbook, its first sheet in columns A to K from its first row, shown as it was read: countries by
 /// their numeric code or their two letters.
 QList<Record> pelmaLines(const QString& path, const InvoiceFilePreview& preview) {
-    const QList<Sheet> sheets = readWorkbook(path, lineWorkbookLimits);
+    const QList<Sheet> sheets = readWorkbook(path);
     const WorkbookColumns& w = workbookColumns;
     QList<Record> rows;
     const Sheet& sheet = sheets.value(0);

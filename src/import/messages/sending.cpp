@@ -33,7 +33,7 @@ std::optional<MessageChoice> chooseMessage(const Record& head, const Record& par
                          .prefix = "c0413a_",
                          .reference = mrn,
                          .further = {{"AmendmentTypeFlag", flag}},
-                         .onlyWhenChanged = true};
+                         .amends = "CC415A"};
 }
 
 /// The message that the declaration of the key now needs, unless none is to go.

@@ -32,6 +32,21 @@ GsiClient preparedClient() {
     return client;
 }
 
+/// Why the inspectorate took nothing, in its own words: the text of its answer, or the fault of an XML one. A page, a
+/// JSON body or an empty one gives no reason, and so says nothing of what it registered.
+QString refusalReason(const QByteArray& body) {
+    const QString text = QString::fromUtf8(body).trimmed();
+    if (text.startsWith(u'{') || text.startsWith(u'['))
+        return {};
+    if (!text.startsWith(u'<'))
+        return text.left(200);
+    try {
+        return XmlDocument::fromBytes(body, "odgovor inspekcije").root().find("Fault/faultstring").text().trimmed();
+    } catch (const ParseError&) {
+        return {};
+    }
+}
+
 QString errorLines(const GsiAnswer& answer) {
     QString lines;
     for (const GsiAnswer::Entry& entry : answer.listagresaka)
@@ -181,7 +196,7 @@ std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model) {
             throw;
         }
         if (client.lastHttpStatus != 200) {
-            const QString reason = QString::fromUtf8(client.lastresp).trimmed();
+            const QString reason = refusalReason(client.lastresp);
             if (saysNotTaken(client.lastHttpStatus, reason)) {
                 attempt([&] { keep(model, before); });
                 tell(QString("Sanitarna inspekcija nije primila zahtjev: %1 (%2).")

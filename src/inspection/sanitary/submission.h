@@ -53,7 +53,8 @@ QUrl gsiServiceAddress(bool test);
 
 /// Sends the model's current request, as it is stored (one never saved is not sent), and stores the number that the
 /// inspectorate gives it. What goes is stored with the request before it leaves, and a request goes again only as
-/// clearToSend() allows: an answered one only when it was changed since, one that may have left without an answer
+/// clearToSend() allows: an answered one only when what it carries was changed since (a change of a field that its
+/// kind does not write is told, and nothing goes), one that may have left without an answer
 /// only as it went, when the operator says that the inspectorate never got it; an answer that is `withheld` tells
 /// that nothing went. Nothing when nothing was sent or no answer came. The operator has seen the data that is
 /// missing, the errors that the service lists, and a number that could not be stored.

@@ -214,7 +214,7 @@ Record readKorvaLines(const QString& path) {
 }
 
 Record readPelmaLines(const QString& path) {
-    const QList<Sheet> sheets = readWorkbook(path, lineWorkbookLimits);
+    const QList<Sheet> sheets = readWorkbook(path);
     QHash<QString, QString> byNumber;
     for (const Record& country : select(drzave).columns({drzave.isoa2, drzave.ison3}).rows(db()))
         byNumber.insert(country[drzave.ison3].trimmed(), country[drzave.isoa2]);

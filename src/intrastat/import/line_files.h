@@ -19,10 +19,8 @@ class TextFileLines;
 /// The most lines that a file of invoice lines may give: an import declaration numbers its invoice lines in five
 /// digits.
 inline constexpr int mostFileLines = 99'999;
-/// A workbook of invoice lines: a heading and mostFileLines rows of sixteen columns (the lines take eleven), at 32
-/// bytes a cell, which is more than lines as long as their fields take.
-inline constexpr WorkbookLimits lineWorkbookLimits{.bytes = (mostFileLines + 1) * 16 * 32LL,
-                                                   .cells = (mostFileLines + 1) * 16LL};
+// A workbook of invoice lines takes a heading and mostFileLines rows of eleven columns, which workbookLimits hold.
+static_assert(workbookLimits.cells >= (mostFileLines + 1) * 11LL);
 
 /// The office's comma file, in Windows-1250, fields in the order of `curimpbuff`: its first line is a heading.
 Record readCommaLines(const QString& path);

@@ -51,7 +51,9 @@ void inBatches(const QList<Value>& values, Each each) {
         each(values.mid(from, batch));
 }
 
-std::map<GroupKey, VoucherGroup> groupsOf(const Pass& pass, const Record& parameters) {
+/// The groups of the invoices that the pass chooses, as they are stored; of those of `only` alone when it is given.
+std::map<GroupKey, VoucherGroup> groupsOf(const Pass& pass, const Record& parameters,
+                                          const QList<Value>* only = nullptr) {
     const QString unit = parameters.value(closingParameters.ouaccntcode.name).text().trimmed();
     const Sql chosen = equalsOrBlank(invhead.ouaccntcode, unit) && equals(invhead.payincash, true) &&
                        isBlank(pass.bookedNumber) && pass.condition &&
@@ -59,12 +61,18 @@ std::map<GroupKey, VoucherGroup> groupsOf(const Pass& pass, const Record& parame
                                parameters.value(periodParameters.enddate.name).date());
     QList<Record> heads;
     QList<Value> keys;
-    for (const Record& head : select(invhead).where(chosen).orderBy(invhead.uq_id).rows(db())) {
-        if (inIssuePeriod(head[pass.date], head[pass.time], parameters)) {
-            heads << head;
-            keys << head.at(invhead.cguid.name);
+    const auto choose = [&](const Sql& condition) {
+        for (const Record& head : select(invhead).where(condition).orderBy(invhead.uq_id).rows(db())) {
+            if (inIssuePeriod(head[pass.date], head[pass.time], parameters)) {
+                heads << head;
+                keys << head.at(invhead.cguid.name);
+            }
         }
-    }
+    };
+    if (only)
+        inBatches(*only, [&](const QList<Value>& some) { choose(chosen && isIn(invhead.uq_id, some)); });
+    else
+        choose(chosen);
     QMultiHash<QString, Record> linesOf;
     inBatches(keys, [&](const QList<Value>& some) {
         const Select lines = select(invitem)
@@ -111,7 +119,8 @@ QString deskName(const QString& code) {
 
 /// Stores the group's voucher and stamps its invoices in one transaction. Adds to the outcome the voucher made, or why
 /// none was.
-void book(const Pass& pass, const GroupKey& key, const VoucherGroup& group, ClosingOutcome& outcome) {
+void book(const Pass& pass, const Record& parameters, const GroupKey& key, const VoucherGroup& selected,
+          ClosingOutcome& outcome) {
     const auto& [unit, desk, currency, currencyName, type] = key;
     const auto unbooked = [&](const QString& why) {
         outcome.unbooked << QString("%1 %2: %3").arg(deskName(desk), currency, why);
@@ -121,10 +130,17 @@ void book(const Pass& pass, const GroupKey& key, const VoucherGroup& group, Clos
     // in which the server keeps them, which a change to one of them alters, so that two closings over the same
     // invoices could each hold one that the other waits for. Another closing may have booked one of them since they
     // were selected; the whole group then waits for the next.
-    for (const Value& invoice : group.invoices) {
+    for (const Value& invoice : selected.invoices) {
         if (lockRows(db(), invhead, equals(invhead.uq_id, invoice) && isBlank(pass.bookedNumber)) == 0)
             return unbooked("računi su u međuvremenu proknjiženi");
     }
+    // The voucher holds the invoices as they are stored now that they are held, not as they were selected: a save
+    // committed in between may have changed their amounts, or moved one of them to another group, which then waits.
+    const auto stored = groupsOf(pass, parameters, &selected.invoices);
+    const auto found = stored.find(key);
+    if (found == stored.end() || found->second.invoices != selected.invoices)
+        return unbooked("računi su se u međuvremenu promijenili");
+    const VoucherGroup& group = found->second;
 
     DataSession session;
     VoucherModel model(session, voucherSources());
@@ -194,7 +210,7 @@ ClosingOutcome closeCashDesks(const Record& parameters) {
     };
     for (const Pass& pass : passes) {
         for (const auto& [key, group] : groupsOf(pass, parameters))
-            book(pass, key, group, outcome);
+            book(pass, parameters, key, group, outcome);
     }
     return outcome;
 }

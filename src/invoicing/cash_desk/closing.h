@@ -29,7 +29,9 @@ struct ClosingOutcome {
 /// voucher for each cash desk, currency and voucher type, which the invoices then name. A free-of-charge invoice gives
 /// only its lines that must be paid. The reversals of the period give pay-in vouchers of the negative amount in the
 /// same way, also for invoices booked earlier. Each voucher is stored with the stamps of its invoices in one
-/// transaction, and is not made at all when one of them has been booked by someone else since it was selected.
+/// transaction, which holds them first and then reads their amounts, so that the voucher holds the invoices as they
+/// are stored. It is not made at all when one of them has been booked by someone else since it was selected, or moved
+/// to another voucher's group by a save.
 ClosingOutcome closeCashDesks(const Record& parameters);
 
 /// The window of the closing, whose "Radi" books and closes it.

@@ -45,7 +45,8 @@ std::optional<EInvoiceExchange> EInvoiceClient::post(const QString& path, const 
     if (response.status() != 200) {
         const QStringList details{QString::fromUtf8(response.body.left(2000))};
         const QJsonValue message = QJsonDocument::fromJson(response.body).object().value("Message");
-        const QString reason = message.isString() ? message.toString().trimmed() : details.first().trimmed().left(200);
+        // Only the service's own words say why it took nothing; a page or an empty answer says nothing of it.
+        const QString reason = message.isString() ? message.toString().trimmed() : QString();
         if (saysNotTaken(response.status(), reason))
             throw EInvoiceRefusal(
                 QString("Servis eRačuna je odbio zahtjev (HTTP %1): %2").arg(response.status()).arg(reason),

@@ -15,6 +15,7 @@
 #include "platform/net/https.h"
 #include "platform/sql/select.h"
 #include "platform/values/guid.h"
+#include "platform/xml/xml_document.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -92,11 +93,19 @@ QString anotherInvoice(const EInvoiceExchange& found, const Record& head) {
     return said.isEmpty() ? QString("drugi račun") : "drugi račun: " + said.join(' ');
 }
 
-/// What the second press of "->eRačun" finds.
-void tellSent(const Record& head) {
-    notify(QString("Račun %1 već je poslan kao eRačun %2. Status eRačuna: %3.")
-               .arg(QString(head[invhead.docrefnum]).trimmed(), QString(head[invhead.einvoiceid]).trimmed(),
+/// What the service holds of the invoice: "Račun 1/ZG1/2 poslan je kao eRačun 812. Status eRačuna: 30.", `sent`
+/// being "poslan je" or, at a press that sends nothing, "već je poslan".
+void tellSent(const Record& head, const QString& sent = "već je poslan") {
+    notify(QString("Račun %1 %2 kao eRačun %3. Status eRačuna: %4.")
+               .arg(QString(head[invhead.docrefnum]).trimmed(), sent, QString(head[invhead.einvoiceid]).trimmed(),
                     QString(head[invhead.einvstat]).trimmed()));
+}
+
+/// The OIB with which the document left (its `SupplierID`): the service keeps it under that one, also after the
+/// firm's is corrected. The firm's own when the document names none.
+QString supplierOf(const QByteArray& document) {
+    const QString supplier = XmlDocument::fromBytes(document).root().text("Header/SupplierID").trimmed();
+    return supplier.isEmpty() ? app().company.oib : supplier;
 }
 
 } // namespace
@@ -141,7 +150,9 @@ void InvoiceModel::sendEInvoice() {
         // Only the service knows whether the earlier document reached it; a second one would reach the customer too.
         // It is asked for this very invoice: one of last year's may have the same number.
         QString other;
-        if (const auto held = preparedClient().findInvoice(app().company.oib, number, QDate(stored[invhead.docdate]))) {
+        const QByteArray earlier = sending.earlierRequest();
+        if (const auto held =
+                preparedClient().findInvoice(supplierOf(earlier), number, QDate(stored[invhead.docdate]))) {
             other = anotherInvoice(*held, stored);
             if (other.isEmpty()) {
                 writeEInvoiceStatus(*held, &sending);
@@ -150,7 +161,7 @@ void InvoiceModel::sendEInvoice() {
         }
         if (!resendConfirmed(number, sending.earlierLeft(), other))
             return;
-        document = sending.earlierRequest();
+        document = earlier;
     } else {
         document = writtenEInvoice(stored, sending.lines()).trimmed();
     }
@@ -212,6 +223,7 @@ void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange, Invoice
     const QString unstored = QString("eRačun %1 je poslan, ali se odgovor servisa nije mogao spremiti uz račun. "
                                      "Ne šaljite ga ponovo; javite broj administratoru.")
                                  .arg(QString(head[invhead.docrefnum]).trimmed());
+    bool kept = true;
     try {
         Transaction transaction(db());
         insertRow(db(), einvstatus,
@@ -221,7 +233,7 @@ void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange, Invoice
                    {einvstatus.statuscode, status},
                    {einvstatus.validfrom, now()}});
         if (storesOnInvoice && sending)
-            sending->answered(fields);
+            kept = sending->answered(fields);
         else if (storesOnInvoice && updateRows(db(), invhead, fields, equals(invhead.uq_id, head[invhead.uq_id])) == 0)
             throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
         transaction.commit();
@@ -235,7 +247,14 @@ void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange, Invoice
         tell(unstored, Question::Icon::Stop, "eRačun");
         return;
     }
+    if (!kept) {
+        // Another workstation's answer came first: the invoice keeps the e-invoice that it shows.
+        head.acceptValues(sending->invoice());
+        tellSent(head.row());
+        return;
+    }
     head.acceptValues(fields);
+    tellSent(head.row(), "poslan je");
 }
 
 } // namespace vestar

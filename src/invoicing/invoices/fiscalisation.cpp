@@ -11,7 +11,6 @@
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
-#include "platform/net/https.h"
 #include "platform/sql/select.h"
 
 #include <QFileInfo>
@@ -173,10 +172,11 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
         // An invoice that has its JIR is fiscalised and must never change again.
         answer = {{invhead.fisjir, jir}, {invhead.docislocked, true}};
     }
+    bool kept = true;
     try {
         if (!jir.isEmpty())
-            sending.answered(answer);
-        else if (!fisko.requestLeft() || saysNotTaken(fisko.answerStatus(), fisko.refusal()))
+            kept = sending.answered(answer);
+        else if (!fisko.requestLeft() || fisko.saidNotTaken())
             sending.notLeft(answer);
         else
             sending.unanswered(answer);
@@ -187,6 +187,13 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
         logError(message);
         tell(message, Question::Icon::Stop, "Fiskalizacija");
         return false;
+    }
+    if (!kept) {
+        // Another workstation's JIR came first, and is the one that the invoice shows and prints.
+        head.acceptValues(sending.invoice());
+        notify(QString("Račun %1 u međuvremenu je fiskalizirala druga radna stanica.\nJIR: %2")
+                   .arg(number, QString(head[invhead.fisjir]).trimmed()));
+        return true;
     }
     head.acceptValues(answer);
     return !jir.isEmpty();

@@ -82,10 +82,6 @@ void refuseWhileSentElsewhere(const QString& invguid) {
                     Error::refused);
 }
 
-QString refusalOf(const Value& key) {
-    return key.isNull() ? QString() : refusalOf(equals(invhead.uq_id, key));
-}
-
 /// National currency for one unit of the invoice's; 1 for the national currency and while the currency is blank. A
 /// currency without a customs rate on the day gets none, so that its amounts in national currency stay empty rather
 /// than wrong.
@@ -191,12 +187,12 @@ void InvoiceModel::settleLines() {
 bool InvoiceModel::beforeSave(DataSource& source) {
     if (!source.is(invhead) && !source.is(invitem))
         return true;
-    if (const QString refusal = passLock ? QString() : refusalOf(cursor(invhead)[invhead.uq_id]); !refusal.isEmpty())
-        throw Error(refusal, Error::refused);
+    // Refused here while the edits are as the operator left them; writeFirst() asks again under the hold.
+    if (const Value key = cursor(invhead)[invhead.uq_id]; !key.isNull())
+        refuseChanging(equals(invhead.uq_id, key));
     if (!source.is(invhead))
         return true;
     Cursor& head = source.cursor();
-    refuseTakingBackABookedReversal(head.row());
     if (!passLock)
         settleLines();
     const bool dated = head[invhead.docdate].isNull();
@@ -209,6 +205,24 @@ bool InvoiceModel::beforeSave(DataSource& source) {
         head.set(invhead.tecaj, rateOf(head.row()));
     stampCreator(head);
     return true;
+}
+
+void InvoiceModel::writeFirst(DataSource& source) {
+    if (!source.is(invhead) && !source.is(invitem))
+        return;
+    const Cursor& head = cursor(invhead);
+    // By `cguid`, which a new invoice already has; one that is not stored yet has nothing to hold.
+    const Sql stored = equals(invhead.cguid, head[invhead.cguid]);
+    if (lockRows(db(), invhead, stored) == 0)
+        return;
+    refuseChanging(stored);
+    if (source.is(invhead))
+        refuseTakingBackABookedReversal(head.row());
+}
+
+void InvoiceModel::refuseChanging(const Sql& stored) const {
+    if (const QString refusal = passLock ? QString() : refusalOf(stored); !refusal.isEmpty())
+        throw Error(refusal, Error::refused);
 }
 
 void InvoiceModel::numberRow(DataSource& source, Record& row) {
@@ -288,11 +302,18 @@ bool InvoiceModel::beforeDelete(DataSource& source, const Record& key) {
     const Sql stored = source.adapter()->idToFilter(key);
     for (const Record& head : select(invhead).columns({invhead.cguid}).where(stored).rows(db()))
         m_deleting << head[invhead.cguid];
-    if (passLock)
-        return true;
-    if (const QString refusal = refusalOf(stored); !refusal.isEmpty())
-        throw Error(refusal, Error::refused);
+    refuseChanging(stored);
     return true;
+}
+
+void InvoiceModel::deleteFirst(DataSource& source) {
+    if (!source.is(invhead))
+        return;
+    for (const QString& invguid : m_deleting) {
+        const Sql stored = equals(invhead.cguid, invguid);
+        if (lockRows(db(), invhead, stored) > 0)
+            refuseChanging(stored);
+    }
 }
 
 void InvoiceModel::deleteAlong(DataSource& source) {

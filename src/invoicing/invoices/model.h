@@ -57,6 +57,10 @@ protected:
     /// Dates an invoice at its first save and gives it the exchange rate of its date; drops its blank lines. Refuses to
     /// save an invoice, or a line of one, that is locked in the database, saying so in lastError(); the edits stay.
     bool beforeSave(DataSource& source) override;
+    /// Holds the stored invoice until the save ends and refuses, as beforeSave() does, to change one that is locked or
+    /// booked, or to take back a reversal that the cash desk has booked: a closing that books it meanwhile waits for
+    /// the save, and books what it stores, or the save waits for the closing, and is refused.
+    void writeFirst(DataSource& source) override;
     /// An invoice saved without a number gets one from its type's expression; a free-of-charge one also gets its
     /// posting notice's, made by the same expression, counted from a blank invoice when its group has none yet.
     void numberRow(DataSource& source, Record& row) override;
@@ -71,10 +75,14 @@ protected:
     void afterRead(DataSource& source, bool succeeded) override;
     /// Refuses to delete a locked invoice, saying so in lastError().
     bool beforeDelete(DataSource& source, const Record& key) override;
+    /// Holds the invoices until the delete ends, and refuses, as beforeDelete() does, to delete a locked or booked one.
+    void deleteFirst(DataSource& source) override;
     /// Refuses, as a save does, to delete an invoice that another workstation is sending.
     void deleteAlong(DataSource& source) override;
 
 private:
+    /// Throws the reason why the stored invoice may not be changed, unless `passLock` is set.
+    void refuseChanging(const Sql& stored) const;
     /// Keeps the answer in the history, and its id and status on the invoice, with the sending's answer when given.
     void writeEInvoiceStatus(const EInvoiceExchange& exchange, InvoiceSending* sending = nullptr);
 

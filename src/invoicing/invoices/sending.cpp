@@ -53,6 +53,15 @@ Record noClaim() {
     return {{invsending.claimant, QString()}, {invsending.token, QString()}, {invsending.claimedat, QDateTime()}};
 }
 
+/// The field that names what the service made of the invoice: the JIR, or the e-invoice's id.
+const Text& answerIdOf(const QString& service) {
+    if (service == "fiscal")
+        return invhead.fisjir;
+    if (service == "einvoice")
+        return invhead.einvoiceid;
+    throw Error(QString("Nepoznat servis \"%1\".").arg(service));
+}
+
 bool sameMoment(const Value& a, const Value& b) {
     return isEmpty(a) ? isEmpty(b) : a == b;
 }
@@ -200,13 +209,23 @@ void InvoiceSending::leaving(const QByteArray& request, const Record& fields) {
     transaction.commit();
 }
 
-void InvoiceSending::answered(const Record& fields, const std::function<void()>& alongside) {
+bool InvoiceSending::answered(const Record& fields, const std::function<void()>& alongside) {
     Transaction transaction(db());
     if (alongside)
         alongside();
-    update(Record{{invsending.answeredat, now()}}.merge(noClaim()), fields, true);
+    if (lockRows(db(), invhead, equals(invhead.uq_id, m_key)) == 0)
+        throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
+    const Record stored = select(invhead).where(equals(invhead.uq_id, m_key)).first(db()).value();
+    // A JIR or an e-invoice id that is stored has been shown, and perhaps printed: an answer that comes after it, as
+    // one can once its claim ran out and another workstation sent the invoice, leaves it as it is.
+    const Text& id = answerIdOf(m_service);
+    const bool keeps = fields.has(id.name) && !isEmpty(stored[id]) && stored[id] != fields[id];
+    update(Record{{invsending.answeredat, now()}}.merge(noClaim()), keeps ? Record() : fields, true);
     transaction.commit();
+    if (keeps)
+        m_invoice = stored;
     letGo();
+    return !keeps;
 }
 
 void InvoiceSending::notLeft(const Record& fields) {

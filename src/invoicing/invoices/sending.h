@@ -84,8 +84,9 @@ public:
     void leaving(const QByteArray& request, const Record& fields);
     /// Stores `fields` on the invoice, and that the answer came, and gives the claim back, in one transaction, which
     /// `alongside` joins when it is given. When another workstation has taken the claim since, only `fields` are
-    /// stored: its request is its own.
-    void answered(const Record& fields, const std::function<void()>& alongside = {});
+    /// stored: its request is its own. A JIR or an e-invoice id that the invoice has is never written over: `fields`
+    /// then stay unstored, invoice() is the invoice as it is stored, to be shown, and the answer is false.
+    [[nodiscard]] bool answered(const Record& fields, const std::function<void()>& alongside = {});
     /// The request is known not to have left, or the service said that it did not take it (saysNotTaken()): the
     /// earlier state comes back, with `fields` on the invoice, unless another workstation has taken the claim since.
     void notLeft(const Record& fields);

@@ -47,10 +47,9 @@ Cursor& EditedTable::rows() const {
 
 void EditedTable::writeAll() const {
     if (!adapter) {
-        WriteTarget forced = target;
-        forced.keyOnly = true;
         WriteBatch batch(db());
-        batch.writeAll(cursor, forced);
+        for (const PendingChange& change : changesInWriteOrder(cursor))
+            batch.write(cursor, olderFormsTarget(target, change.state), change);
         batch.commit();
         return;
     }

@@ -24,9 +24,8 @@ void stampChange(Cursor& cursor, const LegacyUser* user, const QString& kind = {
 /// A cursor of a form and where its buffered rows go.
 struct EditedTable {
     Cursor& cursor;
-    /// Writes by its key, overwriting what others changed in between, and first puts each change into the table's
-    /// archive "_" + table when the work area has one, in the same transaction. Null writes to `target` by the key
-    /// alone.
+    /// Writes as its tableUpdate() does, and first puts each change into the table's archive "_" + table when the
+    /// work area has one, in the same transaction. Null writes to `target` in the same way (see olderFormsTarget()).
     DataCursor* adapter = nullptr;
     WriteTarget target = {};
 

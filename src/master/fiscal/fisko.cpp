@@ -40,13 +40,23 @@ XmlElement soapBody(const HttpMessage& response) {
     }
 }
 
-QString refusalIn(const XmlElement& body, int status) {
+/// Why the service did not accept the request, in its own words: its errors, else its fault's text.
+QString reasonIn(const XmlElement& body) {
     QStringList reasons;
     for (const XmlElement& error : body.findAll("Greska"))
         reasons << error.text("SifraGreske") + ": " + error.text("PorukaGreske");
-    if (reasons.isEmpty() && (status != 200 || !body.child("*").localName().endsWith("Odgovor")))
-        reasons << QString("HTTP %1 %2").arg(status).arg(body.text("Fault/faultstring")).trimmed();
-    return reasons.join('\n');
+    if (reasons.isEmpty())
+        reasons << body.text("Fault/faultstring").trimmed();
+    return reasons.join('\n').trimmed();
+}
+
+/// What the operator is told of an answer that accepted nothing: the service's reason, or the status it came with.
+QString refusalIn(const XmlElement& body, const QString& reason, int status) {
+    if (!body.findAll("Greska").isEmpty())
+        return reason;
+    if (status != 200 || !body.child("*").localName().endsWith("Odgovor"))
+        return QString("HTTP %1 %2").arg(status).arg(reason).trimmed();
+    return {};
 }
 
 } // namespace
@@ -109,6 +119,7 @@ void Fisko::sendXml(const QByteArray& request) {
     m_lastError.reset();
     m_soapJir.clear();
     m_refusal.clear();
+    m_reason.clear();
     m_answerStatus = 0;
     m_left = false;
     try {
@@ -119,13 +130,18 @@ void Fisko::sendXml(const QByteArray& request) {
         m_answerStatus = response.status();
         const XmlElement body = soapBody(response);
         m_soapResp = decodeXml(response.body);
-        m_refusal = refusalIn(body, response.status());
+        m_reason = reasonIn(body);
+        m_refusal = refusalIn(body, m_reason, response.status());
         m_soapJir = body.text("RacunOdgovor/Jir");
     } catch (const Error& error) {
         m_left = m_left && !dynamic_cast<const Undelivered*>(&error);
         m_lastError = error;
         notify("ERR " + error.message());
     }
+}
+
+bool Fisko::saidNotTaken() const {
+    return !m_refusal.isEmpty() && saysNotTaken(m_answerStatus, m_reason);
 }
 
 QString Fisko::process() {

@@ -53,6 +53,9 @@ public:
     const QString& refusal() const { return m_refusal; }
     /// The HTTP status of the answer to the last request; 0 when none came.
     int answerStatus() const { return m_answerStatus; }
+    /// The last answer refused the request and said why (saysNotTaken()), so the service holds nothing of it. A
+    /// status or a page without the service's reason says nothing of what it holds.
+    bool saidNotTaken() const;
     /// Whether the last request may have left: false when it failed before it was sent, or was never delivered.
     bool requestLeft() const { return m_left; }
     const std::optional<QString>& soapEcho() const { return m_soapEcho; }
@@ -66,6 +69,7 @@ private:
     QString m_soapResp;
     QString m_soapJir;
     QString m_refusal;
+    QString m_reason; ///< the service's own words in the last answer
     int m_answerStatus = 0;
     bool m_left = false;
     std::optional<QString> m_soapEcho;

@@ -214,6 +214,8 @@ private:
         }
     }
 
+    /// Only the memo file's header is read here; each memo is read where its row needs it, so that a large memo file
+    /// takes no more memory than the memos of one row.
     void openMemoFile() {
         const QFileInfo table(m_path);
         const QDir folder = table.dir();
@@ -222,22 +224,35 @@ private:
             if (wanted.contains(name, Qt::CaseInsensitive)) {
                 m_memoPath = folder.filePath(name);
                 m_memoIsFoxPro = name.endsWith(".fpt", Qt::CaseInsensitive);
-                m_memos = readFile(m_memoPath);
+                m_memoFile = openToRead(m_memoPath);
                 break;
             }
         }
         if (m_memoPath.isEmpty())
             fail("Nedostaje datoteka memo polja (.fpt ili .dbt) DBF tablice");
-        if (m_memos.size() < 512)
+        m_memoSize = m_memoFile->size();
+        if (m_memoSize < 512)
             throw ParseError("Datoteka memo polja je oštećena", m_memoPath, 0);
-        m_blockSize = m_memoIsFoxPro ? qFromBigEndian<quint16>(m_memos.constData() + 6) : 512;
+        const QByteArray header = memoBytes(0, 512);
+        m_blockSize = m_memoIsFoxPro ? qFromBigEndian<quint16>(header.constData() + 6) : 512;
         if (!m_memoIsFoxPro && byte(0) == 0x8B)
-            m_blockSize = qFromLittleEndian<quint16>(m_memos.constData() + 20); // dBASE IV keeps it in the header
+            m_blockSize = qFromLittleEndian<quint16>(header.constData() + 20); // dBASE IV keeps it in the header
         if (m_blockSize == 0)
             throw ParseError("Datoteka memo polja je oštećena", m_memoPath, 0);
     }
 
-    /// The memo that a field points to, or an empty one.
+    /// `length` bytes of the memo file from `at`, which the file holds.
+    QByteArray memoBytes(qint64 at, qint64 length) const {
+        QByteArray bytes;
+        if (m_memoFile->seek(at))
+            bytes = m_memoFile->read(length);
+        if (bytes.size() != length)
+            throw Error(QString("Datoteka %1 ne može se pročitati.").arg(m_memoPath), Error::general,
+                        {m_memoFile->errorString()});
+        return bytes;
+    }
+
+    /// The memo that a field points to, or an empty one. Its length is checked against the file before it is read.
     QByteArray memo(qint64 block, int record) const {
         if (block == 0)
             return {};
@@ -246,22 +261,29 @@ private:
             throw ParseError(QString("Memo zapisa %1 DBF tablice je izvan datoteke memo polja").arg(record), m_memoPath,
                              0);
         };
-        if (start < 512 || start >= m_memos.size())
+        if (start < 512 || start >= m_memoSize)
             damaged();
-        const char* at = m_memos.constData() + start;
-        const bool headed = m_memoIsFoxPro || (m_memos.size() - start >= 8 && m_memos.mid(start, 2) == "\xFF\xFF");
-        if (headed && start + 8 > m_memos.size())
+        const QByteArray head = memoBytes(start, std::min<qint64>(8, m_memoSize - start));
+        const bool headed = m_memoIsFoxPro || (head.size() == 8 && head.startsWith("\xFF\xFF"));
+        if (headed && head.size() < 8)
             damaged();
         if (headed) {
-            const qint64 length = m_memoIsFoxPro ? qint64(qFromBigEndian<quint32>(at + 4))
-                                                 : qint64(qFromLittleEndian<quint32>(at + 4)) - 8;
-            if (length < 0 || start + 8 + length > m_memos.size())
+            const qint64 length = m_memoIsFoxPro ? qint64(qFromBigEndian<quint32>(head.constData() + 4))
+                                                 : qint64(qFromLittleEndian<quint32>(head.constData() + 4)) - 8;
+            if (length < 0 || start + 8 + length > m_memoSize)
                 damaged();
-            return m_memos.mid(start + 8, length);
+            return memoBytes(start + 8, length);
         }
         // dBASE III ends a memo with the end-of-file mark, or where the file ends.
-        const qsizetype end = m_memos.indexOf('\x1A', start);
-        return m_memos.mid(start, (end < 0 ? m_memos.size() : end) - start);
+        constexpr qint64 piece = 64 << 10;
+        QByteArray text;
+        for (qint64 at = start; at < m_memoSize; at += piece) {
+            const QByteArray read = memoBytes(at, std::min(piece, m_memoSize - at));
+            if (const qsizetype end = read.indexOf('\x1A'); end >= 0)
+                return text + read.left(end);
+            text += read;
+        }
+        return text;
     }
 
     bool isNull(const char* record, const Field& field) const {
@@ -359,7 +381,8 @@ private:
     QList<Field> m_fields;
     QList<Field>::const_iterator m_nullFlags;
     QString m_memoPath;
-    QByteArray m_memos;
+    std::unique_ptr<QFile> m_memoFile;
+    qint64 m_memoSize = 0;
     bool m_memoIsFoxPro = false;
     qint64 m_blockSize = 0;
 };

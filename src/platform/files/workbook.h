@@ -2,7 +2,6 @@
 
 #include "platform/values/record.h"
 
-#include <limits>
 #include <vector>
 
 namespace vestar {
@@ -24,15 +23,17 @@ Sheet sheetFromRows(const QString& name, const std::vector<ColumnSpec>& columns,
 /// It also cuts a text after 255 characters.
 QByteArray toWorkbook(const Sheet& sheet);
 
-/// How large a workbook a reader takes: one that is larger, or whose sheets declare more cells, is refused before any
-/// of its cells is read. Whatever the limits, a sheet of more than 65,536 rows or 256 columns is damaged.
+/// How large a workbook every reader takes: a heading and 99,999 rows of sixteen columns, at 32 bytes a cell, which
+/// is more than rows as long as their fields take. One that is larger, or whose sheets declare more cells, is refused
+/// before any of its cells is read. Whatever the limits, a sheet of more than 65,536 rows or 256 columns is damaged.
 struct WorkbookLimits {
-    qint64 bytes = std::numeric_limits<qint64>::max();
-    qint64 cells = std::numeric_limits<qint64>::max();
+    qint64 bytes;
+    qint64 cells;
 };
+inline constexpr WorkbookLimits workbookLimits{.bytes = 100'000 * 16 * 32LL, .cells = 100'000 * 16LL};
 
-/// The sheets of an `.xls` file. A formula gives the result that it was saved with, a logical 1 or 0, and a time of
-/// day its text. Throws ParseError when it is none, or is damaged or too large.
-QList<Sheet> readWorkbook(const QString& path, const WorkbookLimits& most = {});
+/// The sheets of an `.xls` file within workbookLimits. A formula gives the result that it was saved with, a logical 1
+/// or 0, and a time of day its text. Throws ParseError when it is none, or is damaged or too large.
+QList<Sheet> readWorkbook(const QString& path);
 
 } // namespace vestar

@@ -120,7 +120,8 @@ bool isSound(const QByteArray& stream) {
 }
 
 /// Packed anew, so that FreeXL reads just what was checked. Workbooks before Excel 5.0 are no compound files.
-QByteArray readableBook(const QString& path, const WorkbookLimits& most) {
+QByteArray readableBook(const QString& path) {
+    const WorkbookLimits& most = workbookLimits;
     if (const qint64 size = QFileInfo(path).size(); size > most.bytes)
         throw ParseError(QString("Datoteka ima %1 bajtova, a tablica koja se ovdje čita najviše %2")
                              .arg(displayNumber(size), displayNumber(most.bytes)),
@@ -158,7 +159,7 @@ Value valueOf(const FreeXL_CellValue& cell) {
 
 class Reader {
 public:
-    Reader(QString path, const WorkbookLimits& most) : m_path(std::move(path)), m_most(most) {}
+    explicit Reader(QString path) : m_path(std::move(path)) {}
     ~Reader() {
         if (m_book)
             spreadsheets().freexl_close(m_book);
@@ -169,7 +170,7 @@ public:
         if (!m_scratch.isValid())
             throw Error("Nije moguće napraviti privremenu mapu: " + m_scratch.errorString());
         const QString copy = m_scratch.filePath("book.xls");
-        writeFile(copy, readableBook(m_path, m_most));
+        writeFile(copy, readableBook(m_path));
         check(spreadsheets().freexl_open(QFile::encodeName(copy).constData(), &m_book));
         if (info(FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED)
             throw ParseError("Tablica je zaštićena lozinkom", m_path, 0);
@@ -215,7 +216,6 @@ private:
     }
 
     QString m_path;
-    WorkbookLimits m_most;
     QTemporaryDir m_scratch;
     const void* m_book = nullptr;
 };
@@ -226,8 +226,8 @@ Value Sheet::cell(int row, int column) const {
     return rows.value(row).value(column);
 }
 
-QList<Sheet> readWorkbook(const QString& path, const WorkbookLimits& most) {
-    return Reader(path, most).run();
+QList<Sheet> readWorkbook(const QString& path) {
+    return Reader(path).run();
 }
 
 } // namespace vestar

@@ -65,7 +65,9 @@ HttpMessage httpsPost(const HttpsRequest& request) {
 }
 
 bool saysNotTaken(int status, const QString& reason) {
-    return status > 0 && status < 500 && !reason.trimmed().isEmpty();
+    const bool answered = status >= 200 && status < 300;
+    const bool refused = status >= 400 && status < 500;
+    return (answered || refused) && !reason.trimmed().isEmpty();
 }
 
 QUrl serviceAddress(const QString& service, const QString& hostKey, const QString& portKey, int defaultPort,

@@ -27,10 +27,11 @@ public:
     using Error::Error;
 };
 
-/// The one list, for every service, of the answers that say that it did not take a request: its own refusal, of an
-/// HTTP `status` below 500, that gives its `reason`. Any other failure once the request has left (a server's or a
-/// gateway's error, a time limit that ran out, a dropped connection, which give `status` 0) says nothing of what the
-/// service holds, so the request may have reached it.
+/// The one list, for every service, of the answers that say that it did not take a request: its own refusal, in an
+/// answer of HTTP `status` 2xx or 4xx, that gives its `reason` in its own words (never a text of the status alone).
+/// Any other answer once the request has left (a redirect, which no client follows, a refusal without a reason, a
+/// server's or a gateway's error) and any other failure (a time limit that ran out, a dropped connection, which give
+/// `status` 0) says nothing of what the service holds, so the request may have reached it.
 bool saysNotTaken(int status, const QString& reason);
 
 /// Posts over TLS to a verified server and gives its response, whatever the status. It is sent once and never

@@ -29,7 +29,7 @@ std::optional<MessageChoice> chooseMessage(const Record& head, const Record& par
                          .prefix = "c0013b_",
                          .reference = mrn,
                          .further = {{"AmendmentTypeFlag", flag}},
-                         .onlyWhenChanged = true};
+                         .amends = "CC015B"};
 }
 
 } // namespace

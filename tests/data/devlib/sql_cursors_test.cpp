@@ -35,8 +35,9 @@ struct SqlCursors : BothEngines {
     }
     void TearDown() override { disconnectDatabase(); }
 
-    std::unique_ptr<DataCursor> openRw(const QString& key = "uq_id") {
-        return creCursorRw(session, "select * from oznal order by uq_id", key, "oznal", "rw");
+    std::unique_ptr<DataCursor> openRw(const QString& key = "uq_id") { return openRw(session, key); }
+    static std::unique_ptr<DataCursor> openRw(DataSession& in, const QString& key = "uq_id") {
+        return creCursorRw(in, "select * from oznal order by uq_id", key, "oznal", "rw");
     }
 
     QList<Record> stored() { return select(oznal).orderBy(oznal.uq_id).rows(db()); }
@@ -121,6 +122,44 @@ TEST_P(SqlCursors, ARowDeletedAtAnotherWorkstationIsNotSavedOver) {
         EXPECT_EQ(rows[oznal.naziv], "izmijenjen");
     }
     EXPECT_TRUE(stored().isEmpty());
+}
+
+TEST_P(SqlCursors, AChangeSavedElsewhereSinceTheRowWasReadRefusesTheWholeCommit) {
+    const struct {
+        const char* what;
+        QString column;
+        Value value;
+    } theirs[] = {{"the same column", "naziv", "njihov"}, {"another column", "datum", QDate(2026, 3, 2)}};
+    for (const auto& [what, column, value] : theirs) {
+        SCOPED_TRACE(what);
+        DataSession otherWorkstation;
+        const auto first = openRw(otherWorkstation, "sifra");
+        const auto second = openRw("sifra");
+        first->cursor().set(column, value);
+        first->tableUpdate();
+        const QList<Record> saved = stored();
+
+        // The second changes the row that the first changed, and one that nobody touched.
+        Cursor& rows = second->cursor();
+        rows.set(oznal.naziv, "moj");
+        rows.last();
+        rows.set(oznal.naziv, "i ovaj");
+        EXPECT_THAT([&] { second->tableUpdate(); },
+                    testing::ThrowsMessage<Error>(testing::StrEq(
+                        "Zapis je u međuvremenu promijenio drugi korisnik. Učitajte ga ponovno i ponovite izmjenu.")));
+        EXPECT_EQ(stored(), saved);
+        EXPECT_EQ(rows.pendingChanges().size(), 2);
+    }
+
+    // A row goes by the key that was confirmed, whatever changed in it since.
+    DataSession otherWorkstation;
+    const auto first = openRw(otherWorkstation);
+    const auto second = openRw();
+    first->cursor().set(oznal.naziv, "njihov");
+    first->tableUpdate();
+    second->cursor().remove();
+    second->tableUpdate();
+    EXPECT_EQ(stored().size(), 1);
 }
 
 TEST_P(SqlCursors, ClausesNarrowALiveAdapter) {

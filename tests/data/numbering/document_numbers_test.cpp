@@ -229,6 +229,33 @@ TEST_P(DocumentNumbers, NeverStoreANumberThatTheScopeHolds) {
     EXPECT_EQ(stored(), QStringList({"1/2026", "3/2026", "4/2026", "2/2026", "5/2026", "6/2026", "7/2026", "1/2026"}));
 }
 
+TEST_P(DocumentNumbers, GoOnAfterTheDocumentBeforeOneTypedBack) {
+    const auto numbered = [](int n) { return QString("%1/2026").arg(n); };
+    const auto type = [&](int n) { return save(Record(slip("R1")).set(slips.docrefnum, numbered(n))); };
+
+    // A long year as the sequence gave it, and then 1 typed: numbering goes on after the last one made.
+    Transaction transaction(db());
+    for (int n = 2; n <= 600; ++n)
+        insertRow(db(), slips, Record(slip("R1")).set(slips.docrefnum, numbered(n)));
+    transaction.commit();
+    EXPECT_EQ(type(1), numbered(1));
+    EXPECT_EQ(save(slip("R1")), numbered(601));
+    EXPECT_EQ(save(slip("R1")), numbered(602));
+
+    // Typed backwards, each right below the one before: the numbers go on after the highest of them.
+    for (int n = 620; n >= 603; --n)
+        ASSERT_EQ(type(n), numbered(n));
+    EXPECT_EQ(save(slip("R1")), numbered(621));
+
+    // After one typed far ahead, the sequence went on from it; a number typed into the gap before it is followed by
+    // the newest one made.
+    EXPECT_EQ(type(700), numbered(700));
+    EXPECT_EQ(save(slip("R1")), numbered(701));
+    deleteRows(db(), slips, equals(slips.docrefnum, numbered(300)));
+    EXPECT_EQ(type(300), numbered(300));
+    EXPECT_EQ(save(slip("R1")), numbered(702));
+}
+
 TEST_P(DocumentNumbers, ASaveThatFailsHasDrawnNothing) {
     EXPECT_EQ(save(slip("R1")), "1/2026");
     model.failing = true;

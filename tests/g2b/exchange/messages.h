@@ -11,13 +11,21 @@ namespace vestar {
 
 inline constexpr char testLrn[] = "4718205936326000000042";
 
-inline QString declarationText(const Envelope& envelope, const QString& lrn) {
+/// A transit message of the kind that the envelope names, with these items in its business header.
+inline QString transitText(const Envelope& envelope, const XmlWriter::Attributes& header) {
     return genG2bMsg(envelope, [&](XmlWriter& xml) {
-        xml.openTag("ns4:CC015B", {{"xmlns", "urn:m"}, {"xmlns:ct", "urn:t"}, {"xmlns:ns4", "urn:m"}});
+        xml.openTag("ns4:" + envelope.messageType, {{"xmlns", "urn:m"}, {"xmlns:ct", "urn:t"}, {"xmlns:ns4", "urn:m"}});
         xml.group("TechnicalHeader", [&] { xml.addTag("ct:MessageIdentification", getNewIcr()); });
-        xml.group("BusinessHeader", [&] { xml.addTag("ReferenceNumber", lrn).addTag("Place", "Čakovec & Đakovo"); });
+        xml.group("BusinessHeader", [&] {
+            for (const auto& [name, value] : header)
+                xml.addTag(name, value);
+        });
         xml.closeTag();
     });
+}
+
+inline QString declarationText(const Envelope& envelope, const QString& lrn) {
+    return transitText(envelope, {{"ReferenceNumber", lrn}, {"Place", "Čakovec & Đakovo"}});
 }
 
 inline OutgoingMessage declaration(const QString& lrn = testLrn) {
@@ -26,6 +34,17 @@ inline OutgoingMessage declaration(const QString& lrn = testLrn) {
             "0123456789ABCDEF0123456789ABCDEF",
             {{"uq_id", 1}},
             lrn};
+}
+
+/// What the office knows of a movement that customs asks after; its document names it by the MRN alone.
+inline OutgoingMessage nonArrivalInformation(const QString& mrn) {
+    const Envelope envelope{transitApplication, "CC141A", newTraderMsgId(), "c0141a_" + mrn};
+    return {{transitApplication, "CC141A", "c0141a_", mrn},
+            transitText(envelope, {{"DocumentReferenceNumber", mrn}}),
+            "FEDCBA9876543210FEDCBA9876543210",
+            {},
+            {},
+            mrn};
 }
 
 /// A movement of this office, and a message that customs may send about it.

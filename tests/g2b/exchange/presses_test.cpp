@@ -1,5 +1,5 @@
 // Each road by which an operator sends a document to customs or to the inspectorate, pressed again and again with no
-// fetch between.
+// fetch between; and documents whose messages share their references, with replies that come late.
 
 #include "app/data/data_controller.h"
 #include "data/database/db.h"
@@ -142,7 +142,7 @@ const Road roads[] = {
      "cmdexpg2b_cc415",
      "CC415A",
      "CC413A",
-     edited("ctlourrefnum", "P-2026/0899")},
+     edited("ctlcomrefnum", "UV-9")},
     {"Fulfilment",
      {},
      fulfilment,
@@ -244,6 +244,127 @@ TEST_P(Presses, EachPressSendsOneMessageAndTellsItAndTheNextGoesOnFromTheAnswer)
 
 INSTANTIATE_TEST_SUITE_P(, Presses, testing::ValuesIn(roads),
                          [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+/// Documents that share their references, and replies that come late: what is told of a message is what answers it.
+struct Answers : testing::Test {
+    std::optional<Office> office;
+    std::optional<Customs> customs;
+    sandbox::Credentials credentials{"credentials"};
+    std::optional<SanitaryService> inspectorate;
+
+    Screen open(const OfficeOptions& options, const std::function<Screen(Office&, Services)>& document) {
+        office.emplace(options);
+        customs.emplace(*office);
+        inspectorate.emplace(credentials);
+        customs->answersByItself = false;
+        return document(*office, {*customs, *inspectorate});
+    }
+    /// The last message of the kind that customs took.
+    sandbox::Submission taken(const QString& kind) const {
+        const auto newestFirst = customs->accepted | std::views::reverse;
+        const auto found = std::ranges::find(newestFirst, kind, &sandbox::Submission::kind);
+        if (found == newestFirst.end())
+            throw Error("Carina nije zaprimila poruku " + kind);
+        return *found;
+    }
+    /// Customs answers it with the message of this kind, as it answers every one of its kind.
+    void answer(const sandbox::Submission& to, const QString& kind) {
+        customs->answer(to, *std::ranges::find(sandbox::conversation().at(to.kind), kind, &sandbox::Answer::kind));
+    }
+    qsizetype sent() const { return customs->accepted.size(); }
+};
+
+TEST_F(Answers, TheReleaseOfTheDeclarationIsNoAnswerToItsAmendment) {
+    const Screen list = open({.rows = Rows::Sample}, transitDeclaration);
+    const auto change = [&](const char* place) { edited("declplace", place)(list); };
+    list.press("cmdexpg2b_cc015");
+    answer(taken("CC015B"), "CC028A");
+    list.press("cmdreloadg2b");
+    change("Sesvete");
+    list.press("cmdexpg2b_cc015");
+    ASSERT_EQ(customs->lastMessage().kind, "CC013B");
+
+    // Unanswered, the amendment is awaited: no other amendment is asked for.
+    script().expectMessage("odgovor još se čeka");
+    list.press("cmdexpg2b_cc015");
+    EXPECT_THAT(script().asked.last().text, Holds("Poruka CC013B poslana je"));
+
+    // The release that comes now answers the declaration: changed again, the document still waits for the CC004A.
+    answer(taken("CC015B"), "CC029B");
+    change("Dugo Selo");
+    script().expectMessage("Poruka CC013B poslana je");
+    list.press("cmdexpg2b_cc015");
+    EXPECT_EQ(sent(), 2);
+
+    answer(taken("CC013B"), "CC004A");
+    list.press("cmdexpg2b_cc015");
+    ASSERT_EQ(sent(), 3);
+    EXPECT_EQ(customs->lastMessage().message.text("BusinessHeader/AmendmentPlace"), "Dugo Selo");
+}
+
+TEST_F(Answers, TheDeclarationAndItsFulfilmentAreEachToldTheirOwn) {
+    const Screen list = open({.rows = Rows::Sample}, importDeclaration);
+    const auto change = [&](const char* reference) { edited("ctlcomrefnum", reference)(list); };
+    list.press("cmdexpg2b_cc415");
+    answer(taken("CC415A"), "CC428A");
+    list.press("cmdreloadg2b");
+    change("P-2026/0899");
+    list.press("cmdexpg2b_cc415");
+    ASSERT_EQ(customs->lastMessage().kind, "CC413A");
+    const Screen fulfilment = list.press("cmdnew423").fill("ctlmrppaydefauthref", "OP-17").press("cmdsave");
+    fulfilment.press("cmdexpg2b_cc423");
+    ASSERT_EQ(customs->lastMessage().kind, "CC423A");
+
+    // The fulfilment that went after it is no newer message of the declaration.
+    script().expectMessage("Poruka CC413A poslana je");
+    list.press("cmdexpg2b_cc415");
+    EXPECT_EQ(sent(), 3);
+
+    // The amendment's answer is not the fulfilment's, nor does the fulfilment make the answered amendment go again.
+    answer(taken("CC413A"), "CC404A");
+    script().expectMessage("Poruka CC423A poslana je");
+    fulfilment.press("cmdexpg2b_cc423");
+    EXPECT_THAT(script().asked.last().text, testing::Not(Holds("CC404A")));
+    script().expectMessage("Carina ima dokument takav kakav je: sve što bi izmjena nosila isto je kao u poruci CC413A");
+    list.press("cmdexpg2b_cc415");
+    EXPECT_EQ(sent(), 3);
+
+    // A second amendment, a fulfilment after it, and a third amendment that waits for the second's answer.
+    change("P-2026/0900");
+    list.press("cmdexpg2b_cc415");
+    fulfilment.fill("ctlmrppaydefauthref", "OP-18").press("cmdsave").press("cmdexpg2b_cc423");
+    ASSERT_EQ(sent(), 5);
+    change("P-2026/0901");
+    script().expectMessage("Poruka CC413A poslana je");
+    list.press("cmdexpg2b_cc415");
+    EXPECT_EQ(sent(), 5);
+}
+
+TEST_F(Answers, TheArrivalIsNotToldTheAnswerToItsUnloadingRemarks) {
+    const Screen remarks = open({}, unloadingRemarks);
+    remarks.key("Ctrl+G");
+    answer(taken("CC044A"), "CC025A");
+    remarks.close();
+    const Screen arrivals = office->open("Obavijesti o dolasku").press("cmdreloadg2b");
+    script().expectMessage("na nju je stigao odgovor: CC043A.\n");
+    arrivals.press("cmdexpg2b_ie007");
+    EXPECT_EQ(sent(), 1); // the unloading remarks alone since the arrival went
+}
+
+TEST_F(Answers, AFormSentAgainIsNotToldTheAnswerToTheFirst) {
+    const Screen list = open({.edition = "MIRDAN"}, intrastatForm);
+    list.press("cmdexpg2b_ir001");
+    const sandbox::Submission first = customs->lastMessage();
+    updateRows(db(), insthead, {{insthead.psiparty.city, "Varaždin"}}, equals(insthead.declrefnum, "0000001"));
+    list.press("cmdexpg2b_ir001");
+    ASSERT_EQ(sent(), 2);
+
+    answer(first, "IR905A");
+    script().expectMessage("odgovor još se čeka");
+    list.press("cmdexpg2b_ir001");
+    EXPECT_THAT(script().asked.last().text, Holds("Poruka IR001 poslana je"));
+    EXPECT_EQ(sent(), 2);
+}
 
 } // namespace
 } // namespace vestar

@@ -52,7 +52,7 @@ TEST_P(Workstations, SixteenReadOneInboxAndEachMessageIsStoredOnce) {
 
 TEST_P(Workstations, ACrashLeavesARecordOfWhatLeftAndLosesNoReply) {
     writeFile("declaration.xml", declaration().document.toUtf8());
-    crashDuring("sendDocument", {"send", "declaration.xml", testLrn, declaration().docGuid});
+    crashDuring("sendDocument", {"send", "declaration.xml", declaration().docGuid});
     ASSERT_THAT(storedKinds(), ElementsAre("CC015"));
     EXPECT_FALSE(storedMessages().first()[g2bmsg.accepted]);
 
@@ -67,63 +67,82 @@ TEST_P(Workstations, ACrashLeavesARecordOfWhatLeftAndLosesNoReply) {
 
 // Killed at each step of a send, the workstation leaves a record from which the next press sends no second new
 // message: what customs may hold goes again only as it went, and only when the operator says customs never got it.
+// The same holds of a message that names its document by the MRN alone, which customs never answers.
 TEST_P(Workstations, AfterAKilledSendTheNextPressSendsNoSecondNewMessage) {
     using sandbox::Reply;
-    const auto rowOf = [](const QString& lrn) {
-        return select(g2bmsg).where(equals(g2bmsg.locrefnum, lrn)).first(db());
+    const struct {
+        const char* kind;
+        std::function<OutgoingMessage(const QString&)> make;
+    } messages[] = {
+        {"declaration", [](const QString& reference) { return declaration(reference); }},
+        {"non-arrival information", [](const QString& reference) { return nonArrivalInformation(reference); }},
     };
+    const auto rowsOf = [](const OutgoingMessage& message) {
+        return select(g2bmsg).where(
+            (message.lrn.isEmpty() ? equals(g2bmsg.movrefnum, message.mrn) : equals(g2bmsg.locrefnum, message.lrn)) &&
+            equals(g2bmsg.doctype, message.choice.scheme.left(5)));
+    };
+    const auto rowOf = [&](const OutgoingMessage& message) { return rowsOf(message).first(db()); };
     const struct {
         const char* moment;
         std::function<void()> spoil;
-        std::function<bool(const QString&)> reached;
-        const char* told; ///< at the next press, which sends nothing
-        int held;         ///< the messages of the declaration that customs holds
+        std::function<bool(const OutgoingMessage&)> reached;
+        const char* told;           ///< at the next press, which sends nothing
+        const char* toldUnanswered; ///< the same of a kind that customs does not answer
+        int held;                   ///< the messages of the document that customs holds
     } moments[] = {
         {"before the post", [&] { customs->spoilNext("sendDocument", {.manner = Reply::Manner::Stall}); },
-         [&](const QString&) { return customs->calls.contains("sendDocument"); }, "nije zaprimila", 0},
+         [&](const OutgoingMessage&) { return customs->calls.contains("sendDocument"); }, "nije zaprimila",
+         "nije zaprimila", 0},
         {"after the post, before its receipt is stored", [&] { customs->acceptThenStall(); },
-         [&](const QString&) { return !customs->accepted.isEmpty(); }, "na nju je stigao odgovor: CC028A, CC029B", 1},
+         [&](const OutgoingMessage&) { return !customs->accepted.isEmpty(); },
+         "na nju je stigao odgovor: CC028A, CC029B", "nije zaprimila", 1},
         {"after its receipt is stored", [&] { customs->answersByItself = false; },
-         [&](const QString& lrn) { return rowOf(lrn) && (*rowOf(lrn))[g2bmsg.accepted]; }, "odgovor još se čeka", 1},
+         [&](const OutgoingMessage& message) { return rowOf(message) && (*rowOf(message))[g2bmsg.accepted]; },
+         "odgovor još se čeka", "odgovor još se čeka", 1},
     };
-    int lrn = 0;
-    for (const auto& [moment, spoil, reached, told, held] : moments) {
-        SCOPED_TRACE(moment);
-        const OutgoingMessage message = declaration(QString::number(++lrn));
-        const auto heldByCustoms = [&] {
-            return std::ranges::count(customs->accepted, message.lrn, &sandbox::Submission::lrn);
-        };
-        writeFile("declaration.xml", message.document.toUtf8());
-        customs->accepted.clear();
-        customs->calls.clear();
-        spoil();
-        {
-            Workstation workstation(*office, {"send", "declaration.xml", message.lrn, message.docGuid});
-            workstation.runUntil([&] { return reached(message.lrn); });
-            // Once its receipt is stored, it may also have ended, which leaves the same.
-            if (customs->answersByItself) {
-                EXPECT_EQ(workstation.state(), QProcess::Running) << workstation.log();
+    int reference = 0;
+    for (const auto& [kind, make] : messages) {
+        for (const auto& [moment, spoil, reached, told, toldUnanswered, held] : moments) {
+            SCOPED_TRACE(QString("%1, %2").arg(kind, moment).toStdString());
+            const OutgoingMessage message = make(QString::number(++reference));
+            const bool answered = sandbox::conversation().contains(message.choice.scheme);
+            const auto heldByCustoms = [&] {
+                return std::ranges::count_if(customs->accepted, [&](const sandbox::Submission& held) {
+                    return held.kind == message.choice.scheme &&
+                           (message.lrn.isEmpty() ? held.mrn == message.mrn : held.lrn == message.lrn);
+                });
+            };
+            writeFile("message.xml", message.document.toUtf8());
+            customs->accepted.clear();
+            customs->calls.clear();
+            spoil();
+            {
+                Workstation workstation(*office, {"send", "message.xml", message.docGuid});
+                workstation.runUntil([&] { return reached(message); });
+                // Once its receipt is stored, it may also have ended, which leaves the same.
+                if (customs->answersByItself) {
+                    EXPECT_EQ(workstation.state(), QProcess::Running) << workstation.log();
+                }
             }
-        }
-        customs->answerAgain();
-        ASSERT_TRUE(rowOf(message.lrn));
+            customs->answerAgain();
+            ASSERT_TRUE(rowOf(message));
 
-        const qsizetype before = customs->calls.count("sendDocument");
-        script().expectMessage(told);
-        EXPECT_EQ(sendG2b(declaration(message.lrn)), SendOutcome::Withheld);
-        EXPECT_EQ(customs->calls.count("sendDocument"), before);
-        EXPECT_EQ(heldByCustoms(), held);
-        if (held == 0) {
-            // Customs never got it, says the operator: the stored message goes, and customs holds one.
-            script().answer("nije zaprimila", "Da");
-            EXPECT_EQ(sendG2b(declaration(message.lrn)), SendOutcome::Accepted);
-            EXPECT_EQ(heldByCustoms(), 1);
-            EXPECT_EQ(customs->lastMessage().document, rowOf(message.lrn).value()[g2bmsg.g2bdata].toUtf8());
+            const qsizetype before = customs->calls.count("sendDocument");
+            script().expectMessage(answered ? told : toldUnanswered);
+            EXPECT_EQ(sendG2b(make(QString::number(reference))), SendOutcome::Withheld);
+            EXPECT_EQ(customs->calls.count("sendDocument"), before);
+            EXPECT_EQ(heldByCustoms(), held);
+            if (held == 0) {
+                // Customs never got it, says the operator: the stored message goes, and customs holds one.
+                script().answer("nije zaprimila", "Da");
+                EXPECT_EQ(sendG2b(make(QString::number(reference))), SendOutcome::Accepted);
+                EXPECT_EQ(heldByCustoms(), 1);
+                EXPECT_EQ(customs->lastMessage().document, rowOf(message).value()[g2bmsg.g2bdata].toUtf8());
+            }
+            EXPECT_EQ(rowsOf(message).count(db()), 1);
+            customs->answersByItself = true;
         }
-        EXPECT_EQ(
-            select(g2bmsg).where(equals(g2bmsg.locrefnum, message.lrn) && equals(g2bmsg.doctype, "CC015")).count(db()),
-            1);
-        customs->answersByItself = true;
     }
 }
 

@@ -6,7 +6,6 @@
 #include "platform/diagnostics/error.h"
 #include "platform/files/dbf.h"
 #include "platform/files/files.h"
-#include "platform/files/little_endian.h"
 #include "platform/files/workbook.h"
 #include "platform/values/text.h"
 #include "support/office.h"
@@ -234,19 +233,11 @@ TEST(InvoiceFiles, EachFileOfMoreLinesThanAnInvoiceHoldsIsRefusedAtTheLinePastTh
 }
 
 TEST(InvoiceFiles, AWorkbookTooLargeForInvoiceLinesIsRefusedBeforeItsCellsAreRead) {
-    // A sheet that declares more rows and columns than it holds, as a damaged or hostile one may.
-    QByteArray book = toWorkbook({"List1", {{"73181595", 1}}});
-    const QByteArray declared =
-        littleEndian(quint16(0x0200), quint16(10), quint16(0), quint16(1), quint16(0), quint16(2));
-    const qsizetype at = book.indexOf(declared);
-    ASSERT_GE(at, 0);
-    book.replace(at, declared.size(),
-                 littleEndian(quint16(0x0200), quint16(10), quint16(0), quint16(16'384), quint16(0), quint16(200)));
-    writeFile("wide.xls", book);
+    writeFile("wide.xls", workbookDeclaring(16'384, 200));
     EXPECT_THAT(errorOf([] { readInvoiceLines("PELMA_XLS_1", "wide.xls"); }), Holds("3.276.800 ćelija"));
 
     QFile large("large.xls");
-    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(lineWorkbookLimits.bytes + 1));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(workbookLimits.bytes + 1));
     large.close();
     EXPECT_THAT(errorOf([] { readInvoiceLines("PELMA_XLS_1", "large.xls"); }), Holds("large.xls"));
 }

@@ -103,7 +103,7 @@ TEST_F(ImportSending, ADeclarationIsAcceptedReleasedAmendedPresentedAndCancelled
     script().expectMessage("Carina ima dokument takav kakav je");
     EXPECT_FALSE(send("CC415A"));
     EXPECT_EQ(customs.accepted.size(), 1);
-    edit({{aisgdhead.ourrefnum, "P-2026/0911"}});
+    edit({{aisgdhead.comrefnum, "UV-9"}});
     ASSERT_TRUE(send("CC415A"));
     EXPECT_EQ(customs.lastMessage().kind, "CC413A");
     EXPECT_EQ(customs.lastMessage().message.text("AmendmentData/DocumentReferenceNumber"), sent.mrn);

@@ -149,15 +149,29 @@ TEST_F(Consolidated, EnterKeepsToTheConsignmentsFieldsPastItsPageTabsAndRoundFro
 }
 
 TEST_F(Consolidated, CtrlTabTakesTheKeyboardToTheChargesOfEachConsignment) {
-    const Screen editor = office.open("Zbirne pošiljke - prijem").press("cmdnew").fill("inosped_id", partner);
-    for (const char* id : {"K-1", "K-2"}) {
+    const Screen editor = office.open("Zbirne pošiljke - prijem").key("Ctrl+N").fill("inosped_id", partner);
+    // The second begins after Ctrl+Tab out of the first one's charges, which leaves the focus in their scheme.
+    const std::pair<const char*, const char*> consignmentsAdded[] = {{"K-1", "Alt+3, Ctrl+N"},
+                                                                     {"K-2", "Ctrl+Tab, Ctrl+N"}};
+    for (const auto& [id, keys] : consignmentsAdded) {
         SCOPED_TRACE(id);
-        editor.page("Pošiljke").press("pgview/cmditemnew").fill("id_pojpos", id);
-        editor.page("Podaci o robi").focus("volumen").key("Ctrl+Tab");
+        editor.key(keys).fill("id_pojpos", id).fill("id_uvoz", importer).focus("volumen").key("Ctrl+Tab");
         const QWidget& charges = editor.within("ctlobracun").widget();
         EXPECT_TRUE(charges.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &charges);
-        editor.within("ctlobracun").fillCell("Šifra", "13").fillCell("Usluga", "120");
-        editor.fill("id_pojpos", id).press("cmditemsave");
+        editor.type("13").key("Return").type("120").key("Return, Ctrl+S");
+    }
+    editor.key("Ctrl+S");
+
+    const QList<Record> stored = consignments();
+    ASSERT_EQ(stored.size(), 2);
+    for (const Record& consignment : stored) {
+        SCOPED_TRACE(consignment[pojpos_z.id_pojpos].toStdString());
+        EXPECT_EQ(consignment[pojpos_z.id_schobr], "");
+        EXPECT_EQ(consignment[pojpos_z.id_posilj], "");
+        const QList<Record> lines = rowsFromXml(consignment[pojpos_z.obracun], pojpos_zobracun);
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines[0][pojpos_zobracun.sifra], "13");
+        EXPECT_EQ(lines[0][pojpos_zobracun.iznbp], Decimal(120));
     }
 }
 

@@ -76,8 +76,15 @@ TEST_F(NonArrival, GoesOutFromAReopenedEditorAndFromTheList) {
 
     editor.press(sendButton).close();
     EXPECT_EQ(list.within("gridg2bmsg").column("Vrsta"), QStringList{"CC141"});
-    list.press(sendButton);
-    EXPECT_EQ(list.within("gridg2bmsg").rows(), 2);
+    // Unchanged, it does not go again, from the list or the editor.
+    for (int press = 0; press < 2; ++press) {
+        script().expectMessage("odgovor još se čeka");
+        list.press(sendButton);
+    }
+    script().expectMessage("odgovor još se čeka");
+    list.press("cmdedit").press(sendButton).close();
+    EXPECT_EQ(list.within("gridg2bmsg").rows(), 1);
+    EXPECT_EQ(customs.accepted.size(), 1);
 
     list.key("F2").press("Ispis");
     ASSERT_EQ(printers.jobs.size(), 1);

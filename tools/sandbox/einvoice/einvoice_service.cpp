@@ -46,8 +46,10 @@ Reply EInvoiceService::serve(const HttpMessage& message) {
             return {{}, 200, Reply::Manner::Drop};
         const QByteArray document = fields.value("File").toString().toUtf8();
         documents << document;
-        const XmlElement invoice = XmlDocument::fromBytes(document).find("Invoice");
+        const XmlElement envelope = XmlDocument::fromBytes(document).root();
+        const XmlElement invoice = envelope.find("Invoice");
         const int id = ++m_lastId;
+        m_suppliers[id] = envelope.text("Header/SupplierID");
         m_statuses[id] = sentStatus;
         m_invoices[id] = {{"InvoiceNumber", invoice.text("ID").trimmed()},
                           {"IssueDate", invoice.text("IssueDate").trimmed()},
@@ -59,7 +61,8 @@ Reply EInvoiceService::serve(const HttpMessage& message) {
     if (path == "/eracun/status-po-broju") {
         for (auto kept = m_invoices.cbegin(); kept != m_invoices.cend(); ++kept) {
             if (kept->value("InvoiceNumber") == fields.value("InvoiceNumber").toString().trimmed() &&
-                kept->value("IssueDate") == fields.value("IssueDate").toString()) {
+                kept->value("IssueDate") == fields.value("IssueDate").toString() &&
+                m_suppliers.value(kept.key()) == fields.value("SupplierID").toString()) {
                 QJsonObject answer = *kept;
                 answer.insert("ElectronicId", kept.key());
                 answer.insert("StatusId", m_statuses.value(kept.key()));

@@ -7,8 +7,8 @@
 namespace vestar::sandbox {
 
 /// Stands in for the e-invoice service. It keeps every invoice that it is sent, gives each an id and the status
-/// `sentStatus`, later answers a status query by that id, or by the invoice's own number and issue date, with the
-/// status that the test has set, and can refuse or lose what it is sent, or fail after it kept it.
+/// `sentStatus`, later answers a status query by that id, or by the supplier's OIB and the invoice's own number and
+/// issue date, with the status that the test has set, and can refuse or lose what it is sent, or fail after it kept it.
 class EInvoiceService {
 public:
     struct Request {
@@ -49,6 +49,7 @@ private:
     int m_lastId = 811;
     QMap<int, int> m_statuses;
     QMap<int, QJsonObject> m_invoices; ///< by id: the `InvoiceNumber`, `IssueDate` and `PayableAmount` of each
+    QMap<int, QString> m_suppliers;    ///< by id: the `SupplierID` that each came with
 };
 
 } // namespace vestar::sandbox

@@ -49,7 +49,7 @@ Reply SanitaryService::serve(const HttpMessage& message) {
         return {answerText({}, {{"E101", "Nepoznat tarifni broj"}, {"E205", "Uvoznik nije upisan u registar"}})};
     case Answer::Fail: return {"Internal Server Error", 500};
     case Answer::Silent: return {.manner = Reply::Manner::Stall};
-    case Answer::Given: return {given};
+    case Answer::Given: return {given, givenStatus};
     }
     return {};
 }

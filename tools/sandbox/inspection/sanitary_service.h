@@ -13,7 +13,7 @@ public:
         Refuse, ///< status 200, `imagreske` and two entries
         Fail,   ///< status 500
         Silent, ///< no reply at all
-        Given   ///< status 200 with the bytes of `given`
+        Given   ///< the bytes of `given`, with `givenStatus`
     };
 
     struct Request {
@@ -29,6 +29,7 @@ public:
 
     Answer answer = Answer::Accept;
     QByteArray given;
+    int givenStatus = 200;
     QString user;
     QString password;
     QList<Request> received;
