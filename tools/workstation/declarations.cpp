@@ -23,6 +23,26 @@ void removeCurrent(Model& model, const Table& head) {
         throw Error(model.lastError());
 }
 
+std::vector<qint64> saveItemThenHeader(Model& model, const Table& item, const Version& version,
+                                       const std::function<void()>& changeHeader, const std::function<void()>& reopen) {
+    std::vector<qint64> versions;
+    const auto refused = [&] {
+        if (!model.lastSaveConflicted())
+            throw Error(model.lastError());
+        model.dataRevert();
+        reopen();
+        return versions;
+    };
+    if (!model.dataSave(item))
+        return refused();
+    versions.push_back(model.cursor()[version]);
+    changeHeader();
+    if (!model.dataSave())
+        return refused();
+    versions.push_back(model.cursor()[version]);
+    return versions;
+}
+
 QString Clerk::writeMessage() {
     return {};
 }
@@ -31,7 +51,7 @@ void Clerk::open(const QString&) {
     throw Error("Ova vrsta dokumenta ne otvara se za izmjenu");
 }
 
-qint64 Clerk::amend(const QString&) {
+std::vector<qint64> Clerk::amend(const QString&) {
     throw Error("Ova vrsta dokumenta ne otvara se za izmjenu");
 }
 
@@ -63,22 +83,17 @@ void DeclarationClerk::open(const QString& lrn) {
         throw Error("Nema deklaracije " + lrn);
 }
 
-qint64 DeclarationClerk::amend(const QString& place) {
+std::vector<qint64> DeclarationClerk::amend(const QString& place) {
     m_model.dataAdd(gditem);
     m_model.cursor(gditem).assign({{gditem.goodsdesc, "Matice"}, {gditem.grossmass, 1.5_d}});
     m_model.numberItems();
-    if (!m_model.dataSave(gditem))
-        throw Error(m_model.lastError());
-
-    m_model.cursor().set(gdhead.declplace, place);
-    m_model.cursor().assign(m_model.totals());
-    if (m_model.dataSave())
-        return m_model.cursor()[gdhead.docversion];
-    if (!m_model.lastSaveConflicted())
-        throw Error(m_model.lastError());
-    m_model.dataRevert();
-    open(m_model.cursor()[gdhead.locrefnum]);
-    return 0;
+    return saveItemThenHeader(
+        m_model, gditem, gdhead.docversion,
+        [&] {
+            m_model.cursor().set(gdhead.declplace, place);
+            m_model.cursor().assign(m_model.totals());
+        },
+        [&] { open(m_model.cursor()[gdhead.locrefnum]); });
 }
 
 void DeclarationClerk::save() {

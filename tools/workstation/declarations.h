@@ -25,9 +25,10 @@ public:
     // As an operator who keeps one stored document open; not every kind offers it.
 
     virtual void open(const QString& number);
-    /// Saves a new item, then the header with this place of declaration. Answers the header's new version, or 0 when
-    /// someone else saved the header since it was read, which is then read again.
-    virtual qint64 amend(const QString& place);
+    /// Saves a new item, then the header with this place of declaration, each a save of the document. Answers the
+    /// versions to which the saves raised it: the item's alone when someone else saved the document between the two,
+    /// none when before the item's. A refused document is then read again.
+    virtual std::vector<qint64> amend(const QString& place);
 };
 
 /// A clerk that works on its documents through one model, in a data session of its own.
@@ -46,6 +47,10 @@ protected:
 void raiseMasses(Model& model, const Table& item, const Number& mass);
 void save(Model& model);
 void removeCurrent(Model& model, const Table& head);
+/// For amend(): saves the model's new current item, then its header after `changeHeader`, and reads the document
+/// again with `reopen` when a save is refused because someone else saved it since.
+std::vector<qint64> saveItemThenHeader(Model& model, const Table& item, const Version& version,
+                                       const std::function<void()>& changeHeader, const std::function<void()>& reopen);
 
 /// Transit declarations; the number is the LRN and the message a CC015B, identified by its interchange reference.
 class DeclarationClerk : public ModelClerk<DeclarationModel> {
@@ -57,7 +62,7 @@ public:
     void remove() override;
     QString writeMessage() override;
     void open(const QString& lrn) override;
-    qint64 amend(const QString& place) override;
+    std::vector<qint64> amend(const QString& place) override;
 
 private:
     void save();

@@ -121,21 +121,13 @@ void IntrastatClerk::open(const QString& number) {
         throw Error("Nema obrasca " + number);
 }
 
-qint64 IntrastatClerk::amend(const QString& place) {
+std::vector<qint64> IntrastatClerk::amend(const QString& place) {
     m_model.dataAdd(institem);
     m_model.cursor(institem).assign({{institem.goodsdesc, QString("Matice")}, {institem.nettomass, 1.5_d}});
     m_model.sumItems();
-    if (!m_model.dataSave(institem))
-        throw Error(m_model.lastError());
-
-    m_model.cursor().set(insthead.declplace, place);
-    if (m_model.dataSave())
-        return m_model.cursor()[insthead.docversion];
-    if (!m_model.lastSaveConflicted())
-        throw Error(m_model.lastError());
-    m_model.dataRevert();
-    open(m_model.cursor()[insthead.declrefnum]);
-    return 0;
+    return saveItemThenHeader(
+        m_model, institem, insthead.docversion, [&] { m_model.cursor().set(insthead.declplace, place); },
+        [&] { open(m_model.cursor()[insthead.declrefnum]); });
 }
 
 void IntrastatClerk::save() {

@@ -37,7 +37,7 @@ public:
     void remove() override;
     QString writeMessage() override;
     void open(const QString& number) override;
-    qint64 amend(const QString& place) override;
+    std::vector<qint64> amend(const QString& place) override;
 
 private:
     void save();

@@ -9,8 +9,8 @@
 //                         inbox after every tenth; transit declarations when no kind is given
 //   poll            reads the inbox until it is killed
 //   churn [KIND]    stores, changes and deletes documents of the kind until it is killed
-//   amend NUMBER COUNT [KIND]  adds an item to the document and changes its header, as often; reports each header's
-//                              save
+//   amend NUMBER COUNT [KIND]  adds an item to the document and changes its header, as often; reports each item kept
+//                              and each version that a save raised the document to
 //   bill COUNT      stores cash invoices, receipts and vouchers typed by hand, one of each at a time
 //   close COUNT [cued]  closes the cash desk over these days, as often; when cued, each closing waits for a line on
 //                       the standard input
@@ -112,8 +112,13 @@ bool amend(const QString& number, int count, const Desk& desk) {
     clerk->open(number);
     const QString name = QString::number(QCoreApplication::applicationPid());
     for (int round = 1; round <= count; ++round) {
-        const qint64 version = clerk->amend(name + '/' + QString::number(round));
-        report(version ? "version " + QString::number(version) : QString("refused"));
+        const std::vector<qint64> versions = clerk->amend(name + '/' + QString::number(round));
+        if (!versions.empty())
+            report("item");
+        for (const qint64 version : versions)
+            report("version " + QString::number(version));
+        if (versions.size() < 2)
+            report("refused");
     }
     return true;
 }

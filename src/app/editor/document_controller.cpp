@@ -268,8 +268,10 @@ bool DocumentController::saveItem(ItemFrame& frame) {
         itemsChanged(items);
     }
     afterSave(items, saved);
-    if (!saved)
+    if (!saved) {
+        readStoredIfChosen();
         return false;
+    }
     settle(frame);
     adjustControls("SAVE", items);
     return true;

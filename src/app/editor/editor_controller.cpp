@@ -35,12 +35,16 @@ bool EditorController::revertForm(const SourceRef& source) {
 bool EditorController::saveForm(const SourceRef& source) {
     if (StandardForm::saveForm(source))
         return true;
+    readStoredIfChosen();
+    return false;
+}
+
+void EditorController::readStoredIfChosen() {
     if (std::exchange(m_readsStored, false)) {
         const Record key = getObjId();
         if (revertForm())
             StandardForm::editForm({}, key);
     }
-    return false;
 }
 
 void EditorController::reportConflict(const QString& message) {

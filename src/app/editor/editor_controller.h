@@ -32,6 +32,8 @@ protected:
     bool editsRecords() const override { return true; }
     void adjustCmdBar() override;
     void reportConflict(const QString& message) override;
+    /// After a save that was refused: reads the record as it is stored when the operator chose that over the edits.
+    void readStoredIfChosen();
 
 private:
     /// The first page and its first field.

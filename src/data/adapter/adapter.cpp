@@ -247,6 +247,7 @@ WriteTarget Adapter::writeTarget() const {
     if (const Version* version = table().version(); version && m_cursor.has(version->name)) {
         target.versionField = version->name;
         target.conflictMessage = version->conflictMessage();
+        target.goneMessage = version->goneMessage();
     }
     traceWrites(target);
     return target;

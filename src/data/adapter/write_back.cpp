@@ -117,7 +117,9 @@ private:
     }
 
     Error gone() const {
-        return Error("Zapis je u međuvremenu obrisao drugi korisnik.", Error::general, {m_target.table});
+        return Error(m_target.goneMessage.isEmpty() ? "Zapis je u međuvremenu obrisao drugi korisnik."
+                                                    : m_target.goneMessage,
+                     Error::general, {m_target.table});
     }
 
     void traced(RowState kind, const Sql& statement, const std::function<void()>& run) const {
@@ -180,6 +182,14 @@ void WriteBatch::writeAll(Cursor& cursor, const WriteTarget& target) {
 
 void WriteBatch::remove(const WriteTarget& target, const Record& row) {
     RowWriter(m_database, target).remove(row);
+}
+
+qint64 WriteBatch::raiseVersion(const WriteTarget& target, const Record& row) {
+    if (target.versionField.isEmpty())
+        throw Error(QString("Tablica '%1' nema verziju zapisa.").arg(target.table));
+    Record values;
+    RowWriter(m_database, target).update(row, values);
+    return values.at(target.versionField).integer();
 }
 
 void WriteBatch::commit() {

@@ -19,6 +19,8 @@ struct WriteTarget {
     /// compared column by column.
     QString versionField;
     QString conflictMessage;
+    /// What a write says that finds its row deleted; a general text without one.
+    QString goneMessage;
     /// Read back after an insert or update.
     QStringList serverSideFields;
     /// Told each statement (kind Changed, New or Deleted): before it runs, with no outcome, and afterwards.
@@ -45,6 +47,10 @@ public:
     void writeAll(Cursor& cursor, const WriteTarget& target);
     /// Deletes a row that no cursor holds.
     void remove(const WriteTarget& target, const Record& row);
+    /// Counts a change of a document's other rows as one of its header `row`, as it was read: checks the target's
+    /// version as write() does, raises it and returns the new one. Throws Error::updateConflict when someone else
+    /// saved the header since, and the target's goneMessage when it is deleted.
+    qint64 raiseVersion(const WriteTarget& target, const Record& row);
     void commit();
 
 private:

@@ -6,8 +6,28 @@
 namespace vestar {
 namespace {
 
+/// The source of the document's header: the topmost of the source's masters, itself included, whose table has a
+/// version that its cursor reads and writes. Null when none has.
+DataSource* headerOf(DataSource& source) {
+    DataSource* header = nullptr;
+    for (DataSource* master = &source; master; master = master->master()) {
+        const Adapter* adapter = master->adapter();
+        const Version* version = adapter && !adapter->config().readOnly ? adapter->table().version() : nullptr;
+        if (version && master->cursor().has(version->name))
+            header = master;
+    }
+    return header;
+}
+
+/// A write that sends nothing: a changed row whose columns hold what was read.
+bool sendsNothing(const WriteTarget& target, const PendingChange& change) {
+    return change.state == RowState::Changed && changedColumns(target, change).isEmpty();
+}
+
 class DocumentSave {
 public:
+    explicit DocumentSave(DataSource& source) : m_header(headerOf(source)) {}
+
     void write(DataSource& source, const std::vector<PendingChange>& changes) {
         if (source.master())
             rememberKeys(source.master()->cursor().row());
@@ -19,6 +39,7 @@ public:
                     continue;
                 if (change.state != RowState::Deleted)
                     completeKeys(source, change);
+                countInHeader(source, target, change);
                 rememberKeys(m_batch.write(source.cursor(), target, change));
             }
         }
@@ -28,9 +49,31 @@ public:
         }
     }
 
-    void commit() { m_batch.commit(); }
+    void commit() {
+        m_batch.commit();
+        if (m_raisedVersion)
+            m_header->cursor().acceptValues({{m_header->adapter()->table().version()->name, *m_raisedVersion}});
+    }
 
 private:
+    /// A row of the document is written only together with a check of its header's version, which it raises, so
+    /// that a save over rows that someone else saved since they were read is refused, and so is a row whose header
+    /// is gone. Before the row's own write, so that every save takes the header first.
+    void countInHeader(const DataSource& source, const WriteTarget& target, const PendingChange& change) {
+        if (!m_header || m_headerCounted || sendsNothing(target, change))
+            return;
+        const Cursor& head = m_header->cursor();
+        if (&source == m_header) {
+            // Its own update checks and raises the version, and a new header has nothing to check.
+            m_headerCounted = change.recno == head.recno();
+            return;
+        }
+        m_headerCounted = true;
+        if (!head.hasRow() || head.state() == RowState::New)
+            return;
+        m_raisedVersion = m_batch.raiseVersion(m_header->adapter()->writeTarget(), head.oldRow());
+    }
+
     void rememberKeys(const Record& row) {
         const QString guid = row.value("cguid").text();
         if (const qint64 id = row.value("uq_id").integer(); id > 0 && !guid.isEmpty())
@@ -48,6 +91,9 @@ private:
             row.set(table.puq_id.name, *masterId);
     }
 
+    DataSource* m_header;
+    bool m_headerCounted = false;
+    std::optional<qint64> m_raisedVersion;
     WriteBatch m_batch{db()};
     QHash<QString, qint64> m_idByGuid;
 };
@@ -93,7 +139,7 @@ void saveDocument(DataSource& source, RowScope rows, const WriteSteps& steps) {
     else if (const auto change = currentChange(source.cursor()))
         changes.push_back(*change);
 
-    DocumentSave save;
+    DocumentSave save(source);
     if (steps.first)
         steps.first();
     if (steps.prepare) {

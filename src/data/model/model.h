@@ -188,8 +188,8 @@ protected:
     /// For writeAlong() of a header with items: the condition that finds the stored header of `head`'s current row,
     /// which is then held until the save's transaction ends, so that two saves of items are counted one after the
     /// other. Nothing when the save is of neither `head` nor `items`, or of an item whose header is not stored yet
-    /// (its items wait for it). Throws Error with `gone` when someone else has deleted the header.
-    std::optional<Sql> holdStoredHeader(DataSource& source, const Table& head, const Table& items, const QString& gone);
+    /// (its items wait for it). `head` has a version, whose words it throws when someone else has deleted the header.
+    std::optional<Sql> holdStoredHeader(DataSource& source, const Table& head, const Table& items);
 
 private:
     void read(DataSource& source, const Sql& filter, bool allDependents);

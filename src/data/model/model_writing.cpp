@@ -260,8 +260,7 @@ void Model::dataSaveOrThrow(const SourceRef& source) {
         throw Error(lastError());
 }
 
-std::optional<Sql> Model::holdStoredHeader(DataSource& source, const Table& head, const Table& items,
-                                           const QString& gone) {
+std::optional<Sql> Model::holdStoredHeader(DataSource& source, const Table& head, const Table& items) {
     if (!source.is(head) && !source.is(items))
         return std::nullopt;
     const Cursor& header = cursor(head);
@@ -270,7 +269,7 @@ std::optional<Sql> Model::holdStoredHeader(DataSource& source, const Table& head
     // By `cguid`, which a new header already has while its `uq_id` is not yet in the cursor.
     Sql stored = equals(head.cguid, header[head.cguid]);
     if (lockRows(db(), head, stored) == 0)
-        throw Error(gone);
+        throw Error(head.version()->goneMessage());
     return stored;
 }
 

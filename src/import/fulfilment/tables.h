@@ -26,6 +26,8 @@ struct AisGdMrp : Table {
     Text crou{this, "crou", 10, {.caption = "Poslovnica"}};
     Text crdevice{this, "crdevice", 64, {.caption = "Računalo"}};
     DateTime crtstamp{this, "crtstamp", {.caption = "Uneseno"}};
+
+    Version docversion{this, "Ispunjenje uvjeta"};
 };
 
 extern const AisGdMrp aisgdmrp;

@@ -244,8 +244,7 @@ void InvoiceModel::numberRow(DataSource& source, Record& row) {
 }
 
 void InvoiceModel::writeAlong(DataSource& source) {
-    const std::optional<Sql> held =
-        holdStoredHeader(source, invhead, invitem, "Račun je u međuvremenu obrisao drugi korisnik.");
+    const std::optional<Sql> held = holdStoredHeader(source, invhead, invitem);
     if (!held)
         return;
     const Sql& stored = *held;

@@ -138,8 +138,7 @@ void ReceiptModel::numberRow(DataSource& source, Record& row) {
 }
 
 void ReceiptModel::writeAlong(DataSource& source) {
-    const std::optional<Sql> held =
-        holdStoredHeader(source, rcphead, rcpitem, "Potvrdu je u međuvremenu obrisao drugi korisnik.");
+    const std::optional<Sql> held = holdStoredHeader(source, rcphead, rcpitem);
     if (!held)
         return;
     const Sql& stored = *held;

@@ -56,6 +56,10 @@ QString Version::conflictMessage() const {
     return QString::fromUtf8(m_document) + " je u međuvremenu promijenio drugi korisnik.";
 }
 
+QString Version::goneMessage() const {
+    return QString::fromUtf8(m_document) + " je u međuvremenu obrisao drugi korisnik.";
+}
+
 bool isRecordKey(const QString& columnName) {
     static const QStringList keys{"uq_id", "cguid", "puq_id", "pcguid"};
     return keys.contains(columnName, Qt::CaseInsensitive);

@@ -81,6 +81,8 @@ public:
 
     /// "Prijavu je u međuvremenu promijenio drugi korisnik."
     QString conflictMessage() const;
+    /// "Prijavu je u međuvremenu obrisao drugi korisnik.", for a save that finds the header gone.
+    QString goneMessage() const;
 
 private:
     const char* m_document;

@@ -23,6 +23,8 @@ struct UgoZagl : Table {
     Number lademKg{this, "lademkg", 10, 2, {.caption = "1 Lm="}}; ///< kilograms counted for a loading metre
     Text cdrzlist{this, "cdrzlist", 100, {.caption = "Vrijedi za države:"}};
     Memo napomena{this, "napomena", {.caption = "Napomena:"}};
+
+    Version docversion{this, "Ugovor"};
 };
 
 /// A contracted service; its price matrix is its `ugo_col`, `ugo_row` and `ugo_val` rows.

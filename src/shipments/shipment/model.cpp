@@ -64,8 +64,7 @@ void ShipmentModel::numberRow(DataSource& source, Record& row) {
 }
 
 void ShipmentModel::writeAlong(DataSource& source) {
-    const std::optional<Sql> held =
-        holdStoredHeader(source, zbpos_z, pojpos_z, "Pošiljku je u međuvremenu obrisao drugi korisnik.");
+    const std::optional<Sql> held = holdStoredHeader(source, zbpos_z, pojpos_z);
     if (!held)
         return;
     const Sql& stored = *held;

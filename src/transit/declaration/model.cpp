@@ -105,8 +105,7 @@ void DeclarationModel::numberRow(DataSource& source, Record& row) {
 void DeclarationModel::writeAlong(DataSource& source) {
     // Held before the items are read, so that a save of another item can no longer be between its write and its
     // totals: the last to get the header counts the items of both.
-    const std::optional<Sql> held =
-        holdStoredHeader(source, gdhead, gditem, "Deklaraciju je u međuvremenu obrisao drugi korisnik.");
+    const std::optional<Sql> held = holdStoredHeader(source, gdhead, gditem);
     if (!held)
         return;
     const Sql& stored = *held;
@@ -207,7 +206,7 @@ void recomputeStoredDeclaration(const Record& key) {
     if (!stored.dataRead(gdhead, key) || !stored.cursor().hasRow())
         return;
     stored.numberItems();
-    // The items' save takes the totals along, and leaves the header's version to its editors.
+    // The items' save takes the totals along, and raises the header's version when it renumbers any.
     if (!stored.dataSave(gditem, RowScope::All))
         throw Error("Zbrojevi deklaracije nisu usklađeni sa snimljenim imenovanjima.\n" + stored.lastError());
 }

@@ -26,6 +26,8 @@ struct Kontroln : Table {
     Text destcustoffname{this, "destcustoffname", 35, {.caption = "Odredišna carinarnica"}};
     Date reldate{this, "reldate", {.caption = "Razduženo"}};
     Text typeofdecl{this, "typeofdecl", 9, {.caption = "Vrsta"}};
+
+    Version docversion{this, "Zapis kontrolnika"};
 };
 
 extern const Kontroln kontroln;

@@ -85,8 +85,7 @@ Record foundTotals(const QList<Record>& items) {
 
 void UnloadingModel::writeAlong(DataSource& source) {
     // As a transit declaration's: the header held first, then every stored item, and no change of the version.
-    const std::optional<Sql> held =
-        holdStoredHeader(source, gdunlhead, gdunlitem, "Bilješke o istovaru je u međuvremenu obrisao drugi korisnik.");
+    const std::optional<Sql> held = holdStoredHeader(source, gdunlhead, gdunlitem);
     if (!held)
         return;
     const Sql& stored = *held;
@@ -163,7 +162,7 @@ void recomputeStoredRemarks(const Record& key) {
     if (!stored.dataRead(gdunlhead, key) || !stored.cursor().hasRow())
         return;
     stored.numberItems();
-    // The items' save takes the totals along, and leaves the header's version to its editors.
+    // The items' save takes the totals along, and raises the header's version when it renumbers any.
     if (!stored.dataSave(gdunlitem, RowScope::All))
         throw Error("Zbrojevi bilježaka o istovaru nisu usklađeni sa snimljenim imenovanjima.\n" + stored.lastError());
 }

@@ -13,7 +13,20 @@ struct Dossier : Table {
     Version docversion{this, "Spis"};
 };
 
+/// A row of the dossier, with a sheet of its own under it.
+struct Entry : Table {
+    Entry() : Table("entry") {}
+    Text naziv{this, "naziv", 40};
+};
+
+struct Sheet : Table {
+    Sheet() : Table("sheet") {}
+    Text naziv{this, "naziv", 40};
+};
+
 inline const Dossier dossier;
+inline const Entry entry;
+inline const Sheet sheet;
 
 /// Its first save takes a number.
 class NumberedModel : public Model {
@@ -21,18 +34,21 @@ public:
     using Model::Model;
 
 protected:
-    void numberRow(DataSource&, Record& row) override {
-        if (isEmpty(row[dossier.number]))
+    void numberRow(DataSource& source, Record& row) override {
+        if (source.is(dossier) && isEmpty(row[dossier.number]))
             row.set(dossier.number, dbDocRefNumGetNextValue("SPIS"));
     }
 };
 
 class DocumentVersion : public BothEngines {
 protected:
-    void prepare() override { connectDatabase(open({&dossier, &dbcounters})); }
+    void prepare() override { connectDatabase(open({&dossier, &entry, &sheet, &dbcounters})); }
     void TearDown() override { disconnectDatabase(); }
 
-    static Sources sources() { return {tableSource(dossier).keyOnly()}; }
+    static Sources sources() {
+        return {tableSource(dossier).keyOnly(), itemSource(entry, dossier).keyOnly().withoutAdd(),
+                itemSource(sheet, entry).keyOnly().withoutAdd()};
+    }
     static Record storedRow() { return select(dossier).first(db()).value(); }
 
     DataSession session;
@@ -107,6 +123,82 @@ TEST_P(DocumentVersion, AFailedSaveTakesNoNumber) {
     db().execute({"UPDATE dbcounters SET value = 2"});
     ASSERT_TRUE(here.dataSave());
     EXPECT_EQ(here[dossier][dossier.number], "0000003");
+}
+
+/// A stored dossier with one entry, which has one sheet; `there` has read it too.
+class DocumentRows : public DocumentVersion {
+protected:
+    void prepare() override {
+        DocumentVersion::prepare();
+        here.dataAdd();
+        here.dataAdd(entry);
+        here[entry].set(entry.naziv, "unos");
+        here.dataAdd(sheet);
+        here[sheet].set(sheet.naziv, "list");
+        ASSERT_TRUE(here.dataSave());
+        ASSERT_EQ(storedRow()[dossier.docversion], 0);
+        ASSERT_TRUE(there.dataRead(dossier, here.getObjId()));
+    }
+
+    static QList<Record> stored(const Table& table) { return select(table).orderBy({table.uq_id}).rows(db()); }
+};
+ON_BOTH_ENGINES(DocumentRows);
+
+TEST_P(DocumentRows, ARowSavedOverAnothersChangeIsRefusedAtAnyDepth) {
+    for (const Table* rows : std::initializer_list<const Table*>{&entry, &sheet}) {
+        SCOPED_TRACE(rows->layoutName().toStdString());
+        const Text& naziv = rows == &entry ? entry.naziv : sheet.naziv;
+        here[*rows].set(naziv, "prva izmjena");
+        ASSERT_TRUE(here.dataSave(*rows));
+        there[*rows].set(naziv, "druga izmjena");
+        EXPECT_FALSE(there.dataSave(*rows));
+        EXPECT_TRUE(there.lastSaveConflicted());
+        EXPECT_EQ(there.lastError(), "Spis je u međuvremenu promijenio drugi korisnik.");
+        EXPECT_EQ(there[*rows].state(), RowState::Changed) << "the refused change stays on the screen";
+        EXPECT_EQ(stored(*rows).first()[naziv], "prva izmjena");
+        there.dataRevert(dossier, RowScope::All);
+        ASSERT_TRUE(there.dataRead(dossier, here.getObjId()));
+    }
+    EXPECT_EQ(storedRow()[dossier.docversion], 2);
+}
+
+TEST_P(DocumentRows, ARowsSaveRaisesTheVersionThatTheHeadersSaveChecks) {
+    // Pending edits of the header stay pending through a save of its row, which takes the raised version along.
+    here[dossier].set(dossier.naziv, "zaglavlje");
+    here[entry].set(entry.naziv, "izmjena");
+    ASSERT_TRUE(here.dataSave(entry));
+    EXPECT_EQ(storedRow()[dossier.docversion], 1);
+    EXPECT_EQ(storedRow()[dossier.naziv], "");
+    EXPECT_EQ(here[dossier].state(), RowState::Changed);
+    ASSERT_TRUE(here.dataSave()) << here.lastError().toStdString();
+    EXPECT_EQ(storedRow()[dossier.naziv], "zaglavlje");
+    EXPECT_EQ(storedRow()[dossier.docversion], 2) << "a header with its rows is raised once";
+
+    // The other operator's header, read before, is refused, and so is a removed row.
+    there[dossier].set(dossier.mrn, "26HR1");
+    EXPECT_FALSE(there.dataSave());
+    EXPECT_TRUE(there.lastSaveConflicted());
+    there.dataRevert(dossier, RowScope::All);
+    ASSERT_TRUE(there.dataRead(dossier, here.getObjId()));
+    here.cursor(sheet).remove();
+    ASSERT_TRUE(here.dataSave(sheet, RowScope::All));
+    EXPECT_EQ(storedRow()[dossier.docversion], 3);
+    there[sheet].set(sheet.naziv, "obrisan");
+    EXPECT_FALSE(there.dataSave(sheet));
+    EXPECT_TRUE(there.lastSaveConflicted());
+    EXPECT_TRUE(stored(sheet).isEmpty());
+}
+
+TEST_P(DocumentRows, ARowOfADeletedDocumentIsRefused) {
+    ASSERT_TRUE(here.dataDelete(dossier, here.getObjId()));
+    there.dataAdd(entry);
+    there[entry].set(entry.naziv, "novi");
+    expectLoggedError("Spis je u međuvremenu obrisao drugi korisnik.");
+    EXPECT_FALSE(there.dataSave(entry));
+    EXPECT_FALSE(there.lastSaveConflicted());
+    EXPECT_EQ(there.lastError(), "Spis je u međuvremenu obrisao drugi korisnik.");
+    EXPECT_TRUE(stored(entry).isEmpty());
+    EXPECT_TRUE(stored(sheet).isEmpty());
 }
 
 } // namespace

@@ -257,27 +257,58 @@ TEST_F(DeclarationEditing, TwoWorkstationsOnOneDeclarationDoNotOverwriteEachOthe
     other.cursor().assign(other.totals());
     ASSERT_TRUE(other.dataSave());
 
+    // An item is as much a change of the declaration as its header.
     editor.fill("declplace", "Velika Gorica").page("pgitem").key("Ctrl+N");
     fillItem(editor, "Podloške", 7, 1, 10);
+    script().answer("Prijavu je u međuvremenu promijenio drugi korisnik", "Ne");
     editor.press("cmditemsave");
-    EXPECT_EQ(editor.text("totalnumitems"), "4") << "this screen's own items";
+    EXPECT_EQ(itemsOf(stored()).size(), 4);
+    EXPECT_EQ(editor.text("goodsdesc"), "Podloške") << "the edits stay";
+    editor.press("cmditemrevert");
     script().answer("Prijavu je u međuvremenu promijenio drugi korisnik", "Ne");
     editor.press("cmdsave");
     EXPECT_EQ(stored()[gdhead.declplace], "Sesvete");
-    EXPECT_EQ(stored()[gdhead.totalnumitems], 5);
-    EXPECT_EQ(stored()[gdhead.totalgrossmass], 51.5_d);
-    EXPECT_EQ(editor.text("declplace"), "Velika Gorica") << "the edits stay";
+    EXPECT_EQ(stored()[gdhead.totalnumitems], 4);
+    EXPECT_EQ(stored()[gdhead.totalgrossmass], 44.5_d);
+    EXPECT_EQ(editor.text("declplace"), "Velika Gorica");
 
     script().answer("Prijavu je u međuvremenu promijenio drugi korisnik", "Da");
     editor.press("cmdsave");
     EXPECT_EQ(editor.text("declplace"), "Sesvete");
-    EXPECT_EQ(editor.text("totalgrossmass"), "51,500");
-    editor.fill("declplace", "Velika Gorica").press("cmdsave");
+    EXPECT_EQ(editor.text("totalgrossmass"), "44,500");
+    // The stored document comes back with its first item on the form.
+    editor.fill("declplace", "Velika Gorica").page("pgitem").press("cmditemnew");
+    fillItem(editor, "Podloške", 7, 1, 10);
+    editor.press("cmditemsave").press("cmdsave");
     EXPECT_EQ(stored()[gdhead.declplace], "Velika Gorica");
     EXPECT_EQ(stored()[gdhead.totalnumitems], 5);
+    EXPECT_EQ(stored()[gdhead.totalgrossmass], 51.5_d);
     other.cursor().set(gdhead.declplace, "Samobor");
     EXPECT_FALSE(other.dataSave());
     EXPECT_TRUE(other.lastSaveConflicted()) << "now the other one is behind";
+}
+
+TEST_F(DeclarationEditing, AnItemSavedOverAnotherWorkstationsChangeIsRefused) {
+    const Record head = sample("UZ-3");
+    const Screen editor = edit("UZ-3");
+    editor.page("pgitem").press("cmditemedit");
+    DataSession elsewhere;
+    DeclarationModel other(elsewhere, declarationSources());
+    ASSERT_TRUE(other.dataRead(gdhead, {{gdhead.uq_id, head[gdhead.uq_id]}}));
+    other.cursor(gditem).set(gditem.goodsdesc, "Tuđa roba");
+    ASSERT_TRUE(other.dataSave(gditem));
+    EXPECT_EQ(sample("UZ-3")[gdhead.docversion], head[gdhead.docversion] + 1) << "what the exchange reads";
+
+    editor.fill("goodsdesc", "Naša roba");
+    script().answer("Prijavu je u međuvremenu promijenio drugi korisnik", "Ne");
+    editor.press("cmditemsave");
+    EXPECT_EQ(itemsOf(sample("UZ-3")).first()[gditem.goodsdesc], "Tuđa roba");
+    EXPECT_EQ(editor.text("goodsdesc"), "Naša roba");
+
+    script().answer("Prijavu je u međuvremenu promijenio drugi korisnik", "Da");
+    editor.press("cmditemsave");
+    EXPECT_EQ(itemsOf(sample("UZ-3")).first()[gditem.goodsdesc], "Tuđa roba");
+    EXPECT_EQ(itemList(editor).column("Opis robe").value(0), "Tuđa roba") << "read again, as chosen";
 }
 
 TEST_F(DeclarationEditing, TirMakesTheCarnetTheGuaranteeAndItsHolderThePrincipal) {

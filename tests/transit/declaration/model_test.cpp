@@ -92,7 +92,7 @@ TEST_F(DeclarationData, WorkFlowGivesItsNumberAndItsFailureStopsNothing) {
     EXPECT_EQ(sample("UZ-5")[gdhead.ourrefnum], "1");
 }
 
-TEST_F(DeclarationData, AnItemStoredElsewhereKeepsItsTotalsThroughThisHeadersSave) {
+TEST_F(DeclarationData, AnItemStoredElsewhereRefusesThisHeadersSaveAndKeepsItsTotals) {
     const Record key{{gdhead.commrefnum, "UZ-3"}};
     model.dataRead(gdhead, key);
     DataSession elsewhere;
@@ -102,6 +102,11 @@ TEST_F(DeclarationData, AnItemStoredElsewhereKeepsItsTotalsThroughThisHeadersSav
     other.cursor(gditem).assign({{gditem.goodsdesc, "Konac"}, {gditem.grossmass, 80}});
     ASSERT_TRUE(other.dataSave(gditem));
 
+    head.set(gdhead.declplace, "Sesvete");
+    EXPECT_FALSE(model.dataSave());
+    EXPECT_TRUE(model.lastSaveConflicted());
+    model.dataRevert();
+    model.dataRead(gdhead, key);
     head.set(gdhead.declplace, "Sesvete");
     ASSERT_TRUE(model.dataSave());
     EXPECT_EQ(sample("UZ-3")[gdhead.totalnumitems], 2);
