@@ -181,6 +181,11 @@ bool DocumentController::revertForm(const SourceRef& source) {
     return !isDefault(source) || !catchUpWithStoredItems() || dataRead({}, getObjId());
 }
 
+void DocumentController::storedReadAgain() {
+    for (ItemFrame* frame : m_frames)
+        frame->showAfresh();
+}
+
 void DocumentController::onRelease() {
     runGuarded([this] { catchUpWithStoredItems(); });
     EditorController::onRelease();

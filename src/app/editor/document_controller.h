@@ -36,6 +36,8 @@ protected:
     bool keyPress(QKeyCombination key) override;
     void adjustCmdBar() override;
     void onRelease() override;
+    /// The items that were shown belonged to the refused edits: each frame starts again on its list.
+    void storedReadAgain() override;
 
 private:
     bool itemTask(const QString& action, const SourceRef& source);

@@ -42,8 +42,8 @@ bool EditorController::saveForm(const SourceRef& source) {
 void EditorController::readStoredIfChosen() {
     if (std::exchange(m_readsStored, false)) {
         const Record key = getObjId();
-        if (revertForm())
-            StandardForm::editForm({}, key);
+        if (revertForm() && StandardForm::editForm({}, key))
+            storedReadAgain();
     }
 }
 

@@ -34,6 +34,8 @@ protected:
     void reportConflict(const QString& message) override;
     /// After a save that was refused: reads the record as it is stored when the operator chose that over the edits.
     void readStoredIfChosen();
+    /// The record was read again as it is stored, in place of the refused edits.
+    virtual void storedReadAgain() {}
 
 private:
     /// The first page and its first field.

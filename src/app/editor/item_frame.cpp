@@ -23,6 +23,16 @@ void ItemFrame::showForm() {
     setCurrentWidget(m_formPage);
     focusFirstField(m_form);
     // Where the last item was left is no place to begin another.
+    forgetWhereLeft();
+}
+
+void ItemFrame::showAfresh() {
+    forgetWhereLeft();
+    if (m_listPage)
+        setCurrentWidget(m_listPage);
+}
+
+void ItemFrame::forgetWhereLeft() {
     for (QTabWidget* pages : m_form.findChildren<QTabWidget*>()) {
         if (auto* frame = dynamic_cast<PageFrame*>(pages))
             frame->forgetFocus();

@@ -47,6 +47,8 @@ public:
     void showForm();
     /// As showForm(), with the form's own pages turned to their first, where a new item begins.
     void showNewForm();
+    /// As a document that has just been opened shows it: on its list, with nothing left of where an item was left.
+    void showAfresh();
     /// For the page that holds the frame when it comes to the front: a stored document goes straight to its item's
     /// form when there is nothing to choose from, a new item or the only one; otherwise the list takes the focus.
     void pageActivated(const Layout& document);
@@ -69,6 +71,10 @@ public:
     void setUpdatedStatus(bool updated, Node* sender) override;
 
 private:
+    /// Each of the form's pages takes the focus at its first control when turned to, and each of its grids at its
+    /// first column.
+    void forgetWhereLeft();
+
     QString m_alias;
     ItemFrameOptions m_options;
     Container m_form{"view"};

@@ -276,8 +276,8 @@ TEST_F(DeclarationEditing, TwoWorkstationsOnOneDeclarationDoNotOverwriteEachOthe
     editor.press("cmdsave");
     EXPECT_EQ(editor.text("declplace"), "Sesvete");
     EXPECT_EQ(editor.text("totalgrossmass"), "44,500");
-    // The stored document comes back with its first item on the form.
-    editor.fill("declplace", "Velika Gorica").page("pgitem").press("cmditemnew");
+    // The stored document comes back as it opens, its items on their list, whatever the refused edits had shown.
+    editor.fill("declplace", "Velika Gorica").page("pgitem").key("Ctrl+N");
     fillItem(editor, "Podloške", 7, 1, 10);
     editor.press("cmditemsave").press("cmdsave");
     EXPECT_EQ(stored()[gdhead.declplace], "Velika Gorica");
