@@ -237,7 +237,9 @@ const std::vector<ConsignmentRoad>& consignmentRoads() {
          [](Model& model, const Record&, const QString& text) { return changeConsignment(model, {}, text); }},
         {"the overview's list deletes the consignment through its data component", overviewData(),
          [](Model&, const Record&, const Record&) { return true; },
-         [](Model& model, const Record& consignment, const QString&) { return model.dataDelete(pojpos_z, consignment); },
+         [](Model& model, const Record& consignment, const QString&) {
+             return model.dataDelete(pojpos_z, consignment);
+         },
          &pojpos_z, "opirobe", true, false},
     };
     return all;

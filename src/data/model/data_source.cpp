@@ -44,8 +44,8 @@ Cursor& openCursor(DataSession& session, const Source& source) {
 } // namespace
 
 DataSource::DataSource(DataSession& session, Source description, DataSource* master)
-    : m_description(readingHeaderVersion(std::move(description), master)),
-      m_cursor(openCursor(session, m_description)), m_master(master) {
+    : m_description(readingHeaderVersion(std::move(description), master)), m_cursor(openCursor(session, m_description)),
+      m_master(master) {
     m_outsideHeader = outsideHeaderOf(m_description, master);
     if (m_description.adapter)
         m_adapter = std::make_unique<Adapter>(m_cursor, *m_description.adapter);

@@ -30,9 +30,7 @@ public:
     void count(WriteBatch& batch, const DataSource& source, const Table& header, const Record& row,
                std::optional<Record> asRead, bool mustExist) {
         const qint64 id = row.value("puq_id").integer();
-        if (id <= 0 || std::ranges::any_of(m_raised, [&](const Raised& raised) {
-                return raised.header == &header && raised.id == id;
-            }))
+        if (id <= 0 || isCounted(header, id))
             return;
         if (!asRead) {
             asRead = storedHeader(header, id);
@@ -61,6 +59,11 @@ public:
     }
 
 private:
+    bool isCounted(const Table& header, qint64 id) const {
+        return std::ranges::any_of(m_raised,
+                                   [&](const Raised& raised) { return raised.header == &header && raised.id == id; });
+    }
+
     struct Raised {
         const DataSource* source;
         const Table* header;

@@ -197,6 +197,7 @@ TEST_P(DocumentRows, ANewRowWithoutItsHeaderAboveCountsInTheStoredHeader) {
     alone[entry].assign(Record(ofDossier).set("naziv", "drugi unos"));
     ASSERT_TRUE(alone.dataSave()) << alone.lastError().toStdString();
     EXPECT_EQ(storedRow()[dossier.docversion], 1);
+    EXPECT_FALSE(alone.genXml().contains("dossier_docversion")) << "what it reads only to check a save is not exported";
     there[entry].set(entry.naziv, "izmjena");
     EXPECT_FALSE(there.dataSave(entry));
     EXPECT_TRUE(there.lastSaveConflicted());
