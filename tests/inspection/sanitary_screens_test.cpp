@@ -413,19 +413,23 @@ TEST_P(SanitaryNotices, APressWithNothingNewSaysWhatTheInspectorateDidWithTheReq
     const struct {
         const char* name;
         Answer answer;
-        const char* field; ///< changed before the second press
+        const char* listed; ///< the errors that the first press shows
+        const char* field;  ///< changed before the second press
         const char* value;
         QStringList says;
         QStringList never;
+        QByteArray given = {};
     } cases[] = {
         {"registered, unchanged",
          Answer::Accept,
+         nullptr,
          nullptr,
          nullptr,
          {"registriran pod brojem GSI-", "Zahtjev od tada nije mijenjan.", "Zahtjev nije ponovno poslan."},
          {"ispravite", "poruk", "dokument"}},
         {"registered, changed where the request carries nothing",
          Answer::Accept,
+         nullptr,
          "transdir",
          "Bregana - Zagreb",
          {"registriran pod brojem GSI-",
@@ -435,19 +439,29 @@ TEST_P(SanitaryNotices, APressWithNothingNewSaysWhatTheInspectorateDidWithTheReq
          {"nije mijenjan", "ispravite"}},
         {"refused, unchanged",
          Answer::Refuse,
+         "(E101)",
          nullptr,
          nullptr,
          {"a inspekcija ga je odbila zbog ovih pogrešaka:\n(E101) Nepoznat tarifni broj\n(E205) Uvoznik nije upisan "
           "u registar\n",
           "ispravite ono što inspekcija navodi"},
          {"GSI-", "registriran", "takav kakav je"}},
+        {"refused without naming an error",
+         Answer::Given,
+         "(inspekcija nije navela pogreške)",
+         nullptr,
+         nullptr,
+         {"odbila", "ispravite"},
+         {"zaprimila", "registriran"},
+         "<odgovor><idzahtjeva/><imagreske>true</imagreske><listagresaka/></odgovor>"},
     };
     int place = 0;
-    for (const auto& [name, answer, field, value, says, never] : cases) {
+    for (const auto& [name, answer, listed, field, value, says, never, given] : cases) {
         SCOPED_TRACE(name);
         service->answer = answer;
-        if (answer == Answer::Refuse)
-            script().expectMessage("(E101)");
+        service->given = given;
+        if (listed)
+            script().expectMessage(listed);
         changeAndPress("docplace", QString("Mjesto %1").arg(++place));
         const qsizetype received = service->received.size();
 

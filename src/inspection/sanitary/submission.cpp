@@ -47,11 +47,14 @@ QString refusalReason(const QByteArray& body) {
     }
 }
 
-/// One line for each error that the answer lists: "(E101) Nepoznat tarifni broj".
+/// One line for each error that the answer lists: "(E101) Nepoznat tarifni broj"; a refusal that lists none says so,
+/// so that it is still kept as a refusal.
 QStringList errorLines(const GsiAnswer& answer) {
     QStringList lines;
     for (const GsiAnswer::Entry& entry : answer.listagresaka)
         lines << '(' + entry.kod + ") " + entry.opis;
+    if (lines.isEmpty() && answer.imagreske)
+        lines << "(inspekcija nije navela pogreške)";
     return lines;
 }
 
