@@ -15,7 +15,7 @@ struct Sheet {
     Value cell(int row, int column) const;
 };
 
-/// A first row of column names and a row for each record.
+/// A first row of column names and a row for each record, its texts as inertCellText() writes them.
 Sheet sheetFromRows(const QString& name, const std::vector<ColumnSpec>& columns, const QList<Record>& rows);
 
 /// The bytes of an Excel 5.0 workbook in code page 1250, the first row in bold. The format holds 256 columns and
