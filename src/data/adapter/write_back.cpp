@@ -160,10 +160,10 @@ Record storedAfter(const Cursor& cursor, const WriteTarget& target, const Pendin
                    const Record& written) {
     Record stored = change.stored;
     for (const ColumnSpec& column : target.columns) {
-        if (!written.has(column))
+        const bool kept = stored.has(column);
+        if ((!kept && column.type != ColumnType::DateTime) || !written.has(column))
             continue;
-        if (stored.has(column) || (column.type == ColumnType::DateTime && cursor.has(column.name) &&
-                                   cursor.column(column.name).type == ColumnType::Date))
+        if (kept || (cursor.has(column.name) && cursor.column(column.name).type == ColumnType::Date))
             stored.set(column.name, written.at(column.name).dateTime());
     }
     return stored;
