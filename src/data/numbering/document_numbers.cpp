@@ -187,7 +187,7 @@ public:
                 return {withoutSecrets(m_scope.table, m_scope.table.blankRow())};
             }
             const Sql dated = m_inScope && m_dated[size_t(m_part)];
-            if (!m_byNumber) {
+            if (!m_newest) {
                 const std::optional<Record> newest =
                     select(m_scope.table).where(dated).orderByDescending(m_scope.table.uq_id).first(m_database);
                 if (!newest) {
@@ -195,11 +195,14 @@ public:
                     continue;
                 }
                 m_newest = keyOf(m_scope, *newest);
-                m_byNumber = listedByNumber(dated);
                 m_anyGiven = true;
                 return {withoutSecrets(m_scope.table, *newest)};
             }
+            // Only once the newest is followed by a held number, which an ordinary save never asks.
+            if (!m_byNumber)
+                m_byNumber = listedByNumber(dated);
             if (m_next >= m_byNumber->size()) {
+                m_newest.reset();
                 m_byNumber.reset();
                 m_next = 0;
                 ++m_part;
@@ -226,7 +229,7 @@ private:
         };
         std::vector<Listed> others;
         for (const Record& document : listed) {
-            if (const qint64 key = keyOf(m_scope, document); key != m_newest)
+            if (const qint64 key = keyOf(m_scope, document); key != *m_newest)
                 others.push_back({document.value(m_scope.number.name).text().trimmed(), key});
         }
         std::ranges::sort(others, [](const Listed& a, const Listed& b) {
@@ -248,8 +251,7 @@ private:
         for (const qint64 key : keys)
             values << Value(key);
         QHash<qint64, Record> byKey;
-        for (const Record& document :
-             select(m_scope.table).where(isIn(m_scope.table.uq_id, values)).rows(m_database))
+        for (const Record& document : select(m_scope.table).where(isIn(m_scope.table.uq_id, values)).rows(m_database))
             byKey.insert(keyOf(m_scope, document), withoutSecrets(m_scope.table, document));
         QList<Record> page;
         for (const qint64 key : keys) {
@@ -266,7 +268,7 @@ private:
     std::vector<Sql> m_dated;
     int m_part = 0;
     bool m_anyGiven = false;
-    qint64 m_newest = 0;
+    std::optional<qint64> m_newest;
     std::optional<QList<qint64>> m_byNumber;
     int m_next = 0;
     int m_pageSize = 8;
