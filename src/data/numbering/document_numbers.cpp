@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -77,7 +78,13 @@ bool hasForm(const NumberForm& form, const QString& number) {
 
 /// What two numbers of the scope have alike when they are one.
 QString identity(const NumberingScope& scope, const QString& number) {
-    return scope.form ? partsOf(*scope.form, number).join(u'/') : trimmedRight(number);
+    if (!scope.form)
+        return trimmedRight(number);
+    // Most are written as their parts already: a year's worth of them is read at once.
+    if (number.count(u'/') == scope.form->parts - 1 &&
+        std::ranges::none_of(number, [](QChar character) { return character.isSpace(); }))
+        return number;
+    return partsOf(*scope.form, number).join(u'/');
 }
 
 /// The stored numbers that may be one of `numbers`: the same text, or with a form each that contains its parts.
@@ -147,15 +154,16 @@ public:
         return held;
     }
 
-    /// Takes the numbers of `documents`, which are the scope's of the row's year, for all that are held.
-    void knowYear(const QList<Record>& documents) {
+    /// Takes the numbers of the scope's documents of the row's year, each with its key, for all that are held.
+    template <class Listed>
+    void knowYear(const std::vector<Listed>& documents) {
         if (!m_scope.uniqueWithinYear || m_all)
             return;
         const qint64 own = keyOf(m_scope, m_row);
         m_all.emplace();
-        for (const Record& document : documents) {
-            if (own <= 0 || keyOf(m_scope, document) != own)
-                m_all->insert(identity(m_scope, document.value(m_scope.number.name).text()));
+        for (const Listed& document : documents) {
+            if (own <= 0 || document.key != own)
+                m_all->insert(identity(m_scope, document.number));
         }
     }
 
@@ -208,8 +216,7 @@ public:
                 ++m_part;
                 continue;
             }
-            const QList<qint64> page = m_byNumber->mid(m_next, m_pageSize);
-            m_next += int(page.size());
+            const QList<qint64> page = nextByNumber(m_pageSize);
             m_pageSize = std::min(m_pageSize * 8, 128);
             return documents(page);
         }
@@ -217,32 +224,46 @@ public:
     }
 
 private:
-    /// The keys of the part's documents but the newest, the highest number first.
-    QList<qint64> listedByNumber(const Sql& dated) {
-        const QList<Record> listed =
-            select(m_scope.table).columns({m_scope.table.uq_id, m_scope.number}).where(dated).rows(m_database);
+    struct Listed {
+        QString number;
+        qint64 key;
+    };
+
+    /// The part's documents but the newest, by their numbers without the blanks around them.
+    QList<Listed> listedByNumber(const Sql& dated) {
+        const QueryResult listed =
+            select(m_scope.table).columns({m_scope.table.uq_id, m_scope.number}).where(dated).run(m_database);
+        std::vector<Listed> all;
+        all.reserve(size_t(listed.rows.size()));
+        for (const QList<Value>& document : listed.rows)
+            all.push_back({document[1].text(), document[0].integer()});
         if (m_part == 0)
-            m_holders.knowYear(listed);
-        struct Listed {
-            QString number;
-            qint64 key;
-        };
-        std::vector<Listed> others;
-        for (const Record& document : listed) {
-            if (const qint64 key = keyOf(m_scope, document); key != *m_newest)
-                others.push_back({document.value(m_scope.number.name).text().trimmed(), key});
+            m_holders.knowYear(all);
+        QList<Listed> others;
+        others.reserve(qsizetype(all.size()));
+        for (Listed& each : all) {
+            if (each.key != *m_newest)
+                others.push_back({each.number.trimmed(), each.key});
         }
-        std::ranges::sort(others, [](const Listed& a, const Listed& b) {
+        return others;
+    }
+
+    /// The next `size` of the listed keys, the highest numbers first: sorted only as far as they are given.
+    QList<qint64> nextByNumber(int size) {
+        const auto higher = [](const Listed& a, const Listed& b) {
             if (a.number.size() != b.number.size())
                 return a.number.size() > b.number.size();
             if (const int order = a.number.compare(b.number); order != 0)
                 return order > 0;
             return a.key > b.key;
-        });
+        };
+        const auto from = m_byNumber->begin() + m_next;
+        const auto to = from + std::min<qsizetype>(size, m_byNumber->end() - from);
+        std::partial_sort(from, to, m_byNumber->end(), higher);
         QList<qint64> keys;
-        keys.reserve(qsizetype(others.size()));
-        for (const Listed& each : others)
-            keys << each.key;
+        for (auto each = from; each != to; ++each)
+            keys << each->key;
+        m_next += int(keys.size());
         return keys;
     }
 
@@ -269,9 +290,9 @@ private:
     int m_part = 0;
     bool m_anyGiven = false;
     std::optional<qint64> m_newest;
-    std::optional<QList<qint64>> m_byNumber;
+    std::optional<QList<Listed>> m_byNumber;
     int m_next = 0;
-    int m_pageSize = 8;
+    int m_pageSize = 1;
 };
 
 Error takenNumber(const QString& number) {
