@@ -222,7 +222,7 @@ TEST_P(Crash, AtEachStepOfAnAmendmentsSendCustomsGetsItOnce) {
          [&](const Record&) { return customs->calls.contains("sendDocument"); }, "nije zaprimila", 0, true},
         {"after the post, before its receipt is stored", [&] { customs->acceptThenStall(); },
          [&](const Record& head) { return amendments(head[aisgdhead.movrefnum]) == 1; },
-         "na nju je stigao odgovor: CC404A", 1, true},
+         "Carina ima dokument takav kakav je: sve što bi izmjena nosila isto je kao u poruci CC413A", 1, true},
         {"after its receipt is stored", [] {},
          [&](const Record& head) {
              return stored(head[aisgdhead.cguid]).where(equals(g2bmsg.accepted, true)).count(db()) == 1;

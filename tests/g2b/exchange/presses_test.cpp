@@ -229,7 +229,8 @@ TEST_P(Presses, EachPressSendsOneMessageAndTellsItAndTheNextGoesOnFromTheAnswer)
     if (road.next && !road.toInspectorate()) {
         // Answered, and unchanged since customs took it: nothing goes, not even an amendment now that it has an MRN.
         answer();
-        script().expectMessage(*road.next ? "Carina ima dokument takav kakav je" : "na nju je stigao odgovor");
+        script().expectMessage(*road.next ? QString("Carina je zaprimila poruku %1 poslanu").arg(road.kind)
+                                          : QString("na nju je stigao odgovor"));
         press();
         EXPECT_EQ(customs.accepted.size(), accepted);
     }

@@ -1,0 +1,264 @@
+// What customs holds of a declaration, as the office learns it: also when a receipt is lost, when customs refuses,
+// and when the desktop client sent the message.
+
+#include "app/data/data_controller.h"
+#include "data/database/db.h"
+#include "framework/component/component.h"
+#include "g2b/tables.h"
+#include "import/declaration/tables.h"
+#include "intrastat/declaration/model.h"
+#include "intrastat/declaration/tables.h"
+#include "platform/files/files.h"
+#include "platform/settings/settings.h"
+#include "sandbox/customs/documents.h"
+#include "support/both_engines.h"
+#include "support/customs.h"
+#include "transit/declaration/tables.h"
+
+#include <QTest>
+
+namespace vestar {
+namespace {
+
+/// A declaration of the sample office and the messages that it and customs exchange.
+struct Road {
+    const char* name;
+    const char* list;
+    const Table& table;
+    const Text& lrn;
+    const Text& sample; ///< the column that names the sample declaration
+    const char* sampleName;
+    const char* button;
+    const char* declaration;
+    const char* amendment;
+    const char* numbered; ///< customs gives the MRN
+    const char* released;
+    const char* amended;      ///< customs accepts the amendment
+    const char* amendRefused; ///< customs rejects it
+    const char* refused;      ///< customs refuses the declaration
+    const char* placeControl; ///< a field that both messages carry, in the editor
+};
+
+const Road roads[] = {
+    {"transit", "NCTS", gdhead, gdhead.locrefnum, gdhead.commrefnum, "UZ-5", "cmdexpg2b_cc015", "CC015B", "CC013B",
+     "CC028A", "CC029B", "CC004A", "CC005A", "CC016A", "declplace"},
+    {"import", "AIS - pregled", aisgdhead, aisgdhead.locrefnum, aisgdhead.comrefnum, "UV-2", "cmdexpg2b_cc415",
+     "CC415A", "CC413A", "CC428A", "CC429A", "CC404A", "CC405A", "CC406A", "ctldeclplace"},
+};
+
+struct Receipts : BothEngines {
+    void prepare() override {
+        // The Intrastat forms are listed in the edition that offers them.
+        const bool intrastat =
+            QString(testing::UnitTest::GetInstance()->current_test_info()->name()).contains("Intrastat");
+        office.emplace(intrastat ? OfficeOptions{.location = location(), .edition = "MIRDAN"}
+                                 : OfficeOptions{.rows = Rows::Sample, .location = location()});
+        customs.emplace(*office);
+        customs->answersByItself = false;
+    }
+
+    /// Goes through each road in turn, with its list open on its sample declaration.
+    void onEachRoad(const std::function<void()>& test) {
+        for (const Road& each : roads) {
+            SCOPED_TRACE(each.name);
+            road = &each;
+            const QString lrn =
+                select(each.table).where(equals(each.sample, each.sampleName)).first(db()).value()[each.lrn];
+            list.emplace(office->open(each.list).select("LRN", lrn));
+            test();
+            list->close();
+        }
+    }
+
+    void press() const { list->press(road->button); }
+    void place(const QString& value) const {
+        list->press("cmdedit").fill(road->placeControl, value).press("cmdsave").close();
+    }
+    /// The press whose receipt never comes, though customs took its message.
+    void pressAndLoseTheReceipt() {
+        customs->loseNextReceipt();
+        expectLoggedError("Veza s poslužiteljem");
+        script().expectMessage("odgovor nije stigao");
+        press();
+    }
+    /// The last message of the kind that customs took.
+    sandbox::Submission taken(const QString& kind) const {
+        for (const sandbox::Submission& held : customs->accepted | std::views::reverse) {
+            if (held.kind == kind)
+                return held;
+        }
+        throw Error("Carina nije zaprimila poruku " + kind);
+    }
+    /// Customs answers it under its id.
+    QString answer(const sandbox::Submission& to, const QString& kind) {
+        const auto& answers = sandbox::conversation().at(to.kind);
+        return customs->answer(to, *std::ranges::find(answers, kind, &sandbox::Answer::kind));
+    }
+    qsizetype held(const QString& kind) const {
+        return std::ranges::count(customs->accepted, kind, &sandbox::Submission::kind);
+    }
+
+    std::optional<Office> office;
+    std::optional<Customs> customs;
+    const Road* road = nullptr;
+    std::optional<Screen> list;
+};
+ON_BOTH_ENGINES(Receipts);
+
+// A message that customs answered is one that it took, whether or not its receipt came: it is what customs holds.
+TEST_P(Receipts, AMessageWhoseReceiptWasLostIsHeldOnceCustomsAnswersIt) {
+    onEachRoad([&] {
+        // The declaration's receipt is lost, and customs gives the MRN: nothing has changed since.
+        pressAndLoseTheReceipt();
+        answer(taken(road->declaration), road->numbered);
+        script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
+        press();
+        EXPECT_EQ(held(road->amendment), 0);
+        const Record stored = select(road->table).where(equals(road->lrn, list->cell("LRN"))).first(db()).value();
+        EXPECT_THAT(script().asked.last().text, Holds(stored.value("movrefnum").text().trimmed()));
+
+        // An amendment whose receipt is lost, which customs accepts: changed back, the document goes again.
+        const Screen editor = list->press("cmdedit");
+        const QString first = editor.text(road->placeControl);
+        editor.close();
+        place("Sesvete");
+        pressAndLoseTheReceipt();
+        ASSERT_EQ(held(road->amendment), 1);
+        answer(taken(road->amendment), road->amended);
+        place(first);
+        press();
+        ASSERT_EQ(held(road->amendment), 2);
+        EXPECT_THAT(customs->lastMessage().document, testing::Not(Holds("Sesvete")));
+    });
+}
+
+// A release answers the declaration, never its amendment: an amendment that may not have reached customs is asked
+// after, as any such message is.
+TEST_P(Receipts, TheReleaseIsNoAnswerToALostAmendment) {
+    onEachRoad([&] {
+        pressAndLoseTheReceipt();
+        answer(taken(road->declaration), road->numbered);
+        list->press("cmdreloadg2b");
+        place("Sesvete");
+        customs->spoilNext("sendDocument", {.manner = sandbox::Reply::Manner::Drop});
+        expectLoggedError("Veza s poslužiteljem");
+        script().expectMessage("odgovor nije stigao");
+        press();
+        ASSERT_EQ(held(road->amendment), 0);
+
+        answer(taken(road->declaration), road->released);
+        script().expectMessage(QString("%1 poslanu").arg(road->amendment));
+        press();
+        EXPECT_THAT(script().asked.last().text, Holds("Ako je carina potvrdila da poruku nije zaprimila"));
+        EXPECT_EQ(held(road->amendment), 0);
+    });
+}
+
+// What customs refused it does not hold, and the operator is told the refusal and what customs holds instead.
+TEST_P(Receipts, ARefusalIsToldAsARefusal) {
+    onEachRoad([&] {
+        press();
+        answer(taken(road->declaration), road->numbered);
+        list->press("cmdreloadg2b");
+        place("Sesvete");
+        press();
+        ASSERT_EQ(held(road->amendment), 1);
+        answer(taken(road->amendment), road->amendRefused);
+        script().expectMessage(QString("carina ju je odbila: %1. Carina i dalje ima dokument kakav je bio u poruci %2")
+                                   .arg(road->amendRefused, road->declaration));
+        press();
+        EXPECT_EQ(held(road->amendment), 1);
+    });
+}
+
+TEST_P(Receipts, ARefusedDeclarationIsNotHeld) {
+    onEachRoad([&] {
+        press();
+        answer(taken(road->declaration), road->refused);
+        script().expectMessage(QString("carina ju je odbila: %1. Carina nema taj dokument.").arg(road->refused));
+        press();
+        EXPECT_EQ(held(road->declaration), 1);
+    });
+}
+
+// The desktop client sent the draft and fetched the answers first; the program read all of it from the client's
+// folders. That is the document's message as much as one that the program sent.
+TEST_P(Receipts, WhatTheDesktopClientSentIsTheOfficesMessage) {
+    const QDir client(setting("g2b.datapath"));
+    onEachRoad([&] {
+        QTest::mouseClick(&list->control(road->button), Qt::RightButton);
+        const QStringList drafts = QDir(client.filePath("drafts")).entryList({"*.g2b"}, QDir::Files);
+        ASSERT_EQ(drafts.size(), 1);
+        const QString name = drafts.first();
+        const QByteArray document = readFile(client.filePath("drafts/" + name));
+        QFile::remove(client.filePath("drafts/" + name));
+        writeFile(client.filePath("sent/" + name), document);
+        writeFile(client.filePath("inbox/RESP_" + name), customs->takeFromClient(document).toUtf8());
+        for (const char* kind : {road->numbered, road->released}) {
+            const QString id = answer(taken(road->declaration), kind);
+            const auto item = std::ranges::find(customs->inbox, id, &sandbox::CustomsService::InboxItem::docUuid);
+            item->acknowledged = true;
+            writeFile(client.filePath(QString("inbox/%1.b2g").arg(id)), item->document.toUtf8());
+        }
+        list->press("cmdreloadg2b");
+
+        script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
+        press();
+        EXPECT_EQ(held(road->declaration), 1);
+        EXPECT_EQ(held(road->amendment), 0);
+    });
+}
+
+// The desktop client fetched the answer first: the press still finds it, by the id of the message that it answers.
+TEST_P(Receipts, AnAnswerThatTheDesktopClientFetchedFirstIsFound) {
+    const QDir client(setting("g2b.datapath"));
+    onEachRoad([&] {
+        press();
+        const QString id = answer(taken(road->declaration), road->numbered);
+        const auto item = std::ranges::find(customs->inbox, id, &sandbox::CustomsService::InboxItem::docUuid);
+        item->acknowledged = true;
+        writeFile(client.filePath(QString("inbox/%1.b2g").arg(id)), item->document.toUtf8());
+        script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
+        press();
+        EXPECT_EQ(held(road->declaration), 1);
+        EXPECT_EQ(held(road->amendment), 0);
+    });
+}
+
+// The form's receipt is lost; customs' registration names it only by customs' id, and still settles it.
+TEST_P(Receipts, AnIntrastatFormWhoseReceiptWasLostSettlesOnItsAnswer) {
+    const auto data = std::dynamic_pointer_cast<DataController>(doCompFactory("data", "factory", "inst"));
+    ASSERT_TRUE(data->execTask("NEW"));
+    auto& form = data->modelAs<IntrastatModel>();
+    Cursor& head = form.cursor(insthead);
+    const Record values{{"declrefnum", "0000001"},        {"typeofdecl", "I"},        {"goodsflowdir", "1"},
+                        {"refperyear", "2026"},           {"refpermonth", "02"},      {"psipartyname", "Drvo d.o.o."},
+                        {"psipartytin", "HR58310274961"}, {"psipartycity", "Čakovec"}};
+    for (const QString& name : values.names())
+        head.set(name, values.value(name));
+    Cursor& item = form.cursor(institem);
+    item.set(institem.cn8code, "44071190");
+    item.set(institem.ctydispexpcode, "AT");
+    item.set(institem.nettomass, 120_d);
+    item.set(institem.goodsinvvalue, 5111_d);
+    form.sumItems();
+    ASSERT_TRUE(form.dataSave());
+    const Screen forms = office->open("Intrastat obrasci").select("Broj", "0000001");
+
+    customs->loseNextReceipt();
+    expectLoggedError("Veza s poslužiteljem");
+    script().expectMessage("odgovor nije stigao");
+    forms.press("cmdexpg2b_ir001");
+    answer(taken("IR001A"), "IR905A");
+    updateRows(db(), institem, {{institem.goodsinvvalue, 7222_d}}, equals(institem.goodsinvvalue, 5111_d));
+
+    forms.press("cmdexpg2b_ir001");
+    ASSERT_EQ(held("IR001A"), 2);
+    EXPECT_THAT(customs->lastMessage().document, Holds("7222"));
+    script().expectMessage("odgovor još se čeka");
+    forms.press("cmdexpg2b_ir001");
+    EXPECT_EQ(held("IR001A"), 2);
+}
+
+} // namespace
+} // namespace vestar
