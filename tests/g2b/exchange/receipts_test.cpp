@@ -1,13 +1,11 @@
 // What customs holds of a declaration, as the office learns it: also when a receipt is lost, when customs refuses,
 // and when the desktop client sent the message.
 
-#include "app/data/data_controller.h"
 #include "data/database/db.h"
-#include "framework/component/component.h"
 #include "g2b/tables.h"
 #include "import/declaration/tables.h"
-#include "intrastat/declaration/model.h"
 #include "intrastat/declaration/tables.h"
+#include "intrastat_form.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
 #include "sandbox/customs/documents.h"
@@ -93,6 +91,13 @@ struct Receipts : BothEngines {
     QString answer(const sandbox::Submission& to, const QString& kind) {
         const auto& answers = sandbox::conversation().at(to.kind);
         return customs->answer(to, *std::ranges::find(answers, kind, &sandbox::Answer::kind));
+    }
+    /// The desktop client fetches the message first: acknowledged at the service, it lies in the client's inbox.
+    void fetchedByTheClient(const QString& docUuid) {
+        const auto item = std::ranges::find(customs->inbox, docUuid, &sandbox::CustomsService::InboxItem::docUuid);
+        item->acknowledged = true;
+        writeFile(QDir(setting("g2b.datapath")).filePath(QString("inbox/%1.b2g").arg(docUuid)),
+                  item->document.toUtf8());
     }
     qsizetype held(const QString& kind) const {
         return std::ranges::count(customs->accepted, kind, &sandbox::Submission::kind);
@@ -194,12 +199,8 @@ TEST_P(Receipts, WhatTheDesktopClientSentIsTheOfficesMessage) {
         QFile::remove(client.filePath("drafts/" + name));
         writeFile(client.filePath("sent/" + name), document);
         writeFile(client.filePath("inbox/RESP_" + name), customs->takeFromClient(document).toUtf8());
-        for (const char* kind : {road->numbered, road->released}) {
-            const QString id = answer(taken(road->declaration), kind);
-            const auto item = std::ranges::find(customs->inbox, id, &sandbox::CustomsService::InboxItem::docUuid);
-            item->acknowledged = true;
-            writeFile(client.filePath(QString("inbox/%1.b2g").arg(id)), item->document.toUtf8());
-        }
+        for (const char* kind : {road->numbered, road->released})
+            fetchedByTheClient(answer(taken(road->declaration), kind));
         list->press("cmdreloadg2b");
 
         script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
@@ -211,13 +212,9 @@ TEST_P(Receipts, WhatTheDesktopClientSentIsTheOfficesMessage) {
 
 // The desktop client fetched the answer first: the press still finds it, by the id of the message that it answers.
 TEST_P(Receipts, AnAnswerThatTheDesktopClientFetchedFirstIsFound) {
-    const QDir client(setting("g2b.datapath"));
     onEachRoad([&] {
         press();
-        const QString id = answer(taken(road->declaration), road->numbered);
-        const auto item = std::ranges::find(customs->inbox, id, &sandbox::CustomsService::InboxItem::docUuid);
-        item->acknowledged = true;
-        writeFile(client.filePath(QString("inbox/%1.b2g").arg(id)), item->document.toUtf8());
+        fetchedByTheClient(answer(taken(road->declaration), road->numbered));
         script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
         press();
         EXPECT_EQ(held(road->declaration), 1);
@@ -227,22 +224,7 @@ TEST_P(Receipts, AnAnswerThatTheDesktopClientFetchedFirstIsFound) {
 
 // The form's receipt is lost; customs' registration names it only by customs' id, and still settles it.
 TEST_P(Receipts, AnIntrastatFormWhoseReceiptWasLostSettlesOnItsAnswer) {
-    const auto data = std::dynamic_pointer_cast<DataController>(doCompFactory("data", "factory", "inst"));
-    ASSERT_TRUE(data->execTask("NEW"));
-    auto& form = data->modelAs<IntrastatModel>();
-    Cursor& head = form.cursor(insthead);
-    const Record values{{"declrefnum", "0000001"},        {"typeofdecl", "I"},        {"goodsflowdir", "1"},
-                        {"refperyear", "2026"},           {"refpermonth", "02"},      {"psipartyname", "Drvo d.o.o."},
-                        {"psipartytin", "HR58310274961"}, {"psipartycity", "Čakovec"}};
-    for (const QString& name : values.names())
-        head.set(name, values.value(name));
-    Cursor& item = form.cursor(institem);
-    item.set(institem.cn8code, "44071190");
-    item.set(institem.ctydispexpcode, "AT");
-    item.set(institem.nettomass, 120_d);
-    item.set(institem.goodsinvvalue, 5111_d);
-    form.sumItems();
-    ASSERT_TRUE(form.dataSave());
+    storeIntrastatForm(5111_d);
     const Screen forms = office->open("Intrastat obrasci").select("Broj", "0000001");
 
     customs->loseNextReceipt();
