@@ -254,7 +254,7 @@ TEST_P(Crash, AtEachStepOfAnAmendmentsSendCustomsGetsItOnce) {
         customs->calls.clear();
         spoil();
         {
-            Workstation workstation(*office, {"send-import", QString::number(uqId)});
+            Workstation workstation(*office, {"send-stored", "import", QString(head[aisgdhead.locrefnum])});
             workstation.runUntil([&] { return reached(head); });
             if (stalled) {
                 EXPECT_EQ(workstation.state(), QProcess::Running) << workstation.log();

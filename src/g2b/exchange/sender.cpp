@@ -72,11 +72,28 @@ Sql ownMessagesOf(const OutgoingMessage& message) {
            (message.docGuid.isEmpty() ? Sql() : equals(g2bmsg.corid, message.docGuid)) && kinds;
 }
 
+/// The replies that came after a message of the office's whose id it never learned, and before the next such
+/// message of the same service, that name no document: they can answer no other.
+Sql namingNoDocumentAfter(const Record& sent) {
+    const Sql service = equals(g2bmsg.appid, sent[g2bmsg.appid]);
+    Sql replies = service && isBlank(g2bmsg.locrefnum) && isBlank(g2bmsg.movrefnum) &&
+                  greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]);
+    if (const std::optional<Record> next = select(g2bmsg)
+                                               .columns({g2bmsg.uq_id})
+                                               .where(service && mayHaveReachedTheService() && isBlank(g2bmsg.docuuid) &&
+                                                      greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]))
+                                               .orderBy(g2bmsg.uq_id)
+                                               .first(db()))
+        replies = replies && lessThan(g2bmsg.uq_id, (*next)[g2bmsg.uq_id]);
+    return replies;
+}
+
 /// What the service sent in answer to a message that the office sent, oldest first. A reply names the message that
 /// it answers: the service lists it under that message's id (`corid`), or it quotes the message's identification or
 /// its `TraderMsgId`. The office learns the id from the receipt; of a message whose receipt it never stored, the
-/// replies of the document after it that came under an id unknown to the office, and that are of a kind that
-/// answers its kind, are the answers: a release answers a declaration, never its amendment.
+/// replies after it that came under an id unknown to the office, and that are of a kind that answers its kind, are
+/// the answers: those of its document, and those that name no document at all, as an Intrastat registration that
+/// names the form only by the service's id of it. A release answers a declaration, never its amendment.
 QStringList answersTo(const Record& sent, const Sql& ofThis, const ApplicationRules* rules) {
     Sql answers;
     if (const QString id = sent[g2bmsg.docuuid].trimmed(); !id.isEmpty()) {
@@ -86,8 +103,9 @@ QStringList answersTo(const Record& sent, const Sql& ofThis, const ApplicationRu
         for (const QString& kind : kinds)
             doctypes << g2bmsg.doctype.fit(kind);
         const Select known = select(g2bmsg).columns({g2bmsg.docuuid}).where(!isBlank(g2bmsg.docuuid));
-        answers = ofThis && greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]) && !isBlank(g2bmsg.corid) &&
-                  !isInResult(g2bmsg.corid, known.sql(db().dialect())) && isIn(g2bmsg.doctype, doctypes);
+        answers = ((ofThis && greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id])) || namingNoDocumentAfter(sent)) &&
+                  !isBlank(g2bmsg.corid) && !isInResult(g2bmsg.corid, known.sql(db().dialect())) &&
+                  isIn(g2bmsg.doctype, doctypes);
     } else {
         answers = noRows();
     }
@@ -136,8 +154,8 @@ std::vector<LastSent> ownMessages(const OutgoingMessage& message, const QStringL
     std::vector<LastSent> messages;
     for (const Record& row :
          select(g2bmsg)
-             .columns({g2bmsg.uq_id, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.accepted, g2bmsg.docuuid, g2bmsg.msgid,
-                       g2bmsg.tradermsgid, g2bmsg.respdata, g2bmsg.crtstamp, g2bmsg.g2bdata})
+             .columns({g2bmsg.uq_id, g2bmsg.appid, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.accepted, g2bmsg.docuuid,
+                       g2bmsg.msgid, g2bmsg.tradermsgid, g2bmsg.respdata, g2bmsg.crtstamp, g2bmsg.g2bdata})
              .where(ownMessagesOf(message) && (kinds.isEmpty() ? Sql() : isIn(g2bmsg.doctype, types)))
              .orderByDescending(g2bmsg.uq_id)
              .rows(db())) {

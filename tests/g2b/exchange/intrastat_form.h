@@ -9,13 +9,13 @@
 
 namespace vestar {
 
-/// Stores the Intrastat form "0000001" of one item of this invoiced amount, in the edition "MIRDAN".
-inline void storeIntrastatForm(const Decimal& invoiced) {
+/// Stores the Intrastat form of this number and of one item of this invoiced amount, in the edition "MIRDAN".
+inline void storeIntrastatForm(const Decimal& invoiced, const QString& number = "0000001") {
     const auto data = std::dynamic_pointer_cast<DataController>(doCompFactory("data", "factory", "inst"));
     ASSERT_TRUE(data->execTask("NEW"));
     auto& form = data->modelAs<IntrastatModel>();
     Cursor& head = form.cursor(insthead);
-    const Record values{{"declrefnum", "0000001"},        {"typeofdecl", "I"},        {"goodsflowdir", "1"},
+    const Record values{{"declrefnum", number},        {"typeofdecl", "I"},        {"goodsflowdir", "1"},
                         {"refperyear", "2026"},           {"refpermonth", "02"},      {"psipartyname", "Drvo d.o.o."},
                         {"psipartytin", "HR58310274961"}, {"psipartycity", "Čakovec"}};
     for (const QString& name : values.names())

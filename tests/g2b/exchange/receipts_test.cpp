@@ -11,6 +11,7 @@
 #include "sandbox/customs/documents.h"
 #include "support/both_engines.h"
 #include "support/customs.h"
+#include "support/workstation.h"
 #include "transit/declaration/tables.h"
 
 #include <QTest>
@@ -222,24 +223,54 @@ TEST_P(Receipts, AnAnswerThatTheDesktopClientFetchedFirstIsFound) {
     });
 }
 
-// The form's receipt is lost; customs' registration names it only by customs' id, and still settles it.
+// The form's receipt never reaches the office: the connection drops, or the workstation that sent it is killed while
+// it waits. Customs registers the form under its own id, which the office never learned, and with nothing else that
+// names the form: that settles the form all the same, and its change saved meanwhile then goes, once.
 TEST_P(Receipts, AnIntrastatFormWhoseReceiptWasLostSettlesOnItsAnswer) {
-    storeIntrastatForm(5111_d);
-    const Screen forms = office->open("Intrastat obrasci").select("Broj", "0000001");
+    const struct {
+        const char* how;
+        const char* number;
+        std::function<void(const std::function<void()>& press)> send;
+    } losses[] = {
+        {"the connection drops", "0000001",
+         [&](const std::function<void()>& press) {
+             customs->loseNextReceipt();
+             expectLoggedError("Veza s poslužiteljem");
+             script().expectMessage("odgovor nije stigao");
+             press();
+         }},
+        {"the sending workstation is killed", "0000002",
+         [&](const std::function<void()>&) {
+             customs->acceptThenStall();
+             const qsizetype before = held("IR001A");
+             Workstation sender(*office, {"send-stored", "intrastat", "0000002"});
+             sender.runUntil([&] { return held("IR001A") > before; });
+             ASSERT_EQ(sender.state(), QProcess::Running) << sender.log();
+         }},
+    };
+    for (const auto& [how, number, send] : losses) {
+        SCOPED_TRACE(how);
+        storeIntrastatForm(5111_d, number);
+        const Screen forms = office->open("Intrastat obrasci").select("Broj", number);
+        const auto press = [&] { forms.press("cmdexpg2b_ir001"); };
+        const qsizetype before = held("IR001A");
 
-    customs->loseNextReceipt();
-    expectLoggedError("Veza s poslužiteljem");
-    script().expectMessage("odgovor nije stigao");
-    forms.press("cmdexpg2b_ir001");
-    answer(taken("IR001A"), "IR905A");
-    updateRows(db(), institem, {{institem.goodsinvvalue, 7222_d}}, equals(institem.goodsinvvalue, 5111_d));
+        send(press);
+        customs->answerAgain();
+        customs->answer(taken("IR001A"), {"IR905A", [](XmlWriter& xml, const sandbox::Submission&) {
+                                              xml.addTag("RegistrationNumber", "26HR00000000000001");
+                                              xml.addTag("StatusCode", "ZAPRIMLJEN");
+                                          }});
+        updateRows(db(), institem, {{institem.goodsinvvalue, 7222_d}}, equals(institem.goodsinvvalue, 5111_d));
 
-    forms.press("cmdexpg2b_ir001");
-    ASSERT_EQ(held("IR001A"), 2);
-    EXPECT_THAT(customs->lastMessage().document, Holds("7222"));
-    script().expectMessage("odgovor još se čeka");
-    forms.press("cmdexpg2b_ir001");
-    EXPECT_EQ(held("IR001A"), 2);
+        press();
+        ASSERT_EQ(held("IR001A"), before + 2);
+        EXPECT_THAT(customs->lastMessage().document, Holds("7222"));
+        script().expectMessage("odgovor još se čeka");
+        press();
+        EXPECT_EQ(held("IR001A"), before + 2);
+        forms.close();
+    }
 }
 
 } // namespace
