@@ -12,6 +12,7 @@
 #include "support/both_engines.h"
 #include "support/customs.h"
 #include "support/workstation.h"
+#include "transit/arrival/tables.h"
 #include "transit/declaration/tables.h"
 
 #include <QTest>
@@ -56,14 +57,17 @@ struct Receipts : BothEngines {
         customs->answersByItself = false;
     }
 
+    /// The road's list, open on its sample declaration.
+    Screen openOnTheSample(const Road& each) {
+        const QString lrn = select(each.table).where(equals(each.sample, each.sampleName)).first(db()).value()[each.lrn];
+        return office->open(each.list).select("LRN", lrn);
+    }
     /// Goes through each road in turn, with its list open on its sample declaration.
     void onEachRoad(const std::function<void()>& test) {
         for (const Road& each : roads) {
             SCOPED_TRACE(each.name);
             road = &each;
-            const QString lrn =
-                select(each.table).where(equals(each.sample, each.sampleName)).first(db()).value()[each.lrn];
-            list.emplace(office->open(each.list).select("LRN", lrn));
+            list.emplace(openOnTheSample(each));
             test();
             list->close();
         }
@@ -188,27 +192,50 @@ TEST_P(Receipts, ARefusedDeclarationIsNotHeld) {
 }
 
 // The desktop client sent the draft and fetched the answers first; the program read all of it from the client's
-// folders. That is the document's message as much as one that the program sent.
+// folders. That is the document's message as much as one that the program sent: a press sends nothing more.
 TEST_P(Receipts, WhatTheDesktopClientSentIsTheOfficesMessage) {
     const QDir client(setting("g2b.datapath"));
-    onEachRoad([&] {
-        QTest::mouseClick(&list->control(road->button), Qt::RightButton);
+    const struct {
+        const char* name;
+        std::function<Screen()> open;
+        const char* button;
+        const char* kind;
+        QStringList answers;
+        QString told;
+    } documents[] = {
+        {"transit declaration", [&] { return openOnTheSample(roads[0]); }, "cmdexpg2b_cc015", "CC015B",
+         {"CC028A", "CC029B"}, "Carina je zaprimila poruku CC015B poslanu"},
+        {"import declaration", [&] { return openOnTheSample(roads[1]); }, "cmdexpg2b_cc415", "CC415A",
+         {"CC428A", "CC429A"}, "Carina je zaprimila poruku CC415A poslanu"},
+        {"arrival notification",
+         [&] {
+             const Screen arrivals = office->open("Obavijesti o dolasku");
+             arrivals.press("cmdnew").fill(gdarr.movrefnum, "26BA01010110003776").press("cmdsave").close();
+             return arrivals;
+         },
+         "cmdexpg2b_ie007", "CC007A", {"CC043A"}, "na nju je stigao odgovor: CC043A"},
+    };
+    for (const auto& [name, open, button, kind, answers, told] : documents) {
+        SCOPED_TRACE(name);
+        const Screen list = open();
+        QTest::mouseClick(&list.control(button), Qt::RightButton);
         const QStringList drafts = QDir(client.filePath("drafts")).entryList({"*.g2b"}, QDir::Files);
         ASSERT_EQ(drafts.size(), 1);
-        const QString name = drafts.first();
-        const QByteArray document = readFile(client.filePath("drafts/" + name));
-        QFile::remove(client.filePath("drafts/" + name));
-        writeFile(client.filePath("sent/" + name), document);
-        writeFile(client.filePath("inbox/RESP_" + name), customs->takeFromClient(document).toUtf8());
-        for (const char* kind : {road->numbered, road->released})
-            fetchedByTheClient(answer(taken(road->declaration), kind));
-        list->press("cmdreloadg2b");
+        const QString draft = drafts.first();
+        const QByteArray document = readFile(client.filePath("drafts/" + draft));
+        QFile::remove(client.filePath("drafts/" + draft));
+        writeFile(client.filePath("sent/" + draft), document);
+        writeFile(client.filePath("inbox/RESP_" + draft), customs->takeFromClient(document).toUtf8());
+        for (const QString& answered : answers)
+            fetchedByTheClient(answer(taken(kind), answered));
+        list.press("cmdreloadg2b");
 
-        script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
-        press();
-        EXPECT_EQ(held(road->declaration), 1);
-        EXPECT_EQ(held(road->amendment), 0);
-    });
+        const qsizetype sent = customs->accepted.size();
+        script().expectMessage(told);
+        list.press(button);
+        EXPECT_EQ(customs->accepted.size(), sent);
+        list.close();
+    }
 }
 
 // The desktop client fetched the answer first: the press still finds it, by the id of the message that it answers.
