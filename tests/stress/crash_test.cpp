@@ -232,7 +232,9 @@ TEST_P(Crash, AtEachStepOfAnAmendmentsSendCustomsGetsItOnce) {
              changeFirstItem(declaration, key, gdhead, gditem);
          }},
         {"import", [] { return std::make_unique<ImportClerk>(); }, importApplication, aisgdhead, "CC413A",
-         [](const Sql& declared) { updateRows(db(), aisgdhead, {{aisgdhead.impcustoffrefnum, "HR030007"}}, declared); },
+         [](const Sql& declared) {
+             updateRows(db(), aisgdhead, {{aisgdhead.impcustoffrefnum, "HR030007"}}, declared);
+         },
          [](const Record& key) {
              DataSession session;
              ImportDeclarationModel declaration(session, importDeclarationSources(DeclarationReader::Editor));

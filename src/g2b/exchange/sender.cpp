@@ -78,12 +78,13 @@ Sql namingNoDocumentAfter(const Record& sent) {
     const Sql service = equals(g2bmsg.appid, sent[g2bmsg.appid]);
     Sql replies = service && isBlank(g2bmsg.locrefnum) && isBlank(g2bmsg.movrefnum) &&
                   greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]);
-    if (const std::optional<Record> next = select(g2bmsg)
-                                               .columns({g2bmsg.uq_id})
-                                               .where(service && mayHaveReachedTheService() && isBlank(g2bmsg.docuuid) &&
-                                                      greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]))
-                                               .orderBy(g2bmsg.uq_id)
-                                               .first(db()))
+    if (const std::optional<Record> next =
+            select(g2bmsg)
+                .columns({g2bmsg.uq_id})
+                .where(service && mayHaveReachedTheService() && isBlank(g2bmsg.docuuid) &&
+                       greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]))
+                .orderBy(g2bmsg.uq_id)
+                .first(db()))
         replies = replies && lessThan(g2bmsg.uq_id, (*next)[g2bmsg.uq_id]);
     return replies;
 }
@@ -264,9 +265,12 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
     const bool sameKind = next->kind.left(5) == last->kind.left(5);
     const bool same = sameKind && next->content == last->content;
     if (last->stands == LastSent::Stands::Awaited && sameKind && (same || !next->againWhenChanged)) {
+        const QString later = road.fetch ? " Kad odgovor stigne, učitajte ga tipkama Ctrl+R ili ponovnim pritiskom na "
+                                           "ovaj gumb: poruka se neće poslati dvaput."
+                                         : QString();
         tell(QString("Poruka %1 poslana je %2. %3 je zaprimila poruku, a njezin odgovor još se čeka.\nPoruka nije "
-                     "ponovno poslana. Odgovor učitajte kasnije tipkama Ctrl+R ili ponovnim slanjem.")
-                 .arg(last->kind, when(last->went), road.service),
+                     "ponovno poslana.%4")
+                 .arg(last->kind, when(last->went), road.service, later),
              Question::Icon::Information, "G2B");
         return {Clearance::Leaves::Nothing};
     }
@@ -280,10 +284,10 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
                      "Izmjena nije poslana.");
         } else {
             // Nothing was amended yet: what customs holds is the first message itself.
-            const QString number = next->number.isEmpty() ? QString() : " i dodijelila joj broj " + next->number;
-            tell(QString("%1 je zaprimila poruku %2 poslanu %3%4. Od tada se u dokumentu nije promijenilo ništa što "
-                         "se šalje carini, pa izmjena nije potrebna i ništa nije poslano.")
-                     .arg(road.service, held->kind, when(held->went), number),
+            const QString number = next->number.isEmpty() ? QString() : " i dodijelila deklaraciji MRN " + next->number;
+            tell(QString("%1 je zaprimila poruku %2 poslanu %3%4. Od tada se u deklaraciji nije promijenilo ništa od "
+                         "onoga što %5 dobiva, pa ništa nije poslano.")
+                     .arg(road.service, held->kind, when(held->went), number, road.service.toLower()),
                  Question::Icon::Information, "G2B");
         }
         return {Clearance::Leaves::Nothing};
@@ -291,9 +295,10 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
     if (last->stands == LastSent::Stands::Answered && same && !last->refusals.isEmpty()) {
         const QString holds = held ? QString("%1 i dalje ima dokument kakav je bio u poruci %2 poslanoj %3.")
                                          .arg(road.service, held->kind, when(held->went))
-                                   : QString("%1 nema taj dokument.").arg(road.service);
-        tell(QString("Poruka %1 poslana je %2 i %3 ju je odbila: %4. %5\nIsta poruka ne šalje se ponovno: ispravite "
-                     "dokument prema odgovoru (vidi G2B poruke) i pošaljite ga ponovno.")
+                                   : QString("%1 taj dokument nema.").arg(road.service);
+        tell(QString("Poruka %1 poslana je %2 i %3 ju je odbila odgovorom %4. %5\nIsta poruka ne šalje se ponovno. "
+                     "Razlog odbijanja naveden je u odgovoru %4 među G2B porukama dokumenta: ispravite dokument "
+                     "prema njemu i pošaljite ga opet.")
                  .arg(last->kind, when(last->went), road.service.toLower(), last->refusals, holds),
              Question::Icon::Warning, "G2B");
         return {Clearance::Leaves::Nothing};

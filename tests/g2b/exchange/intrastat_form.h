@@ -15,7 +15,7 @@ inline void storeIntrastatForm(const Decimal& invoiced, const QString& number = 
     ASSERT_TRUE(data->execTask("NEW"));
     auto& form = data->modelAs<IntrastatModel>();
     Cursor& head = form.cursor(insthead);
-    const Record values{{"declrefnum", number},        {"typeofdecl", "I"},        {"goodsflowdir", "1"},
+    const Record values{{"declrefnum", number},           {"typeofdecl", "I"},        {"goodsflowdir", "1"},
                         {"refperyear", "2026"},           {"refpermonth", "02"},      {"psipartyname", "Drvo d.o.o."},
                         {"psipartytin", "HR58310274961"}, {"psipartycity", "Čakovec"}};
     for (const QString& name : values.names())

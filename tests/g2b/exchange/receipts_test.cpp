@@ -59,7 +59,8 @@ struct Receipts : BothEngines {
 
     /// The road's list, open on its sample declaration.
     Screen openOnTheSample(const Road& each) {
-        const QString lrn = select(each.table).where(equals(each.sample, each.sampleName)).first(db()).value()[each.lrn];
+        const QString lrn =
+            select(each.table).where(equals(each.sample, each.sampleName)).first(db()).value()[each.lrn];
         return office->open(each.list).select("LRN", lrn);
     }
     /// Goes through each road in turn, with its list open on its sample declaration.
@@ -174,8 +175,9 @@ TEST_P(Receipts, ARefusalIsToldAsARefusal) {
         press();
         ASSERT_EQ(held(road->amendment), 1);
         answer(taken(road->amendment), road->amendRefused);
-        script().expectMessage(QString("carina ju je odbila: %1. Carina i dalje ima dokument kakav je bio u poruci %2")
-                                   .arg(road->amendRefused, road->declaration));
+        script().expectMessage(
+            QString("carina ju je odbila odgovorom %1. Carina i dalje ima dokument kakav je bio u poruci %2")
+                .arg(road->amendRefused, road->declaration));
         press();
         EXPECT_EQ(held(road->amendment), 1);
     });
@@ -185,7 +187,8 @@ TEST_P(Receipts, ARefusedDeclarationIsNotHeld) {
     onEachRoad([&] {
         press();
         answer(taken(road->declaration), road->refused);
-        script().expectMessage(QString("carina ju je odbila: %1. Carina nema taj dokument.").arg(road->refused));
+        script().expectMessage(
+            QString("carina ju je odbila odgovorom %1. Carina taj dokument nema.").arg(road->refused));
         press();
         EXPECT_EQ(held(road->declaration), 1);
     });
@@ -203,17 +206,28 @@ TEST_P(Receipts, WhatTheDesktopClientSentIsTheOfficesMessage) {
         QStringList answers;
         QString told;
     } documents[] = {
-        {"transit declaration", [&] { return openOnTheSample(roads[0]); }, "cmdexpg2b_cc015", "CC015B",
-         {"CC028A", "CC029B"}, "Carina je zaprimila poruku CC015B poslanu"},
-        {"import declaration", [&] { return openOnTheSample(roads[1]); }, "cmdexpg2b_cc415", "CC415A",
-         {"CC428A", "CC429A"}, "Carina je zaprimila poruku CC415A poslanu"},
+        {"transit declaration",
+         [&] { return openOnTheSample(roads[0]); },
+         "cmdexpg2b_cc015",
+         "CC015B",
+         {"CC028A", "CC029B"},
+         "Carina je zaprimila poruku CC015B poslanu"},
+        {"import declaration",
+         [&] { return openOnTheSample(roads[1]); },
+         "cmdexpg2b_cc415",
+         "CC415A",
+         {"CC428A", "CC429A"},
+         "Carina je zaprimila poruku CC415A poslanu"},
         {"arrival notification",
          [&] {
              const Screen arrivals = office->open("Obavijesti o dolasku");
              arrivals.press("cmdnew").fill(gdarr.movrefnum, "26BA01010110003776").press("cmdsave").close();
              return arrivals;
          },
-         "cmdexpg2b_ie007", "CC007A", {"CC043A"}, "na nju je stigao odgovor: CC043A"},
+         "cmdexpg2b_ie007",
+         "CC007A",
+         {"CC043A"},
+         "na nju je stigao odgovor: CC043A"},
     };
     for (const auto& [name, open, button, kind, answers, told] : documents) {
         SCOPED_TRACE(name);
