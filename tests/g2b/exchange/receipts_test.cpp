@@ -8,6 +8,7 @@
 #include "intrastat_form.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
+#include "sample_declarations.h"
 #include "sandbox/customs/documents.h"
 #include "support/both_engines.h"
 #include "support/customs.h"
@@ -22,13 +23,7 @@ namespace {
 
 /// A declaration of the sample office and the messages that it and customs exchange.
 struct Road {
-    const char* name;
-    const char* list;
-    const Table& table;
-    const Text& lrn;
-    const Text& sample; ///< the column that names the sample declaration
-    const char* sampleName;
-    const char* button;
+    const SampleDeclaration& sample;
     const char* declaration;
     const char* amendment;
     const char* numbered; ///< customs gives the MRN
@@ -40,10 +35,8 @@ struct Road {
 };
 
 const Road roads[] = {
-    {"transit", "NCTS", gdhead, gdhead.locrefnum, gdhead.commrefnum, "UZ-5", "cmdexpg2b_cc015", "CC015B", "CC013B",
-     "CC028A", "CC029B", "CC004A", "CC005A", "CC016A", "declplace"},
-    {"import", "AIS - pregled", aisgdhead, aisgdhead.locrefnum, aisgdhead.comrefnum, "UV-2", "cmdexpg2b_cc415",
-     "CC415A", "CC413A", "CC428A", "CC429A", "CC404A", "CC405A", "CC406A", "ctldeclplace"},
+    {sampleTransit, "CC015B", "CC013B", "CC028A", "CC029B", "CC004A", "CC005A", "CC016A", "declplace"},
+    {sampleImport, "CC415A", "CC413A", "CC428A", "CC429A", "CC404A", "CC405A", "CC406A", "ctldeclplace"},
 };
 
 struct Receipts : BothEngines {
@@ -57,24 +50,18 @@ struct Receipts : BothEngines {
         customs->answersByItself = false;
     }
 
-    /// The road's list, open on its sample declaration.
-    Screen openOnTheSample(const Road& each) {
-        const QString lrn =
-            select(each.table).where(equals(each.sample, each.sampleName)).first(db()).value()[each.lrn];
-        return office->open(each.list).select("LRN", lrn);
-    }
     /// Goes through each road in turn, with its list open on its sample declaration.
     void onEachRoad(const std::function<void()>& test) {
         for (const Road& each : roads) {
-            SCOPED_TRACE(each.name);
+            SCOPED_TRACE(each.sample.name);
             road = &each;
-            list.emplace(openOnTheSample(each));
+            list.emplace(each.sample.open(*office));
             test();
             list->close();
         }
     }
 
-    void press() const { list->press(road->button); }
+    void press() const { list->press(road->sample.button); }
     void place(const QString& value) const {
         list->press("cmdedit").fill(road->placeControl, value).press("cmdsave").close();
     }
@@ -125,7 +112,8 @@ TEST_P(Receipts, AMessageWhoseReceiptWasLostIsHeldOnceCustomsAnswersIt) {
         script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
         press();
         EXPECT_EQ(held(road->amendment), 0);
-        const Record stored = select(road->table).where(equals(road->lrn, list->cell("LRN"))).first(db()).value();
+        const Record stored =
+            select(road->sample.table).where(equals(road->sample.lrn, list->cell("LRN"))).first(db()).value();
         EXPECT_THAT(script().asked.last().text, Holds(stored.value("movrefnum").text().trimmed()));
 
         // An amendment whose receipt is lost, which customs accepts: changed back, the document goes again.
@@ -207,13 +195,13 @@ TEST_P(Receipts, WhatTheDesktopClientSentIsTheOfficesMessage) {
         QString told;
     } documents[] = {
         {"transit declaration",
-         [&] { return openOnTheSample(roads[0]); },
+         [&] { return sampleTransit.open(*office); },
          "cmdexpg2b_cc015",
          "CC015B",
          {"CC028A", "CC029B"},
          "Carina je zaprimila poruku CC015B poslanu"},
         {"import declaration",
-         [&] { return openOnTheSample(roads[1]); },
+         [&] { return sampleImport.open(*office); },
          "cmdexpg2b_cc415",
          "CC415A",
          {"CC428A", "CC429A"},
