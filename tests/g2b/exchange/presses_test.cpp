@@ -171,10 +171,8 @@ struct Presses : testing::TestWithParam<Road> {
     /// Customs answers the last message as it answers every one of its kind.
     void answer() {
         const sandbox::Submission last = customs.lastMessage();
-        for (const sandbox::Answer& next : sandbox::conversation().at(last.kind)) {
-            if (!next.when || next.when(last))
-                customs.answer(last, next);
-        }
+        for (const sandbox::Answer& next : sandbox::answersTo(last))
+            customs.answer(last, next);
     }
 };
 

@@ -107,4 +107,12 @@ const std::map<QString, std::vector<Answer>>& conversation() {
     return answers;
 }
 
+std::vector<Answer> answersTo(const Submission& message) {
+    std::vector<Answer> given;
+    if (const auto row = conversation().find(message.kind); row != conversation().end())
+        std::ranges::copy_if(row->second, std::back_inserter(given),
+                             [&](const Answer& next) { return !next.when || next.when(message); });
+    return given;
+}
+
 } // namespace vestar::sandbox

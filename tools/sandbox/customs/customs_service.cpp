@@ -109,11 +109,9 @@ void CustomsService::sendDocument(const XmlElement& call, XmlWriter& xml) {
 QString CustomsService::takeFromClient(const QByteArray& document) {
     const Submission submission = read(document);
     accepted << submission;
-    if (const auto row = conversation().find(submission.kind); answersByItself && row != conversation().end()) {
-        for (const Answer& next : row->second) {
-            if (!next.when || next.when(submission))
-                answer(submission, next);
-        }
+    if (answersByItself) {
+        for (const Answer& next : answersTo(submission))
+            answer(submission, next);
     }
     return receiptDocument(submission);
 }
