@@ -18,6 +18,7 @@ Comparison measureEditor();
 
 Comparison measureSave();
 Comparison measureNumberingGap();
+Comparison measureNumberingBook();
 Comparison measureItemsGrowth();
 
 Comparison measureListGrowth();

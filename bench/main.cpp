@@ -38,6 +38,7 @@ const Figure figures[] = {
     {"import-xml-memory", 2, measureImportXmlMemory, "MB"},
     {"invoice-list", 2, measureInvoiceList},
     {"numbering-gap", 3, measureNumberingGap},
+    {"numbering-book", 3, measureNumberingBook},
 };
 
 bool holds(const Figure& figure) {

@@ -20,11 +20,16 @@ Record savedInvoice(const QString& typed = {}) {
                         {{invhead.fltgroup, group}, {invhead.docrefnum, typed}});
 }
 
+/// How the year's invoices after the first were stored: numbered on from 2 as the sequence gives them, or typed in
+/// from the year's last number down to 2, as a book kept on paper is.
+enum class Stored { Onwards, FromItsEnd };
+
 /// A year of so many invoices of one sequence, stored while it lives: the first one saved through the invoice model,
-/// copies of it numbered on from 2, and then 1 typed for the newest, as after the first was deleted and made out again.
+/// copies of it numbered from 2 to the last, and then 1 typed for the newest, as after the first was deleted and made
+/// out again, or as the last number of a book typed in from its end.
 class ScratchYear {
 public:
-    explicit ScratchYear(int invoices) {
+    ScratchYear(int invoices, Stored stored) {
         m_before = select(invhead).columns({invhead.uq_id}).orderByDescending(invhead.uq_id).value(db()).integer();
         Record copy = savedInvoice();
         const QString first = copy[invhead.docrefnum];
@@ -33,8 +38,9 @@ public:
         const qint64 firstOne = copy[invhead.uq_id];
         copy.remove(invhead.cguid.name);
         Transaction transaction(db());
-        for (int number = 2; number <= invoices; ++number)
-            insertRow(db(), invhead, copy.set(invhead.docrefnum, numbered(number)));
+        for (int n = 2; n <= invoices; ++n)
+            insertRow(db(), invhead,
+                      copy.set(invhead.docrefnum, numbered(stored == Stored::Onwards ? n : invoices + 2 - n)));
         deleteRows(db(), invitem, equals(invitem.puq_id, firstOne));
         deleteRows(db(), invhead, equals(invhead.uq_id, firstOne));
         transaction.commit();
@@ -67,13 +73,11 @@ double millisecondsToSave(const QString& expected) {
     return time;
 }
 
-} // namespace
-
-Comparison measureNumberingGap() {
+// The first save follows the typed 1 and goes on after the year's last; the second follows it.
+Comparison measureSaveAfter(Stored stored) {
     constexpr int invoices = 20'000;
     const Desk desk(smallArea);
-    const ScratchYear year(invoices);
-    // The first save follows the typed 1 and goes on after the year's last; the second follows it.
+    const ScratchYear year(invoices, stored);
     return sideBySide(
         9, [&] { return millisecondsToSave(year.numbered(invoices + 1)); },
         [&] {
@@ -81,6 +85,16 @@ Comparison measureNumberingGap() {
             year.deleteSaved();
             return time;
         });
+}
+
+} // namespace
+
+Comparison measureNumberingGap() {
+    return measureSaveAfter(Stored::Onwards);
+}
+
+Comparison measureNumberingBook() {
+    return measureSaveAfter(Stored::FromItsEnd);
 }
 
 } // namespace vestar

@@ -172,3 +172,50 @@ TEST_F(Document, CheckListsItsFindingsInOrderAndInTheirColours) {
 
 } // namespace
 } // namespace vestar
+
+namespace vestar {
+namespace {
+
+// A new item that is dropped again leaves nothing changed, unless the document was changed beside it.
+TEST_F(Document, ANewItemDroppedLeavesTheDocumentAsItWas) {
+    const auto editor = editStored({"Vijci"});
+    editor.press("pgview/cmditemnew").type("Matice").key("Ctrl+R");
+    EXPECT_EQ(editor.caption(), "Nalozi");
+    EXPECT_FALSE(editor.enabled("cmdsave"));
+    EXPECT_FALSE(editor.enabled("cmdrevert"));
+
+    editor.press("pgview/cmditemnew").fill("number", "B-2").press("cmditemrevert");
+    EXPECT_EQ(editor.caption(), "* Nalozi");
+    EXPECT_TRUE(editor.enabled("cmdsave"));
+}
+
+/// The sample office, whose stored documents are opened from their lists.
+struct DroppedItems : testing::Test {
+    Office office{{.rows = Rows::Sample}};
+};
+
+TEST_F(DroppedItems, ANewItemDroppedLeavesTransitImportAndIntrastatDocumentsUnchanged) {
+    const struct {
+        const char* edition;
+        const char* list;
+        const char* items;
+    } documents[] = {{"VESTAR", "NCTS", "Imenovanja"},
+                     {"VESTAR", "AIS - pregled", "Imenovanja"},
+                     {"MIRDAN", "Intrastat obrasci", "Stavke"}};
+    for (const auto& document : documents) {
+        if (office.options.edition != document.edition) {
+            office.options.edition = document.edition;
+            office.restart();
+        }
+        const Screen editor = office.open(document.list).press("cmdedit");
+        const QString caption = editor.caption();
+        editor.page(document.items).press("cmditemnew").key("Ctrl+R");
+        EXPECT_EQ(editor.caption(), caption) << document.list;
+        EXPECT_FALSE(editor.enabled("cmdsave")) << document.list;
+        EXPECT_FALSE(editor.enabled("cmdrevert")) << document.list;
+        editor.key("Esc");
+    }
+}
+
+} // namespace
+} // namespace vestar

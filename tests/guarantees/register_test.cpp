@@ -59,6 +59,32 @@ TEST_F(GuaranteeRegister, OnlyAnAdministratorSetsTheThreshold) {
     EXPECT_EQ(stored[gua.opis], "Novi opis");
 }
 
+// Or a guarantee entered again under the same number would ask no declaration for an authorisation code.
+TEST_F(GuaranteeRegister, OnlyAnAdministratorDeletesAGuaranteeThatHasAThreshold) {
+    updateRows(db(), gua, {{gua.authamt, 5000}}, isIn(gua.refnum, {"KUNA", "DRUGI"}));
+    office.options.operatorId = "2";
+    office.restart();
+    auto list = office.open("Garancije");
+    script().answer("obrisati", "Da");
+    script().expectMessage("Samo administrator može promijeniti autorizacijski prag.");
+    list.select("GRN", "KUNA").press("cmddelete");
+    script().answer("obrisati", "Da");
+    list.select("GRN", "EURO").press("cmddelete");
+    EXPECT_THAT(list.column("GRN"), ElementsAre("DRUGI", "KUNA"));
+
+    // Nor through a component without a window.
+    const Record drugi = dbGetDataByFieldValue("gua", gua.refnum, "DRUGI");
+    const Component data = doCompFactory("data", "factory", "gua");
+    EXPECT_FALSE(data->execTask("DELETE", {{gua.uq_id.name, drugi[gua.uq_id]}}));
+    EXPECT_EQ(dbGetDataByFieldValue("gua", gua.refnum, "DRUGI")[gua.authamt], 5000);
+
+    office.options.operatorId = "1";
+    office.restart();
+    script().answer("obrisati", "Da");
+    office.open("Garancije").select("GRN", "KUNA").press("cmddelete");
+    EXPECT_EQ(select(gua).count(db()), 1);
+}
+
 TEST_F(GuaranteeRegister, ListsTheGuaranteesOfEveryHolderAskedFor) {
     const Component controller = doCompFactory("viewer", "factory", "gua");
     controller->show();

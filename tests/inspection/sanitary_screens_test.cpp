@@ -3,11 +3,13 @@
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
+#include "inspection/sanitary/submission.h"
 #include "inspection/sanitary/tables.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/settings/settings.h"
 #include "sandbox/inspection/sanitary_service.h"
+#include "support/both_engines.h"
 #include "support/inspectorate.h"
 #include "support/test_printers.h"
 #include "transit/declaration/declarations.h"
@@ -284,7 +286,7 @@ TEST_F(SanitarySubmission, TheListSendsTheCurrentRequestAndShowsWhatCameBack) {
     EXPECT_EQ(list.cell("GSI broj:"), "GSI-000001");
 
     // Answered, the same request does not go again; changed and saved, it does.
-    script().expectMessage("na nju je stigao odgovor: broj GSI-000001");
+    script().expectMessage("registriran pod brojem GSI-000001");
     list.press("cmdexpg2bsan");
     ASSERT_EQ(service.received.size(), 1);
     const auto change = [](const char* place) {
@@ -292,15 +294,15 @@ TEST_F(SanitarySubmission, TheListSendsTheCurrentRequestAndShowsWhatCameBack) {
     };
     change("Osijek");
     service.answer = sandbox::SanitaryService::Answer::Refuse;
-    script().expectMessage("(E101) Nepoznat tarifni broj");
-    script().expectMessage("E101 ==> Nepoznat tarifni broj\rE205 ==> Uvoznik nije upisan u registar\r");
+    script().expectMessage("(E101) Nepoznat tarifni broj\r(E205) Uvoznik nije upisan u registar\r");
     list.press("cmdexpg2bsan");
+    EXPECT_EQ(script().standing, requestRefused);
 
     change("Rijeka");
     service.answer = sandbox::SanitaryService::Answer::Fail;
     script().expectMessage("Sanitarna inspekcija javila je pogrešku (500)");
     list.press("cmdexpg2bsan");
-    EXPECT_TRUE(script().noticed("Zahtjev je odbijen"));
+    EXPECT_EQ(script().standing, requestMayHaveArrived);
     EXPECT_EQ(service.received.size(), 3);
     EXPECT_EQ(storedNumber(), "GSI-000001");
 }
@@ -330,6 +332,150 @@ TEST_F(SanitarySubmission, ARequestOfNoKindIsNotWrittenAndAFileThatFailsTheSchem
     ASSERT_EQ(script().fileRequests.size(), 1);
     EXPECT_EQ(script().fileRequests[0].suggestion, "SANITAR");
     EXPECT_EQ(runTool("xmllint", {"--xpath", "string(//vasZnak)", "SANITAR.xml"}).trimmed(), "HR-0123");
+}
+
+/// The sample food request made complete for the inspectorate's stand-in, open in its editor, on either engine.
+struct SanitaryNotices : BothEngines {
+    using Answer = sandbox::SanitaryService::Answer;
+
+    void prepare() override {
+        office.emplace(OfficeOptions{.rows = Rows::Sample, .location = location()});
+        errorLog::start("vestar-errors.log");
+        credentials.emplace("credentials");
+        service.emplace(*credentials);
+        prepareSanitarySubmission(*service);
+        editor = office->open("Sanitarni zahtjevi").select("Broj", "0000001").press("cmdedit");
+    }
+
+    /// Types into the editor, saves with Ctrl+S and presses "-> G2B".
+    void changeAndPress(const QString& field, const QString& value) {
+        editor->fill(field, value).key("Ctrl+S");
+        editor->press("cmdexpg2bsan");
+    }
+    /// How many of the operator's messages held `text`.
+    static qsizetype toldTimes(const QString& text) {
+        return std::ranges::count_if(script().asked, [&](const Question& told) { return told.text.contains(text); });
+    }
+
+    std::optional<Office> office;
+    std::optional<sandbox::Credentials> credentials;
+    std::optional<sandbox::SanitaryService> service;
+    std::optional<Screen> editor;
+};
+ON_BOTH_ENGINES(SanitaryNotices);
+
+// Whatever the inspectorate did with a changed request, the operator is told it once, and the notice that stays on
+// the screen says the same: "Zahtjev je odbijen" only where it refused the request or it never left.
+TEST_P(SanitaryNotices, EachPressLeavesOnTheScreenWhatBecameOfTheRequest) {
+    const struct {
+        const char* name;
+        Answer answer;
+        const char* user;
+        const char* told;
+        QString standing;
+        const char* repeat = nullptr; ///< the question to answer "Da" first
+    } cases[] = {
+        {"accepted", Answer::Accept, "", nullptr, "Zahtjev je poslan sanitarnoj inspekciji"},
+        {"refused for its errors", Answer::Refuse, "", "(E101) Nepoznat tarifni broj\r(E205) Uvoznik nije upisan",
+         requestRefused},
+        {"refused for the account", Answer::Accept, "netko", "nije primila zahtjev: Neispravan korisnik ili lozinka",
+         requestRefused},
+        {"server error", Answer::Fail, "", "javila je pogrešku (500), pa nije poznato je li zahtjev zaprimila",
+         requestMayHaveArrived},
+        // After the server's error, the same request goes again only once the operator says it never arrived.
+        {"no answer in time", Answer::Silent, "", nullptr, requestMayHaveArrived, "nije zaprimila"},
+    };
+    setSetting("gsi.timelimit", "1");
+    expectLoggedError("");
+    int place = 0;
+    for (const auto& [name, answer, user, told, standing, repeat] : cases) {
+        SCOPED_TRACE(name);
+        if (repeat)
+            script().answer(repeat, "Da");
+        service->answer = answer;
+        service->user = user;
+        service->password = "lozinka";
+        const qsizetype received = service->received.size();
+        const qsizetype asked = script().asked.size();
+        if (told)
+            script().expectMessage(told);
+        changeAndPress("docplace", QString("Mjesto %1").arg(++place));
+        EXPECT_EQ(service->received.size(), received + 1);
+        EXPECT_EQ(script().asked.size(), asked + (told ? 1 : 0) + (repeat ? 1 : 0)) << "told once";
+        EXPECT_THAT(script().standing, Holds(standing));
+    }
+    EXPECT_EQ(toldTimes("E101"), 1);
+}
+
+// Pressed again with nothing new for the inspectorate, a request goes nowhere, and the operator learns what the
+// inspectorate did with it when it went, and that what was saved since is not part of the request.
+TEST_P(SanitaryNotices, APressWithNothingNewSaysWhatTheInspectorateDidWithTheRequest) {
+    const struct {
+        const char* name;
+        Answer answer;
+        const char* listed; ///< the errors that the first press shows
+        const char* field;  ///< changed before the second press
+        const char* value;
+        QStringList says;
+        QStringList never;
+        QByteArray given = {};
+    } cases[] = {
+        {"registered, unchanged",
+         Answer::Accept,
+         nullptr,
+         nullptr,
+         nullptr,
+         {"registriran pod brojem GSI-", "Zahtjev od tada nije mijenjan.", "Zahtjev nije ponovno poslan."},
+         {"ispravite", "poruk", "dokument"}},
+        {"registered, changed where the request carries nothing",
+         Answer::Accept,
+         nullptr,
+         "transdir",
+         "Bregana - Zagreb",
+         {"registriran pod brojem GSI-",
+          "Promjene snimljene nakon slanja ne mijenjaju ništa od onoga što zahtjev vrste \"Hrana\" sadrži, pa nisu "
+          "dio zahtjeva i inspekcija ih ne dobiva.",
+          "Zahtjev nije ponovno poslan."},
+         {"nije mijenjan", "ispravite"}},
+        {"refused, unchanged",
+         Answer::Refuse,
+         "(E101)",
+         nullptr,
+         nullptr,
+         {"a inspekcija ga je odbila zbog ovih pogrešaka:\n(E101) Nepoznat tarifni broj\n(E205) Uvoznik nije upisan "
+          "u registar\n",
+          "ispravite ono što inspekcija navodi"},
+         {"GSI-", "registriran", "takav kakav je"}},
+        {"refused without naming an error",
+         Answer::Given,
+         "(inspekcija nije navela pogreške)",
+         nullptr,
+         nullptr,
+         {"odbila", "ispravite"},
+         {"zaprimila", "registriran"},
+         "<odgovor><idzahtjeva/><imagreske>true</imagreske><listagresaka/></odgovor>"},
+    };
+    int place = 0;
+    for (const auto& [name, answer, listed, field, value, says, never, given] : cases) {
+        SCOPED_TRACE(name);
+        service->answer = answer;
+        service->given = given;
+        if (listed)
+            script().expectMessage(listed);
+        changeAndPress("docplace", QString("Mjesto %1").arg(++place));
+        const qsizetype received = service->received.size();
+
+        if (field)
+            editor->fill(field, value).key("Ctrl+S");
+        script().expectMessage("Zahtjev SAN 0000001 poslan je sanitarnoj inspekciji");
+        editor->press("cmdexpg2bsan");
+        EXPECT_EQ(service->received.size(), received);
+        const QString notice = script().asked.last().text;
+        for (const QString& text : says)
+            EXPECT_THAT(notice, Holds(text));
+        for (const QString& text : never)
+            EXPECT_THAT(notice, testing::Not(Holds(text)));
+    }
 }
 
 } // namespace

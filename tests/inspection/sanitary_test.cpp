@@ -209,7 +209,7 @@ TEST_F(Submission, OnlyAChangeOfWhatTheRequestCarriesRegistersItAgain) {
         request.cursor(gdsanhead).set(field, value);
         ASSERT_TRUE(request.dataSave());
         if (!goes)
-            script().expectMessage("Sanitarna inspekcija ima dokument takav kakav je");
+            script().expectMessage("nisu dio zahtjeva");
         const std::optional<GsiAnswer> answer = request.gsiSubmit();
         ASSERT_TRUE(answer);
         EXPECT_EQ(service.received.size(), received + (goes ? 1 : 0));

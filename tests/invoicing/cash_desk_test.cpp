@@ -413,6 +413,7 @@ ON_BOTH_ENGINES(ClosingBeside);
 struct ModelWithAPause : InvoiceModel {
     using InvoiceModel::InvoiceModel;
     std::function<void()> pause;
+    bool pausesHolding = false; ///< a delete pauses once it holds the invoice, not before
 
 protected:
     void numberRow(DataSource& source, Record& row) override {
@@ -420,8 +421,11 @@ protected:
         InvoiceModel::numberRow(source, row);
     }
     void deleteFirst(DataSource& source) override {
-        pauseOnce();
+        if (!pausesHolding)
+            pauseOnce();
         InvoiceModel::deleteFirst(source);
+        if (pausesHolding)
+            pauseOnce();
     }
 
 private:
@@ -486,9 +490,46 @@ TEST_P(ClosingBeside, AnInvoiceThatASaveTakesOutOfItsGroupMeanwhileLeavesTheGrou
     ASSERT_TRUE(cashier.dataSave()) << qPrintable(cashier.lastError());
     ASSERT_TRUE(closing->finish()) << closing->log();
     EXPECT_THAT(closing->reported("vouchers"), ElementsAre("0"));
+    EXPECT_THAT(closing->reported("unbooked"), ElementsAre("B001 EUR: računi su se u međuvremenu promijenili"));
     EXPECT_TRUE(select(blgprom).rows(db()).isEmpty());
     EXPECT_EQ(select(invhead).where(!isBlank(invhead.blgdocrefnum)).count(db()), 0);
     EXPECT_EQ(stored()[invhead.payincash], false);
+}
+
+// Another closing books the invoice while this one waits for it: the group is left to no one twice.
+TEST_P(ClosingBeside, AnInvoiceBookedMeanwhileLeavesTheGroupAndSaysSo) {
+    Transaction transaction(db());
+    updateRows(db(), invhead, {{invhead.blgdocrefnum, QString("9/2026")}, {invhead.blgdoctype, QString("UPL")}},
+               equals(invhead.uq_id, invoice[invhead.uq_id]));
+    letTheClosingRun();
+    transaction.commit();
+    ASSERT_TRUE(closing->finish()) << closing->log();
+    EXPECT_THAT(closing->reported("vouchers"), ElementsAre("0"));
+    EXPECT_THAT(closing->reported("unbooked"), ElementsAre("B001 EUR: računi su u međuvremenu proknjiženi"));
+    EXPECT_TRUE(select(blgprom).rows(db()).isEmpty());
+}
+
+// A cashier deletes an invoice that the closing waits for: it is told as deleted, and the rest of its group is booked.
+TEST_P(ClosingBeside, AnInvoiceDeletedMeanwhileIsToldAndTheRestOfItsGroupIsBooked) {
+    const Record other =
+        storeInvoice("GOT", {{{invitem.amounts.tekst, QString("Vaganje")}, {invitem.amounts.iznbp, 4_d}}});
+    DataSession session;
+    ModelWithAPause cashier(session, invoiceSources());
+    ASSERT_TRUE(cashier.dataRead(invhead, key()));
+    cashier.pausesHolding = true;
+    cashier.pause = [&] { letTheClosingRun(); };
+    ASSERT_TRUE(cashier.dataDelete(invhead, key())) << qPrintable(cashier.lastError());
+    ASSERT_TRUE(closing->finish()) << closing->log();
+
+    EXPECT_THAT(closing->reported("deleted"), ElementsAre(invoice[invhead.docrefnum].trimmed()));
+    EXPECT_THAT(closing->reported("unbooked"), IsEmpty());
+    const QList<Record> made = select(blgprom).rows(db());
+    ASSERT_EQ(made.size(), 1);
+    const QString number = other[invhead.docrefnum].trimmed();
+    EXPECT_EQ(made[0][blgprom.reasontxt], "Promet računa od " + number + " do " + number);
+    const Record booked = select(invhead).where(equals(invhead.uq_id, other[invhead.uq_id])).first(db()).value();
+    EXPECT_EQ(booked[invhead.blgdocrefnum], made[0][blgprom.docrefnum]);
+    EXPECT_EQ(made[0][blgprom.amount], booked[invhead.totals.totalamount]);
 }
 
 // A delete that the closing overtakes after the delete has asked whether the invoice is booked: the invoice is either

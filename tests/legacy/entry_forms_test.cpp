@@ -1,6 +1,7 @@
 #include "controls/fields/text_field.h"
 #include "data/database/db.h"
 #include "data/devlib/data_cursor.h"
+#include "data/devlib/sql_cursors.h"
 #include "data/maintenance/change_archive.h"
 #include "framework/component/registry.h"
 #include "legacy/forms/entry_forms.h"
@@ -153,7 +154,7 @@ TEST_F(EntryForms, TheSaveBarStaysAndSaysWhyAWriteFailed) {
 struct PlainCursors : BothEngines {
     void prepare() override {
         office = std::make_unique<Office>(OfficeOptions{.module = installNotes, .location = location()});
-        insertRow(db(), biljeske, {{biljeske.sifra, "B1"}, {biljeske.naziv, "Prva"}});
+        insertRow(db(), biljeske, {{biljeske.sifra, "B1"}, {biljeske.naziv, "Prva"}, {biljeske.datum_upd, stamp}});
         insertRow(db(), biljeske, {{biljeske.sifra, "B2"}, {biljeske.naziv, "Druga"}});
     }
     static Cursor& read(DataSession& session) {
@@ -165,20 +166,31 @@ struct PlainCursors : BothEngines {
         rows.load(values);
         return rows;
     }
+    /// As a form reads them by a statement: on a server the stamp's time is not shown.
+    static Cursor& readByStatement(DataSession& session) {
+        creCursor(session, "select * from biljeske order by uq_id", "biljeske");
+        session["biljeske"].setBuffered(true);
+        return session["biljeske"];
+    }
     static EditedTable table(Cursor& rows) { return {rows, nullptr, {.table = "biljeske", .columns = rows.columns()}}; }
     static QList<Record> stored() { return select(biljeske).orderBy(biljeske.uq_id).rows(db()); }
 
+    static inline const QDateTime stamp{{2026, 3, 2}, {14, 30}};
     std::unique_ptr<Office> office;
 };
 ON_BOTH_ENGINES(PlainCursors);
 
 TEST_P(PlainCursors, ARowChangedElsewhereSinceItWasReadIsNotSavedOverNorMixed) {
-    for (const char* column : {"naziv", "tekst"}) {
+    const struct {
+        const char* column;
+        Value value;
+    } theirChanges[] = {{"naziv", "njihov"}, {"tekst", "njihov"}, {"datum_upd", stamp.addSecs(1)}};
+    for (const auto& [column, value] : theirChanges) {
         SCOPED_TRACE(column);
         DataSession otherWorkstation, here;
         Cursor& theirs = read(otherWorkstation);
-        Cursor& mine = read(here);
-        theirs.set(column, "njihov");
+        Cursor& mine = readByStatement(here);
+        theirs.set(column, value);
         table(theirs).writeAll();
         const QList<Record> saved = stored();
 

@@ -87,6 +87,17 @@ TEST_F(LegacyUsers, SignsInChangesThePasswordTwiceAndSignsInWithTheNewOne) {
     EXPECT_FALSE(signInAs("Ana", "Treca"));
 }
 
+// As the login of the program does, whether the name has an account or not, and however its password is stored.
+TEST_F(LegacyUsers, EveryRefusedSignInCostsAHash) {
+    for (const char* name : {"nitko", "ivo", "ana"}) {
+        SCOPED_TRACE(name);
+        Credentials credentials{name, "kriva"};
+        const int before = passwordHashesComputed();
+        EXPECT_FALSE(signIn(credentials));
+        EXPECT_EQ(passwordHashesComputed() - before, 1);
+    }
+}
+
 TEST_F(LegacyUsers, AnEmptyEntryOrCancellingLeavesNullsAndAnEmptyPasswordIsRefused) {
     const Credentials empty = typeIn("", "stara");
     EXPECT_FALSE(empty.username);

@@ -190,6 +190,21 @@ TEST_F(Operators, NobodyTakesTheIdOfAnAdministrator) {
     EXPECT_EQ(operatorNamed("marko")[operateri.oper_id], "2");
 }
 
+// So that its time does not tell which names have an account, though its words do not.
+TEST_F(Operators, EveryRefusedLoginCostsAHash) {
+    const struct {
+        const char* login;
+        QString stored;
+    } cases[] = {{"nitko", {}}, {"marko", hashPassword("tajna")}, {"marko", "stara"}, {"marko", ""}};
+    for (const auto& [login, stored] : cases) {
+        SCOPED_TRACE(login + (": " + stored).toStdString());
+        setStoredPassword("marko", stored);
+        const int before = passwordHashesComputed();
+        EXPECT_FALSE(authenticate(login, "kriva"));
+        EXPECT_EQ(passwordHashesComputed() - before, 1);
+    }
+}
+
 TEST_F(Operators, ExportHoldsNoPassword) {
     setStoredPassword("marko", "stara-lozinka");
     script().chooseFile("marko.xml");

@@ -234,6 +234,15 @@ TEST(Dbf, RefusesDamagedFilesByName) {
          QByteArray(512, '\0') + littleEndian(quint16(0xFFFF), quint16(8), quint32(0x7FFF'0000)) + "kratko",
          "stol.dbt"},
         {"memo file missing", table, QByteArray(), "stol.dbf"},
+        {"two rows share a memo",
+         tableBytes(0x83, 0x00, {{"OPIS", 'M', 10}}, {" " + right("1", 10), " " + right("1", 10)}),
+         QByteArray(512, '\0') + "dugi opis\x1A\x1A", "stol.dbt"},
+        {"a row points into the memo of another",
+         tableBytes(0x83, 0x00, {{"OPIS", 'M', 10}}, {" " + right("1", 10), " " + right("2", 10)}),
+         QByteArray(512, '\0') + QByteArray(600, 'x') + "\x1A\x1A", "stol.dbt"},
+        {"a memo runs into the memo of a row before",
+         tableBytes(0x83, 0x00, {{"OPIS", 'M', 10}}, {" " + right("2", 10), " " + right("1", 10)}),
+         QByteArray(512, '\0') + QByteArray(600, 'x') + "\x1A\x1A", "stol.dbt"},
     };
     for (const auto& [what, bytes, memos, names] : cases) {
         writeFile("stol.dbf", bytes);
@@ -242,6 +251,15 @@ TEST(Dbf, RefusesDamagedFilesByName) {
             writeFile("stol.dbt", memos);
         EXPECT_THAT(errorOf([] { readDbf("stol.dbf"); }), Holds(names)) << what;
     }
+}
+
+TEST(Dbf, ReadsMemosThatFillTheirBlocksToTheEnd) {
+    // With the eight bytes before each memo, lengths of 56 and 120 end where the next memo's block begins.
+    QList<Record> rows;
+    for (const int length : {56, 120, 0, 1, 55, 57, 64, 300})
+        rows << Record{{"opis", QString(length, u'ž')}, {"slika", QByteArray(length, '\x1A')}};
+    writeDbf("bloki.dbf", {{"opis", ColumnType::Memo}, {"slika", ColumnType::Blob}}, rows);
+    EXPECT_EQ(readDbf("bloki.dbf").rows, rows);
 }
 
 // Only the memos that the rows point to are read, however large their file: this one takes 500 MB of disk as

@@ -1,4 +1,5 @@
 #include "platform/diagnostics/error.h"
+#include "platform/files/biff.h"
 #include "platform/files/compound_file.h"
 #include "platform/files/delimited.h"
 #include "platform/files/files.h"
@@ -156,6 +157,97 @@ TEST(Workbook, ReadsCellsAndRefusesDamagedFiles) {
          {QByteArray(), QByteArray("a;b\n").repeated(500), bytes.left(2000), tooWide, textTooLong}) {
         writeFile("bad.xls", damaged);
         EXPECT_THAT(errorOf([] { readWorkbook("bad.xls"); }), Holds("bad.xls"));
+    }
+}
+
+/// An Excel 97 table of shared texts in records of at most 8,224 bytes, split as Excel splits it: a text's header
+/// stays whole, and where its characters go on in the next record, that record begins with their width.
+QByteArray sharedTexts(const QStringList& texts, quint32 counted) {
+    constexpr qsizetype most = 8224;
+    QByteArrayList parts{littleEndian(quint32(0), counted)};
+    for (const QString& text : texts) {
+        if (parts.last().size() + 3 > most)
+            parts << QByteArray();
+        parts.last() += littleEndian(quint16(text.size()));
+        for (qsizetype done = 0;;) {
+            QStringView chunk = QStringView(text).mid(done, most - parts.last().size() - 1);
+            const bool wide = std::ranges::any_of(chunk, [](QChar letter) { return letter.unicode() > 0xFF; });
+            if (wide)
+                chunk = chunk.left((most - parts.last().size() - 1) / 2);
+            parts.last() += char(wide);
+            parts.last() +=
+                wide ? QByteArray(reinterpret_cast<const char*>(chunk.utf16()), chunk.size() * 2) : chunk.toLatin1();
+            if ((done += chunk.size()) == text.size())
+                break;
+            parts << QByteArray();
+        }
+    }
+    QByteArray records = biffRecord(Biff::SharedTexts, parts.takeFirst());
+    for (const QByteArray& part : parts)
+        records += biffRecord(Biff::Continue, part);
+    return records;
+}
+
+/// An Excel 97 workbook of one sheet, its texts in UTF-16.
+QByteArray excel97Book(const QByteArray& texts, const QByteArray& cells, quint32 rows, quint16 columns) {
+    const auto beginning = [](quint16 kind) {
+        return biffRecord(Biff::BeginOfFile, littleEndian(quint16(0x0600), kind, quint16(0x0DBB), quint16(0x07CC),
+                                                          quint32(0), quint32(6)));
+    };
+    const QByteArray sheet =
+        beginning(0x0010) +
+        biffRecord(Biff::Dimensions, littleEndian(quint32(0), rows, quint16(0), columns, quint16(0))) + cells +
+        biffRecord(Biff::EndOfFile);
+    const auto globals = [&](quint32 sheetAt) {
+        return beginning(0x0005) + biffRecord(Biff::CodePage, littleEndian(quint16(1200))) + texts +
+               biffRecord(Biff::BoundSheet, littleEndian(sheetAt, quint16(0), quint8(4), quint8(0)) + "List") +
+               biffRecord(Biff::EndOfFile);
+    };
+    return toCompoundFile("Workbook", globals(globals(0).size()) + sheet);
+}
+
+QByteArray sharedTextCell(quint16 row, quint16 column, quint32 text) {
+    return biffRecord(Biff::SharedTextCell, littleEndian(row, column, quint16(15), text));
+}
+
+TEST(Workbook, ReadsTheTextsThatItsCellsShare) {
+    // The first text goes on in a second record, in two bytes a character from there on.
+    const QString longText = QString(10'000, u'x') + "čćž";
+    const QByteArray cells =
+        sharedTextCell(0, 0, 0) + sharedTextCell(0, 1, 1) + sharedTextCell(1, 0, 2) + sharedTextCell(1, 1, 1);
+    writeFile("kruh.xls", excel97Book(sharedTexts({longText, "Šipak", "kom"}, 3), cells, 2, 3));
+    EXPECT_EQ(readWorkbook("kruh.xls").value(0).rows,
+              (QList<QList<Value>>{{longText, "Šipak", Value()}, {"kom", "Šipak", Value()}}));
+}
+
+// Each is refused before FreeXL has it.
+TEST(Workbook, RefusesSharedTextsThatExpandBeyondTheLimitsOrAreNotThere) {
+    QByteArray everyCell;
+    for (quint16 row = 0; row < 1'000; ++row)
+        everyCell += sharedTextCell(row, 0, 0);
+    const QByteArray runsPastTheTable = biffRecord(
+        Biff::SharedTexts, littleEndian(quint32(1), quint32(1), quint16(1), quint8(0x08), quint16(0xFFFF)) + "a");
+    const QString damaged = "kruh.xls: Datoteka nije ispravna Excel tablica (.xls)";
+    const struct {
+        const char* what;
+        QByteArray book;
+        QString expected;
+    } cases[] = {
+        {"a text of 60,000 characters that 1,000 cells show",
+         excel97Book(sharedTexts({QString(60'000, u'x')}, 1), everyCell, 1'000, 1),
+         "kruh.xls: Ćelije tablice imaju 60.000.000 znakova teksta, a tablica koja se ovdje čita najviše 51.200.000"},
+        {"more texts counted than the table can hold",
+         excel97Book(sharedTexts({"a"}, 10'000'000), sharedTextCell(0, 0, 0), 1, 1), damaged},
+        {"a cell that shows a text that is not there",
+         excel97Book(sharedTexts({"a", "b"}, 2), sharedTextCell(0, 0, 2), 1, 1), damaged},
+        {"a text whose formatting runs past the table", excel97Book(runsPastTheTable, sharedTextCell(0, 0, 0), 1, 1),
+         damaged},
+        {"a second table of shared texts",
+         excel97Book(sharedTexts({"a"}, 1) + sharedTexts({"b"}, 1), sharedTextCell(0, 0, 0), 1, 1), damaged},
+    };
+    for (const auto& [what, book, expected] : cases) {
+        writeFile("kruh.xls", book);
+        EXPECT_EQ(errorOf([] { readWorkbook("kruh.xls"); }), expected) << what;
     }
 }
 

@@ -14,7 +14,8 @@
 //                              and each version that a save raised the document to
 //   bill COUNT      stores cash invoices, receipts and vouchers typed by hand, one of each at a time
 //   close COUNT [cued]  closes the cash desk over these days, as often; when cued, each closing waits for a line on
-//                       the standard input
+//                       the standard input; reports the vouchers made, each cash desk left unbooked with the reason,
+//                       and each invoice deleted while the closing waited for it
 //   churn-sending   stores cash invoices, changes each after a model has read it, fiscalises it and sends it as an
 //                   e-invoice through that model, each once more when no answer came, until it is killed
 //   fiscalise NUMBER  fiscalises the stored invoice, and reports its JIR
@@ -139,6 +140,10 @@ bool close(int count, bool cued) {
             return false;
         const ClosingOutcome outcome = closeCashDesks(closingOfTheseDays());
         report("vouchers " + QString::number(outcome.vouchers.size()));
+        for (const QString& desk : outcome.unbooked)
+            report("unbooked " + desk);
+        for (const QString& number : outcome.deleted)
+            report("deleted " + number);
     }
     return true;
 }

@@ -79,8 +79,14 @@ bool DocumentController::itemTask(const QString& action, const SourceRef& source
         return revertForm(source) && refreshForm();
     if (action == "RELOAD")
         return reloadDocument();
-    if (moves.contains(action))
+    if (moves.contains(action)) {
+        ItemFrame* frame = itemFrame(source);
+        const bool leaves = frame && frame->isIdle();
         move(source, moves[action]);
+        // The focus must not stay in a field of the item before, where typing would go on unseen into this one.
+        if (leaves)
+            frame->showForm();
+    }
     return true;
 }
 
@@ -112,6 +118,17 @@ bool DocumentController::keyPress(QKeyCombination key) {
     if (frame && key == (Qt::CTRL | Qt::Key_S) && !frame->isIdle())
         return send("ITEM_SAVE", frame->boundAlias());
     return EditorController::keyPress(key);
+}
+
+void DocumentController::setUpdatedStatus(bool updated, Node* sender) {
+    if (updated && m_newItemOf) {
+        const Node* within = sender;
+        while (within && within != m_newItemOf)
+            within = within->parentNode();
+        if (!within)
+            m_newItemOf = nullptr;
+    }
+    EditorController::setUpdatedStatus(updated, sender);
 }
 
 void DocumentController::adjustCmdBar() {
@@ -206,6 +223,7 @@ bool DocumentController::reloadDocument() {
 }
 
 void DocumentController::settleItems() {
+    m_newItemOf = nullptr;
     for (ItemFrame* frame : m_frames)
         settle(*frame);
 }
@@ -220,6 +238,7 @@ bool DocumentController::addItem(ItemFrame& frame) {
     afterAdd(items, added);
     if (!added)
         return false;
+    m_newItemOf = isUpdated() ? nullptr : &frame;
     setDataManMode(items, DataManMode::Append);
     if (frame.options().markedWhenAdded)
         frame.formPage()->setUpdatedStatus(true, &frame);
@@ -269,6 +288,7 @@ bool DocumentController::saveItem(ItemFrame& frame) {
         return false;
     const bool saved = beforeSave(items) && checkItemEntries(frame) && dataSave(items);
     if (saved) {
+        m_newItemOf = nullptr;
         m_headerIsBehind = cursor().state() != RowState::New;
         itemsChanged(items);
     }
@@ -286,6 +306,7 @@ bool DocumentController::revertItem(ItemFrame& frame) {
     const SourceRef items = frame.boundAlias();
     if (frame.isIdle())
         return true;
+    const bool dropsNew = std::exchange(m_newItemOf, nullptr) == &frame && dataManMode(items) == DataManMode::Append;
     const bool reverted = beforeRevert(items) && dataRevert(items);
     // The item's number went with its other changes.
     if (reverted)
@@ -293,6 +314,9 @@ bool DocumentController::revertItem(ItemFrame& frame) {
     if (!afterRevert(items, reverted) || !reverted)
         return false;
     settle(frame);
+    // Nothing of the document changed but the item that is gone.
+    if (dropsNew)
+        setUpdatedStatus(false, this);
     adjustControls("REVERT", items);
     return true;
 }

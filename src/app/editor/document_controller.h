@@ -22,6 +22,8 @@ public:
     /// The document's save takes a new item along, and is refused while a stored one has unsaved changes.
     bool saveForm(const SourceRef& source = {}) override;
     bool revertForm(const SourceRef& source = {}) override;
+    /// A mark from outside the frame of a new item is a change of the document, which stays when the item is dropped.
+    void setUpdatedStatus(bool updated, Node* sender) override;
 
 protected:
     /// An item was saved, reverted or deleted: the place to number the items and to add up the header's totals.
@@ -57,6 +59,8 @@ private:
 
     std::vector<ItemFrame*> m_frames;
     bool m_headerIsBehind = false; ///< an item was written since the header was
+    /// The frame of the new item that was added to an unchanged document, as long as nothing else has changed.
+    ItemFrame* m_newItemOf = nullptr;
 };
 
 } // namespace vestar

@@ -95,6 +95,12 @@ Sql condition(Term term, const QString& comparison, const Value& searched, bool 
     return compares(term, comparison, value);
 }
 
+void takeVersion(WriteTarget& target, const Version& version) {
+    target.versionField = version.name;
+    target.conflictMessage = version.conflictMessage();
+    target.goneMessage = version.goneMessage();
+}
+
 } // namespace
 
 std::vector<ColumnSpec> AdapterConfig::cursorColumns() const {
@@ -244,11 +250,15 @@ WriteTarget Adapter::writeTarget() const {
         if (m_config.columns.isEmpty() || term(column->name).sql() == Term(*column).sql())
             target.columns.push_back(*column);
     }
-    if (const Version* version = table().version(); version && m_cursor.has(version->name)) {
-        target.versionField = version->name;
-        target.conflictMessage = version->conflictMessage();
-        target.goneMessage = version->goneMessage();
-    }
+    if (const Version* version = table().version(); version && m_cursor.has(version->name))
+        takeVersion(target, *version);
+    traceWrites(target);
+    return target;
+}
+
+WriteTarget versionTarget(const Table& header) {
+    WriteTarget target{.table = header.layoutName()};
+    takeVersion(target, *header.version());
     traceWrites(target);
     return target;
 }

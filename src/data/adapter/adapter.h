@@ -92,4 +92,7 @@ private:
     mutable std::optional<SqlObject> m_query; ///< made on first use: most adapters never run a query
 };
 
+/// Where the version of a header that no adapter of the model reads is raised (WriteBatch::raiseVersion()).
+WriteTarget versionTarget(const Table& header);
+
 } // namespace vestar

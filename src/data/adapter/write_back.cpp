@@ -7,6 +7,13 @@
 namespace vestar {
 namespace {
 
+/// A column as the database holds it, when the cursor keeps its value as stored: a date-time that it shows as a date.
+ColumnSpec asKept(ColumnSpec column, const Record& stored) {
+    if (stored.value(column.name).is(Value::Type::DateTime))
+        column.type = ColumnType::DateTime;
+    return column;
+}
+
 /// Sends the statements for single rows of one table.
 class RowWriter {
 public:
@@ -53,12 +60,14 @@ public:
         traced(RowState::Deleted, statement, [&] { m_database.execute(statement); });
     }
 
-    /// Compares in memory, where memos, nulls and padded texts behave alike for every engine.
-    void refuseIfChanged(const Cursor& cursor, const Record& oldRow) {
+    /// Compares in memory, where memos, nulls and padded texts behave alike for every engine. A column that the
+    /// cursor shows otherwise than it is stored is compared with what was read, as it is stored.
+    void refuseIfChanged(const Cursor& cursor, const PendingChange& change) {
+        const Record& oldRow = change.oldRow;
         std::vector<ColumnSpec> columns;
         for (const ColumnSpec& column : m_target.columns) {
             if (cursor.has(column.name) && !m_target.keyFields.contains(column.name, Qt::CaseInsensitive))
-                columns.push_back(cursor.column(column.name));
+                columns.push_back(asKept(cursor.column(column.name), change.stored));
         }
         if (columns.empty())
             return;
@@ -66,7 +75,8 @@ public:
         lock(oldRow, columns.front());
         const Record stored = read(oldRow, columns);
         for (const ColumnSpec& column : columns) {
-            const Value& known = oldRow.at(column.name);
+            const Value& known =
+                change.stored.has(column.name) ? change.stored.at(column.name) : oldRow.at(column.name);
             if (stored.at(column.name) != known && toNeutral(stored.at(column.name)) != toNeutral(known))
                 throw Error("Zapis je u međuvremenu promijenio drugi korisnik. Učitajte ga ponovno i ponovite izmjenu.",
                             Error::general, {m_target.table + u'.' + column.name});
@@ -139,21 +149,41 @@ private:
     const WriteTarget& m_target;
 };
 
-Record send(RowWriter writer, const Cursor& cursor, const WriteTarget& target, const PendingChange& change) {
+struct Sent {
+    Record row;
+    Record stored; ///< for Cursor::keepStored()
+};
+
+/// What the cursor keeps of a written row as it is stored (Cursor::keepStored()): what it kept before, and the
+/// written values of the date-times that it shows as dates, which the database now holds at midnight.
+Record storedAfter(const Cursor& cursor, const WriteTarget& target, const PendingChange& change,
+                   const Record& written) {
+    Record stored = change.stored;
+    for (const ColumnSpec& column : target.columns) {
+        const bool kept = stored.has(column);
+        if ((!kept && column.type != ColumnType::DateTime) || !written.has(column))
+            continue;
+        if (kept || (cursor.has(column.name) && cursor.column(column.name).type == ColumnType::Date))
+            stored.set(column.name, written.at(column.name).dateTime());
+    }
+    return stored;
+}
+
+Sent send(RowWriter writer, const Cursor& cursor, const WriteTarget& target, const PendingChange& change) {
     Record row = change.row;
     if (change.state == RowState::New) {
         writer.insert(row);
         writer.readServerSideFields(cursor, row);
-        return row;
+        return {row, storedAfter(cursor, target, change, row)};
     }
 
     const bool deleted = change.state == RowState::Deleted;
     Record values = deleted ? Record() : changedColumns(target, change);
     if (!deleted && values.isEmpty())
-        return row;
+        return {row, change.stored};
     const bool versioned = !deleted && !target.versionField.isEmpty();
     if (!target.keyOnly && !versioned)
-        writer.refuseIfChanged(cursor, change.oldRow);
+        writer.refuseIfChanged(cursor, change);
     if (deleted) {
         writer.remove(change.oldRow);
     } else {
@@ -162,7 +192,7 @@ Record send(RowWriter writer, const Cursor& cursor, const WriteTarget& target, c
             row.set(target.versionField, values.at(target.versionField));
         writer.readServerSideFields(cursor, row);
     }
-    return row;
+    return {row, storedAfter(cursor, target, change, values)};
 }
 
 } // namespace
@@ -170,9 +200,9 @@ Record send(RowWriter writer, const Cursor& cursor, const WriteTarget& target, c
 WriteBatch::WriteBatch(Database& database) : m_database(database), m_transaction(database) {}
 
 Record WriteBatch::write(Cursor& cursor, const WriteTarget& target, const PendingChange& change) {
-    Record row = send(RowWriter(m_database, target), cursor, target, change);
-    m_written.append({&cursor, change.recno, row});
-    return row;
+    Sent sent = send(RowWriter(m_database, target), cursor, target, change);
+    m_written.append({&cursor, change.recno, sent.row, std::move(sent.stored)});
+    return sent.row;
 }
 
 void WriteBatch::writeAll(Cursor& cursor, const WriteTarget& target) {
@@ -194,14 +224,17 @@ qint64 WriteBatch::raiseVersion(const WriteTarget& target, const Record& row) {
 
 void WriteBatch::commit() {
     m_transaction.commit();
-    for (const Written& written : std::exchange(m_written, {}))
-        written.cursor->accept(written.recno, written.row);
+    for (const Written& written : std::exchange(m_written, {})) {
+        if (const int recno = written.cursor->accept(written.recno, written.row); recno != 0)
+            written.cursor->keepStored(recno, written.stored);
+    }
 }
 
 std::optional<PendingChange> currentChange(const Cursor& cursor) {
     if (cursor.state() == RowState::Unchanged)
         return std::nullopt;
-    return PendingChange{cursor.recno(), cursor.state(), cursor.row(), cursor.oldRow()};
+    return PendingChange{cursor.recno(), cursor.state(), cursor.row(), cursor.oldRow(),
+                         cursor.storedValues(cursor.recno())};
 }
 
 std::vector<PendingChange> changesInWriteOrder(const Cursor& cursor) {

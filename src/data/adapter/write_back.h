@@ -58,6 +58,7 @@ private:
         Cursor* cursor;
         int recno;
         Record row;
+        Record stored;
     };
 
     Database& m_database;

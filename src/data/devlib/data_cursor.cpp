@@ -32,14 +32,30 @@ QString errorRecord(const Error& error) {
     return fields.join(u'\n');
 }
 
-void dropTimes(QueryResult& result, const std::function<bool(const ColumnSpec&)>& keepsTime) {
-    for (size_t index = 0; index < result.columns.size(); ++index) {
-        if (result.columns[index].type != ColumnType::DateTime || keepsTime(result.columns[index]))
-            continue;
-        result.columns[index].type = ColumnType::Date;
-        for (QList<Value>& row : result.rows)
-            row[index] = result.columns[index].fit(row[index]);
+/// Shows the date-times as dates, but where `keepsTime`. Returns for each row what it held in those columns, which a
+/// write compares with what is stored (Cursor::keepStored()).
+QList<Record> dropTimes(QueryResult& result, const std::function<bool(const ColumnSpec&)>& keepsTime) {
+    QList<int> dropped;
+    Record names;
+    for (int index = 0; index < int(result.columns.size()); ++index) {
+        if (result.columns[index].type == ColumnType::DateTime && !keepsTime(result.columns[index])) {
+            dropped.append(index);
+            names.set(result.columns[index].name, {});
+            result.columns[index].type = ColumnType::Date;
+        }
     }
+    QList<Record> stored;
+    if (dropped.isEmpty())
+        return stored;
+    stored.reserve(result.rows.size());
+    for (QList<Value>& row : result.rows) {
+        QList<Value> asRead;
+        asRead.reserve(dropped.size());
+        for (const int index : dropped)
+            asRead.append(std::exchange(row[index], result.columns[index].fit(row[index])));
+        stored.append(names.withValues(std::move(asRead)));
+    }
+    return stored;
 }
 
 void logTiming(const QStringList& subject, QTime start, qint64 milliseconds, int rows) {
@@ -157,14 +173,14 @@ void DataCursor::fill(const QString& statement, const std::function<bool(const C
     QElapsedTimer timer;
     timer.start();
     QueryResult result = read(statement);
-    dropTimes(result, keepsTime);
+    QList<Record> stored = dropTimes(result, keepsTime);
 
     // An adapter that held the alias before must neither write this cursor back nor close it.
     if (DataCursor* holder = holderOf(m_session, m_alias); holder && holder != this)
         holder->m_cursorLifetime.reset();
     if (m_cursorLifetime.expired() || cursor().columns() != result.columns)
         m_session.create(m_alias, result.columns);
-    cursor().load(std::move(result.rows));
+    cursor().load(std::move(result.rows), std::move(stored));
     if (writeLog)
         logTiming({name, m_alias, removeChr13(statement, db().dialect())}, start, timer.elapsed(), cursor().count());
 }

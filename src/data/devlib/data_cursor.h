@@ -89,7 +89,8 @@ public:
 private:
     QueryResult read(const QString& statement, const Record& moreParameters = {}) const;
     void fill(const QString& statement, const std::function<bool(const ColumnSpec&)>& keepsTime);
-    Record reread(Record row) const;
+    /// Reads a written row again, with what it holds as it is stored.
+    void reread(int position) const;
     WriteTarget targetFor(const PendingChange& change) const;
 
     DataSession& m_session;

@@ -61,19 +61,29 @@ void DataCursor::tableUpdate() {
 
     for (int position = 0; autoRefresh && position < cursor().count(); ++position) {
         if (writtenKeys.contains(cursor().at(position).at(m_target.keyFields.first())))
-            cursor().accept(cursor().recnoAt(position), reread(cursor().at(position)));
+            reread(position);
     }
 }
 
-Record DataCursor::reread(Record row) const {
+void DataCursor::reread(int position) const {
+    Cursor& rows = cursor();
+    const int recno = rows.recnoAt(position);
+    Record row = rows.at(position);
+    Record stored = rows.storedValues(recno);
     const QString key = m_target.keyFields.first();
     const QString statement = QString("SELECT %1 FROM %2 WHERE %3.%4 = ?rowkey").arg(select, from, m_target.table, key);
-    const Record stored = read(statement, {{"rowkey", row.at(key)}}).records().value(0);
-    for (const QString& column : stored.names()) {
-        if (row.has(column))
-            row.set(column, cursor().column(column).fit(stored.at(column)));
+    const QueryResult result = read(statement, {{"rowkey", row.at(key)}});
+    for (size_t index = 0; !result.rows.isEmpty() && index < result.columns.size(); ++index) {
+        const ColumnSpec& column = result.columns[index];
+        if (!row.has(column))
+            continue;
+        const Value& value = result.rows.first().at(qsizetype(index));
+        row.set(column.name, rows.column(column.name).fit(value));
+        if (column.type == ColumnType::DateTime && rows.column(column.name).type == ColumnType::Date)
+            stored.set(column.name, value);
     }
-    return row;
+    rows.accept(recno, row);
+    rows.keepStored(recno, std::move(stored));
 }
 
 void DataCursor::replaceDefaultValue() {

@@ -1,6 +1,11 @@
 #include "data/dictionary/dictionary.h"
 
 #include "data/dictionary/control_source.h"
+#include "data/texts/typed_text.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/files/dbf.h"
+
+#include <QFileInfo>
 
 namespace vestar {
 namespace {
@@ -12,7 +17,7 @@ QString tablePath(const QString& table, const QString& dbc = {}) {
 }
 
 QString objectKey(const QString& path, const QString& name, const QString& type) {
-    return (path + u'\n' + name + u'\n' + type).toUpper();
+    return (path.trimmed() + u'\n' + name.trimmed() + u'\n' + type.trimmed()).toUpper();
 }
 
 bool isExtra(const QString& property) {
@@ -41,7 +46,49 @@ Record declaredProperties(const ColumnOptions& options) {
     return properties;
 }
 
+/// The working folder's file, under either case of its name.
+QFileInfo dictionaryFile() {
+    for (const char* name : {"freedatadictionary.dbf", "FREEDATADICTIONARY.DBF"}) {
+        if (QFileInfo file(name); file.isFile())
+            return file;
+    }
+    return {};
+}
+
+QHash<QString, Record> readDictionaryFile(const QString& path) {
+    QHash<QString, Record> properties;
+    QStringList unread;
+    readDbfRows(path, [&](const Record& row, int record) {
+        const auto field = [&](const char* name) { return row.value(name).text().trimmed(); };
+        Record& object = properties[objectKey(field("objpath"), field("objname"), field("objtype"))];
+        const QString property = field("attrname");
+        if (property.isEmpty() || object.has(property))
+            return;
+        try {
+            object.set(property, str2Exp(row.value("attrtxt").text(), field("attrtype")));
+        } catch (const Error& error) {
+            unread << QString("%1 %2 (%3)").arg(record).arg(property, error.message());
+        }
+    });
+    if (!unread.isEmpty())
+        logError(QString("Rječnik podataka %1: nisu pročitani zapisi %2.").arg(path, unread.join(", ")));
+    return properties;
+}
+
 } // namespace
+
+const QHash<QString, Record>& Dictionary::fromFile() const {
+    const QFileInfo file = dictionaryFile();
+    const QString path = file.exists() ? file.absoluteFilePath() : QString();
+    const QDateTime modified = file.exists() ? file.lastModified() : QDateTime();
+    const qint64 size = file.exists() ? file.size() : -1;
+    if (path != m_file.path || modified != m_file.modified || size != m_file.size) {
+        m_file = {path, modified, size, {}};
+        if (!path.isEmpty())
+            attempt([&] { m_file.properties = readDictionaryFile(path); });
+    }
+    return m_file.properties;
+}
 
 void Dictionary::add(const Layout& layout) {
     m_layouts.insert(tablePath(layout.layoutName()), &layout);
@@ -79,7 +126,9 @@ Record Dictionary::getObjPropColl(const QString& path, const QString& name, cons
                                   Properties which) const {
     const DeclaredColumn* column = type.toUpper() == fieldType ? findColumn(path + u'.' + name) : nullptr;
     Record properties = column ? declaredProperties(column->options()) : Record();
-    properties.merge(m_properties.value(objectKey(path, name, type)));
+    const QString key = objectKey(path, name, type);
+    properties.merge(fromFile().value(key));
+    properties.merge(m_properties.value(key));
     if (which == Properties::Extra) {
         for (const QString& property : QStringList(properties.names())) {
             if (!isExtra(property))

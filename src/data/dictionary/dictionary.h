@@ -2,6 +2,7 @@
 
 #include "platform/schema/table.h"
 
+#include <QDateTime>
 #include <QHash>
 
 namespace vestar {
@@ -12,6 +13,14 @@ namespace vestar {
 /// A field has those of these properties that its declaration gives: "CAPTION", and the *extra* ones that field
 /// controls take, "statusbartext", "lookup_id", "lookup_template", "lookup_retfld", "lcanbeempty", "lmustbeinlookup",
 /// "mustbeunique" and "lautocomplete". The extra ones "comment" and "ninsertpoint" come from setObjProp().
+///
+/// The office's own dictionary, the table file `freedatadictionary.dbf` in the working folder, holds over the
+/// declarations while it is there, and setObjProp() over both. The program reads it and never writes it: a row is one
+/// property of one object, its fields `objpath` ("DATA!GDHEAD"), `objname` ("LOCREFNUM"), `objtype` ("FIELD"),
+/// `attrname`, `attrtxt` and `attrtype`, the letter by which str2Exp() reads the text. The file is read again when it
+/// changes. Of a property that it holds twice for one object the first row holds; a file that cannot be read, and a
+/// row whose value cannot be, is logged once and passed over.
+///
 /// Names ignore case.
 class Dictionary {
 public:
@@ -34,8 +43,19 @@ public:
                           Properties which = Properties::All) const;
 
 private:
+    /// The properties that the file holds, by path, name and type.
+    const QHash<QString, Record>& fromFile() const;
+
     QHash<QString, const Layout*> m_layouts; ///< by path
     QHash<QString, Record> m_properties;     ///< by path, name and type
+
+    struct FileRead {
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+        QHash<QString, Record> properties;
+    };
+    mutable FileRead m_file;
 };
 
 /// The program's dictionary, to which every module adds its tables.

@@ -8,6 +8,31 @@
 namespace vestar {
 namespace {
 
+/// The table that DataSource::outsideHeader() gives for a source under `master`.
+const Table* outsideHeaderOf(const Source& source, DataSource* master) {
+    const AdapterConfig* config = source.adapter ? &*source.adapter : nullptr;
+    if (!config || config->readOnly || !config->selectCmd.isEmpty() || (master && master->header()))
+        return nullptr;
+    const Table* header = config->table->header();
+    return header && header->version() ? header : nullptr;
+}
+
+/// Each row comes with its header's version, in the same statement, so that no save of the header can be between them.
+Source readingHeaderVersion(Source source, DataSource* master) {
+    const Table* header = outsideHeaderOf(source, master);
+    if (!header)
+        return source;
+    AdapterConfig& config = *source.adapter;
+    if (config.columns.isEmpty()) {
+        for (const DeclaredColumn* column : config.table->declaredColumns())
+            config.columns.append(*column);
+    }
+    config.columns.append(Term(*header->version()).as(headerVersionColumn(*header)));
+    config.joins.append(
+        {.mode = "LEFT", .table = sqlName(header->layoutName()), .on = equals(header->uq_id, config.table->puq_id)});
+    return source;
+}
+
 Cursor& openCursor(DataSession& session, const Source& source) {
     if (source.adapter && !source.adapter->columns.isEmpty())
         return session.create(source.alias, source.adapter->cursorColumns());
@@ -19,7 +44,9 @@ Cursor& openCursor(DataSession& session, const Source& source) {
 } // namespace
 
 DataSource::DataSource(DataSession& session, Source description, DataSource* master)
-    : m_description(std::move(description)), m_cursor(openCursor(session, m_description)), m_master(master) {
+    : m_description(readingHeaderVersion(std::move(description), master)), m_cursor(openCursor(session, m_description)),
+      m_master(master) {
+    m_outsideHeader = outsideHeaderOf(m_description, master);
     if (m_description.adapter)
         m_adapter = std::make_unique<Adapter>(m_cursor, *m_description.adapter);
     if (m_description.embedded)
@@ -48,6 +75,21 @@ Sql DataSource::ruleCondition(const Record& masterRow) const {
     const Table& table = m_adapter->table();
     return m_adapter->idToFilter(
         {{table.pcguid.name, masterRow.at(table.cguid.name)}, {table.puq_id.name, masterRow.at(table.uq_id.name)}});
+}
+
+DataSource* DataSource::header() {
+    DataSource* header = nullptr;
+    for (DataSource* source = this; source; source = source->master()) {
+        const Adapter* adapter = source->adapter();
+        const Version* version = adapter && !adapter->config().readOnly ? adapter->table().version() : nullptr;
+        if (version && source->cursor().has(version->name))
+            header = source;
+    }
+    return header;
+}
+
+QString headerVersionColumn(const Table& header) {
+    return header.layoutName() + u'_' + header.version()->name;
 }
 
 Sql DataSource::heldRowsCondition() const {

@@ -33,6 +33,16 @@ public:
     /// The rule's condition for one row of the master; empty for a top-level source without a rule filter.
     Sql ruleCondition(const Record& masterRow) const;
 
+    // The header of the document whose rows it holds (see Version).
+
+    /// The topmost of its masters, itself included, whose table has a version that its cursor reads and may write.
+    /// Null when none has.
+    DataSource* header();
+    /// The table of the header of rows whose table names one (Table::header()) when no source above holds it. Each
+    /// read then takes the header's version along with each row, into headerVersionColumn(), which its cursor has.
+    /// Null otherwise.
+    const Table* outsideHeader() const { return m_outsideHeader; }
+
     // For a source held for all master rows (Source::heldForAllMasterRows()).
 
     bool isHeldForAll() const { return m_description.rule.heldForAll; }
@@ -77,6 +87,11 @@ private:
     std::unique_ptr<EmbeddedTable> m_embedded;
     QHash<Value, Record> m_waitingRows; ///< by `cguid`
     QHash<Value, Record> m_offeredRows; ///< by `cguid`, as they were offered
+    const Table* m_outsideHeader = nullptr;
 };
+
+/// The column of a source's cursor that holds the version of the header as it was read with the row, when the header
+/// is outside the model (DataSource::outsideHeader()).
+QString headerVersionColumn(const Table& header);
 
 } // namespace vestar

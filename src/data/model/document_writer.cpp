@@ -1,32 +1,81 @@
 #include "data/model/document_writer.h"
 
 #include "data/database/db.h"
+#include "platform/sql/select.h"
 #include "platform/values/guid.h"
 
 namespace vestar {
 namespace {
-
-/// The source of the document's header: the topmost of the source's masters, itself included, whose table has a
-/// version that its cursor reads and writes. Null when none has.
-DataSource* headerOf(DataSource& source) {
-    DataSource* header = nullptr;
-    for (DataSource* master = &source; master; master = master->master()) {
-        const Adapter* adapter = master->adapter();
-        const Version* version = adapter && !adapter->config().readOnly ? adapter->table().version() : nullptr;
-        if (version && master->cursor().has(version->name))
-            header = master;
-    }
-    return header;
-}
 
 /// A write that sends nothing: a changed row whose columns hold what was read.
 bool sendsNothing(const WriteTarget& target, const PendingChange& change) {
     return change.state == RowState::Changed && changedColumns(target, change).isEmpty();
 }
 
+/// The key and version of the stored header of `id`, held until the transaction ends, for rows that were not read
+/// with it. None when there is no such header.
+std::optional<Record> storedHeader(const Table& header, qint64 id) {
+    const Sql row = equals(header.uq_id, id);
+    if (lockRows(db(), header, row) == 0)
+        return std::nullopt;
+    return select(header).columns({header.uq_id, *header.version()}).where(row).first(db());
+}
+
+/// The headers outside the model whose versions a save or delete has raised, each once.
+class OutsideHeaders {
+public:
+    /// Counts the change of a row of the source in the header that its `puq_id` names, once for each header.
+    /// `asRead` is the header's key and version as they were read with the row; without it the stored version is
+    /// raised, and a header that is gone is no longer there to count in, unless `mustExist`.
+    void count(WriteBatch& batch, const DataSource& source, const Table& header, const Record& row,
+               std::optional<Record> asRead, bool mustExist) {
+        const qint64 id = row.value("puq_id").integer();
+        if (id <= 0 || isCounted(header, id))
+            return;
+        if (!asRead) {
+            asRead = storedHeader(header, id);
+            if (!asRead && mustExist)
+                throw Error(header.version()->goneMessage(), Error::general, {header.layoutName()});
+            if (!asRead)
+                return;
+        }
+        m_raised.push_back({&source, &header, id, batch.raiseVersion(versionTarget(header), *asRead)});
+    }
+
+    /// Once committed, the rows of those headers in the cursors that read their versions hold the raised ones.
+    void show() const {
+        for (const Raised& raised : m_raised) {
+            if (raised.source->outsideHeader() != raised.header)
+                continue;
+            Cursor& rows = raised.source->cursor();
+            const Record version{{headerVersionColumn(*raised.header), raised.version}};
+            const int position = rows.position();
+            for (int at = 0; at < rows.count(); ++at) {
+                if (rows.at(at).value("puq_id").integer() == raised.id && rows.moveTo(at))
+                    rows.acceptValues(version);
+            }
+            rows.moveTo(position);
+        }
+    }
+
+private:
+    bool isCounted(const Table& header, qint64 id) const {
+        return std::ranges::any_of(m_raised,
+                                   [&](const Raised& raised) { return raised.header == &header && raised.id == id; });
+    }
+
+    struct Raised {
+        const DataSource* source;
+        const Table* header;
+        qint64 id;
+        qint64 version;
+    };
+    std::vector<Raised> m_raised;
+};
+
 class DocumentSave {
 public:
-    explicit DocumentSave(DataSource& source) : m_header(headerOf(source)) {}
+    explicit DocumentSave(DataSource& source) : m_header(source.header()) {}
 
     void write(DataSource& source, const std::vector<PendingChange>& changes) {
         if (source.master())
@@ -53,6 +102,7 @@ public:
         m_batch.commit();
         if (m_raisedVersion)
             m_header->cursor().acceptValues({{m_header->adapter()->table().version()->name, *m_raisedVersion}});
+        m_outside.show();
     }
 
 private:
@@ -60,7 +110,19 @@ private:
     /// that a save over rows that someone else saved since they were read is refused, and so is a row whose header
     /// is gone. Before the row's own write, so that every save takes the header first.
     void countInHeader(const DataSource& source, const WriteTarget& target, const PendingChange& change) {
-        if (!m_header || m_headerCounted || sendsNothing(target, change))
+        if (sendsNothing(target, change))
+            return;
+        if (const Table* header = source.outsideHeader()) {
+            // Its version as it was read with the row; a new row was read with none, and counts in the stored one.
+            const bool isNew = change.state == RowState::New;
+            const Record& row = isNew ? change.row : change.oldRow;
+            std::optional<Record> asRead;
+            if (!isNew)
+                asRead = Record{{header->uq_id.name, row.value("puq_id")},
+                                {header->version()->name, row.value(headerVersionColumn(*header))}};
+            return m_outside.count(m_batch, source, *header, row, asRead, true);
+        }
+        if (!m_header || m_headerCounted)
             return;
         const Cursor& head = m_header->cursor();
         if (&source == m_header) {
@@ -94,6 +156,7 @@ private:
     DataSource* m_header;
     bool m_headerCounted = false;
     std::optional<qint64> m_raisedVersion;
+    OutsideHeaders m_outside;
     WriteBatch m_batch{db()};
     QHash<QString, qint64> m_idByGuid;
 };
@@ -116,14 +179,20 @@ void dropOffered(DataSource& source) {
         dropOffered(*slave);
 }
 
-void deleteRows(WriteBatch& batch, const DataSource& source, const Sql& condition) {
+/// `headers` counts each row in its document's header, which a delete of the rows of a document does, and not one
+/// of the document itself, which takes them along.
+void deleteRows(WriteBatch& batch, const DataSource& source, const Sql& condition, OutsideHeaders* headers) {
     if (condition.isEmpty())
         throw Error(QString("Nije zadano koje zapise treba obrisati iz '%1'.").arg(source.alias()));
     const WriteTarget target = source.adapter()->writeTarget();
+    const Table* header = source.adapter()->table().header();
     for (const Record& row : source.adapter()->storedRows(condition)) {
+        // Before the row, so that a delete takes the header first, as a save does.
+        if (headers && header && header->version())
+            headers->count(batch, source, *header, row, std::nullopt, false);
         for (const DataSource* slave : source.slaves()) {
             if (slave->adapter() && slave->follows().remove)
-                deleteRows(batch, *slave, slave->ruleCondition(row));
+                deleteRows(batch, *slave, slave->ruleCondition(row), nullptr);
         }
         batch.remove(target, row);
     }
@@ -159,12 +228,14 @@ void saveDocument(DataSource& source, RowScope rows, const WriteSteps& steps) {
 
 void deleteDocuments(DataSource& source, const Sql& condition, const WriteSteps& steps) {
     WriteBatch batch(db());
+    OutsideHeaders headers;
     if (steps.first)
         steps.first();
-    deleteRows(batch, source, condition);
+    deleteRows(batch, source, condition, &headers);
     if (steps.alongWith)
         steps.alongWith();
     batch.commit();
+    headers.show();
 }
 
 } // namespace vestar

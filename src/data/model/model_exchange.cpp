@@ -9,11 +9,14 @@ namespace {
 
 enum class RecordKeys { Kept, LeftOut };
 
+/// Without the version of a header outside the model, which the source reads only to check its saves.
 std::vector<ColumnSpec> exportedColumns(const DataSource& source, RecordKeys keys) {
     std::vector<ColumnSpec> columns = source.cursor().columns();
+    const Table* header = source.outsideHeader();
     std::erase_if(columns, [&](const ColumnSpec& column) {
         const DeclaredColumn* declared = source.description().layout->findColumn(column.name);
-        return (declared && declared->options().secret) || (keys == RecordKeys::LeftOut && isRecordKey(column.name));
+        return (declared && declared->options().secret) || (keys == RecordKeys::LeftOut && isRecordKey(column.name)) ||
+               (header && column.name == headerVersionColumn(*header));
     });
     return columns;
 }

@@ -8,10 +8,13 @@
 #include "platform/sql/select.h"
 #include "platform/values/text.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 namespace vestar {
@@ -58,6 +61,54 @@ void refuseTooLong(const NumberingScope& scope, const QString& number) {
             Error::refused);
 }
 
+/// The parts of a number as the form reads them: each without blanks around it, an empty one for each missing.
+QStringList partsOf(const NumberForm& form, const QString& number) {
+    const QStringList all = number.split(u'/');
+    QStringList parts;
+    for (int i = 0; i < form.parts; ++i)
+        parts << all.value(i).trimmed();
+    return parts;
+}
+
+bool hasForm(const NumberForm& form, const QString& number) {
+    const QStringList all = number.split(u'/');
+    return all.size() == form.parts &&
+           std::ranges::none_of(all, [](const QString& part) { return part.trimmed().isEmpty(); });
+}
+
+/// What two numbers of the scope have alike when they are one.
+QString identity(const NumberingScope& scope, const QString& number) {
+    if (!scope.form)
+        return trimmedRight(number);
+    // Most are written as their parts already: a year's worth of them is read at once.
+    if (number.count(u'/') == scope.form->parts - 1 &&
+        std::ranges::none_of(number, [](QChar character) { return character.isSpace(); }))
+        return number;
+    return partsOf(*scope.form, number).join(u'/');
+}
+
+/// The stored numbers that may be one of `numbers`: the same text, or with a form each that contains its parts.
+Sql mayBeOneOf(const NumberingScope& scope, const QStringList& numbers) {
+    if (!scope.form) {
+        QList<Value> values;
+        for (const QString& number : numbers)
+            values << Value(number);
+        return isIn(scope.number, values);
+    }
+    QList<Sql> alternatives;
+    for (const QString& number : numbers) {
+        Sql parts;
+        for (const QString& part : partsOf(*scope.form, number)) {
+            if (!part.isEmpty())
+                parts = parts && contains(scope.number, part);
+        }
+        if (parts.isEmpty())
+            return {};
+        alternatives << parts;
+    }
+    return anyOf(alternatives);
+}
+
 /// The other documents of the scope whose number meets `numbers`: in the row's year, where numbers are unique within
 /// a year.
 Sql heldElsewhere(const NumberingScope& scope, const Record& row, const Sql& numbers) {
@@ -69,29 +120,68 @@ Sql heldElsewhere(const NumberingScope& scope, const Record& row, const Sql& num
     return others;
 }
 
-/// Which of `numbers` other documents of the scope hold, in one query.
-QSet<QString> heldAmong(Database& database, const NumberingScope& scope, const Record& row,
-                        const QStringList& numbers) {
-    QList<Value> values;
-    for (const QString& number : numbers)
-        values << Value(number);
-    QSet<QString> held;
-    for (const Record& holder : select(scope.table)
-                                    .columns({scope.number})
-                                    .where(heldElsewhere(scope, row, isIn(scope.number, values)))
-                                    .rows(database))
-        held.insert(trimmedRight(holder.value(scope.number.name).text()));
-    return held;
+qint64 keyOf(const NumberingScope& scope, const Record& document) {
+    const Value key = document.value(scope.table.uq_id.name);
+    return key.isNull() ? 0 : key.integer();
 }
 
-/// The documents of the scope that a number may follow, newest first and a page at a time: those dated in the row's
-/// year; then those dated before it, and a blank document when neither has any; then those dated after it. The first
-/// page holds one document, the one that an ordinary save follows; the pages after it grow, so that a run of many
-/// documents costs few queries.
+/// Which numbers the other documents of the scope hold, by their identity: asked of the database for a few numbers at
+/// a time, until the numbers of all those documents are at hand.
+class Holders {
+public:
+    Holders(Database& database, const NumberingScope& scope, const Record& row)
+        : m_database(database), m_scope(scope), m_row(row) {}
+
+    QSet<QString> among(const QStringList& numbers) const {
+        QSet<QString> wanted;
+        for (const QString& number : numbers)
+            wanted.insert(identity(m_scope, number));
+        QSet<QString> held;
+        if (m_all) {
+            for (const QString& each : wanted) {
+                if (m_all->contains(each))
+                    held.insert(each);
+            }
+            return held;
+        }
+        for (const Record& holder : select(m_scope.table)
+                                        .columns({m_scope.number})
+                                        .where(heldElsewhere(m_scope, m_row, mayBeOneOf(m_scope, numbers)))
+                                        .rows(m_database)) {
+            if (const QString each = identity(m_scope, holder.value(m_scope.number.name).text()); wanted.contains(each))
+                held.insert(each);
+        }
+        return held;
+    }
+
+    /// Takes the numbers of the scope's documents of the row's year, each with its key, for all that are held.
+    template <class Listed>
+    void knowYear(const std::vector<Listed>& documents) {
+        if (!m_scope.uniqueWithinYear || m_all)
+            return;
+        const qint64 own = keyOf(m_scope, m_row);
+        m_all.emplace();
+        for (const Listed& document : documents) {
+            if (own <= 0 || document.key != own)
+                m_all->insert(identity(m_scope, document.number));
+        }
+    }
+
+private:
+    Database& m_database;
+    const NumberingScope& m_scope;
+    const Record& m_row;
+    std::optional<QSet<QString>> m_all;
+};
+
+/// The documents of the scope that a number may follow, a page at a time: those dated in the row's year; then those
+/// dated before it, and a blank document when neither has any; then those dated after it. Of each, the newest comes
+/// first, the one that an ordinary save follows, and then the others by number, the highest first, in pages that
+/// grow, so that a long year costs few queries.
 class Predecessors {
 public:
-    Predecessors(Database& database, const NumberingScope& scope, const Record& row)
-        : m_database(database), m_scope(scope), m_inScope(inScope(scope, row)) {
+    Predecessors(Database& database, const NumberingScope& scope, const Record& row, Holders& holders)
+        : m_database(database), m_scope(scope), m_inScope(inScope(scope, row)), m_holders(holders) {
         const int year = yearOf(scope, row);
         m_dated = {inYear(scope.date, year), lessThan(scope.date, QDate(year, 1, 1)),
                    atLeast(scope.date, QDate(year + 1, 1, 1))};
@@ -100,57 +190,126 @@ public:
     /// Empty once every document has been given.
     QList<Record> next() {
         while (m_part < int(m_dated.size())) {
-            if (m_part == 2 && m_given == 0) {
-                ++m_given;
+            if (m_part == 2 && !m_anyGiven) {
+                m_anyGiven = true;
                 return {withoutSecrets(m_scope.table, m_scope.table.blankRow())};
             }
-            Sql condition = m_inScope && m_dated[size_t(m_part)];
-            if (m_below > 0)
-                condition = condition && lessThan(m_scope.table.uq_id, m_below);
-            const int wanted = m_pageSize;
-            QList<Record> page = select(m_scope.table)
-                                     .where(condition)
-                                     .orderByDescending(m_scope.table.uq_id)
-                                     .limit(wanted)
-                                     .rows(m_database);
-            if (page.size() < wanted) {
-                ++m_part;
-                m_below = 0;
-            } else {
-                m_below = page.last().value(m_scope.table.uq_id.name).integer();
+            const Sql dated = m_inScope && m_dated[size_t(m_part)];
+            if (!m_newest) {
+                const std::optional<Record> newest =
+                    select(m_scope.table).where(dated).orderByDescending(m_scope.table.uq_id).first(m_database);
+                if (!newest) {
+                    ++m_part;
+                    continue;
+                }
+                m_newest = keyOf(m_scope, *newest);
+                m_anyGiven = true;
+                return {withoutSecrets(m_scope.table, *newest)};
             }
-            if (page.isEmpty())
+            // Only once the newest is followed by a held number, which an ordinary save never asks.
+            if (!m_byNumber)
+                m_byNumber = listedByNumber(dated);
+            if (m_next >= m_byNumber->size()) {
+                m_newest.reset();
+                m_byNumber.reset();
+                m_next = 0;
+                ++m_part;
                 continue;
+            }
+            const QList<qint64> page = nextByNumber(m_pageSize);
             m_pageSize = std::min(m_pageSize * 8, 128);
-            m_given += int(page.size());
-            for (Record& document : page)
-                document = withoutSecrets(m_scope.table, document);
-            return page;
+            return documents(page);
         }
         return {};
     }
 
 private:
+    struct Listed {
+        QString number;
+        qint64 key;
+    };
+
+    /// The part's documents but the newest, by their numbers without the blanks around them.
+    QList<Listed> listedByNumber(const Sql& dated) {
+        const QueryResult listed =
+            select(m_scope.table).columns({m_scope.table.uq_id, m_scope.number}).where(dated).run(m_database);
+        std::vector<Listed> all;
+        all.reserve(size_t(listed.rows.size()));
+        for (const QList<Value>& document : listed.rows)
+            all.push_back({document[1].text(), document[0].integer()});
+        if (m_part == 0)
+            m_holders.knowYear(all);
+        QList<Listed> others;
+        others.reserve(qsizetype(all.size()));
+        for (Listed& each : all) {
+            if (each.key != *m_newest)
+                others.push_back({each.number.trimmed(), each.key});
+        }
+        return others;
+    }
+
+    /// The next `size` of the listed keys, the highest numbers first: sorted only as far as they are given.
+    QList<qint64> nextByNumber(int size) {
+        const auto higher = [](const Listed& a, const Listed& b) {
+            if (a.number.size() != b.number.size())
+                return a.number.size() > b.number.size();
+            if (const int order = a.number.compare(b.number); order != 0)
+                return order > 0;
+            return a.key > b.key;
+        };
+        const auto from = m_byNumber->begin() + m_next;
+        const auto to = from + std::min<qsizetype>(size, m_byNumber->end() - from);
+        std::partial_sort(from, to, m_byNumber->end(), higher);
+        QList<qint64> keys;
+        for (auto each = from; each != to; ++each)
+            keys << each->key;
+        m_next += int(keys.size());
+        return keys;
+    }
+
+    QList<Record> documents(const QList<qint64>& keys) const {
+        QList<Value> values;
+        for (const qint64 key : keys)
+            values << Value(key);
+        QHash<qint64, Record> byKey;
+        for (const Record& document : select(m_scope.table).where(isIn(m_scope.table.uq_id, values)).rows(m_database))
+            byKey.insert(keyOf(m_scope, document), withoutSecrets(m_scope.table, document));
+        QList<Record> page;
+        for (const qint64 key : keys) {
+            if (const auto found = byKey.constFind(key); found != byKey.cend())
+                page << *found;
+        }
+        return page;
+    }
+
     Database& m_database;
     const NumberingScope& m_scope;
     Sql m_inScope;
+    Holders& m_holders;
     std::vector<Sql> m_dated;
     int m_part = 0;
-    qint64 m_below = 0;
+    bool m_anyGiven = false;
+    std::optional<qint64> m_newest;
+    std::optional<QList<Listed>> m_byNumber;
+    int m_next = 0;
     int m_pageSize = 1;
-    int m_given = 0;
 };
 
+Error takenNumber(const QString& number) {
+    return Error(QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(number), Error::refused);
+}
+
 // The number follows the newest document of the scope after which the expression gives a number that no other
-// document holds. After a number typed into a gap, the newest document is followed by one that the sequence has
-// given already, and the numbers go on after the document saved before it; after a number typed far back in a long
-// year, that costs a query or two, not one for each number held. An expression that gives one held number after two
-// documents (one that does not read `loLast`, for instance) gives no free number, and is refused.
+// document holds, and when that one's is held, the document of the highest number after which it does. So after a
+// number typed into a gap, or a year typed in from its end, the numbers go on after the highest, in a query or two
+// more than an ordinary save. An expression that gives one held number after two documents (one that does not read
+// `loLast`, for instance) gives no free number, and is refused.
 QString freeNumber(Database& database, const NumberingScope& scope, const Record& row, const QString& expression,
                    const Record& names) {
     Record seen = names;
     seen.set(scope.table.cursorAlias(), withoutSecrets(scope.table, row));
-    Predecessors predecessors(database, scope, row);
+    Holders holders(database, scope, row);
+    Predecessors predecessors(database, scope, row, holders);
     QSet<QString> given;
     QString lastHeld;
     for (QList<Record> page = predecessors.next(); !page.isEmpty(); page = predecessors.next()) {
@@ -171,16 +330,17 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
                 break;
             }
         }
-        const QSet<QString> held = numbers.isEmpty() ? QSet<QString>() : heldAmong(database, scope, row, numbers);
+        const QSet<QString> held = numbers.isEmpty() ? QSet<QString>() : holders.among(numbers);
         for (const QString& each : numbers) {
-            if (!held.contains(each))
+            const QString id = identity(scope, each);
+            if (!held.contains(id))
                 return each;
-            if (given.contains(each))
+            if (given.contains(id))
                 throw Error(QString("Izraz za broj dokumenta ne daje slobodan broj: broj %1 već ima drugi dokument, "
                                     "pa ovaj nije spremljen.")
                                 .arg(each),
                             Error::refused);
-            given.insert(each);
+            given.insert(id);
             lastHeld = each;
         }
         if (failure)
@@ -191,6 +351,32 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
             "Izraz za broj dokumenta ne daje slobodan broj: broj %1 već ima drugi dokument, pa ovaj nije spremljen.")
             .arg(lastHeld),
         Error::refused);
+}
+
+/// A number newly typed, as it is to be stored: without the blanks around it, and with a form as its parts.
+QString typedNumber(Database& database, const NumberingScope& scope, const Record& row, const QString& typed) {
+    QString number = typed.trimmed();
+    if (!Holders(database, scope, row).among({number}).isEmpty())
+        throw takenNumber(number);
+    if (scope.form) {
+        if (!hasForm(*scope.form, number))
+            throw Error(QString("Broj %1 nije oblika %2 (na primjer %3), pa dokument nije spremljen.")
+                            .arg(number, scope.form->description, scope.form->example),
+                        Error::refused);
+        number = partsOf(*scope.form, number).join(u'/');
+    }
+    refuseTooLong(scope, number);
+    return number;
+}
+
+/// Whether the row holds its number as it is stored.
+bool storedAsItIs(Database& database, const NumberingScope& scope, const Record& row, const QString& number) {
+    const qint64 key = keyOf(scope, row);
+    if (number.isEmpty() || key <= 0)
+        return false;
+    const Value stored =
+        select(scope.table).columns({scope.number}).where(equals(scope.table.uq_id, key)).value(database);
+    return !stored.isNull() && stored.text() == number;
 }
 
 } // namespace
@@ -209,16 +395,14 @@ QString evaluateNumbering(const QString& expression, const Record& names) {
 void takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
                 const Record& names) {
     holdNumbering(database, scope, row);
-    // A typed number is read as the office reads it, without blanks around it: " 2/2026" is 2/2026.
-    QString number = row.value(scope.number.name).text().trimmed();
-    if (number.isEmpty()) {
-        number = freeNumber(database, scope, row, expression, names);
-    } else {
-        refuseTooLong(scope, number);
+    const QString number = row.value(scope.number.name).text();
+    if (storedAsItIs(database, scope, row, number)) {
         if (select(scope.table).where(heldElsewhere(scope, row, equals(scope.number, number))).exists(database))
-            throw Error(QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(number), Error::refused);
+            throw takenNumber(number);
+        return;
     }
-    row.set(scope.number.name, number);
+    row.set(scope.number.name, number.trimmed().isEmpty() ? freeNumber(database, scope, row, expression, names)
+                                                          : typedNumber(database, scope, row, number));
 }
 
 Record withoutSecrets(const Layout& layout, Record row) {

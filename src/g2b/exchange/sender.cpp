@@ -304,6 +304,10 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
         return {Clearance::Leaves::Nothing};
     }
     if (last->stands == LastSent::Stands::Answered && same) {
+        if (road.toldUnchanged) {
+            road.toldUnchanged(*last);
+            return {Clearance::Leaves::Nothing};
+        }
         tellHeld(road,
                  QString("Poruka %1 poslana je %2 i na nju je stigao odgovor: %3.")
                      .arg(last->kind, when(last->went), last->answers),

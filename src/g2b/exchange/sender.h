@@ -107,6 +107,9 @@ struct MessageRoad {
     /// The newest message of these kinds that the service took; empty where the service takes no amendment. Throws
     /// Error when it cannot be read.
     std::function<std::optional<HeldMessage>(const QStringList& kinds)> held = {};
+    /// Tells, in the service's own words, why the answered message does not go again unchanged; empty where the
+    /// exchange's own notice serves.
+    std::function<void(const LastSent&)> toldUnchanged = {};
 };
 
 struct Clearance {

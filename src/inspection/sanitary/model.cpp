@@ -18,8 +18,8 @@ namespace {
 const QStringList recordKeys{"uq_id", "puq_id", "cguid", "pcguid"};
 
 /// What a clone does not take over: it gets its own number, stamps, date, place, inspectorate number and submission.
-const QStringList ownToEachRequest{"crdevice", "crou",      "crtstamp", "crusr",   "docrefnum", "docplace",
-                                   "docdate",  "gsirefnum", "gsisent",  "gsiwait", "gsidata"};
+const QStringList ownToEachRequest{"crdevice",  "crou",    "crtstamp", "crusr",   "docrefnum",  "docplace", "docdate",
+                                   "gsirefnum", "gsisent", "gsiwait",  "gsidata", "gsiversion", "gsierrors"};
 
 /// A number handed over as text ("1" for the first item of a transit declaration) goes into a number column.
 Value asColumnTakes(const Cursor& cursor, const QString& name, const Value& value) {

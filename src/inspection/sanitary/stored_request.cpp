@@ -20,13 +20,6 @@ Component readStored(Component reader, const Record& key) {
     return reader;
 }
 
-QString answerLines(const GsiAnswer& answer) {
-    QString lines;
-    for (const GsiAnswer::Entry& entry : answer.listagresaka)
-        lines += entry.kod + " ==> " + entry.opis + '\r';
-    return lines;
-}
-
 } // namespace
 
 std::optional<GsiAnswer> submitStoredRequest(const Record& key, bool stored) {
@@ -37,12 +30,7 @@ std::optional<GsiAnswer> submitStoredRequest(const Record& key, bool stored) {
     const Component data = readStored(doCompFactory("data", "factory", "gdsan"), key);
     data->execTask("GSI_SUBMIT", {{"force", false}});
     const auto* submitter = dynamic_cast<const SanitaryData*>(data.get());
-    const std::optional<GsiAnswer> answer = submitter ? submitter->retVal() : std::nullopt;
-    if (!answer)
-        notify(requestRefused);
-    else if (answer->imagreske)
-        showErrorList(answerLines(*answer));
-    return answer;
+    return submitter ? submitter->retVal() : std::nullopt;
 }
 
 bool exportStoredRequest(Controller& owner, const Record& key, bool stored) {

@@ -10,9 +10,9 @@ class Record;
 // What the list and the editor do with a request: both act on it as it is stored, so that changes on the screen that
 // are not saved are neither sent nor written.
 
-/// "-> G2B": sends the stored request with this key through a data component of its own and shows the outcome: "Zahtjev
-/// je odbijen" when no answer came, and the errors that the answer lists. A request not yet stored is not sent, and
-/// the operator is told to save it first.
+/// "-> G2B": sends the stored request with this key through a data component of its own, which tells the operator the
+/// outcome (see submitSanitaryRequest()). A request not yet stored is not sent, and the operator is told to save it
+/// first.
 std::optional<GsiAnswer> submitStoredRequest(const Record& key, bool stored);
 
 /// "-> XML": asks for a file and writes the stored request with this key into it as the inspectorate's UTF-16 file,

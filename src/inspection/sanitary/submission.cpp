@@ -47,11 +47,19 @@ QString refusalReason(const QByteArray& body) {
     }
 }
 
-QString errorLines(const GsiAnswer& answer) {
-    QString lines;
+/// One line for each error that the answer lists: "(E101) Nepoznat tarifni broj"; a refusal that lists none says so,
+/// so that it is still kept as a refusal.
+QStringList errorLines(const GsiAnswer& answer) {
+    QStringList lines;
     for (const GsiAnswer::Entry& entry : answer.listagresaka)
-        lines += '(' + entry.kod + ") " + entry.opis + '\r';
+        lines << '(' + entry.kod + ") " + entry.opis;
+    if (lines.isEmpty() && answer.imagreske)
+        lines << "(inspekcija nije navela pogreške)";
     return lines;
+}
+
+QString when(const QDateTime& moment) {
+    return moment.toString("dd.MM.yyyy. 'u' HH:mm");
 }
 
 Sql ofRequest(const Cursor& head) {
@@ -67,12 +75,18 @@ void keep(SanitaryModel& model, const Record& values) {
     head.acceptValues(values);
 }
 
-void keepNumber(SanitaryModel& model, const QString& number) {
-    if (attempt([&] { keep(model, {{gdsanhead.gsirefnum, number}, {gdsanhead.gsiwait, false}}); }))
+/// Keeps what the inspectorate answered: the number that it gives, unless it gives none, which must not erase the
+/// one that an earlier submission was given; and the errors for which it refused the request.
+void keepAnswer(SanitaryModel& model, const GsiAnswer& answer) {
+    Record values{{gdsanhead.gsiwait, false},
+                  {gdsanhead.gsierrors, answer.imagreske ? errorLines(answer).join('\n') : QString()}};
+    if (!answer.idzahtjeva.isEmpty())
+        values.set(gdsanhead.gsirefnum, answer.idzahtjeva);
+    if (attempt([&] { keep(model, values); }) || answer.idzahtjeva.isEmpty())
         return;
     tell(QString("Zahtjev je registriran kod inspekcije pod brojem %1, ali se taj broj nije mogao spremiti uz "
                  "zahtjev. Upišite ga ručno.")
-             .arg(number),
+             .arg(answer.idzahtjeva),
          Question::Icon::Stop);
 }
 
@@ -80,24 +94,59 @@ QString kindOf(const Cursor& head) {
     return "SAN " + head[gdsanhead.docrefnum].trimmed();
 }
 
-/// The request's last submission, as stored.
-std::optional<LastSent> lastSubmission(const Cursor& head) {
-    const std::optional<Record> stored =
-        select(gdsanhead)
-            .columns({gdsanhead.gsisent, gdsanhead.gsiwait, gdsanhead.gsidata, gdsanhead.gsirefnum})
-            .where(ofRequest(head))
-            .first(db());
+/// The columns that hold the request's last submission.
+const DeclaredColumn* const submissionColumns[] = {&gdsanhead.gsisent, &gdsanhead.gsiwait, &gdsanhead.gsidata,
+                                                   &gdsanhead.gsiversion, &gdsanhead.gsierrors};
+
+/// The request's last submission, as stored, with the request's kind, version and inspectorate number.
+Record storedSubmission(const Cursor& head) {
+    QList<Term> columns{gdsanhead.gsirefnum, gdsanhead.docversion, gdsanhead.doctype};
+    for (const DeclaredColumn* column : submissionColumns)
+        columns << *column;
+    const std::optional<Record> stored = select(gdsanhead).columns(columns).where(ofRequest(head)).first(db());
     if (!stored)
         throw Error("Zahtjev je u međuvremenu obrisao drugi korisnik.");
-    if (isEmpty((*stored)[gdsanhead.gsidata]))
+    return *stored;
+}
+
+std::optional<LastSent> lastSubmission(const Cursor& head, const Record& stored) {
+    if (isEmpty(stored[gdsanhead.gsidata]))
         return std::nullopt;
-    const QString number = (*stored)[gdsanhead.gsirefnum].trimmed();
-    return LastSent{.stands = (*stored)[gdsanhead.gsiwait] ? LastSent::Stands::MayHaveLeft : LastSent::Stands::Answered,
+    const QString number = stored[gdsanhead.gsirefnum].trimmed();
+    return LastSent{.stands = stored[gdsanhead.gsiwait] ? LastSent::Stands::MayHaveLeft : LastSent::Stands::Answered,
                     .kind = kindOf(head),
-                    .went = (*stored)[gdsanhead.gsisent],
-                    .answers = number.isEmpty() ? "pogreške u zahtjevu" : "broj " + number,
-                    .document = (*stored)[gdsanhead.gsidata],
-                    .content = (*stored)[gdsanhead.gsidata]};
+                    .went = stored[gdsanhead.gsisent],
+                    .answers = !isEmpty(stored[gdsanhead.gsierrors]) ? "odbijen"
+                               : number.isEmpty()                    ? "zaprimljen"
+                                                                     : "broj " + number,
+                    .document = stored[gdsanhead.gsidata],
+                    .content = stored[gdsanhead.gsidata]};
+}
+
+/// Told when the request would go to the inspectorate as it went the last time, which it answered: what the
+/// inspectorate did with it, whether the request was changed since, and what the operator may do.
+void tellUnchanged(const Record& stored, const LastSent& last) {
+    const QString errors = stored[gdsanhead.gsierrors].trimmed();
+    const QString number = stored[gdsanhead.gsirefnum].trimmed();
+    QString text = QString("Zahtjev %1 poslan je sanitarnoj inspekciji %2").arg(last.kind, when(last.went));
+    if (!errors.isEmpty())
+        text += ", a inspekcija ga je odbila zbog ovih pogrešaka:\n" + errors + '\n';
+    else if (!number.isEmpty())
+        text += QString(" i registriran pod brojem %1.\n").arg(number);
+    else
+        text += " i inspekcija ga je zaprimila.\n";
+
+    // Any save of the request or of its items raises its version; what the submission keeps does not.
+    if (stored[gdsanhead.gsiversion] == stored[gdsanhead.docversion])
+        text += "Zahtjev od tada nije mijenjan.\n";
+    else
+        text += QString("Promjene snimljene nakon slanja ne mijenjaju ništa od onoga što zahtjev vrste \"%1\" "
+                        "sadrži, pa nisu dio zahtjeva i inspekcija ih ne dobiva.\n")
+                    .arg(QString::fromUtf8(sanitaryKind(stored[gdsanhead.doctype])->caption));
+    text += errors.isEmpty() ? QString("Zahtjev nije ponovno poslan.")
+                             : QString("Isti zahtjev ne šalje se ponovno: ispravite ono što inspekcija navodi, "
+                                       "snimite zahtjev i pošaljite ga opet.");
+    tell(text, Question::Icon::Information, "G2B");
 }
 
 } // namespace
@@ -144,9 +193,14 @@ std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model) {
         tell(saveFirst, Question::Icon::Stop);
         return std::nullopt;
     }
+    // Refused before it leaves: the operator has been told why.
+    const auto refusedHere = [] {
+        notify(requestRefused);
+        return std::nullopt;
+    };
     if (!sanitaryKind(head[gdsanhead.doctype])) {
         tell(chooseKindFirst, Question::Icon::Stop);
-        return std::nullopt;
+        return refusedHere();
     }
 
     GsiClient client;
@@ -154,50 +208,62 @@ std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model) {
         client = preparedClient();
     } catch (const std::exception& error) {
         logError(error);
-        return std::nullopt;
+        return refusedHere();
     }
 
     const SanitaryXml request = model.writeRequest(SanitaryModel::Encoding::Utf8);
     if (!request.errors.isEmpty()) {
         showErrorList(request.errors);
-        return std::nullopt;
+        return refusedHere();
     }
 
     QByteArray outgoing = request.data;
     Record before;
-    const MessageRoad road{"Sanitarna inspekcija", [&] { return lastSubmission(head); }, {}};
-    Clearance cleared;
+    Record stored;
+    const MessageRoad road{.service = "Sanitarna inspekcija",
+                           .last =
+                               [&] {
+                                   stored = storedSubmission(head);
+                                   return lastSubmission(head, stored);
+                               },
+                           .toldUnchanged = [&](const LastSent& last) { tellUnchanged(stored, last); }};
     try {
-        cleared = clearToSend(road, [&] { return Pending{kindOf(head), QString::fromUtf8(request.data)}; });
+        const Clearance cleared = clearToSend(road, [&] {
+            return Pending{kindOf(head), QString::fromUtf8(request.data)};
+        });
         if (cleared.leaves == Clearance::Leaves::Nothing)
             return GsiAnswer{.withheld = true};
+        for (const DeclaredColumn* column : submissionColumns)
+            before.set(column->name, stored.value(column->name));
+        Record going{{gdsanhead.gsisent, now()}, {gdsanhead.gsiwait, true}, {gdsanhead.gsierrors, QString()}};
         if (cleared.leaves == Clearance::Leaves::Earlier)
             outgoing = cleared.earlier.document.toUtf8();
-        before = select(gdsanhead)
-                     .columns({gdsanhead.gsisent, gdsanhead.gsiwait, gdsanhead.gsidata})
-                     .where(ofRequest(head))
-                     .first(db())
-                     .value_or(Record());
+        else
+            going.set(gdsanhead.gsiversion, head[gdsanhead.docversion]);
+        going.set(gdsanhead.gsidata, QString::fromUtf8(outgoing));
         // Whatever may reach the inspectorate is on record before it leaves.
-        keep(model,
-             {{gdsanhead.gsisent, now()}, {gdsanhead.gsiwait, true}, {gdsanhead.gsidata, QString::fromUtf8(outgoing)}});
+        keep(model, going);
     } catch (const std::exception& error) {
         logError(error);
         tell(QString("Zahtjev nije poslan.\n") + error.what(), Question::Icon::Stop);
         return GsiAnswer{.withheld = true};
     }
 
+    // Until the inspectorate has answered or said why it took nothing, it may hold the request.
+    bool takenNothing = false;
     std::optional<GsiAnswer> answer;
     try {
         try {
             client.send(outgoing);
         } catch (const Undelivered&) {
+            takenNothing = true;
             attempt([&] { keep(model, before); });
             throw;
         }
         if (client.lastHttpStatus != 200) {
             const QString reason = refusalReason(client.lastresp);
             if (saysNotTaken(client.lastHttpStatus, reason)) {
+                takenNothing = true;
                 attempt([&] { keep(model, before); });
                 tell(QString("Sanitarna inspekcija nije primila zahtjev: %1 (%2).")
                          .arg(reason)
@@ -211,21 +277,22 @@ std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model) {
                          .arg(client.lastHttpStatus),
                      Question::Icon::Stop);
             }
-            return std::nullopt;
+        } else {
+            answer = GsiClient::procmsgresp(client.lastresp);
+            keepAnswer(model, *answer);
         }
-        answer = GsiClient::procmsgresp(client.lastresp);
-        // An answer without a number must not erase the one that an earlier submission was given.
-        if (!answer->idzahtjeva.isEmpty())
-            keepNumber(model, answer->idzahtjeva);
-        else
-            attempt([&] { keep(model, {{gdsanhead.gsiwait, false}}); });
-        if (!answer->imagreske)
-            notify(QString("Zahtjev je poslan sanitarnoj inspekciji %1 i registriran pod brojem %2.")
-                       .arg(now().toString("dd.MM.yyyy. 'u' HH:mm"), answer->idzahtjeva));
-        if (answer->imagreske)
-            showErrorList(errorLines(*answer));
     } catch (const std::exception& error) {
         logError(error);
+    }
+
+    if (!answer) {
+        notify(takenNothing ? requestRefused : requestMayHaveArrived);
+    } else if (answer->imagreske) {
+        showErrorList(errorLines(*answer).join('\r') + '\r');
+        notify(requestRefused);
+    } else {
+        notify(QString("Zahtjev je poslan sanitarnoj inspekciji %1 i registriran pod brojem %2.")
+                   .arg(when(now()), answer->idzahtjeva));
     }
     return answer;
 }

@@ -52,18 +52,22 @@ public:
 QUrl gsiServiceAddress(bool test);
 
 /// Sends the model's current request, as it is stored (one never saved is not sent), and stores the number that the
-/// inspectorate gives it. What goes is stored with the request before it leaves, and a request goes again only as
-/// clearToSend() allows: an answered one only when what it carries was changed since (a change of a field that its
-/// kind does not write is told, and nothing goes), one that may have left without an answer
-/// only as it went, when the operator says that the inspectorate never got it; an answer that is `withheld` tells
-/// that nothing went. Nothing when nothing was sent or no answer came. The operator has seen the data that is
-/// missing, the errors that the service lists, and a number that could not be stored.
+/// inspectorate gives it, or the errors for which it refused the request. What goes is stored with the request before
+/// it leaves, and a request goes again only as clearToSend() allows: an answered one only when what it carries was
+/// changed since, else the operator is told what the inspectorate did with it and that a change saved since is not
+/// part of the request; one that may have left without an answer only as it went, when the operator says that the
+/// inspectorate never got it; an answer that is `withheld` tells that nothing went. Nothing when nothing was sent or
+/// no answer came. The operator has seen the data that is missing, the errors that the service lists, once, and a
+/// number that could not be stored, and a notice stays until the next key: that the request went, that it was
+/// refused, or that it is not known whether the inspectorate got it.
 std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model);
 
 /// Told when a request that was never saved is to be sent or written: only what is stored goes to the inspectorate.
 inline const QString saveFirst = "Zahtjev još nije snimljen. Snimite ga prije izvoza ili slanja.";
 
-/// What the operator sees when a submission got no answer.
+/// What stays on the screen when the inspectorate refused the request, or it was not sent.
 inline const QString requestRefused = "Zahtjev je odbijen";
+/// What stays on the screen when the request may have reached the inspectorate, which never answered it.
+inline const QString requestMayHaveArrived = "Nije poznato je li sanitarna inspekcija zaprimila zahtjev.";
 
 } // namespace vestar

@@ -35,11 +35,13 @@ struct GdSanHead : Table {
     Date docdate{this, "docdate", {.caption = "Datum", .indexed = true}};
     Text docplace{this, "docplace", 35, {.caption = "Mjesto"}};
     Text gsirefnum{this, "gsirefnum", 25, {.caption = "GSI broj:"}};
-    // The last submission, stored before it leaves: what went, when, and whether the inspectorate's answer is still
-    // unknown.
+    // The last submission, stored before it leaves: what went, when, the version of the request that it was made of,
+    // whether the inspectorate's answer is still unknown, and the errors for which it refused the request.
     DateTime gsisent{this, "gsisent", {.caption = "Poslano inspekciji"}};
     Logical gsiwait{this, "gsiwait", {.caption = "Odgovor inspekcije nije stigao"}};
     Memo gsidata{this, "gsidata", {.caption = "Poslani zahtjev"}};
+    Integer gsiversion{this, "gsiversion", {.caption = "Inačica poslanog zahtjeva"}};
+    Memo gsierrors{this, "gsierrors", {.caption = "Pogreške zbog kojih je inspekcija odbila zahtjev"}};
     Text gdlocrefnum{this, "gdlocrefnum", 22, {.caption = "LRN", .indexed = true}};
     Text gdrefnum{this, "gdrefnum", 25, {.caption = "Broj carinske prijave"}};
     Date gddate{this, "gddate", {.caption = "Datum carinske prijave"}};

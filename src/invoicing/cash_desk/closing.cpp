@@ -41,6 +41,7 @@ struct VoucherGroup {
     Decimal amount;
     QString lowest, highest;
     QList<Value> invoices; ///< their keys, lowest first
+    QStringList numbers;   ///< theirs, in the same order
 };
 
 /// Calls `each` with a few hundred of the values at a time, since one statement binds only so many.
@@ -109,6 +110,7 @@ std::map<GroupKey, VoucherGroup> groupsOf(const Pass& pass, const Record& parame
             group.highest = number;
         group.amount += paid;
         group.invoices << head[invhead.uq_id];
+        group.numbers << number;
     }
     return groups;
 }
@@ -130,15 +132,24 @@ void book(const Pass& pass, const Record& parameters, const GroupKey& key, const
     // in which the server keeps them, which a change to one of them alters, so that two closings over the same
     // invoices could each hold one that the other waits for. Another closing may have booked one of them since they
     // were selected; the whole group then waits for the next.
-    for (const Value& invoice : selected.invoices) {
-        if (lockRows(db(), invhead, equals(invhead.uq_id, invoice) && isBlank(pass.bookedNumber)) == 0)
+    // An invoice deleted meanwhile is no longer the group's, and the others are booked without it.
+    QList<Value> held;
+    for (qsizetype index = 0; index < selected.invoices.size(); ++index) {
+        const Value& invoice = selected.invoices[index];
+        if (lockRows(db(), invhead, equals(invhead.uq_id, invoice) && isBlank(pass.bookedNumber)) > 0)
+            held << invoice;
+        else if (lockRows(db(), invhead, equals(invhead.uq_id, invoice)) == 0)
+            outcome.deleted << selected.numbers[index];
+        else
             return unbooked("računi su u međuvremenu proknjiženi");
     }
+    if (held.isEmpty())
+        return;
     // The voucher holds the invoices as they are stored now that they are held, not as they were selected: a save
     // committed in between may have changed their amounts, or moved one of them to another group, which then waits.
-    const auto stored = groupsOf(pass, parameters, &selected.invoices);
+    const auto stored = groupsOf(pass, parameters, &held);
     const auto found = stored.find(key);
-    if (found == stored.end() || found->second.invoices != selected.invoices)
+    if (found == stored.end() || found->second.invoices != held)
         return unbooked("računi su se u međuvremenu promijenili");
     const VoucherGroup& group = found->second;
 
@@ -178,11 +189,13 @@ QString summaryOf(const ClosingOutcome& outcome, bool invoicesChosen) {
         parts << "Napravljeni blagajnički dokumenti:\n" + outcome.vouchers.join("\n");
     else if (!invoicesChosen)
         parts << "Računi nisu odabrani, pa nije napravljen nijedan blagajnički dokument.";
-    else if (outcome.unbooked.isEmpty())
+    else if (outcome.unbooked.isEmpty() && outcome.deleted.isEmpty())
         parts << "U razdoblju nema neproknjiženih gotovinskih računa ni storna, pa nije napravljen nijedan blagajnički "
                  "dokument.";
     if (!outcome.unbooked.isEmpty())
         parts << "Promet ovih blagajni nije proknjižen:\n" + outcome.unbooked.join("\n");
+    if (!outcome.deleted.isEmpty())
+        parts << "Ovi su računi u međuvremenu obrisani, pa nisu proknjiženi:\n" + outcome.deleted.join("\n");
     return parts.join("\n\n");
 }
 

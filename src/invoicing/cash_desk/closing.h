@@ -22,6 +22,9 @@ struct ClosingOutcome {
     QStringList vouchers;
     /// A line for each cash desk whose cash was left for a later closing, with the reason.
     QStringList unbooked;
+    /// The numbers of the invoices that were deleted while the closing waited for them; the rest of their group is
+    /// booked without them.
+    QStringList deleted;
 };
 
 /// Books into the cash desks the cash invoices of the business unit `ouaccntcode` (those without one when it is
@@ -31,7 +34,7 @@ struct ClosingOutcome {
 /// same way, also for invoices booked earlier. Each voucher is stored with the stamps of its invoices in one
 /// transaction, which holds them first and then reads their amounts, so that the voucher holds the invoices as they
 /// are stored. It is not made at all when one of them has been booked by someone else since it was selected, or moved
-/// to another voucher's group by a save.
+/// to another voucher's group by a save; one that has been deleted meanwhile is left out of it.
 ClosingOutcome closeCashDesks(const Record& parameters);
 
 /// The window of the closing, whose "Radi" books and closes it.

@@ -20,9 +20,12 @@
 namespace vestar {
 namespace {
 
+// The tax authority reads an invoice's number as its sequential number, premises mark and device mark.
+const NumberForm fiscalNumber{3, "redni broj/oznaka poslovnog prostora/oznaka naplatnog uređaja", "15/ZG1/2"};
+
 // Invoice numbers begin again each year, so a number is unique within its year.
 const NumberingScope invoiceNumbers{
-    invhead, invhead.docrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, invhead.docdate, true};
+    invhead, invhead.docrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, invhead.docdate, true, &fiscalNumber};
 const NumberingScope postingNoticeNumbers{
     invhead, invhead.okdocrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, invhead.docdate, true};
 

@@ -3,7 +3,8 @@
 namespace vestar {
 
 InvHead::InvHead() : Table("invhead") {
-    addIndex({{&fltgroup, &ouaccntcode}});
+    // Holds all that numbering asks of a sequence's year, so that it reads no invoice to learn which numbers are held.
+    addIndex({{&fltgroup, &ouaccntcode, &docdate, &docrefnum}});
 }
 
 const InvHead invhead;

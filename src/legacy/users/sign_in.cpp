@@ -6,7 +6,6 @@
 #include "legacy/controls/base_controls.h"
 #include "legacy/users/tables.h"
 #include "platform/crypto/passwords.h"
-#include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
 #include "platform/sql/select.h"
@@ -17,18 +16,6 @@ namespace {
 std::optional<QString> entered(const Field& field) {
     const QString text = field.value().text();
     return text.trimmed().isEmpty() ? std::nullopt : std::optional(text);
-}
-
-bool acceptsPassword(const Record& row, const QString& password) {
-    const QString stored = row[ktvuser.pwd];
-    if (isPasswordHash(stored))
-        return verifyPassword(password, stored);
-    if (stored.isEmpty() || stored != password)
-        return false;
-    attempt([&] {
-        updateRows(db(), ktvuser, {{ktvuser.pwd, hashPassword(password)}}, equals(ktvuser.uq_id, row[ktvuser.uq_id]));
-    });
-    return true;
 }
 
 /// The groups beyond the primary one, in the order of their codes.
@@ -67,21 +54,28 @@ std::optional<LegacyUser> signIn(Credentials& credentials) {
     const std::optional<QString> password = std::exchange(credentials.password, std::nullopt);
     if (!credentials.username || !password)
         return std::nullopt;
-    for (const Record& row :
-         select(ktvuser).where(equals(ktvuser.usrname, *credentials.username)).orderBy(ktvuser.uq_id).rows(db())) {
-        if (row[ktvuser.usrname] != *credentials.username || !acceptsPassword(row, *password))
-            continue;
-        return LegacyUser{.cusername = credentials.username,
-                          .ckorisnik = row[ktvuser.korisnik],
-                          .nprigrupa = row[ktvuser.prigrupa],
-                          .nsecgrupa = furtherGroups(row),
-                          .nadmin = row[ktvuser.admin],
-                          .ime = row[ktvuser.ime],
-                          .prezime = row[ktvuser.prezime],
-                          .foto = row[ktvuser.foto],
-                          .tableprop = row[ktvuser.tableprop]};
-    }
-    return std::nullopt;
+    QList<Record> rows =
+        select(ktvuser).where(equals(ktvuser.usrname, *credentials.username)).orderBy(ktvuser.uq_id).rows(db());
+    rows.removeIf([&](const Record& row) { return row[ktvuser.usrname] != *credentials.username; });
+    QStringList stored;
+    for (const Record& row : rows)
+        stored << row[ktvuser.pwd];
+    const std::optional<qsizetype> opened =
+        openedAccount(*password, stored, [&](qsizetype account, const QString& hash) {
+            updateRows(db(), ktvuser, {{ktvuser.pwd, hash}}, equals(ktvuser.uq_id, rows[account][ktvuser.uq_id]));
+        });
+    if (!opened)
+        return std::nullopt;
+    const Record& row = rows[*opened];
+    return LegacyUser{.cusername = credentials.username,
+                      .ckorisnik = row[ktvuser.korisnik],
+                      .nprigrupa = row[ktvuser.prigrupa],
+                      .nsecgrupa = furtherGroups(row),
+                      .nadmin = row[ktvuser.admin],
+                      .ime = row[ktvuser.ime],
+                      .prezime = row[ktvuser.prezime],
+                      .foto = row[ktvuser.foto],
+                      .tableprop = row[ktvuser.tableprop]};
 }
 
 void changePassword(const LegacyUser& user) {

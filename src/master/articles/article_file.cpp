@@ -19,7 +19,7 @@ constexpr int rowsOfFullSheet = 16384;
 Value cellAs(const ColumnSpec& column, const Value& cell) {
     const QString text = toNeutral(cell);
     if (column.type == ColumnType::Text)
-        return column.fit(text);
+        return column.fit(textOfCell(text));
     if (const auto number = fromNeutral(text.trimmed(), Value::Type::Number))
         return column.fit(*number);
     if (const auto number = readNumber(text))

@@ -28,30 +28,22 @@ bool isConfiguredAdministrator(const Record& row) {
     return matches;
 }
 
-bool acceptsPassword(const Record& row, const QString& password) {
-    const QString stored = row[operateri.sifra].trimmed();
-    if (isPasswordHash(stored))
-        return verifyPassword(password, stored);
-    if (stored.isEmpty() || stored != password)
-        return false;
-    attempt([&] {
-        updateRows(db(), operateri, {{operateri.sifra, hashPassword(password)}},
-                   equals(operateri.uq_id, row[operateri.uq_id]));
-    });
-    return true;
-}
-
 } // namespace
 
 std::optional<Record> authenticate(const QString& loginName, const QString& password) {
     const QString name = loginName.trimmed().left(operateri.loginname.width).trimmed();
-    for (const Record& row :
-         select(operateri).where(equals(operateri.loginname, name)).orderBy(operateri.uq_id).rows(db())) {
-        // A server's own collation may ignore case.
-        if (row[operateri.loginname] == name && acceptsPassword(row, password.trimmed()))
-            return row;
-    }
-    return std::nullopt;
+    QList<Record> rows = select(operateri).where(equals(operateri.loginname, name)).orderBy(operateri.uq_id).rows(db());
+    // A server's own collation may ignore case.
+    rows.removeIf([&](const Record& row) { return row[operateri.loginname] != name; });
+    QStringList stored;
+    for (const Record& row : rows)
+        stored << row[operateri.sifra].trimmed();
+    const std::optional<qsizetype> opened =
+        openedAccount(password.trimmed(), stored, [&](qsizetype account, const QString& hash) {
+            updateRows(db(), operateri, {{operateri.sifra, hash}},
+                       equals(operateri.uq_id, rows[account][operateri.uq_id]));
+        });
+    return opened ? std::optional(rows[*opened]) : std::nullopt;
 }
 
 bool isAdministrator(const Record& operatorRow) {

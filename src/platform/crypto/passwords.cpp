@@ -2,18 +2,23 @@
 
 #include "platform/crypto/sodium_library.h"
 #include "platform/diagnostics/error.h"
+#include "platform/diagnostics/error_log.h"
 #include "platform/environment/work_ahead.h"
+
+#include <atomic>
 
 namespace vestar {
 namespace {
 
 bool cheapHashes = false;
+std::atomic<int> hashesComputed = 0;
 
 } // namespace
 
 QString hashPassword(const QString& password) {
     const QByteArray bytes = password.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
+    ++hashesComputed;
     if (sodium().crypto_pwhash_str(hash, bytes.constData(), bytes.size(),
                                    cheapHashes ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                    cheapHashes ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
@@ -24,8 +29,33 @@ QString hashPassword(const QString& password) {
 bool verifyPassword(const QString& password, const QString& hash) {
     const QByteArray bytes = password.toUtf8();
     const QByteArray stored = hash.toLatin1().leftJustified(crypto_pwhash_STRBYTES, '\0');
-    return isPasswordHash(hash) &&
-           sodium().crypto_pwhash_str_verify(stored.constData(), bytes.constData(), bytes.size()) == 0;
+    if (!isPasswordHash(hash))
+        return false;
+    ++hashesComputed;
+    return sodium().crypto_pwhash_str_verify(stored.constData(), bytes.constData(), bytes.size()) == 0;
+}
+
+std::optional<qsizetype> openedAccount(const QString& password, const QStringList& stored,
+                                       const std::function<void(qsizetype account, const QString& hash)>& rehash) {
+    bool checked = false;
+    for (qsizetype account = 0; account < stored.size(); ++account) {
+        if (isPasswordHash(stored[account])) {
+            checked = true;
+            if (verifyPassword(password, stored[account]))
+                return account;
+        } else if (!stored[account].isEmpty() && stored[account] == password) {
+            attempt([&] { rehash(account, hashPassword(password)); });
+            return account;
+        }
+    }
+    // Made with the parameters of every new hash, it costs what checking a stored one does.
+    if (!checked)
+        hashPassword(password);
+    return std::nullopt;
+}
+
+int passwordHashesComputed() {
+    return hashesComputed;
 }
 
 bool isPasswordHash(const QString& text) {

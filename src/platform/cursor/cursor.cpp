@@ -34,6 +34,7 @@ struct Cursor::Content {
     QList<int> entryByNewRecno; // of record number -1, -2, ...
     QList<int> visible;         // entries by position
     int position = 0;
+    QHash<int, Record> stored; // by entry, see keepStored()
 
     // Built on demand.
     QList<int> positionByEntry;
@@ -94,6 +95,7 @@ struct Cursor::Content {
         entryByNewRecno.clear();
         visible.clear();
         position = 0;
+        stored.clear();
         forgetPositions();
     }
 
@@ -337,10 +339,13 @@ void Cursor::append(const Record& values) {
 
 void Cursor::remove() {
     requireRow(position());
-    if (Entry& entry = m_content->touch(position()); entry.state == RowState::Changed)
+    const int index = m_content->currentEntry();
+    if (Entry& entry = m_content->touch(position()); entry.state == RowState::Changed) {
         entry.state = RowState::Deleted;
-    else
+    } else {
         entry = {};
+        m_content->stored.remove(index);
+    }
     m_content->hideCurrent();
     announce({CursorEvent::Reset});
 }
@@ -349,7 +354,7 @@ void Cursor::clear() {
     load({});
 }
 
-void Cursor::load(QList<QList<Value>> rows) {
+void Cursor::load(QList<QList<Value>> rows, QList<Record> stored) {
     std::vector<Record> records;
     records.reserve(rows.size());
     for (QList<Value>& values : rows)
@@ -359,6 +364,10 @@ void Cursor::load(QList<QList<Value>> rows) {
     m_content->entries.reserve(records.size());
     for (Record& record : records)
         m_content->add(std::move(record), RowState::Unchanged);
+    for (int entry = 0; entry < int(std::min<qsizetype>(stored.size(), records.size())); ++entry) {
+        if (!stored[entry].isEmpty())
+            m_content->stored.insert(entry, std::move(stored[entry]));
+    }
     m_content->arrange();
     announce({CursorEvent::Reset});
 }
@@ -417,10 +426,11 @@ bool Cursor::hasPendingChanges() const {
 
 std::vector<PendingChange> Cursor::pendingChanges() const {
     std::vector<PendingChange> changes;
-    for (const Entry& entry : m_content->entries) {
-        if (entry.isPending())
-            changes.push_back(
-                {entry.recno, entry.state, entry.row, entry.state == RowState::New ? blankRow() : entry.oldRow});
+    for (int index = 0; index < int(m_content->entries.size()); ++index) {
+        if (const Entry& entry = m_content->entries[index]; entry.isPending())
+            changes.push_back({entry.recno, entry.state, entry.row,
+                               entry.state == RowState::New ? blankRow() : entry.oldRow,
+                               m_content->stored.value(index)});
     }
     return changes;
 }
@@ -434,6 +444,7 @@ int Cursor::accept(int recno, const Record& fromDatabase) {
     Entry& entry = content.entries[index];
     if (entry.state == RowState::Deleted) {
         entry = {};
+        content.stored.remove(index);
         return 0;
     }
     entry = {content.fittedWhole(entry.row, fromDatabase), {}, RowState::Unchanged, recno};
@@ -459,6 +470,20 @@ void Cursor::acceptValues(const Record& fromDatabase) {
     }
     content.positionByValue.clear();
     announce({CursorEvent::Edited, position()});
+}
+
+void Cursor::keepStored(int recno, Record values) {
+    const int index = m_content->entryOf(recno);
+    if (index < 0 || m_content->entries[index].recno != recno)
+        throw Error(QString("Zapis %1 ne postoji u '%2'.").arg(recno).arg(m_alias));
+    if (values.isEmpty())
+        m_content->stored.remove(index);
+    else
+        m_content->stored.insert(index, std::move(values));
+}
+
+Record Cursor::storedValues(int recno) const {
+    return m_content->stored.value(m_content->entryOf(recno));
 }
 
 void Cursor::revertRow() {

@@ -24,6 +24,7 @@ struct PendingChange {
     RowState state;
     Record row;
     Record oldRow; ///< as it was read; blank for a new row
+    Record stored; ///< see Cursor::keepStored()
 };
 
 struct CursorEvent {
@@ -125,7 +126,8 @@ public:
     /// Drops all rows and pending changes.
     void clear();
     /// Replaces the content by unchanged rows whose values, in column order, already fit. The first becomes current.
-    void load(QList<QList<Value>> rows);
+    /// `stored`, when given, holds for each row what keepStored() keeps for it.
+    void load(QList<QList<Value>> rows, QList<Record> stored = {});
     /// Takes other columns and drops rows, filter and order. Observers stay.
     void restructure(std::vector<ColumnSpec> columns);
 
@@ -151,6 +153,13 @@ public:
     /// Takes values that the database now holds into the current row as if they had been read with it: they are no
     /// unsaved change, and the row's own unsaved changes stay.
     void acceptValues(const Record& fromDatabase);
+    /// Keeps beside a row the values that the database holds where the row's columns show them otherwise, such as the
+    /// time of a date-time that a column shows as a date, so that a write compares them as they are stored. They stay
+    /// through the row's changes and reverts, and go with the row or when the rows are replaced. Throws Error when no
+    /// row has the number.
+    void keepStored(int recno, Record values);
+    /// Empty for a row that has none.
+    Record storedValues(int recno) const;
     /// Discards the current row's change. A new row is removed, as by remove().
     void revertRow();
     void revertAll();

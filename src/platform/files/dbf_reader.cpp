@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace vestar {
 namespace {
@@ -253,7 +254,7 @@ private:
     }
 
     /// The memo that a field points to, or an empty one. Its length is checked against the file before it is read.
-    QByteArray memo(qint64 block, int record) const {
+    QByteArray memo(qint64 block, int record) {
         if (block == 0)
             return {};
         const qint64 start = block * m_blockSize;
@@ -263,6 +264,7 @@ private:
         };
         if (start < 512 || start >= m_memoSize)
             damaged();
+        refuseShared(start, start + 1);
         const QByteArray head = memoBytes(start, std::min<qint64>(8, m_memoSize - start));
         const bool headed = m_memoIsFoxPro || (head.size() == 8 && head.startsWith("\xFF\xFF"));
         if (headed && head.size() < 8)
@@ -272,18 +274,34 @@ private:
                                                  : qint64(qFromLittleEndian<quint32>(head.constData() + 4)) - 8;
             if (length < 0 || start + 8 + length > m_memoSize)
                 damaged();
+            refuseShared(start, start + 8 + length);
+            m_memoEnds.emplace(start, start + 8 + length);
             return memoBytes(start + 8, length);
         }
         // dBASE III ends a memo with the end-of-file mark, or where the file ends.
         constexpr qint64 piece = 64 << 10;
         QByteArray text;
-        for (qint64 at = start; at < m_memoSize; at += piece) {
-            const QByteArray read = memoBytes(at, std::min(piece, m_memoSize - at));
-            if (const qsizetype end = read.indexOf('\x1A'); end >= 0)
-                return text + read.left(end);
-            text += read;
+        qint64 end = start;
+        while (end < m_memoSize) {
+            const QByteArray read = memoBytes(end, std::min(piece, m_memoSize - end));
+            const qsizetype mark = read.indexOf('\x1A');
+            text += read.left(mark);
+            end += mark >= 0 ? mark + 1 : read.size();
+            if (mark >= 0)
+                break;
         }
+        refuseShared(start, end);
+        m_memoEnds.emplace(start, end);
         return text;
+    }
+
+    /// No honest file lets two memos share a block; a row that points into a memo read before would also have it read
+    /// again for each such row, which a small file could make take any time and memory.
+    void refuseShared(qint64 start, qint64 end) const {
+        // The memos read are apart, so only the last one that begins before `end` can reach past `start`.
+        const auto after = m_memoEnds.lower_bound(end);
+        if (after != m_memoEnds.begin() && std::prev(after)->second > start)
+            throw ParseError("Datoteka memo polja je oštećena", m_memoPath, 0);
     }
 
     bool isNull(const char* record, const Field& field) const {
@@ -385,6 +403,7 @@ private:
     qint64 m_memoSize = 0;
     bool m_memoIsFoxPro = false;
     qint64 m_blockSize = 0;
+    std::map<qint64, qint64> m_memoEnds; ///< where each memo read so far ends in its file, by where it begins
 };
 
 } // namespace

@@ -201,8 +201,11 @@ QString rowsToDelimited(const std::vector<ColumnSpec>& columns, const QList<Reco
     QString text = delimitedLine(names, delimiter);
     for (const Record& row : rows) {
         QStringList fields;
-        for (const QString& name : names)
-            fields << writtenField(toNeutral(row.at(name)), delimiter, row.at(name).isText() || names.size() == 1);
+        for (const QString& name : names) {
+            const Value& value = row.at(name);
+            fields << writtenField(value.isText() ? inertCellText(value.text()) : toNeutral(value), delimiter,
+                                   value.isText() || names.size() == 1);
+        }
         text += fields.join(delimiter) + "\r\n";
     }
     return text;

@@ -43,7 +43,8 @@ QList<Record> rowsFromDelimited(const QString& text, const std::vector<ColumnSpe
 /// One record, ended by CR LF. A field is quoted when it needs to be.
 QString delimitedLine(const QStringList& fields, QChar delimiter = u',');
 
-/// A line of column names and a line for each row, with values in their neutral form and texts in quotes.
+/// A line of column names and a line for each row, with values in their neutral form and texts in quotes, each as
+/// inertCellText() writes it.
 QString rowsToDelimited(const std::vector<ColumnSpec>& columns, const QList<Record>& rows, QChar delimiter = u',');
 
 } // namespace vestar

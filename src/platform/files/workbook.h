@@ -15,7 +15,7 @@ struct Sheet {
     Value cell(int row, int column) const;
 };
 
-/// A first row of column names and a row for each record.
+/// A first row of column names and a row for each record, its texts as inertCellText() writes them.
 Sheet sheetFromRows(const QString& name, const std::vector<ColumnSpec>& columns, const QList<Record>& rows);
 
 /// The bytes of an Excel 5.0 workbook in code page 1250, the first row in bold. The format holds 256 columns and
@@ -24,7 +24,8 @@ Sheet sheetFromRows(const QString& name, const std::vector<ColumnSpec>& columns,
 QByteArray toWorkbook(const Sheet& sheet);
 
 /// How large a workbook every reader takes: a heading and 99,999 rows of sixteen columns, at 32 bytes a cell, which
-/// is more than rows as long as their fields take. One that is larger, or whose sheets declare more cells, is refused
+/// is more than rows as long as their fields take. One that is larger, whose sheets declare more cells, or whose cells
+/// show more characters of text than it may have bytes (a text that cells share counted at each of them), is refused
 /// before any of its cells is read. Whatever the limits, a sheet of more than 65,536 rows or 256 columns is damaged.
 struct WorkbookLimits {
     qint64 bytes;

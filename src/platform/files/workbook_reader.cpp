@@ -92,31 +92,133 @@ bool claimsTooMuch(Biff type, const QByteArray& content, bool isExcel97) {
     }
 }
 
-/// What the sheets' dimensions say they hold, counted from the first row and column.
-qint64 declaredCells(const QByteArray& stream) {
-    const bool isExcel97 = stream.mid(4, 2) == littleEndian(quint16(0x0600));
+/// What a stream shows once it is read: the cells that its sheets declare, counted from the first row and column,
+/// and the characters of its cells' texts, a shared text counted at every cell that shows it.
+struct Expansion {
     qint64 cells = 0;
-    for (qsizetype at = 0; at + 4 <= stream.size();) {
-        const QByteArray content = contentAt(stream, at);
-        if (kindAt(stream, at) == Biff::Dimensions) {
-            const QByteArray fields = content.leftJustified(12, '\0', true);
-            const auto word = [&](int from) { return qint64(qFromLittleEndian<quint16>(fields.constData() + from)); };
-            cells += isExcel97 ? (word(4) + 65'536 * word(6)) * word(10) : word(2) * word(6);
-        }
-        at += 4 + content.size();
-    }
-    return cells;
-}
+    qint64 characters = 0;
+};
 
-bool isSound(const QByteArray& stream) {
-    const bool isExcel97 = stream.mid(4, 2) == littleEndian(quint16(0x0600));
-    for (qsizetype at = 0; at + 4 <= stream.size();) {
-        const QByteArray content = contentAt(stream, at);
-        if (claimsTooMuch(kindAt(stream, at), content, isExcel97))
-            return false;
-        at += 4 + content.size();
+/// Reads the lengths of the texts of an Excel 97 table of shared texts, whose content may go on in further records.
+/// Empty when the table claims more texts, or longer ones, than its records hold.
+class SharedTexts {
+public:
+    explicit SharedTexts(QByteArrayList parts) : m_parts(std::move(parts)) {}
+
+    std::optional<QList<quint16>> lengths() {
+        number<quint32>(4); // how many cells show them
+        const std::optional<quint32> declared = number<quint32>(4);
+        // FreeXL takes room for as many texts as the table counts, though each takes three bytes at least.
+        qint64 bytes = 0;
+        for (const QByteArray& part : m_parts)
+            bytes += part.size();
+        if (!declared || *declared > bytes / 3)
+            return std::nullopt;
+        QList<quint16> lengths;
+        while (lengths.size() < *declared) {
+            // A text's header never spans two records, but its characters and its formatting may.
+            if (m_at == m_parts[m_part].size() && !nextPart())
+                break; // fewer than it counts: a cell that shows one of the others is refused
+            const std::optional<quint16> characters = number<quint16>(2);
+            const std::optional<quint8> flags = characters ? number<quint8>(1) : std::nullopt;
+            if (!flags)
+                return std::nullopt;
+            const std::optional<quint16> runs = *flags & 0x08 ? number<quint16>(2) : quint16(0);
+            const std::optional<quint32> phonetic = *flags & 0x04 ? number<quint32>(4) : quint32(0);
+            if (!runs || !phonetic || !skipCharacters(*characters, *flags & 0x01) || !skip(4LL * *runs + *phonetic))
+                return std::nullopt;
+            lengths << *characters;
+        }
+        return lengths;
     }
-    return !stream.isEmpty();
+
+private:
+    bool nextPart() {
+        m_at = 0;
+        return ++m_part < m_parts.size();
+    }
+
+    template <class Number>
+    std::optional<Number> number(qsizetype width) {
+        if (m_at + width > m_parts[m_part].size())
+            return std::nullopt;
+        const Number value = qFromLittleEndian<Number>(m_parts[m_part].constData() + m_at);
+        m_at += width;
+        return value;
+    }
+
+    /// Where the characters go on in the next record, it begins with whether they take one byte or two.
+    bool skipCharacters(qint64 characters, bool wide) {
+        for (;;) {
+            const qint64 here = std::min(characters, (m_parts[m_part].size() - m_at) / (wide ? 2 : 1));
+            m_at += here * (wide ? 2 : 1);
+            characters -= here;
+            if (characters == 0)
+                return true;
+            const std::optional<quint8> flags = nextPart() ? number<quint8>(1) : std::nullopt;
+            if (!flags)
+                return false;
+            wide = *flags & 0x01;
+        }
+    }
+
+    bool skip(qint64 bytes) {
+        for (;;) {
+            const qint64 here = std::min(bytes, m_parts[m_part].size() - m_at);
+            m_at += here;
+            bytes -= here;
+            if (bytes == 0)
+                return true;
+            if (!nextPart())
+                return false;
+        }
+    }
+
+    QByteArrayList m_parts;
+    qsizetype m_part = 0;
+    qsizetype m_at = 0;
+};
+
+/// Empty when the stream is damaged: a record claims more than it holds, or a cell shows a shared text that is not
+/// there. An honest workbook has one table of shared texts.
+std::optional<Expansion> expansionOf(const QByteArray& stream) {
+    const bool isExcel97 = stream.mid(4, 2) == littleEndian(quint16(0x0600));
+    Expansion expansion;
+    std::optional<QList<quint16>> shared;
+    for (qsizetype at = 0; at + 4 <= stream.size();) {
+        const Biff type = kindAt(stream, at);
+        const QByteArray content = contentAt(stream, at);
+        at += 4 + content.size();
+        if (claimsTooMuch(type, content, isExcel97))
+            return std::nullopt;
+        const QByteArray fields = content.leftJustified(12, '\0', true);
+        const auto word = [&](int from) { return qint64(qFromLittleEndian<quint16>(fields.constData() + from)); };
+        switch (type) {
+        case Biff::Dimensions:
+            expansion.cells += isExcel97 ? (word(4) + 65'536 * word(6)) * word(10) : word(2) * word(6);
+            break;
+        case Biff::Label: expansion.characters += word(6); break;
+        case Biff::SharedTexts: {
+            QByteArrayList parts{content};
+            for (; at + 4 <= stream.size() && kindAt(stream, at) == Biff::Continue; at += 4 + parts.last().size())
+                parts << contentAt(stream, at);
+            if (shared || !(shared = SharedTexts(parts).lengths()))
+                return std::nullopt;
+            break;
+        }
+        case Biff::SharedTextCell: {
+            const qint64 index = qFromLittleEndian<quint32>(fields.constData() + 6);
+            if (content.size() < 10 || !shared || index >= shared->size())
+                return std::nullopt;
+            expansion.characters += shared->at(index);
+            break;
+        }
+        default: break;
+        }
+    }
+    if (stream.isEmpty())
+        return std::nullopt;
+    return expansion;
 }
 
 /// Packed anew, so that FreeXL reads just what was checked. Workbooks before Excel 5.0 are no compound files.
@@ -127,17 +229,27 @@ QByteArray readableBook(const QString& path) {
                              .arg(displayNumber(size), displayNumber(most.bytes)),
                          path, 0);
     const QByteArray file = readFile(path);
-    const auto refuseLarge = [&](const QByteArray& stream) {
-        if (const qint64 cells = declaredCells(stream); cells > most.cells)
+    const auto refuseLarge = [&](const Expansion& expansion) {
+        if (expansion.cells > most.cells)
             throw ParseError(QString("Tablica ima %1 ćelija, a tablica koja se ovdje čita najviše %2")
-                                 .arg(displayNumber(cells), displayNumber(most.cells)),
+                                 .arg(displayNumber(expansion.cells), displayNumber(most.cells)),
+                             path, 0);
+        if (expansion.characters > most.bytes)
+            throw ParseError(QString("Ćelije tablice imaju %1 znakova teksta, a tablica koja se ovdje čita najviše %2")
+                                 .arg(displayNumber(expansion.characters), displayNumber(most.bytes)),
                              path, 0);
     };
-    if (!isCompoundFile(file))
-        return refuseLarge(file), file;
+    const auto isReadable = [&](const QByteArray& stream) {
+        const std::optional<Expansion> expansion = expansionOf(stream);
+        if (expansion)
+            refuseLarge(*expansion);
+        return expansion.has_value();
+    };
+    if (!isCompoundFile(file) && isReadable(file))
+        return file;
     for (const char* name : {"Workbook", "Book"}) {
-        if (const QByteArray stream = withFormulaResults(compoundStream(file, name)); isSound(stream))
-            return refuseLarge(stream), toCompoundFile(name, stream);
+        if (const QByteArray stream = withFormulaResults(compoundStream(file, name)); isReadable(stream))
+            return toCompoundFile(name, stream);
     }
     throw ParseError("Datoteka nije ispravna Excel tablica (.xls)", path, 0);
 }

@@ -46,6 +46,10 @@ void Table::addIndex(Index index) {
     m_indexes.push_back(std::move(index));
 }
 
+void Table::rowsOf(const Table& header) {
+    m_header = &header;
+}
+
 Version::Version(Table* table, const char* document)
     : Integer(table, "docversion", {.caption = "Verzija"}), m_document(document) {
     Q_ASSERT_X(!table->m_version, qPrintable(table->layoutName()), "has two versions");

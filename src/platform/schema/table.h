@@ -58,15 +58,23 @@ public:
     std::vector<Index> tableIndexes() const;
     /// Null unless the table declares one.
     const Version* version() const { return m_version; }
+    /// For a table of a document's rows, the table of the document's header, whose row each row's `puq_id` names.
+    /// Null unless the table declares one.
+    const Table* header() const { return m_header; }
 
 protected:
     /// An index over several columns; call it from the constructor.
     void addIndex(Index index);
+    /// Declares the rows those of documents whose header is in `header`, which has a version: a save or delete of
+    /// them counts as a change of their header also where no source of the header is above theirs (see Version).
+    /// Call it from the constructor.
+    void rowsOf(const Table& header);
 
 private:
     friend class Version;
     std::vector<Index> m_indexes;
     const Version* m_version = nullptr;
+    const Table* m_header = nullptr;
 };
 
 /// The version of a document's header, declared by one member: `Version docversion{this, "Prijavu"};`. A save that

@@ -90,4 +90,22 @@ bool fitsCp1250(QChar character) {
     return cp1250Byte(character).has_value();
 }
 
+namespace {
+
+/// Whether the text, past the apostrophes that open it, begins with a sign that starts a formula.
+bool beginsLikeFormula(QStringView text) {
+    const qsizetype sign = std::ranges::find_if(text, [](QChar c) { return c != u'\''; }) - text.begin();
+    return sign < text.size() && QStringView(u"=+-@").contains(text[sign]);
+}
+
+} // namespace
+
+QString inertCellText(const QString& text) {
+    return beginsLikeFormula(text) ? u'\'' + text : text;
+}
+
+QString textOfCell(const QString& cell) {
+    return cell.startsWith(u'\'') && beginsLikeFormula(cell) ? cell.mid(1) : cell;
+}
+
 } // namespace vestar

@@ -20,4 +20,11 @@ QByteArray toCp1250(QStringView text);
 QString fromCp1250(QByteArrayView bytes);
 bool fitsCp1250(QChar character);
 
+/// A text as it goes into a cell of a delimited file or a workbook, so that a spreadsheet program that opens the file
+/// never takes it for a formula: one that begins with "=", "+", "-" or "@" gets a leading apostrophe, and so does one
+/// whose leading apostrophes stand before such a sign, so that textOfCell() gives every text back as it was.
+QString inertCellText(const QString& text);
+/// The text of a cell that inertCellText() wrote.
+QString textOfCell(const QString& cell);
+
 } // namespace vestar

@@ -73,7 +73,7 @@ struct ZbPosZ : Table {
 
 /// A consignment of a shipment header; `puq_id` and `pcguid` are the header's keys.
 struct PojPosZ : Table {
-    PojPosZ() : Table("pojpos_z") {}
+    PojPosZ();
 
     /// Typed in a consolidated shipment; a single shipment's is its header's `zbirpos_id`.
     Text id_pojpos{this, "id_pojpos", 20, {.caption = "Id pošiljke", .indexed = true}};

@@ -114,8 +114,8 @@ void DeclarationModel::writeAlong(DataSource& source) {
     const QList<Record> items = storedItemsToSum(head[gdhead.cguid]);
 
     // Whoever saves takes the totals from every stored item, so no save writes those that another workstation's items
-    // have outdated. That is no operator's change to the header, so it leaves the version alone: else every item
-    // saved on one workstation would refuse the header's save on another that changed nothing of it.
+    // have outdated. They follow from the items and are no operator's change to the header, so writing them changes
+    // no version: the save of an item has raised the header's version already, once, as every save of its rows does.
     const QString& sensitiveGrn = app().company.guarefnumsg;
     Record along = headerTotals(*storedHead, items, sensitiveGrn, m_packageCounts);
     if (source.is(gdhead)) {

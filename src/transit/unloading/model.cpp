@@ -84,7 +84,8 @@ Record foundTotals(const QList<Record>& items) {
 }
 
 void UnloadingModel::writeAlong(DataSource& source) {
-    // As a transit declaration's: the header held first, then every stored item, and no change of the version.
+    // As a transit declaration's: the header held first, then every stored item. Writing the totals changes no version;
+    // the save of an item has raised the header's version already.
     const std::optional<Sql> held = holdStoredHeader(source, gdunlhead, gdunlitem);
     if (!held)
         return;

@@ -124,19 +124,24 @@ TEST_P(SqlCursors, ARowDeletedAtAnotherWorkstationIsNotSavedOver) {
     EXPECT_TRUE(stored().isEmpty());
 }
 
+const char changedElsewhere[] =
+    "Zapis je u međuvremenu promijenio drugi korisnik. Učitajte ga ponovno i ponovite izmjenu.";
+
 TEST_P(SqlCursors, AChangeSavedElsewhereSinceTheRowWasReadRefusesTheWholeCommit) {
     const struct {
         const char* what;
         QString column;
         Value value;
-    } theirs[] = {{"the same column", "naziv", "njihov"}, {"another column", "datum", QDate(2026, 3, 2)}};
+    } theirs[] = {{"the same column", "naziv", "njihov"},
+                  {"another column", "datum", QDate(2026, 3, 2)},
+                  // The cursor shows the date alone, which stays the same.
+                  {"the time of a date-time by an hour", "datum_upd", stamp.addSecs(3600)},
+                  {"the time of a date-time by a second", "datum_upd", stamp.addSecs(1)}};
+    const std::unique_ptr<Database> otherWorkstation = open();
     for (const auto& [what, column, value] : theirs) {
         SCOPED_TRACE(what);
-        DataSession otherWorkstation;
-        const auto first = openRw(otherWorkstation, "sifra");
         const auto second = openRw("sifra");
-        first->cursor().set(column, value);
-        first->tableUpdate();
+        otherWorkstation->execute(updateStatement("oznal", {{column, value}}, equals(oznal.sifra, "  17")));
         const QList<Record> saved = stored();
 
         // The second changes the row that the first changed, and one that nobody touched.
@@ -144,22 +149,50 @@ TEST_P(SqlCursors, AChangeSavedElsewhereSinceTheRowWasReadRefusesTheWholeCommit)
         rows.set(oznal.naziv, "moj");
         rows.last();
         rows.set(oznal.naziv, "i ovaj");
-        EXPECT_THAT([&] { second->tableUpdate(); },
-                    testing::ThrowsMessage<Error>(testing::StrEq(
-                        "Zapis je u međuvremenu promijenio drugi korisnik. Učitajte ga ponovno i ponovite izmjenu.")));
+        EXPECT_THAT([&] { second->tableUpdate(); }, testing::ThrowsMessage<Error>(testing::StrEq(changedElsewhere)));
         EXPECT_EQ(stored(), saved);
         EXPECT_EQ(rows.pendingChanges().size(), 2);
     }
 
     // A row goes by the key that was confirmed, whatever changed in it since.
-    DataSession otherWorkstation;
-    const auto first = openRw(otherWorkstation);
+    DataSession elsewhere;
+    const auto first = openRw(elsewhere);
     const auto second = openRw();
     first->cursor().set(oznal.naziv, "njihov");
     first->tableUpdate();
     second->cursor().remove();
     second->tableUpdate();
     EXPECT_EQ(stored().size(), 1);
+}
+
+TEST_P(SqlCursors, OnesOwnSavesOfADateTimeShownAsADateFollowOneAnother) {
+    const std::unique_ptr<Database> otherWorkstation = open();
+    for (const bool autoRefresh : {false, true}) {
+        SCOPED_TRACE(autoRefresh ? "read again" : "as written");
+        const QDate day(2026, 3, autoRefresh ? 12 : 2);
+        const auto adapter = openRw();
+        adapter->autoRefresh = autoRefresh;
+        Cursor& rows = adapter->cursor();
+        rows.set(oznal.datum_upd, QDateTime(day, {9, 15}));
+        adapter->tableUpdate();
+        rows.set(oznal.naziv, day.toString());
+        adapter->tableUpdate();
+        rows.append({{oznal.sifra, "N"}, {oznal.datum_upd, QDateTime(day, {8, 0})}});
+        adapter->tableUpdate();
+        rows.set(oznal.naziv, "novi");
+        adapter->tableUpdate();
+        EXPECT_EQ(stored()[0][oznal.datum_upd], day.startOfDay());
+        EXPECT_EQ(stored()[0][oznal.naziv], day.toString());
+        EXPECT_EQ(stored().last()[oznal.naziv], "novi");
+
+        // What was written is what the next save compares with.
+        otherWorkstation->execute(
+            updateStatement("oznal", {{"datum_upd", QDateTime(day, {8, 0})}}, equals(oznal.sifra, "N")));
+        rows.set(oznal.naziv, "treći");
+        EXPECT_THAT([&] { adapter->tableUpdate(); }, testing::ThrowsMessage<Error>(testing::StrEq(changedElsewhere)));
+        rows.revertAll();
+        otherWorkstation->execute(deleteStatement("oznal", equals(oznal.sifra, "N")));
+    }
 }
 
 TEST_P(SqlCursors, ClausesNarrowALiveAdapter) {

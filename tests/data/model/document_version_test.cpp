@@ -12,10 +12,11 @@ struct Dossier : Table {
     Text mrn{this, "mrn", 21};
     Version docversion{this, "Spis"};
 };
+inline const Dossier dossier;
 
 /// A row of the dossier, with a sheet of its own under it.
 struct Entry : Table {
-    Entry() : Table("entry") {}
+    Entry() : Table("entry") { rowsOf(dossier); }
     Text naziv{this, "naziv", 40};
 };
 
@@ -24,7 +25,6 @@ struct Sheet : Table {
     Text naziv{this, "naziv", 40};
 };
 
-inline const Dossier dossier;
 inline const Entry entry;
 inline const Sheet sheet;
 
@@ -187,6 +187,28 @@ TEST_P(DocumentRows, ARowsSaveRaisesTheVersionThatTheHeadersSaveChecks) {
     EXPECT_FALSE(there.dataSave(sheet));
     EXPECT_TRUE(there.lastSaveConflicted());
     EXPECT_TRUE(stored(sheet).isEmpty());
+}
+
+TEST_P(DocumentRows, ANewRowWithoutItsHeaderAboveCountsInTheStoredHeader) {
+    DataSession aloneSession;
+    Model alone(aloneSession, {tableSource(entry).keyOnly()});
+    const Record ofDossier{{"puq_id", here[dossier].value("uq_id")}, {"pcguid", here[dossier].value("cguid")}};
+    ASSERT_TRUE(alone.dataAdd());
+    alone[entry].assign(Record(ofDossier).set("naziv", "drugi unos"));
+    ASSERT_TRUE(alone.dataSave()) << alone.lastError().toStdString();
+    EXPECT_EQ(storedRow()[dossier.docversion], 1);
+    EXPECT_FALSE(alone.genXml().contains("dossier_docversion")) << "what it reads only to check a save is not exported";
+    there[entry].set(entry.naziv, "izmjena");
+    EXPECT_FALSE(there.dataSave(entry));
+    EXPECT_TRUE(there.lastSaveConflicted());
+
+    ASSERT_TRUE(here.dataDelete(dossier, here.getObjId()));
+    ASSERT_TRUE(alone.dataAdd());
+    alone[entry].assign(Record(ofDossier).set("naziv", "treći unos"));
+    expectLoggedError("Spis je u međuvremenu obrisao drugi korisnik.");
+    EXPECT_FALSE(alone.dataSave());
+    EXPECT_EQ(alone.lastError(), "Spis je u međuvremenu obrisao drugi korisnik.");
+    EXPECT_TRUE(stored(entry).isEmpty());
 }
 
 TEST_P(DocumentRows, ARowOfADeletedDocumentIsRefused) {

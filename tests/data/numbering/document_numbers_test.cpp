@@ -256,6 +256,25 @@ TEST_P(DocumentNumbers, GoOnAfterTheDocumentBeforeOneTypedBack) {
     EXPECT_EQ(save(slip("R1")), numbered(702));
 }
 
+TEST_P(DocumentNumbers, GoOnAfterTheHighestOfAYearTypedInFromItsEnd) {
+    const auto numbered = [](int n) { return QString("%1/2026").arg(n); };
+    Transaction transaction(db());
+    for (int n = 3000; n >= 1; --n)
+        insertRow(db(), slips, Record(slip("R1")).set(slips.docrefnum, numbered(n)));
+    transaction.commit();
+    EXPECT_EQ(save(slip("R1")), numbered(3001));
+    EXPECT_EQ(save(slip("R1")), numbered(3002));
+    // The last year's are not this year's: typed in from its end too, it is followed by its own highest.
+    Transaction lastYear(db());
+    for (int n = 40; n >= 1; --n)
+        insertRow(
+            db(), slips,
+            Record(slip("R1")).set(slips.docrefnum, QString("%1/2025").arg(n)).set(slips.docdate, QDate(2025, 6, 1)));
+    lastYear.commit();
+    EXPECT_EQ(save(Record(slip("R1")).set(slips.docdate, QDate(2025, 12, 31))), "41/2025");
+    EXPECT_EQ(save(slip("R1")), numbered(3003));
+}
+
 TEST_P(DocumentNumbers, ASaveThatFailsHasDrawnNothing) {
     EXPECT_EQ(save(slip("R1")), "1/2026");
     model.failing = true;

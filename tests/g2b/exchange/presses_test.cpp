@@ -199,11 +199,12 @@ TEST_P(Presses, EachPressSendsOneMessageAndTellsItAndTheNextGoesOnFromTheAnswer)
 
     // Pressed again before any fetch: the answers are fetched first, and whatever came, the same message stays.
     customs.calls.clear();
-    script().expectMessage(road.toInspectorate() ? "na nju je stigao odgovor: broj GSI-000001" : "odgovor još se čeka");
+    script().expectMessage(road.toInspectorate() ? "registriran pod brojem GSI-000001" : "odgovor još se čeka");
     press();
     EXPECT_EQ(received(), 1);
     ASSERT_FALSE(script().asked.isEmpty());
-    EXPECT_THAT(script().asked.last().text, toldAsGone("poslana je "));
+    EXPECT_THAT(script().asked.last().text,
+                toldAsGone(road.toInspectorate() ? "poslan je sanitarnoj inspekciji " : "poslana je "));
     if (!road.toInspectorate()) {
         EXPECT_EQ(customs.calls.value(0), "listMsgBox");
         EXPECT_FALSE(customs.calls.contains("sendDocument"));

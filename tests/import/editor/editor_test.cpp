@@ -209,6 +209,31 @@ TEST_F(ImportEditor, ItemsAreNumberedAndTotalledAsTheyAreSavedAndDeleted) {
     EXPECT_EQ(items[0][i.goodsvalue], 1000);
 }
 
+// Each item comes up with the focus in its first field, as a new one does, so that the keys typed after a move never
+// go on into the fields of the item before.
+TEST_F(ImportEditor, AMoveToAnotherItemStartsInItsFirstFieldAsANewItemDoes) {
+    auto editor = declarationOfTwoItems();
+    editor.press("cmdsave").press("cmditemfirst");
+    const QString first = editor.focused();
+    editor.press("cmditemnew");
+    EXPECT_EQ(editor.focused(), first);
+    editor.key("Ctrl+R");
+
+    editor.press("cmditemfirst").fill({{"ctlitemgrossmass", 105}}).type("ctlitempref", "100").key("Ctrl+S");
+    editor.key("Alt+Shift+PgDown");
+    EXPECT_EQ(editor.text("ctlitemgoodsvalue"), "500,00");
+    EXPECT_EQ(editor.focused(), first);
+    editor.key("Tab, Tab, Tab").type("680").key("Ctrl+S");
+    EXPECT_EQ(editor.focused(), "ctlitemgrossmass");
+    const QList<Record> items = storedItems(i);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0][i.grossmass], 105);
+    EXPECT_EQ(items[0][i.preferential], "100");
+    EXPECT_EQ(items[1][i.grossmass], 680);
+    EXPECT_EQ(items[1][i.ctyorigcode], "");
+    EXPECT_EQ(items[1][i.preferential], "");
+}
+
 TEST_F(ImportEditor, AnItemsExporterFollowsItsOwnTypeAndTheNamesakeChosen) {
     for (const char* city : {"Zagreb", "Celje"})
         insertRow(db(), imenik, {{"naziv", "Alfa"}, {"skr_naziv", QString("Alfa ") + city}, {"sjedmje", city}});
