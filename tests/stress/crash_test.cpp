@@ -3,7 +3,6 @@
 #include "g2b/tables.h"
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
-#include "import/messages/sending.h"
 #include "invoicing/cash_desk/closing.h"
 #include "invoicing/invoices/fiscalisation.h"
 #include "invoicing/invoices/model.h"
@@ -16,6 +15,8 @@
 #include "support/both_engines.h"
 #include "support/workstation.h"
 #include "tally.h"
+#include "transit/declaration/sources.h"
+#include "transit/declaration/tables.h"
 #include "workstation/cash.h"
 #include "workstation/declarations.h"
 
@@ -197,85 +198,124 @@ TEST_P(Crash, WhileFiscalisingAndSendingEInvoicesEachInvoiceReachesEachServiceOn
               0);
 }
 
-// Killed at each step of an amendment's send, the workstation leaves a row that the next press weighs: customs gets the
-// amendment once, and one that may not have reached it goes again only as it went, when the operator says so.
+/// A declaration that customs has numbered, on the road of transit or of import, and the amendment that a change of
+/// one of its items needs.
+struct AmendedRoad {
+    const char* kind; ///< of the workstation's desk
+    std::function<std::unique_ptr<Clerk>()> clerk;
+    const CustomsApplication& application;
+    const Table& head;
+    const char* amendment;
+    /// Makes a stored declaration of the LRN acceptable to customs.
+    std::function<void(const Sql& declared)> acceptable;
+    /// Saves a change of an item of the declaration of the key, which the amendment carries.
+    std::function<void(const Record& key)> changeItem;
+};
+
+void changeFirstItem(Model& declaration, const Record& key, const Table& head, const Table& item) {
+    ASSERT_TRUE(declaration.dataRead(head, key));
+    declaration.cursor(item).set("goodsdesc", QString("Kuglični ležajevi"));
+    ASSERT_TRUE(declaration.dataSave(item));
+}
+
+// Killed at each step of an amendment's send, the workstation leaves a row that the next press, from another
+// workstation, weighs: customs gets the amendment once, and one that may not have reached it goes again only as it
+// went, when the operator says so.
 TEST_P(Crash, AtEachStepOfAnAmendmentsSendCustomsGetsItOnce) {
     using sandbox::Reply;
-    const auto amendments = [&](const QString& mrn) {
-        return std::ranges::count_if(customs->accepted, [&](const sandbox::Submission& sent) {
-            return sent.kind == "CC413A" && sent.mrn == mrn;
-        });
-    };
-    // The rows of the declaration's amendments, which the office's messages name by its `cguid`.
-    const auto stored = [](const QString& cguid) {
-        return select(g2bmsg).where(equals(g2bmsg.pcguid, cguid) && equals(g2bmsg.doctype, "CC413"));
-    };
-    const struct {
-        const char* moment;
-        std::function<void()> spoil;
-        std::function<bool(const Record& head)> reached;
-        const char* told; ///< at the next press, which sends nothing
-        int held;         ///< the amendments that customs holds
-        bool stalled;     ///< it waits for customs when it is killed
-    } moments[] = {
-        {"before the post", [&] { customs->spoilNext("sendDocument", {.manner = Reply::Manner::Stall}); },
-         [&](const Record&) { return customs->calls.contains("sendDocument"); }, "nije zaprimila", 0, true},
-        {"after the post, before its receipt is stored", [&] { customs->acceptThenStall(); },
-         [&](const Record& head) { return amendments(head[aisgdhead.movrefnum]) == 1; },
-         "na nju je stigao odgovor: CC404A", 1, true},
-        {"after its receipt is stored", [] {},
-         [&](const Record& head) {
-             return stored(head[aisgdhead.cguid]).where(equals(g2bmsg.accepted, true)).count(db()) == 1;
+    const AmendedRoad roads[] = {
+        {"transit", [] { return std::make_unique<DeclarationClerk>(); }, transitApplication, gdhead, "CC013B",
+         [](const Sql&) {},
+         [](const Record& key) {
+             DataSession session;
+             DeclarationModel declaration(session, declarationSources());
+             changeFirstItem(declaration, key, gdhead, gditem);
+         }},
+        {"import", [] { return std::make_unique<ImportClerk>(); }, importApplication, aisgdhead, "CC413A",
+         [](const Sql& declared) {
+             updateRows(db(), aisgdhead, {{aisgdhead.impcustoffrefnum, "HR030007"}}, declared);
          },
-         "Carina ima dokument takav kakav je", 1, false},
+         [](const Record& key) {
+             DataSession session;
+             ImportDeclarationModel declaration(session, importDeclarationSources(DeclarationReader::Editor));
+             changeFirstItem(declaration, key, aisgdhead, aisgditem);
+         }},
     };
-    ImportClerk clerk;
-    for (const auto& [moment, spoil, reached, told, held, stalled] : moments) {
-        SCOPED_TRACE(moment);
-        const Sql declared = equals(aisgdhead.locrefnum, clerk.declare(2));
-        updateRows(db(), aisgdhead, {{aisgdhead.impcustoffrefnum, "HR030007"}}, declared);
-        const qint64 uqId = select(aisgdhead).where(declared).first(db()).value()[aisgdhead.uq_id];
-        const Record key{{"uq_id", uqId}};
-        const auto press = [&] { return sendImportDeclaration(key, {{"scheme", "CC415A"}}); };
-        ASSERT_TRUE(press());
-        ASSERT_TRUE(fetchG2bMessages(importApplication));
-        const Record head = select(aisgdhead).where(declared).first(db()).value();
-        const QString mrn = head[aisgdhead.movrefnum];
-        ASSERT_FALSE(mrn.isEmpty());
-        {
-            // An item's change, which the amendment carries.
-            DataSession session;
-            ImportDeclarationModel declaration(session, importDeclarationSources(DeclarationReader::Editor));
-            ASSERT_TRUE(declaration.dataRead(aisgdhead, key));
-            declaration.cursor(aisgditem).set(aisgditem.goodsdesc, "Kuglični ležajevi");
-            ASSERT_TRUE(declaration.dataSave(aisgditem));
-        }
+    for (const AmendedRoad& road : roads) {
+        SCOPED_TRACE(road.kind);
+        const auto amendments = [&](const QString& mrn) {
+            return std::ranges::count_if(customs->accepted, [&](const sandbox::Submission& sent) {
+                return sent.kind == road.amendment && sent.mrn == mrn;
+            });
+        };
+        // The rows of the declaration's amendments, which the office's messages file under its `cguid`.
+        const auto stored = [&](const QString& cguid) {
+            return select(g2bmsg).where(equals(g2bmsg.corid, cguid) &&
+                                        equals(g2bmsg.doctype, QString(road.amendment).left(5)));
+        };
+        const struct {
+            const char* moment;
+            std::function<void()> spoil;
+            std::function<bool(const Record& head)> reached;
+            QString told; ///< at the next press, from another workstation, which sends nothing
+            int held;     ///< the amendments that customs holds
+            bool stalled; ///< it waits for customs when it is killed
+        } moments[] = {
+            {"before the post", [&] { customs->spoilNext("sendDocument", {.manner = Reply::Manner::Stall}); },
+             [&](const Record&) { return customs->calls.contains("sendDocument"); }, "nije zaprimila", 0, true},
+            {"after the post, before its receipt is stored", [&] { customs->acceptThenStall(); },
+             [&](const Record& head) { return amendments(head.value("movrefnum").text()) == 1; },
+             QString("Carina ima dokument takav kakav je: sve što bi izmjena nosila isto je kao u poruci %1")
+                 .arg(road.amendment),
+             1, true},
+            {"after its receipt is stored, before its answer is read", [] {},
+             [&](const Record& head) {
+                 return stored(head.value("cguid").text()).where(equals(g2bmsg.accepted, true)).count(db()) == 1;
+             },
+             "Carina ima dokument takav kakav je", 1, false},
+        };
+        const std::unique_ptr<Clerk> clerk = road.clerk();
+        for (const auto& [moment, spoil, reached, told, held, stalled] : moments) {
+            SCOPED_TRACE(moment);
+            const QString lrn = clerk->declare(2);
+            const Sql declared = equals(*road.head.findColumn("locrefnum"), lrn);
+            road.acceptable(declared);
+            ASSERT_TRUE(clerk->send(lrn));
+            ASSERT_TRUE(fetchG2bMessages(road.application));
+            const Record head = select(road.head).where(declared).first(db()).value();
+            const QString mrn = head.value("movrefnum").text();
+            ASSERT_FALSE(mrn.isEmpty());
+            road.changeItem({{"uq_id", head.value("uq_id")}});
 
-        customs->calls.clear();
-        spoil();
-        {
-            Workstation workstation(*office, {"send-import", QString::number(uqId)});
-            workstation.runUntil([&] { return reached(head); });
-            if (stalled) {
-                EXPECT_EQ(workstation.state(), QProcess::Running) << workstation.log();
+            customs->calls.clear();
+            spoil();
+            {
+                Workstation workstation(*office, {"send-stored", road.kind, lrn});
+                workstation.runUntil([&] { return reached(head); });
+                if (stalled) {
+                    EXPECT_EQ(workstation.state(), QProcess::Running) << workstation.log();
+                }
             }
-        }
-        customs->answerAgain();
-        // Saved again since, with nothing that the amendment carries.
-        const qint64 made = stored(head[aisgdhead.cguid]).first(db()).value().value("docversion").integer();
-        updateRows(db(), aisgdhead, {{aisgdhead.ourrefnum, "P-7"}, {"docversion", made + 1}}, declared);
+            customs->answerAgain();
+            // Saved again since, with nothing that the amendment carries.
+            const qint64 made = stored(head.value("cguid").text()).first(db()).value().value("docversion").integer();
+            updateRows(db(), road.head, {{"ourrefnum", "P-7"}, {"docversion", made + 1}}, declared);
 
-        script().expectMessage(told);
-        EXPECT_FALSE(press());
-        EXPECT_EQ(amendments(mrn), held);
-        if (held == 0) {
-            script().answer("nije zaprimila", "Da");
-            EXPECT_TRUE(press());
-            EXPECT_EQ(amendments(mrn), 1);
-            // It went again as it was made.
-            EXPECT_EQ(stored(head[aisgdhead.cguid]).first(db()).value().value("docversion").integer(), made);
+            {
+                Workstation second(*office, {"send-stored", road.kind, lrn});
+                EXPECT_FALSE(second.finish()) << second.log();
+                EXPECT_THAT(second.log(), testing::HasSubstr(told.toStdString()));
+            }
+            EXPECT_EQ(amendments(mrn), held);
+            if (held == 0) {
+                script().answer("nije zaprimila", "Da");
+                EXPECT_TRUE(clerk->send(lrn));
+                EXPECT_EQ(amendments(mrn), 1);
+                // It went again as it was made.
+                EXPECT_EQ(stored(head.value("cguid").text()).first(db()).value().value("docversion").integer(), made);
+            }
+            EXPECT_EQ(stored(head.value("cguid").text()).count(db()), 1);
         }
-        EXPECT_EQ(stored(head[aisgdhead.cguid]).count(db()), 1);
     }
 }
 

@@ -24,7 +24,7 @@ namespace vestar {
 namespace {
 
 sandbox::Submission movementOf(const QString& lrn) {
-    return {.traderId = app().company.oib, .lrn = lrn, .mrn = sandbox::mrnFor(lrn)};
+    return {.traderId = app().company.oib, .lrn = lrn, .mrn = sandbox::mrnFor(lrn), .kind = "CC015B"};
 }
 
 } // namespace
@@ -183,14 +183,14 @@ void expectNotGivenBefore(const QStringList& numbers, QSet<QString>& given) {
 }
 
 void postReplies(Customs& customs, const QString& lrn) {
-    for (const sandbox::Answer& reply : sandbox::conversation().at("CC015B"))
+    for (const sandbox::Answer& reply : sandbox::answersTo(movementOf(lrn)))
         customs.answer(movementOf(lrn), reply);
 }
 
 void fileReplies(const QString& lrn) {
     const QDir inbox = clientFolder("inbox");
     makeFolder(inbox.path());
-    for (const sandbox::Answer& reply : sandbox::conversation().at("CC015B")) {
+    for (const sandbox::Answer& reply : sandbox::answersTo(movementOf(lrn))) {
         writeFile(inbox.filePath(lrn + reply.kind + ".b2g"),
                   sandbox::answerDocument(reply, movementOf(lrn), getGuid()).toUtf8());
     }

@@ -135,8 +135,8 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
 
     list.press("-> G2B").press("cmdreloadg2b");
     visit(list, "ais-uvoz-pusteno");
-    // Pressed again unchanged, it sends nothing: customs has the declaration as it is.
-    visitQuestion("Carina ima dokument takav kakav je", "ais-uvoz-nepromijenjena");
+    // Pressed again unchanged, it sends nothing: customs took the declaration and gave its MRN.
+    visitQuestion("Od tada se u deklaraciji nije promijenilo ništa", "ais-uvoz-nepromijenjena");
     list.press("-> G2B");
     list.press("cmdg2bmsgtree");
     visit(office.window("Prikaz poruka"), "ais-uvoz-poruke");

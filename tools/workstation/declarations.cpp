@@ -3,7 +3,9 @@
 #include "g2b/writing/envelope.h"
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
+#include "import/messages/sending.h"
 #include "platform/xml/xml_document.h"
+#include "transit/declaration/sending.h"
 #include "transit/declaration/sources.h"
 #include "transit/declaration/tables.h"
 
@@ -55,6 +57,10 @@ std::vector<qint64> Clerk::amend(const QString&) {
     throw Error("Ova vrsta dokumenta ne otvara se za izmjenu");
 }
 
+bool Clerk::send(const QString&) {
+    throw Error("Ova vrsta dokumenta ne šalje se carini");
+}
+
 DeclarationClerk::DeclarationClerk() : ModelClerk(declarationSources()) {}
 
 QString DeclarationClerk::declare(int items) {
@@ -96,6 +102,15 @@ std::vector<qint64> DeclarationClerk::amend(const QString& place) {
         [&] { open(m_model.cursor()[gdhead.locrefnum]); });
 }
 
+bool DeclarationClerk::send(const QString& lrn) {
+    return sendDeclaration(
+        [&]() -> Model& {
+            open(lrn);
+            return m_model;
+        },
+        {{"scheme", "CC015B"}});
+}
+
 void DeclarationClerk::save() {
     m_model.cursor().assign(m_model.totals());
     vestar::save(m_model);
@@ -130,6 +145,10 @@ QString ImportClerk::writeMessage() {
                                  {"TraderMsgId", newTraderMsgId()},
                                  {"Content_Description", "c0415a_" + m_model.cursor()[aisgdhead.locrefnum]}}));
     return XmlDocument::fromText(message.at("data").text()).find("MessageIdentification").text();
+}
+
+bool ImportClerk::send(const QString& lrn) {
+    return sendImportDeclaration({{aisgdhead.locrefnum.name, lrn}}, {{"scheme", "CC415A"}});
 }
 
 void ImportClerk::save() {

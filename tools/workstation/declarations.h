@@ -29,6 +29,10 @@ public:
     /// versions to which the saves raised it: the item's alone when someone else saved the document between the two,
     /// none when before the item's. A refused document is then read again.
     virtual std::vector<qint64> amend(const QString& place);
+
+    /// Presses send on the stored document of this number, as its list does: what it now needs goes, unless the
+    /// exchange holds it back. True when customs took a message.
+    virtual bool send(const QString& number);
 };
 
 /// A clerk that works on its documents through one model, in a data session of its own.
@@ -63,6 +67,7 @@ public:
     QString writeMessage() override;
     void open(const QString& lrn) override;
     std::vector<qint64> amend(const QString& place) override;
+    bool send(const QString& lrn) override;
 
 private:
     void save();
@@ -77,6 +82,7 @@ public:
     void reweigh() override;
     void remove() override;
     QString writeMessage() override;
+    bool send(const QString& lrn) override;
 
 private:
     void save();

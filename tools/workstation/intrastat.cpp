@@ -1,6 +1,7 @@
 #include "workstation/intrastat.h"
 
 #include "g2b/writing/envelope.h"
+#include "intrastat/declaration/sending.h"
 #include "intrastat/declaration/tables.h"
 #include "intrastat/invoices/tables.h"
 #include "platform/values/guid.h"
@@ -128,6 +129,13 @@ std::vector<qint64> IntrastatClerk::amend(const QString& place) {
     return saveItemThenHeader(
         m_model, institem, insthead.docversion, [&] { m_model.cursor().set(insthead.declplace, place); },
         [&] { open(m_model.cursor()[insthead.declrefnum]); });
+}
+
+bool IntrastatClerk::send(const QString& number) {
+    return sendG2b([&] {
+               open(number);
+               return std::optional(composedForm(m_model));
+           }) == SendOutcome::Accepted;
 }
 
 void IntrastatClerk::save() {

@@ -38,6 +38,7 @@ public:
     QString writeMessage() override;
     void open(const QString& number) override;
     std::vector<qint64> amend(const QString& place) override;
+    bool send(const QString& number) override;
 
 private:
     void save();

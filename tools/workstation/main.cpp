@@ -4,7 +4,8 @@
 //
 //   fetch           reads the transit inbox
 //   send FILE GUID  signs and sends the transit message in the file, of the document of that `cguid`
-//   send-import KEY     sends the message that the stored import declaration of that `uq_id` now needs
+//   send-stored KIND NUMBER  presses send on the stored document of the kind (transit, import, intrastat) and that
+//                            number, as its list does
 //   declare COUNT [KIND]  stores documents of the kind (see desks) and writes their messages, and reads the kind's
 //                         inbox after every tenth; transit declarations when no kind is given
 //   poll            reads the inbox until it is killed
@@ -25,7 +26,6 @@
 #include "framework/caches/local_tables.h"
 #include "framework/context/app.h"
 #include "g2b/exchange/sender.h"
-#include "import/messages/sending.h"
 #include "invoicing/cash_desk/closing.h"
 #include "platform/crypto/card.h"
 #include "platform/files/files.h"
@@ -190,8 +190,8 @@ OutgoingMessage messageInFile(const QString& path, const QString& docGuid) {
 bool work(const QString& job, const QString& argument, const QString& more, const QString& extra) {
     if (job == "send")
         return sendG2b(messageInFile(argument, more)) == SendOutcome::Accepted;
-    if (job == "send-import")
-        return sendImportDeclaration({{"uq_id", argument.toLongLong()}}, {{"scheme", "CC415A"}});
+    if (job == "send-stored")
+        return desk(argument).clerk()->send(more);
     if (job == "declare")
         return declare(argument.toInt(), desk(more));
     if (job == "poll")

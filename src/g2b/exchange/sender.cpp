@@ -42,10 +42,16 @@ Sql ofDocument(const OutgoingMessage& message) {
                   message.mrn.isEmpty() ? Sql() : equals(g2bmsg.movrefnum, message.mrn)});
 }
 
-/// A message that the office sent itself carries the service's reply (or none), and is stored as sent unless it
-/// cannot have left.
+/// The office's own messages: those that the program sent, which carry the service's reply (or none), and those
+/// that the desktop client sent, read from its sent folder.
 Sql sentByTheOffice() {
-    return !isBlank(g2bmsg.respcode);
+    return !isBlank(g2bmsg.respcode) || equals(g2bmsg.g2bstatus, sentByTheClient);
+}
+
+/// Of those, the ones that may have reached the service: the program stores a message as sent unless it cannot have
+/// left, and what lies in the client's sent folder has left.
+Sql mayHaveReachedTheService() {
+    return (!isBlank(g2bmsg.respcode) && equals(g2bmsg.sent, true)) || equals(g2bmsg.g2bstatus, sentByTheClient);
 }
 
 QString when(const QDateTime& moment) {
@@ -62,26 +68,52 @@ Sql ownMessagesOf(const OutgoingMessage& message) {
             doctypes << g2bmsg.doctype.fit(kind);
         kinds = isIn(g2bmsg.doctype, doctypes);
     }
-    return ofDocument(message) && sentByTheOffice() && equals(g2bmsg.sent, true) &&
+    return ofDocument(message) && mayHaveReachedTheService() &&
            (message.docGuid.isEmpty() ? Sql() : equals(g2bmsg.corid, message.docGuid)) && kinds;
 }
 
-/// The kinds of what the service sent in answer to a message that the office sent (its row's `uq_id`, `docuuid`
-/// and `msgid`), oldest first. A reply names the message that it answers: the service lists it under that message's
-/// id (`corid`), or it quotes the message's identification. The office learns the id from the receipt; of a message
-/// whose receipt it never stored, the replies of the document after it that name no message known to the office
-/// are the answers.
-QStringList answersTo(const Record& sent, const Sql& ofThis) {
+/// The replies that came after a message of the office's whose id it never learned, and before the next such
+/// message of the same service, that name no document: they can answer no other.
+Sql namingNoDocumentAfter(const Record& sent) {
+    const Sql service = equals(g2bmsg.appid, sent[g2bmsg.appid]);
+    Sql replies = service && isBlank(g2bmsg.locrefnum) && isBlank(g2bmsg.movrefnum) &&
+                  greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]);
+    if (const std::optional<Record> next =
+            select(g2bmsg)
+                .columns({g2bmsg.uq_id})
+                .where(service && mayHaveReachedTheService() && isBlank(g2bmsg.docuuid) &&
+                       greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]))
+                .orderBy(g2bmsg.uq_id)
+                .first(db()))
+        replies = replies && lessThan(g2bmsg.uq_id, (*next)[g2bmsg.uq_id]);
+    return replies;
+}
+
+/// What the service sent in answer to a message that the office sent, oldest first. A reply names the message that
+/// it answers: the service lists it under that message's id (`corid`), or it quotes the message's identification or
+/// its `TraderMsgId`. The office learns the id from the receipt; of a message whose receipt it never stored, the
+/// replies after it that came under an id unknown to the office, and that are of a kind that answers its kind, are
+/// the answers: those of its document, and those that name no document at all, as an Intrastat registration that
+/// names the form only by the service's id of it. A release answers a declaration, never its amendment.
+QStringList answersTo(const Record& sent, const Sql& ofThis, const ApplicationRules* rules) {
     Sql answers;
     if (const QString id = sent[g2bmsg.docuuid].trimmed(); !id.isEmpty()) {
         answers = equals(g2bmsg.corid, id);
-    } else {
+    } else if (const QStringList kinds = rules ? rules->answersOf(kindOf(sent)) : QStringList(); !kinds.isEmpty()) {
+        QList<Value> doctypes;
+        for (const QString& kind : kinds)
+            doctypes << g2bmsg.doctype.fit(kind);
         const Select known = select(g2bmsg).columns({g2bmsg.docuuid}).where(!isBlank(g2bmsg.docuuid));
-        answers = ofThis && greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]) && !isBlank(g2bmsg.corid) &&
-                  !isInResult(g2bmsg.corid, known.sql(db().dialect()));
+        answers = ((ofThis && greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id])) || namingNoDocumentAfter(sent)) &&
+                  !isBlank(g2bmsg.corid) && !isInResult(g2bmsg.corid, known.sql(db().dialect())) &&
+                  isIn(g2bmsg.doctype, doctypes);
+    } else {
+        answers = noRows();
     }
     if (const QString identification = sent[g2bmsg.msgid].trimmed(); !identification.isEmpty())
         answers = answers || equals(g2bmsg.origmsgid, identification);
+    if (const QString id = sent[g2bmsg.tradermsgid].trimmed(); !id.isEmpty())
+        answers = answers || equals(g2bmsg.tradermsgid, id);
     QStringList kinds;
     for (const Record& answer : select(g2bmsg)
                                     .columns({g2bmsg.msgtype, g2bmsg.doctype})
@@ -92,48 +124,75 @@ QStringList answersTo(const Record& sent, const Sql& ofThis) {
     return kinds;
 }
 
-/// The newest message that the office sent for the document and that may have reached customs, and what customs
-/// answered to it. One that it refused, or that cannot have left, it does not hold.
-std::optional<LastSent> lastSent(const OutgoingMessage& message) {
-    const Sql own = ownMessagesOf(message);
+/// What the office knows of one of its messages to customs.
+LastSent standingOf(const Record& row, const OutgoingMessage& message) {
+    const ApplicationRules* rules = findApplication(message.choice.application.appId);
+    const QStringList answers = answersTo(row, ofDocument(message), rules);
+    const LastSent::Stands stands = !answers.isEmpty() ? LastSent::Stands::Answered
+                                    : row[g2bmsg.accepted] || !isEmpty(row[g2bmsg.docuuid])
+                                        ? LastSent::Stands::Awaited
+                                        : LastSent::Stands::MayHaveLeft;
+    QStringList refusals;
+    if (rules)
+        std::ranges::copy_if(answers, std::back_inserter(refusals),
+                             [&](const QString& kind) { return rules->refuses(kind); });
+    return LastSent{.stands = stands,
+                    .kind = kindOf(row),
+                    .went = row[g2bmsg.crtstamp],
+                    .answers = answers.join(", "),
+                    .refusals = refusals.join(", "),
+                    .docUuid = row[g2bmsg.docuuid].trimmed(),
+                    .document = row[g2bmsg.g2bdata],
+                    .content = messageContent(row[g2bmsg.g2bdata])};
+}
+
+/// The document's own messages, newest first, of these kinds (all when none is named). One that customs refused
+/// with a fault it does not hold.
+std::vector<LastSent> ownMessages(const OutgoingMessage& message, const QStringList& kinds = {}) {
+    QList<Value> types;
+    for (const QString& kind : kinds)
+        types << g2bmsg.doctype.fit(kind);
+    std::vector<LastSent> messages;
     for (const Record& row :
          select(g2bmsg)
-             .columns({g2bmsg.uq_id, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.accepted, g2bmsg.docuuid, g2bmsg.msgid,
-                       g2bmsg.respdata, g2bmsg.crtstamp, g2bmsg.g2bdata})
-             .where(own)
+             .columns({g2bmsg.uq_id, g2bmsg.appid, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.accepted, g2bmsg.docuuid,
+                       g2bmsg.msgid, g2bmsg.tradermsgid, g2bmsg.respdata, g2bmsg.crtstamp, g2bmsg.g2bdata})
+             .where(ownMessagesOf(message) && (kinds.isEmpty() ? Sql() : isIn(g2bmsg.doctype, types)))
              .orderByDescending(g2bmsg.uq_id)
              .rows(db())) {
-        if (ServiceReply::classify(row[g2bmsg.respdata]).kind == ServiceReply::Kind::Fault)
-            continue;
-        const QStringList answers = answersTo(row, ofDocument(message));
-        const LastSent::Stands stands = !answers.isEmpty() ? LastSent::Stands::Answered
-                                        : row[g2bmsg.accepted] || !isEmpty(row[g2bmsg.docuuid])
-                                            ? LastSent::Stands::Awaited
-                                            : LastSent::Stands::MayHaveLeft;
-        return LastSent{.stands = stands,
-                        .kind = kindOf(row),
-                        .went = row[g2bmsg.crtstamp],
-                        .answers = answers.join(", "),
-                        .document = row[g2bmsg.g2bdata],
-                        .content = messageContent(row[g2bmsg.g2bdata])};
+        if (ServiceReply::classify(row[g2bmsg.respdata]).kind != ServiceReply::Kind::Fault)
+            messages.push_back(standingOf(row, message));
+    }
+    return messages;
+}
+
+/// The newest message that the office sent for the document and that may have reached customs, and what customs
+/// answered to it.
+std::optional<LastSent> lastSent(const OutgoingMessage& message) {
+    std::vector<LastSent> messages = ownMessages(message);
+    if (messages.empty())
+        return std::nullopt;
+    return messages.front();
+}
+
+/// The newest of the document's own messages of these kinds that customs holds: it took it, with or without the
+/// receipt reaching the office (it answered it), and did not refuse it.
+std::optional<HeldMessage> newestHeld(const OutgoingMessage& message, const QStringList& kinds) {
+    for (const LastSent& sent : ownMessages(message, kinds)) {
+        if (sent.stands != LastSent::Stands::MayHaveLeft && sent.refusals.isEmpty())
+            return HeldMessage{sent.kind, sent.went, sent.content, sent.answers};
     }
     return std::nullopt;
 }
 
-/// The newest of the document's own messages of these kinds that customs took, as it went.
-std::optional<HeldMessage> newestHeld(const OutgoingMessage& message, const QStringList& kinds) {
-    QList<Value> types;
-    for (const QString& kind : kinds)
-        types << g2bmsg.doctype.fit(kind);
-    const std::optional<Record> newest =
-        select(g2bmsg)
-            .columns({g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.crtstamp, g2bmsg.g2bdata})
-            .where(ownMessagesOf(message) && equals(g2bmsg.accepted, true) && isIn(g2bmsg.doctype, types))
-            .orderByDescending(g2bmsg.uq_id)
-            .first(db());
-    if (!newest)
-        return std::nullopt;
-    return HeldMessage{kindOf(*newest), (*newest)[g2bmsg.crtstamp], messageContent((*newest)[g2bmsg.g2bdata])};
+/// The service's ids of the document's own messages that it took and has not yet answered.
+QStringList knownIdsOf(const OutgoingMessage& message) {
+    QStringList ids;
+    for (const LastSent& sent : ownMessages(message)) {
+        if (sent.stands == LastSent::Stands::Awaited && !sent.docUuid.isEmpty())
+            ids << sent.docUuid;
+    }
+    return ids;
 }
 
 /// Told where what would go is what the service holds: whatever was changed since is not part of the message, or is
@@ -206,19 +265,42 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
     const bool sameKind = next->kind.left(5) == last->kind.left(5);
     const bool same = sameKind && next->content == last->content;
     if (last->stands == LastSent::Stands::Awaited && sameKind && (same || !next->againWhenChanged)) {
+        const QString later = road.fetch ? " Kad odgovor stigne, učitajte ga tipkama Ctrl+R ili ponovnim pritiskom na "
+                                           "ovaj gumb: poruka se neće poslati dvaput."
+                                         : QString();
         tell(QString("Poruka %1 poslana je %2. %3 je zaprimila poruku, a njezin odgovor još se čeka.\nPoruka nije "
-                     "ponovno poslana; učitajte odgovore kasnije gumbom \"Obnovi prikaz\".")
-                 .arg(last->kind, when(last->went), road.service),
+                     "ponovno poslana.%4")
+                 .arg(last->kind, when(last->went), road.service, later),
              Question::Icon::Information, "G2B");
         return {Clearance::Leaves::Nothing};
     }
-    if (const std::optional<HeldMessage> held =
-            next->weighed.isEmpty() || !road.held ? std::nullopt : road.held(next->weighed.keys());
-        held && !held->content.isEmpty() && next->weighed.value(held->kind) == held->content) {
-        tellHeld(road, {},
-                 QString("sve što bi izmjena nosila isto je kao u poruci %1 koju je %2 zaprimila %3")
-                     .arg(held->kind, road.service.toLower(), when(held->went)),
-                 "Izmjena nije poslana.");
+    const std::optional<HeldMessage> held =
+        next->weighed.isEmpty() || !road.held ? std::nullopt : road.held(next->weighed.keys());
+    if (held && !held->content.isEmpty() && next->weighed.value(held->kind) == held->content) {
+        if (held->kind.left(5) == next->kind.left(5)) {
+            tellHeld(road, {},
+                     QString("sve što bi izmjena nosila isto je kao u poruci %1 koju je %2 zaprimila %3")
+                         .arg(held->kind, road.service.toLower(), when(held->went)),
+                     "Izmjena nije poslana.");
+        } else {
+            // Nothing was amended yet: what customs holds is the first message itself.
+            const QString number = next->number.isEmpty() ? QString() : " i dodijelila deklaraciji MRN " + next->number;
+            tell(QString("%1 je zaprimila poruku %2 poslanu %3%4. Od tada se u deklaraciji nije promijenilo ništa od "
+                         "onoga što %5 dobiva, pa ništa nije poslano.")
+                     .arg(road.service, held->kind, when(held->went), number, road.service.toLower()),
+                 Question::Icon::Information, "G2B");
+        }
+        return {Clearance::Leaves::Nothing};
+    }
+    if (last->stands == LastSent::Stands::Answered && same && !last->refusals.isEmpty()) {
+        const QString holds = held ? QString("%1 i dalje ima dokument kakav je bio u poruci %2 poslanoj %3.")
+                                         .arg(road.service, held->kind, when(held->went))
+                                   : QString("%1 taj dokument nema.").arg(road.service);
+        tell(QString("Poruka %1 poslana je %2 i %3 ju je odbila odgovorom %4. %5\nIsta poruka ne šalje se ponovno. "
+                     "Razlog odbijanja naveden je u odgovoru %4 među G2B porukama dokumenta: ispravite dokument "
+                     "prema njemu i pošaljite ga opet.")
+                 .arg(last->kind, when(last->went), road.service.toLower(), last->refusals, holds),
+             Question::Icon::Warning, "G2B");
         return {Clearance::Leaves::Nothing};
     }
     if (last->stands == LastSent::Stands::Answered && same) {
@@ -289,6 +371,10 @@ SendOutcome sendG2b(const Composer& compose) {
                                [&] {
                                    fetched = true;
                                    fetchG2bMessages(first.choice.application);
+                                   // The desktop client may have taken the answers first, which leaves them
+                                   // acknowledged: they are listed only under the id of what they answer.
+                                   if (const QStringList ids = knownIdsOf(first); !ids.isEmpty())
+                                       fetchG2bReplies(ids, first.choice.application.appId);
                                },
                                [&](const QStringList& kinds) { return newestHeld(first, kinds); }};
         cleared = clearToSend(road, [&]() -> std::optional<Pending> {
@@ -298,7 +384,7 @@ SendOutcome sendG2b(const Composer& compose) {
             if (!message)
                 return std::nullopt;
             return Pending{message->choice.scheme, messageContent(message->document), message->choice.againWhenChanged,
-                           message->weighed};
+                           message->weighed, message->mrn};
         });
     });
     if (!failure.isEmpty()) {

@@ -73,6 +73,8 @@ struct LastSent {
     QString kind; ///< "CC015B"
     QDateTime went;
     QString answers;  ///< "CC028A, CC029B": the replies to this very message
+    QString refusals; ///< those of them by which the service refused it: "CC005A"
+    QString docUuid;  ///< the service's id of it, once the office has learned it
     QString document; ///< as it went
     QString content;  ///< what it said: the same for two makings of one message (see messageContent)
 };
@@ -86,6 +88,7 @@ struct Pending {
     /// document now ("CC015B" and "CC013B"). It goes only when the newest of them that the service took carried
     /// something else; empty for any other message.
     QMap<QString, QString> weighed;
+    QString number; ///< the service's number of the document (its MRN), to be told with what it holds
 };
 
 /// A message of a document that the service took, as it went.
@@ -93,6 +96,7 @@ struct HeldMessage {
     QString kind;
     QDateTime went;
     QString content; ///< see messageContent
+    QString answers; ///< as in LastSent
 };
 
 /// How one service knows the messages of a document.
@@ -129,8 +133,10 @@ struct Clearance {
 /// - it may have left without a confirmation: the answers are fetched first; with still none, only when the operator
 ///   says that the service never got it does the same message go again, as it went.
 /// An amendment goes only when what it would carry is not what the service holds: the newest message of the kinds in
-/// Pending::weighed that the service took carried something else than the same kind made of the document now. Else
-/// the operator is told that the service has the document as it is, whatever was changed and saved in between.
+/// Pending::weighed that the service took (it confirmed or answered it) and did not refuse carried something else
+/// than the same kind made of the document now. Else the operator is told that the service has the document as it
+/// is, whatever was changed and saved in between. A refused message does not go again unchanged either, and that is
+/// told as a refusal, with what the service holds instead.
 /// Throws Error when the stored messages or the answers cannot be read.
 Clearance clearToSend(const MessageRoad& road, const std::function<std::optional<Pending>()>& pending);
 

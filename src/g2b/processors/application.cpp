@@ -22,6 +22,12 @@ ApplicationRules transit() {
         .appId = transitApplication.appId,
         .declarations = "ncts",
         .cancellationDecision = "CC009",
+        .answeredBy = {{"CC015", {"CC016", "CC028", "CC029", "CC051", "CC055", "CC060"}},
+                       {"CC013", {"CC004", "CC005"}},
+                       {"CC014", {"CC009"}},
+                       {"CC007", {"CC008", "CC043"}},
+                       {"CC044", {"CC025"}}},
+        .refusals = {"CC005", "CC008", "CC016", "CC906", "CC917"},
         .sent = {{{"CC015B", "CC013B", "CC014A"}, "ncts", Takes::Lrn, readHeaders, MovesStatus::WithMrn},
                  {{"CC007A"}, "ncts.gdarrfactory", Takes::Lrn, readHeaders, MovesStatus::WithMrn},
                  {{"CC044A"}, "ncts.gdunlfactory", Takes::Nothing, readHeaders, MovesStatus::WithMrn},
@@ -50,6 +56,12 @@ ApplicationRules imports() {
         .declarations = "ais",
         .cancellationDecision = "CC409",
         .linkSentFile = getRefNumByTraderMsgId,
+        .answeredBy = {{"CC415",
+                        {"CC406", "CC416", "CC420", "CC428", "CC429", "CC430", "CC449", "CC450", "CC451", "CC460",
+                         "CC461"}},
+                       {"CC413", {"CC404", "CC405"}},
+                       {"CC414", {"CC409"}}},
+        .refusals = {"CC405", "CC406", "CC416", "CC917"},
         .sent = {{{"CC415A"}, "ais", Takes::Lrn, readReferences},
                  {{"CC413A", "CC414A", "CC407A"}, "ais"},
                  {{"CC423A"}, "ais.gdmrpfactory", Takes::Both, nullptr, MovesStatus::Always, "pcguid"},
@@ -76,6 +88,8 @@ ApplicationRules intrastat() {
         .reference = "declrefnum",
         .allocated = "REGREFNUM",
         .linkSentFile = getRefNumByRepoData,
+        .answeredBy = {{"IR001", {"IR905", "IR906"}}},
+        .refusals = {"IR906", "CC917"},
         .sent = {{.kinds = {"IR001A"}, .source = "inst", .movesStatus = MovesStatus::Always}, {}},
         .received = {{{"IR905A"}, nullptr, getRefNumByRepoData, "inst"},
                      {{"IR906A"}, nullptr, getRefNumByRepoData},
@@ -165,6 +179,11 @@ QStringList ApplicationRules::familyOf(const QString& kind) const {
             family << row.kinds;
     }
     return family;
+}
+
+QStringList ApplicationRules::answersOf(const QString& kind) const {
+    const auto found = answeredBy.find(kind.left(5));
+    return found == answeredBy.end() ? QStringList() : found->second;
 }
 
 const ReceivedKinds& ApplicationRules::receivedKind(const QString& kind) const {

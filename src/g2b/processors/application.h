@@ -45,6 +45,12 @@ struct ApplicationRules {
     QString cancellationDecision = {};             ///< the `doctype` of the kind
     /// For a document that the desktop client has sent, which moves the status only when this finds something.
     MessageLink linkSentFile = nullptr;
+    /// What customs answers to each kind that the office sends, by the first five letters of both: a reply that came
+    /// under an id that the office never learned answers a message of a kind that it answers, and no other. An error
+    /// names its message by its ids and needs no row.
+    std::map<QString, QStringList> answeredBy = {};
+    /// The replies by which customs refuses the message that they answer, which it then does not hold.
+    QStringList refusals = {};
     // In both, the last row serves every kind that no other names.
     std::vector<SentKinds> sent;
     std::vector<ReceivedKinds> received;
@@ -57,7 +63,13 @@ struct ApplicationRules {
     QStringList familyOf(const QString& kind) const;
     const ReceivedKinds& receivedKind(const QString& kind) const;
     const QString& declarationsOf(const QString& kind) const;
+    /// See `answeredBy`: "CC028", "CC029" of "CC015B".
+    QStringList answersOf(const QString& kind) const;
+    bool refuses(const QString& reply) const { return refusals.contains(reply.left(5)); }
 };
+
+/// The `g2bstatus` of a document that the desktop client sent, read from its sent folder.
+inline const QString sentByTheClient = "ZAPRIMLJEN";
 
 /// Null for an unknown id. Ignores case.
 const ApplicationRules* findApplication(const QString& appId);

@@ -84,11 +84,13 @@ public:
         B2gMessage message(document);
         if (!message.envelope)
             return Stored::No;
-        readSent(message, m_application.sentKind(message.kind));
+        const SentKinds& kind = m_application.sentKind(message.kind);
+        readSent(message, kind);
         if (!isOwn(message))
             return storeAside(message);
-        message.row.set(g2bmsg.g2bstatus, "ZAPRIMLJEN");
+        message.row.set(g2bmsg.g2bstatus, sentByTheClient);
         const bool linked = m_application.linkSentFile && m_application.linkSentFile(message);
+        fileUnderDocument(message, kind);
         linkToDocument(message, m_application, true);
 
         const Stored stored = store(message);
@@ -178,6 +180,23 @@ private:
         message.setIfEmpty(g2bmsg.msgsend, message.row[g2bmsg.appid]);
         message.setIfEmpty(g2bmsg.msgsend, m_application.appId);
         message.setIfEmpty(g2bmsg.msgrcp, message.row[g2bmsg.traderid]);
+    }
+
+    /// What the desktop client sent is the office's message of its document, as one that the program sent is: it is
+    /// filed under the document's `cguid`, found by the numbers that the message gives.
+    void fileUnderDocument(B2gMessage& message, const SentKinds& kind) const {
+        if (message.lrn().isEmpty() && message.mrn().isEmpty())
+            readReferences(message);
+        if (kind.source.isEmpty() || !message.row[g2bmsg.corid].isEmpty())
+            return;
+        const bool byLrn =
+            !message.lrn().isEmpty() && kind.takes != SentKinds::Takes::Nothing && kind.takes != SentKinds::Takes::Mrn;
+        if (!byLrn && message.mrn().isEmpty())
+            return;
+        const Record document = byLrn ? dbGetDataByFieldValue(kind.source, m_application.reference, message.lrn())
+                                      : dbGetDataByFieldValue(kind.source, "movrefnum", message.mrn());
+        if (isFound(document))
+            message.take(g2bmsg.corid, document.value(kind.correlation).text().trimmed());
     }
 
     void readOwnDocument(B2gMessage& message, const SentKinds& kind, const SentDocument& sent) const {

@@ -7,6 +7,7 @@
 #include "g2b/tables.h"
 #include "intrastat/declaration/editor_view.h"
 #include "intrastat/declaration/form_wizard.h"
+#include "intrastat/declaration/sending.h"
 #include "intrastat/declaration/tables.h"
 #include "platform/environment/prompts.h"
 #include "platform/files/files.h"
@@ -86,26 +87,9 @@ IntrastatList::IntrastatList() : CustomsList(intrastatApplication, {"IR001"}) {
     onTask("G2BMSGTREE", [this] { return showMessageTree(); });
 }
 
-namespace {
-
-OutgoingMessage composedForm(Controller& list) {
-    Controller& stored = storedDocument(list);
-    const QString number = stored.cursor()[insthead.declrefnum];
-    OutgoingMessage message = composeMessage(stored.model(), {.application = intrastatApplication,
-                                                              .scheme = "IR001A",
-                                                              .prefix = "ir001a_",
-                                                              .reference = number,
-                                                              .againWhenChanged = true});
-    // Its stored messages know it by its number, which is what finds a message still awaiting its answer.
-    message.lrn = number.trimmed();
-    return message;
-}
-
-} // namespace
-
 bool IntrastatList::send() {
     std::optional<OutgoingMessage> message;
-    const SendOutcome outcome = sendG2b([&] { return message = composedForm(*this); });
+    const SendOutcome outcome = sendG2b([&] { return message = composedForm(storedDocument(*this).model()); });
     // The desktop client can still sign and send what the card could not.
     if (outcome == SendOutcome::NotSigned && message)
         reportedFailure("Nacrt obrasca nije zapisan.", [&] { writeG2bDraft(*message, DraftName::Stamped); });
@@ -114,7 +98,7 @@ bool IntrastatList::send() {
 
 bool IntrastatList::exportForm(const SourceRef&, const Record&) {
     std::optional<OutgoingMessage> message;
-    if (!reportedFailure("Obrazac nije izvezen.", [&] { message = composedForm(*this); }))
+    if (!reportedFailure("Obrazac nije izvezen.", [&] { message = composedForm(storedDocument(*this).model()); }))
         return false;
     const QString path = prompts().chooseFileToSave(
         {"Intrastat obrazac (IR001)", message->choice.prefix + referenceInFileName(message->choice.reference) + ".xml",

@@ -1,5 +1,6 @@
 #include "transit/declaration/sending.h"
 
+#include "data/model/model.h"
 #include "framework/controller/controller.h"
 #include "g2b/exchange/sender.h"
 #include "g2b/lists/cancellation_reason.h"
@@ -8,10 +9,6 @@
 
 namespace vestar {
 namespace {
-
-Record storedHeader(Controller& owner) {
-    return storedDocument(owner).cursor().row();
-}
 
 std::optional<MessageChoice> chooseMessage(const Record& head, const Record& parameter, CancellationReason& why) {
     const QString mrn = head[gdhead.movrefnum].trimmed();
@@ -35,20 +32,25 @@ std::optional<MessageChoice> chooseMessage(const Record& head, const Record& par
 } // namespace
 
 bool sendDeclaration(Controller& owner, const Record& parameter) {
-    if (!authorise(storedHeader(owner)))
+    return sendDeclaration([&]() -> Model& { return storedDocument(owner).model(); }, parameter);
+}
+
+bool sendDeclaration(const std::function<Model&()>& stored, const Record& parameter) {
+    if (!authorise(stored().cursor().row()))
         return false;
     // Read anew, for the MRN may have arrived while the operator went for a code, or with the replies that the send
     // fetches first.
     CancellationReason why;
     return sendG2b([&]() -> std::optional<OutgoingMessage> {
-               const auto choice = chooseMessage(storedHeader(owner), parameter, why);
-               return choice ? std::optional(composeMessage(owner, *choice)) : std::nullopt;
+               Model& declaration = stored();
+               const auto choice = chooseMessage(declaration.cursor().row(), parameter, why);
+               return choice ? std::optional(composeMessage(declaration, *choice)) : std::nullopt;
            }) == SendOutcome::Accepted;
 }
 
 bool draftDeclaration(Controller& owner, const Record& parameter) {
     CancellationReason why;
-    const auto choice = chooseMessage(storedHeader(owner), parameter, why);
+    const auto choice = chooseMessage(storedDocument(owner).cursor().row(), parameter, why);
     if (choice)
         writeG2bDraft(composeMessage(owner, *choice), DraftName::Stamped);
     return choice.has_value();

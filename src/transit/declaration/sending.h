@@ -10,12 +10,18 @@
 
 #include "platform/values/record.h"
 
+#include <functional>
+
 namespace vestar {
 
 class Controller;
+class Model;
 
 /// "SENDG2B": authorises, signs and sends. True when the service accepted the message.
 bool sendDeclaration(Controller& owner, const Record& parameter);
+/// The same for whoever reads the declaration without a component: `stored` reads it anew and gives the model that
+/// holds it.
+bool sendDeclaration(const std::function<Model&()>& stored, const Record& parameter);
 
 /// "EXPORT_G2B": leaves the unsigned message for the customs desktop client. False when there is none to write.
 bool draftDeclaration(Controller& owner, const Record& parameter);

@@ -7,6 +7,7 @@
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
 #include "platform/cursor/data_session.h"
+#include "sample_declarations.h"
 #include "support/customs.h"
 #include "transit/declaration/tables.h"
 
@@ -14,13 +15,7 @@ namespace vestar {
 namespace {
 
 struct Road {
-    const char* name;
-    const char* list;
-    const Table& table;
-    const Text& lrn;
-    const Text& sample; ///< the column that names the sample declaration
-    const char* sampleName;
-    const char* button;
+    const SampleDeclaration& sample;
     const char* amendment;
     const Text& carried; ///< a field of the header that the messages carry
     const char* control; ///< the same in the editor
@@ -29,7 +24,7 @@ struct Road {
 };
 
 void PrintTo(const Road& road, std::ostream* out) {
-    *out << road.name;
+    *out << road.sample.name;
 }
 
 void describeTransitItem(const Screen& list, const Record&, const QString& description) {
@@ -47,28 +42,26 @@ void describeImportItem(const Screen&, const Record& head, const QString& descri
 }
 
 const Road roads[] = {
-    {"Transit", "NCTS", gdhead, gdhead.locrefnum, gdhead.commrefnum, "UZ-5", "cmdexpg2b_cc015", "CC013B",
-     gdhead.declplace, "declplace", describeTransitItem},
-    {"Import", "AIS - pregled", aisgdhead, aisgdhead.locrefnum, aisgdhead.comrefnum, "UV-2", "cmdexpg2b_cc415",
-     "CC413A", aisgdhead.declplace, "ctldeclplace", describeImportItem},
+    {sampleTransit, "CC013B", gdhead.declplace, "declplace", describeTransitItem},
+    {sampleImport, "CC413A", aisgdhead.declplace, "ctldeclplace", describeImportItem},
 };
 
 struct Amendments : testing::TestWithParam<Road> {
     const Road& road = GetParam();
     Office office{{.rows = Rows::Sample}};
     Customs customs{office, Customs::Pin::ToBeAsked};
-    const Record head = select(road.table).where(equals(road.sample, road.sampleName)).first(db()).value();
-    const QString lrn = head[road.lrn];
-    const Screen list = office.open(road.list).select("LRN", lrn);
+    const Record head = road.sample.stored();
+    const QString lrn = head[road.sample.lrn];
+    const Screen list = road.sample.open(office);
 
     QString stored(const Text& column) const {
-        return select(road.table).where(equals(road.lrn, lrn)).first(db()).value()[column];
+        return select(road.sample.table).where(equals(road.sample.lrn, lrn)).first(db()).value()[column];
     }
     /// What another workstation's save of the header leaves: the field changed, and the version raised.
     void savedElsewhere(const QString& value) const {
-        const Sql row = equals(road.lrn, lrn);
-        const qint64 version = select(road.table).where(row).first(db()).value().value("docversion").integer();
-        updateRows(db(), road.table, {{road.carried, value}, {"docversion", version + 1}}, row);
+        const Sql row = equals(road.sample.lrn, lrn);
+        const qint64 version = select(road.sample.table).where(row).first(db()).value().value("docversion").integer();
+        updateRows(db(), road.sample.table, {{road.carried, value}, {"docversion", version + 1}}, row);
     }
     qsizetype amendments() const {
         return std::ranges::count(customs.accepted, QString(road.amendment), &sandbox::Submission::kind);
@@ -77,11 +70,11 @@ struct Amendments : testing::TestWithParam<Road> {
 
 TEST_P(Amendments, AnItemsChangeGoesAndAChangeUndoneSendsNothing) {
     Customs::enterPin();
-    list.press(road.button);
+    list.press(road.sample.button);
     ASSERT_EQ(customs.accepted.size(), 1);
 
     road.describeItem(list, head, "Stolci od hrastovine");
-    list.press(road.button);
+    list.press(road.sample.button);
     ASSERT_EQ(amendments(), 1);
     EXPECT_THAT(customs.lastMessage().document, Holds(QString("Stolci od hrastovine").toUtf8()));
 
@@ -91,7 +84,7 @@ TEST_P(Amendments, AnItemsChangeGoesAndAChangeUndoneSendsNothing) {
         list.press("cmdedit").fill(road.control, value).press("cmdsave").close();
     script().expectMessage("Carina ima dokument takav kakav je: sve što bi izmjena nosila isto je kao u poruci " +
                            QString(road.amendment));
-    list.press(road.button);
+    list.press(road.sample.button);
     EXPECT_EQ(amendments(), 1);
 }
 
@@ -100,20 +93,20 @@ TEST_P(Amendments, AChangeSavedWhileTheMessageWaitsForThePinStillGoes) {
         savedElsewhere("Sesvete");
         pin.fill("pin", sandbox::Credentials::cardPin).press("U redu");
     });
-    list.press(road.button);
+    list.press(road.sample.button);
     ASSERT_EQ(customs.accepted.size(), 1);
     EXPECT_THAT(customs.lastMessage().document, testing::Not(Holds("Sesvete")));
     // The row says what the message was made of, not what was stored by the time it left.
     const Record sent = select(g2bmsg).where(equals(g2bmsg.locrefnum, lrn)).first(db()).value();
     EXPECT_EQ(sent.value("docversion").integer(), head.value("docversion").integer());
 
-    list.press(road.button);
+    list.press(road.sample.button);
     ASSERT_EQ(amendments(), 1);
     EXPECT_THAT(customs.lastMessage().document, Holds("Sesvete"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Amendments, testing::ValuesIn(roads),
-                         [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.sample.name); });
 
 } // namespace
 } // namespace vestar

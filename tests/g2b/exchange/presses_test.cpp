@@ -9,6 +9,7 @@
 #include "import/declaration/tables.h"
 #include "intrastat/declaration/model.h"
 #include "intrastat/declaration/tables.h"
+#include "intrastat_form.h"
 #include "master/code_lists/tables.h"
 #include "master/customs_offices/tables.h"
 #include "platform/environment/clock.h"
@@ -96,22 +97,7 @@ Screen fulfilment(Office& office, Services) {
 }
 
 Screen intrastatForm(Office& office, Services) {
-    const auto data = std::dynamic_pointer_cast<DataController>(doCompFactory("data", "factory", "inst"));
-    EXPECT_TRUE(data->execTask("NEW"));
-    auto& form = data->modelAs<IntrastatModel>();
-    Cursor& head = form.cursor(insthead);
-    const Record values{{"declrefnum", "0000001"},        {"typeofdecl", "I"},        {"goodsflowdir", "1"},
-                        {"refperyear", "2026"},           {"refpermonth", "02"},      {"psipartyname", "Drvo d.o.o."},
-                        {"psipartytin", "HR58310274961"}, {"psipartycity", "Čakovec"}};
-    for (const QString& name : values.names())
-        head.set(name, values.value(name));
-    Cursor& item = form.cursor(institem);
-    item.set(institem.cn8code, "44071190");
-    item.set(institem.ctydispexpcode, "AT");
-    item.set(institem.nettomass, 120_d);
-    item.set(institem.goodsinvvalue, 10400_d);
-    form.sumItems();
-    EXPECT_TRUE(form.dataSave());
+    storeIntrastatForm(10400_d);
     return office.open("Intrastat obrasci").select("Broj", "0000001");
 }
 
@@ -185,10 +171,8 @@ struct Presses : testing::TestWithParam<Road> {
     /// Customs answers the last message as it answers every one of its kind.
     void answer() {
         const sandbox::Submission last = customs.lastMessage();
-        for (const sandbox::Answer& next : sandbox::conversation().at(last.kind)) {
-            if (!next.when || next.when(last))
-                customs.answer(last, next);
-        }
+        for (const sandbox::Answer& next : sandbox::answersTo(last))
+            customs.answer(last, next);
     }
 };
 
@@ -230,7 +214,8 @@ TEST_P(Presses, EachPressSendsOneMessageAndTellsItAndTheNextGoesOnFromTheAnswer)
     if (road.next && !road.toInspectorate()) {
         // Answered, and unchanged since customs took it: nothing goes, not even an amendment now that it has an MRN.
         answer();
-        script().expectMessage(*road.next ? "Carina ima dokument takav kakav je" : "na nju je stigao odgovor");
+        script().expectMessage(*road.next ? QString("Carina je zaprimila poruku %1 poslanu").arg(road.kind)
+                                          : QString("na nju je stigao odgovor"));
         press();
         EXPECT_EQ(customs.accepted.size(), accepted);
     }

@@ -100,7 +100,7 @@ TEST_F(ImportSending, ADeclarationIsAcceptedReleasedAmendedPresentedAndCancelled
     EXPECT_EQ(messages(), QStringList({"CC415", "CC428", "CC429"}));
 
     // Customs has it as it is: there is nothing to amend until it is changed and saved.
-    script().expectMessage("Carina ima dokument takav kakav je");
+    script().expectMessage("Od tada se u deklaraciji nije promijenilo ništa");
     EXPECT_FALSE(send("CC415A"));
     EXPECT_EQ(customs.accepted.size(), 1);
     edit({{aisgdhead.comrefnum, "UV-9"}});

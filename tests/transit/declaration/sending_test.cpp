@@ -87,7 +87,7 @@ TEST_F(Sending, TheStoredMrnDecidesBetweenDeclarationAmendmentAndCancellation) {
     const QString mrn = customs.lastMessage().mrn;
     ASSERT_EQ(list.cell("MRN"), "");
     // Customs has it as it is: an amendment goes only once it is changed and saved.
-    script().expectMessage("Carina ima dokument takav kakav je");
+    script().expectMessage("Od tada se u deklaraciji nije promijenilo ništa");
     list.press("cmdexpg2b_cc015");
     EXPECT_EQ(customs.accepted.size(), 1);
     list.press("cmdedit").fill("declplace", "Sesvete").press("cmdsave").close();

@@ -57,6 +57,25 @@ void amendmentAcceptance(XmlWriter& xml, const Submission& to) {
     headerAndOffice(xml, to, {{"DateOfAmendment", today()}, {"AmendmentAcceptanceDate", today()}});
 }
 
+/// Customs refuses these only when a test asks it to.
+bool whenAsked(const Submission&) {
+    return false;
+}
+
+void amendmentRejection(XmlWriter& xml, const Submission& to) {
+    headerAndOffice(xml, to,
+                    {{"DateOfAmendment", today()},
+                     {"AmendmentRejectionDate", today()},
+                     {"AmendmentRejectionMotivation", "Izmjena nije dopuštena."}});
+}
+
+void rejection(XmlWriter& xml, const Submission& to) {
+    xml.group("BusinessHeader", [&] {
+        xml.addNotEmptyTag("ReferenceNumber", to.lrn);
+        xml.addTag("DeclarationRejectionDate", today()).addTag("DeclarationRejectionMotivation", "Neispravan jamac.");
+    });
+}
+
 void cancellation(XmlWriter& xml, const Submission& to) {
     headerAndOffice(xml, to,
                     {{"CancellationDecision", true},
@@ -69,8 +88,8 @@ void cancellation(XmlWriter& xml, const Submission& to) {
 
 const std::map<QString, std::vector<Answer>>& conversation() {
     static const std::map<QString, std::vector<Answer>> answers{
-        {"CC015B", {{"CC028A", acceptance}, {"CC029B", release}}},
-        {"CC013B", {{"CC004A", amendmentAcceptance}}},
+        {"CC015B", {{"CC028A", acceptance}, {"CC029B", release}, {"CC016A", rejection, whenAsked}}},
+        {"CC013B", {{"CC004A", amendmentAcceptance}, {"CC005A", amendmentRejection, whenAsked}}},
         {"CC014A", {{"CC009A", cancellation}}},
         {"CC007A", {{"CC043A", unloadingPermission}}},
         {"CC044A", {{"CC025A", releaseAtDestination}}},
@@ -78,7 +97,7 @@ const std::map<QString, std::vector<Answer>>& conversation() {
          {{"CC406A", importRejection, std::not_fn(isAcceptable), true},
           {"CC428A", importAcceptance, isAcceptable},
           {"CC429A", importRelease, isAcceptable}}},
-        {"CC413A", {{"CC404A", importAmendmentAcceptance}}},
+        {"CC413A", {{"CC404A", importAmendmentAcceptance}, {"CC405A", importAmendmentRejection, whenAsked}}},
         {"CC414A", {{"CC409A", importCancellation}}},
         {"IR001A",
          {{"CC917A", intrastatXmlError, std::not_fn(isWellFormedIntrastat)},
@@ -86,6 +105,14 @@ const std::map<QString, std::vector<Answer>>& conversation() {
           {"IR905A", intrastatRegistration, isRegisteredIntrastat}}},
     };
     return answers;
+}
+
+std::vector<Answer> answersTo(const Submission& message) {
+    std::vector<Answer> given;
+    if (const auto row = conversation().find(message.kind); row != conversation().end())
+        std::ranges::copy_if(row->second, std::back_inserter(given),
+                             [&](const Answer& next) { return !next.when || next.when(message); });
+    return given;
 }
 
 } // namespace vestar::sandbox

@@ -34,5 +34,7 @@ struct Answer {
 
 /// What customs answers to each kind of message, in order. A kind without a row is accepted and never answered.
 const std::map<QString, std::vector<Answer>>& conversation();
+/// The answers that customs gives by itself to this message, in order: those of its kind whose condition it meets.
+std::vector<Answer> answersTo(const Submission& message);
 
 } // namespace vestar::sandbox

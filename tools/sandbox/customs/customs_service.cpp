@@ -82,6 +82,8 @@ Reply CustomsService::serve(const HttpMessage& request) {
             m_stalled = true;
             reply.manner = Reply::Manner::Stall;
         }
+        if (name == "sendDocument" && std::exchange(m_loseReceipt, false))
+            reply.manner = Reply::Manner::Drop;
         return reply;
     } catch (const Error& error) {
         return fault(error.message());
@@ -101,14 +103,17 @@ void CustomsService::sendDocument(const XmlElement& call, XmlWriter& xml) {
         return;
     }
 
+    xml.addRaw(takeFromClient(document));
+}
+
+QString CustomsService::takeFromClient(const QByteArray& document) {
+    const Submission submission = read(document);
     accepted << submission;
-    xml.addRaw(receiptDocument(submission));
-    if (const auto row = conversation().find(submission.kind); answersByItself && row != conversation().end()) {
-        for (const Answer& next : row->second) {
-            if (!next.when || next.when(submission))
-                answer(submission, next);
-        }
+    if (answersByItself) {
+        for (const Answer& next : answersTo(submission))
+            answer(submission, next);
     }
+    return receiptDocument(submission);
 }
 
 Submission CustomsService::read(const QByteArray& document) const {

@@ -35,6 +35,13 @@ public:
     /// reply to any call after it until answerAgain(): the service stalls as it takes a declaration.
     void acceptThenStall() { m_stallAfterAccepting = true; }
     void answerAgain() { m_stalled = false; }
+    /// The next "sendDocument" is served, its document accepted and answered, but the connection drops before its
+    /// receipt: customs holds the message and the office never learns its id.
+    void loseNextReceipt() { m_loseReceipt = true; }
+
+    /// Takes a document that the desktop client sends, answers it as "sendDocument" does, and gives the receipt that
+    /// the client keeps beside it.
+    QString takeFromClient(const QByteArray& document);
 
     /// Throws Error when nothing was accepted yet.
     const Submission& lastMessage() const;
@@ -58,6 +65,7 @@ private:
     QMap<QString, QList<Reply>> m_spoiled;
     bool m_stallAfterAccepting = false;
     bool m_stalled = false;
+    bool m_loseReceipt = false;
     HttpsServer m_server;
 };
 

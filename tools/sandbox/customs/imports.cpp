@@ -60,6 +60,15 @@ void importAmendmentAcceptance(XmlWriter& xml, const Submission& amendment) {
     });
 }
 
+void importAmendmentRejection(XmlWriter& xml, const Submission& amendment) {
+    xml.group("BusinessHeader", [&] {
+        xml.addTag("DocumentReferenceNumber", amendment.mrn);
+        xml.addTag("DateOfAmendment", amendment.message.text("AmendmentData/DateOfAmendment"));
+        xml.addTag("AmendmentRejectionDate", date8(today()));
+        xml.addTag("AmendmentRejectionMotivation", "Izmjena nije dopuštena.");
+    });
+}
+
 void importCancellation(XmlWriter& xml, const Submission& request) {
     xml.group("BusinessHeader", [&] {
         xml.addTag("DocumentReferenceNumber", request.mrn);

@@ -1,0 +1,306 @@
+// What customs holds of a declaration, as the office learns it: also when a receipt is lost, when customs refuses,
+// and when the desktop client sent the message.
+
+#include "data/database/db.h"
+#include "g2b/tables.h"
+#include "import/declaration/tables.h"
+#include "intrastat/declaration/tables.h"
+#include "intrastat_form.h"
+#include "platform/files/files.h"
+#include "platform/settings/settings.h"
+#include "sample_declarations.h"
+#include "sandbox/customs/documents.h"
+#include "support/both_engines.h"
+#include "support/customs.h"
+#include "support/workstation.h"
+#include "transit/arrival/tables.h"
+#include "transit/declaration/tables.h"
+
+#include <QTest>
+
+namespace vestar {
+namespace {
+
+/// A declaration of the sample office and the messages that it and customs exchange.
+struct Road {
+    const SampleDeclaration& sample;
+    const char* declaration;
+    const char* amendment;
+    const char* numbered; ///< customs gives the MRN
+    const char* released;
+    const char* amended;      ///< customs accepts the amendment
+    const char* amendRefused; ///< customs rejects it
+    const char* refused;      ///< customs refuses the declaration
+    const char* placeControl; ///< a field that both messages carry, in the editor
+};
+
+const Road roads[] = {
+    {sampleTransit, "CC015B", "CC013B", "CC028A", "CC029B", "CC004A", "CC005A", "CC016A", "declplace"},
+    {sampleImport, "CC415A", "CC413A", "CC428A", "CC429A", "CC404A", "CC405A", "CC406A", "ctldeclplace"},
+};
+
+struct Receipts : BothEngines {
+    void prepare() override {
+        // The Intrastat forms are listed in the edition that offers them.
+        const bool intrastat =
+            QString(testing::UnitTest::GetInstance()->current_test_info()->name()).contains("Intrastat");
+        office.emplace(intrastat ? OfficeOptions{.location = location(), .edition = "MIRDAN"}
+                                 : OfficeOptions{.rows = Rows::Sample, .location = location()});
+        customs.emplace(*office);
+        customs->answersByItself = false;
+    }
+
+    /// Goes through each road in turn, with its list open on its sample declaration.
+    void onEachRoad(const std::function<void()>& test) {
+        for (const Road& each : roads) {
+            SCOPED_TRACE(each.sample.name);
+            road = &each;
+            list.emplace(each.sample.open(*office));
+            test();
+            list->close();
+        }
+    }
+
+    void press() const { list->press(road->sample.button); }
+    void place(const QString& value) const {
+        list->press("cmdedit").fill(road->placeControl, value).press("cmdsave").close();
+    }
+    /// The press whose receipt never comes, though customs took its message.
+    void pressAndLoseTheReceipt() {
+        customs->loseNextReceipt();
+        expectLoggedError("Veza s poslužiteljem");
+        script().expectMessage("odgovor nije stigao");
+        press();
+    }
+    /// The last message of the kind that customs took.
+    sandbox::Submission taken(const QString& kind) const {
+        for (const sandbox::Submission& held : customs->accepted | std::views::reverse) {
+            if (held.kind == kind)
+                return held;
+        }
+        throw Error("Carina nije zaprimila poruku " + kind);
+    }
+    /// Customs answers it under its id.
+    QString answer(const sandbox::Submission& to, const QString& kind) {
+        const auto& answers = sandbox::conversation().at(to.kind);
+        return customs->answer(to, *std::ranges::find(answers, kind, &sandbox::Answer::kind));
+    }
+    /// The desktop client fetches the message first: acknowledged at the service, it lies in the client's inbox.
+    void fetchedByTheClient(const QString& docUuid) {
+        const auto item = std::ranges::find(customs->inbox, docUuid, &sandbox::CustomsService::InboxItem::docUuid);
+        item->acknowledged = true;
+        writeFile(QDir(setting("g2b.datapath")).filePath(QString("inbox/%1.b2g").arg(docUuid)),
+                  item->document.toUtf8());
+    }
+    qsizetype held(const QString& kind) const {
+        return std::ranges::count(customs->accepted, kind, &sandbox::Submission::kind);
+    }
+
+    std::optional<Office> office;
+    std::optional<Customs> customs;
+    const Road* road = nullptr;
+    std::optional<Screen> list;
+};
+ON_BOTH_ENGINES(Receipts);
+
+// A message that customs answered is one that it took, whether or not its receipt came: it is what customs holds.
+TEST_P(Receipts, AMessageWhoseReceiptWasLostIsHeldOnceCustomsAnswersIt) {
+    onEachRoad([&] {
+        // The declaration's receipt is lost, and customs gives the MRN: nothing has changed since.
+        pressAndLoseTheReceipt();
+        answer(taken(road->declaration), road->numbered);
+        script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
+        press();
+        EXPECT_EQ(held(road->amendment), 0);
+        const Record stored =
+            select(road->sample.table).where(equals(road->sample.lrn, list->cell("LRN"))).first(db()).value();
+        EXPECT_THAT(script().asked.last().text, Holds(stored.value("movrefnum").text().trimmed()));
+
+        // An amendment whose receipt is lost, which customs accepts: changed back, the document goes again.
+        const Screen editor = list->press("cmdedit");
+        const QString first = editor.text(road->placeControl);
+        editor.close();
+        place("Sesvete");
+        pressAndLoseTheReceipt();
+        ASSERT_EQ(held(road->amendment), 1);
+        answer(taken(road->amendment), road->amended);
+        place(first);
+        press();
+        ASSERT_EQ(held(road->amendment), 2);
+        EXPECT_THAT(customs->lastMessage().document, testing::Not(Holds("Sesvete")));
+    });
+}
+
+// A release answers the declaration, never its amendment: an amendment that may not have reached customs is asked
+// after, as any such message is.
+TEST_P(Receipts, TheReleaseIsNoAnswerToALostAmendment) {
+    onEachRoad([&] {
+        pressAndLoseTheReceipt();
+        answer(taken(road->declaration), road->numbered);
+        list->press("cmdreloadg2b");
+        place("Sesvete");
+        customs->spoilNext("sendDocument", {.manner = sandbox::Reply::Manner::Drop});
+        expectLoggedError("Veza s poslužiteljem");
+        script().expectMessage("odgovor nije stigao");
+        press();
+        ASSERT_EQ(held(road->amendment), 0);
+
+        answer(taken(road->declaration), road->released);
+        script().expectMessage(QString("%1 poslanu").arg(road->amendment));
+        press();
+        EXPECT_THAT(script().asked.last().text, Holds("Ako je carina potvrdila da poruku nije zaprimila"));
+        EXPECT_EQ(held(road->amendment), 0);
+    });
+}
+
+// What customs refused it does not hold, and the operator is told the refusal and what customs holds instead.
+TEST_P(Receipts, ARefusalIsToldAsARefusal) {
+    onEachRoad([&] {
+        press();
+        answer(taken(road->declaration), road->numbered);
+        list->press("cmdreloadg2b");
+        place("Sesvete");
+        press();
+        ASSERT_EQ(held(road->amendment), 1);
+        answer(taken(road->amendment), road->amendRefused);
+        script().expectMessage(
+            QString("carina ju je odbila odgovorom %1. Carina i dalje ima dokument kakav je bio u poruci %2")
+                .arg(road->amendRefused, road->declaration));
+        press();
+        EXPECT_EQ(held(road->amendment), 1);
+    });
+}
+
+TEST_P(Receipts, ARefusedDeclarationIsNotHeld) {
+    onEachRoad([&] {
+        press();
+        answer(taken(road->declaration), road->refused);
+        script().expectMessage(
+            QString("carina ju je odbila odgovorom %1. Carina taj dokument nema.").arg(road->refused));
+        press();
+        EXPECT_EQ(held(road->declaration), 1);
+    });
+}
+
+// The desktop client sent the draft and fetched the answers first; the program read all of it from the client's
+// folders. That is the document's message as much as one that the program sent: a press sends nothing more.
+TEST_P(Receipts, WhatTheDesktopClientSentIsTheOfficesMessage) {
+    const QDir client(setting("g2b.datapath"));
+    const struct {
+        const char* name;
+        std::function<Screen()> open;
+        const char* button;
+        const char* kind;
+        QStringList answers;
+        QString told;
+    } documents[] = {
+        {"transit declaration",
+         [&] { return sampleTransit.open(*office); },
+         "cmdexpg2b_cc015",
+         "CC015B",
+         {"CC028A", "CC029B"},
+         "Carina je zaprimila poruku CC015B poslanu"},
+        {"import declaration",
+         [&] { return sampleImport.open(*office); },
+         "cmdexpg2b_cc415",
+         "CC415A",
+         {"CC428A", "CC429A"},
+         "Carina je zaprimila poruku CC415A poslanu"},
+        {"arrival notification",
+         [&] {
+             const Screen arrivals = office->open("Obavijesti o dolasku");
+             arrivals.press("cmdnew").fill(gdarr.movrefnum, "26BA01010110003776").press("cmdsave").close();
+             return arrivals;
+         },
+         "cmdexpg2b_ie007",
+         "CC007A",
+         {"CC043A"},
+         "na nju je stigao odgovor: CC043A"},
+    };
+    for (const auto& [name, open, button, kind, answers, told] : documents) {
+        SCOPED_TRACE(name);
+        const Screen list = open();
+        QTest::mouseClick(&list.control(button), Qt::RightButton);
+        const QStringList drafts = QDir(client.filePath("drafts")).entryList({"*.g2b"}, QDir::Files);
+        ASSERT_EQ(drafts.size(), 1);
+        const QString draft = drafts.first();
+        const QByteArray document = readFile(client.filePath("drafts/" + draft));
+        QFile::remove(client.filePath("drafts/" + draft));
+        writeFile(client.filePath("sent/" + draft), document);
+        writeFile(client.filePath("inbox/RESP_" + draft), customs->takeFromClient(document).toUtf8());
+        for (const QString& answered : answers)
+            fetchedByTheClient(answer(taken(kind), answered));
+        list.press("cmdreloadg2b");
+
+        const qsizetype sent = customs->accepted.size();
+        script().expectMessage(told);
+        list.press(button);
+        EXPECT_EQ(customs->accepted.size(), sent);
+        list.close();
+    }
+}
+
+// The desktop client fetched the answer first: the press still finds it, by the id of the message that it answers.
+TEST_P(Receipts, AnAnswerThatTheDesktopClientFetchedFirstIsFound) {
+    onEachRoad([&] {
+        press();
+        fetchedByTheClient(answer(taken(road->declaration), road->numbered));
+        script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
+        press();
+        EXPECT_EQ(held(road->declaration), 1);
+        EXPECT_EQ(held(road->amendment), 0);
+    });
+}
+
+// The form's receipt never reaches the office: the connection drops, or the workstation that sent it is killed while
+// it waits. Customs registers the form under its own id, which the office never learned, and with nothing else that
+// names the form: that settles the form all the same, and its change saved meanwhile then goes, once.
+TEST_P(Receipts, AnIntrastatFormWhoseReceiptWasLostSettlesOnItsAnswer) {
+    const struct {
+        const char* how;
+        const char* number;
+        std::function<void(const std::function<void()>& press)> send;
+    } losses[] = {
+        {"the connection drops", "0000001",
+         [&](const std::function<void()>& press) {
+             customs->loseNextReceipt();
+             expectLoggedError("Veza s poslužiteljem");
+             script().expectMessage("odgovor nije stigao");
+             press();
+         }},
+        {"the sending workstation is killed", "0000002",
+         [&](const std::function<void()>&) {
+             customs->acceptThenStall();
+             const qsizetype before = held("IR001A");
+             Workstation sender(*office, {"send-stored", "intrastat", "0000002"});
+             sender.runUntil([&] { return held("IR001A") > before; });
+             ASSERT_EQ(sender.state(), QProcess::Running) << sender.log();
+         }},
+    };
+    for (const auto& [how, number, send] : losses) {
+        SCOPED_TRACE(how);
+        storeIntrastatForm(5111_d, number);
+        const Screen forms = office->open("Intrastat obrasci").select("Broj", number);
+        const auto press = [&] { forms.press("cmdexpg2b_ir001"); };
+        const qsizetype before = held("IR001A");
+
+        send(press);
+        customs->answerAgain();
+        customs->answer(taken("IR001A"), {"IR905A", [](XmlWriter& xml, const sandbox::Submission&) {
+                                              xml.addTag("RegistrationNumber", "26HR00000000000001");
+                                              xml.addTag("StatusCode", "ZAPRIMLJEN");
+                                          }});
+        updateRows(db(), institem, {{institem.goodsinvvalue, 7222_d}}, equals(institem.goodsinvvalue, 5111_d));
+
+        press();
+        ASSERT_EQ(held("IR001A"), before + 2);
+        EXPECT_THAT(customs->lastMessage().document, Holds("7222"));
+        script().expectMessage("odgovor još se čeka");
+        press();
+        EXPECT_EQ(held("IR001A"), before + 2);
+        forms.close();
+    }
+}
+
+} // namespace
+} // namespace vestar
