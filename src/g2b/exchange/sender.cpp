@@ -7,6 +7,7 @@
 #include "g2b/exchange/g2b_data.h"
 #include "g2b/exchange/service_client.h"
 #include "g2b/exchange/submission.h"
+#include "g2b/processors/answered.h"
 #include "g2b/processors/application.h"
 #include "g2b/tables.h"
 #include "platform/environment/clock.h"
@@ -48,12 +49,6 @@ Sql sentByTheOffice() {
     return !isBlank(g2bmsg.respcode) || equals(g2bmsg.g2bstatus, sentByTheClient);
 }
 
-/// Of those, the ones that may have reached the service: the program stores a message as sent unless it cannot have
-/// left, and what lies in the client's sent folder has left.
-Sql mayHaveReachedTheService() {
-    return (!isBlank(g2bmsg.respcode) && equals(g2bmsg.sent, true)) || equals(g2bmsg.g2bstatus, sentByTheClient);
-}
-
 QString when(const QDateTime& moment) {
     return moment.toString("dd.MM.yyyy. 'u' HH:mm");
 }
@@ -72,21 +67,23 @@ Sql ownMessagesOf(const OutgoingMessage& message) {
            (message.docGuid.isEmpty() ? Sql() : equals(g2bmsg.corid, message.docGuid)) && kinds;
 }
 
-/// The replies that came after a message of the office's whose id it never learned, and before the next such
-/// message of the same service, that name no document: they can answer no other.
-Sql namingNoDocumentAfter(const Record& sent) {
-    const Sql service = equals(g2bmsg.appid, sent[g2bmsg.appid]);
-    Sql replies = service && isBlank(g2bmsg.locrefnum) && isBlank(g2bmsg.movrefnum) &&
-                  greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]);
-    if (const std::optional<Record> next =
-            select(g2bmsg)
-                .columns({g2bmsg.uq_id})
-                .where(service && mayHaveReachedTheService() && isBlank(g2bmsg.docuuid) &&
-                       greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]))
-                .orderBy(g2bmsg.uq_id)
-                .first(db()))
-        replies = replies && lessThan(g2bmsg.uq_id, (*next)[g2bmsg.uq_id]);
-    return replies;
+/// The replies that name no document, after a message of the office's whose id it never learned, that answer that
+/// message: see messageAnsweredBy().
+Sql namingNoDocumentAnswering(const Record& sent) {
+    QList<Value> answers;
+    for (const Record& reply : select(g2bmsg)
+                                   .columns({g2bmsg.uq_id, g2bmsg.appid, g2bmsg.doctype, g2bmsg.corid, g2bmsg.docuuid,
+                                             g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.g2bstatus})
+                                   .where(!sentByTheOffice() && equals(g2bmsg.appid, sent[g2bmsg.appid]) &&
+                                          isBlank(g2bmsg.locrefnum) && isBlank(g2bmsg.movrefnum) &&
+                                          !isBlank(g2bmsg.corid) && greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]))
+                                   .orderBy(g2bmsg.uq_id)
+                                   .rows(db())) {
+        if (const std::optional<Record> answered = messageAnsweredBy(reply);
+            answered && (*answered)[g2bmsg.uq_id] == sent[g2bmsg.uq_id])
+            answers << reply[g2bmsg.uq_id];
+    }
+    return answers.isEmpty() ? noRows() : isIn(g2bmsg.uq_id, answers);
 }
 
 /// What the service sent in answer to a message that the office sent, oldest first. A reply names the message that
@@ -104,9 +101,9 @@ QStringList answersTo(const Record& sent, const Sql& ofThis, const ApplicationRu
         for (const QString& kind : kinds)
             doctypes << g2bmsg.doctype.fit(kind);
         const Select known = select(g2bmsg).columns({g2bmsg.docuuid}).where(!isBlank(g2bmsg.docuuid));
-        answers = ((ofThis && greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id])) || namingNoDocumentAfter(sent)) &&
-                  !isBlank(g2bmsg.corid) && !isInResult(g2bmsg.corid, known.sql(db().dialect())) &&
-                  isIn(g2bmsg.doctype, doctypes);
+        answers = (ofThis && greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]) && !isBlank(g2bmsg.corid) &&
+                   !isInResult(g2bmsg.corid, known.sql(db().dialect())) && isIn(g2bmsg.doctype, doctypes)) ||
+                  namingNoDocumentAnswering(sent);
     } else {
         answers = noRows();
     }

@@ -3,6 +3,7 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "framework/procedures/data_access.h"
+#include "g2b/processors/answered.h"
 #include "g2b/processors/status.h"
 #include "platform/environment/clock.h"
 
@@ -25,6 +26,18 @@ bool answersOwnDocument(const ReceivedKinds& kind, const B2gMessage& message) {
 QString readG2bMsgCode(const QString& docType) {
     const QString code = docType.left(5).replace("CC", "IE");
     return select(g2bmsgcodes).columns({g2bmsgcodes.naziv}).where(equals(g2bmsgcodes.sifra, code)).value(db()).text();
+}
+
+/// A reply that names no document takes the numbers and the document of the office's message that it answers, as if
+/// it had named them: the document then gets its status, its number and the reply among its messages.
+std::optional<Record> linkToAnsweredMessage(B2gMessage& message) {
+    std::optional<Record> answered = messageAnsweredBy(message.row);
+    if (answered) {
+        message.take(g2bmsg.locrefnum, (*answered)[g2bmsg.locrefnum].trimmed());
+        message.take(g2bmsg.movrefnum, (*answered)[g2bmsg.movrefnum].trimmed());
+        message.take(g2bmsg.pcguid, (*answered)[g2bmsg.pcguid].trimmed());
+    }
+    return answered;
 }
 
 /// The `cguid` of the office's document that a message belongs to, into `pcguid`: a sent one's is its correlation, a
@@ -117,11 +130,14 @@ public:
             return storeAside(message);
         if (kind.link)
             kind.link(message);
+        const std::optional<Record> answered = linkToAnsweredMessage(message);
         linkToDocument(message, m_application, false);
 
         const Stored stored = store(message);
         if (stored == Stored::No)
             return stored;
+        if (answered)
+            learnIdFrom(message.row, *answered);
         bool placed = !kind.allocatesIn.isEmpty() && writeAllocatedNumber(m_application, kind.allocatesIn, message);
         placed = writeStatus(m_application, message) || placed;
         placed = placed || answersOwnDocument(kind, message);

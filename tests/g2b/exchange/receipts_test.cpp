@@ -17,6 +17,7 @@
 #include "transit/declaration/tables.h"
 
 #include <QTest>
+#include <QTreeWidget>
 
 namespace vestar {
 namespace {
@@ -153,6 +154,25 @@ TEST_P(Receipts, TheReleaseIsNoAnswerToALostAmendment) {
     });
 }
 
+// Only a reply that names no declaration at all is taken for the answer to a message whose receipt was lost. One that
+// came under that message's unknown id but names an LRN that finds none of the office's declarations gives the
+// declaration no MRN, and the message is still asked after.
+TEST_P(Receipts, AnAcceptanceOfAnotherLrnIsNoAnswerToALostDeclaration) {
+    onEachRoad([&] {
+        pressAndLoseTheReceipt();
+        sandbox::Submission other = taken(road->declaration);
+        other.lrn = "26HR0000000000000099";
+        answer(other, road->numbered);
+        script().expectMessage(QString("%1 poslanu").arg(road->declaration));
+        press();
+        EXPECT_THAT(script().asked.last().text, Holds("Ako je carina potvrdila da poruku nije zaprimila"));
+        const Record stored =
+            select(road->sample.table).where(equals(road->sample.lrn, list->cell("LRN"))).first(db()).value();
+        EXPECT_EQ(stored.value("movrefnum").text().trimmed(), "");
+        EXPECT_EQ(held(road->declaration), 1);
+    });
+}
+
 // What customs refused it does not hold, and the operator is told the refusal and what customs holds instead.
 TEST_P(Receipts, ARefusalIsToldAsARefusal) {
     onEachRoad([&] {
@@ -254,7 +274,8 @@ TEST_P(Receipts, AnAnswerThatTheDesktopClientFetchedFirstIsFound) {
 
 // The form's receipt never reaches the office: the connection drops, or the workstation that sent it is killed while
 // it waits. Customs registers the form under its own id, which the office never learned, and with nothing else that
-// names the form: that settles the form all the same, and its change saved meanwhile then goes, once.
+// names the form: that settles the form all the same, with its status, its registration number and the registration
+// among its messages, and its change saved meanwhile then goes, once.
 TEST_P(Receipts, AnIntrastatFormWhoseReceiptWasLostSettlesOnItsAnswer) {
     const struct {
         const char* how;
@@ -298,6 +319,23 @@ TEST_P(Receipts, AnIntrastatFormWhoseReceiptWasLostSettlesOnItsAnswer) {
         script().expectMessage("odgovor još se čeka");
         press();
         EXPECT_EQ(held("IR001A"), before + 2);
+
+        // Read again, as each read does before it acknowledges, the registration stays with its form.
+        forms.press("cmdreloadg2b");
+        const Record form = select(insthead).where(equals(insthead.declrefnum, number)).first(db()).value();
+        EXPECT_EQ(form[insthead.custstatcode], "905");
+        EXPECT_EQ(form[insthead.regrefnum], "26HR00000000000001");
+        EXPECT_EQ(forms.select("Broj", number).cell("Registracijski broj"), "26HR00000000000001");
+        // "G2B" shows the registration under the form that it registered, the older of the two, which customs took.
+        forms.press("cmdg2bmsgtree");
+        const QTreeWidget& tree = office->window("Prikaz poruka").control<QTreeWidget>("fldtree");
+        ASSERT_EQ(tree.topLevelItemCount(), 2);
+        const QTreeWidgetItem& registered = *tree.topLevelItem(1);
+        EXPECT_THAT(registered.text(0).toStdString(), testing::Not(testing::HasSubstr("ODBIJENO")));
+        ASSERT_EQ(registered.childCount(), 1);
+        EXPECT_TRUE(registered.child(0)->text(0).startsWith("IR905")) << registered.child(0)->text(0).toStdString();
+        EXPECT_EQ(tree.topLevelItem(0)->childCount(), 0);
+        office->window("Prikaz poruka").close();
         forms.close();
     }
 }
