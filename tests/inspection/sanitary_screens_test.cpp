@@ -286,7 +286,7 @@ TEST_F(SanitarySubmission, CtrlGLeavesTheCaretWhereTheOperatorTyped) {
     ASSERT_EQ(service.received.size(), 1);
     // Sent again unchanged, the request is held back with a question, in a window that takes the keyboard meanwhile.
     script().inWindows = true;
-    script().expectMessage("na nju je stigao odgovor");
+    script().expectMessage("registriran pod brojem GSI-000001");
     editor.type("docplace", "Osijek").key("Ctrl+G").type("ka");
     EXPECT_EQ(editor.focused(), "docplace");
     EXPECT_EQ(editor.text("docplace"), "Osijekka");
