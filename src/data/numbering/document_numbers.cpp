@@ -80,7 +80,7 @@ bool hasForm(const NumberForm& form, const QString& number) {
 QString identity(const NumberingScope& scope, const QString& number) {
     if (!scope.form)
         return trimmedRight(number);
-    // Most are written as their parts already: a year's worth of them is read at once.
+    // Most are written as their parts already.
     if (number.count(u'/') == scope.form->parts - 1 &&
         std::ranges::none_of(number, [](QChar character) { return character.isSpace(); }))
         return number;
@@ -125,8 +125,8 @@ qint64 keyOf(const NumberingScope& scope, const Record& document) {
     return key.isNull() ? 0 : key.integer();
 }
 
-/// Which numbers the other documents of the scope hold, by their identity: asked of the database for a few numbers at
-/// a time, until the numbers of all those documents are at hand.
+/// Which numbers the other documents of the scope hold, by their identity: asked of the database for a page of numbers
+/// at a time, from the index of the sequence, which holds the numbers.
 class Holders {
 public:
     Holders(Database& database, const NumberingScope& scope, const Record& row)
@@ -137,13 +137,6 @@ public:
         for (const QString& number : numbers)
             wanted.insert(identity(m_scope, number));
         QSet<QString> held;
-        if (m_all) {
-            for (const QString& each : wanted) {
-                if (m_all->contains(each))
-                    held.insert(each);
-            }
-            return held;
-        }
         for (const Record& holder : select(m_scope.table)
                                         .columns({m_scope.number})
                                         .where(heldElsewhere(m_scope, m_row, mayBeOneOf(m_scope, numbers)))
@@ -154,24 +147,10 @@ public:
         return held;
     }
 
-    /// Takes the numbers of the scope's documents of the row's year, each with its key, for all that are held.
-    template <class Listed>
-    void knowYear(const std::vector<Listed>& documents) {
-        if (!m_scope.uniqueWithinYear || m_all)
-            return;
-        const qint64 own = keyOf(m_scope, m_row);
-        m_all.emplace();
-        for (const Listed& document : documents) {
-            if (own <= 0 || document.key != own)
-                m_all->insert(identity(m_scope, document.number));
-        }
-    }
-
 private:
     Database& m_database;
     const NumberingScope& m_scope;
     const Record& m_row;
-    std::optional<QSet<QString>> m_all;
 };
 
 /// The documents of the scope that a number may follow, a page at a time: those dated in the row's year; then those
@@ -180,8 +159,8 @@ private:
 /// grow, so that a long year costs few queries.
 class Predecessors {
 public:
-    Predecessors(Database& database, const NumberingScope& scope, const Record& row, Holders& holders)
-        : m_database(database), m_scope(scope), m_inScope(inScope(scope, row)), m_holders(holders) {
+    Predecessors(Database& database, const NumberingScope& scope, const Record& row)
+        : m_database(database), m_scope(scope), m_inScope(inScope(scope, row)) {
         const int year = yearOf(scope, row);
         m_dated = {inYear(scope.date, year), lessThan(scope.date, QDate(year, 1, 1)),
                    atLeast(scope.date, QDate(year + 1, 1, 1))};
@@ -233,17 +212,11 @@ private:
     QList<Listed> listedByNumber(const Sql& dated) {
         const QueryResult listed =
             select(m_scope.table).columns({m_scope.table.uq_id, m_scope.number}).where(dated).run(m_database);
-        std::vector<Listed> all;
-        all.reserve(size_t(listed.rows.size()));
-        for (const QList<Value>& document : listed.rows)
-            all.push_back({document[1].text(), document[0].integer()});
-        if (m_part == 0)
-            m_holders.knowYear(all);
         QList<Listed> others;
-        others.reserve(qsizetype(all.size()));
-        for (Listed& each : all) {
-            if (each.key != *m_newest)
-                others.push_back({each.number.trimmed(), each.key});
+        others.reserve(listed.rows.size());
+        for (const QList<Value>& document : listed.rows) {
+            if (const qint64 key = document[0].integer(); key != *m_newest)
+                others.push_back({document[1].text().trimmed(), key});
         }
         return others;
     }
@@ -285,7 +258,6 @@ private:
     Database& m_database;
     const NumberingScope& m_scope;
     Sql m_inScope;
-    Holders& m_holders;
     std::vector<Sql> m_dated;
     int m_part = 0;
     bool m_anyGiven = false;
@@ -308,8 +280,8 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
                    const Record& names) {
     Record seen = names;
     seen.set(scope.table.cursorAlias(), withoutSecrets(scope.table, row));
-    Holders holders(database, scope, row);
-    Predecessors predecessors(database, scope, row, holders);
+    const Holders holders(database, scope, row);
+    Predecessors predecessors(database, scope, row);
     QSet<QString> given;
     QString lastHeld;
     for (QList<Record> page = predecessors.next(); !page.isEmpty(); page = predecessors.next()) {
