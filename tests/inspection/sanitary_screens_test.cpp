@@ -280,6 +280,19 @@ TEST_F(SanitarySubmission, TheEditorSendsTheStoredRequestAndKeepsWhatIsNotSaved)
     EXPECT_EQ(head[gdsanhead.gsirefnum], "GSI-000001");
 }
 
+TEST_F(SanitarySubmission, CtrlGLeavesTheCaretWhereTheOperatorTyped) {
+    const Screen editor = office.open("Sanitarni zahtjevi").select("Broj", "0000001").press("cmdedit");
+    editor.key("Ctrl+G");
+    ASSERT_EQ(service.received.size(), 1);
+    // Sent again unchanged, the request is held back with a question, in a window that takes the keyboard meanwhile.
+    script().inWindows = true;
+    script().expectMessage("na nju je stigao odgovor");
+    editor.type("docplace", "Osijek").key("Ctrl+G").type("ka");
+    EXPECT_EQ(editor.focused(), "docplace");
+    EXPECT_EQ(editor.text("docplace"), "Osijekka");
+    EXPECT_EQ(service.received.size(), 1);
+}
+
 TEST_F(SanitarySubmission, TheListSendsTheCurrentRequestAndShowsWhatCameBack) {
     const Screen list = office.open("Sanitarni zahtjevi").select("Broj", "0000001");
     list.press("cmdexpg2bsan");

@@ -197,6 +197,17 @@ TEST_F(AccountingExport, APeriodWithTimesTakesFromItsStartUpToItsEndAndOnlyTheKi
                       Holds("<tecaj>  7,50000000</tecaj>")));
 }
 
+TEST_F(AccountingExport, AfterItsRunTheWindowKeepsTheKeysWhereTheOperatorTyped) {
+    const Screen form = office.open("Izvoz prometa u računovodstvo");
+    script().inWindows = true;
+    script().chooseFile("ops.xml");
+    form.type("ouaccntcode", "ZG").key("Ctrl+Return").type("1");
+    ASSERT_TRUE(QFile::exists("ops.xml"));
+    EXPECT_TRUE(form.isOpen());
+    EXPECT_EQ(form.focused(), "ouaccntcode");
+    EXPECT_EQ(form.text("ouaccntcode"), "ZG1");
+}
+
 TEST_F(AccountingExport, AFileThatCannotBeWrittenIsToldAndLeavesNoClosingNotice) {
     script().chooseFile("nema/ops.xml");
     script().expectMessage("nema/ops.xml");

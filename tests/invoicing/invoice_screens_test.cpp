@@ -75,6 +75,17 @@ TEST_F(InvoiceScreens, AnInvoiceForATransitDeclarationChargesItsCarrierAndMarksI
     EXPECT_EQ(sample("UZ-5")[gdhead.finstatcode], "");
 }
 
+TEST_F(InvoiceScreens, CtrlTabTurnsThePagesAndFromTheLastGoesDownIntoTheLines) {
+    const Screen editor = office.open("NCTS").select("LRN", sample("UZ-3")[gdhead.locrefnum]).press("RAČUN");
+    editor.page("Račun").choose("doctype", "Gotovinski račun").focus("fispaycode").key("Ctrl+Tab");
+    EXPECT_EQ(editor.currentPage(), "Ostalo");
+    editor.key("Alt+1, Alt+3, Ctrl+Tab");
+    const Screen lines = editor.within("pgitem");
+    EXPECT_TRUE(lines.widget().isAncestorOf(QApplication::focusWidget()));
+    editor.key("Ctrl+N").type("USL001").key("Tab, Ctrl+S, Ctrl+S");
+    EXPECT_EQ(storedTotals("1/ZG1/2"), "40.00 10.00 50.00");
+}
+
 TEST_F(InvoiceScreens, AChangedLineIsStoredWithTheTotalsAndAClearedOneIsDroppedAtTheSave) {
     addInvoice("VIR", {{"Prva", 10}, {"Druga", 20}, {"Treća", 30}, {"Četvrta", 40}});
     const Screen editor = listAt("1/ZG1/2").press("cmdedit");

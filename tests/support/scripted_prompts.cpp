@@ -1,5 +1,9 @@
 #include "support/scripted_prompts.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 namespace vestar {
@@ -15,10 +19,39 @@ void ScriptedPrompts::finish() {
     *this = {};
 }
 
+namespace {
+
+/// Stands over the active window while it lives, with the keyboard, as a question would.
+class AskingWindow {
+public:
+    AskingWindow() : m_under(QApplication::activeWindow()), m_window(m_under) {
+        m_window.setModal(true);
+        m_window.show();
+        m_window.activateWindow();
+        QApplication::processEvents();
+    }
+    ~AskingWindow() {
+        m_window.hide();
+        // As the window manager does when a dialog closes.
+        if (m_under)
+            m_under->activateWindow();
+        QApplication::processEvents();
+    }
+
+private:
+    QPointer<QWidget> m_under;
+    QDialog m_window;
+};
+
+} // namespace
+
 int ScriptedPrompts::ask(const Question& question) {
     asked.append(question);
     if (whenAsked)
         whenAsked(question);
+    std::optional<AskingWindow> window;
+    if (inWindows)
+        window.emplace();
     if (m_answers.isEmpty() || !question.text.contains(m_answers.first().text)) {
         ADD_FAILURE() << "Unexpected question: " << qUtf8Printable(question.text);
         return -1;
@@ -52,6 +85,9 @@ bool ScriptedPrompts::openUrl(const QUrl& url) {
 
 std::optional<ChosenFiles> ScriptedPrompts::next(const FileRequest& request) {
     fileRequests.append(request);
+    std::optional<AskingWindow> window;
+    if (inWindows)
+        window.emplace();
     if (!m_choices.isEmpty())
         return m_choices.takeFirst();
     ADD_FAILURE() << "Unexpected file dialog: " << qUtf8Printable(request.title);

@@ -23,6 +23,9 @@ public:
 
     /// Runs as each question is asked, before it is answered: what stands then, while the program waits for it.
     std::function<void(const Question&)> whenAsked;
+    /// Each question and file dialog comes in a window of its own that takes the keyboard from the active one and
+    /// gives it back when answered, as the program's own windows do.
+    bool inWindows = false;
 
     QList<Question> asked;
     QList<FileRequest> fileRequests;

@@ -23,8 +23,8 @@ TEST_F(Tour, WalkingTheOfficeDayFromAReleasedDeclarationToTheAccounts) {
     const Screen invoice = declarations.press("RAČUN");
     invoice.page("Račun").choose("doctype", "Gotovinski račun").key("Tab");
     invoice.choose("fispaycode", "GOTOVINA");
-    const Screen line = invoice.within("pgitem");
-    line.press("cmditemedit").fill({{"sifra", "14"}, {"iznbp", 60}}).press("cmditemsave");
+    invoice.key("Alt+3, Ctrl+Tab, Ctrl+N");
+    invoice.within("pgitem").fill({{"sifra", "14"}, {"iznbp", 60}}).key("Ctrl+S");
     invoice.key("Ctrl+S").press("JIR");
     visit(invoice.page("Račun"), "racun-s-jir");
 

@@ -2,6 +2,8 @@
 
 #include "platform/diagnostics/error_log.h"
 
+#include <QKeyEvent>
+#include <QScrollArea>
 #include <QTabBar>
 
 namespace vestar {
@@ -58,6 +60,37 @@ QString PageFrame::activePage() const {
 
 void PageFrame::setPageEnabled(const QString& name, bool enabled) {
     setTabEnabled(indexOf(&page(name)), enabled);
+}
+
+void PageFrame::keyPressEvent(QKeyEvent* event) {
+    const bool forward = event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier;
+    int last = count() - 1;
+    while (last > 0 && !isTabEnabled(last))
+        --last;
+    if (forward && currentIndex() == last) {
+        if (QWidget* after = partAfter())
+            return after->setFocus(Qt::TabFocusReason);
+    }
+    QTabWidget::keyPressEvent(event);
+}
+
+QWidget* PageFrame::partAfter() const {
+    const Node* outermost = this;
+    while (outermost->parentNode() && outermost->parentNode()->nodeWidget())
+        outermost = outermost->parentNode();
+    const QWidget* form = outermost->nodeWidget();
+    if (!form || form == this)
+        return nullptr;
+    // The focus chain goes on from the frame's own controls to those laid out after it, and leaves the form at its end.
+    for (QWidget* next = nextInFocusChain(); next && next != this && form->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if (isAncestorOf(next))
+            continue;
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(form) &&
+            !next->focusProxy() && !qobject_cast<QTabBar*>(next) && !qobject_cast<QScrollArea*>(next))
+            return next;
+    }
+    return nullptr;
 }
 
 void PageFrame::forgetFocus() {

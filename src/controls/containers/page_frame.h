@@ -37,6 +37,14 @@ public:
     /// A page turned to gives the focus back to the control where it was left. After this, each page gives it to its
     /// first control instead, as one never entered does: for a form that now shows another record.
     void forgetFocus();
+
+protected:
+    /// Ctrl+Tab turns to the next page, and from the last one goes on to the part of the form that follows the
+    /// frame, as it leaves a grid; only where nothing follows does it go round to the first page.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* partAfter() const;
 };
 
 } // namespace vestar

@@ -1,5 +1,7 @@
 #include "controls/fields/expanding_edit.h"
 
+#include "controls/fields/field.h"
+
 #include <QContextMenuEvent>
 #include <QFontDialog>
 #include <QHeaderView>
@@ -88,6 +90,8 @@ void ExpandingEdit::cleanUp() {
 
 void ExpandingEdit::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
+    if (std::exchange(m_away, false) && isTemporary(event->reason()))
+        return;
     if (selectOnEntry)
         selectAll();
     else if (positionAtEnd)
@@ -96,7 +100,7 @@ void ExpandingEdit::focusInEvent(QFocusEvent* event) {
 
 void ExpandingEdit::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+    if ((m_away = isTemporary(event->reason())))
         return;
     if (cleanUpOnExit)
         cleanUp();

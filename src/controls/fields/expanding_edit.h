@@ -39,6 +39,8 @@ private:
     QList<int> m_originalColumnWidths;
     int m_originalRowHeight = 0;
     bool m_enlarged = false;
+    /// The focus went to another window or a popup, and comes back to the caret as it was left.
+    bool m_away = false;
 };
 
 } // namespace vestar

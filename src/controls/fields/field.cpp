@@ -14,12 +14,12 @@
 #include <QTabBar>
 
 namespace vestar {
-namespace {
 
-/// The operator is still in the field while a menu or another window has the keyboard.
 bool isTemporary(Qt::FocusReason reason) {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
+
+namespace {
 
 /// The widget of the form that a node stands in: the panel or the window of its outermost node.
 QWidget& outermostWidget(const Node& node) {

@@ -22,6 +22,9 @@ class CursorWatch;
 class FieldLookup;
 struct CursorEvent;
 
+/// The operator is still in the field while a menu or another window has the keyboard.
+bool isTemporary(Qt::FocusReason reason);
+
 /// What the text box, edit box, combo box and check box share, on a form or as a grid's cell: the binding to a column,
 /// rules, look-ups, validation, colours and notes.
 ///

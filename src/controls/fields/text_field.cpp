@@ -74,6 +74,9 @@ std::optional<Value> TextField::enteredValue() const {
 void TextField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     const auto reason = event->reason();
+    // A notice or a question that closes gives the field back as it was left, so that the next key types on.
+    if (std::exchange(m_away, false) && isTemporary(reason))
+        return;
     if (reason == Qt::ActiveWindowFocusReason ? isTyping() : reason == Qt::PopupFocusReason)
         return;
     // A click would undo the selection at once.
@@ -85,7 +88,8 @@ void TextField::focusInEvent(QFocusEvent* event) {
 
 void TextField::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (!isTyping() && !hasSelectedText())
+    m_away = isTemporary(event->reason());
+    if (!m_away && !isTyping() && !hasSelectedText())
         setCursorPosition(0);
 }
 

@@ -32,6 +32,8 @@ private:
 
     bool m_displaying = false;
     bool m_keyTyped = false; ///< the change comes from a key that is no paste
+    /// The focus went to another window or a popup, and comes back to the caret as it was left.
+    bool m_away = false;
 };
 
 } // namespace vestar
