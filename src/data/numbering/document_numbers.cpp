@@ -12,8 +12,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <exception>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -155,8 +155,9 @@ private:
 
 /// The documents of the scope that a number may follow, a page at a time: those dated in the row's year; then those
 /// dated before it, and a blank document when neither has any; then those dated after it. Of each, the newest comes
-/// first, the one that an ordinary save follows, and then the others by number, the highest first, in pages that
-/// grow, so that a long year costs few queries.
+/// first, the one that an ordinary save follows; then the one saved before it and the eight before that, newest first,
+/// which follow a number typed into a gap; and then the others by number, the highest first, which follow a year typed
+/// in from its end, in pages that grow, so that a long year costs few queries. No document is given twice.
 class Predecessors {
 public:
     Predecessors(Database& database, const NumberingScope& scope, const Record& row)
@@ -169,35 +170,32 @@ public:
     /// Empty once every document has been given.
     QList<Record> next() {
         while (m_part < int(m_dated.size())) {
+            if (m_exhausted) {
+                m_exhausted = false;
+                m_given.clear();
+                m_savedBefore = 0;
+                m_byNumber.reset();
+                m_next = 0;
+                m_pageSize = 1;
+                ++m_part;
+                continue;
+            }
             if (m_part == 2 && !m_anyGiven) {
                 m_anyGiven = true;
                 return {withoutSecrets(m_scope.table, m_scope.table.blankRow())};
             }
             const Sql dated = m_inScope && m_dated[size_t(m_part)];
-            if (!m_newest) {
-                const std::optional<Record> newest =
-                    select(m_scope.table).where(dated).orderByDescending(m_scope.table.uq_id).first(m_database);
-                if (!newest) {
-                    ++m_part;
-                    continue;
-                }
-                m_newest = keyOf(m_scope, *newest);
+            QList<Record> page;
+            if (m_given.isEmpty())
+                page = newest(dated);
+            else if (m_savedBefore < savedBeforePages.size())
+                page = savedBefore(dated);
+            else
+                page = byNumber(dated);
+            if (!page.isEmpty()) {
                 m_anyGiven = true;
-                return {withoutSecrets(m_scope.table, *newest)};
+                return page;
             }
-            // Only once the newest is followed by a held number, which an ordinary save never asks.
-            if (!m_byNumber)
-                m_byNumber = listedByNumber(dated);
-            if (m_next >= m_byNumber->size()) {
-                m_newest.reset();
-                m_byNumber.reset();
-                m_next = 0;
-                ++m_part;
-                continue;
-            }
-            const QList<qint64> page = nextByNumber(m_pageSize);
-            m_pageSize = std::min(m_pageSize * 8, 128);
-            return documents(page);
         }
         return {};
     }
@@ -208,14 +206,61 @@ private:
         qint64 key;
     };
 
-    /// The part's documents but the newest, by their numbers without the blanks around them.
-    QList<Listed> listedByNumber(const Sql& dated) {
+    /// The pages of the documents saved before the newest, by key, before the others are listed by number.
+    static constexpr std::array<int, 2> savedBeforePages{1, 8};
+
+    QList<Record> newest(const Sql& dated) {
+        const std::optional<Record> newest =
+            select(m_scope.table).where(dated).orderByDescending(m_scope.table.uq_id).first(m_database);
+        if (!newest) {
+            m_exhausted = true;
+            return {};
+        }
+        m_given.insert(keyOf(m_scope, *newest));
+        m_below = keyOf(m_scope, *newest);
+        return {withoutSecrets(m_scope.table, *newest)};
+    }
+
+    /// The next page of the documents saved before the newest, newest first.
+    QList<Record> savedBefore(const Sql& dated) {
+        const int wanted = savedBeforePages[m_savedBefore++];
+        QList<Record> page = select(m_scope.table)
+                                 .where(dated && lessThan(m_scope.table.uq_id, m_below))
+                                 .orderByDescending(m_scope.table.uq_id)
+                                 .limit(wanted)
+                                 .rows(m_database);
+        if (page.size() < wanted)
+            m_exhausted = true;
+        for (Record& document : page) {
+            m_below = keyOf(m_scope, document);
+            m_given.insert(m_below);
+            document = withoutSecrets(m_scope.table, document);
+        }
+        return page;
+    }
+
+    /// The next page of the part's documents not given yet, the highest numbers first; listed only once the
+    /// documents saved before the newest are followed by held numbers, which an ordinary save never asks.
+    QList<Record> byNumber(const Sql& dated) {
+        if (!m_byNumber)
+            m_byNumber = listedByNumber(dated);
+        if (m_next >= m_byNumber->size()) {
+            m_exhausted = true;
+            return {};
+        }
+        const QList<qint64> page = nextByNumber(m_pageSize);
+        m_pageSize = std::min(m_pageSize * 8, 128);
+        return documents(page);
+    }
+
+    /// The part's documents not given yet, by their numbers without the blanks around them.
+    QList<Listed> listedByNumber(const Sql& dated) const {
         const QueryResult listed =
             select(m_scope.table).columns({m_scope.table.uq_id, m_scope.number}).where(dated).run(m_database);
         QList<Listed> others;
         others.reserve(listed.rows.size());
         for (const QList<Value>& document : listed.rows) {
-            if (const qint64 key = document[0].integer(); key != *m_newest)
+            if (const qint64 key = document[0].integer(); !m_given.contains(key))
                 others.push_back({document[1].text().trimmed(), key});
         }
         return others;
@@ -261,7 +306,13 @@ private:
     std::vector<Sql> m_dated;
     int m_part = 0;
     bool m_anyGiven = false;
-    std::optional<qint64> m_newest;
+    /// Whether the part has no more documents to give.
+    bool m_exhausted = false;
+    /// The part's documents given so far, by key.
+    QSet<qint64> m_given;
+    /// The key of the last document given of those saved before the newest.
+    qint64 m_below = 0;
+    size_t m_savedBefore = 0;
     std::optional<QList<Listed>> m_byNumber;
     int m_next = 0;
     int m_pageSize = 1;
@@ -272,10 +323,12 @@ Error takenNumber(const QString& number) {
 }
 
 // The number follows the newest document of the scope after which the expression gives a number that no other
-// document holds, and when that one's is held, the document of the highest number after which it does. So after a
-// number typed into a gap, or a year typed in from its end, the numbers go on after the highest, in a query or two
-// more than an ordinary save. An expression that gives one held number after two documents (one that does not read
-// `loLast`, for instance) gives no free number, and is refused.
+// document holds. When the newest one's is held, it follows the newest of the nine documents saved before it after
+// which the expression gives a free number, and when theirs are held too, the document of the highest number after
+// which it does. So after a number typed
+// into a gap the numbers go on after the document saved before it, and after a year typed in from its end after the
+// highest, each in a query or two more than an ordinary save. An expression that gives one held number after two
+// documents (one that does not read `loLast`, for instance) gives no free number, and is refused.
 QString freeNumber(Database& database, const NumberingScope& scope, const Record& row, const QString& expression,
                    const Record& names) {
     Record seen = names;
