@@ -126,7 +126,10 @@ qint64 keyOf(const NumberingScope& scope, const Record& document) {
 }
 
 /// Which numbers the other documents of the scope hold, by their identity: asked of the database for a page of numbers
-/// at a time, from the index of the sequence, which holds the numbers.
+/// at a time. With a form, a number stored as its parts, as nearly all are, is found first by the index of the numbers:
+/// the documents of any sequence that hold it, and then which of them are of this one. Only for the numbers not found
+/// so are the stored numbers that contain their parts read from the index of the sequence, which holds the numbers;
+/// a short number's parts are in most of them.
 class Holders {
 public:
     Holders(Database& database, const NumberingScope& scope, const Record& row)
@@ -136,10 +139,35 @@ public:
         QSet<QString> wanted;
         for (const QString& number : numbers)
             wanted.insert(identity(m_scope, number));
+        if (!m_scope.form)
+            return heldBy(mayBeOneOf(m_scope, numbers), wanted);
+        QList<Value> identities;
+        for (const QString& each : wanted)
+            identities << Value(each);
+        // Asked by the numbers alone, or the database reads the sequence's index for the year instead.
+        QList<Value> keys;
+        for (const Record& each : select(m_scope.table)
+                                      .columns({m_scope.table.uq_id})
+                                      .where(isIn(m_scope.number, identities))
+                                      .rows(m_database))
+            keys << each.value(m_scope.table.uq_id.name);
+        QSet<QString> held = keys.isEmpty() ? QSet<QString>() : heldBy(isIn(m_scope.table.uq_id, keys), wanted);
+        QStringList others;
+        for (const QString& number : numbers) {
+            if (!held.contains(identity(m_scope, number)))
+                others << number;
+        }
+        if (!others.isEmpty())
+            held.unite(heldBy(mayBeOneOf(m_scope, others), wanted));
+        return held;
+    }
+
+private:
+    QSet<QString> heldBy(const Sql& numbers, const QSet<QString>& wanted) const {
         QSet<QString> held;
         for (const Record& holder : select(m_scope.table)
                                         .columns({m_scope.number})
-                                        .where(heldElsewhere(m_scope, m_row, mayBeOneOf(m_scope, numbers)))
+                                        .where(heldElsewhere(m_scope, m_row, numbers))
                                         .rows(m_database)) {
             if (const QString each = identity(m_scope, holder.value(m_scope.number.name).text()); wanted.contains(each))
                 held.insert(each);
@@ -147,7 +175,6 @@ public:
         return held;
     }
 
-private:
     Database& m_database;
     const NumberingScope& m_scope;
     const Record& m_row;
