@@ -12,8 +12,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <exception>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -80,7 +80,7 @@ bool hasForm(const NumberForm& form, const QString& number) {
 QString identity(const NumberingScope& scope, const QString& number) {
     if (!scope.form)
         return trimmedRight(number);
-    // Most are written as their parts already: a year's worth of them is read at once.
+    // Most are written as their parts already.
     if (number.count(u'/') == scope.form->parts - 1 &&
         std::ranges::none_of(number, [](QChar character) { return character.isSpace(); }))
         return number;
@@ -125,8 +125,11 @@ qint64 keyOf(const NumberingScope& scope, const Record& document) {
     return key.isNull() ? 0 : key.integer();
 }
 
-/// Which numbers the other documents of the scope hold, by their identity: asked of the database for a few numbers at
-/// a time, until the numbers of all those documents are at hand.
+/// Which numbers the other documents of the scope hold, by their identity: asked of the database for a page of numbers
+/// at a time. With a form, a number stored as its parts, as nearly all are, is found first by the index of the numbers:
+/// the documents of any sequence that hold it, and then which of them are of this one. Only for the numbers not found
+/// so are the stored numbers that contain their parts read from the index of the sequence, which holds the numbers;
+/// a short number's parts are in most of them.
 class Holders {
 public:
     Holders(Database& database, const NumberingScope& scope, const Record& row)
@@ -136,17 +139,35 @@ public:
         QSet<QString> wanted;
         for (const QString& number : numbers)
             wanted.insert(identity(m_scope, number));
-        QSet<QString> held;
-        if (m_all) {
-            for (const QString& each : wanted) {
-                if (m_all->contains(each))
-                    held.insert(each);
-            }
-            return held;
+        if (!m_scope.form)
+            return heldBy(mayBeOneOf(m_scope, numbers), wanted);
+        QList<Value> identities;
+        for (const QString& each : wanted)
+            identities << Value(each);
+        // Asked by the numbers alone, or the database reads the sequence's index for the year instead.
+        QList<Value> keys;
+        for (const Record& each : select(m_scope.table)
+                                      .columns({m_scope.table.uq_id})
+                                      .where(isIn(m_scope.number, identities))
+                                      .rows(m_database))
+            keys << each.value(m_scope.table.uq_id.name);
+        QSet<QString> held = keys.isEmpty() ? QSet<QString>() : heldBy(isIn(m_scope.table.uq_id, keys), wanted);
+        QStringList others;
+        for (const QString& number : numbers) {
+            if (!held.contains(identity(m_scope, number)))
+                others << number;
         }
+        if (!others.isEmpty())
+            held.unite(heldBy(mayBeOneOf(m_scope, others), wanted));
+        return held;
+    }
+
+private:
+    QSet<QString> heldBy(const Sql& numbers, const QSet<QString>& wanted) const {
+        QSet<QString> held;
         for (const Record& holder : select(m_scope.table)
                                         .columns({m_scope.number})
-                                        .where(heldElsewhere(m_scope, m_row, mayBeOneOf(m_scope, numbers)))
+                                        .where(heldElsewhere(m_scope, m_row, numbers))
                                         .rows(m_database)) {
             if (const QString each = identity(m_scope, holder.value(m_scope.number.name).text()); wanted.contains(each))
                 held.insert(each);
@@ -154,34 +175,20 @@ public:
         return held;
     }
 
-    /// Takes the numbers of the scope's documents of the row's year, each with its key, for all that are held.
-    template <class Listed>
-    void knowYear(const std::vector<Listed>& documents) {
-        if (!m_scope.uniqueWithinYear || m_all)
-            return;
-        const qint64 own = keyOf(m_scope, m_row);
-        m_all.emplace();
-        for (const Listed& document : documents) {
-            if (own <= 0 || document.key != own)
-                m_all->insert(identity(m_scope, document.number));
-        }
-    }
-
-private:
     Database& m_database;
     const NumberingScope& m_scope;
     const Record& m_row;
-    std::optional<QSet<QString>> m_all;
 };
 
 /// The documents of the scope that a number may follow, a page at a time: those dated in the row's year; then those
 /// dated before it, and a blank document when neither has any; then those dated after it. Of each, the newest comes
-/// first, the one that an ordinary save follows, and then the others by number, the highest first, in pages that
-/// grow, so that a long year costs few queries.
+/// first, the one that an ordinary save follows; then the one saved before it and the eight before that, newest first,
+/// which follow a number typed into a gap; and then the others by number, the highest first, which follow a year typed
+/// in from its end, in pages that grow, so that a long year costs few queries. No document is given twice.
 class Predecessors {
 public:
-    Predecessors(Database& database, const NumberingScope& scope, const Record& row, Holders& holders)
-        : m_database(database), m_scope(scope), m_inScope(inScope(scope, row)), m_holders(holders) {
+    Predecessors(Database& database, const NumberingScope& scope, const Record& row)
+        : m_database(database), m_scope(scope), m_inScope(inScope(scope, row)) {
         const int year = yearOf(scope, row);
         m_dated = {inYear(scope.date, year), lessThan(scope.date, QDate(year, 1, 1)),
                    atLeast(scope.date, QDate(year + 1, 1, 1))};
@@ -190,35 +197,32 @@ public:
     /// Empty once every document has been given.
     QList<Record> next() {
         while (m_part < int(m_dated.size())) {
+            if (m_exhausted) {
+                m_exhausted = false;
+                m_given.clear();
+                m_savedBefore = 0;
+                m_byNumber.reset();
+                m_next = 0;
+                m_pageSize = 1;
+                ++m_part;
+                continue;
+            }
             if (m_part == 2 && !m_anyGiven) {
                 m_anyGiven = true;
                 return {withoutSecrets(m_scope.table, m_scope.table.blankRow())};
             }
             const Sql dated = m_inScope && m_dated[size_t(m_part)];
-            if (!m_newest) {
-                const std::optional<Record> newest =
-                    select(m_scope.table).where(dated).orderByDescending(m_scope.table.uq_id).first(m_database);
-                if (!newest) {
-                    ++m_part;
-                    continue;
-                }
-                m_newest = keyOf(m_scope, *newest);
+            QList<Record> page;
+            if (m_given.isEmpty())
+                page = newest(dated);
+            else if (m_savedBefore < savedBeforePages.size())
+                page = savedBefore(dated);
+            else
+                page = byNumber(dated);
+            if (!page.isEmpty()) {
                 m_anyGiven = true;
-                return {withoutSecrets(m_scope.table, *newest)};
+                return page;
             }
-            // Only once the newest is followed by a held number, which an ordinary save never asks.
-            if (!m_byNumber)
-                m_byNumber = listedByNumber(dated);
-            if (m_next >= m_byNumber->size()) {
-                m_newest.reset();
-                m_byNumber.reset();
-                m_next = 0;
-                ++m_part;
-                continue;
-            }
-            const QList<qint64> page = nextByNumber(m_pageSize);
-            m_pageSize = std::min(m_pageSize * 8, 128);
-            return documents(page);
         }
         return {};
     }
@@ -229,21 +233,62 @@ private:
         qint64 key;
     };
 
-    /// The part's documents but the newest, by their numbers without the blanks around them.
-    QList<Listed> listedByNumber(const Sql& dated) {
+    /// The pages of the documents saved before the newest, by key, before the others are listed by number.
+    static constexpr std::array<int, 2> savedBeforePages{1, 8};
+
+    QList<Record> newest(const Sql& dated) {
+        const std::optional<Record> newest =
+            select(m_scope.table).where(dated).orderByDescending(m_scope.table.uq_id).first(m_database);
+        if (!newest) {
+            m_exhausted = true;
+            return {};
+        }
+        m_given.insert(keyOf(m_scope, *newest));
+        m_below = keyOf(m_scope, *newest);
+        return {withoutSecrets(m_scope.table, *newest)};
+    }
+
+    /// The next page of the documents saved before the newest, newest first.
+    QList<Record> savedBefore(const Sql& dated) {
+        const int wanted = savedBeforePages[m_savedBefore++];
+        QList<Record> page = select(m_scope.table)
+                                 .where(dated && lessThan(m_scope.table.uq_id, m_below))
+                                 .orderByDescending(m_scope.table.uq_id)
+                                 .limit(wanted)
+                                 .rows(m_database);
+        if (page.size() < wanted)
+            m_exhausted = true;
+        for (Record& document : page) {
+            m_below = keyOf(m_scope, document);
+            m_given.insert(m_below);
+            document = withoutSecrets(m_scope.table, document);
+        }
+        return page;
+    }
+
+    /// The next page of the part's documents not given yet, the highest numbers first; listed only once the
+    /// documents saved before the newest are followed by held numbers, which an ordinary save never asks.
+    QList<Record> byNumber(const Sql& dated) {
+        if (!m_byNumber)
+            m_byNumber = listedByNumber(dated);
+        if (m_next >= m_byNumber->size()) {
+            m_exhausted = true;
+            return {};
+        }
+        const QList<qint64> page = nextByNumber(m_pageSize);
+        m_pageSize = std::min(m_pageSize * 8, 128);
+        return documents(page);
+    }
+
+    /// The part's documents not given yet, by their numbers without the blanks around them.
+    QList<Listed> listedByNumber(const Sql& dated) const {
         const QueryResult listed =
             select(m_scope.table).columns({m_scope.table.uq_id, m_scope.number}).where(dated).run(m_database);
-        std::vector<Listed> all;
-        all.reserve(size_t(listed.rows.size()));
-        for (const QList<Value>& document : listed.rows)
-            all.push_back({document[1].text(), document[0].integer()});
-        if (m_part == 0)
-            m_holders.knowYear(all);
         QList<Listed> others;
-        others.reserve(qsizetype(all.size()));
-        for (Listed& each : all) {
-            if (each.key != *m_newest)
-                others.push_back({each.number.trimmed(), each.key});
+        others.reserve(listed.rows.size());
+        for (const QList<Value>& document : listed.rows) {
+            if (const qint64 key = document[0].integer(); !m_given.contains(key))
+                others.push_back({document[1].text().trimmed(), key});
         }
         return others;
     }
@@ -285,11 +330,16 @@ private:
     Database& m_database;
     const NumberingScope& m_scope;
     Sql m_inScope;
-    Holders& m_holders;
     std::vector<Sql> m_dated;
     int m_part = 0;
     bool m_anyGiven = false;
-    std::optional<qint64> m_newest;
+    /// Whether the part has no more documents to give.
+    bool m_exhausted = false;
+    /// The part's documents given so far, by key.
+    QSet<qint64> m_given;
+    /// The key of the last document given of those saved before the newest.
+    qint64 m_below = 0;
+    size_t m_savedBefore = 0;
     std::optional<QList<Listed>> m_byNumber;
     int m_next = 0;
     int m_pageSize = 1;
@@ -300,16 +350,18 @@ Error takenNumber(const QString& number) {
 }
 
 // The number follows the newest document of the scope after which the expression gives a number that no other
-// document holds, and when that one's is held, the document of the highest number after which it does. So after a
-// number typed into a gap, or a year typed in from its end, the numbers go on after the highest, in a query or two
-// more than an ordinary save. An expression that gives one held number after two documents (one that does not read
-// `loLast`, for instance) gives no free number, and is refused.
+// document holds. When the newest one's is held, it follows the newest of the nine documents saved before it after
+// which the expression gives a free number, and when theirs are held too, the document of the highest number after
+// which it does. So after a number typed
+// into a gap the numbers go on after the document saved before it, and after a year typed in from its end after the
+// highest, each in a query or two more than an ordinary save. An expression that gives one held number after two
+// documents (one that does not read `loLast`, for instance) gives no free number, and is refused.
 QString freeNumber(Database& database, const NumberingScope& scope, const Record& row, const QString& expression,
                    const Record& names) {
     Record seen = names;
     seen.set(scope.table.cursorAlias(), withoutSecrets(scope.table, row));
-    Holders holders(database, scope, row);
-    Predecessors predecessors(database, scope, row, holders);
+    const Holders holders(database, scope, row);
+    Predecessors predecessors(database, scope, row);
     QSet<QString> given;
     QString lastHeld;
     for (QList<Record> page = predecessors.next(); !page.isEmpty(); page = predecessors.next()) {

@@ -43,15 +43,15 @@ QString evaluateNumbering(const QString& expression, const Record& names);
 /// newest stored document of the scope (highest `uq_id`) dated in the row's year as `loLast`: when that year has none
 /// yet, the newest dated before it, and a blank row of the table when there is none at all. A row not dated yet counts
 /// as dated today. The row itself is under the table's cursor alias (`ca__invhead`). A number made so is never one
-/// that another document of the scope holds: when it is, the expression is evaluated again with each of the other
-/// documents of that year as `loLast`, the highest number first (a longer number is the higher; of two as long, the
-/// one later in the alphabet), until a free number comes; then the years before, newest first and then by number,
-/// and the years after. So numbering goes on past a number typed into a gap, and after a year typed in backwards, in
-/// a few queries however long the year. A number that the row holds as it is stored is only checked, as it is; one
-/// newly typed is read without the blanks around it, and with a `form` as its parts, and stored so. Throws
-/// Error::refused, with words for the operator, for an empty result, a number too long for its column, a number
-/// typed that another document of the scope holds or that has not the scope's form, and an expression that gives no
-/// free number; ParseError for a faulty expression.
+/// that another document of the scope holds: when it is, the expression is evaluated again with each of the nine
+/// documents saved before the newest as `loLast`, newest first, and then with each of the other documents of that
+/// year, the highest number first (a longer number is the higher; of two as long, the one later in the alphabet),
+/// until a free number comes; then the years before, and the years after, each so. So numbering goes on past a number
+/// typed into a gap, and after a year typed in backwards, in a few queries however long the year. A number that the row
+/// holds as it is stored is only checked, as it is; one newly typed is read without the blanks around it, and with a
+/// `form` as its parts, and stored so. Throws Error::refused, with words for the operator, for an empty result, a
+/// number too long for its column, a number typed that another document of the scope holds or that has not the scope's
+/// form, and an expression that gives no free number; ParseError for a faulty expression.
 void takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
                 const Record& names = {});
 

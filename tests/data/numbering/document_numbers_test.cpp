@@ -254,6 +254,11 @@ TEST_P(DocumentNumbers, GoOnAfterTheDocumentBeforeOneTypedBack) {
     deleteRows(db(), slips, equals(slips.docrefnum, numbered(300)));
     EXPECT_EQ(type(300), numbered(300));
     EXPECT_EQ(save(slip("R1")), numbered(702));
+    // It is the one saved before that is followed, also where it is not the highest.
+    EXPECT_EQ(type(650), numbered(650));
+    deleteRows(db(), slips, equals(slips.docrefnum, numbered(500)));
+    EXPECT_EQ(type(500), numbered(500));
+    EXPECT_EQ(save(slip("R1")), numbered(651));
 }
 
 TEST_P(DocumentNumbers, GoOnAfterTheHighestOfAYearTypedInFromItsEnd) {
