@@ -182,9 +182,9 @@ private:
 
 /// The documents of the scope that a number may follow, a page at a time: those dated in the row's year; then those
 /// dated before it, and a blank document when neither has any; then those dated after it. Of each, the newest comes
-/// first, the one that an ordinary save follows; then the one saved before it and the eight before that, newest first,
-/// which follow a number typed into a gap; and then the others by number, the highest first, which follow a year typed
-/// in from its end, in pages that grow, so that a long year costs few queries. No document is given twice.
+/// first, the one that an ordinary save follows; then the one saved before it, which follows a number typed into a
+/// gap; and then the others by number, the highest first, which follow a year typed in from its end, in pages that
+/// grow, so that a long year costs few queries. No document is given twice.
 class Predecessors {
 public:
     Predecessors(Database& database, const NumberingScope& scope, const Record& row)
@@ -233,8 +233,9 @@ private:
         qint64 key;
     };
 
-    /// The pages of the documents saved before the newest, by key, before the others are listed by number.
-    static constexpr std::array<int, 2> savedBeforePages{1, 8};
+    /// The pages of the documents saved before the newest, by key, before the others are listed by number: the one
+    /// saved before it follows a number typed into a gap, and more would cost a question over the sequence's index.
+    static constexpr std::array<int, 1> savedBeforePages{1};
 
     QList<Record> newest(const Sql& dated) {
         const std::optional<Record> newest =
@@ -350,9 +351,8 @@ Error takenNumber(const QString& number) {
 }
 
 // The number follows the newest document of the scope after which the expression gives a number that no other
-// document holds. When the newest one's is held, it follows the newest of the nine documents saved before it after
-// which the expression gives a free number, and when theirs are held too, the document of the highest number after
-// which it does. So after a number typed
+// document holds. When the newest one's is held, it follows the document saved before it, and when that one's is held
+// too, the document of the highest number after which the expression gives a free number. So after a number typed
 // into a gap the numbers go on after the document saved before it, and after a year typed in from its end after the
 // highest, each in a query or two more than an ordinary save. An expression that gives one held number after two
 // documents (one that does not read `loLast`, for instance) gives no free number, and is refused.
