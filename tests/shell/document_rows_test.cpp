@@ -1,4 +1,7 @@
 #include "data/database/db.h"
+#include "data/model/data_source.h"
+#include "framework/component/factory.h"
+#include "framework/component/registry.h"
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
@@ -294,6 +297,56 @@ TEST_P(ConsignmentRoads, EachWriteCountsAsAChangeOfTheShipmentAndTheSecondOfTwoI
             EXPECT_EQ(version().integer(), read + changes);
         }
     }
+}
+
+/// Every writable source of every module's components that holds rows of a versioned document: its saves count in the
+/// header's version, because the header is above it or because its table names the header. A component that holds a
+/// document's rows without the header and counts them nowhere is what lets the second of two operators overwrite the
+/// first unseen.
+TEST(DocumentRowsOfEveryComponent, CountInTheirHeadersVersion) {
+    Office office;
+    struct Reached {
+        ComponentRef component;
+        DataSource* source;
+    };
+    std::vector<Reached> reached;
+    std::vector<Component> made;
+    std::map<const Layout*, const Layout*> headerOf;
+    for (const QString& path : registry().factoryPaths()) {
+        const ComponentRef named = ComponentRef::fromSourcePath(path);
+        for (const QString& id : registry().makeFactory(named.module, named.factoryClass)->componentIds()) {
+            const ComponentRef ref{named.module, id, named.factoryClass};
+            const Component component = ref.create();
+            if (!component || !component->hasModel())
+                continue;
+            for (const auto& source : component->model().dataSources()) {
+                const std::optional<AdapterConfig>& adapter = source->description().adapter;
+                if (!adapter || adapter->readOnly)
+                    continue;
+                if (DataSource* master = source->master(); master && master->header())
+                    headerOf.emplace(source->description().layout, master->header()->description().layout);
+                reached.push_back({ref, source.get()});
+            }
+            made.push_back(component);
+        }
+    }
+    ASSERT_TRUE(headerOf.contains(&pojpos_z) && headerOf.contains(&gditem));
+    QStringList rowsAlone;
+    for (const auto& [ref, source] : reached) {
+        const auto header = headerOf.find(source->description().layout);
+        if (header == headerOf.end())
+            continue;
+        SCOPED_TRACE((ref.module + " " + ref.component + " " + source->alias()).toStdString());
+        const DataSource* counted = source->header();
+        if (!counted) {
+            rowsAlone << ref.module + " " + ref.component;
+            EXPECT_EQ(source->outsideHeader(), header->second);
+        } else {
+            EXPECT_EQ(counted->description().layout, header->second);
+        }
+    }
+    // The consignments' own data component, which the list's commands use, holds the consignment without its shipment.
+    EXPECT_EQ(rowsAlone, QStringList{"pojpos data"});
 }
 
 using OneRowDocuments = BothEngines;
