@@ -174,127 +174,189 @@ TEST_P(DocumentRows, ARowAddedToADeletedDocumentIsRefusedAndNothingIsStored) {
     });
 }
 
-/// A road by which an operator writes or deletes a consignment: the model of the component that takes it, and what it
-/// does there.
+/// A road by which an operator writes or deletes a consignment: a component of the shipments' factories, and what the
+/// operator does there.
 struct ConsignmentRoad {
-    const char* name;
-    std::function<std::unique_ptr<Model>(DataSession&)> model;
+    QString name;
+    ComponentRef component;
     /// Reads the consignment as the component opens it.
-    std::function<bool(Model&, const Record& head, const Record& consignment)> open;
-    /// Writes `text` where the road writes, or deletes the consignment when `text` is empty.
-    std::function<bool(Model&, const Record& consignment, const QString& text)> act;
+    std::function<bool(Controller&, const Record& head, const Record& consignment)> open;
+    /// Writes `text` where the road writes, or deletes.
+    std::function<bool(Controller&, const Record& head, const Record& consignment, const QString& text)> act;
     /// Where the road writes.
     const Table* table = &pojpos_z;
     const char* column = "opirobe";
     bool deletes = false;
-    /// The list's delete reads nothing before it, so nobody's change since can refuse it.
+    /// It deletes the whole shipment.
+    bool removesShipment = false;
+    /// A list's delete reads nothing before it, so nobody's change since can refuse it.
     bool readsFirst = true;
 };
 
-bool readShipment(Model& model, const Record& head, const Record& consignment) {
-    return model.dataRead(zbpos_z, head) && model.cursor(pojpos_z).seek("uq_id", consignment.at("uq_id"));
+bool readShipment(Controller& component, const Record& head, const Record& consignment) {
+    return component.model().dataRead(zbpos_z, head) &&
+           component.model().cursor(pojpos_z).seek("uq_id", consignment.at("uq_id"));
 }
 
-bool changeConsignment(Model& model, const SourceRef& saved, const QString& text) {
-    model.cursor(pojpos_z).set(pojpos_z.opirobe, text);
-    return model.dataSave(saved);
+bool changeConsignment(Controller& component, const SourceRef& saved, const QString& text) {
+    component.model().cursor(pojpos_z).set(pojpos_z.opirobe, text);
+    return component.model().dataSave(saved);
 }
 
-std::function<std::unique_ptr<Model>(DataSession&)> shipmentEditor() {
-    return [](DataSession& session) {
-        return std::make_unique<ShipmentModel>(session, shipmentSources(&consolidatedReceipt), consolidatedReceipt);
+/// The roads of a shipment's own screens: its editor and its "data" component, which its list's commands use, in the
+/// module of its kind or in the contracts' module, which opens a consolidated receipt's screens.
+std::vector<ConsignmentRoad> shipmentRoads(const QString& module, bool withList) {
+    const auto editor = [&](const QString& what) { return module + " editor " + what; };
+    std::vector<ConsignmentRoad> roads{
+        {editor("saves the consignment"),
+         {module, "editor"},
+         readShipment,
+         [](Controller& component, const Record&, const Record&, const QString& text) {
+             return changeConsignment(component, pojpos_z, text);
+         }},
+        {editor("saves its header"),
+         {module, "editor"},
+         readShipment,
+         [](Controller& component, const Record&, const Record&, const QString& text) {
+             component.model().cursor(zbpos_z).set(zbpos_z.pozicija, text);
+             return component.model().dataSave(zbpos_z);
+         },
+         &zbpos_z,
+         "pozicija"},
+        {editor("deletes the consignment and saves its header"),
+         {module, "editor"},
+         readShipment,
+         [](Controller& component, const Record&, const Record&, const QString&) {
+             component.model().removeRow(pojpos_z);
+             return component.model().dataSave(zbpos_z);
+         },
+         &pojpos_z,
+         "opirobe",
+         true},
+        {module + " data saves the consignment",
+         {module, "data"},
+         readShipment,
+         [](Controller& component, const Record&, const Record&, const QString& text) {
+             return changeConsignment(component, pojpos_z, text);
+         }},
+    };
+    if (withList) {
+        roads.push_back({module + " list deletes the shipment through its data component",
+                         {module, "data"},
+                         [](Controller&, const Record&, const Record&) { return true; },
+                         [](Controller& component, const Record& head, const Record&, const QString&) {
+                             return component.execTask("DELETE", head);
+                         },
+                         &pojpos_z,
+                         "opirobe",
+                         true,
+                         true,
+                         false});
+    }
+    return roads;
+}
+
+/// The roads of "Pošiljke - pregled", which holds the consignments of every kind.
+std::vector<ConsignmentRoad> overviewRoads() {
+    return {
+        {"pojpos editor saves the consignment with its header",
+         {"pojpos", "editor"},
+         [](Controller& component, const Record&, const Record& consignment) {
+             const Record head = dynamic_cast<OverviewModel&>(component.model()).headerKey(consignment);
+             return !head.isEmpty() && readShipment(component, head, consignment);
+         },
+         [](Controller& component, const Record&, const Record&, const QString& text) {
+             return changeConsignment(component, {}, text);
+         }},
+        {"pojpos data saves the consignment",
+         {"pojpos", "data"},
+         [](Controller& component, const Record&, const Record& consignment) {
+             return component.model().dataRead(pojpos_z, consignment) && component.model().cursor().hasRow();
+         },
+         [](Controller& component, const Record&, const Record&, const QString& text) {
+             return changeConsignment(component, {}, text);
+         }},
+        {"pojpos list deletes the consignment through its data component",
+         {"pojpos", "data"},
+         [](Controller&, const Record&, const Record&) { return true; },
+         [](Controller& component, const Record&, const Record& consignment, const QString&) {
+             return component.execTask("DELETE", consignment);
+         },
+         &pojpos_z,
+         "opirobe",
+         true,
+         false,
+         false},
     };
 }
 
-std::function<std::unique_ptr<Model>(DataSession&)> overviewData() {
-    return [](DataSession& session) { return std::make_unique<ConsignmentModel>(session, consignmentSources()); };
+/// Every road that writes or deletes a consignment of a shipment of this kind.
+std::vector<ConsignmentRoad> consignmentRoads(const ShipmentKind& kind) {
+    std::vector<ConsignmentRoad> roads = shipmentRoads(kind.module, true);
+    if (&kind == &consolidatedReceipt)
+        std::ranges::move(shipmentRoads("ugovori", false), std::back_inserter(roads));
+    std::ranges::move(overviewRoads(), std::back_inserter(roads));
+    return roads;
 }
 
-const std::vector<ConsignmentRoad>& consignmentRoads() {
-    static const std::vector<ConsignmentRoad> all{
-        {"the shipment's editor saves the consignment", shipmentEditor(), readShipment,
-         [](Model& model, const Record&, const QString& text) { return changeConsignment(model, pojpos_z, text); }},
-        {"the shipment's editor saves its header", shipmentEditor(), readShipment,
-         [](Model& model, const Record&, const QString& text) {
-             model.cursor(zbpos_z).set(zbpos_z.pozicija, text);
-             return model.dataSave(zbpos_z);
-         },
-         &zbpos_z, "pozicija"},
-        {"the shipment's editor deletes the consignment and saves its header", shipmentEditor(), readShipment,
-         [](Model& model, const Record&, const QString&) {
-             model.removeRow(pojpos_z);
-             return model.dataSave(zbpos_z);
-         },
-         &pojpos_z, "opirobe", true},
-        {"the overview's editor saves the consignment with its header",
-         [](DataSession& session) { return std::make_unique<OverviewModel>(session, shipmentSources(&singleReceipt)); },
-         [](Model& model, const Record&, const Record& consignment) {
-             const Record head = static_cast<OverviewModel&>(model).headerKey(consignment);
-             return !head.isEmpty() && readShipment(model, head, consignment);
-         },
-         [](Model& model, const Record&, const QString& text) { return changeConsignment(model, {}, text); }},
-        {"the overview's data component saves the consignment", overviewData(),
-         [](Model& model, const Record&, const Record& consignment) {
-             return model.dataRead(pojpos_z, consignment) && model.cursor().hasRow();
-         },
-         [](Model& model, const Record&, const QString& text) { return changeConsignment(model, {}, text); }},
-        {"the overview's list deletes the consignment through its data component", overviewData(),
-         [](Model&, const Record&, const Record&) { return true; },
-         [](Model& model, const Record& consignment, const QString&) {
-             return model.dataDelete(pojpos_z, consignment);
-         },
-         &pojpos_z, "opirobe", true, false},
-    };
-    return all;
-}
-
-/// Two operators on one consignment of a stored consolidated receipt, each by a road of the table.
+/// Two operators on one consignment of a stored shipment of each kind, each by a road of the table.
 using ConsignmentRoads = BothEngines;
 ON_BOTH_ENGINES(ConsignmentRoads);
 
 TEST_P(ConsignmentRoads, EachWriteCountsAsAChangeOfTheShipmentAndTheSecondOfTwoIsRefused) {
     Office office{{.location = location()}};
-    for (const ConsignmentRoad& first : consignmentRoads()) {
-        for (const ConsignmentRoad& second : consignmentRoads()) {
-            if (!second.readsFirst)
-                continue;
-            SCOPED_TRACE(std::string(first.name) + ", then " + second.name);
-            DataSession makerSession;
-            ShipmentModel maker(makerSession, shipmentSources(&consolidatedReceipt), consolidatedReceipt);
-            ASSERT_TRUE(maker.dataAdd() && maker.dataAdd(pojpos_z));
-            maker.cursor(pojpos_z).set(pojpos_z.opirobe, "prvi unos");
-            ASSERT_TRUE(maker.dataSave()) << maker.lastError().toStdString();
-            const Record head = maker.getObjId();
-            const Record consignment{{"uq_id", maker.cursor(pojpos_z).value("uq_id")}};
-            const auto version = [&] { return select(zbpos_z).where(matches(head)).first(db())->at("docversion"); };
-            const auto stored = [&](const ConsignmentRoad& road) {
-                const Sql row = road.table == &zbpos_z ? matches(head) : matches(consignment);
-                const std::optional<Record> found = select(*road.table).where(row).first(db());
-                return found ? found->at(road.column).text() : QString();
-            };
+    for (const ShipmentKind* kind : shipmentKinds) {
+        const std::vector<ConsignmentRoad> roads = consignmentRoads(*kind);
+        for (const ConsignmentRoad& first : roads) {
+            for (const ConsignmentRoad& second : roads) {
+                if (!second.readsFirst)
+                    continue;
+                SCOPED_TRACE((first.name + ", then " + second.name).toStdString());
+                DataSession makerSession;
+                ShipmentModel maker(makerSession, shipmentSources(kind), *kind);
+                ASSERT_TRUE(maker.dataAdd() && maker.dataAdd(pojpos_z));
+                maker.cursor(pojpos_z).set(pojpos_z.opirobe, "prvi unos");
+                ASSERT_TRUE(maker.dataSave()) << maker.lastError().toStdString();
+                const Record head = maker.getObjId();
+                const Record consignment{{"uq_id", maker.cursor(pojpos_z).value("uq_id")}};
+                const auto version = [&] {
+                    const std::optional<Record> stored = select(zbpos_z).where(matches(head)).first(db());
+                    return stored ? stored->at("docversion").integer() : -1;
+                };
+                const auto stored = [&](const ConsignmentRoad& road) {
+                    const Sql row = road.table == &zbpos_z ? matches(head) : matches(consignment);
+                    const std::optional<Record> found = select(*road.table).where(row).first(db());
+                    return found ? found->at(road.column).text() : QString();
+                };
 
-            DataSession hereSession, thereSession;
-            const std::unique_ptr<Model> here = first.model(hereSession);
-            const std::unique_ptr<Model> there = second.model(thereSession);
-            ASSERT_TRUE(first.open(*here, head, consignment) && second.open(*there, head, consignment));
-            const qint64 read = version().integer();
+                const Component here = first.component.create();
+                const Component there = second.component.create();
+                ASSERT_TRUE(here && there);
+                ASSERT_TRUE(first.open(*here, head, consignment) && second.open(*there, head, consignment));
+                const qint64 read = version();
 
-            // One operator's own saves one after another are never refused.
-            const int changes = first.deletes ? 1 : 2;
-            ASSERT_TRUE(first.act(*here, consignment, first.deletes ? "" : "Prvi")) << here->lastError().toStdString();
-            if (!first.deletes) {
-                ASSERT_TRUE(first.act(*here, consignment, "PRVI")) << here->lastError().toStdString();
+                // One operator's own saves one after another are never refused.
+                const int changes = first.deletes ? 1 : 2;
+                ASSERT_TRUE(first.act(*here, head, consignment, first.deletes ? "" : "Prvi"))
+                    << here->lastError().toStdString();
+                if (!first.deletes) {
+                    ASSERT_TRUE(first.act(*here, head, consignment, "PRVI")) << here->lastError().toStdString();
+                }
+                const qint64 raised = first.removesShipment ? -1 : read + changes;
+                EXPECT_EQ(version(), raised);
+                const QString kept = stored(first);
+                EXPECT_EQ(kept, first.deletes ? "" : "PRVI");
+
+                if (first.removesShipment)
+                    expectLoggedError(zbpos_z.version()->goneMessage());
+                EXPECT_FALSE(second.act(*there, head, consignment, "DRUGI"));
+                EXPECT_EQ(there->model().lastSaveConflicted(), !first.removesShipment);
+                EXPECT_EQ(there->model().lastError(), first.removesShipment ? zbpos_z.version()->goneMessage()
+                                                                            : zbpos_z.version()->conflictMessage());
+                EXPECT_EQ(stored(first), kept);
+                EXPECT_NE(stored(second), "DRUGI");
+                EXPECT_EQ(version(), raised);
             }
-            EXPECT_EQ(version().integer(), read + changes);
-            const QString kept = stored(first);
-
-            EXPECT_FALSE(second.act(*there, consignment, "DRUGI"));
-            EXPECT_TRUE(there->lastSaveConflicted());
-            EXPECT_EQ(there->lastError(), zbpos_z.version()->conflictMessage());
-            EXPECT_EQ(stored(first), kept);
-            EXPECT_EQ(kept, first.deletes ? "" : "PRVI");
-            EXPECT_NE(stored(second), "DRUGI");
-            EXPECT_EQ(version().integer(), read + changes);
         }
     }
 }
