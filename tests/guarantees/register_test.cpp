@@ -5,6 +5,7 @@
 #include "guarantees/declaration_module.h"
 #include "guarantees/register/tables.h"
 #include "platform/cursor/cursor_xml.h"
+#include "support/both_engines.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -83,6 +84,48 @@ TEST_F(GuaranteeRegister, OnlyAnAdministratorDeletesAGuaranteeThatHasAThreshold)
     script().answer("obrisati", "Da");
     office.open("Garancije").select("GRN", "KUNA").press("cmddelete");
     EXPECT_EQ(select(gua).count(db()), 1);
+}
+
+using GuaranteeRights = BothEngines;
+ON_BOTH_ENGINES(GuaranteeRights);
+
+// Or the guarantee renamed and a new one under its number would ask no declaration for an authorisation code.
+TEST_P(GuaranteeRights, OnlyAnAdministratorRenamesAGuaranteeThatHasAThreshold) {
+    Office office{{.location = location()}};
+    insertRow(db(), gua, {{gua.refnum, "KUNA"}, {gua.authamt, 5000}});
+    insertRow(db(), gua, {{gua.refnum, "EURO"}});
+    insertRow(db(), gua, {{gua.refnum, "DRUGI"}});
+    office.options.operatorId = "2";
+    office.restart();
+    const QString refused = "Samo administrator može promijeniti GRN garancije koja ima autorizacijski prag.";
+    auto list = office.open("Garancije");
+    script().expectMessage(refused);
+    list.select("GRN", "KUNA")
+        .press("cmdedit")
+        .fill("refnum", "KUNA-STARA")
+        .press("cmdsave")
+        .press("cmdrevert")
+        .close();
+    list.press("cmdnew").fill("refnum", "KUNA").press("cmdsave").close();
+    EXPECT_EQ(dbGetDataByFieldValue("gua", gua.refnum, "KUNA")[gua.authamt], 5000);
+
+    // A threshold that an administrator sets while the form is open is not renamed unseen either.
+    auto euro = list.select("GRN", "EURO").press("cmdedit");
+    updateRows(db(), gua, {{gua.authamt, 7000}}, equals(gua.refnum, "EURO"));
+    script().expectMessage(refused);
+    euro.fill("refnum", "EURO-STARA").press("cmdsave").press("cmdrevert").close();
+    EXPECT_EQ(dbGetDataByFieldValue("gua", gua.refnum, "EURO")[gua.authamt], 7000);
+
+    // Nor through a component without a window; one without a threshold is renamed.
+    EXPECT_FALSE(dbPutObjByFieldValue("gua", gua.refnum, "EURO", {{gua.refnum, "EURO-STARA"}}).saved);
+    EXPECT_TRUE(dbPutObjByFieldValue("gua", gua.refnum, "DRUGI", {{gua.refnum, "TRECI"}}).saved);
+
+    office.options.operatorId = "1";
+    office.restart();
+    auto byAdministrator = office.open("Garancije");
+    byAdministrator.select("GRN", "EURO").press("cmdedit").fill("refnum", "EURO-STARA").press("cmdsave").close();
+    EXPECT_EQ(dbGetDataByFieldValue("gua", gua.refnum, "EURO-STARA")[gua.authamt], 7000);
+    EXPECT_THAT(byAdministrator.column("GRN"), ElementsAre("EURO-STARA", "KUNA", "KUNA", "TRECI"));
 }
 
 TEST_F(GuaranteeRegister, ListsTheGuaranteesOfEveryHolderAskedFor) {

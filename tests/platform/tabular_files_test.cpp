@@ -6,6 +6,7 @@
 #include "platform/files/little_endian.h"
 #include "platform/files/workbook.h"
 #include "platform/values/text.h"
+#include "support/excel97_book.h"
 #include "support/test_support.h"
 
 namespace vestar {
@@ -153,61 +154,19 @@ TEST(Workbook, ReadsCellsAndRefusesDamagedFiles) {
     };
     const QByteArray tooWide = overstated(QByteArrayLiteral("\x00\x02\x0A\x00"));
     const QByteArray textTooLong = overstated("\x04\x02");
-    for (const QByteArray& damaged :
-         {QByteArray(), QByteArray("a;b\n").repeated(500), bytes.left(2000), tooWide, textTooLong}) {
-        writeFile("bad.xls", damaged);
-        EXPECT_THAT(errorOf([] { readWorkbook("bad.xls"); }), Holds("bad.xls"));
-    }
-}
-
-/// An Excel 97 table of shared texts in records of at most 8,224 bytes, split as Excel splits it: a text's header
-/// stays whole, and where its characters go on in the next record, that record begins with their width.
-QByteArray sharedTexts(const QStringList& texts, quint32 counted) {
-    constexpr qsizetype most = 8224;
-    QByteArrayList parts{littleEndian(quint32(0), counted)};
-    for (const QString& text : texts) {
-        if (parts.last().size() + 3 > most)
-            parts << QByteArray();
-        parts.last() += littleEndian(quint16(text.size()));
-        for (qsizetype done = 0;;) {
-            QStringView chunk = QStringView(text).mid(done, most - parts.last().size() - 1);
-            const bool wide = std::ranges::any_of(chunk, [](QChar letter) { return letter.unicode() > 0xFF; });
-            if (wide)
-                chunk = chunk.left((most - parts.last().size() - 1) / 2);
-            parts.last() += char(wide);
-            parts.last() +=
-                wide ? QByteArray(reinterpret_cast<const char*>(chunk.utf16()), chunk.size() * 2) : chunk.toLatin1();
-            if ((done += chunk.size()) == text.size())
-                break;
-            parts << QByteArray();
-        }
-    }
-    QByteArray records = biffRecord(Biff::SharedTexts, parts.takeFirst());
-    for (const QByteArray& part : parts)
-        records += biffRecord(Biff::Continue, part);
-    return records;
-}
-
-/// An Excel 97 workbook of one sheet, its texts in UTF-16.
-QByteArray excel97Book(const QByteArray& texts, const QByteArray& cells, quint32 rows, quint16 columns) {
-    const auto beginning = [](quint16 kind) {
-        return biffRecord(Biff::BeginOfFile, littleEndian(quint16(0x0600), kind, quint16(0x0DBB), quint16(0x07CC),
-                                                          quint32(0), quint32(6)));
+    const std::pair<QByteArray, const char*> damaged[] = {
+        {QByteArray(), "ne počinje kao radna knjiga"},
+        {QByteArray("a;b\n").repeated(500), "ne počinje kao radna knjiga"},
+        {bytes.left(2000), "nema radne knjige, ili je skraćena"},
+        {tooWide, "zapis u njoj navodi više nego što sadrži"},
+        {textTooLong, "zapis u njoj navodi više nego što sadrži"},
+        {toCompoundFile("Book", compoundStream(bytes, "Book").mid(20)), "ne počinje kao radna knjiga"},
     };
-    const QByteArray sheet =
-        beginning(0x0010) +
-        biffRecord(Biff::Dimensions, littleEndian(quint32(0), rows, quint16(0), columns, quint16(0))) + cells +
-        biffRecord(Biff::EndOfFile);
-    const auto globals = [&](quint32 sheetAt) {
-        return beginning(0x0005) + biffRecord(Biff::CodePage, littleEndian(quint16(1200))) + texts +
-               biffRecord(Biff::BoundSheet, littleEndian(sheetAt, quint16(0), quint8(4), quint8(0)) + "List") +
-               biffRecord(Biff::EndOfFile);
-    };
-    return toCompoundFile("Workbook", globals(globals(0).size()) + sheet);
-}
-
-QByteArray sharedTextCell(quint16 row, quint16 column, quint32 text) {
-    return biffRecord(Biff::SharedTextCell, littleEndian(row, column, quint16(15), text));
+    for (const auto& [file, cause] : damaged) {
+        writeFile("bad.xls", file);
+        EXPECT_EQ(errorOf([] { readWorkbook("bad.xls"); }),
+                  QString("bad.xls: Datoteka nije ispravna Excel tablica (.xls): ") + cause);
+    }
 }
 
 TEST(Workbook, ReadsTheTextsThatItsCellsShare) {
@@ -220,6 +179,50 @@ TEST(Workbook, ReadsTheTextsThatItsCellsShare) {
               (QList<QList<Value>>{{longText, "Šipak", Value()}, {"kom", "Šipak", Value()}}));
 }
 
+// A record holds 8,224 bytes: the table's first holds 8,213 one-byte letters of its first text, and each record that
+// continues it 8,223 bytes after the byte that gives their width.
+TEST(Workbook, ReadsALongSharedTextAcrossTheRecordsThatHoldIt) {
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"one-byte letters that fill the first record", QString(8'213, u'x')},
+        {"one more, in a continuing record", QString(8'214, u'x')},
+        {"one-byte letters that fill the continuing record", QString(16'436, u'x')},
+        {"one more, in a second continuing record", QString(16'437, u'x')},
+        {"as long as a cell holds", QString(32'767, u'x')},
+        {"two-byte letters that fill the first record", QString(4'106, u'č')},
+        {"one more, in a continuing record", QString(4'107, u'č')},
+        {"two-byte letters in a second continuing record", QString(10'200, u'č')},
+        {"two-byte letters as long as a cell holds", QString(32'767, u'č')},
+        {"one-byte letters that go on in two bytes", QString(16'000, u'x') + QString(4'000, u'ž')},
+    };
+    for (const auto& [what, text] : cases) {
+        writeFile("dugi.xls",
+                  excel97Book(sharedTexts({text, "kraj"}, 2),
+                              sharedTextCell(0, 0, 0) + sharedTextCell(0, 1, 1) + sharedTextCell(1, 0, 1), 2, 2));
+        writeFile("dugi.txt", text.toUtf8());
+        EXPECT_EQ(
+            runTool("/usr/bin/python3",
+                    {"-X", "utf8", "-c",
+                     "import xlrd; s = xlrd.open_workbook('dugi.xls').sheet_by_index(0)\n"
+                     "print(s.cell_value(0, 0) == open('dugi.txt').read(), s.cell_value(0, 1), s.cell_value(1, 0))"})
+                .trimmed(),
+            "True kraj kraj")
+            << what;
+        try {
+            const QList<QList<Value>> rows = readWorkbook("dugi.xls").value(0).rows;
+            const QString read = rows.value(0).value(0).text();
+            EXPECT_TRUE(read == text) << what << ": " << read.size() << " characters, " << read.count(text[0])
+                                      << " as the first, " << read.right(3).toStdString();
+            EXPECT_EQ(rows.value(0).mid(1), QList<Value>{"kraj"}) << what;
+            EXPECT_EQ(rows.value(1), (QList<Value>{"kraj", Value()})) << what;
+        } catch (const Error& error) {
+            ADD_FAILURE() << what << ": " << error.message().toStdString();
+        }
+    }
+}
+
 // Each is refused before FreeXL has it.
 TEST(Workbook, RefusesSharedTextsThatExpandBeyondTheLimitsOrAreNotThere) {
     QByteArray everyCell;
@@ -227,7 +230,8 @@ TEST(Workbook, RefusesSharedTextsThatExpandBeyondTheLimitsOrAreNotThere) {
         everyCell += sharedTextCell(row, 0, 0);
     const QByteArray runsPastTheTable = biffRecord(
         Biff::SharedTexts, littleEndian(quint32(1), quint32(1), quint16(1), quint8(0x08), quint16(0xFFFF)) + "a");
-    const QString damaged = "kruh.xls: Datoteka nije ispravna Excel tablica (.xls)";
+    const QString damaged = "kruh.xls: Datoteka nije ispravna Excel tablica (.xls): ";
+    const QString overclaimed = damaged + "tablica zajedničkih tekstova navodi više nego što sadrži";
     const struct {
         const char* what;
         QByteArray book;
@@ -237,13 +241,15 @@ TEST(Workbook, RefusesSharedTextsThatExpandBeyondTheLimitsOrAreNotThere) {
          excel97Book(sharedTexts({QString(60'000, u'x')}, 1), everyCell, 1'000, 1),
          "kruh.xls: Ćelije tablice imaju 60.000.000 znakova teksta, a tablica koja se ovdje čita najviše 51.200.000"},
         {"more texts counted than the table can hold",
-         excel97Book(sharedTexts({"a"}, 10'000'000), sharedTextCell(0, 0, 0), 1, 1), damaged},
+         excel97Book(sharedTexts({"a"}, 10'000'000), sharedTextCell(0, 0, 0), 1, 1), overclaimed},
         {"a cell that shows a text that is not there",
-         excel97Book(sharedTexts({"a", "b"}, 2), sharedTextCell(0, 0, 2), 1, 1), damaged},
+         excel97Book(sharedTexts({"a", "b"}, 2), sharedTextCell(0, 0, 2), 1, 1),
+         damaged + "ćelija pokazuje zajednički tekst kojega nema"},
         {"a text whose formatting runs past the table", excel97Book(runsPastTheTable, sharedTextCell(0, 0, 0), 1, 1),
-         damaged},
+         overclaimed},
         {"a second table of shared texts",
-         excel97Book(sharedTexts({"a"}, 1) + sharedTexts({"b"}, 1), sharedTextCell(0, 0, 0), 1, 1), damaged},
+         excel97Book(sharedTexts({"a"}, 1) + sharedTexts({"b"}, 1), sharedTextCell(0, 0, 0), 1, 1),
+         damaged + "ima dvije tablice zajedničkih tekstova"},
     };
     for (const auto& [what, book, expected] : cases) {
         writeFile("kruh.xls", book);

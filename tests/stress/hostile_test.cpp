@@ -44,6 +44,7 @@
 #include "shell/startup/work_areas.h"
 #include "shell/window/main_window.h"
 #include "support/customs.h"
+#include "support/excel97_book.h"
 #include "support/sample_messages.h"
 #include "support/scripted_prompts.h"
 #include "support/test_support.h"
@@ -382,7 +383,10 @@ TEST_F(Hostile, Csv) {
 
 TEST_F(Hostile, Spreadsheets) {
     const QList<Value> row{"Čelik", 12.5_d, true, QDate(2026, 1, 31), QDateTime({2026, 1, 31}, {14, 5})};
-    attack(8'000, Binary, {toWorkbook({"List", QList<QList<Value>>(40, row)})},
+    // The Excel 97 one has a text that goes on in two further records, in one byte a letter and then in two.
+    const QByteArray shared = sharedTexts({"Čelik", QString(9'000, u'x') + QString(4'000, u'ž'), "kom"}, 3);
+    const QByteArray cells = sharedTextCell(0, 0, 0) + sharedTextCell(0, 1, 1) + sharedTextCell(1, 0, 2);
+    attack(8'000, Binary, {toWorkbook({"List", QList<QList<Value>>(40, row)}), excel97Book(shared, cells, 2, 2)},
            [&](const QByteArray&) { readWorkbook(input); });
 }
 

@@ -10,6 +10,8 @@ namespace vestar {
 namespace {
 
 const QString onlyAdministrator = "Samo administrator može promijeniti autorizacijski prag.";
+const QString onlyAdministratorRenames =
+    "Samo administrator može promijeniti GRN garancije koja ima autorizacijski prag.";
 
 } // namespace
 
@@ -21,6 +23,22 @@ bool GuaranteeModel::beforeSave(DataSource& source) {
         return true;
     tell(onlyAdministrator, Question::Icon::Stop, "Garancije");
     return false;
+}
+
+// Checked on the stored row, held, so that a threshold that an administrator sets meanwhile is not renamed unseen.
+void GuaranteeModel::writeFirst(DataSource& source) {
+    if (!source.is(gua) || app().user.isAdmin)
+        return;
+    for (const PendingChange& change : source.cursor().pendingChanges()) {
+        if (change.state != RowState::Changed || change.row[gua.refnum] == change.oldRow[gua.refnum])
+            continue;
+        const Sql thatRow = equals(gua.uq_id, change.oldRow[gua.uq_id]);
+        if (lockRows(db(), gua, thatRow) == 0)
+            continue;
+        const std::optional<Record> stored = select(gua).where(thatRow).first(db());
+        if (stored && !(*stored)[gua.authamt].isZero() && (*stored)[gua.refnum] != change.row[gua.refnum])
+            throw Error(onlyAdministratorRenames, Error::refused);
+    }
 }
 
 bool GuaranteeModel::beforeDelete(DataSource& source, const Record& key) {

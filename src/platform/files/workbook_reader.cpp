@@ -93,29 +93,34 @@ bool claimsTooMuch(Biff type, const QByteArray& content, bool isExcel97) {
 }
 
 /// What a stream shows once it is read: the cells that its sheets declare, counted from the first row and column,
-/// and the characters of its cells' texts, a shared text counted at every cell that shows it.
+/// and the characters of its cells' texts, a shared text counted at every cell that shows it. Where it is damaged,
+/// `damage` says how.
 struct Expansion {
     qint64 cells = 0;
     qint64 characters = 0;
+    QString damage;
+    /// The texts that its cells share, and where their table begins and ends in the stream.
+    QStringList shared;
+    qsizetype sharedFrom = -1, sharedTo = -1;
 };
 
-/// Reads the lengths of the texts of an Excel 97 table of shared texts, whose content may go on in further records.
-/// Empty when the table claims more texts, or longer ones, than its records hold.
+/// Reads the texts of an Excel 97 table of shared texts, whose content may go on in further records.
 class SharedTexts {
 public:
     explicit SharedTexts(QByteArrayList parts) : m_parts(std::move(parts)) {}
 
-    std::optional<QList<quint16>> lengths() {
+    /// Empty when the table claims more texts, or longer ones, than its records hold.
+    std::optional<QStringList> texts() {
         number<quint32>(4); // how many cells show them
         const std::optional<quint32> declared = number<quint32>(4);
-        // FreeXL takes room for as many texts as the table counts, though each takes three bytes at least.
+        // Each text takes three bytes at least, so that a table cannot claim more than its bytes hold.
         qint64 bytes = 0;
         for (const QByteArray& part : m_parts)
             bytes += part.size();
         if (!declared || *declared > bytes / 3)
             return std::nullopt;
-        QList<quint16> lengths;
-        while (lengths.size() < *declared) {
+        QStringList texts;
+        while (texts.size() < *declared) {
             // A text's header never spans two records, but its characters and its formatting may.
             if (m_at == m_parts[m_part].size() && !nextPart())
                 break; // fewer than it counts: a cell that shows one of the others is refused
@@ -125,11 +130,12 @@ public:
                 return std::nullopt;
             const std::optional<quint16> runs = *flags & 0x08 ? number<quint16>(2) : quint16(0);
             const std::optional<quint32> phonetic = *flags & 0x04 ? number<quint32>(4) : quint32(0);
-            if (!runs || !phonetic || !skipCharacters(*characters, *flags & 0x01) || !skip(4LL * *runs + *phonetic))
+            QString& text = texts.emplace_back();
+            if (!runs || !phonetic || !readCharacters(*characters, *flags & 0x01, text) ||
+                !skip(4LL * *runs + *phonetic))
                 return std::nullopt;
-            lengths << *characters;
         }
-        return lengths;
+        return texts;
     }
 
 private:
@@ -148,9 +154,16 @@ private:
     }
 
     /// Where the characters go on in the next record, it begins with whether they take one byte or two.
-    bool skipCharacters(qint64 characters, bool wide) {
+    bool readCharacters(qint64 characters, bool wide, QString& text) {
+        text.reserve(characters);
         for (;;) {
-            const qint64 here = std::min(characters, (m_parts[m_part].size() - m_at) / (wide ? 2 : 1));
+            const QByteArray& part = m_parts[m_part];
+            const qint64 here = std::min(characters, (part.size() - m_at) / (wide ? 2 : 1));
+            if (wide) {
+                const QByteArray units = part.mid(m_at, here * 2); // aligned, whatever the offset in the record
+                text += QStringView(reinterpret_cast<const char16_t*>(units.constData()), here).toString();
+            } else
+                text += QLatin1StringView(part.constData() + m_at, here);
             m_at += here * (wide ? 2 : 1);
             characters -= here;
             if (characters == 0)
@@ -179,18 +192,25 @@ private:
     qsizetype m_at = 0;
 };
 
-/// Empty when the stream is damaged: a record claims more than it holds, or a cell shows a shared text that is not
-/// there. An honest workbook has one table of shared texts.
-std::optional<Expansion> expansionOf(const QByteArray& stream) {
+/// An honest workbook has one table of shared texts.
+Expansion expansionOf(const QByteArray& stream) {
     const bool isExcel97 = stream.mid(4, 2) == littleEndian(quint16(0x0600));
     Expansion expansion;
-    std::optional<QList<quint16>> shared;
+    const auto damaged = [&](const char* how) {
+        expansion.damage = how;
+        return expansion;
+    };
+    // Each version begins with its own kind of record of where the workbook begins.
+    const QList<quint16> beginnings{0x0009, 0x0209, 0x0409, quint16(Biff::BeginOfFile)};
+    if (stream.size() < 4 || !beginnings.contains(quint16(kindAt(stream, 0))))
+        return damaged("ne počinje kao radna knjiga");
     for (qsizetype at = 0; at + 4 <= stream.size();) {
+        const qsizetype recordAt = at;
         const Biff type = kindAt(stream, at);
         const QByteArray content = contentAt(stream, at);
         at += 4 + content.size();
         if (claimsTooMuch(type, content, isExcel97))
-            return std::nullopt;
+            return damaged("zapis u njoj navodi više nego što sadrži");
         const QByteArray fields = content.leftJustified(12, '\0', true);
         const auto word = [&](int from) { return qint64(qFromLittleEndian<quint16>(fields.constData() + from)); };
         switch (type) {
@@ -202,27 +222,72 @@ std::optional<Expansion> expansionOf(const QByteArray& stream) {
             QByteArrayList parts{content};
             for (; at + 4 <= stream.size() && kindAt(stream, at) == Biff::Continue; at += 4 + parts.last().size())
                 parts << contentAt(stream, at);
-            if (shared || !(shared = SharedTexts(parts).lengths()))
-                return std::nullopt;
+            if (expansion.sharedFrom >= 0)
+                return damaged("ima dvije tablice zajedničkih tekstova");
+            std::optional<QStringList> texts = SharedTexts(parts).texts();
+            if (!texts)
+                return damaged("tablica zajedničkih tekstova navodi više nego što sadrži");
+            expansion.shared = std::move(*texts);
+            expansion.sharedFrom = recordAt;
+            expansion.sharedTo = at;
             break;
         }
         case Biff::SharedTextCell: {
             const qint64 index = qFromLittleEndian<quint32>(fields.constData() + 6);
-            if (content.size() < 10 || !shared || index >= shared->size())
-                return std::nullopt;
-            expansion.characters += shared->at(index);
+            if (content.size() < 10 || index >= expansion.shared.size())
+                return damaged("ćelija pokazuje zajednički tekst kojega nema");
+            expansion.characters += expansion.shared.at(index).size();
             break;
         }
         default: break;
         }
     }
-    if (stream.isEmpty())
-        return std::nullopt;
     return expansion;
 }
 
-/// Packed anew, so that FreeXL reads just what was checked. Workbooks before Excel 5.0 are no compound files.
-QByteArray readableBook(const QString& path) {
+/// FreeXL reads no text that goes on in more than one further record, so the table of shared texts that it is given
+/// holds each text's number, by which the reader then takes the text read here. The sheets' positions move with it.
+QByteArray withSharedTextsByNumber(const QByteArray& stream, const Expansion& expansion) {
+    if (expansion.sharedFrom < 0)
+        return stream;
+    constexpr qsizetype most = 8224;
+    const auto count = quint32(expansion.shared.size());
+    QByteArrayList parts{littleEndian(count, count)};
+    for (quint32 number = 0; number < count; ++number) {
+        const QByteArray digits = QByteArray::number(number);
+        const QByteArray text = littleEndian(quint16(digits.size()), quint8(0)) + digits;
+        if (parts.last().size() + text.size() > most)
+            parts << QByteArray();
+        parts.last() += text;
+    }
+    QByteArray table = biffRecord(Biff::SharedTexts, parts.takeFirst());
+    for (const QByteArray& part : parts)
+        table += biffRecord(Biff::Continue, part);
+
+    QByteArray rewritten = stream.left(expansion.sharedFrom) + table + stream.mid(expansion.sharedTo);
+    const qsizetype moved = table.size() - (expansion.sharedTo - expansion.sharedFrom);
+    for (qsizetype at = 0; at + 4 <= rewritten.size(); at += 4 + contentAt(rewritten, at).size()) {
+        if (kindAt(rewritten, at) != Biff::BoundSheet || contentAt(rewritten, at).size() < 4)
+            continue;
+        char* position = rewritten.data() + at + 4;
+        if (const quint32 sheetAt = qFromLittleEndian<quint32>(position); sheetAt >= expansion.sharedTo)
+            qToLittleEndian(quint32(sheetAt + moved), position);
+    }
+    return rewritten;
+}
+
+/// A file for FreeXL, packed anew so that it reads just what was checked, and the texts that its cells share.
+struct ReadableBook {
+    QByteArray file;
+    QStringList sharedTexts;
+};
+
+QString refusal(const QString& cause) {
+    return "Datoteka nije ispravna Excel tablica (.xls): " + cause;
+}
+
+/// Workbooks before Excel 5.0 are no compound files.
+ReadableBook readableBook(const QString& path) {
     const WorkbookLimits& most = workbookLimits;
     if (const qint64 size = QFileInfo(path).size(); size > most.bytes)
         throw ParseError(QString("Datoteka ima %1 bajtova, a tablica koja se ovdje čita najviše %2")
@@ -239,22 +304,56 @@ QByteArray readableBook(const QString& path) {
                                  .arg(displayNumber(expansion.characters), displayNumber(most.bytes)),
                              path, 0);
     };
-    const auto isReadable = [&](const QByteArray& stream) {
-        const std::optional<Expansion> expansion = expansionOf(stream);
-        if (expansion)
-            refuseLarge(*expansion);
-        return expansion.has_value();
-    };
-    if (!isCompoundFile(file) && isReadable(file))
-        return file;
-    for (const char* name : {"Workbook", "Book"}) {
-        if (const QByteArray stream = withFormulaResults(compoundStream(file, name)); isReadable(stream))
-            return toCompoundFile(name, stream);
+    QString damage = "nema radne knjige, ili je skraćena";
+    if (!isCompoundFile(file)) {
+        Expansion expansion = expansionOf(file);
+        if (expansion.damage.isEmpty()) {
+            refuseLarge(expansion);
+            return {withSharedTextsByNumber(file, expansion), std::move(expansion.shared)};
+        }
+        damage = expansion.damage;
     }
-    throw ParseError("Datoteka nije ispravna Excel tablica (.xls)", path, 0);
+    for (const char* name : {"Workbook", "Book"}) {
+        const QByteArray stream = withFormulaResults(compoundStream(file, name));
+        if (stream.isEmpty())
+            continue;
+        Expansion expansion = expansionOf(stream);
+        if (expansion.damage.isEmpty()) {
+            refuseLarge(expansion);
+            return {toCompoundFile(name, withSharedTextsByNumber(stream, expansion)), std::move(expansion.shared)};
+        }
+        damage = expansion.damage;
+    }
+    throw ParseError(refusal(damage), path, 0);
 }
 
-Value valueOf(const FreeXL_CellValue& cell) {
+/// What FreeXL's answer means, for the operator.
+QString causeOf(int result) {
+    switch (result) {
+    case FREEXL_INSUFFICIENT_MEMORY: return "nema dovoljno memorije";
+    case FREEXL_CFBF_READ_ERROR:
+    case FREEXL_CFBF_SEEK_ERROR: return "skraćena je";
+    case FREEXL_INVALID_CFBF_HEADER:
+    case FREEXL_CFBF_INVALID_SIGNATURE:
+    case FREEXL_CFBF_INVALID_SECTOR_SIZE:
+    case FREEXL_CFBF_EMPTY_FAT_CHAIN:
+    case FREEXL_CFBF_ILLEGAL_FAT_ENTRY:
+    case FREEXL_INVALID_MINI_STREAM:
+    case FREEXL_CFBF_ILLEGAL_MINI_FAT_ENTRY: return "njezina unutarnja podjela je oštećena";
+    case FREEXL_BIFF_INVALID_BOF: return "list ne počinje ispravno";
+    case FREEXL_BIFF_INVALID_SST: return "tablica zajedničkih tekstova je oštećena";
+    case FREEXL_BIFF_ILLEGAL_SST_INDEX: return "ćelija pokazuje zajednički tekst kojega nema";
+    case FREEXL_BIFF_WORKBOOK_NOT_FOUND: return "nema radne knjige";
+    case FREEXL_BIFF_ILLEGAL_SHEET_INDEX: return "nema nijednog lista";
+    case FREEXL_INVALID_CHARACTER: return "tekst ćelije ima znak koji nije moguće pročitati";
+    case FREEXL_UNSUPPORTED_CHARSET: return "njezina kodna stranica nije podržana";
+    case FREEXL_ILLEGAL_CELL_ROW_COL: return "ćelija je izvan lista";
+    case FREEXL_ILLEGAL_RK_VALUE: return "broj u ćeliji nije ispravan";
+    default: return "oštećena je";
+    }
+}
+
+Value valueOf(const FreeXL_CellValue& cell, const QStringList& sharedTexts) {
     const auto text = [&] { return QString::fromUtf8(cell.value.text_value); };
     switch (cell.type) {
     case FREEXL_CELL_INT: return Decimal(cell.value.int_value);
@@ -262,8 +361,8 @@ Value valueOf(const FreeXL_CellValue& cell) {
         return std::isfinite(cell.value.double_value) ? Decimal::fromDouble(cell.value.double_value) : Value();
     case FREEXL_CELL_DATE: return QDate::fromString(text(), Qt::ISODate);
     case FREEXL_CELL_DATETIME: return QDateTime::fromString(text().replace(u' ', u'T'), Qt::ISODate);
+    case FREEXL_CELL_SST_TEXT: return sharedTexts.value(text().toInt());
     case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
     case FREEXL_CELL_TIME: return text();
     default: return {};
     }
@@ -282,7 +381,9 @@ public:
         if (!m_scratch.isValid())
             throw Error("Nije moguće napraviti privremenu mapu: " + m_scratch.errorString());
         const QString copy = m_scratch.filePath("book.xls");
-        writeFile(copy, readableBook(m_path));
+        ReadableBook book = readableBook(m_path);
+        writeFile(copy, book.file);
+        m_sharedTexts = std::move(book.sharedTexts);
         check(spreadsheets().freexl_open(QFile::encodeName(copy).constData(), &m_book));
         if (info(FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED)
             throw ParseError("Tablica je zaštićena lozinkom", m_path, 0);
@@ -297,8 +398,7 @@ public:
 private:
     void check(int result, int row = 0, int column = 0) const {
         if (result != FREEXL_OK)
-            throw ParseError(QString("Datoteka nije ispravna Excel tablica (.xls), greška %1").arg(result), m_path, row,
-                             column);
+            throw ParseError(refusal(QString("%1 (greška %2)").arg(causeOf(result)).arg(result)), m_path, row, column);
     }
 
     unsigned info(quint16 what) const {
@@ -321,13 +421,14 @@ private:
             for (quint16 column = 0; column < columns; ++column) {
                 FreeXL_CellValue cell{};
                 check(spreadsheets().freexl_get_cell_value(m_book, row, column, &cell), int(row) + 1, column + 1);
-                cells << valueOf(cell);
+                cells << valueOf(cell, m_sharedTexts);
             }
         }
         return result;
     }
 
     QString m_path;
+    QStringList m_sharedTexts;
     QTemporaryDir m_scratch;
     const void* m_book = nullptr;
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace vestar {
+
+/// An Excel 97 table of shared texts in records of at most 8,224 bytes, split as Excel splits it: a text's header
+/// stays whole, and where its characters go on in the next record, that record begins with their width. `counted`
+/// is how many texts it claims.
+QByteArray sharedTexts(const QStringList& texts, quint32 counted);
+
+/// An Excel 97 workbook of one sheet "List", its texts in UTF-16: `texts` among its globals, `cells` in the sheet.
+QByteArray excel97Book(const QByteArray& texts, const QByteArray& cells, quint32 rows, quint16 columns);
+
+/// A cell that shows the shared text of that number.
+QByteArray sharedTextCell(quint16 row, quint16 column, quint32 text);
+
+} // namespace vestar
