@@ -2,7 +2,7 @@
 // Works with the settings of the working folder, reports its steps as lines on the standard output, and exits with 0
 // when the job succeeded.
 //
-//   fetch           reads the transit inbox
+//   fetch [KIND]    reads the kind's inbox (see desks); the transit inbox when no kind is given
 //   send FILE GUID  signs and sends the transit message in the file, of the document of that `cguid`
 //   send-stored KIND NUMBER  presses send on the stored document of the kind (transit, import, intrastat) and that
 //                            number, as its list does
@@ -47,10 +47,6 @@ void report(const QString& line) {
     std::cout << (line + '\n').toStdString() << std::flush;
 }
 
-bool fetch() {
-    return fetchG2bMessages(transitApplication);
-}
-
 /// The kinds of document that a job can make, each with its clerk and the customs application whose inbox it reads.
 struct Desk {
     QString kind;
@@ -91,7 +87,7 @@ bool declare(int count, const Desk& desk) {
 }
 
 bool poll() {
-    while (fetch())
+    while (fetchG2bMessages(transitApplication))
         report("fetched");
     return false;
 }
@@ -213,7 +209,7 @@ bool work(const QString& job, const QString& argument, const QString& more, cons
         report((job == "fiscalise" ? "jir " : "einvoice ") + got);
         return !got.isEmpty();
     }
-    return job == "fetch" && fetch();
+    return job == "fetch" && desk(argument).inbox && fetchG2bMessages(*desk(argument).inbox);
 }
 
 } // namespace

@@ -43,12 +43,6 @@ Sql ofDocument(const OutgoingMessage& message) {
                   message.mrn.isEmpty() ? Sql() : equals(g2bmsg.movrefnum, message.mrn)});
 }
 
-/// The office's own messages: those that the program sent, which carry the service's reply (or none), and those
-/// that the desktop client sent, read from its sent folder.
-Sql sentByTheOffice() {
-    return !isBlank(g2bmsg.respcode) || equals(g2bmsg.g2bstatus, sentByTheClient);
-}
-
 QString when(const QDateTime& moment) {
     return moment.toString("dd.MM.yyyy. 'u' HH:mm");
 }
@@ -67,45 +61,20 @@ Sql ownMessagesOf(const OutgoingMessage& message) {
            (message.docGuid.isEmpty() ? Sql() : equals(g2bmsg.corid, message.docGuid)) && kinds;
 }
 
-/// The replies that name no document, after a message of the office's whose id it never learned, that answer that
-/// message: see messageAnsweredBy().
-Sql namingNoDocumentAnswering(const Record& sent) {
-    QList<Value> answers;
-    for (const Record& reply : select(g2bmsg)
-                                   .columns({g2bmsg.uq_id, g2bmsg.appid, g2bmsg.doctype, g2bmsg.corid, g2bmsg.docuuid,
-                                             g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.g2bstatus})
-                                   .where(!sentByTheOffice() && equals(g2bmsg.appid, sent[g2bmsg.appid]) &&
-                                          isBlank(g2bmsg.locrefnum) && isBlank(g2bmsg.movrefnum) &&
-                                          !isBlank(g2bmsg.corid) && greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]))
-                                   .orderBy(g2bmsg.uq_id)
-                                   .rows(db())) {
-        if (const std::optional<Record> answered = messageAnsweredBy(reply);
-            answered && (*answered)[g2bmsg.uq_id] == sent[g2bmsg.uq_id])
-            answers << reply[g2bmsg.uq_id];
-    }
-    return answers.isEmpty() ? noRows() : isIn(g2bmsg.uq_id, answers);
-}
-
 /// What the service sent in answer to a message that the office sent, oldest first. A reply names the message that
 /// it answers: the service lists it under that message's id (`corid`), or it quotes the message's identification or
 /// its `TraderMsgId`. The office learns the id from the receipt; of a message whose receipt it never stored, the
-/// replies after it that came under an id unknown to the office, and that are of a kind that answers its kind, are
-/// the answers: those of its document, and those that name no document at all, as an Intrastat registration that
-/// names the form only by the service's id of it. A release answers a declaration, never its amendment.
-QStringList answersTo(const Record& sent, const Sql& ofThis, const ApplicationRules* rules) {
+/// answers are the replies under ids unknown to the office that answer it and no other message (see
+/// messageAnsweredBy()), `unknown`. A release answers a declaration, never its amendment.
+QStringList answersTo(const Record& sent, const QList<Record>& unknown) {
     Sql answers;
     if (const QString id = sent[g2bmsg.docuuid].trimmed(); !id.isEmpty()) {
         answers = equals(g2bmsg.corid, id);
-    } else if (const QStringList kinds = rules ? rules->answersOf(kindOf(sent)) : QStringList(); !kinds.isEmpty()) {
-        QList<Value> doctypes;
-        for (const QString& kind : kinds)
-            doctypes << g2bmsg.doctype.fit(kind);
-        const Select known = select(g2bmsg).columns({g2bmsg.docuuid}).where(!isBlank(g2bmsg.docuuid));
-        answers = (ofThis && greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]) && !isBlank(g2bmsg.corid) &&
-                   !isInResult(g2bmsg.corid, known.sql(db().dialect())) && isIn(g2bmsg.doctype, doctypes)) ||
-                  namingNoDocumentAnswering(sent);
     } else {
-        answers = noRows();
+        QList<Value> ids;
+        for (const Record& reply : unknown)
+            ids << reply[g2bmsg.uq_id];
+        answers = isIn(g2bmsg.uq_id, ids);
     }
     if (const QString identification = sent[g2bmsg.msgid].trimmed(); !identification.isEmpty())
         answers = answers || equals(g2bmsg.origmsgid, identification);
@@ -124,7 +93,12 @@ QStringList answersTo(const Record& sent, const Sql& ofThis, const ApplicationRu
 /// What the office knows of one of its messages to customs.
 LastSent standingOf(const Record& row, const OutgoingMessage& message) {
     const ApplicationRules* rules = findApplication(message.choice.application.appId);
-    const QStringList answers = answersTo(row, ofDocument(message), rules);
+    const RepliesUnderUnknownIds unknown =
+        isEmpty(row[g2bmsg.docuuid]) ? repliesUnderUnknownIds(row) : RepliesUnderUnknownIds();
+    const QStringList answers = answersTo(row, unknown.answers);
+    QStringList mayBe;
+    for (const Record& reply : unknown.mayAnswer)
+        mayBe << kindOf(reply);
     const LastSent::Stands stands = !answers.isEmpty() ? LastSent::Stands::Answered
                                     : row[g2bmsg.accepted] || !isEmpty(row[g2bmsg.docuuid])
                                         ? LastSent::Stands::Awaited
@@ -138,6 +112,7 @@ LastSent standingOf(const Record& row, const OutgoingMessage& message) {
                     .went = row[g2bmsg.crtstamp],
                     .answers = answers.join(", "),
                     .refusals = refusals.join(", "),
+                    .mayBeAnswers = mayBe.join(", "),
                     .docUuid = row[g2bmsg.docuuid].trimmed(),
                     .document = row[g2bmsg.g2bdata],
                     .content = messageContent(row[g2bmsg.g2bdata])};
@@ -205,11 +180,19 @@ void tellHeld(const MessageRoad& road, const QString& before, const QString& ali
 bool repeatConfirmed(const MessageRoad& road, const LastSent& last) {
     const QString later =
         road.fetch ? "\nUčitajte odgovore kasnije gumbom \"Obnovi prikaz\" ili provjerite kod carine." : QString();
+    // A reply that may be its own is not taken for it, lest it settle the wrong document.
+    const QString unclear =
+        last.mayBeAnswers.isEmpty()
+            ? QString("%1 još nije odgovorila na poruku %2 poslanu %3, pa se ne zna je li je zaprimila.")
+                  .arg(road.service, last.kind, when(last.went))
+            : QString("%1 je poslala odgovor %4 koji je možda odgovor na poruku %2 poslanu %3, a možda na drugu poruku "
+                      "čija potvrda primitka nije stigla, pa nije pridružen nijednoj od njih i ne zna se je li %5 "
+                      "zaprimila ovu poruku. Odgovor se vidi među G2B porukama.")
+                  .arg(road.service, last.kind, when(last.went), last.mayBeAnswers, road.service.toLower());
     const Question question{
-        .text = QString("%1 još nije odgovorila na poruku %2 poslanu %3, pa se ne zna je li je zaprimila. Da ne bi "
-                        "stigla dvaput, poruka nije ponovno poslana.%4\n\nAko je %5 potvrdila da poruku nije "
-                        "zaprimila, poslati joj istu poruku još jednom?")
-                    .arg(road.service, last.kind, when(last.went), later, road.service.toLower()),
+        .text = QString("%1 Da ne bi stigla dvaput, poruka nije ponovno poslana.%2\n\nAko je %3 potvrdila da poruku "
+                        "nije zaprimila, poslati joj istu poruku još jednom?")
+                    .arg(unclear, later, road.service.toLower()),
         .title = "G2B",
         .buttons = {" Ne ", " Da "},
         .icon = Question::Icon::Warning,

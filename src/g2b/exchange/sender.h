@@ -74,6 +74,9 @@ struct LastSent {
     QDateTime went;
     QString answers;  ///< "CC028A, CC029B": the replies to this very message
     QString refusals; ///< those of them by which the service refused it: "CC005A"
+    /// "IR905A": replies under an id that the office never learned, which may answer this message or another one of
+    /// unknown id, and so answer neither
+    QString mayBeAnswers;
     QString docUuid;  ///< the service's id of it, once the office has learned it
     QString document; ///< as it went
     QString content;  ///< what it said: the same for two makings of one message (see messageContent)

@@ -2,14 +2,11 @@
 
 #include "data/database/db.h"
 #include "g2b/exchange/message_store.h"
+#include "g2b/exchange/service_client.h"
 #include "g2b/processors/application.h"
 
 namespace vestar {
 namespace {
-
-QList<Term> answeredColumns() {
-    return {g2bmsg.uq_id, g2bmsg.doctype, g2bmsg.docuuid, g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.pcguid};
-}
 
 /// Where the reply stands among the stored messages: its own `uq_id`, or none while it is not stored yet.
 std::optional<qint64> placeOf(const Record& reply) {
@@ -27,6 +24,10 @@ std::optional<qint64> placeOf(const Record& reply) {
     return stored.isNull() ? std::nullopt : std::optional(stored.integer());
 }
 
+QList<Term> answeredColumns() {
+    return {g2bmsg.uq_id, g2bmsg.doctype, g2bmsg.docuuid, g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.pcguid};
+}
+
 /// The service lists a reply under the id of the message that it answers; the office's own message of that id, when
 /// the office has learned it.
 std::optional<Record> messageOfId(const QString& docUuid) {
@@ -37,8 +38,59 @@ std::optional<Record> messageOfId(const QString& docUuid) {
         .first(db());
 }
 
+/// The ids that the office knows: those of its messages, from their receipts, and those of what came from the service.
+Select knownIds() {
+    return select(g2bmsg).columns({g2bmsg.docuuid}).where(!isBlank(g2bmsg.docuuid));
+}
+
 bool knownId(const QString& docUuid) {
     return select(g2bmsg).columns({g2bmsg.uq_id}).where(equals(g2bmsg.docuuid, docUuid)).first(db()).has_value();
+}
+
+bool isAside(const Record& reply) {
+    return reply[g2bmsg.g2bstatus] == otherTrader;
+}
+
+/// A reply that names a document answers only a message of that document.
+Sql ofTheDocumentOf(const Record& reply) {
+    QList<Sql> names;
+    for (const Text* column : {&g2bmsg.locrefnum, &g2bmsg.movrefnum, &g2bmsg.pcguid}) {
+        if (const QString name = reply[*column].trimmed(); !name.isEmpty())
+            names << equals(*column, name);
+    }
+    return names.isEmpty() ? Sql() : anyOf(names);
+}
+
+QList<Value> doctypesOf(const QStringList& kinds) {
+    QList<Value> doctypes;
+    for (const QString& kind : kinds)
+        doctypes << g2bmsg.doctype.fit(kind);
+    return doctypes;
+}
+
+/// The office's messages that a reply under an id that it does not know may answer, oldest first: see
+/// messageAnsweredBy().
+QList<Record> candidatesOf(const ApplicationRules& rules, const Record& reply) {
+    QStringList answered;
+    for (const auto& [kind, answers] : rules.answeredBy) {
+        if (answers.contains(reply[g2bmsg.doctype].left(5)))
+            answered << kind;
+    }
+    if (answered.isEmpty())
+        return {};
+    Sql candidates = equals(g2bmsg.appid, reply[g2bmsg.appid]) && mayHaveReachedTheService() &&
+                     isBlank(g2bmsg.docuuid) && isIn(g2bmsg.doctype, doctypesOf(answered)) && ofTheDocumentOf(reply);
+    if (const std::optional<qint64> place = placeOf(reply))
+        candidates = candidates && lessThan(g2bmsg.uq_id, *place);
+    QList<Term> columns = answeredColumns();
+    columns << g2bmsg.respdata;
+    QList<Record> messages;
+    for (const Record& message : select(g2bmsg).columns(columns).where(candidates).orderBy(g2bmsg.uq_id).rows(db())) {
+        // What the service refused with a fault, it does not hold.
+        if (ServiceReply::classify(message[g2bmsg.respdata]).kind != ServiceReply::Kind::Fault)
+            messages << message;
+    }
+    return messages;
 }
 
 } // namespace
@@ -47,22 +99,45 @@ Sql mayHaveReachedTheService() {
     return (!isBlank(g2bmsg.respcode) && equals(g2bmsg.sent, true)) || equals(g2bmsg.g2bstatus, sentByTheClient);
 }
 
+Sql sentByTheOffice() {
+    return !isBlank(g2bmsg.respcode) || equals(g2bmsg.g2bstatus, sentByTheClient);
+}
+
 std::optional<Record> messageAnsweredBy(const Record& reply) {
     const ApplicationRules* rules = findApplication(reply[g2bmsg.appid].trimmed());
     const QString corId = reply[g2bmsg.corid].trimmed();
-    if (!rules || corId.isEmpty() || !isEmpty(reply[g2bmsg.locrefnum]) || !isEmpty(reply[g2bmsg.movrefnum]) ||
-        reply[g2bmsg.g2bstatus] == otherTrader)
+    if (!rules || corId.isEmpty() || isAside(reply))
         return std::nullopt;
     if (knownId(corId))
         return messageOfId(corId);
-    Sql before = equals(g2bmsg.appid, reply[g2bmsg.appid]) && mayHaveReachedTheService() && isBlank(g2bmsg.docuuid);
-    if (const std::optional<qint64> place = placeOf(reply))
-        before = before && lessThan(g2bmsg.uq_id, *place);
-    const std::optional<Record> last =
-        select(g2bmsg).columns(answeredColumns()).where(before).orderByDescending(g2bmsg.uq_id).first(db());
-    if (!last || !rules->answersOf((*last)[g2bmsg.doctype]).contains(reply[g2bmsg.doctype].left(5)))
+    const QList<Record> candidates = candidatesOf(*rules, reply);
+    if (candidates.size() != 1)
         return std::nullopt;
-    return last;
+    return candidates.first();
+}
+
+RepliesUnderUnknownIds repliesUnderUnknownIds(const Record& sent) {
+    const ApplicationRules* rules = findApplication(sent[g2bmsg.appid].trimmed());
+    const QStringList kinds = rules ? rules->answersOf(sent[g2bmsg.doctype]) : QStringList();
+    if (kinds.isEmpty())
+        return {};
+    RepliesUnderUnknownIds replies;
+    for (const Record& reply :
+         select(g2bmsg)
+             .columns({g2bmsg.uq_id, g2bmsg.appid, g2bmsg.doctype, g2bmsg.msgtype, g2bmsg.corid, g2bmsg.docuuid,
+                       g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.pcguid, g2bmsg.g2bstatus})
+             .where(!sentByTheOffice() && equals(g2bmsg.appid, sent[g2bmsg.appid]) &&
+                    greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]) && isIn(g2bmsg.doctype, doctypesOf(kinds)) &&
+                    (isBlank(g2bmsg.g2bstatus) || notEquals(g2bmsg.g2bstatus, otherTrader)) && !isBlank(g2bmsg.corid) &&
+                    !isInResult(g2bmsg.corid, knownIds().sql(db().dialect())))
+             .orderBy(g2bmsg.uq_id)
+             .rows(db())) {
+        const QList<Record> candidates = candidatesOf(*rules, reply);
+        if (std::ranges::find(candidates, sent[g2bmsg.uq_id],
+                              [](const Record& message) { return message[g2bmsg.uq_id]; }) != candidates.end())
+            (candidates.size() == 1 ? replies.answers : replies.mayAnswer) << reply;
+    }
+    return replies;
 }
 
 void learnIdFrom(const Record& reply, const Record& answered) {

@@ -10,20 +10,33 @@ namespace vestar {
 /// The office's messages that may have reached the service: the program stores a message as sent unless it cannot
 /// have left, and what lies in the desktop client's sent folder has left.
 Sql mayHaveReachedTheService();
+/// The office's own messages: those that the program sent, which carry the service's reply (or none), and those that
+/// the desktop client sent, read from its sent folder. Every other row came from the service.
+Sql sentByTheOffice();
 
-/// The office's message that a reply answers when the reply names no document (no LRN, no MRN): the office's message
-/// whose id the service lists it under, or, under an id that the office never learned since the receipt was lost,
-/// the office's last message to the same service before the reply whose id it never learned, and only when the reply
-/// is of a kind that answers it (ApplicationRules::answersOf). An Intrastat registration whose reporting data find no
-/// form names it only so. A later message of unknown id ends what an earlier one may be answered by, so that one
-/// reply is never taken for two messages; a reply that names an LRN or an MRN, even one that finds nothing, answers
-/// none this way.
+/// The office's message that a reply answers: the one whose id the service lists it under, whatever was sent or stored
+/// before or after it. Under an id that the office never learned, since the receipt was lost, the reply may answer
+/// each of the office's messages to the same service whose id it never learned, that may have reached the service and
+/// that the service did not refuse with a fault (it then holds nothing of them), that were stored before the reply, of
+/// a kind that the reply answers (ApplicationRules::answersOf), and of the document that the reply names by its LRN,
+/// its MRN or its `pcguid`, or of any document when it names none: it answers the one message that it may answer, and
+/// none where two or more may, so that it is never taken for the wrong one. Another trader's answers none.
 ///
-/// `reply` is a row of `g2bmsg` with at least its `appid`, `doctype`, `corid`, `locrefnum`, `movrefnum`, `docuuid`
-/// and `g2bstatus`: stored (with its `uq_id`) or about to be, when it counts as after every stored message unless a
-/// row of its `docuuid` and `doctype` is stored. Gives the message's `uq_id`, `doctype`, `docuuid`, `locrefnum`,
-/// `movrefnum` and `pcguid`. Throws Error when the messages cannot be read.
+/// `reply` is a row of `g2bmsg` with at least its `appid`, `doctype`, `corid`, `locrefnum`, `movrefnum`, `pcguid`,
+/// `docuuid` and `g2bstatus`: stored (with its `uq_id`) or about to be, when it counts as after every stored message
+/// unless a row of its `docuuid` and `doctype` is stored. Gives the message's `uq_id`, `doctype`, `docuuid`,
+/// `locrefnum`, `movrefnum` and `pcguid`. Throws Error when the messages cannot be read.
 std::optional<Record> messageAnsweredBy(const Record& reply);
+
+/// The replies under ids that the office never learned that came after one of its messages whose id it never
+/// learned, `sent` (with its `uq_id`, `appid` and `doctype`), and that may answer it: those that answer it, having no
+/// other message that they may answer, and those that may as well answer another. Each with its `uq_id`, `msgtype` and
+/// `doctype`, oldest first.
+struct RepliesUnderUnknownIds {
+    QList<Record> answers;
+    QList<Record> mayAnswer;
+};
+RepliesUnderUnknownIds repliesUnderUnknownIds(const Record& sent);
 
 /// The office learns the id of its message that `reply` answers (see messageAnsweredBy) from the id that the reply
 /// came under, unless it knows one, and that the service took the message, as the lost receipt would have said. Call

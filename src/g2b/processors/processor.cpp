@@ -28,15 +28,17 @@ QString readG2bMsgCode(const QString& docType) {
     return select(g2bmsgcodes).columns({g2bmsgcodes.naziv}).where(equals(g2bmsgcodes.sifra, code)).value(db()).text();
 }
 
-/// A reply that names no document takes the numbers and the document of the office's message that it answers, as if
-/// it had named them: the document then gets its status, its number and the reply among its messages.
+/// A reply belongs to the office's message that it answers. One that names no document takes that message's numbers,
+/// as if it had named them: the document then gets its status, its number and the reply among its messages.
 std::optional<Record> linkToAnsweredMessage(B2gMessage& message) {
     std::optional<Record> answered = messageAnsweredBy(message.row);
-    if (answered) {
+    if (!answered)
+        return answered;
+    if (message.lrn().isEmpty() && message.mrn().isEmpty()) {
         message.take(g2bmsg.locrefnum, (*answered)[g2bmsg.locrefnum].trimmed());
         message.take(g2bmsg.movrefnum, (*answered)[g2bmsg.movrefnum].trimmed());
-        message.take(g2bmsg.pcguid, (*answered)[g2bmsg.pcguid].trimmed());
     }
+    message.setIfEmpty(g2bmsg.pcguid, (*answered)[g2bmsg.pcguid].trimmed());
     return answered;
 }
 
@@ -130,8 +132,9 @@ public:
             return storeAside(message);
         if (kind.link)
             kind.link(message);
-        const std::optional<Record> answered = linkToAnsweredMessage(message);
+        // The document that the reply names tells which of the office's messages it may answer.
         linkToDocument(message, m_application, false);
+        const std::optional<Record> answered = linkToAnsweredMessage(message);
 
         const Stored stored = store(message);
         if (stored == Stored::No)

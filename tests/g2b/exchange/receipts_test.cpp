@@ -33,11 +33,12 @@ struct Road {
     const char* amendRefused; ///< customs rejects it
     const char* refused;      ///< customs refuses the declaration
     const char* placeControl; ///< a field that both messages carry, in the editor
+    const char* desk;         ///< of another workstation's jobs
 };
 
 const Road roads[] = {
-    {sampleTransit, "CC015B", "CC013B", "CC028A", "CC029B", "CC004A", "CC005A", "CC016A", "declplace"},
-    {sampleImport, "CC415A", "CC413A", "CC428A", "CC429A", "CC404A", "CC405A", "CC406A", "ctldeclplace"},
+    {sampleTransit, "CC015B", "CC013B", "CC028A", "CC029B", "CC004A", "CC005A", "CC016A", "declplace", "transit"},
+    {sampleImport, "CC415A", "CC413A", "CC428A", "CC429A", "CC404A", "CC405A", "CC406A", "ctldeclplace", "import"},
 };
 
 struct Receipts : BothEngines {
@@ -129,6 +130,37 @@ TEST_P(Receipts, AMessageWhoseReceiptWasLostIsHeldOnceCustomsAnswersIt) {
         press();
         ASSERT_EQ(held(road->amendment), 2);
         EXPECT_THAT(customs->lastMessage().document, testing::Not(Holds("Sesvete")));
+    });
+}
+
+// The question whether customs got the lost declaration is open, and meanwhile customs gives the MRN under that
+// declaration's id and another workstation stores it. The operator says " Da ", and the repeat's receipt is lost too:
+// the answer stored before the repeat still answers it, and the next press asks nothing.
+TEST_P(Receipts, AnAnswerStoredWhileTheQuestionWasOpenStillCounts) {
+    onEachRoad([&] {
+        pressAndLoseTheReceipt();
+        script().whenAsked = [&](const Question& question) {
+            if (!question.text.contains("Ako je carina potvrdila"))
+                return;
+            answer(taken(road->declaration), road->numbered);
+            Workstation other(*office, {"fetch", road->desk});
+            EXPECT_TRUE(other.finish()) << other.log();
+        };
+        script().answer("Ako je carina potvrdila", "Da");
+        customs->loseNextReceipt();
+        expectLoggedError("Veza s poslužiteljem");
+        script().expectMessage("odgovor nije stigao");
+        press();
+        script().whenAsked = {};
+        ASSERT_EQ(held(road->declaration), 1);
+
+        script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
+        press();
+        const Record stored =
+            select(road->sample.table).where(equals(road->sample.lrn, list->cell("LRN"))).first(db()).value();
+        EXPECT_FALSE(stored.value("movrefnum").text().trimmed().isEmpty());
+        EXPECT_EQ(held(road->declaration), 1);
+        EXPECT_EQ(held(road->amendment), 0);
     });
 }
 
@@ -336,6 +368,80 @@ TEST_P(Receipts, AnIntrastatFormWhoseReceiptWasLostSettlesOnItsAnswer) {
         EXPECT_TRUE(registered.child(0)->text(0).startsWith("IR905")) << registered.child(0)->text(0).toStdString();
         EXPECT_EQ(tree.topLevelItem(0)->childCount(), 0);
         office->window("Prikaz poruka").close();
+        forms.close();
+    }
+}
+
+// Customs registers a form under an id that the office never learned, with nothing that names the form. Only where
+// exactly one form may have it is it that form's; a form that customs refused with a fault holds nothing and may have
+// none. Where two may, neither gets it: the registration stays among the messages, and the press of each says so.
+TEST_P(Receipts, ARegistrationUnderAnUnknownIdReachesOnlyItsOwnIntrastatForm) {
+    const struct {
+        const char* how;
+        const char* first;
+        const char* second;
+        std::function<void(const std::function<void()>& press)> sendSecond;
+        bool registered; ///< the first form gets the registration
+        const char* toldFirst;
+        const char* toldSecond; ///< "" where the second is not pressed again
+    } orders[] = {
+        {"the second is refused with a fault", "0000001", "0000002",
+         [&](const std::function<void()>& press) {
+             customs->spoilNext("sendDocument", Customs::fault("Neispravan obrazac"));
+             script().expectMessage("G2B sustav je odbio dokument");
+             press();
+         },
+         true, "na nju je stigao odgovor: IR905", ""},
+        {"the receipts of both are lost", "0000003", "0000004",
+         [&](const std::function<void()>& press) {
+             customs->loseNextReceipt();
+             expectLoggedError("Veza s poslužiteljem");
+             script().expectMessage("odgovor nije stigao");
+             press();
+         },
+         false, "možda odgovor na poruku IR001", "možda odgovor na poruku IR001"},
+    };
+    for (const auto& [how, first, second, sendSecond, registered, toldFirst, toldSecond] : orders) {
+        SCOPED_TRACE(how);
+        storeIntrastatForm(5111_d, first);
+        storeIntrastatForm(5222_d, second);
+        const Screen forms = office->open("Intrastat obrasci");
+        const auto pressOn = [&](const QString& number) {
+            return [&forms, number] { forms.select("Broj", number).press("cmdexpg2b_ir001"); };
+        };
+        customs->loseNextReceipt();
+        expectLoggedError("Veza s poslužiteljem");
+        script().expectMessage("odgovor nije stigao");
+        pressOn(first)();
+        const sandbox::Submission registeredForm = taken("IR001A");
+        sendSecond(pressOn(second));
+        customs->answer(registeredForm, {"IR905A", [](XmlWriter& xml, const sandbox::Submission&) {
+                                             xml.addTag("RegistrationNumber", "26HR00000000000007");
+                                             xml.addTag("StatusCode", "ZAPRIMLJEN");
+                                         }});
+        forms.press("cmdreloadg2b");
+        forms.press("cmdreloadg2b");
+
+        const auto formOf = [](const QString& number) {
+            return select(insthead).where(equals(insthead.declrefnum, number)).first(db()).value();
+        };
+        EXPECT_EQ(formOf(first)[insthead.regrefnum], registered ? "26HR00000000000007" : "");
+        EXPECT_EQ(formOf(first)[insthead.custstatcode], registered ? "905" : "");
+        EXPECT_EQ(formOf(second)[insthead.regrefnum], "");
+        EXPECT_NE(formOf(second)[insthead.custstatcode], "905");
+        const Record registration =
+            select(g2bmsg).where(equals(g2bmsg.doctype, "IR905")).orderByDescending(g2bmsg.uq_id).first(db()).value();
+        EXPECT_EQ(registration[g2bmsg.locrefnum], registered ? first : "");
+        EXPECT_EQ(registration[g2bmsg.g2bstatus], registered ? "" : "BEZ DOKUMENTA");
+
+        const qsizetype sent = customs->accepted.size();
+        script().expectMessage(toldFirst);
+        pressOn(first)();
+        if (!QString(toldSecond).isEmpty()) {
+            script().expectMessage(toldSecond);
+            pressOn(second)();
+        }
+        EXPECT_EQ(customs->accepted.size(), sent);
         forms.close();
     }
 }
