@@ -398,6 +398,10 @@ QString Grid::rowText(int position, int column) const {
     return column >= 0 && column < m_model->columnCount() ? m_model->rowText(position, column) : QString();
 }
 
+Value Grid::rowValue(int position, int column) const {
+    return column >= 0 && column < m_model->columnCount() ? m_model->rowValue(position, column) : Value();
+}
+
 int Grid::columnNamed(const QString& name) const {
     for (int column = 0; column < m_model->columnCount(); ++column) {
         if (equalsIgnoringCase(m_model->column(column).name, name))

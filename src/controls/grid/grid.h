@@ -130,6 +130,8 @@ public:
     void showRow(int position);
     /// A cell of a row, from 0 among the shown columns, as it shows or would show.
     QString rowText(int position, int column) const;
+    /// The value behind rowText().
+    Value rowValue(int position, int column) const;
     /// The column, from 0, of a configured column's name; -1 for none.
     int columnNamed(const QString& name) const;
     /// The configured name of a column, from 0.

@@ -17,6 +17,7 @@
 #include "platform/environment/prompts.h"
 #include "platform/expression/expression.h"
 #include "platform/expression/scope.h"
+#include "platform/files/delimited.h"
 #include "platform/values/format.h"
 
 #include <QApplication>
@@ -45,20 +46,6 @@ QString renameTable(const QString& statement, const QString& table, const QStrin
         token.text = parts.join(u'.');
     }
     return sqlText(tokens);
-}
-
-QString tabSeparated(const Cursor& rows) {
-    QStringList lines, names;
-    for (const ColumnSpec& column : rows.columns())
-        names << column.name;
-    lines << names.join(u'\t');
-    for (const Record& row : rows.rows()) {
-        QStringList values;
-        for (const ColumnSpec& column : rows.columns())
-            values << display(row.at(column.name));
-        lines << values.join(u'\t');
-    }
-    return lines.join(u'\n') + u'\n';
 }
 
 /// The export form: the rows and "Izvoz u >>".
@@ -266,7 +253,8 @@ void TableForm::copytoclipboard(const QString& alias) {
         dialog("U tabeli " + rows->alias() + " nema podataka za kopiranje koristite desnu tipku miša na tabeli ");
         return;
     }
-    QApplication::clipboard()->setText(tabSeparated(*rows));
+    QApplication::clipboard()->setText(
+        pastedRows(rows->columns(), rows->rows(), [](const Value& value) { return display(value); }));
 }
 
 void TableForm::izlaz() {

@@ -9,6 +9,7 @@
 #include "platform/cursor/cursor.h"
 #include "platform/environment/prompts.h"
 #include "platform/expression/value_text.h"
+#include "platform/files/delimited.h"
 #include "platform/sql/database.h"
 
 #include <QClipboard>
@@ -19,21 +20,6 @@
 
 namespace vestar {
 namespace {
-
-/// A first line of field names, then a line for each row, the fields apart by tabs.
-QString rowsAsText(const Cursor& cursor) {
-    QStringList names;
-    for (const ColumnSpec& column : cursor.columns())
-        names << column.name;
-    QStringList lines{names.join('\t')};
-    for (const Record& row : cursor.rows()) {
-        QStringList values;
-        for (const ColumnSpec& column : cursor.columns())
-            values << convToChar(row.value(column.name));
-        lines << values.join('\t');
-    }
-    return lines.join('\n');
-}
 
 bool hasUserColumn(const Cursor& cursor) {
     const int index = cursor.columnIndex("korisnik");
@@ -54,7 +40,9 @@ BaseGrid::BaseGrid(Grid& grid, BaseGridOptions options) : m_grid(grid), m_option
     m_grid.contextMenu = [this](QMenu& menu) {
         const Cursor* cursor = m_grid.boundCursor();
         QAction* copy = menu.addAction("Kopiraj u Clipboard", [this] {
-            QGuiApplication::clipboard()->setText(rowsAsText(*m_grid.boundCursor()));
+            const Cursor& rows = *m_grid.boundCursor();
+            QGuiApplication::clipboard()->setText(
+                pastedRows(rows.columns(), rows.rows(), [](const Value& value) { return convToChar(value); }));
         });
         copy->setEnabled(m_options.lcopy && cursor && !cursor->isEmpty());
         menu.addSeparator();

@@ -14,6 +14,7 @@
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/prompts.h"
 #include "platform/expression/expression.h"
+#include "platform/files/delimited.h"
 #include "platform/report/report.h"
 #include "platform/sql/database.h"
 #include "platform/values/format.h"
@@ -355,7 +356,7 @@ void BrowserGrid::copyToClip() {
         QStringList cells;
         for (int column = 0; column < int(m_columns.size()); ++column)
             if (!m_grid.isColumnHidden(column) && m_columns[column].key != blankKey)
-                cells << m_grid.rowText(position, column);
+                cells << pastedField(m_grid.rowValue(position, column), m_grid.rowText(position, column));
         lines << cells.join(u'\t');
     }
     QApplication::clipboard()->setText(lines.join(u'\n'));

@@ -19,7 +19,7 @@ constexpr int rowsOfFullSheet = 16384;
 Value cellAs(const ColumnSpec& column, const Value& cell) {
     const QString text = toNeutral(cell);
     if (column.type == ColumnType::Text)
-        return column.fit(textOfCell(text));
+        return column.fit(text);
     if (const auto number = fromNeutral(text.trimmed(), Value::Type::Number))
         return column.fit(*number);
     if (const auto number = readNumber(text))
@@ -50,8 +50,12 @@ public:
 
 private:
     void readLines(const QList<DelimitedLine>& lines) {
-        for (const DelimitedLine& line : lines.mid(1))
-            addRow({line.fields.begin(), line.fields.end()}, line.line);
+        for (const DelimitedLine& line : lines.mid(1)) {
+            QList<Value> cells;
+            for (const QString& field : line.fields)
+                cells << textOfCell(field);
+            addRow(cells, line.line);
+        }
     }
 
     // A long export goes on over further sheets; any other sheet after the first is not the articles'.

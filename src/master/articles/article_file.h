@@ -18,7 +18,7 @@ struct ArticlesRead {
     QStringList problems; ///< why the file, or a row of it, is missing from them; they are logged too
 };
 
-/// XML is read by column name, the other forms by position, their texts as textOfCell() gives them back.
+/// XML is read by column name, the other forms by position; a comma file's texts as textOfCell() gives them back.
 ArticlesRead readArticleFile(const QString& path, const QString& format);
 
 } // namespace vestar

@@ -211,4 +211,25 @@ QString rowsToDelimited(const std::vector<ColumnSpec>& columns, const QList<Reco
     return text;
 }
 
+QString pastedField(const Value& value, const QString& shown) {
+    return writtenField(value.isText() ? inertCellText(shown) : shown, u'\t', false);
+}
+
+QString pastedRows(const std::vector<ColumnSpec>& columns, const QList<Record>& rows,
+                   const std::function<QString(const Value&)>& shown) {
+    QStringList names;
+    for (const ColumnSpec& column : columns)
+        names << pastedField(column.name, column.name);
+    QStringList lines{names.join(u'\t')};
+    for (const Record& row : rows) {
+        QStringList fields;
+        for (const ColumnSpec& column : columns) {
+            const Value& value = row.at(column.name);
+            fields << pastedField(value, shown(value));
+        }
+        lines << fields.join(u'\t');
+    }
+    return lines.join(u'\n');
+}
+
 } // namespace vestar

@@ -2,6 +2,7 @@
 
 #include "platform/values/record.h"
 
+#include <functional>
 #include <vector>
 
 namespace vestar {
@@ -46,5 +47,15 @@ QString delimitedLine(const QStringList& fields, QChar delimiter = u',');
 /// A line of column names and a line for each row, with values in their neutral form and texts in quotes, each as
 /// inertCellText() writes it.
 QString rowsToDelimited(const std::vector<ColumnSpec>& columns, const QList<Record>& rows, QChar delimiter = u',');
+
+// Text for the clipboard, which a spreadsheet program pastes a cell for each field: fields apart by tabs, lines by
+// line breaks. A field that holds a tab, a line break or a quote is put in quotes, its quotes doubled, so that it stays
+// in its one cell, and a text is written as inertCellText() writes it; a number, a date or a logical stays as shown.
+
+/// One field, `shown` being how `value` is shown.
+QString pastedField(const Value& value, const QString& shown);
+/// A line of column names and a line for each row, each value as `shown` gives it.
+QString pastedRows(const std::vector<ColumnSpec>& columns, const QList<Record>& rows,
+                   const std::function<QString(const Value&)>& shown);
 
 } // namespace vestar

@@ -15,7 +15,8 @@ struct Sheet {
     Value cell(int row, int column) const;
 };
 
-/// A first row of column names and a row for each record, its texts as inertCellText() writes them.
+/// A first row of column names and a row for each record, its texts as they are: a workbook's text cell is never
+/// taken for a formula.
 Sheet sheetFromRows(const QString& name, const std::vector<ColumnSpec>& columns, const QList<Record>& rows);
 
 /// The bytes of an Excel 5.0 workbook in code page 1250, the first row in bold. The format holds 256 columns and

@@ -131,10 +131,8 @@ Sheet sheetFromRows(const QString& name, const std::vector<ColumnSpec>& columns,
     Sheet sheet{name, QList<Row>(rows.size() + 1)};
     for (const ColumnSpec& column : columns) {
         sheet.rows[0] << column.name;
-        for (qsizetype index = 0; index < rows.size(); ++index) {
-            const Value& value = rows[index].at(column.name);
-            sheet.rows[index + 1] << (value.isText() ? Value(inertCellText(value.text())) : value);
-        }
+        for (qsizetype index = 0; index < rows.size(); ++index)
+            sheet.rows[index + 1] << rows[index].at(column.name);
     }
     return sheet;
 }

@@ -92,10 +92,12 @@ bool fitsCp1250(QChar character) {
 
 namespace {
 
-/// Whether the text, past the apostrophes that open it, begins with a sign that starts a formula.
+/// Whether the text, past the apostrophes that open it, begins with a sign that starts a formula, or with tabs and
+/// carriage returns before one, which some spreadsheet programs pass over.
 bool beginsLikeFormula(QStringView text) {
-    const qsizetype sign = std::ranges::find_if(text, [](QChar c) { return c != u'\''; }) - text.begin();
-    return sign < text.size() && QStringView(u"=+-@").contains(text[sign]);
+    const auto sign = std::ranges::find_if(text, [](QChar c) { return c != u'\''; });
+    const auto past = std::ranges::find_if(sign, text.end(), [](QChar c) { return c != u'\t' && c != u'\r'; });
+    return past != text.end() && QStringView(u"=+-@").contains(*past);
 }
 
 } // namespace

@@ -20,9 +20,11 @@ QByteArray toCp1250(QStringView text);
 QString fromCp1250(QByteArrayView bytes);
 bool fitsCp1250(QChar character);
 
-/// A text as it goes into a cell of a delimited file or a workbook, so that a spreadsheet program that opens the file
-/// never takes it for a formula: one that begins with "=", "+", "-" or "@" gets a leading apostrophe, and so does one
-/// whose leading apostrophes stand before such a sign, so that textOfCell() gives every text back as it was.
+/// A text as it goes into a cell of a comma file or of text for the clipboard, where every cell is typed text, so that
+/// a spreadsheet program that opens or pastes it never takes it for a formula: one that begins with "=", "+", "-" or
+/// "@", or with tabs or carriage returns before one of them, gets a leading apostrophe, and so does one whose leading
+/// apostrophes stand before such a beginning, so that textOfCell() gives every text back as it was. A workbook's text
+/// cell is never a formula, and holds the text as it is.
 QString inertCellText(const QString& text);
 /// The text of a cell that inertCellText() wrote.
 QString textOfCell(const QString& cell);
