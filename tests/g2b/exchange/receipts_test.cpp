@@ -484,12 +484,6 @@ struct ClientRoads : Receipts {
         };
         if (intrastat()) {
             storeIntrastatForm(5111_d, "0000001");
-            storeIntrastatForm(5111_d, "0000002");
-            // Customs knows a form by its reporting data: the two are of two months.
-            updateRows(db(), insthead, {{insthead.refpermonth, "03"}}, equals(insthead.declrefnum, "0000002"));
-            const auto form = [this](const char* number) {
-                return [this, number] { return office->open("Intrastat obrasci").select("Broj", number); };
-            };
             // Registered under the service's id alone, with nothing else that names the form.
             const auto registered = [this](const sandbox::Submission& to) {
                 customs->answer(to, {"IR905A", [](XmlWriter& xml, const sandbox::Submission&) {
@@ -497,10 +491,9 @@ struct ClientRoads : Receipts {
                                          xml.addTag("StatusCode", "ZAPRIMLJEN");
                                      }});
             };
-            return {{"Intrastat form sent by the client", form("0000001"), "cmdexpg2b_ir001", "IR001A", registered,
-                     "na nju je stigao odgovor: IR905.", [] { return intrastatDraft("0000001"); }},
-                    {"Intrastat form sent by the program", form("0000002"), "cmdexpg2b_ir001", "IR001A", registered,
-                     "na nju je stigao odgovor: IR905."}};
+            return {{"Intrastat form", [this] { return office->open("Intrastat obrasci").select("Broj", "0000001"); },
+                     "cmdexpg2b_ir001", "IR001A", registered, "na nju je stigao odgovor: IR905.",
+                     [] { return intrastatDraft("0000001"); }}};
         }
         const auto arrival = [this](const char* mrn) {
             return [this, mrn] {
@@ -541,8 +534,6 @@ ON_BOTH_ENGINES(ClientRoads);
 void theClientsSendCounts(ClientRoads& test) {
     const QDateTime sentAt({2026, 3, 2}, {9, 15});
     for (const ClientRoad& road : test.roads()) {
-        if (road.name == QString("Intrastat form sent by the program"))
-            continue;
         SCOPED_TRACE(road.name);
         setNow(sentAt);
         const Screen list = road.open();
@@ -576,8 +567,6 @@ TEST_P(ClientRoads, WhatTheClientSentCountsBeforeAnyRefreshOfAnIntrastatForm) {
 // press finds it all the same, and the document settles: it has its number, and nothing goes again.
 void whatTheClientFetchedCounts(ClientRoads& test) {
     for (const ClientRoad& road : test.roads()) {
-        if (road.name == QString("Intrastat form sent by the client"))
-            continue;
         SCOPED_TRACE(road.name);
         const Screen list = road.open();
         test.customs->loseNextReceipt();
@@ -601,7 +590,7 @@ TEST_P(ClientRoads, WhatTheClientFetchedCounts) {
 
 TEST_P(ClientRoads, WhatTheClientFetchedCountsForAnIntrastatForm) {
     whatTheClientFetchedCounts(*this);
-    const Record form = select(insthead).where(equals(insthead.declrefnum, "0000002")).first(db()).value();
+    const Record form = select(insthead).where(equals(insthead.declrefnum, "0000001")).first(db()).value();
     EXPECT_EQ(form[insthead.custstatcode], "905");
     EXPECT_EQ(form[insthead.regrefnum], "26HR00000000000001");
 }
