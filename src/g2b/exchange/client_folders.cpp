@@ -1,8 +1,10 @@
 #include "g2b/exchange/client_folders.h"
 
+#include "data/database/db.h"
 #include "framework/context/app.h"
 #include "g2b/exchange/hand_over.h"
 #include "g2b/exchange/work_files.h"
+#include "g2b/processors/application.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
@@ -12,7 +14,7 @@
 namespace vestar {
 namespace {
 
-using FileCall = std::function<Stored(MessageProcessor&, const QString& document)>;
+using FileCall = std::function<Stored(MessageProcessor&, const QString& document, const QFileInfo& file)>;
 
 /// In the order in which they came, which is the order in which they moved the status.
 QFileInfoList filesOf(const QString& folder, const QString& pattern) {
@@ -43,10 +45,25 @@ void readFiles(const QFileInfoList& files, int digits, const FileCall& call) {
         attempt([&] {
             const QString document = decodeXml(readFile(files[i].filePath()));
             const QString appId = getAppId(document, files[i].filePath());
-            if (handOver(appId, [&](MessageProcessor& to) { return call(to, document); }) == Stored::Before)
+            if (handOver(appId, [&](MessageProcessor& to) { return call(to, document, files[i]); }) == Stored::Before)
                 archive(files[i]);
         });
     }
+}
+
+/// The desktop client wrote the file as it sent the document, which the office learns only now: the message is
+/// stamped with that time, not with the time of this read.
+Stored storeSent(MessageProcessor& to, const QString& document, const QFileInfo& file) {
+    const Stored stored = to.procG2bSentMsg(document);
+    if (stored == Stored::Now) {
+        const XmlElement envelope = XmlDocument::fromText(document, file.filePath()).root();
+        if (const QString id = envelope.text("RequestHeader/TraderMsgId"); !id.isEmpty())
+            updateRows(db(), g2bmsg, {{g2bmsg.crtstamp, file.lastModified()}},
+                       equals(g2bmsg.tradermsgid, id) &&
+                           equals(g2bmsg.doctype, g2bmsg.doctype.fit(envelope.text("Content/DocType"))) &&
+                           equals(g2bmsg.g2bstatus, sentByTheClient));
+    }
+    return stored;
 }
 
 /// Written in this clock hour or one of the two before it.
@@ -65,13 +82,16 @@ void readSentFiles(SentFiles which) {
     QFileInfoList sent = filesOf("sent", "*.g2b");
     if (which == SentFiles::Recent)
         sent.removeIf(std::not_fn(isRecent));
-    readFiles(sent, 3, &MessageProcessor::procG2bSentMsg);
-    readFiles(filesOf("inbox", "RESP_*.g2b"), 3, &MessageProcessor::procG2bRespMsg);
+    readFiles(sent, 3, storeSent);
+    readFiles(filesOf("inbox", "RESP_*.g2b"), 3, [](MessageProcessor& to, const QString& document, const QFileInfo&) {
+        return to.procG2bRespMsg(document);
+    });
 }
 
 void readReceivedFiles() {
-    readFiles(filesOf("inbox", "*.b2g"), 4,
-              [](MessageProcessor& to, const QString& document) { return to.procG2bRecvMsg(document, {}); });
+    readFiles(filesOf("inbox", "*.b2g"), 4, [](MessageProcessor& to, const QString& document, const QFileInfo&) {
+        return to.procG2bRecvMsg(document, {});
+    });
 }
 
 void retireMsg() {

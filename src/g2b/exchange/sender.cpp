@@ -90,6 +90,14 @@ QStringList answersTo(const Record& sent, const QList<Record>& unknown) {
     return kinds;
 }
 
+/// The program stores its message before it leaves; the desktop client's went when customs received it, or, without
+/// the receipt, when the client wrote it into its sent folder (see readSentFiles()).
+QDateTime wentAt(const Record& row) {
+    if (row[g2bmsg.g2bstatus] == sentByTheClient && !isEmpty(row[g2bmsg.rcvtstmp]))
+        return row[g2bmsg.rcvtstmp];
+    return row[g2bmsg.crtstamp];
+}
+
 /// What the office knows of one of its messages to customs.
 LastSent standingOf(const Record& row, const OutgoingMessage& message) {
     const ApplicationRules* rules = findApplication(message.choice.application.appId);
@@ -109,7 +117,7 @@ LastSent standingOf(const Record& row, const OutgoingMessage& message) {
                              [&](const QString& kind) { return rules->refuses(kind); });
     return LastSent{.stands = stands,
                     .kind = kindOf(row),
-                    .went = row[g2bmsg.crtstamp],
+                    .went = wentAt(row),
                     .answers = answers.join(", "),
                     .refusals = refusals.join(", "),
                     .mayBeAnswers = mayBe.join(", "),
@@ -118,53 +126,43 @@ LastSent standingOf(const Record& row, const OutgoingMessage& message) {
                     .content = messageContent(row[g2bmsg.g2bdata])};
 }
 
-/// The document's own messages, newest first, of these kinds (all when none is named). One that customs refused
-/// with a fault it does not hold.
-std::vector<LastSent> ownMessages(const OutgoingMessage& message, const QStringList& kinds = {}) {
+/// The rows of the document's own messages, newest first, of these kinds (all when none is named). One that customs
+/// refused with a fault it does not hold. What customs said to each is read only for those that a press weighs.
+QList<Record> ownMessages(const OutgoingMessage& message, const QStringList& kinds = {}) {
     QList<Value> types;
     for (const QString& kind : kinds)
         types << g2bmsg.doctype.fit(kind);
-    std::vector<LastSent> messages;
-    for (const Record& row :
-         select(g2bmsg)
-             .columns({g2bmsg.uq_id, g2bmsg.appid, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.accepted, g2bmsg.docuuid,
-                       g2bmsg.msgid, g2bmsg.tradermsgid, g2bmsg.respdata, g2bmsg.crtstamp, g2bmsg.g2bdata})
-             .where(ownMessagesOf(message) && (kinds.isEmpty() ? Sql() : isIn(g2bmsg.doctype, types)))
-             .orderByDescending(g2bmsg.uq_id)
-             .rows(db())) {
-        if (ServiceReply::classify(row[g2bmsg.respdata]).kind != ServiceReply::Kind::Fault)
-            messages.push_back(standingOf(row, message));
-    }
-    return messages;
+    QList<Record> rows = select(g2bmsg)
+                             .columns({g2bmsg.uq_id, g2bmsg.appid, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.accepted,
+                                       g2bmsg.docuuid, g2bmsg.msgid, g2bmsg.tradermsgid, g2bmsg.respdata,
+                                       g2bmsg.crtstamp, g2bmsg.rcvtstmp, g2bmsg.g2bstatus, g2bmsg.g2bdata})
+                             .where(ownMessagesOf(message) && (kinds.isEmpty() ? Sql() : isIn(g2bmsg.doctype, types)))
+                             .orderByDescending(g2bmsg.uq_id)
+                             .rows(db());
+    rows.removeIf([](const Record& row) {
+        return ServiceReply::classify(row[g2bmsg.respdata]).kind == ServiceReply::Kind::Fault;
+    });
+    return rows;
 }
 
 /// The newest message that the office sent for the document and that may have reached customs, and what customs
 /// answered to it.
 std::optional<LastSent> lastSent(const OutgoingMessage& message) {
-    std::vector<LastSent> messages = ownMessages(message);
+    const QList<Record> messages = ownMessages(message);
     if (messages.empty())
         return std::nullopt;
-    return messages.front();
+    return standingOf(messages.front(), message);
 }
 
 /// The newest of the document's own messages of these kinds that customs holds: it took it, with or without the
 /// receipt reaching the office (it answered it), and did not refuse it.
 std::optional<HeldMessage> newestHeld(const OutgoingMessage& message, const QStringList& kinds) {
-    for (const LastSent& sent : ownMessages(message, kinds)) {
-        if (sent.stands != LastSent::Stands::MayHaveLeft && sent.refusals.isEmpty())
+    for (const Record& row : ownMessages(message, kinds)) {
+        if (const LastSent sent = standingOf(row, message);
+            sent.stands != LastSent::Stands::MayHaveLeft && sent.refusals.isEmpty())
             return HeldMessage{sent.kind, sent.went, sent.content, sent.answers};
     }
     return std::nullopt;
-}
-
-/// The service's ids of the document's own messages that it took and has not yet answered.
-QStringList knownIdsOf(const OutgoingMessage& message) {
-    QStringList ids;
-    for (const LastSent& sent : ownMessages(message)) {
-        if (sent.stands == LastSent::Stands::Awaited && !sent.docUuid.isEmpty())
-            ids << sent.docUuid;
-    }
-    return ids;
 }
 
 /// Told where what would go is what the service holds: whatever was changed since is not part of the message, or is
@@ -342,6 +340,9 @@ SendOutcome sendG2b(const Composer& compose) {
     std::optional<OutgoingMessage> message;
     Clearance cleared;
     const QString failure = failureOf([&] {
+        // What the desktop client sent or fetched counts as much as what the program did, refreshed or not.
+        readSentFiles(SentFiles::All);
+        readReceivedFiles();
         message = compose();
         if (!message)
             return;
@@ -350,11 +351,7 @@ SendOutcome sendG2b(const Composer& compose) {
         const MessageRoad road{"Carina", [&] { return lastSent(first); },
                                [&] {
                                    fetched = true;
-                                   fetchG2bMessages(first.choice.application);
-                                   // The desktop client may have taken the answers first, which leaves them
-                                   // acknowledged: they are listed only under the id of what they answer.
-                                   if (const QStringList ids = knownIdsOf(first); !ids.isEmpty())
-                                       fetchG2bReplies(ids, first.choice.application.appId);
+                                   gateway(first.choice.application.appId)->execTask("G2BANSWERS");
                                },
                                [&](const QStringList& kinds) { return newestHeld(first, kinds); }};
         cleared = clearToSend(road, [&]() -> std::optional<Pending> {

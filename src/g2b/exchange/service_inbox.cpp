@@ -1,5 +1,6 @@
 #include "g2b/exchange/service_inbox.h"
 
+#include "data/database/db.h"
 #include "g2b/exchange/card_setup.h"
 #include "g2b/exchange/failure.h"
 #include "g2b/exchange/hand_over.h"
@@ -99,6 +100,27 @@ void keepList(const QList<InboxEntry>& entries) {
     keepWorkFile("g2bmsglist.txt", text);
 }
 
+/// Those of the entries that the office holds as they are listed: a message of that id that knows the id that it came
+/// under, or that came under none.
+QSet<QString> heldOf(const QList<InboxEntry>& entries) {
+    QHash<QString, bool> knowsItsCorId;
+    for (qsizetype first = 0; first < entries.size(); first += 500) {
+        QList<Value> ids;
+        for (const InboxEntry& entry : entries.mid(first, 500))
+            ids << g2bmsg.docuuid.fit(entry.docUuid);
+        for (const Record& row :
+             select(g2bmsg).columns({g2bmsg.docuuid, g2bmsg.corid}).where(isIn(g2bmsg.docuuid, ids)).rows(db()))
+            knowsItsCorId[row[g2bmsg.docuuid].trimmed()] |= !row[g2bmsg.corid].trimmed().isEmpty();
+    }
+    QSet<QString> held;
+    for (const InboxEntry& entry : entries) {
+        if (const auto row = knowsItsCorId.constFind(entry.docUuid.trimmed());
+            row != knowsItsCorId.cend() && (*row || entry.corId.trimmed().isEmpty()))
+            held << entry.docUuid;
+    }
+    return held;
+}
+
 } // namespace
 
 bool readServiceInbox(const QString& appId) {
@@ -128,6 +150,21 @@ bool readServiceReplies(const QString& appId, const QStringList& docUuids) {
         failed += read ? 0 : 1;
     }
     return pass.finish(QString(" za %1 od %2 poslanih poruka").arg(failed).arg(docUuids.size()));
+}
+
+bool readServiceAnswers(const QString& appId) {
+    InboxPass pass(appId);
+    pass.read(
+        [&](const ServiceClient& service) {
+            showProgress("Učitavam listu primljenih poruka ");
+            // A blank id lists the replies to every message, whoever fetched them.
+            QList<InboxEntry> entries = service.listMsgBox({}, Listing::All);
+            const QSet<QString> held = heldOf(entries);
+            entries.removeIf([&](const InboxEntry& entry) { return held.contains(entry.docUuid); });
+            return entries;
+        },
+        "Učitavam primljene poruke ", 3);
+    return pass.finish(QString(" (%1 od %2 poruka)").arg(pass.failed()).arg(pass.listed()));
 }
 
 } // namespace vestar

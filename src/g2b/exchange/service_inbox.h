@@ -12,5 +12,9 @@ namespace vestar {
 bool readServiceInbox(const QString& appId);
 /// Every reply to each of these sent documents, acknowledged or not. None may be blank.
 bool readServiceReplies(const QString& appId, const QStringList& docUuids);
+/// Whatever the service holds, acknowledged or not, that the office does not hold under the id that it came under:
+/// what nobody has read yet, and what the desktop client fetched first, which its folder brought without that id.
+/// One listing, however many messages the office sent.
+bool readServiceAnswers(const QString& appId);
 
 } // namespace vestar

@@ -4,14 +4,17 @@
 #include "data/database/db.h"
 #include "g2b/tables.h"
 #include "import/declaration/tables.h"
+#include "intrastat/declaration/sending.h"
 #include "intrastat/declaration/tables.h"
 #include "intrastat_form.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
+#include "platform/values/guid.h"
 #include "sample_declarations.h"
 #include "sandbox/customs/documents.h"
 #include "support/both_engines.h"
 #include "support/customs.h"
+#include "support/test_support.h"
 #include "support/workstation.h"
 #include "transit/arrival/tables.h"
 #include "transit/declaration/tables.h"
@@ -444,6 +447,223 @@ TEST_P(Receipts, ARegistrationUnderAnUnknownIdReachesOnlyItsOwnIntrastatForm) {
         EXPECT_EQ(customs->accepted.size(), sent);
         forms.close();
     }
+}
+
+/// A document of the office, sent by the desktop client or by the program, on each road to customs.
+struct ClientRoad {
+    const char* name;
+    std::function<Screen()> open;
+    const char* button;
+    const char* kind;
+    std::function<void(const sandbox::Submission&)> answer; ///< customs answers the message
+    const char* told;                                       ///< once it is answered, the press says
+    std::function<QByteArray()> draft = {};                 ///< the unsigned document; else the button's right click
+};
+
+/// The desktop client sends what the program left for it: the receipt lies beside it in the inbox.
+QString sentByTheClient(const QByteArray& document, const QString& name, Customs& customs) {
+    const QDir client(setting("g2b.datapath"));
+    writeFile(client.filePath("sent/" + name), document);
+    const QString receipt = customs.takeFromClient(document);
+    writeFile(client.filePath("inbox/RESP_" + name), receipt.toUtf8());
+    return receipt;
+}
+
+/// The Intrastat list leaves a draft only when the card cannot sign.
+QByteArray intrastatDraft(const QString& number) {
+    const auto data = doCompFactory("data", "factory", "inst");
+    const Record form = select(insthead).where(equals(insthead.declrefnum, number)).first(db()).value();
+    EXPECT_TRUE(data->model().dataRead({}, {{"uq_id", form[insthead.uq_id]}}));
+    return composedForm(data->model()).document.toUtf8();
+}
+
+struct ClientRoads : Receipts {
+    std::vector<ClientRoad> roads() {
+        const auto answerWith = [this](const char* kind) {
+            return [this, kind](const sandbox::Submission& to) { answer(to, kind); };
+        };
+        if (intrastat()) {
+            storeIntrastatForm(5111_d, "0000001");
+            // Registered under the service's id alone, with nothing else that names the form.
+            const auto registered = [this](const sandbox::Submission& to) {
+                customs->answer(to, {"IR905A", [](XmlWriter& xml, const sandbox::Submission&) {
+                                         xml.addTag("RegistrationNumber", "26HR00000000000001");
+                                         xml.addTag("StatusCode", "ZAPRIMLJEN");
+                                     }});
+            };
+            return {{"Intrastat form", [this] { return office->open("Intrastat obrasci").select("Broj", "0000001"); },
+                     "cmdexpg2b_ir001", "IR001A", registered, "na nju je stigao odgovor: IR905.",
+                     [] { return intrastatDraft("0000001"); }}};
+        }
+        const auto arrival = [this](const char* mrn) {
+            return [this, mrn] {
+                const Screen arrivals = office->open("Obavijesti o dolasku");
+                arrivals.press("cmdnew").fill(gdarr.movrefnum, mrn).press("cmdsave").close();
+                return arrivals;
+            };
+        };
+        return {{"transit declaration", [&] { return sampleTransit.open(*office); }, "cmdexpg2b_cc015", "CC015B",
+                 answerWith("CC028A"), "Carina je zaprimila poruku CC015B poslanu"},
+                {"import declaration", [&] { return sampleImport.open(*office); }, "cmdexpg2b_cc415", "CC415A",
+                 answerWith("CC428A"), "Carina je zaprimila poruku CC415A poslanu"},
+                // Of a movement that no other arrival of the sample office names.
+                {"arrival notification", arrival("26BA01010110004211"), "cmdexpg2b_ie007", "CC007A",
+                 answerWith("CC043A"), "na nju je stigao odgovor: CC043A"}};
+    }
+    bool intrastat() const {
+        return QString(testing::UnitTest::GetInstance()->current_test_info()->name()).contains("Intrastat");
+    }
+    /// The right click leaves the document for the desktop client.
+    QByteArray draftOf(const Screen& list, const ClientRoad& road) const {
+        if (road.draft)
+            return road.draft();
+        QTest::mouseClick(&list.control(road.button), Qt::RightButton);
+        const QDir drafts(QDir(setting("g2b.datapath")).filePath("drafts"));
+        const QStringList names = drafts.entryList({"*.g2b"}, QDir::Files);
+        EXPECT_EQ(names.size(), 1);
+        const QByteArray document = readFile(drafts.filePath(names.value(0)));
+        QFile::remove(drafts.filePath(names.value(0)));
+        return document;
+    }
+};
+ON_BOTH_ENGINES(ClientRoads);
+
+// The desktop client sends the program's draft, and the operator presses send in the program with no refresh
+// between, before customs answers and after: customs gets the message once. The press tells when the client sent it,
+// by its receipt, not when the program read its folder.
+void theClientsSendCounts(ClientRoads& test) {
+    const QDateTime sentAt({2026, 3, 2}, {9, 15});
+    for (const ClientRoad& road : test.roads()) {
+        SCOPED_TRACE(road.name);
+        setNow(sentAt);
+        const Screen list = road.open();
+        sentByTheClient(test.draftOf(list, road), QString("%1_client.g2b").arg(road.kind), *test.customs);
+        const qsizetype sent = test.customs->accepted.size();
+        setNow(sentAt.addSecs(2 * 3600));
+
+        script().expectMessage("poslana je 02.03.2026. u 09:15. Carina je zaprimila poruku, a njezin odgovor");
+        list.press(road.button);
+        EXPECT_EQ(test.customs->accepted.size(), sent);
+
+        road.answer(test.customs->lastMessage());
+        script().expectMessage(road.told);
+        list.press(road.button);
+        EXPECT_EQ(test.customs->accepted.size(), sent);
+        EXPECT_THAT(script().asked.last().text, Holds("02.03.2026. u 09:15"));
+        list.close();
+    }
+}
+
+TEST_P(ClientRoads, WhatTheClientSentCountsBeforeAnyRefresh) {
+    theClientsSendCounts(*this);
+}
+
+TEST_P(ClientRoads, WhatTheClientSentCountsBeforeAnyRefreshOfAnIntrastatForm) {
+    theClientsSendCounts(*this);
+}
+
+// The program's message reached customs but its receipt did not; the desktop client fetched customs' answer first,
+// which acknowledged it at the service and left it in the client's inbox without the id that it came under. The
+// press finds it all the same, and the document settles: it has its number, and nothing goes again.
+void whatTheClientFetchedCounts(ClientRoads& test) {
+    for (const ClientRoad& road : test.roads()) {
+        SCOPED_TRACE(road.name);
+        const Screen list = road.open();
+        test.customs->loseNextReceipt();
+        expectLoggedError("Veza s poslužiteljem");
+        script().expectMessage("odgovor nije stigao");
+        list.press(road.button);
+        const qsizetype sent = test.customs->accepted.size();
+        road.answer(test.customs->lastMessage());
+        test.fetchedByTheClient(test.customs->inbox.last().docUuid);
+
+        script().expectMessage(road.told);
+        list.press(road.button);
+        EXPECT_EQ(test.customs->accepted.size(), sent);
+        list.close();
+    }
+}
+
+TEST_P(ClientRoads, WhatTheClientFetchedCounts) {
+    whatTheClientFetchedCounts(*this);
+}
+
+TEST_P(ClientRoads, WhatTheClientFetchedCountsForAnIntrastatForm) {
+    whatTheClientFetchedCounts(*this);
+    const Record form = select(insthead).where(equals(insthead.declrefnum, "0000001")).first(db()).value();
+    EXPECT_EQ(form[insthead.custstatcode], "905");
+    EXPECT_EQ(form[insthead.regrefnum], "26HR00000000000001");
+}
+
+// However often a document went, a press asks the service for its answers in one listing: for a declaration whose
+// one message awaits its answer as for one of fifty messages before it.
+TEST_P(ClientRoads, APressListsOnceHoweverOftenTheDocumentWent) {
+    const Screen list = sampleTransit.open(*office);
+    list.press("cmdexpg2b_cc015");
+    const Record sent = select(g2bmsg)
+                            .where(equals(g2bmsg.locrefnum, list.cell("LRN")) && equals(g2bmsg.doctype, "CC015") &&
+                                   !isBlank(g2bmsg.respcode))
+                            .orderByDescending(g2bmsg.uq_id)
+                            .first(db())
+                            .value();
+    const auto listings = [&] {
+        customs->calls.clear();
+        script().expectMessage("njezin odgovor još se čeka");
+        list.press("cmdexpg2b_cc015");
+        return std::ranges::count(customs->calls, "listMsgBox");
+    };
+    EXPECT_EQ(listings(), 1);
+
+    // Forty-nine more that customs took, each under an id of its own, and none answered: the newest still awaits.
+    for (int i = 1; i < 50; ++i) {
+        Record earlier = sent;
+        earlier.remove("uq_id");
+        const QString n = QString::number(i);
+        earlier.set(g2bmsg.cguid, getGuidString().mid(1, 36).remove('-').toUpper())
+            .set(g2bmsg.tradermsgid, sent[g2bmsg.tradermsgid] + '-' + n)
+            .set(g2bmsg.docuuid, "earlier-" + n);
+        insertRow(db(), g2bmsg, earlier);
+    }
+    EXPECT_EQ(listings(), 1);
+    EXPECT_EQ(held("CC015B"), 1);
+}
+
+// The desktop client sent the declaration; a workstation's press reads it from the client's folders and is killed
+// before it sends anything. Customs holds the one message, and the next press knows it.
+TEST_P(ClientRoads, APressKilledAfterReadingTheFoldersSendsNothing) {
+    const ClientRoad road = roads().front();
+    const Screen list = road.open();
+    sentByTheClient(draftOf(list, road), "c0015b_client.g2b", *customs);
+    customs->spoilNext("listMsgBox", {.manner = sandbox::Reply::Manner::Stall});
+    {
+        Workstation press(*office, {"send-stored", "transit", list.cell("LRN")});
+        press.runUntil(
+            [&] { return customs->calls.contains("listMsgBox") || customs->calls.contains("sendDocument"); });
+        EXPECT_EQ(press.state(), QProcess::Running) << press.log();
+    }
+    EXPECT_EQ(held("CC015B"), 1);
+    EXPECT_EQ(
+        select(g2bmsg).where(equals(g2bmsg.g2bstatus, "ZAPRIMLJEN") && equals(g2bmsg.doctype, "CC015")).count(db()), 1);
+
+    script().expectMessage("njezin odgovor još se čeka");
+    list.press(road.button);
+    EXPECT_EQ(held("CC015B"), 1);
+}
+
+// The desktop client kept no receipt of what it sent: the message went when the client wrote it into its sent folder.
+TEST_P(ClientRoads, WithoutAReceiptTheClientsMessageWentWhenItsFileWasWritten) {
+    const ClientRoad road = roads().front();
+    const Screen list = road.open();
+    const QString file = QDir(setting("g2b.datapath")).filePath("sent/c0015b_client.g2b");
+    writeFile(file, draftOf(list, road));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QFile::ReadWrite));
+    written.setFileTime(QDateTime({2026, 3, 2}, {9, 15}), QFile::FileModificationTime);
+    written.close();
+
+    script().expectMessage("Carina još nije odgovorila na poruku CC015B poslanu 02.03.2026. u 09:15");
+    list.press(road.button);
+    EXPECT_TRUE(customs->accepted.isEmpty());
 }
 
 } // namespace
