@@ -673,7 +673,7 @@ TEST_F(ImportEditor, TheTariffsChoiceSetsThePreferenceAndSwapsTheProofsOfOrigin)
         browser.focus("meatree").key("Return");
         EXPECT_EQ(editor.text("ctlitempref"), preference);
         EXPECT_EQ(documents(editor.within("ctlitemproddoccert")), after) << preference.toStdString();
-        editor.press("cmditemrevert").press("cmdrevert").close();
+        editor.press("cmditemrevert").close();
     }
 }
 
