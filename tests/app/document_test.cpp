@@ -176,17 +176,22 @@ TEST_F(Document, CheckListsItsFindingsInOrderAndInTheirColours) {
 namespace vestar {
 namespace {
 
-// A new item that is dropped again leaves nothing changed, unless the document was changed beside it.
-TEST_F(Document, ANewItemDroppedLeavesTheDocumentAsItWas) {
+// An item that is dropped again, or brought back as it is stored, leaves nothing changed, unless the document was
+// changed beside it.
+TEST_F(Document, AnItemRevertedLeavesTheDocumentAsItWas) {
     const auto editor = editStored({"Vijci"});
-    editor.press("pgview/cmditemnew").type("Matice").key("Ctrl+R");
-    EXPECT_EQ(editor.caption(), "Nalozi");
-    EXPECT_FALSE(editor.enabled("cmdsave"));
-    EXPECT_FALSE(editor.enabled("cmdrevert"));
+    for (const char* start : {"pgview/cmditemnew", "pgview/cmditemedit"}) {
+        editor.press(start).type("M").key("Ctrl+R");
+        EXPECT_EQ(editor.caption(), "Nalozi") << start;
+        EXPECT_FALSE(editor.enabled("cmdsave")) << start;
+        EXPECT_FALSE(editor.enabled("cmdrevert")) << start;
 
-    editor.press("pgview/cmditemnew").fill("number", "B-2").press("cmditemrevert");
-    EXPECT_EQ(editor.caption(), "* Nalozi");
-    EXPECT_TRUE(editor.enabled("cmdsave"));
+        editor.press(start).type("M").fill("number", "B-2").press("cmditemrevert");
+        EXPECT_EQ(editor.caption(), "* Nalozi") << start;
+        EXPECT_TRUE(editor.enabled("cmdsave")) << start;
+        editor.press("cmdrevert");
+    }
+    EXPECT_THAT(listed(editor), ElementsAre("Vijci"));
 }
 
 /// The sample office, whose stored documents are opened from their lists.
@@ -194,14 +199,17 @@ struct DroppedItems : testing::Test {
     Office office{{.rows = Rows::Sample}};
 };
 
-TEST_F(DroppedItems, ANewItemDroppedLeavesTransitImportAndIntrastatDocumentsUnchanged) {
+TEST_F(DroppedItems, AnItemRevertedLeavesTheDocumentsOfEveryModuleUnchanged) {
     const struct {
         const char* edition;
         const char* list;
         const char* items;
-    } documents[] = {{"VESTAR", "NCTS", "Imenovanja"},
-                     {"VESTAR", "AIS - pregled", "Imenovanja"},
-                     {"MIRDAN", "Intrastat obrasci", "Stavke"}};
+        QString itemList;
+    } documents[] = {{"VESTAR", "NCTS", "Imenovanja", "pgview"},
+                     {"VESTAR", "AIS - pregled", "Imenovanja", "items/pgview"},
+                     {"VESTAR", "Sanitarni zahtjevi", "Imenovanja", "items/pgview"},
+                     {"VESTAR", "Računi", "Račun", "pgitem/pgview"},
+                     {"MIRDAN", "Intrastat obrasci", "Stavke", "pgview"}};
     for (const auto& document : documents) {
         if (office.options.edition != document.edition) {
             office.options.edition = document.edition;
@@ -209,11 +217,14 @@ TEST_F(DroppedItems, ANewItemDroppedLeavesTransitImportAndIntrastatDocumentsUnch
         }
         const Screen editor = office.open(document.list).press("cmdedit");
         const QString caption = editor.caption();
-        editor.page(document.items).press("cmditemnew").key("Ctrl+R");
-        EXPECT_EQ(editor.caption(), caption) << document.list;
-        EXPECT_FALSE(editor.enabled("cmdsave")) << document.list;
-        EXPECT_FALSE(editor.enabled("cmdrevert")) << document.list;
+        for (const char* start : {"/cmditemnew", "/cmditemedit"}) {
+            editor.page(document.items).press(document.itemList + start).type("7").key("Ctrl+R");
+            EXPECT_EQ(editor.caption(), caption) << document.list << start;
+            EXPECT_FALSE(editor.enabled("cmdsave")) << document.list << start;
+            EXPECT_FALSE(editor.enabled("cmdrevert")) << document.list << start;
+        }
         editor.key("Esc");
+        EXPECT_FALSE(editor.isOpen()) << document.list;
     }
 }
 

@@ -15,6 +15,7 @@ namespace vestar {
 namespace {
 
 using namespace sandbox;
+using testing::IsEmpty;
 
 TEST(FiscalInvoice, TakesNumberPremisesAndDeviceFromTheInvoiceNumber) {
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
@@ -123,7 +124,15 @@ TEST_F(Fiscalisation, AnInvoicePaidByTransferOrWithoutPaymentCodeSendsNothing) {
 TEST_F(Fiscalisation, AnUnreachableServiceLeavesTheInvoiceLockedForLateDeliveryWhichGetsItsJirLater) {
     cashInvoice({{"Špedicija", 100}});
     service.nextReply = Reply{.manner = Reply::Manner::Drop};
+    // The reason comes first and waits for the operator; the outcome only passes.
+    bool outcomeCameFirst = true;
+    script().whenAsked = [&](const Question&) { outcomeCameFirst = script().noticed("Dodjela JIR-a"); };
+    script().expectMessage("ERR ");
     office.open("Računi").press("JIR").close();
+    EXPECT_FALSE(outcomeCameFirst);
+    EXPECT_THAT(script().asked.last().text, Holds("nije uspjela"));
+    EXPECT_THAT(script().asked.last().buttons, IsEmpty());
+    EXPECT_EQ(script().asked.last().timeout.count(), 0);
     EXPECT_TRUE(script().noticed("Dodjela JIR-a nije uspjela."));
     Record stored = storedInvoice("1/ZG1/2");
     EXPECT_EQ(QString(stored[invhead.fisseccode]).size(), 32);
@@ -133,6 +142,7 @@ TEST_F(Fiscalisation, AnUnreachableServiceLeavesTheInvoiceLockedForLateDeliveryW
 
     // The authority may hold that record, so "JIR" too sends it only as a late delivery of the same record.
     service.nextReply = Reply{.manner = Reply::Manner::Drop};
+    script().expectMessage("ERR ");
     office.open("Računi").press("JIR").close();
     EXPECT_THAT(sentInvoice(), Holds("NakDost=true"));
     EXPECT_THAT(sentInvoice(), Holds("ZastKod=" + QString(stored[invhead.fisseccode])));

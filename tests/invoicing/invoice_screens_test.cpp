@@ -86,6 +86,17 @@ TEST_F(InvoiceScreens, CtrlTabTurnsThePagesAndFromTheLastGoesDownIntoTheLines) {
     EXPECT_EQ(storedTotals("1/ZG1/2"), "40.00 10.00 50.00");
 }
 
+TEST_F(InvoiceScreens, AServiceChosenFromItsListIsTwoEnterFromTheLinesNet) {
+    const Screen editor = office.open("NCTS").select("LRN", sample("UZ-3")[gdhead.locrefnum]).press("RAČUN");
+    editor.page("Račun").choose("doctype", "Gotovinski račun").key("Alt+3, Ctrl+Tab, Ctrl+N");
+    EXPECT_EQ(editor.focused(), "sifra");
+    editor.type("14").key("F5");
+    office.front().key("Return");
+    EXPECT_EQ(editor.key("Return, Return").focused(), "iznbp");
+    editor.type("60").key("Ctrl+S, Ctrl+S");
+    EXPECT_EQ(storedTotals("1/ZG1/2"), "60.00 15.00 75.00");
+}
+
 TEST_F(InvoiceScreens, AChangedLineIsStoredWithTheTotalsAndAClearedOneIsDroppedAtTheSave) {
     addInvoice("VIR", {{"Prva", 10}, {"Druga", 20}, {"Treća", 30}, {"Četvrta", 40}});
     const Screen editor = listAt("1/ZG1/2").press("cmdedit");

@@ -247,11 +247,12 @@ TEST_F(Receipts, PotvrdaOnATransitDeclarationChargesItsCarrier) {
     EXPECT_EQ(editor.text("drivername"), "Ivo Ivić");
     EXPECT_EQ(editor.text("driverctyname"), "Hrvatska");
     EXPECT_EQ(editor.text("fldcurrcode"), "EUR");
+    // The lines lie below the pages, two Ctrl+Tab from where the receipt begins.
+    EXPECT_EQ(editor.key("Ctrl+Tab, Ctrl+Tab").focused(), "ctlrcpitemgrdsifra");
+    editor.type("USL001").key("Return");
     editor.page("Ostali podaci");
     EXPECT_EQ(editor.text("gdlocrefnum"), "26HR-ZG-0007");
     EXPECT_EQ(editor.text("gdrefnum"), "26HR0100001000007UE1");
-
-    editor.within("grid1").fillCell("Šifra", "USL001");
     editor.press("cmdsave");
     const Record receipt = storedReceipts().value(0);
     EXPECT_EQ(receipt[rcphead.customer.tin], "HR12345678903");

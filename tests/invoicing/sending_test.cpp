@@ -413,29 +413,32 @@ TEST_P(Sending, OnlyARefusalWithItsReasonPutsARequestBackAndAfterAnyOtherFailure
     const struct {
         const char* answer;
         std::optional<sandbox::Reply> reply; ///< once the service has kept the request; none: a refusal
+        bool unanswered = false;             ///< the reason waits for the operator
     } answers[] = {
         {"refusal", std::nullopt},
         // A redirect, which no client follows, and a refusal that gives no reason say nothing of what it holds.
-        {"303 with a page", sandbox::Reply{"<html><body>Premješteno</body></html>", 303}},
-        {"302 with a page", sandbox::Reply{"<html><body>Prijava</body></html>", 302}},
-        {"400 with {}", sandbox::Reply{"{}", 400}},
-        {"400 with a null message", sandbox::Reply{R"({"Message":null})", 400}},
+        {"303 with a page", sandbox::Reply{"<html><body>Premješteno</body></html>", 303}, true},
+        {"302 with a page", sandbox::Reply{"<html><body>Prijava</body></html>", 302}, true},
+        {"400 with {}", sandbox::Reply{"{}", 400}, true},
+        {"400 with a null message", sandbox::Reply{R"({"Message":null})", 400}, true},
         {"400 with an envelope without a reason",
          sandbox::Reply{R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body/>)"
                         R"(</soap:Envelope>)",
                         400}},
-        {"500", sandbox::Reply{R"({"Message":"Interna pogreška"})", 500}},
-        {"502", sandbox::Reply{"<html>Bad Gateway</html>", 502}},
-        {"504", sandbox::Reply{{}, 504}},
-        {"timeout", sandbox::Reply{.after = 3s}},
-        {"dropped connection", sandbox::Reply{.manner = sandbox::Reply::Manner::Drop}},
+        {"500", sandbox::Reply{R"({"Message":"Interna pogreška"})", 500}, true},
+        {"502", sandbox::Reply{"<html>Bad Gateway</html>", 502}, true},
+        {"504", sandbox::Reply{{}, 504}, true},
+        {"timeout", sandbox::Reply{.after = 3s}, true},
+        {"dropped connection", sandbox::Reply{.manner = sandbox::Reply::Manner::Drop}, true},
     };
-    for (const auto& [answer, reply] : answers) {
+    for (const auto& [answer, reply, unanswered] : answers) {
         SCOPED_TRACE(answer);
         const bool mayHaveReached = reply.has_value();
 
         newInvoice();
         tax->nextReply = reply.value_or(fiscalRefusal);
+        if (unanswered)
+            script().expectMessage("ERR ");
         fiscaliseStoredInvoice(key(), false);
         const QString code = stored()[invhead.fisseccode];
         EXPECT_EQ(stored()[invhead.docislocked], true);

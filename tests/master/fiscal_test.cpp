@@ -128,8 +128,9 @@ TEST_F(Premises, GoToProductionFromTheCompanysDate) {
 
 TEST_F(Premises, StayUnmarkedUnlessTheServiceAccepts) {
     const auto failsWithNotice = [&](const QString& reason) {
+        script().expectMessage("ERR ");
         pressFis();
-        EXPECT_THAT(script().notices.last(), testing::AllOf(Holds("ERR "), Holds(reason)));
+        EXPECT_THAT(script().asked.last().text, Holds(reason));
     };
     service.nextReply = Reply{"<html><body>Održavanje</body></html>"};
     failsWithNotice("nije čitljiv");

@@ -134,14 +134,18 @@ TEST_F(Messages, InputBoxAsksUntilItCanReadTheValue) {
     EXPECT_EQ(answering([](Screen box) { box.press("Odustajem"); }, ask), Value(QDate()));
 }
 
-TEST_F(Messages, AWaitEndsAtAnyKey) {
-    for (const char* key : {"X", "Space", "Esc"}) {
-        onDialog([&](Screen wait) {
-            EXPECT_EQ(wait.text("poruka"), "Čekam odgovor");
-            wait.key(key);
-        });
-        withDialogs([] { waitWindow("Čekam odgovor", 10s); });
+TEST_F(Messages, AWaitEndsAtAnyKeyAndOneWithoutATimeAlsoAtAClick) {
+    for (const auto duration : {10s, 0s}) {
+        for (const char* key : {"X", "Space", "Esc"}) {
+            onDialog([&](Screen wait) {
+                EXPECT_EQ(wait.text("poruka"), "Čekam odgovor");
+                wait.key(key);
+            });
+            withDialogs([&] { waitWindow("Čekam odgovor", duration); });
+        }
     }
+    onDialog([](Screen wait) { QTest::mouseClick(&wait.control("poruka"), Qt::LeftButton); });
+    withDialogs([] { waitWindow("ERR Veza nije uspjela."); });
 }
 
 TEST_F(Messages, InputBoxTakesItsDefaultsForWhatIsNoTextAndGivesTheKindsEmptyValueWhenCancelled) {

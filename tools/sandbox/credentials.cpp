@@ -82,7 +82,7 @@ QString Credentials::cardConfigurationFile() const {
 QString Credentials::insertCard() const {
     QDir tokens(m_folder + "/tokens");
     writeFile(cardConfigurationFile(), ("directories.tokendir = " + tokens.path() + "\nlog.level = ERROR\n").toUtf8());
-    qputenv("SOFTHSM2_CONF", QFile::encodeName(cardConfigurationFile()));
+    useCard();
 
     if (const QString finished = m_folder + "/card.ready"; !QFile::exists(finished)) {
         tokens.removeRecursively();
@@ -94,6 +94,10 @@ QString Credentials::insertCard() const {
         writeFile(finished, {});
     }
     return softHsmLibrary;
+}
+
+void Credentials::useCard() const {
+    qputenv("SOFTHSM2_CONF", QFile::encodeName(cardConfigurationFile()));
 }
 
 } // namespace vestar::sandbox

@@ -23,6 +23,8 @@ public:
     /// Makes a SoftHSM card with a login and a signing certificate, and points this process, and the processes that it
     /// starts from then on, at it. Gives the path of the PKCS #11 library.
     QString insertCard() const;
+    /// Points this process, and the processes that it starts from then on, at the card that insertCard() made.
+    void useCard() const;
 
 private:
     QString cardConfigurationFile() const;

@@ -121,14 +121,21 @@ bool DocumentController::keyPress(QKeyCombination key) {
 }
 
 void DocumentController::setUpdatedStatus(bool updated, Node* sender) {
-    if (updated && m_newItemOf) {
-        const Node* within = sender;
-        while (within && within != m_newItemOf)
-            within = within->parentNode();
-        if (!within)
-            m_newItemOf = nullptr;
-    }
+    if (!updated)
+        m_changedOnlyIn = nullptr;
+    else if (ItemFrame* frame = frameHolding(sender); !isUpdated())
+        m_changedOnlyIn = frame;
+    else if (frame != m_changedOnlyIn)
+        m_changedOnlyIn = nullptr;
     EditorController::setUpdatedStatus(updated, sender);
+}
+
+ItemFrame* DocumentController::frameHolding(const Node* node) const {
+    for (; node; node = node->parentNode()) {
+        if (const auto found = std::ranges::find(m_frames, node); found != m_frames.end())
+            return *found;
+    }
+    return nullptr;
 }
 
 void DocumentController::adjustCmdBar() {
@@ -223,7 +230,7 @@ bool DocumentController::reloadDocument() {
 }
 
 void DocumentController::settleItems() {
-    m_newItemOf = nullptr;
+    m_changedOnlyIn = nullptr;
     for (ItemFrame* frame : m_frames)
         settle(*frame);
 }
@@ -238,7 +245,6 @@ bool DocumentController::addItem(ItemFrame& frame) {
     afterAdd(items, added);
     if (!added)
         return false;
-    m_newItemOf = isUpdated() ? nullptr : &frame;
     setDataManMode(items, DataManMode::Append);
     if (frame.options().markedWhenAdded)
         frame.formPage()->setUpdatedStatus(true, &frame);
@@ -288,7 +294,7 @@ bool DocumentController::saveItem(ItemFrame& frame) {
         return false;
     const bool saved = beforeSave(items) && checkItemEntries(frame) && dataSave(items);
     if (saved) {
-        m_newItemOf = nullptr;
+        m_changedOnlyIn = nullptr;
         m_headerIsBehind = cursor().state() != RowState::New;
         itemsChanged(items);
     }
@@ -306,7 +312,8 @@ bool DocumentController::revertItem(ItemFrame& frame) {
     const SourceRef items = frame.boundAlias();
     if (frame.isIdle())
         return true;
-    const bool dropsNew = std::exchange(m_newItemOf, nullptr) == &frame && dataManMode(items) == DataManMode::Append;
+    // Taken before the totals follow the reverted item, which is no change of the document's own.
+    const bool changedOnlyHere = std::exchange(m_changedOnlyIn, nullptr) == &frame;
     const bool reverted = beforeRevert(items) && dataRevert(items);
     // The item's number went with its other changes.
     if (reverted)
@@ -314,8 +321,8 @@ bool DocumentController::revertItem(ItemFrame& frame) {
     if (!afterRevert(items, reverted) || !reverted)
         return false;
     settle(frame);
-    // Nothing of the document changed but the item that is gone.
-    if (dropsNew)
+    // Nothing of the document changed but the item, which is gone or back as it was stored.
+    if (changedOnlyHere)
         setUpdatedStatus(false, this);
     adjustControls("REVERT", items);
     return true;

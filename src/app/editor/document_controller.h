@@ -22,7 +22,8 @@ public:
     /// The document's save takes a new item along, and is refused while a stored one has unsaved changes.
     bool saveForm(const SourceRef& source = {}) override;
     bool revertForm(const SourceRef& source = {}) override;
-    /// A mark from outside the frame of a new item is a change of the document, which stays when the item is dropped.
+    /// A mark from outside the frame of the item that holds the document's first change is a change of the document,
+    /// which stays when that item is reverted.
     void setUpdatedStatus(bool updated, Node* sender) override;
 
 protected:
@@ -56,11 +57,13 @@ private:
     void settle(ItemFrame& frame);
     void settleItems();
     ItemFrame* focusedFrame() const;
+    /// The frame of the items that holds the node, if any.
+    ItemFrame* frameHolding(const Node* node) const;
 
     std::vector<ItemFrame*> m_frames;
     bool m_headerIsBehind = false; ///< an item was written since the header was
-    /// The frame of the new item that was added to an unchanged document, as long as nothing else has changed.
-    ItemFrame* m_newItemOf = nullptr;
+    /// The frame whose current item, added or changed, holds every change of the document so far.
+    ItemFrame* m_changedOnlyIn = nullptr;
 };
 
 } // namespace vestar

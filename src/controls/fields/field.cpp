@@ -35,6 +35,23 @@ bool takesEnter(const QWidget& widget, const QWidget& form) {
 
 } // namespace
 
+void moveOnByEnter(const Node& node, QWidget& reached) {
+    QWidget* window = reached.window();
+    const QWidget& form = outermostWidget(node);
+    QWidget* at = &reached;
+    for (int steps = 0; steps < 64 && !takesEnter(*at, form); ++steps) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(at, &tab);
+        QWidget* next = window->focusWidget();
+        if (!next || next == at)
+            break;
+        at = next;
+    }
+    auto* button = qobject_cast<QPushButton*>(window->focusWidget());
+    if (button && button->isDefault())
+        button->click();
+}
+
 Field::Field(QWidget& widget, FieldSource source, FieldOptions options, Traits traits)
     : m_widget(widget), m_source(std::move(source)), m_options(std::move(options)), m_traits(traits),
       m_watch(std::make_unique<CursorWatch>(*this, [this](const CursorEvent& event) { cursorChanged(event); })),
@@ -371,24 +388,10 @@ bool Field::keyPressed(const QKeyEvent& key) {
     const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     if (!enter || m_widget.inherits("QPlainTextEdit"))
         return false;
-
-    // Enter moves on as Tab does, but only to what takes typing in the same form: past the tabs of its pages, and
-    // from its last field round to its first rather than out into the navigator, where the next Enter would open
-    // another screen. From a dialog's last field it presses the default button.
-    QWidget* window = m_widget.window();
-    QWidget& form = outermostWidget(*this);
-    QWidget* from = &m_widget;
-    for (int steps = 0; steps < 64; ++steps) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(from, &tab);
-        QWidget* reached = window->focusWidget();
-        if (!reached || reached == from || takesEnter(*reached, form))
-            break;
-        from = reached;
-    }
-    auto* button = qobject_cast<QPushButton*>(window->focusWidget());
-    if (button && button->isDefault())
-        button->click();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_widget, &tab);
+    if (QWidget* reached = m_widget.window()->focusWidget())
+        moveOnByEnter(*this, *reached);
     return true;
 }
 

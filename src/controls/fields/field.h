@@ -25,6 +25,12 @@ struct CursorEvent;
 /// The operator is still in the field while a menu or another window has the keyboard.
 bool isTemporary(Qt::FocusReason reason);
 
+/// Enter moves on as Tab does, but only to what takes typing in the node's form: past the tabs of its pages, and from
+/// its last field round to its first rather than out into the navigator, where the next Enter would open another
+/// screen. Where its first step has reached what takes no typing, this goes on from there. From a dialog's last field
+/// it presses the default button.
+void moveOnByEnter(const Node& node, QWidget& reached);
+
 /// What the text box, edit box, combo box and check box share, on a form or as a grid's cell: the binding to a column,
 /// rules, look-ups, validation, colours and notes.
 ///

@@ -187,7 +187,7 @@ bool CellEntry::keyPressed(const QKeyEvent& key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (plain)
-            advance(1);
+            advance(1, true);
         return plain;
     case Qt::Key_Escape:
         if (!m_open || !asField(m_open)->isTyping())
@@ -211,16 +211,16 @@ bool CellEntry::isRowBlank() {
     return m_grid.isBlankLine(m_grid.currentIndex().row());
 }
 
-void CellEntry::advance(int step) {
+void CellEntry::advance(int step, bool byEnter) {
     if (!close())
         return;
     m_grid.followCursor();
     const QModelIndex active = m_grid.currentIndex();
     const int firstOfRow = m_grid.neighbourColumn(-1, step, true);
     if (!active.isValid() || (step > 0 && active.column() == firstOfRow && isRowBlank()))
-        return leaveGrid(step > 0);
+        return leaveGrid(step > 0, byEnter);
     if (step > 0 && m_grid.endsEntry && m_grid.endsEntry(m_grid.m_model->column(active.column()).name))
-        return leaveGrid(true);
+        return leaveGrid(true, byEnter);
 
     if (const int column = m_grid.neighbourColumn(active.column(), step, true); column >= 0) {
         m_grid.moveToCell(active.row(), column);
@@ -229,12 +229,15 @@ void CellEntry::advance(int step) {
     const int row = active.row() + step;
     const bool rowExists = row >= 0 && row < m_grid.m_model->rowCount();
     if (rowExists ? !m_grid.moveToCell(row, firstOfRow) : step < 0 || !m_grid.appendRow())
-        leaveGrid(step > 0);
+        leaveGrid(step > 0, byEnter);
 }
 
-void CellEntry::leaveGrid(bool forward) {
-    if (close())
-        m_grid.QWidget::focusNextPrevChild(forward);
+void CellEntry::leaveGrid(bool forward, bool byEnter) {
+    if (!close())
+        return;
+    m_grid.QWidget::focusNextPrevChild(forward);
+    if (QWidget* reached = m_grid.window()->focusWidget(); byEnter && reached)
+        moveOnByEnter(m_grid, *reached);
 }
 
 } // namespace vestar

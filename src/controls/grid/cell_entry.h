@@ -44,8 +44,9 @@ protected:
 private:
     void focusLeft(Qt::FocusReason reason);
     bool arrowLeavesField(int key) const;
-    void advance(int step);
-    void leaveGrid(bool forward);
+    /// Enter moves on as Tab does, but leaves the grid as Enter leaves a field.
+    void advance(int step, bool byEnter = false);
+    void leaveGrid(bool forward, bool byEnter = false);
     bool isRowBlank();
     void hideField();
 

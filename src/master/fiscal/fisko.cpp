@@ -136,7 +136,7 @@ void Fisko::sendXml(const QByteArray& request) {
     } catch (const Error& error) {
         m_left = m_left && !dynamic_cast<const Undelivered*>(&error);
         m_lastError = error;
-        notify("ERR " + error.message());
+        waitWindow("ERR " + error.message());
     }
 }
 

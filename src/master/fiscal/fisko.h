@@ -41,7 +41,8 @@ public:
     QByteArray createXml();
     /// The business-premises request.
     QByteArray posProst();
-    /// Signs and sends. When no answer comes, the operator gets the notice "ERR " and the reason.
+    /// Signs and sends. When no answer comes, the operator gets the notice "ERR " and the reason, which stays until a
+    /// key or a click.
     void sendXml(const QByteArray& request);
     /// Builds and sends the invoice and gives its JIR; without an invoice number, the premises and their soapResp().
     QString process();

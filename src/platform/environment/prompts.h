@@ -87,8 +87,9 @@ Prompts& prompts();
 void setPrompts(Prompts* installed);
 
 void notify(const QString& text, std::chrono::milliseconds duration = {});
-/// Holds the operator for at most `duration` while the windows keep painting; any key ends it early.
-void waitWindow(const QString& text, std::chrono::milliseconds duration);
+/// Holds the operator for at most `duration` while the windows keep painting; any key ends it early. With no duration
+/// it stays until a key or a click.
+void waitWindow(const QString& text, std::chrono::milliseconds duration = {});
 /// A message with one button.
 void tell(const QString& text, Question::Icon icon = Question::Icon::Information, const QString& title = {});
 

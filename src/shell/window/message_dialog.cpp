@@ -38,8 +38,7 @@ QLabel* makeText(QString text, bool selectable) {
 } // namespace
 
 MessageDialog::MessageDialog(const Question& question, QWidget* parent)
-    : QDialog(parent), m_escapeButton(question.buttons.size() == 1 ? 0 : -1),
-      m_isWait(question.buttons.isEmpty() && question.timeout.count() > 0) {
+    : QDialog(parent), m_escapeButton(question.buttons.size() == 1 ? 0 : -1), m_isWait(question.buttons.isEmpty()) {
     setWindowTitle(question.title.isEmpty() ? "Vestar" : question.title);
 
     auto* message = new QHBoxLayout;
@@ -50,7 +49,8 @@ MessageDialog::MessageDialog(const Question& question, QWidget* parent)
         picture->setPixmap(pictureOf(question.icon).pixmap(32));
         message->addWidget(picture, 0, Qt::AlignTop);
     }
-    message->addWidget(makeText(question.text, !question.buttonsBeside), 1);
+    // A click on the text of a wait ends it, as anywhere else.
+    message->addWidget(makeText(question.text, !question.buttonsBeside && !m_isWait), 1);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 16);
@@ -113,6 +113,12 @@ void MessageDialog::keyPressEvent(QKeyEvent* event) {
     if (m_isWait)
         return accept();
     QDialog::keyPressEvent(event);
+}
+
+void MessageDialog::mousePressEvent(QMouseEvent* event) {
+    if (m_isWait)
+        return accept();
+    QDialog::mousePressEvent(event);
 }
 
 void MessageDialog::reject() {

@@ -21,11 +21,12 @@ public:
 private:
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     QBoxLayout* makeButtons(const Question& question);
 
     int m_answer = -1;
     int m_escapeButton;
-    bool m_isWait;
+    bool m_isWait; ///< without buttons, any key or click ends it
 };
 
 } // namespace vestar

@@ -673,7 +673,7 @@ TEST_F(ImportEditor, TheTariffsChoiceSetsThePreferenceAndSwapsTheProofsOfOrigin)
         browser.focus("meatree").key("Return");
         EXPECT_EQ(editor.text("ctlitempref"), preference);
         EXPECT_EQ(documents(editor.within("ctlitemproddoccert")), after) << preference.toStdString();
-        editor.press("cmditemrevert").press("cmdrevert").close();
+        editor.press("cmditemrevert").close();
     }
 }
 
@@ -836,6 +836,29 @@ TEST_F(ImportEditor, TabEntersTheDocumentsAndPackagesOnTheirFirstBlankRowAndCtrl
     }
     editor.key("Ctrl+Tab");
     EXPECT_TRUE(editor.widget().isAncestorOf(QApplication::focusWidget())) << "not out into the navigator";
+}
+
+// From the last field of "Ostali podaci" the keys go on into the invoice among the documents and then into the
+// packages, Enter as Tab does, and Enter leaves the last grid round to the page's first field, not onto its tabs.
+TEST_F(ImportEditor, TheKeysGoFromTheLastFieldOfTheOtherDataIntoTheInvoiceAndThePackages) {
+    for (const auto& [key, after] : {std::pair{"Tab", "pgframe1"}, {"Return", "principalname"}}) {
+        const Screen editor = newDeclaration().key("Alt+2").focus("ctlmovrefnum");
+        const auto keys = [&](int times) { return editor.key(QStringList(times, key).join(", ")); };
+        keys(2).type("N380");
+        keys(1).type("NH-2026-0417");
+        keys(2).type("CT");
+        keys(1).type("12");
+        keys(3);
+        EXPECT_EQ(editor.focused(), after) << key;
+        const Screen documents = editor.within("ctlproddoccert");
+        EXPECT_EQ(documents.cell(0, "Vrsta") + " " + documents.cell(0, "Broj isprave/potvrde i odobrenja"),
+                  "N380 NH-2026-0417")
+            << key;
+        const Screen packages = editor.within("ctlpackagesgrid");
+        EXPECT_EQ(packages.cell(0, "Šifra") + " " + packages.cell(0, "Kol."), "CT 12") << key;
+        script().answer("Promjene neće biti snimljene!", "U redu");
+        editor.close();
+    }
 }
 
 TEST_F(ImportEditor, AChangedPreferenceTaxesTheItemAgain) {

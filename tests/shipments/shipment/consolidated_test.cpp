@@ -148,6 +148,21 @@ TEST_F(Consolidated, EnterKeepsToTheConsignmentsFieldsPastItsPageTabsAndRoundFro
     EXPECT_EQ(editor.page("Obračun troškova").focus("id_schobr").key("Return").focused(), "id_posilj");
 }
 
+TEST_F(Consolidated, TheImporterIsThreeEnterPastTheUserOfTheGoodsAndTheOfficeTwoPastTheForwarder) {
+    const Screen editor = office.open("Zbirne pošiljke - prijem").key("Ctrl+N").fill("inosped_id", partner);
+    EXPECT_EQ(editor.key("Alt+3, Ctrl+N").focused(), "id_posilj");
+    editor.type("Alpen").key("F5");
+    office.front().key("Return");
+    EXPECT_EQ(editor.key("Return").focused(), "id_koris");
+    EXPECT_EQ(editor.key("Return, Return, Return").focused(), "id_uvoz");
+    editor.type("Agrovita").key("F5");
+    office.front().key("Return");
+    EXPECT_EQ(editor.text("id_koris"), importer);
+    EXPECT_EQ(editor.text("id_otpr"), forwarder);
+    EXPECT_EQ(editor.key("Return, Return").focused(), "id_ci_carin");
+    EXPECT_EQ(editor.type("HR070068").key("Return").focused(), "id_pojpos");
+}
+
 TEST_F(Consolidated, CtrlTabTakesTheKeyboardToTheChargesOfEachConsignment) {
     const Screen editor = office.open("Zbirne pošiljke - prijem").key("Ctrl+N").fill("inosped_id", partner);
     // The second begins after Ctrl+Tab out of the first one's charges, which leaves the focus in their scheme.

@@ -128,7 +128,9 @@ TEST_F(DeclarationEditing, ChangedItemLocksTheListAndHoldsBackTheSave) {
     script().expectMessage("Snimite imenovanje !");
     editor.press("cmdsave").focus("goodsdesc").key("Ctrl+R");
     EXPECT_EQ(editor.text("grossmass"), "4.260,000");
-    EXPECT_TRUE(editor.press("cmdsave").enabled("cmdexpg2b"));
+    // Back as it is stored, the declaration has nothing to save and may go to customs again.
+    EXPECT_FALSE(editor.enabled("cmdsave"));
+    EXPECT_TRUE(editor.enabled("cmdexpg2b"));
     EXPECT_EQ(sample("UZ-5")[gdhead.totalgrossmass], 19720);
 }
 
