@@ -166,6 +166,35 @@ TEST_F(GridInADialog, FollowsAHundredThousandRowsAndSurvivesTheirCursor) {
     EXPECT_EQ(screen.rows(), 0);
 }
 
+/// Counts the paint events of one widget.
+struct Paints : QObject {
+    explicit Paints(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
+TEST_F(GridInADialog, IsPaintedOnceAsItsColumnsGrowForNewRows) {
+    const auto settle = [] {
+        for (int pass = 0; pass < 5; ++pass)
+            QApplication::processEvents();
+    };
+    grid.setColumns({stops.days, GridColumn::computed("nights", "Noći", [](const Record& row) {
+                         return Value(QString(int(row[stops.days].toInteger()), u'*'));
+                     })});
+    rows.append({{stops.days, 2}});
+    show();
+    settle();
+    const int narrow = grid.columnWidth(1);
+    const Paints paints(*grid.viewport());
+    rows.append({{stops.days, 30}});
+    settle();
+    EXPECT_GT(grid.columnWidth(1), narrow);
+    EXPECT_EQ(paints.count, 1);
+}
+
 TEST(MemoGrids, CarryTheirRowsThroughTheMemoInEitherForm) {
     DialogForm dialog{"Plovidba"};
     Cursor& head = dialog.session().create(voyage);

@@ -113,7 +113,7 @@ ColumnWidths::Width ColumnWidths::measured(int column) const {
     return {wanted, std::min(wanted, std::max(header, least)), std::max(wanted, most)};
 }
 
-void ColumnWidths::measure() {
+bool ColumnWidths::measure() {
     // What was guessed without rows gives way to what the rows need.
     if (m_model.rowCount() > 0 && !std::exchange(m_sawRows, true))
         m_widths.clear();
@@ -124,7 +124,7 @@ void ColumnWidths::measure() {
         if (const Width now = measured(column); now.wanted > m_widths[column].wanted)
             m_widths[column] = now;
     }
-    fit();
+    return fit();
 }
 
 int ColumnWidths::wantedWidth() const {
@@ -162,17 +162,21 @@ void ColumnWidths::closeGap(QList<int>& widths, int room) const {
         widths[column] += extra[column];
 }
 
-void ColumnWidths::fit() {
+bool ColumnWidths::fit() {
     if (m_draggedByOperator || m_fitting || m_widths.size() != m_model.columnCount())
-        return;
+        return false;
     const QScopedValueRollback fitting(m_fitting, true);
     const int room = m_view.viewport()->width();
     QList<int> widths = sharedOut(room);
     closeGap(widths, room);
+    bool changed = false;
     for (int column = 0; column < widths.size(); ++column) {
-        if (widths[column] > 0)
+        if (widths[column] > 0 && widths[column] != m_view.columnWidth(column)) {
+            changed |= !m_view.isColumnHidden(column); // whose width is 0 while it is hidden
             m_view.setColumnWidth(column, widths[column]);
+        }
     }
+    return changed;
 }
 
 } // namespace vestar

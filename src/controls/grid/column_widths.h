@@ -23,9 +23,13 @@ public:
 
     /// For new columns.
     void reset();
-    /// Looks at a sample of the rows. Columns only grow, so that they do not jump with every search.
-    void measure();
-    void fit();
+    /// Looks at a sample of the rows. Columns only grow, so that they do not jump with every search. True when a
+    /// column's width changed.
+    bool measure();
+    /// True when a column's width changed.
+    bool fit();
+    /// While fit() gives the columns their widths.
+    bool isFitting() const { return m_fitting; }
     int wantedWidth() const;
 
 private:

@@ -184,6 +184,14 @@ void Grid::setUpHeaders() {
     // A click on a header orders; Qt would also move to the column's first row.
     disconnect(&columns, SIGNAL(sectionPressed(int)), this, nullptr);
     disconnect(&columns, SIGNAL(sectionEntered(int)), this, nullptr);
+    // Qt lays the cells out again and repaints them at the next pass of the event loop after a column was resized,
+    // which would paint a list twice whose columns were fitted before it was first painted. Fitted columns are laid
+    // out at once instead.
+    disconnect(&columns, SIGNAL(sectionResized(int, int, int)), this, SLOT(columnResized(int, int, int)));
+    connect(&columns, &QHeaderView::sectionResized, this, [this](int column, int oldWidth, int newWidth) {
+        if (!m_widths->isFitting())
+            columnResized(column, oldWidth, newWidth);
+    });
 }
 
 void Grid::configure(GridConfiguration configuration) {
@@ -268,8 +276,8 @@ void Grid::followCursor() {
         columnsChanged();
     if (change >= Change::Rows && cursor)
         m_entry->bind(*cursor);
-    if (change >= Change::Values)
-        m_widths->measure();
+    if (change >= Change::Values && m_widths->measure())
+        updateGeometries();
     if (change == Change::Columns)
         updateGeometry();
     showCurrent(currentLine(), m_column);
@@ -473,7 +481,9 @@ void Grid::showEvent(QShowEvent* event) {
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {
-    m_widths->fit();
+    // The view lays its cells out again as it is resized.
+    if (m_widths->fit())
+        viewport()->update();
     QTableView::resizeEvent(event);
 }
 
