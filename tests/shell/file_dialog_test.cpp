@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -115,6 +116,14 @@ TEST_F(FileDialog, TheOlderFormsChooseSeveralFilesUnderFiltersOfTheirOwn) {
     withDialogs([&] { chosen = mgetfile("XML datoteke~*.xml\r\n", {}, {}, 0, "Uvoz", true); });
     const QDir here = QDir::current();
     EXPECT_EQ(chosen, here.filePath("a.xml") + "\r\n" + here.filePath("b.xml") + "\r\n");
+}
+
+// The keys that the buttons' tips name, in Qt's Croatian words, Page Down as itself.
+TEST(CroatianTexts, NameEachKeyAsItIs) {
+    useCroatian();
+    const auto named = [](QKeyCombination key) { return QKeySequence(key).toString(QKeySequence::NativeText); };
+    EXPECT_EQ(named(Qt::ALT | Qt::SHIFT | Qt::Key_PageDown), "Alt+Shift+Stranica prema dolje");
+    EXPECT_EQ(named(Qt::ALT | Qt::SHIFT | Qt::Key_PageUp), "Alt+Shift+Stranica prema gore");
 }
 
 } // namespace

@@ -17,6 +17,20 @@
 namespace vestar {
 namespace {
 
+/// Qt's Croatian texts name Page Down as Page Up, which a button's tip would show with its key.
+class CorrectedQtTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        if (qstrcmp(context, "QShortcut") == 0 && qstrcmp(source, "PgDown") == 0)
+            return "Stranica prema dolje";
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
 QWidget* shownMainWindow() {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && dynamic_cast<QMainWindow*>(window))
@@ -198,6 +212,8 @@ void useCroatian() {
         auto* texts = new QTranslator(qApp);
         if (texts->load(croatian, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(texts);
+        // Asked before Qt's own, as installed after them.
+        QApplication::installTranslator(new CorrectedQtTexts(qApp));
         return texts;
     }();
     Q_UNUSED(installed)
