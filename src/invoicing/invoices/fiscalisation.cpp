@@ -1,6 +1,7 @@
 #include "invoicing/invoices/fiscalisation.h"
 
 #include "data/database/db.h"
+#include "data/numbering/document_numbers.h"
 #include "framework/component/factory.h"
 #include "framework/context/app.h"
 #include "framework/controller/controller.h"

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "data/numbering/document_numbers.h"
 #include "master/fiscal/requests.h"
 #include "platform/values/record.h"
 
 namespace vestar {
+
+struct NumberForm;
 
 /// An invoice's number as the tax authority reads it: the first, second and third part between "/", each without the
 /// blanks around it; a missing part is empty.
