@@ -30,9 +30,19 @@ struct NumbersThatGoOn : BothEngines {
 };
 ON_BOTH_ENGINES(NumbersThatGoOn);
 
-QString saveInvoice(const QString& typed) {
+QString savedInvoice(const QString& typed, const Record& more) {
     return storeInvoice("VIR", {{{invitem.amounts.tekst, QString("Špedicija")}, {invitem.amounts.iznbp, 10_d}}},
-                        {{invhead.docrefnum, typed}})[invhead.docrefnum];
+                        Record(more).set(invhead.docrefnum, typed))[invhead.docrefnum];
+}
+
+/// An invoice that goes to no authority.
+QString saveInvoice(const QString& typed) {
+    return savedInvoice(typed, {});
+}
+
+/// An invoice whose payment goes to the tax authority, in a group of its own.
+QString saveCashInvoice(const QString& typed) {
+    return savedInvoice(typed, {{invhead.fispaycode, QString("G")}, {invhead.fltgroup, QString("C")}});
 }
 
 QString saveReceipt(const QString& typed) {
@@ -79,6 +89,8 @@ const struct {
 } documents[] = {
     {"invoice", saveInvoice, savedInAnotherPlace<InvoiceModel, invoiceSources, invhead>, invhead, invhead.docrefnum,
      "%1/ZG1/2"},
+    {"cash invoice", saveCashInvoice, savedInAnotherPlace<InvoiceModel, invoiceSources, invhead>, invhead,
+     invhead.docrefnum, "%1/ZG1/2"},
     {"receipt", saveReceipt, savedInAnotherPlace<ReceiptModel, receiptSources, rcphead>, rcphead, rcphead.docrefnum,
      "%1/2026"},
     {"voucher", saveVoucher, savedInAnotherPlace<VoucherModel, voucherSources, blgprom>, blgprom, blgprom.docrefnum,
@@ -126,7 +138,9 @@ TEST_P(NumbersThatGoOn, TypedWithBlanksAroundThem) {
         }
         EXPECT_EQ(select(each.table).count(db()), stored) << each.document;
         EXPECT_EQ(each.save("  " + numbered(3) + " "), numbered(3)) << each.document;
-        EXPECT_EQ(select(each.table).where(equals(each.number, numbered(3))).count(db()), 1) << each.document;
+        EXPECT_EQ(select(each.table).count(db()), stored + 1) << each.document;
+        EXPECT_EQ(select(each.table).orderByDescending(each.table.uq_id).first(db()).value()[each.number], numbered(3))
+            << each.document;
         EXPECT_EQ(each.save({}), numbered(4)) << each.document;
     }
 }
@@ -147,31 +161,112 @@ TEST_P(NumbersThatGoOn, AStoredNumberStaysAsItIsStored) {
     }
 }
 
-// The tax authority reads an invoice's number as its sequential number, premises mark and device mark, each without
-// the blanks around it and nothing after the third: two invoices whose parts are alike have one fiscal number.
-TEST_P(NumbersThatGoOn, AnInvoiceNumberIsJudgedByItsThreeFiscalParts) {
-    ASSERT_EQ(saveInvoice({}), "1/ZG1/2");
-    ASSERT_EQ(saveInvoice({}), "2/ZG1/2");
+QString taken(const QString& number) {
+    return QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(number);
+}
+
+// An invoice paid to an account, or with no payment at all, never goes to the tax authority: it keeps the number that
+// its type makes, or the one typed, compared as it is typed.
+TEST_P(NumbersThatGoOn, AnInvoiceThatNeverGoesToTheTaxAuthorityKeepsItsTypesForm) {
+    insertRow(
+        db(), invtypes,
+        {{invtypes.sifra, QString("GOD")},
+         {invtypes.invgroup, QString("G")},
+         {invtypes.refnumexp, QString("ALLTRIM(STR(IIF(YEAR(loLast.docdate) = YEAR(ca__invhead.docdate), "
+                                      "VAL(loLast.docrefnum) + 1, 1))) + '/' + STR(YEAR(ca__invhead.docdate), 4)")}});
+    for (const QString payment : {"T", ""}) {
+        const auto save = [&](const QString& typed) {
+            return refusalOf(
+                [&](const QString& number) {
+                    return storeInvoice(
+                        "GOD", {{{invitem.amounts.tekst, QString("Špedicija")}}},
+                        {{invhead.docrefnum, number}, {invhead.fispaycode, payment}})[invhead.docrefnum];
+                },
+                typed);
+        };
+        deleteRows(db(), invhead, Sql("1 = 1"));
+        EXPECT_EQ(save({}), "stored as 1/2026") << qPrintable(payment);
+        EXPECT_EQ(save({}), "stored as 2/2026") << qPrintable(payment);
+        EXPECT_EQ(save(" 7/2026 "), "stored as 7/2026") << qPrintable(payment);
+        EXPECT_EQ(save("2/2026"), taken("2/2026")) << qPrintable(payment);
+        EXPECT_EQ(save("2 /2026"), "stored as 2 /2026") << qPrintable(payment);
+        EXPECT_EQ(save("12 / 1"), "stored as 12 / 1") << qPrintable(payment);
+        EXPECT_EQ(save({}), "stored as 13/2026") << qPrintable(payment);
+    }
+    // Nor does the starter type's number of a device that has no mark.
+    app().device.fisdevcode.clear();
+    EXPECT_EQ(savedInvoice({}, {{invhead.fispaycode, QString("T")}}), "1/ZG1/");
+}
+
+// The tax authority reads the sequential number and the device mark as digits without a leading zero and the premises
+// mark as letters and digits, and the office numbers by premises: the sequential number runs through the premises
+// whatever the device, and whatever the invoice's group or business unit.
+TEST_P(NumbersThatGoOn, AnInvoiceThatGoesToTheTaxAuthorityCarriesANumberThatItReadsAsNoOther) {
+    ASSERT_EQ(saveCashInvoice({}), "1/ZG1/2");
+    ASSERT_EQ(saveCashInvoice({}), "2/ZG1/2");
+    const QString unreadable = "Broj %1 Porezna uprava ne prima: %2 \"%3\" smije imati samo %4, pa dokument nije "
+                               "spremljen.";
+    const QString ordinal = "znamenke 0 do 9, bez vodeće nule";
+    const struct {
+        QString typed;
+        QString refusal;
+    } refused[] = {
+        {"02/ZG1/2", unreadable.arg("02/ZG1/2", "redni broj", "02", ordinal)},
+        {"2/ZG1/02", unreadable.arg("2/ZG1/02", "oznaka naplatnog uređaja", "02", ordinal)},
+        {"２/ZG1/2", unreadable.arg("２/ZG1/2", "redni broj", "２", ordinal)},
+        {"2\u200B/ZG1/2", unreadable.arg("2\u200B/ZG1/2", "redni broj", "2\u200B", ordinal)},
+        {"2/ZG\u00A01/2",
+         unreadable.arg("2/ZG\u00A01/2", "oznaka poslovnog prostora", "ZG\u00A01", "slova A do Z i znamenke 0 do 9")},
+        {"A/ZG1/2", unreadable.arg("A/ZG1/2", "redni broj", "A", ordinal)},
+        {"1 2/ZG1/2", unreadable.arg("1 2/ZG1/2", "redni broj", "1 2", ordinal)},
+        {"-2/ZG1/2", unreadable.arg("-2/ZG1/2", "redni broj", "-2", ordinal)},
+        {"2/ZG1/B", unreadable.arg("2/ZG1/B", "oznaka naplatnog uređaja", "B", ordinal)},
+        {"3//2", "Broj 3//2 nema oznake poslovnog prostora, pa dokument nije spremljen."},
+        {"3/ZG1/2/A", "Broj 3/ZG1/2/A nije oblika redni broj/oznaka poslovnog prostora/oznaka naplatnog uređaja (na "
+                      "primjer 15/ZG1/2), pa dokument nije spremljen."},
+        {"2 /ZG1/2", taken("2/ZG1/2")},
+        {"2/ZG1/3", taken("2/ZG1/3")},
+        {"2/ZG1/2\u00A0", taken("2/ZG1/2")},
+    };
     const qint64 stored = select(invhead).count(db());
-    for (const char* typed : {"2 /ZG1/2", "2/ ZG1/2", "2/ZG1 /2", "2/ZG1/ 2", "2/ZG1/2/", "2/ZG1/2/A"})
-        EXPECT_EQ(refusalOf(saveInvoice, typed),
-                  QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(typed));
-    for (const char* typed : {"3", "3/ZG1", "3//2", "/ZG1/2", "3/ZG1/2/", "3/ZG1/2/A"})
-        EXPECT_EQ(refusalOf(saveInvoice, typed),
-                  QString("Broj %1 nije oblika redni broj/oznaka poslovnog prostora/oznaka naplatnog uređaja (na "
-                          "primjer 15/ZG1/2), pa dokument nije spremljen.")
-                      .arg(typed));
+    for (const auto& each : refused)
+        EXPECT_EQ(refusalOf(saveCashInvoice, each.typed), each.refusal) << qPrintable(each.typed);
     EXPECT_EQ(select(invhead).count(db()), stored);
-    EXPECT_EQ(saveInvoice(" 3 / ZG1 /2 "), "3/ZG1/2");
+    EXPECT_EQ(saveCashInvoice(" 3 / ZG1 /2"), "3/ZG1/2");
 
-    // A number that an older save left with a blank inside is the number that the authority has: the numbering
-    // passes it.
-    updateRows(db(), invhead, {{invhead.docrefnum, QString("4 /ZG1/2")}}, equals(invhead.docrefnum, "1/ZG1/2"));
-    EXPECT_EQ(saveInvoice({}), "5/ZG1/2");
+    // Another group in another business unit: its cash invoice cannot take the premises' 3, its invoice paid to an
+    // account can, until its payment goes to the tax authority.
+    const Record elsewhere{{invhead.fltgroup, QString("X")}, {invhead.ouaccntcode, QString("ZG2")}};
+    EXPECT_EQ(refusalOf(
+                  [&](const QString& typed) {
+                      return savedInvoice(typed, Record(elsewhere).set(invhead.fispaycode, QString("K")));
+                  },
+                  "3/ZG1/3"),
+              taken("3/ZG1/3"));
+    const QString onAccount = savedInvoice("3/ZG1/3", Record(elsewhere).set(invhead.fispaycode, QString("T")));
+    ASSERT_EQ(onAccount, "3/ZG1/3");
+    DataSession session;
+    InvoiceModel model(session, invoiceSources());
+    ASSERT_TRUE(model.dataRead(invhead, {{invhead.docrefnum.name, onAccount}}));
+    model.cursor(invhead).set(invhead.fispaycode, QString("G"));
+    EXPECT_FALSE(model.dataSave(invhead));
+    EXPECT_EQ(model.lastError(), taken("3/ZG1/3"));
+    EXPECT_EQ(saveCashInvoice({}), "4/ZG1/2");
+}
 
-    // Receipts and vouchers go to no authority.
-    EXPECT_EQ(saveReceipt("2/ZG1/2/A"), "2/ZG1/2/A");
-    EXPECT_EQ(saveVoucher("3 /2026"), "3 /2026");
+// A number that the type's expression makes is judged alike, and one without a mark says where the mark is set.
+TEST_P(NumbersThatGoOn, AMadeNumberWithoutAMarkSaysWhereTheMarkIsSet) {
+    app().device.fisdevcode.clear();
+    EXPECT_EQ(
+        refusalOf(saveCashInvoice, {}),
+        "Broj 1/ZG1/ nema oznake naplatnog uređaja: upišite oznaku uređaja radnoj stanici (Postavke > Uređaji) ili "
+        "naplatni uređaj računu, pa dokument nije spremljen.");
+    app().device.fisdevcode = "2";
+    app().ou.accntcode.clear();
+    EXPECT_EQ(refusalOf(saveCashInvoice, {}),
+              "Broj 1//2 nema oznake poslovnog prostora: upišite šifru u računovodstvu poslovnici (Postavke > "
+              "Poslovnice) ili poslovnicu računu, pa dokument nije spremljen.");
+    EXPECT_EQ(select(invhead).count(db()), 0);
 }
 
 } // namespace

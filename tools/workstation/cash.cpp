@@ -25,7 +25,8 @@ QString billInCash() {
           {amounts.iznbp, Decimal(10)},
           {amounts.por_stopa, Decimal(25)}},
          {{amounts.tekst, QString("Vaganje")}, {amounts.iznbp, Decimal(20)}, {amounts.por_stopa, Decimal(0)}}},
-        {{invhead.fispaycode, QString("G")}});
+        // The authority takes only invoices numbered with their device.
+        {{invhead.fispaycode, QString("G")}, {invhead.devaccntcode, QString("2")}});
     return head[invhead.docrefnum];
 }
 

@@ -156,8 +156,6 @@ bool close(int count, bool cued) {
 }
 
 [[noreturn]] void churnSending() {
-    // The authority takes only invoices numbered with their device.
-    app().device.fisdevcode = "2";
     while (true) {
         const QString number = billInCash();
         report("invoice " + number);

@@ -12,7 +12,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -36,12 +35,15 @@ Sql inScope(const NumberingScope& scope, const Record& row) {
 }
 
 // The second workstation waits for the scope until the first has committed its document, and then reads that
-// document as the newest.
+// document as the newest. With a form, it waits too for every document that the authority reads, whatever its scope,
+// always after its own scope's, so that two workstations never wait for each other.
 void holdNumbering(Database& database, const NumberingScope& scope, const Record& row) {
     QStringList parts{scope.table.layoutName(), scope.number.name};
     for (const DeclaredColumn* key : scope.keys)
         parts << convToChar(row.at(key->name));
     holdScope(database, parts);
+    if (scope.form)
+        holdScope(database, {scope.table.layoutName(), scope.number.name, "form"});
 }
 
 // A document not dated yet is dated on the day it is saved.
@@ -61,63 +63,24 @@ void refuseTooLong(const NumberingScope& scope, const QString& number) {
             Error::refused);
 }
 
-/// The parts of a number as the form reads them: each without blanks around it, an empty one for each missing.
-QStringList partsOf(const NumberForm& form, const QString& number) {
-    const QStringList all = number.split(u'/');
-    QStringList parts;
-    for (int i = 0; i < form.parts; ++i)
-        parts << all.value(i).trimmed();
-    return parts;
-}
-
-bool hasForm(const NumberForm& form, const QString& number) {
-    const QStringList all = number.split(u'/');
-    return all.size() == form.parts &&
-           std::ranges::none_of(all, [](const QString& part) { return part.trimmed().isEmpty(); });
-}
-
-/// What two numbers of the scope have alike when they are one.
+/// What two numbers have alike when they are one: with a form, as the authority reads them.
 QString identity(const NumberingScope& scope, const QString& number) {
-    if (!scope.form)
-        return trimmedRight(number);
-    // Most are written as their parts already.
-    if (number.count(u'/') == scope.form->parts - 1 &&
-        std::ranges::none_of(number, [](QChar character) { return character.isSpace(); }))
-        return number;
-    return partsOf(*scope.form, number).join(u'/');
+    return scope.form ? scope.form->identity(number) : trimmedRight(number);
 }
 
-/// The stored numbers that may be one of `numbers`: the same text, or with a form each that contains its parts.
-Sql mayBeOneOf(const NumberingScope& scope, const QStringList& numbers) {
-    if (!scope.form) {
-        QList<Value> values;
-        for (const QString& number : numbers)
-            values << Value(number);
-        return isIn(scope.number, values);
-    }
-    QList<Sql> alternatives;
-    for (const QString& number : numbers) {
-        Sql parts;
-        for (const QString& part : partsOf(*scope.form, number)) {
-            if (!part.isEmpty())
-                parts = parts && contains(scope.number, part);
-        }
-        if (parts.isEmpty())
-            return {};
-        alternatives << parts;
-    }
-    return anyOf(alternatives);
-}
-
-/// The other documents of the scope whose number meets `numbers`: in the row's year, where numbers are unique within
-/// a year.
-Sql heldElsewhere(const NumberingScope& scope, const Record& row, const Sql& numbers) {
-    Sql others = inScope(scope, row) && numbers;
+/// The other documents whose numbers a number of the row meets: of the row's year, where numbers are unique within it.
+Sql otherDocuments(const NumberingScope& scope, const Record& row) {
+    Sql others;
     if (scope.uniqueWithinYear)
-        others = others && inYear(scope.date, yearOf(scope, row));
+        others = inYear(scope.date, yearOf(scope, row));
     if (const Value key = row.value(scope.table.uq_id.name); !key.isNull() && key.integer() > 0)
         others = others && notEquals(scope.table.uq_id, key);
     return others;
+}
+
+/// The other documents of the scope whose number meets `numbers`.
+Sql heldElsewhere(const NumberingScope& scope, const Record& row, const Sql& numbers) {
+    return inScope(scope, row) && numbers && otherDocuments(scope, row);
 }
 
 qint64 keyOf(const NumberingScope& scope, const Record& document) {
@@ -125,52 +88,75 @@ qint64 keyOf(const NumberingScope& scope, const Record& document) {
     return key.isNull() ? 0 : key.integer();
 }
 
-/// Which numbers the other documents of the scope hold, by their identity: asked of the database for a page of numbers
-/// at a time. With a form, a number stored as its parts, as nearly all are, is found first by the index of the numbers:
-/// the documents of any sequence that hold it, and then which of them are of this one. Only for the numbers not found
-/// so are the stored numbers that contain their parts read from the index of the sequence, which holds the numbers;
-/// a short number's parts are in most of them.
+void refuseUnreadable(const NumberingScope& scope, const QString& number, bool made) {
+    if (!scope.form)
+        return;
+    if (const QString fault = scope.form->fault(number, made); !fault.isEmpty())
+        throw Error(fault, Error::refused);
+}
+
+/// Which of the numbers other documents hold: the same text in the scope, and with a form, as the authority reads it
+/// in a document that it reads, of any scope.
 class Holders {
 public:
     Holders(Database& database, const NumberingScope& scope, const Record& row)
         : m_database(database), m_scope(scope), m_row(row) {}
 
     QSet<QString> among(const QStringList& numbers) const {
-        QSet<QString> wanted;
-        for (const QString& number : numbers)
-            wanted.insert(identity(m_scope, number));
+        QSet<QString> held = sameText(numbers);
         if (!m_scope.form)
-            return heldBy(mayBeOneOf(m_scope, numbers), wanted);
-        QList<Value> identities;
-        for (const QString& each : wanted)
-            identities << Value(each);
-        // Asked by the numbers alone, or the database reads the sequence's index for the year instead.
-        QList<Value> keys;
-        for (const Record& each : select(m_scope.table)
-                                      .columns({m_scope.table.uq_id})
-                                      .where(isIn(m_scope.number, identities))
-                                      .rows(m_database))
-            keys << each.value(m_scope.table.uq_id.name);
-        QSet<QString> held = keys.isEmpty() ? QSet<QString>() : heldBy(isIn(m_scope.table.uq_id, keys), wanted);
+            return held;
         QStringList others;
         for (const QString& number : numbers) {
-            if (!held.contains(identity(m_scope, number)))
+            if (!held.contains(number))
                 others << number;
         }
         if (!others.isEmpty())
-            held.unite(heldBy(mayBeOneOf(m_scope, others), wanted));
+            held.unite(readAsOne(others));
         return held;
     }
 
 private:
-    QSet<QString> heldBy(const Sql& numbers, const QSet<QString>& wanted) const {
-        QSet<QString> held;
+    /// Asked first by the numbers alone, or the database reads the sequence's index for the year instead.
+    QSet<QString> sameText(const QStringList& numbers) const {
+        QList<Value> texts;
+        for (const QString& number : numbers)
+            texts << Value(trimmedRight(number));
+        QList<Value> keys;
+        for (const Record& each :
+             select(m_scope.table).columns({m_scope.table.uq_id}).where(isIn(m_scope.number, texts)).rows(m_database))
+            keys << each.value(m_scope.table.uq_id.name);
+        if (keys.isEmpty())
+            return {};
+        QSet<QString> stored;
         for (const Record& holder : select(m_scope.table)
                                         .columns({m_scope.number})
-                                        .where(heldElsewhere(m_scope, m_row, numbers))
-                                        .rows(m_database)) {
-            if (const QString each = identity(m_scope, holder.value(m_scope.number.name).text()); wanted.contains(each))
-                held.insert(each);
+                                        .where(heldElsewhere(m_scope, m_row, isIn(m_scope.table.uq_id, keys)))
+                                        .rows(m_database))
+            stored.insert(trimmedRight(holder.value(m_scope.number.name).text()));
+        QSet<QString> held;
+        for (const QString& number : numbers) {
+            if (stored.contains(trimmedRight(number)))
+                held.insert(number);
+        }
+        return held;
+    }
+
+    QSet<QString> readAsOne(const QStringList& numbers) const {
+        QList<Sql> alternatives;
+        for (const QString& number : numbers)
+            alternatives << m_scope.form->mayBe(m_scope.number, number);
+        QSet<QString> read;
+        for (const Record& holder :
+             select(m_scope.table)
+                 .columns({m_scope.number})
+                 .where(m_scope.form->read() && anyOf(alternatives) && otherDocuments(m_scope, m_row))
+                 .rows(m_database))
+            read.insert(m_scope.form->identity(holder.value(m_scope.number.name).text()));
+        QSet<QString> held;
+        for (const QString& number : numbers) {
+            if (read.contains(m_scope.form->identity(number)))
+                held.insert(number);
         }
         return held;
     }
@@ -200,7 +186,7 @@ public:
             if (m_exhausted) {
                 m_exhausted = false;
                 m_given.clear();
-                m_savedBefore = 0;
+                m_beforeGiven = false;
                 m_byNumber.reset();
                 m_next = 0;
                 m_pageSize = 1;
@@ -215,7 +201,7 @@ public:
             QList<Record> page;
             if (m_given.isEmpty())
                 page = newest(dated);
-            else if (m_savedBefore < savedBeforePages.size())
+            else if (!m_beforeGiven)
                 page = savedBefore(dated);
             else
                 page = byNumber(dated);
@@ -233,10 +219,6 @@ private:
         qint64 key;
     };
 
-    /// The pages of the documents saved before the newest, by key, before the others are listed by number: the one
-    /// saved before it follows a number typed into a gap, and more would cost a question over the sequence's index.
-    static constexpr std::array<int, 1> savedBeforePages{1};
-
     QList<Record> newest(const Sql& dated) {
         const std::optional<Record> newest =
             select(m_scope.table).where(dated).orderByDescending(m_scope.table.uq_id).first(m_database);
@@ -244,27 +226,25 @@ private:
             m_exhausted = true;
             return {};
         }
-        m_given.insert(keyOf(m_scope, *newest));
-        m_below = keyOf(m_scope, *newest);
+        m_newest = keyOf(m_scope, *newest);
+        m_given.insert(m_newest);
         return {withoutSecrets(m_scope.table, *newest)};
     }
 
-    /// The next page of the documents saved before the newest, newest first.
+    /// The document saved before the newest, by key, before the others are listed by number: it follows a number
+    /// typed into a gap, and any more would cost a question over the sequence's index.
     QList<Record> savedBefore(const Sql& dated) {
-        const int wanted = savedBeforePages[m_savedBefore++];
-        QList<Record> page = select(m_scope.table)
-                                 .where(dated && lessThan(m_scope.table.uq_id, m_below))
-                                 .orderByDescending(m_scope.table.uq_id)
-                                 .limit(wanted)
-                                 .rows(m_database);
-        if (page.size() < wanted)
+        m_beforeGiven = true;
+        const std::optional<Record> before = select(m_scope.table)
+                                                 .where(dated && lessThan(m_scope.table.uq_id, m_newest))
+                                                 .orderByDescending(m_scope.table.uq_id)
+                                                 .first(m_database);
+        if (!before) {
             m_exhausted = true;
-        for (Record& document : page) {
-            m_below = keyOf(m_scope, document);
-            m_given.insert(m_below);
-            document = withoutSecrets(m_scope.table, document);
+            return {};
         }
-        return page;
+        m_given.insert(keyOf(m_scope, *before));
+        return {withoutSecrets(m_scope.table, *before)};
     }
 
     /// The next page of the part's documents not given yet, the highest numbers first; listed only once the
@@ -338,9 +318,10 @@ private:
     bool m_exhausted = false;
     /// The part's documents given so far, by key.
     QSet<qint64> m_given;
-    /// The key of the last document given of those saved before the newest.
-    qint64 m_below = 0;
-    size_t m_savedBefore = 0;
+    /// The key of the part's newest document.
+    qint64 m_newest = 0;
+    /// Whether the document saved before the newest has been asked for.
+    bool m_beforeGiven = false;
     std::optional<QList<Listed>> m_byNumber;
     int m_next = 0;
     int m_pageSize = 1;
@@ -376,6 +357,7 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
                 if (made.isEmpty())
                     throw Error("Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen.", Error::refused);
                 refuseTooLong(scope, made);
+                refuseUnreadable(scope, made, true);
                 numbers << made;
             } catch (...) {
                 failure = std::current_exception();
@@ -384,9 +366,9 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
         }
         const QSet<QString> held = numbers.isEmpty() ? QSet<QString>() : holders.among(numbers);
         for (const QString& each : numbers) {
-            const QString id = identity(scope, each);
-            if (!held.contains(id))
+            if (!held.contains(each))
                 return each;
+            const QString id = identity(scope, each);
             if (given.contains(id))
                 throw Error(QString("Izraz za broj dokumenta ne daje slobodan broj: broj %1 već ima drugi dokument, "
                                     "pa ovaj nije spremljen.")
@@ -405,30 +387,32 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
         Error::refused);
 }
 
-/// A number newly typed, as it is to be stored: without the blanks around it, and with a form as its parts.
+/// A number newly typed, as it is to be stored: without the blanks around it, and as the form writes it.
 QString typedNumber(Database& database, const NumberingScope& scope, const Record& row, const QString& typed) {
     QString number = typed.trimmed();
+    refuseUnreadable(scope, number, false);
+    if (scope.form)
+        number = scope.form->written(number);
     if (!Holders(database, scope, row).among({number}).isEmpty())
         throw takenNumber(number);
-    if (scope.form) {
-        if (!hasForm(*scope.form, number))
-            throw Error(QString("Broj %1 nije oblika %2 (na primjer %3), pa dokument nije spremljen.")
-                            .arg(number, scope.form->description, scope.form->example),
-                        Error::refused);
-        number = partsOf(*scope.form, number).join(u'/');
-    }
     refuseTooLong(scope, number);
     return number;
 }
 
-/// Whether the row holds its number as it is stored.
-bool storedAsItIs(Database& database, const NumberingScope& scope, const Record& row, const QString& number) {
+/// The row's number as it is stored: not at all, as it is, or as it is in a row that the form's authority reads.
+enum class Stored { No, AsItIs, AsItIsAndRead };
+
+Stored storedAs(Database& database, const NumberingScope& scope, const Record& row, const QString& number) {
     const qint64 key = keyOf(scope, row);
     if (number.isEmpty() || key <= 0)
-        return false;
-    const Value stored =
-        select(scope.table).columns({scope.number}).where(equals(scope.table.uq_id, key)).value(database);
-    return !stored.isNull() && stored.text() == number;
+        return Stored::No;
+    const Sql stored = equals(scope.table.uq_id, key);
+    const Value text = select(scope.table).columns({scope.number}).where(stored).value(database);
+    if (text.isNull() || text.text() != number)
+        return Stored::No;
+    return scope.form && select(scope.table).where(stored && scope.form->read()).exists(database)
+               ? Stored::AsItIsAndRead
+               : Stored::AsItIs;
 }
 
 } // namespace
@@ -448,9 +432,15 @@ void takeNumber(Database& database, const NumberingScope& scope, Record& row, co
                 const Record& names) {
     holdNumbering(database, scope, row);
     const QString number = row.value(scope.number.name).text();
-    if (storedAsItIs(database, scope, row, number)) {
+    if (const Stored stored = storedAs(database, scope, row, number); stored != Stored::No) {
         if (select(scope.table).where(heldElsewhere(scope, row, equals(scope.number, number))).exists(database))
             throw takenNumber(number);
+        // A document that the authority did not read before, as one whose payment now goes to it, is read now.
+        if (scope.form && stored == Stored::AsItIs) {
+            refuseUnreadable(scope, number, false);
+            if (!Holders(database, scope, row).among({number}).isEmpty())
+                throw takenNumber(number);
+        }
         return;
     }
     row.set(scope.number.name, number.trimmed().isEmpty() ? freeNumber(database, scope, row, expression, names)

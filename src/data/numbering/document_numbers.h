@@ -1,25 +1,37 @@
 #pragma once
 
 #include "platform/schema/table.h"
+#include "platform/sql/sql.h"
 
 namespace vestar {
 
 class Database;
 
-/// A number made of parts separated by "/", as the tax authority reads an invoice's sequential number, premises mark
-/// and device mark: each part without the blanks around it, and nothing after the last of them.
+/// How an authority reads the numbers that it is sent, where it reads them otherwise than as text: the tax authority
+/// reads an invoice's as its sequential number, premises mark and device mark. A number that it cannot read is never
+/// stored, and one that it reads as another document's is held by that document, whatever the scope's keys.
 struct NumberForm {
-    int parts;
-    const char* description; ///< for the operator: "redni broj/oznaka poslovnog prostora/oznaka naplatnog uređaja"
-    const char* example;     ///< "15/ZG1/2"
+    /// What two numbers have alike when the authority reads them as one.
+    QString (*identity)(const QString& number);
+    /// Why the authority cannot read the number, in words for the operator; "" when it can. `made` when the
+    /// expression gave it, so that the words can say where a missing part is set.
+    QString (*fault)(const QString& number, bool made);
+    /// A number typed, as it is stored.
+    QString (*written)(const QString& number);
+    /// The documents whose numbers the authority reads.
+    Sql (*read)();
+    /// Of those, the ones whose stored number may be read as `number`: a condition for the database, met by every
+    /// number of the same identity.
+    Sql (*mayBe)(const DeclaredColumn& column, const QString& number);
 };
 
 /// The stored documents that share one sequence of numbers: the rows of `table` whose `keys` hold the values of the
 /// document being numbered (a receipt's group, an invoice's group and business unit, a voucher's cash desk, business
 /// unit and type). `number` is the column that receives the number, `date` the document's date. With
 /// `uniqueWithinYear`, a number must be unique only among the documents of the same year, so that a sequence that
-/// restarts each year may give last year's numbers again, as numbers of the form number/premises/device do. With a
-/// `form`, two numbers are one when their parts are, so that "2 /ZG1/2" and "2/ZG1/2/A" are both 2/ZG1/2.
+/// restarts each year may give last year's numbers again, as numbers of the form number/premises/device do. Two
+/// numbers of the scope are one when their texts are; with a `form`, a number is also held by each document that the
+/// authority reads, of any scope (of the row's year where numbers are unique within it), whose number it reads as one.
 struct NumberingScope {
     const Table& table;
     const DeclaredColumn& number;
@@ -43,15 +55,16 @@ QString evaluateNumbering(const QString& expression, const Record& names);
 /// newest stored document of the scope (highest `uq_id`) dated in the row's year as `loLast`: when that year has none
 /// yet, the newest dated before it, and a blank row of the table when there is none at all. A row not dated yet counts
 /// as dated today. The row itself is under the table's cursor alias (`ca__invhead`). A number made so is never one
-/// that another document of the scope holds: when it is, the expression is evaluated again with each of the nine
-/// documents saved before the newest as `loLast`, newest first, and then with each of the other documents of that
-/// year, the highest number first (a longer number is the higher; of two as long, the one later in the alphabet),
-/// until a free number comes; then the years before, and the years after, each so. So numbering goes on past a number
-/// typed into a gap, and after a year typed in backwards, in a few queries however long the year. A number that the row
-/// holds as it is stored is only checked, as it is; one newly typed is read without the blanks around it, and with a
-/// `form` as its parts, and stored so. Throws Error::refused, with words for the operator, for an empty result, a
-/// number too long for its column, a number typed that another document of the scope holds or that has not the scope's
-/// form, and an expression that gives no free number; ParseError for a faulty expression.
+/// that another document holds: when it is, the expression is evaluated again with the document saved before the
+/// newest as `loLast`, and then with each of the other documents of that year, the highest number first (a longer
+/// number is the higher; of two as long, the one later in the alphabet), until a free number comes; then the years
+/// before, and the years after, each so. So numbering goes on past a number typed into a gap, and after a year typed
+/// in backwards, in a few queries however long the year. A number that the row holds as it is stored is only checked,
+/// as it is, and with a `form` also as the authority reads it when the stored row was not one that it reads; one newly
+/// typed is read without the blanks around it, written as the form writes it, and stored so. Throws Error::refused,
+/// with words for the operator, for an empty result, a number too long for its column, a number typed that another
+/// document holds, a number that the authority cannot read, and an expression that gives no free number; ParseError
+/// for a faulty expression.
 void takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
                 const Record& names = {});
 

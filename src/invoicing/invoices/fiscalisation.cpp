@@ -1,6 +1,7 @@
 #include "invoicing/invoices/fiscalisation.h"
 
 #include "data/database/db.h"
+#include "data/numbering/document_numbers.h"
 #include "framework/component/factory.h"
 #include "framework/context/app.h"
 #include "framework/controller/controller.h"
@@ -15,6 +16,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <map>
 
 namespace vestar {
@@ -24,11 +26,90 @@ using namespace std::chrono_literals;
 
 const ServiceAmounts& amounts = invitem.amounts;
 
+bool isOrdinal(const QString& part) {
+    return !part.isEmpty() && part.front() != u'0' &&
+           std::ranges::all_of(part, [](QChar each) { return each >= u'0' && each <= u'9'; });
+}
+
+bool isMark(const QString& part) {
+    return !part.isEmpty() && std::ranges::all_of(part, [](QChar each) {
+        return (each >= u'0' && each <= u'9') || (each >= u'A' && each <= u'Z') || (each >= u'a' && each <= u'z');
+    });
+}
+
+/// The sequential number and the premises mark: the office numbers by premises, whatever the device.
+QString fiscalIdentity(const QString& number) {
+    const fiscal::BrRac read = fiscalNumberOf(number);
+    return read.brOznRac.value() + u'/' + read.oznPosPr;
+}
+
+QString fiscalFault(const QString& number, bool made) {
+    const QString refused = QString(", pa dokument nije spremljen.");
+    if (number.count(u'/') != 2)
+        return QString("Broj %1 nije oblika redni broj/oznaka poslovnog prostora/oznaka naplatnog uređaja (na primjer "
+                       "15/ZG1/2)")
+                   .arg(number) +
+               refused;
+    const fiscal::BrRac read = fiscalNumberOf(number);
+    const struct {
+        QString text;
+        const char* name;
+        const char* missing;
+        bool (*valid)(const QString&);
+        const char* allowed;
+        const char* setAt;
+    } parts[] = {
+        {read.brOznRac.value(), "redni broj", "rednog broja", isOrdinal, "znamenke 0 do 9, bez vodeće nule", ""},
+        {read.oznPosPr, "oznaka poslovnog prostora", "oznake poslovnog prostora", isMark,
+         "slova A do Z i znamenke 0 do 9",
+         ": upišite šifru u računovodstvu poslovnici (Postavke > Poslovnice) ili poslovnicu računu"},
+        {read.oznNapUr, "oznaka naplatnog uređaja", "oznake naplatnog uređaja", isOrdinal,
+         "znamenke 0 do 9, bez vodeće nule",
+         ": upišite oznaku uređaja radnoj stanici (Postavke > Uređaji) ili naplatni uređaj računu"},
+    };
+    for (const auto& part : parts) {
+        if (part.text.isEmpty())
+            return QString("Broj %1 nema %2%3").arg(number, part.missing, made ? part.setAt : "") + refused;
+        if (!part.valid(part.text))
+            return QString("Broj %1 Porezna uprava ne prima: %2 \"%3\" smije imati samo %4")
+                       .arg(number, part.name, part.text, part.allowed) +
+                   refused;
+    }
+    return {};
+}
+
+QString fiscalWritten(const QString& number) {
+    const fiscal::BrRac read = fiscalNumberOf(number);
+    return QStringList{read.brOznRac.value(), read.oznPosPr, read.oznNapUr}.join(u'/');
+}
+
+Sql readByTheTaxAuthority() {
+    return !isBlank(invhead.fispaycode) && notEquals(upper(invhead.fispaycode), "T");
+}
+
+Sql mayBeFiscal(const DeclaredColumn& column, const QString& number) {
+    const fiscal::BrRac read = fiscalNumberOf(number);
+    const QString identity = read.brOznRac.value() + u'/' + read.oznPosPr + u'/';
+    // Nearly all are stored as their parts; one that an older version stored with blanks inside is found by them.
+    return beginsWith(column, identity) ||
+           (contains(column, " ") && contains(column, *read.brOznRac) && contains(column, read.oznPosPr));
+}
+
 } // namespace
 
+const NumberForm fiscalNumbers{fiscalIdentity, fiscalFault, fiscalWritten, readByTheTaxAuthority, mayBeFiscal};
+
+fiscal::BrRac fiscalNumberOf(const QString& number) {
+    const QStringList parts = number.split(u'/');
+    return {parts.value(0).trimmed(), parts.value(1).trimmed(), parts.value(2).trimmed()};
+}
+
+bool paidThroughTheTaxAuthority(const Record& head) {
+    const QString payment = QString(head[invhead.fispaycode]).trimmed().toUpper();
+    return !payment.isEmpty() && payment != "T";
+}
+
 fiscal::Racun fiscalInvoice(const Record& head, const QList<Record>& lines, bool delayedDelivery) {
-    const QStringList parts = QString(head[invhead.docrefnum]).split('/');
-    const auto part = [&](int index) { return parts.value(index).trimmed(); };
     const QString time = head[invhead.doctime];
     const QTime minute(time.left(2).toInt(), time.mid(3, 2).toInt());
 
@@ -36,7 +117,7 @@ fiscal::Racun fiscalInvoice(const Record& head, const QList<Record>& lines, bool
                         .uSustPdv = true,
                         .datVrijeme = QDateTime(head[invhead.docdate], minute),
                         .oznSlijed = "P",
-                        .brRac = {part(0), part(1), part(2)},
+                        .brRac = fiscalNumberOf(head[invhead.docrefnum]),
                         .iznosUkupno = head[invhead.totals.totalamount],
                         .nacinPlac = head[invhead.fispaycode],
                         .oibOper = QString(head[invhead.issuerrepoib]).trimmed(),
@@ -63,8 +144,7 @@ fiscal::Racun fiscalInvoice(const Record& head, const QList<Record>& lines, bool
 }
 
 bool wantsFiscalisation(const Record& head) {
-    const QString payment = QString(head[invhead.fispaycode]).trimmed().toUpper();
-    return !payment.isEmpty() && payment != "T" && isEmpty(head[invhead.fisjir]);
+    return paidThroughTheTaxAuthority(head) && isEmpty(head[invhead.fisjir]);
 }
 
 bool printingFiscalises() {

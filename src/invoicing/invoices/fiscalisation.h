@@ -5,12 +5,26 @@
 
 namespace vestar {
 
+struct NumberForm;
+
+/// An invoice's number as the tax authority reads it: the first, second and third part between "/", each without the
+/// blanks around it; a missing part is empty.
+fiscal::BrRac fiscalNumberOf(const QString& number);
+
+/// How the tax authority reads the numbers of the invoices whose payment goes to it: by their sequential number and
+/// premises mark, whatever the device, since the office numbers by premises; a sequential number and a device mark of
+/// digits without a leading zero and a premises mark of letters and digits, and nothing more.
+extern const NumberForm fiscalNumbers;
+
+/// Whether the invoice's payment goes to the tax authority: it has a payment code other than "T".
+bool paidThroughTheTaxAuthority(const Record& head);
+
 /// The tax authority's invoice of a stored invoice header and its lines: the issuer's OIB, the time to the minute,
 /// number/premises/device from `docrefnum`, one VAT line per rate above 0 (by rate), and the nets of the lines not
 /// subject to tax ("01", "05") and exempt from it ("02" to "04").
 fiscal::Racun fiscalInvoice(const Record& head, const QList<Record>& lines, bool delayedDelivery);
 
-/// Whether fiscalising the invoice sends anything: it has a payment code other than "T" and no JIR yet.
+/// Whether fiscalising the invoice sends anything: its payment goes to the tax authority and it has no JIR yet.
 bool wantsFiscalisation(const Record& head);
 
 /// Whether printing fiscalises first: the firm's `infisfrom` is set and not before 1 January 2013.

@@ -5,6 +5,7 @@
 #include "framework/context/app.h"
 #include "framework/procedures/data_access.h"
 #include "import/declaration/tables.h"
+#include "invoicing/invoices/fiscalisation.h"
 #include "invoicing/invoices/sending.h"
 #include "invoicing/invoices/tables.h"
 #include "invoicing/receipts/lines.h"
@@ -20,12 +21,12 @@
 namespace vestar {
 namespace {
 
-// The tax authority reads an invoice's number as its sequential number, premises mark and device mark.
-const NumberForm fiscalNumber{3, "redni broj/oznaka poslovnog prostora/oznaka naplatnog uređaja", "15/ZG1/2"};
-
-// Invoice numbers begin again each year, so a number is unique within its year.
+// Invoice numbers begin again each year, so a number is unique within its year. One that goes to the tax authority
+// is also one that it can read, and that it reads as no other invoice's.
 const NumberingScope invoiceNumbers{
-    invhead, invhead.docrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, invhead.docdate, true, &fiscalNumber};
+    invhead, invhead.docrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, invhead.docdate, true};
+const NumberingScope fiscalInvoiceNumbers{
+    invhead, invhead.docrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, invhead.docdate, true, &fiscalNumbers};
 const NumberingScope postingNoticeNumbers{
     invhead, invhead.okdocrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, invhead.docdate, true};
 
@@ -233,7 +234,9 @@ void InvoiceModel::numberRow(DataSource& source, Record& row) {
         return;
     const bool numbered = !isEmpty(row[invhead.docrefnum]);
     const bool noticeWanted = isEmpty(row[invhead.okdocrefnum]);
-    if (numbered && !noticeWanted)
+    const bool fiscal = paidThroughTheTaxAuthority(row);
+    // A number that goes to the tax authority is checked at each save, as the payment may have changed since.
+    if (numbered && !noticeWanted && !fiscal)
         return;
     const Record type = invoiceType(row[invhead.doctype]);
     Record names = numberingContext();
@@ -243,7 +246,7 @@ void InvoiceModel::numberRow(DataSource& source, Record& row) {
     // own number is drawn.
     if (noticeWanted && type[invtypes.notpayable])
         takeNumber(db(), postingNoticeNumbers, row, type[invtypes.refnumexp], names);
-    takeNumber(db(), invoiceNumbers, row, type[invtypes.refnumexp], names);
+    takeNumber(db(), fiscal ? fiscalInvoiceNumbers : invoiceNumbers, row, type[invtypes.refnumexp], names);
 }
 
 void InvoiceModel::writeAlong(DataSource& source) {

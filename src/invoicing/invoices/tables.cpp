@@ -5,6 +5,8 @@ namespace vestar {
 InvHead::InvHead() : Table("invhead") {
     // Holds all that numbering asks of a sequence's year, so that it reads no invoice to learn which numbers are held.
     addIndex({{&fltgroup, &ouaccntcode, &docdate, &docrefnum}});
+    // And all that it asks of a year's numbers that the tax authority reads, whatever their sequence.
+    addIndex({{&docdate, &docrefnum}});
 }
 
 const InvHead invhead;

@@ -4,8 +4,11 @@
 #include "data/numbering/document_numbers.h"
 #include "platform/environment/clock.h"
 #include "platform/sql/select.h"
+#include "platform/values/text.h"
 #include "support/both_engines.h"
 #include "support/test_support.h"
+
+#include <functional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +29,14 @@ const Slips slips;
 
 const NumberingScope slipScope{slips, slips.docrefnum, {&slips.fltgroup, &slips.ouaccntcode}, slips.docdate, true};
 
+// As an authority would read the numbers of every group as one: a slip's number is held by a slip of any group.
+const NumberForm readAsOne{[](const QString& number) { return trimmedRight(number); },
+                           [](const QString&, bool) { return QString(); }, [](const QString& number) { return number; },
+                           [] { return Sql(); },
+                           [](const DeclaredColumn& column, const QString& number) { return equals(column, number); }};
+const NumberingScope readSlipScope{slips, slips.docrefnum, {&slips.fltgroup, &slips.ouaccntcode}, slips.docdate,
+                                   true,  &readAsOne};
+
 // The yearly restart of docs/numbering.md: the sequence number before the "/" of the newest slip, plus one, while
 // that slip is of the year of the one being saved.
 const QString yearly = "ALLTRIM(STR(IIF(YEAR(loLast.docdate) = YEAR(ca__slips.docdate), VAL(loLast.docrefnum) + 1, 1)))"
@@ -44,12 +55,13 @@ public:
     SlipModel(DataSession& session) : Model(session, {tableSource(slips).keyOnly()}) {}
 
     QString expression = yearly;
+    const NumberingScope* scope = &slipScope;
     /// Whether writing a slip fails after it has its number.
     bool failing = false;
 
 protected:
     void numberRow(DataSource&, Record& row) override {
-        takeNumber(db(), slipScope, row, expression, {{"typedata", Record{{"prefix", "R"}}}});
+        takeNumber(db(), *scope, row, expression, {{"typedata", Record{{"prefix", "R"}}}});
     }
     void writeAlong(DataSource&) override {
         if (failing)
@@ -81,6 +93,31 @@ struct DocumentNumbers : BothEngines {
         for (const Record& row : select(slips).orderBy(slips.uq_id).rows(db()))
             numbers << row[slips.docrefnum];
         return numbers;
+    }
+
+    /// Runs `work` in so many processes at once, each a workstation with a model of its own, and opens the database
+    /// again once all have ended: how many failed.
+    int failedWorkstations(int processes, const std::function<bool(SlipModel&, int)>& work) {
+        disconnectDatabase();
+        for (int child = 0; child < processes; ++child) {
+            if (fork() != 0)
+                continue;
+            const auto leave = qScopeGuard([] { _exit(0); });
+            try {
+                connectDatabase(open());
+                DataSession own;
+                SlipModel workstation{own};
+                if (!work(workstation, child))
+                    _exit(1);
+            } catch (...) {
+                _exit(1);
+            }
+        }
+        int failed = 0;
+        for (int status; wait(&status) > 0;)
+            failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        connectDatabase(open());
+        return failed;
     }
 
     DataSession session;
@@ -291,39 +328,56 @@ TEST_P(DocumentNumbers, ASaveThatFailsHasDrawnNothing) {
     EXPECT_EQ(stored(), QStringList({"1/2026", "2/2026"}));
 }
 
+// Where an authority reads the numbers of every group as one, two workstations of two groups that type the same
+// numbers at once store each of them once.
+TEST_P(DocumentNumbers, ANumberThatAnAuthorityReadsIsHeldInEveryGroupAlsoWhenTypedAtOnce) {
+    constexpr int numbers = 60;
+    model.scope = &readSlipScope;
+    EXPECT_EQ(save(slip("R1")), "1/2026");
+    EXPECT_EQ(save(Record(slip("R2")).set(slips.docrefnum, "1/2026")),
+              "Broj 1/2026 već ima drugi dokument, pa ovaj nije spremljen.");
+    ASSERT_EQ(failedWorkstations(2,
+                                 [&](SlipModel& workstation, int child) {
+                                     workstation.scope = &readSlipScope;
+                                     const Record own = slip(child == 0 ? "R1" : "R2");
+                                     for (int i = 2; i <= numbers; ++i) {
+                                         workstation.dataAdd();
+                                         for (int j = 0; j < own.size(); ++j)
+                                             workstation[slips].set(own.names()[j], own.values()[j]);
+                                         workstation[slips].set(slips.docrefnum, QString("%1/2026").arg(i));
+                                         workstation.dataSave();
+                                     }
+                                     return true;
+                                 }),
+              0);
+    QStringList expected;
+    for (int i = 1; i <= numbers; ++i)
+        expected << QString("%1/2026").arg(i);
+    QStringList held = stored();
+    held.sort();
+    expected.sort();
+    EXPECT_EQ(held, expected);
+}
+
 TEST_P(DocumentNumbers, WorkstationsSavingAtOnceNeverGetOneNumber) {
     constexpr int processes = 3, saves = 15;
     // After a number typed into a gap, each of them goes on past the numbers held.
     save(slip("R1"));
     save(Record(slip("R1")).set(slips.docrefnum, "3/2026"));
     save(Record(slip("R1")).set(slips.docrefnum, "2/2026"));
-    disconnectDatabase();
-    for (int child = 0; child < processes; ++child) {
-        if (fork() != 0)
-            continue;
-        const auto leave = qScopeGuard([] { _exit(0); });
-        try {
-            connectDatabase(open());
-            DataSession own;
-            SlipModel workstation{own};
-            for (int i = 0; i < saves; ++i) {
-                workstation.failing = i % 4 == 3;
-                workstation.dataAdd();
-                for (int j = 0; j < slip("R1").size(); ++j)
-                    workstation[slips].set(slip("R1").names()[j], slip("R1").values()[j]);
-                if (workstation.dataSave() == workstation.failing)
-                    _exit(1);
-            }
-        } catch (...) {
-            _exit(1);
-        }
-    }
-    int failed = 0;
-    for (int status; wait(&status) > 0;)
-        failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-    ASSERT_EQ(failed, 0);
-
-    connectDatabase(open());
+    ASSERT_EQ(failedWorkstations(processes,
+                                 [&](SlipModel& workstation, int) {
+                                     for (int i = 0; i < saves; ++i) {
+                                         workstation.failing = i % 4 == 3;
+                                         workstation.dataAdd();
+                                         for (int j = 0; j < slip("R1").size(); ++j)
+                                             workstation[slips].set(slip("R1").names()[j], slip("R1").values()[j]);
+                                         if (workstation.dataSave() == workstation.failing)
+                                             return false;
+                                     }
+                                     return true;
+                                 }),
+              0);
     const QStringList numbers = stored();
     ASSERT_EQ(numbers.size(), 3 + processes * (saves - saves / 4));
     EXPECT_EQ(numbers.mid(0, 3), QStringList({"1/2026", "3/2026", "2/2026"}));
