@@ -1,5 +1,6 @@
 #include "data/database/db.h"
 #include "g2b/exchange/sender.h"
+#include "g2b/processors/answered.h"
 #include "g2b/tables.h"
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
@@ -71,6 +72,13 @@ struct Crash : BothEngines {
                     alsoWhole();
             });
         }
+    }
+
+    /// The messages of the kind that customs took whose LRN or MRN (`number`) is this one.
+    qsizetype held(const QString& kind, QString sandbox::Submission::*number, const QString& value) const {
+        return std::ranges::count_if(customs->accepted, [&](const sandbox::Submission& sent) {
+            return sent.kind == kind && sent.*number == value;
+        });
     }
 
     std::optional<Office> office;
@@ -198,13 +206,14 @@ TEST_P(Crash, WhileFiscalisingAndSendingEInvoicesEachInvoiceReachesEachServiceOn
               0);
 }
 
-/// A declaration that customs has numbered, on the road of transit or of import, and the amendment that a change of
-/// one of its items needs.
-struct AmendedRoad {
+/// A declaration on the road of transit or of import, and the amendment that a change of one of its items needs once
+/// customs has numbered it.
+struct DeclarationRoad {
     const char* kind; ///< of the workstation's desk
     std::function<std::unique_ptr<Clerk>()> clerk;
     const CustomsApplication& application;
     const Table& head;
+    const char* declaration;
     const char* amendment;
     /// Makes a stored declaration of the LRN acceptable to customs.
     std::function<void(const Sql& declared)> acceptable;
@@ -218,35 +227,34 @@ void changeFirstItem(Model& declaration, const Record& key, const Table& head, c
     ASSERT_TRUE(declaration.dataSave(item));
 }
 
+const DeclarationRoad declarationRoads[] = {
+    {"transit", [] { return std::make_unique<DeclarationClerk>(); }, transitApplication, gdhead, "CC015B", "CC013B",
+     [](const Sql&) {},
+     [](const Record& key) {
+         DataSession session;
+         DeclarationModel declaration(session, declarationSources());
+         changeFirstItem(declaration, key, gdhead, gditem);
+     }},
+    {"import", [] { return std::make_unique<ImportClerk>(); }, importApplication, aisgdhead, "CC415A", "CC413A",
+     [](const Sql& declared) {
+         updateRows(db(), aisgdhead, {{aisgdhead.impcustoffrefnum, "HR030007"}}, declared);
+     },
+     [](const Record& key) {
+         DataSession session;
+         ImportDeclarationModel declaration(session, importDeclarationSources(DeclarationReader::Editor));
+         changeFirstItem(declaration, key, aisgdhead, aisgditem);
+     }},
+};
+
 // Killed at each step of an amendment's send, the workstation leaves a row that the next press, from another
 // workstation, weighs: customs gets the amendment once, and one that may not have reached it goes again only as it
 // went, when the operator says so.
 TEST_P(Crash, AtEachStepOfAnAmendmentsSendCustomsGetsItOnce) {
     using sandbox::Reply;
-    const AmendedRoad roads[] = {
-        {"transit", [] { return std::make_unique<DeclarationClerk>(); }, transitApplication, gdhead, "CC013B",
-         [](const Sql&) {},
-         [](const Record& key) {
-             DataSession session;
-             DeclarationModel declaration(session, declarationSources());
-             changeFirstItem(declaration, key, gdhead, gditem);
-         }},
-        {"import", [] { return std::make_unique<ImportClerk>(); }, importApplication, aisgdhead, "CC413A",
-         [](const Sql& declared) {
-             updateRows(db(), aisgdhead, {{aisgdhead.impcustoffrefnum, "HR030007"}}, declared);
-         },
-         [](const Record& key) {
-             DataSession session;
-             ImportDeclarationModel declaration(session, importDeclarationSources(DeclarationReader::Editor));
-             changeFirstItem(declaration, key, aisgdhead, aisgditem);
-         }},
-    };
-    for (const AmendedRoad& road : roads) {
+    for (const DeclarationRoad& road : declarationRoads) {
         SCOPED_TRACE(road.kind);
         const auto amendments = [&](const QString& mrn) {
-            return std::ranges::count_if(customs->accepted, [&](const sandbox::Submission& sent) {
-                return sent.kind == road.amendment && sent.mrn == mrn;
-            });
+            return held(road.amendment, &sandbox::Submission::mrn, mrn);
         };
         // The rows of the declaration's amendments, which the office's messages file under its `cguid`.
         const auto stored = [&](const QString& cguid) {
@@ -315,6 +323,78 @@ TEST_P(Crash, AtEachStepOfAnAmendmentsSendCustomsGetsItOnce) {
                 EXPECT_EQ(stored(head.value("cguid").text()).first(db()).value().value("docversion").integer(), made);
             }
             EXPECT_EQ(stored(head.value("cguid").text()).count(db()), 1);
+        }
+    }
+}
+
+// A declaration left, and no answer came. The operator says that customs never got it, and the workstation that sends
+// it again is killed at each step of that repeat: its row still says that it may have left, in the place among the
+// stored messages where the first sending put it, so that a reply stored since may still be its own; the next press,
+// from another workstation, sends nothing, and customs holds the declaration once.
+TEST_P(Crash, AtEachStepOfARepeatCustomsGetsItOnce) {
+    using sandbox::Reply;
+    for (const DeclarationRoad& road : declarationRoads) {
+        SCOPED_TRACE(road.kind);
+        const auto declarations = [&](const QString& lrn) {
+            return held(road.declaration, &sandbox::Submission::lrn, lrn);
+        };
+        const struct {
+            const char* moment;
+            std::function<void()> spoil;
+            std::function<bool(const QString& lrn, const Sql& row)> reached;
+            const char* told; ///< at the next press, from another workstation, which sends nothing
+            int held;         ///< the declarations that customs holds
+        } moments[] = {
+            {"before the post", [&] { customs->spoilNext("sendDocument", {.manner = Reply::Manner::Stall}); },
+             [&](const QString&, const Sql&) { return customs->calls.contains("sendDocument"); }, "nije zaprimila", 0},
+            {"after the post, before its receipt is stored", [&] { customs->acceptThenStall(); },
+             [&](const QString& lrn, const Sql&) { return declarations(lrn) == 1; }, "Carina je zaprimila poruku", 1},
+            {"after its receipt is stored, before its answer is read", [] {},
+             [&](const QString&, const Sql& row) {
+                 return select(g2bmsg).where(row && equals(g2bmsg.accepted, true)).count(db()) == 1;
+             },
+             "Carina je zaprimila poruku", 1},
+        };
+        const std::unique_ptr<Clerk> clerk = road.clerk();
+        for (const auto& [moment, spoil, reached, told, inCustoms] : moments) {
+            SCOPED_TRACE(moment);
+            const QString lrn = clerk->declare(2);
+            const Sql declared = equals(*road.head.findColumn("locrefnum"), lrn);
+            road.acceptable(declared);
+            // Its request leaves, and nothing comes back.
+            customs->spoilNext("sendDocument", {.manner = Reply::Manner::Drop});
+            expectLoggedError("Veza s poslužiteljem");
+            script().expectMessage("odgovor nije stigao");
+            EXPECT_FALSE(clerk->send(lrn));
+            const QString cguid = select(road.head).where(declared).first(db()).value().value("cguid").text();
+            const Sql rows = equals(g2bmsg.corid, cguid) && equals(g2bmsg.doctype, QString(road.declaration).left(5));
+            const qint64 place = select(g2bmsg).where(rows).first(db()).value()[g2bmsg.uq_id];
+            const Sql row = equals(g2bmsg.uq_id, place);
+            ASSERT_EQ(select(g2bmsg).where(row && mayHaveReachedTheService()).count(db()), 1);
+
+            customs->calls.clear();
+            spoil();
+            {
+                Workstation repeater(*office, {"repeat-stored", road.kind, lrn});
+                repeater.runUntil([&] { return reached(lrn, row); });
+            }
+            customs->answerAgain();
+            EXPECT_EQ(select(g2bmsg).where(rows).count(db()), 1);
+            EXPECT_EQ(select(g2bmsg).where(row && mayHaveReachedTheService()).count(db()), 1);
+
+            {
+                Workstation second(*office, {"send-stored", road.kind, lrn});
+                EXPECT_FALSE(second.finish()) << second.log();
+                EXPECT_THAT(second.log(), testing::HasSubstr(told));
+            }
+            EXPECT_EQ(declarations(lrn), inCustoms);
+            if (inCustoms == 0) {
+                script().answer("nije zaprimila", "Da");
+                EXPECT_TRUE(clerk->send(lrn));
+            }
+            EXPECT_EQ(declarations(lrn), 1);
+            EXPECT_EQ(select(g2bmsg).where(rows).count(db()), 1);
+            EXPECT_EQ(select(g2bmsg).where(row).count(db()), 1);
         }
     }
 }

@@ -6,6 +6,7 @@
 //   send FILE GUID  signs and sends the transit message in the file, of the document of that `cguid`
 //   send-stored KIND NUMBER  presses send on the stored document of the kind (transit, import, intrastat) and that
 //                            number, as its list does
+//   repeat-stored KIND NUMBER  the same, answering " Da " where it is asked whether customs never got the message
 //   declare COUNT [KIND]  stores documents of the kind (see desks) and writes their messages, and reads the kind's
 //                         inbox after every tenth; transit declarations when no kind is given
 //   poll            reads the inbox until it is killed
@@ -28,6 +29,7 @@
 #include "g2b/exchange/sender.h"
 #include "invoicing/cash_desk/closing.h"
 #include "platform/crypto/card.h"
+#include "platform/environment/prompts.h"
 #include "platform/files/files.h"
 #include "platform/xml/xml_document.h"
 #include "shell/g2b_settings.h"
@@ -181,11 +183,45 @@ OutgoingMessage messageInFile(const QString& path, const QString& docGuid) {
             mrn};
 }
 
+/// The operator who says " Da " wherever it is offered, and leaves every other question unanswered.
+class SaysYes : public Prompts {
+public:
+    explicit SaysYes(Prompts& others) : m_others(others) {}
+
+    int ask(const Question& question) override {
+        const int yes = int(question.buttons.indexOf(" Da "));
+        if (yes < 0)
+            return m_others.ask(question);
+        m_others.notify(question.text, {});
+        return yes;
+    }
+    std::optional<QString> askText(const TextRequest& request) override { return m_others.askText(request); }
+    void notify(const QString& text, std::chrono::milliseconds duration) override { m_others.notify(text, duration); }
+    void clearNotice() override { m_others.clearNotice(); }
+    QString chooseFileToOpen(const FileRequest& request) override { return m_others.chooseFileToOpen(request); }
+    QString chooseFileToSave(const FileRequest& request) override { return m_others.chooseFileToSave(request); }
+    QString chooseFolder(const FileRequest& request) override { return m_others.chooseFolder(request); }
+    std::optional<ChosenFiles> chooseFiles(const FileRequest& request, bool saving) override {
+        return m_others.chooseFiles(request, saving);
+    }
+    bool openUrl(const QUrl& url) override { return m_others.openUrl(url); }
+
+private:
+    Prompts& m_others;
+};
+
 bool work(const QString& job, const QString& argument, const QString& more, const QString& extra) {
     if (job == "send")
         return sendG2b(messageInFile(argument, more)) == SendOutcome::Accepted;
     if (job == "send-stored")
         return desk(argument).clerk()->send(more);
+    if (job == "repeat-stored") {
+        SaysYes operatorSays(prompts());
+        setPrompts(&operatorSays);
+        const bool sent = desk(argument).clerk()->send(more);
+        setPrompts(nullptr);
+        return sent;
+    }
     if (job == "declare")
         return declare(argument.toInt(), desk(more));
     if (job == "poll")

@@ -50,6 +50,15 @@ QString deviceOf() {
     return app().machineId + " # " + app().user.loginname;
 }
 
+/// What a row stored now carries besides the message's own columns.
+Record& stamped(Record& values, const Text& id) {
+    return values.set(g2bmsg.cguid, guidOf(values, id))
+        .set(g2bmsg.crusr, app().user.oper_id)
+        .set(g2bmsg.crou, app().ou.posl_id)
+        .set(g2bmsg.crdevice, deviceOf())
+        .set(g2bmsg.crtstamp, now());
+}
+
 } // namespace
 
 Stored write2Db(const Record& row) {
@@ -69,12 +78,20 @@ Stored write2Db(const Record& row) {
         return Stored::Before;
     }
 
-    values.set(g2bmsg.cguid, guidOf(values, id))
-        .set(g2bmsg.crusr, app().user.oper_id)
-        .set(g2bmsg.crou, app().ou.posl_id)
-        .set(g2bmsg.crdevice, deviceOf())
-        .set(g2bmsg.crtstamp, now());
-    insertRow(db(), g2bmsg, values);
+    insertRow(db(), g2bmsg, stamped(values, id));
+    return Stored::Now;
+}
+
+Stored rewrite2Db(qint64 place, const Record& row) {
+    Record values = columnsOf(row);
+    const Text& id = identityOf(values);
+    if (place <= 0 || textOf(values, id).isEmpty())
+        return write2Db(row);
+    // Whole, as an insert would leave it: what the earlier storing had and this one has not goes.
+    Record whole = g2bmsg.blankRow();
+    whole.merge(stamped(values, id));
+    if (updateRows(db(), g2bmsg, whole, equals(g2bmsg.uq_id, place)) == 0)
+        return write2Db(row);
     return Stored::Now;
 }
 

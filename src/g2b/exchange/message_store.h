@@ -22,6 +22,12 @@ inline const QString noDocument = "BEZ DOKUMENTA";
 /// the message: it is where that workstation is waited for.
 Stored write2Db(const Record& row);
 
+/// Stores `row`, a message that the office sends, in place of the row `place` of `g2bmsg` that it stored of the same
+/// message before: the row is replaced whole but for its `uq_id`, so a message that goes again keeps its place among
+/// the stored messages and whatever was stored after it stays after it. `Now` when the row was replaced; with no such
+/// row (or `place` 0), the same as write2Db().
+Stored rewrite2Db(qint64 place, const Record& row);
+
 /// Puts the service's response onto the sent document of the same `tradermsgid` and `doctype`. `No` while there is
 /// no such row, `Before` when it already has this `docuuid`.
 Stored writeResp2Db(const Record& row);

@@ -101,17 +101,27 @@ private:
         }
     }
 
-    /// Stores the document as things stand, in place of its earlier row that no confirmation had reached.
+    /// Stores the document as things stand, in place of its earlier row that no confirmation had reached. The row
+    /// keeps its place among the stored messages: a repeat is the message that may have reached the service then, so
+    /// a reply stored since may still be its answer.
     Stored store() const {
         return handOver(m_send.appId, [&](MessageProcessor& processor) {
             Value version = m_send.version;
+            qint64 place = 0;
             if (const QString id = m_envelope.text("RequestHeader/TraderMsgId"); !id.isEmpty()) {
                 const Sql earlier =
                     equals(g2bmsg.tradermsgid, id) && isBlank(g2bmsg.docuuid) && equals(g2bmsg.accepted, false);
-                // A repeat was made of the document as it was when it first left.
-                if (version.isNull())
-                    version = select(g2bmsg).columns({g2bmsg.docversion}).where(earlier).value(db());
-                deleteRows(db(), g2bmsg, earlier);
+                if (const std::optional<Record> first = select(g2bmsg)
+                                                            .columns({g2bmsg.uq_id, g2bmsg.docversion})
+                                                            .where(earlier)
+                                                            .orderBy(g2bmsg.uq_id)
+                                                            .first(db())) {
+                    place = (*first)[g2bmsg.uq_id];
+                    // A repeat was made of the document as it was when it first left.
+                    if (version.isNull())
+                        version = (*first)[g2bmsg.docversion];
+                    deleteRows(db(), g2bmsg, earlier && notEquals(g2bmsg.uq_id, place));
+                }
             }
             return processor.procG2bSentDocument({.reqMsg = m_send.document,
                                                   .respMsg = m_reply.text,
@@ -121,7 +131,8 @@ private:
                                                   .appId = m_send.appId,
                                                   .isSigned = m_send.isSigned,
                                                   .sent = m_send.left,
-                                                  .accepted = m_send.accepted});
+                                                  .accepted = m_send.accepted,
+                                                  .place = place});
         });
     }
 

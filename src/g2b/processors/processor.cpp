@@ -67,15 +67,16 @@ void linkToDocument(B2gMessage& message, const ApplicationRules& application, bo
     }
 }
 
-Stored store(B2gMessage& message) {
-    return write2Db(message.row.set(g2bmsg.msgname, readG2bMsgCode(message.row[g2bmsg.doctype])));
+/// In place of the row `place` that stored the same message before, if one is given (see rewrite2Db()).
+Stored store(B2gMessage& message, qint64 place = 0) {
+    return rewrite2Db(place, message.row.set(g2bmsg.msgname, readG2bMsgCode(message.row[g2bmsg.doctype])));
 }
 
 /// Another trader's message is kept, so that its source lets go of it, but it names none of the office's documents
 /// and moves nothing.
-Stored storeAside(B2gMessage& message) {
+Stored storeAside(B2gMessage& message, qint64 place = 0) {
     message.row.set(g2bmsg.g2bstatus, otherTrader).set(g2bmsg.locrefnum, QString()).set(g2bmsg.movrefnum, QString());
-    return store(message);
+    return store(message, place);
 }
 
 void readSent(B2gMessage& message, const SentKinds& kind) {
@@ -169,10 +170,10 @@ public:
         message.setIfEmpty(g2bmsg.msgsend, message.row[g2bmsg.traderid]);
         message.setIfEmpty(g2bmsg.msgrcp, message.row[g2bmsg.appid]);
         if (!isOwn(message))
-            return storeAside(message);
+            return storeAside(message, sent.place);
         linkToDocument(message, m_application, true);
 
-        const Stored stored = store(message);
+        const Stored stored = store(message, sent.place);
         if (stored != Stored::No && sent.accepted && movesStatusWhenAccepted(message, kind))
             writeStatus(m_application, message);
         return stored;

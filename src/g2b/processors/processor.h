@@ -17,6 +17,9 @@ struct SentDocument {
     bool isSigned = false;
     bool sent = false; ///< it may have reached the service
     bool accepted = false;
+    /// The `uq_id` of the row that the office stored of this very message before, which this one replaces in its
+    /// place; 0 for none.
+    qint64 place = 0;
 };
 
 /// Stores the documents of one customs application in `g2bmsg` and keeps the declarations that they concern.
@@ -33,8 +36,8 @@ public:
     virtual Stored procG2bRespMsg(const QString& document) = 0;
     /// A document from customs. `corId` is the one that the service lists with it; "" for a file.
     virtual Stored procG2bRecvMsg(const QString& document, const QString& corId) = 0;
-    /// Called before the document leaves, as not sent, and again with the outcome once that first row is deleted.
-    /// So it must change nothing but `g2bmsg` unless the document was accepted.
+    /// Called before the document leaves, as not sent, and again with the outcome in place of that first row
+    /// (`SentDocument::place`). So it must change nothing but `g2bmsg` unless the document was accepted.
     virtual Stored procG2bSentDocument(const SentDocument& sent) = 0;
 };
 

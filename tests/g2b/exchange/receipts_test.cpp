@@ -71,11 +71,19 @@ struct Receipts : BothEngines {
         list->press("cmdedit").fill(road->placeControl, value).press("cmdsave").close();
     }
     /// The press whose receipt never comes, though customs took its message.
-    void pressAndLoseTheReceipt() {
+    void loseTheReceiptOf(const std::function<void()>& press) {
         customs->loseNextReceipt();
         expectLoggedError("Veza s poslužiteljem");
         script().expectMessage("odgovor nije stigao");
         press();
+    }
+    void pressAndLoseTheReceipt() {
+        loseTheReceiptOf([&] { press(); });
+    }
+    /// The operator says that customs never got the message, and the receipt of its repeat is lost too.
+    void repeatAndLoseTheReceipt(const std::function<void()>& press) {
+        script().answer("Ako je carina potvrdila", "Da");
+        loseTheReceiptOf(press);
     }
     /// The last message of the kind that customs took.
     sandbox::Submission taken(const QString& kind) const {
@@ -149,11 +157,7 @@ TEST_P(Receipts, AnAnswerStoredWhileTheQuestionWasOpenStillCounts) {
             Workstation other(*office, {"fetch", road->desk});
             EXPECT_TRUE(other.finish()) << other.log();
         };
-        script().answer("Ako je carina potvrdila", "Da");
-        customs->loseNextReceipt();
-        expectLoggedError("Veza s poslužiteljem");
-        script().expectMessage("odgovor nije stigao");
-        press();
+        repeatAndLoseTheReceipt([&] { press(); });
         script().whenAsked = {};
         ASSERT_EQ(held(road->declaration), 1);
 
@@ -317,13 +321,7 @@ TEST_P(Receipts, AnIntrastatFormWhoseReceiptWasLostSettlesOnItsAnswer) {
         const char* number;
         std::function<void(const std::function<void()>& press)> send;
     } losses[] = {
-        {"the connection drops", "0000001",
-         [&](const std::function<void()>& press) {
-             customs->loseNextReceipt();
-             expectLoggedError("Veza s poslužiteljem");
-             script().expectMessage("odgovor nije stigao");
-             press();
-         }},
+        {"the connection drops", "0000001", [&](const std::function<void()>& press) { loseTheReceiptOf(press); }},
         {"the sending workstation is killed", "0000002",
          [&](const std::function<void()>&) {
              customs->acceptThenStall();
@@ -384,7 +382,8 @@ TEST_P(Receipts, ARegistrationUnderAnUnknownIdReachesOnlyItsOwnIntrastatForm) {
         const char* first;
         const char* second;
         std::function<void(const std::function<void()>& press)> sendSecond;
-        bool registered; ///< the first form gets the registration
+        bool repeatFirst; ///< after the registration came, the first goes again, and its receipt is lost too
+        bool registered;  ///< the first form gets the registration
         const char* toldFirst;
         const char* toldSecond; ///< "" where the second is not pressed again
     } orders[] = {
@@ -394,17 +393,16 @@ TEST_P(Receipts, ARegistrationUnderAnUnknownIdReachesOnlyItsOwnIntrastatForm) {
              script().expectMessage("G2B sustav je odbio dokument");
              press();
          },
-         true, "na nju je stigao odgovor: IR905", ""},
+         false, true, "na nju je stigao odgovor: IR905", ""},
         {"the receipts of both are lost", "0000003", "0000004",
-         [&](const std::function<void()>& press) {
-             customs->loseNextReceipt();
-             expectLoggedError("Veza s poslužiteljem");
-             script().expectMessage("odgovor nije stigao");
-             press();
-         },
-         false, "možda odgovor na poruku IR001", "možda odgovor na poruku IR001"},
+         [&](const std::function<void()>& press) { loseTheReceiptOf(press); }, false, false,
+         "možda odgovor na poruku IR001", "možda odgovor na poruku IR001"},
+        // The repeat is the message that customs may have registered: it is no later message than the registration.
+        {"the receipts of both are lost, and then that of the first one's repeat", "0000005", "0000006",
+         [&](const std::function<void()>& press) { loseTheReceiptOf(press); }, true, false,
+         "možda odgovor na poruku IR001", "možda odgovor na poruku IR001"},
     };
-    for (const auto& [how, first, second, sendSecond, registered, toldFirst, toldSecond] : orders) {
+    for (const auto& [how, first, second, sendSecond, repeatFirst, registered, toldFirst, toldSecond] : orders) {
         SCOPED_TRACE(how);
         storeIntrastatForm(5111_d, first);
         storeIntrastatForm(5222_d, second);
@@ -412,10 +410,7 @@ TEST_P(Receipts, ARegistrationUnderAnUnknownIdReachesOnlyItsOwnIntrastatForm) {
         const auto pressOn = [&](const QString& number) {
             return [&forms, number] { forms.select("Broj", number).press("cmdexpg2b_ir001"); };
         };
-        customs->loseNextReceipt();
-        expectLoggedError("Veza s poslužiteljem");
-        script().expectMessage("odgovor nije stigao");
-        pressOn(first)();
+        loseTheReceiptOf(pressOn(first));
         const sandbox::Submission registeredForm = taken("IR001A");
         sendSecond(pressOn(second));
         customs->answer(registeredForm, {"IR905A", [](XmlWriter& xml, const sandbox::Submission&) {
@@ -424,6 +419,8 @@ TEST_P(Receipts, ARegistrationUnderAnUnknownIdReachesOnlyItsOwnIntrastatForm) {
                                          }});
         forms.press("cmdreloadg2b");
         forms.press("cmdreloadg2b");
+        if (repeatFirst)
+            repeatAndLoseTheReceipt(pressOn(first));
 
         const auto formOf = [](const QString& number) {
             return select(insthead).where(equals(insthead.declrefnum, number)).first(db()).value();
@@ -664,6 +661,40 @@ TEST_P(ClientRoads, WithoutAReceiptTheClientsMessageWentWhenItsFileWasWritten) {
     script().expectMessage("Carina još nije odgovorila na poruku CC015B poslanu 02.03.2026. u 09:15");
     list.press(road.button);
     EXPECT_TRUE(customs->accepted.isEmpty());
+}
+
+// The same on the road of a declaration: the receipts of two declarations are lost, and customs refuses one of them
+// under its id with a refusal that names neither. It refuses neither, also once that one went again and the receipt
+// of the repeat was lost too.
+TEST_P(Receipts, ARefusalUnderAnUnknownIdReachesNeitherDeclarationAlsoAfterARepeat) {
+    const Screen list = sampleTransit.open(*office);
+    const QString first = list.cell("LRN");
+    script().expectMessage("Prijava ima 3 imenovanja");
+    list.press("cmdclone").press("cmdsave").close();
+    const QString second = list.cell("LRN");
+    ASSERT_NE(second, first);
+    const auto pressOn = [&](const QString& lrn) {
+        return [&list, lrn] { list.select("LRN", lrn).press(sampleTransit.button); };
+    };
+    loseTheReceiptOf(pressOn(first));
+    sandbox::Submission refused = taken("CC015B");
+    loseTheReceiptOf(pressOn(second));
+    refused.lrn.clear();
+    answer(refused, "CC016A");
+    list.press("cmdreloadg2b");
+    list.press("cmdreloadg2b");
+    repeatAndLoseTheReceipt(pressOn(first));
+    ASSERT_EQ(held("CC015B"), 2);
+
+    for (const QString& lrn : {first, second}) {
+        SCOPED_TRACE(lrn.toStdString());
+        EXPECT_NE(select(gdhead).where(equals(gdhead.locrefnum, lrn)).first(db()).value()[gdhead.custstatcode], "016");
+        script().expectMessage("možda odgovor na poruku CC015B");
+        pressOn(lrn)();
+    }
+    const Record refusal = select(g2bmsg).where(equals(g2bmsg.doctype, "CC016")).first(db()).value();
+    EXPECT_EQ(refusal[g2bmsg.g2bstatus], "BEZ DOKUMENTA");
+    EXPECT_EQ(held("CC015B"), 2);
 }
 
 } // namespace
