@@ -293,6 +293,39 @@ TEST_F(SanitarySubmission, CtrlGLeavesTheCaretWhereTheOperatorTyped) {
     EXPECT_EQ(service.received.size(), 1);
 }
 
+// A letter typed into "GSI broj" stays where it was typed, whether the press registers the request or tells that it
+// was registered before.
+TEST_F(SanitarySubmission, CtrlGKeepsWhatWasTypedIntoTheInspectoratesNumber) {
+    const struct {
+        const char* name;
+        bool registered;
+        const char* number; ///< that the inspectorate gives
+        const char* typed;  ///< after "8", Ctrl+G and "9"
+    } cases[] = {
+        {"not yet registered", false, "GSI-000001", "89"},
+        {"registered before", true, "GSI-000002", "GSI-00000289"},
+    };
+    for (const auto& [name, registered, number, typed] : cases) {
+        SCOPED_TRACE(name);
+        updateRows(db(), gdsanhead, {{gdsanhead.gsirefnum, ""}, {gdsanhead.gsidata, ""}},
+                   equals(gdsanhead.docrefnum, "0000001"));
+        const Screen editor = office.open("Sanitarni zahtjevi").select("Broj", "0000001").press("cmdedit");
+        if (registered)
+            editor.key("Ctrl+G");
+        script().inWindows = true;
+        if (registered)
+            script().expectMessage(QString("registriran pod brojem ") + number);
+        editor.focus("gsirefnum").key("End").type("8").key("Ctrl+G").type("9");
+        EXPECT_EQ(editor.focused(), "gsirefnum");
+        EXPECT_EQ(editor.text("gsirefnum"), typed);
+        EXPECT_EQ(storedNumber(), number);
+        script().inWindows = false;
+        script().answer("Promjene", "U redu");
+        editor.close();
+        service.received.clear();
+    }
+}
+
 TEST_F(SanitarySubmission, TheListSendsTheCurrentRequestAndShowsWhatCameBack) {
     const Screen list = office.open("Sanitarni zahtjevi").select("Broj", "0000001");
     list.press("cmdexpg2bsan");
@@ -307,9 +340,16 @@ TEST_F(SanitarySubmission, TheListSendsTheCurrentRequestAndShowsWhatCameBack) {
     };
     change("Osijek");
     service.answer = sandbox::SanitaryService::Answer::Refuse;
+    // The submission's list of the errors, and then the list's own.
     script().expectMessage("(E101) Nepoznat tarifni broj\r(E205) Uvoznik nije upisan u registar\r");
+    script().expectMessage("E101 ==> Nepoznat tarifni broj\rE205 ==> Uvoznik nije upisan u registar\r");
     list.press("cmdexpg2bsan");
     EXPECT_EQ(script().standing, requestRefused);
+    ASSERT_GE(script().asked.size(), 2);
+    const Question& submissions = script().asked[script().asked.size() - 2];
+    EXPECT_THAT(submissions.text, Holds("(E101)"));
+    EXPECT_EQ(submissions.title, "Pogreške");
+    EXPECT_EQ(script().asked.last().title, "Pogreške");
 
     change("Rijeka");
     service.answer = sandbox::SanitaryService::Answer::Fail;
@@ -377,8 +417,9 @@ struct SanitaryNotices : BothEngines {
 };
 ON_BOTH_ENGINES(SanitaryNotices);
 
-// Whatever the inspectorate did with a changed request, the operator is told it once, and the notice that stays on
-// the screen says the same: "Zahtjev je odbijen" only where it refused the request or it never left.
+// Whatever the inspectorate did with a changed request, the operator is told it once (the errors of a refusal in the
+// submission's window and then in the editor's), and the notice that stays on the screen says the same: "Zahtjev je
+// odbijen" only where it refused the request or it never left.
 TEST_P(SanitaryNotices, EachPressLeavesOnTheScreenWhatBecameOfTheRequest) {
     const struct {
         const char* name;
@@ -387,10 +428,11 @@ TEST_P(SanitaryNotices, EachPressLeavesOnTheScreenWhatBecameOfTheRequest) {
         const char* told;
         QString standing;
         const char* repeat = nullptr; ///< the question to answer "Da" first
+        const char* listed = nullptr; ///< the editor's own window of the errors, after the submission's
     } cases[] = {
         {"accepted", Answer::Accept, "", nullptr, "Zahtjev je poslan sanitarnoj inspekciji"},
         {"refused for its errors", Answer::Refuse, "", "(E101) Nepoznat tarifni broj\r(E205) Uvoznik nije upisan",
-         requestRefused},
+         requestRefused, nullptr, "E101 ==> Nepoznat tarifni broj\rE205 ==> Uvoznik nije upisan"},
         {"refused for the account", Answer::Accept, "netko", "nije primila zahtjev: Neispravan korisnik ili lozinka",
          requestRefused},
         {"server error", Answer::Fail, "", "javila je pogrešku (500), pa nije poznato je li zahtjev zaprimila",
@@ -401,7 +443,7 @@ TEST_P(SanitaryNotices, EachPressLeavesOnTheScreenWhatBecameOfTheRequest) {
     setSetting("gsi.timelimit", "1");
     expectLoggedError("");
     int place = 0;
-    for (const auto& [name, answer, user, told, standing, repeat] : cases) {
+    for (const auto& [name, answer, user, told, standing, repeat, listed] : cases) {
         SCOPED_TRACE(name);
         if (repeat)
             script().answer(repeat, "Da");
@@ -412,12 +454,18 @@ TEST_P(SanitaryNotices, EachPressLeavesOnTheScreenWhatBecameOfTheRequest) {
         const qsizetype asked = script().asked.size();
         if (told)
             script().expectMessage(told);
+        if (listed)
+            script().expectMessage(listed);
         changeAndPress("docplace", QString("Mjesto %1").arg(++place));
         EXPECT_EQ(service->received.size(), received + 1);
-        EXPECT_EQ(script().asked.size(), asked + (told ? 1 : 0) + (repeat ? 1 : 0)) << "told once";
+        EXPECT_EQ(script().asked.size(), asked + (told ? 1 : 0) + (listed ? 1 : 0) + (repeat ? 1 : 0)) << "told once";
         EXPECT_THAT(script().standing, Holds(standing));
     }
-    EXPECT_EQ(toldTimes("E101"), 1);
+    EXPECT_EQ(toldTimes("E101"), 2) << "by the submission and by the editor";
+    const auto asked = std::ranges::find_if(
+        script().asked, [](const Question& question) { return question.text.contains("nije zaprimila"); });
+    ASSERT_NE(asked, script().asked.end());
+    EXPECT_EQ(asked->title, "Sanitarna inspekcija");
 }
 
 // Pressed again with nothing new for the inspectorate, a request goes nowhere, and the operator learns what the
@@ -426,7 +474,7 @@ TEST_P(SanitaryNotices, APressWithNothingNewSaysWhatTheInspectorateDidWithTheReq
     const struct {
         const char* name;
         Answer answer;
-        const char* listed; ///< the errors that the first press shows
+        QStringList listed; ///< the windows of the errors that the first press shows
         const char* field;  ///< changed before the second press
         const char* value;
         QStringList says;
@@ -435,14 +483,14 @@ TEST_P(SanitaryNotices, APressWithNothingNewSaysWhatTheInspectorateDidWithTheReq
     } cases[] = {
         {"registered, unchanged",
          Answer::Accept,
-         nullptr,
+         {},
          nullptr,
          nullptr,
          {"registriran pod brojem GSI-", "Zahtjev od tada nije mijenjan.", "Zahtjev nije ponovno poslan."},
          {"ispravite", "poruk", "dokument"}},
         {"registered, changed where the request carries nothing",
          Answer::Accept,
-         nullptr,
+         {},
          "transdir",
          "Bregana - Zagreb",
          {"registriran pod brojem GSI-",
@@ -452,7 +500,7 @@ TEST_P(SanitaryNotices, APressWithNothingNewSaysWhatTheInspectorateDidWithTheReq
          {"nije mijenjan", "ispravite"}},
         {"refused, unchanged",
          Answer::Refuse,
-         "(E101)",
+         {"(E101)", "E101 ==>"},
          nullptr,
          nullptr,
          {"a inspekcija ga je odbila zbog ovih pogrešaka:\n(E101) Nepoznat tarifni broj\n(E205) Uvoznik nije upisan "
@@ -461,7 +509,7 @@ TEST_P(SanitaryNotices, APressWithNothingNewSaysWhatTheInspectorateDidWithTheReq
          {"GSI-", "registriran", "takav kakav je"}},
         {"refused without naming an error",
          Answer::Given,
-         "(inspekcija nije navela pogreške)",
+         {"(inspekcija nije navela pogreške)"},
          nullptr,
          nullptr,
          {"odbila", "ispravite"},
@@ -473,8 +521,8 @@ TEST_P(SanitaryNotices, APressWithNothingNewSaysWhatTheInspectorateDidWithTheReq
         SCOPED_TRACE(name);
         service->answer = answer;
         service->given = given;
-        if (listed)
-            script().expectMessage(listed);
+        for (const QString& window : listed)
+            script().expectMessage(window);
         changeAndPress("docplace", QString("Mjesto %1").arg(++place));
         const qsizetype received = service->received.size();
 
@@ -483,6 +531,7 @@ TEST_P(SanitaryNotices, APressWithNothingNewSaysWhatTheInspectorateDidWithTheReq
         script().expectMessage("Zahtjev SAN 0000001 poslan je sanitarnoj inspekciji");
         editor->press("cmdexpg2bsan");
         EXPECT_EQ(service->received.size(), received);
+        EXPECT_EQ(script().asked.last().title, "Sanitarna inspekcija");
         const QString notice = script().asked.last().text;
         for (const QString& text : says)
             EXPECT_THAT(notice, Holds(text));

@@ -109,7 +109,7 @@ TEST_F(IntrastatList, ASentFormIsBoldUntilCustomsRegistersItAndThenItCannotBeDel
     EXPECT_EQ(list.column("Broj"), QStringList{"0000001"});
 
     // Registered, the same form does not go again; changed and saved, it does, as a message of its own.
-    script().expectMessage("na nju je stigao odgovor: IR905.");
+    script().expectMessage("i registrirala obrazac pod brojem " + number + ". Od tada se u obrascu nije promijenilo");
     list.press("-> G2B");
     ASSERT_EQ(customs.accepted.size(), 1);
     updateRows(db(), insthead, {{insthead.psiparty.city, "Varaždin"}}, equals(insthead.declrefnum, "0000001"));

@@ -112,6 +112,12 @@ TEST(Cursor, ValuesThatTheDatabaseNowHoldsLeaveTheRowsOwnChangesPending) {
     cursor.set(goods.mass, 6);
     cursor.acceptValues({{goods.mass, 6}});
     EXPECT_FALSE(cursor.hasPendingChanges()) << "the only change is now what is stored";
+
+    cursor.set(goods.name, "a3");
+    cursor.acceptValues({{goods.name, "a4"}});
+    EXPECT_EQ(cursor[goods.name], "a3") << "what was typed stays, over the stored value";
+    cursor.revertRow();
+    EXPECT_EQ(cursor[goods.name], "a4");
 }
 
 TEST(Cursor, ObserversHearOfRealChangesWhileTheyKeepTheirToken) {

@@ -3,7 +3,8 @@
 // when the job succeeded.
 //
 //   fetch [KIND]    reads the kind's inbox (see desks); the transit inbox when no kind is given
-//   send FILE GUID  signs and sends the transit message in the file, of the document of that `cguid`
+//   send FILE GUID [yes]  signs and sends the transit message in the file, of the document of that `cguid`; with
+//                         "yes", answers " Da " to what the press asks, and reports each question's first line
 //   send-stored KIND NUMBER  presses send on the stored document of the kind (transit, import, intrastat) and that
 //                            number, as its list does
 //   repeat-stored KIND NUMBER  the same, answering " Da " where it is asked whether customs never got the message
@@ -211,8 +212,18 @@ private:
 };
 
 bool work(const QString& job, const QString& argument, const QString& more, const QString& extra) {
-    if (job == "send")
-        return sendG2b(messageInFile(argument, more)) == SendOutcome::Accepted;
+    if (job == "send") {
+        // The operator who says " Da " to every question.
+        UnattendedPrompts confirming([](const Question& question) {
+            report("asked " + question.text.section('\n', 0, 0));
+            return int(question.buttons.indexOf(" Da "));
+        });
+        if (extra == "yes")
+            setPrompts(&confirming);
+        const bool accepted = sendG2b(messageInFile(argument, more)) == SendOutcome::Accepted;
+        setPrompts(nullptr);
+        return accepted;
+    }
     if (job == "send-stored")
         return desk(argument).clerk()->send(more);
     if (job == "repeat-stored") {

@@ -47,9 +47,12 @@ QString when(const QDateTime& moment) {
     return moment.toString("dd.MM.yyyy. 'u' HH:mm");
 }
 
-/// The messages that the office sends for the document of `message`: of its LRN or MRN, filed under its `cguid`,
-/// and of its own kinds, so that a declaration's last message is never its fulfilment's, which shares all three.
-Sql ownMessagesOf(const OutgoingMessage& message) {
+enum class Reference { Its, Any };
+
+/// The messages that the office sends for the document of `message`: of its LRN or MRN (or of any that it had),
+/// filed under its `cguid`, and of its own kinds, so that a declaration's last message is never its fulfilment's,
+/// which shares all three.
+Sql ownMessagesOf(const OutgoingMessage& message, Reference reference = Reference::Its) {
     Sql kinds;
     if (const ApplicationRules* rules = findApplication(message.choice.application.appId)) {
         QList<Value> doctypes;
@@ -57,7 +60,7 @@ Sql ownMessagesOf(const OutgoingMessage& message) {
             doctypes << g2bmsg.doctype.fit(kind);
         kinds = isIn(g2bmsg.doctype, doctypes);
     }
-    return ofDocument(message) && mayHaveReachedTheService() &&
+    return (reference == Reference::Any ? Sql() : ofDocument(message)) && mayHaveReachedTheService() &&
            (message.docGuid.isEmpty() ? Sql() : equals(g2bmsg.corid, message.docGuid)) && kinds;
 }
 
@@ -115,6 +118,7 @@ LastSent standingOf(const Record& row, const OutgoingMessage& message) {
     if (rules)
         std::ranges::copy_if(answers, std::back_inserter(refusals),
                              [&](const QString& kind) { return rules->refuses(kind); });
+    const QString lrn = row[g2bmsg.locrefnum].trimmed();
     return LastSent{.stands = stands,
                     .kind = kindOf(row),
                     .went = wentAt(row),
@@ -123,7 +127,9 @@ LastSent standingOf(const Record& row, const OutgoingMessage& message) {
                     .mayBeAnswers = mayBe.join(", "),
                     .docUuid = row[g2bmsg.docuuid].trimmed(),
                     .document = row[g2bmsg.g2bdata],
-                    .content = messageContent(row[g2bmsg.g2bdata])};
+                    .content = messageContent(row[g2bmsg.g2bdata]),
+                    .answerAwaited = !rules || !rules->answersNothing(kindOf(row)),
+                    .reference = lrn.isEmpty() ? row[g2bmsg.movrefnum].trimmed() : lrn};
 }
 
 /// The rows of the document's own messages, newest first, of these kinds (all when none is named). One that customs
@@ -132,17 +138,52 @@ QList<Record> ownMessages(const OutgoingMessage& message, const QStringList& kin
     QList<Value> types;
     for (const QString& kind : kinds)
         types << g2bmsg.doctype.fit(kind);
-    QList<Record> rows = select(g2bmsg)
-                             .columns({g2bmsg.uq_id, g2bmsg.appid, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.accepted,
-                                       g2bmsg.docuuid, g2bmsg.msgid, g2bmsg.tradermsgid, g2bmsg.respdata,
-                                       g2bmsg.crtstamp, g2bmsg.rcvtstmp, g2bmsg.g2bstatus, g2bmsg.g2bdata})
-                             .where(ownMessagesOf(message) && (kinds.isEmpty() ? Sql() : isIn(g2bmsg.doctype, types)))
-                             .orderByDescending(g2bmsg.uq_id)
-                             .rows(db());
+    QList<Record> rows =
+        select(g2bmsg)
+            .columns({g2bmsg.uq_id, g2bmsg.appid, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.accepted, g2bmsg.docuuid,
+                      g2bmsg.msgid, g2bmsg.tradermsgid, g2bmsg.respdata, g2bmsg.crtstamp, g2bmsg.rcvtstmp,
+                      g2bmsg.g2bstatus, g2bmsg.g2bdata, g2bmsg.locrefnum, g2bmsg.movrefnum})
+            .where(ownMessagesOf(message) && (kinds.isEmpty() ? Sql() : isIn(g2bmsg.doctype, types)))
+            .orderByDescending(g2bmsg.uq_id)
+            .rows(db());
     rows.removeIf([](const Record& row) {
         return ServiceReply::classify(row[g2bmsg.respdata]).kind == ServiceReply::Kind::Fault;
     });
     return rows;
+}
+
+/// The newest message of the document under another LRN than it has now that customs may hold (it may have left,
+/// customs took it, or answered it and refused nothing), of those sent since the last under its LRN now.
+std::optional<LastSent> underAnotherReference(const OutgoingMessage& message) {
+    if (message.docGuid.isEmpty() || message.lrn.isEmpty())
+        return std::nullopt;
+    QStringList weighed;
+    for (const Record& row : select(g2bmsg)
+                                 .columns({g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.respdata})
+                                 .where(ownMessagesOf(message, Reference::Any))
+                                 .orderByDescending(g2bmsg.uq_id)
+                                 .rows(db())) {
+        if (ServiceReply::classify(row[g2bmsg.respdata]).kind == ServiceReply::Kind::Fault)
+            continue;
+        const QString lrn = row[g2bmsg.locrefnum].trimmed();
+        const QString mrn = row[g2bmsg.movrefnum].trimmed();
+        if (lrn.isEmpty() || lrn == message.lrn || (!message.mrn.isEmpty() && mrn == message.mrn))
+            break;
+        if (weighed.contains(lrn))
+            continue;
+        weighed << lrn;
+        // Its answers are those of the LRN that it went under.
+        OutgoingMessage under = message;
+        under.lrn = lrn;
+        under.mrn = mrn;
+        const QList<Record> messages = ownMessages(under);
+        if (messages.empty())
+            continue;
+        if (const LastSent newest = standingOf(messages.front(), under);
+            newest.stands != LastSent::Stands::Answered || newest.refusals.isEmpty())
+            return newest;
+    }
+    return std::nullopt;
 }
 
 /// The newest message that the office sent for the document and that may have reached customs, and what customs
@@ -170,7 +211,7 @@ std::optional<HeldMessage> newestHeld(const OutgoingMessage& message, const QStr
 void tellHeld(const MessageRoad& road, const QString& before, const QString& alike, const QString& after) {
     tell(QString("%1%2 ima dokument takav kakav je: %3, a ono što poruka ne nosi %4 ne dobiva.\n%5")
              .arg(before.isEmpty() ? QString() : before + '\n', road.service, alike, road.service.toLower(), after),
-         Question::Icon::Information, "G2B");
+         Question::Icon::Information, road.title);
 }
 
 /// Only the operator knows whether the service said it never got the message. Then the very document it may hold
@@ -191,7 +232,32 @@ bool repeatConfirmed(const MessageRoad& road, const LastSent& last) {
         .text = QString("%1 Da ne bi stigla dvaput, poruka nije ponovno poslana.%2\n\nAko je %3 potvrdila da poruku "
                         "nije zaprimila, poslati joj istu poruku još jednom?")
                     .arg(unclear, later, road.service.toLower()),
-        .title = "G2B",
+        .title = road.title,
+        .buttons = {" Ne ", " Da "},
+        .icon = Question::Icon::Warning,
+        .defaultButton = 0};
+    return prompts().ask(question) == 1;
+}
+
+/// The document now has another LRN than its newest message went under, and customs may hold that one: a message
+/// under the new LRN would be a second document to customs. Only the operator can say that it should go all the same.
+bool anotherReferenceConfirmed(const MessageRoad& road, const LastSent& other, const Pending& next) {
+    const QString service = road.service.toLower();
+    const QString went = QString("Poruka %1 ovog dokumenta poslana je %2 pod LRN-om %3")
+                             .arg(other.kind, when(other.went), other.reference);
+    const QString holds =
+        other.stands == LastSent::Stands::MayHaveLeft
+            ? QString("%1, a %2 nije potvrdila da ju je zaprimila, pa možda već ima dokument pod tim LRN-om.")
+                  .arg(went, service)
+        : other.stands == LastSent::Stands::Awaited
+            ? QString("%1 i %2 ju je zaprimila, pa ima dokument pod tim LRN-om.").arg(went, service)
+            : QString("%1 i na nju je stigao odgovor: %2, pa %3 ima dokument pod tim LRN-om.")
+                  .arg(went, other.answers, service);
+    const Question question{
+        .text = QString("%1\nPošalje li se sada pod LRN-om %2, %3 bi mogla imati isti dokument dvaput.\n\nPoslati "
+                        "ga ipak pod LRN-om %2?")
+                    .arg(holds, next.reference, service),
+        .title = road.title,
         .buttons = {" Ne ", " Da "},
         .icon = Question::Icon::Warning,
         .defaultButton = 0};
@@ -237,19 +303,33 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
     const std::optional<Pending> next = pending();
     if (!next)
         return {Clearance::Leaves::Nothing};
-    if (!last)
+    const auto goes = [&]() -> Clearance {
+        const std::optional<LastSent> other = road.underAnotherReference ? road.underAnotherReference() : std::nullopt;
+        if (other && !anotherReferenceConfirmed(road, *other, *next))
+            return {Clearance::Leaves::Nothing};
         return {};
+    };
+    if (!last)
+        return goes();
     // The answer to a message of its kind comes first, whether or not the document was changed since.
     const bool sameKind = next->kind.left(5) == last->kind.left(5);
     const bool same = sameKind && next->content == last->content;
-    if (last->stands == LastSent::Stands::Awaited && sameKind && (same || !next->againWhenChanged)) {
+    const bool awaited = last->stands == LastSent::Stands::Awaited && last->answerAwaited;
+    if (awaited && sameKind && (same || !next->againWhenChanged)) {
         const QString later = road.fetch ? " Kad odgovor stigne, učitajte ga tipkama Ctrl+R ili ponovnim pritiskom na "
                                            "ovaj gumb: poruka se neće poslati dvaput."
                                          : QString();
         tell(QString("Poruka %1 poslana je %2. %3 je zaprimila poruku, a njezin odgovor još se čeka.\nPoruka nije "
                      "ponovno poslana.%4")
                  .arg(last->kind, when(last->went), road.service, later),
-             Question::Icon::Information, "G2B");
+             Question::Icon::Information, road.title);
+        return {Clearance::Leaves::Nothing};
+    }
+    if (last->stands == LastSent::Stands::Awaited && same) {
+        tell(QString("Poruka %1 poslana je %2 i %3 ju je zaprimila. Na poruke te vrste %3 ne odgovara, pa se odgovor "
+                     "ne čeka.\nIsta poruka ne šalje se ponovno.")
+                 .arg(last->kind, when(last->went), road.service.toLower()),
+             Question::Icon::Information, road.title);
         return {Clearance::Leaves::Nothing};
     }
     const std::optional<HeldMessage> held =
@@ -266,7 +346,7 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
             tell(QString("%1 je zaprimila poruku %2 poslanu %3%4. Od tada se u deklaraciji nije promijenilo ništa od "
                          "onoga što %5 dobiva, pa ništa nije poslano.")
                      .arg(road.service, held->kind, when(held->went), number, road.service.toLower()),
-                 Question::Icon::Information, "G2B");
+                 Question::Icon::Information, road.title);
         }
         return {Clearance::Leaves::Nothing};
     }
@@ -278,21 +358,26 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
                      "Razlog odbijanja naveden je u odgovoru %4 među G2B porukama dokumenta: ispravite dokument "
                      "prema njemu i pošaljite ga opet.")
                  .arg(last->kind, when(last->went), road.service.toLower(), last->refusals, holds),
-             Question::Icon::Warning, "G2B");
+             Question::Icon::Warning, road.title);
         return {Clearance::Leaves::Nothing};
     }
     if (last->stands == LastSent::Stands::Answered && same) {
         if (road.toldUnchanged) {
             road.toldUnchanged(*last);
-            return {Clearance::Leaves::Nothing};
+        } else if (!next->registration.isEmpty()) {
+            tell(QString("%1 je zaprimila poruku %2 poslanu %3 i registrirala obrazac pod brojem %4. Od tada se u "
+                         "obrascu nije promijenilo ništa od onoga što %5 dobiva, pa ništa nije poslano.")
+                     .arg(road.service, last->kind, when(last->went), next->registration, road.service.toLower()),
+                 Question::Icon::Information, road.title);
+        } else {
+            tellHeld(road,
+                     QString("Poruka %1 poslana je %2 i na nju je stigao odgovor: %3.")
+                         .arg(last->kind, when(last->went), last->answers),
+                     "sve što poruka nosi isto je kao kad je poslana", "Ista poruka ne šalje se ponovno.");
         }
-        tellHeld(road,
-                 QString("Poruka %1 poslana je %2 i na nju je stigao odgovor: %3.")
-                     .arg(last->kind, when(last->went), last->answers),
-                 "sve što poruka nosi isto je kao kad je poslana", "Ista poruka ne šalje se ponovno.");
         return {Clearance::Leaves::Nothing};
     }
-    return {};
+    return goes();
 }
 
 Controller& storedDocument(Controller& owner, const SourceRef& source) {
@@ -348,20 +433,28 @@ SendOutcome sendG2b(const Composer& compose) {
             return;
         const OutgoingMessage first = *message;
         bool fetched = false;
-        const MessageRoad road{"Carina", [&] { return lastSent(first); },
-                               [&] {
-                                   fetched = true;
-                                   gateway(first.choice.application.appId)->execTask("G2BANSWERS");
-                               },
-                               [&](const QStringList& kinds) { return newestHeld(first, kinds); }};
+        const MessageRoad road{.service = "Carina",
+                               .last = [&] { return lastSent(first); },
+                               .fetch =
+                                   [&] {
+                                       fetched = true;
+                                       gateway(first.choice.application.appId)->execTask("G2BANSWERS");
+                                   },
+                               .held = [&](const QStringList& kinds) { return newestHeld(first, kinds); },
+                               .underAnotherReference = [&] { return underAnotherReference(first); }};
         cleared = clearToSend(road, [&]() -> std::optional<Pending> {
             // What came may change the message: an MRN makes an amendment of it, a refusal names what to mend.
             if (fetched)
                 message = compose();
             if (!message)
                 return std::nullopt;
-            return Pending{message->choice.scheme, messageContent(message->document), message->choice.againWhenChanged,
-                           message->weighed, message->mrn};
+            return Pending{message->choice.scheme,
+                           messageContent(message->document),
+                           message->choice.againWhenChanged,
+                           message->weighed,
+                           message->mrn,
+                           message->registration,
+                           message->lrn};
         });
     });
     if (!failure.isEmpty()) {

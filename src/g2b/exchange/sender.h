@@ -48,6 +48,7 @@ struct OutgoingMessage {
     /// An amendment: what it carries, and what the message that it amends would carry made of the same document, by
     /// their kinds.
     QMap<QString, QString> weighed;
+    QString registration; ///< the number under which customs registered a document that has no MRN (an Intrastat form)
 
     QString description() const { return choice.prefix + choice.reference.trimmed(); }
 };
@@ -77,9 +78,11 @@ struct LastSent {
     /// "IR905A": replies under an id that the office never learned, which may answer this message or another one of
     /// unknown id, and so answer neither
     QString mayBeAnswers;
-    QString docUuid;  ///< the service's id of it, once the office has learned it
-    QString document; ///< as it went
-    QString content;  ///< what it said: the same for two makings of one message (see messageContent)
+    QString docUuid;           ///< the service's id of it, once the office has learned it
+    QString document;          ///< as it went
+    QString content;           ///< what it said: the same for two makings of one message (see messageContent)
+    bool answerAwaited = true; ///< false of a kind that the service takes and never answers, but for an error
+    QString reference;         ///< the LRN or MRN under which it went
 };
 
 /// A message that a document now needs.
@@ -91,7 +94,9 @@ struct Pending {
     /// document now ("CC015B" and "CC013B"). It goes only when the newest of them that the service took carried
     /// something else; empty for any other message.
     QMap<QString, QString> weighed;
-    QString number; ///< the service's number of the document (its MRN), to be told with what it holds
+    QString number;       ///< the service's number of the document (its MRN), to be told with what it holds
+    QString registration; ///< see OutgoingMessage::registration
+    QString reference;    ///< the LRN under which it goes
 };
 
 /// A message of a document that the service took, as it went.
@@ -105,6 +110,7 @@ struct HeldMessage {
 /// How one service knows the messages of a document.
 struct MessageRoad {
     QString service;                               ///< who answers, as a sentence begins: "Carina"
+    QString title = "G2B";                         ///< of what is told and asked on the road
     std::function<std::optional<LastSent>()> last; ///< throws Error when it cannot be read
     std::function<void()> fetch; ///< fetches the answers; empty where the only answer is the reply to the send
     /// The newest message of these kinds that the service took; empty where the service takes no amendment. Throws
@@ -113,6 +119,10 @@ struct MessageRoad {
     /// Tells, in the service's own words, why the answered message does not go again unchanged; empty where the
     /// exchange's own notice serves.
     std::function<void(const LastSent&)> toldUnchanged = {};
+    /// The document's newest message, where it went under another LRN than the document has now and the service may
+    /// hold it: it may have left, was taken, or was answered and not refused. Empty where a document keeps its
+    /// reference. Throws Error when it cannot be read.
+    std::function<std::optional<LastSent>()> underAnotherReference = {};
 };
 
 struct Clearance {
@@ -134,7 +144,11 @@ struct Clearance {
 ///   kind goes (an amendment, a cancellation), and of its kind only a changed one whose kind may go again; else the
 ///   operator is told when it went and that the answer is awaited;
 /// - it may have left without a confirmation: the answers are fetched first; with still none, only when the operator
-///   says that the service never got it does the same message go again, as it went.
+///   says that the service never got it does the same message go again, as it went;
+/// - the service took it and answers none of its kind: the same message is told as taken and not sent, and a changed
+///   one goes.
+/// A document whose newest message went under another LRN, which the service may hold, goes under its new one only
+/// when the operator says so, asked whether to send it although the service may have it already.
 /// An amendment goes only when what it would carry is not what the service holds: the newest message of the kinds in
 /// Pending::weighed that the service took (it confirmed or answered it) and did not refuse carried something else
 /// than the same kind made of the document now. Else the operator is told that the service has the document as it

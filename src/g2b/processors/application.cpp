@@ -26,7 +26,8 @@ ApplicationRules transit() {
                        {"CC013", {"CC004", "CC005"}},
                        {"CC014", {"CC009"}},
                        {"CC007", {"CC008", "CC043"}},
-                       {"CC044", {"CC025"}}},
+                       {"CC044", {"CC025"}},
+                       {"CC141", {}}},
         .refusals = {"CC005", "CC008", "CC016", "CC906", "CC917"},
         .sent = {{{"CC015B", "CC013B", "CC014A"}, "ncts", Takes::Lrn, readHeaders, MovesStatus::WithMrn},
                  {{"CC007A"}, "ncts.gdarrfactory", Takes::Lrn, readHeaders, MovesStatus::WithMrn},
@@ -60,7 +61,8 @@ ApplicationRules imports() {
                         {"CC406", "CC416", "CC420", "CC428", "CC429", "CC430", "CC449", "CC450", "CC451", "CC460",
                          "CC461"}},
                        {"CC413", {"CC404", "CC405"}},
-                       {"CC414", {"CC409"}}},
+                       {"CC414", {"CC409"}},
+                       {"CC423", {}}},
         .refusals = {"CC405", "CC406", "CC416", "CC917"},
         .sent = {{{"CC415A"}, "ais", Takes::Lrn, readReferences},
                  {{"CC413A", "CC414A", "CC407A"}, "ais"},
@@ -184,6 +186,11 @@ QStringList ApplicationRules::familyOf(const QString& kind) const {
 QStringList ApplicationRules::answersOf(const QString& kind) const {
     const auto found = answeredBy.find(kind.left(5));
     return found == answeredBy.end() ? QStringList() : found->second;
+}
+
+bool ApplicationRules::answersNothing(const QString& kind) const {
+    const auto found = answeredBy.find(kind.left(5));
+    return found != answeredBy.end() && found->second.isEmpty();
 }
 
 const ReceivedKinds& ApplicationRules::receivedKind(const QString& kind) const {

@@ -47,7 +47,8 @@ struct ApplicationRules {
     MessageLink linkSentFile = nullptr;
     /// What customs answers to each kind that the office sends, by the first five letters of both: a reply that came
     /// under an id that the office never learned answers a message of a kind that it answers, and no other. An error
-    /// names its message by its ids and needs no row.
+    /// names its message by its ids and needs no row. A kind with an empty row is one that customs takes and never
+    /// answers, itself the answer to a request of customs.
     std::map<QString, QStringList> answeredBy = {};
     /// The replies by which customs refuses the message that they answer, which it then does not hold.
     QStringList refusals = {};
@@ -65,6 +66,8 @@ struct ApplicationRules {
     const QString& declarationsOf(const QString& kind) const;
     /// See `answeredBy`: "CC028", "CC029" of "CC015B".
     QStringList answersOf(const QString& kind) const;
+    /// See `answeredBy`: customs answers no message of this kind, but for an error.
+    bool answersNothing(const QString& kind) const;
     bool refuses(const QString& reply) const { return refusals.contains(reply.left(5)); }
 };
 

@@ -20,6 +20,15 @@ Component readStored(Component reader, const Record& key) {
     return reader;
 }
 
+/// The editor's and the list's own list of what the inspectorate refused, after the submission's: "E101 ==> Nepoznat
+/// tarifni broj".
+QString answerLines(const GsiAnswer& answer) {
+    QString lines;
+    for (const GsiAnswer::Entry& entry : answer.listagresaka)
+        lines += entry.kod + " ==> " + entry.opis + '\r';
+    return lines;
+}
+
 } // namespace
 
 std::optional<GsiAnswer> submitStoredRequest(const Record& key, bool stored) {
@@ -30,7 +39,10 @@ std::optional<GsiAnswer> submitStoredRequest(const Record& key, bool stored) {
     const Component data = readStored(doCompFactory("data", "factory", "gdsan"), key);
     data->execTask("GSI_SUBMIT", {{"force", false}});
     const auto* submitter = dynamic_cast<const SanitaryData*>(data.get());
-    return submitter ? submitter->retVal() : std::nullopt;
+    const std::optional<GsiAnswer> answer = submitter ? submitter->retVal() : std::nullopt;
+    if (answer && answer->imagreske)
+        showErrorList(answerLines(*answer));
+    return answer;
 }
 
 bool exportStoredRequest(Controller& owner, const Record& key, bool stored) {

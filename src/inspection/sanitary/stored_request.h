@@ -11,8 +11,8 @@ class Record;
 // are not saved are neither sent nor written.
 
 /// "-> G2B": sends the stored request with this key through a data component of its own, which tells the operator the
-/// outcome (see submitSanitaryRequest()). A request not yet stored is not sent, and the operator is told to save it
-/// first.
+/// outcome (see submitSanitaryRequest()); the errors of a refusal are then shown once more in the window "Pogreške",
+/// a line "kod ==> opis" each. A request not yet stored is not sent, and the operator is told to save it first.
 std::optional<GsiAnswer> submitStoredRequest(const Record& key, bool stored);
 
 /// "-> XML": asks for a file and writes the stored request with this key into it as the inspectorate's UTF-16 file,

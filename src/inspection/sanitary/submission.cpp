@@ -21,6 +21,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Who answers a request, and whose the notices of its submission are.
+const QString inspectorate = "Sanitarna inspekcija";
+
 GsiClient preparedClient() {
     const CompanyContext& firm = app().company;
     GsiClient client;
@@ -146,7 +149,7 @@ void tellUnchanged(const Record& stored, const LastSent& last) {
     text += errors.isEmpty() ? QString("Zahtjev nije ponovno poslan.")
                              : QString("Isti zahtjev ne šalje se ponovno: ispravite ono što inspekcija navodi, "
                                        "snimite zahtjev i pošaljite ga opet.");
-    tell(text, Question::Icon::Information, "G2B");
+    tell(text, Question::Icon::Information, inspectorate);
 }
 
 } // namespace
@@ -220,7 +223,8 @@ std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model) {
     QByteArray outgoing = request.data;
     Record before;
     Record stored;
-    const MessageRoad road{.service = "Sanitarna inspekcija",
+    const MessageRoad road{.service = inspectorate,
+                           .title = inspectorate,
                            .last =
                                [&] {
                                    stored = storedSubmission(head);

@@ -13,6 +13,7 @@ OutgoingMessage composedForm(Model& stored) {
                                                       .reference = number,
                                                       .againWhenChanged = true});
     message.lrn = number.trimmed();
+    message.registration = stored.cursor()[insthead.regrefnum].trimmed();
     return message;
 }
 

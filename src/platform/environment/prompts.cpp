@@ -5,27 +5,20 @@
 namespace vestar {
 namespace {
 
-class UnattendedPrompts : public Prompts {
-public:
-    int ask(const Question& question) override {
-        notify(question.text, {});
-        return -1;
-    }
-    std::optional<QString> askText(const TextRequest&) override { return std::nullopt; }
-    void notify(const QString& text, std::chrono::milliseconds) override {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
-    }
-    void clearNotice() override {}
-    QString chooseFileToOpen(const FileRequest&) override { return {}; }
-    QString chooseFileToSave(const FileRequest&) override { return {}; }
-    QString chooseFolder(const FileRequest&) override { return {}; }
-    std::optional<ChosenFiles> chooseFiles(const FileRequest&, bool) override { return std::nullopt; }
-    bool openUrl(const QUrl&) override { return false; }
-};
-
 Prompts* installedPrompts = nullptr;
 
 } // namespace
+
+UnattendedPrompts::UnattendedPrompts(std::function<int(const Question&)> answer) : m_answer(std::move(answer)) {}
+
+int UnattendedPrompts::ask(const Question& question) {
+    notify(question.text, {});
+    return m_answer ? m_answer(question) : -1;
+}
+
+void UnattendedPrompts::notify(const QString& text, std::chrono::milliseconds) {
+    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+}
 
 Prompts& prompts() {
     static UnattendedPrompts unattended;

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace vestar {
@@ -81,7 +82,27 @@ public:
     virtual bool openUrl(const QUrl& url) = 0;
 };
 
-/// Without an installed one, texts go to the standard error stream and every question counts as cancelled.
+/// Opens no window: texts go to the standard error stream, and a question is answered by `answer` with the index of
+/// a button, or counts as cancelled without it.
+class UnattendedPrompts : public Prompts {
+public:
+    explicit UnattendedPrompts(std::function<int(const Question&)> answer = {});
+
+    int ask(const Question& question) override;
+    std::optional<QString> askText(const TextRequest&) override { return std::nullopt; }
+    void notify(const QString& text, std::chrono::milliseconds) override;
+    void clearNotice() override {}
+    QString chooseFileToOpen(const FileRequest&) override { return {}; }
+    QString chooseFileToSave(const FileRequest&) override { return {}; }
+    QString chooseFolder(const FileRequest&) override { return {}; }
+    std::optional<ChosenFiles> chooseFiles(const FileRequest&, bool) override { return std::nullopt; }
+    bool openUrl(const QUrl&) override { return false; }
+
+private:
+    std::function<int(const Question&)> m_answer;
+};
+
+/// Without an installed one, UnattendedPrompts that answer nothing.
 Prompts& prompts();
 /// Not owned; null uninstalls.
 void setPrompts(Prompts* installed);

@@ -7,6 +7,8 @@
 #include "sandbox/customs/documents.h"
 #include "support/customs.h"
 
+#include <QCryptographicHash>
+
 namespace vestar {
 
 inline constexpr char testLrn[] = "4718205936326000000042";
@@ -28,10 +30,11 @@ inline QString declarationText(const Envelope& envelope, const QString& lrn) {
     return transitText(envelope, {{"ReferenceNumber", lrn}, {"Place", "Čakovec & Đakovo"}});
 }
 
+/// Of a declaration of its own for each LRN.
 inline OutgoingMessage declaration(const QString& lrn = testLrn) {
     return {{transitApplication, "CC015B", "c0015b_", lrn},
             declarationText({transitApplication, "CC015B", newTraderMsgId(), "c0015b_" + lrn}, lrn),
-            "0123456789ABCDEF0123456789ABCDEF",
+            QCryptographicHash::hash(lrn.toUtf8(), QCryptographicHash::Md5).toHex().toUpper(),
             {{"uq_id", 1}},
             lrn};
 }

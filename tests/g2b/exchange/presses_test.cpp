@@ -199,7 +199,9 @@ TEST_P(Presses, EachPressSendsOneMessageAndTellsItAndTheNextGoesOnFromTheAnswer)
 
     // Pressed again before any fetch: the answers are fetched first, and whatever came, the same message stays.
     customs.calls.clear();
-    script().expectMessage(road.toInspectorate() ? "registriran pod brojem GSI-000001" : "odgovor još se čeka");
+    script().expectMessage(road.toInspectorate() ? "registriran pod brojem GSI-000001"
+                           : road.next           ? "odgovor još se čeka"
+                                                 : "Na poruke te vrste carina ne odgovara, pa se odgovor ne čeka.");
     press();
     EXPECT_EQ(received(), 1);
     ASSERT_FALSE(script().asked.isEmpty());
@@ -215,9 +217,14 @@ TEST_P(Presses, EachPressSendsOneMessageAndTellsItAndTheNextGoesOnFromTheAnswer)
         // Answered, and unchanged since customs took it: nothing goes, not even an amendment now that it has an MRN.
         answer();
         script().expectMessage(*road.next ? QString("Carina je zaprimila poruku %1 poslanu").arg(road.kind)
-                                          : QString("na nju je stigao odgovor"));
+                               : QString(road.kind) == "IR001A" ? QString("i registrirala obrazac pod brojem ")
+                                                                : QString("na nju je stigao odgovor"));
         press();
         EXPECT_EQ(customs.accepted.size(), accepted);
+        if (QString(road.kind) == "IR001A") {
+            const QString number = select(insthead).first(db()).value()[insthead.regrefnum];
+            EXPECT_THAT(script().asked.last().text, Holds("pod brojem " + number + ". Od tada se u obrascu"));
+        }
     }
     if (road.change) {
         // Changed and saved since, it goes: as its amendment, or as a message of its own.

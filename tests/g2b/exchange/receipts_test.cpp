@@ -37,11 +37,14 @@ struct Road {
     const char* refused;      ///< customs refuses the declaration
     const char* placeControl; ///< a field that both messages carry, in the editor
     const char* desk;         ///< of another workstation's jobs
+    const char* lrnControl;
 };
 
 const Road roads[] = {
-    {sampleTransit, "CC015B", "CC013B", "CC028A", "CC029B", "CC004A", "CC005A", "CC016A", "declplace", "transit"},
-    {sampleImport, "CC415A", "CC413A", "CC428A", "CC429A", "CC404A", "CC405A", "CC406A", "ctldeclplace", "import"},
+    {sampleTransit, "CC015B", "CC013B", "CC028A", "CC029B", "CC004A", "CC005A", "CC016A", "declplace", "transit",
+     "locrefnum"},
+    {sampleImport, "CC415A", "CC413A", "CC428A", "CC429A", "CC404A", "CC405A", "CC406A", "ctldeclplace", "import",
+     "ctllocrefnum"},
 };
 
 struct Receipts : BothEngines {
@@ -241,6 +244,56 @@ TEST_P(Receipts, ARefusedDeclarationIsNotHeld) {
     });
 }
 
+// Another LRN makes no second document of what customs may hold: the press asks first, saying under which LRN customs
+// may hold it, and by default nothing goes. What customs refused under every other LRN goes unasked.
+TEST_P(Receipts, AnotherLrnGoesOnlyWhenTheOperatorSaysSoWhileCustomsMayHoldTheDocument) {
+    onEachRoad([&] {
+        const QString first = list->cell("LRN");
+        int renamed = 0;
+        const auto anotherLrn = [&] {
+            const QString lrn = first.left(first.size() - 2) + 'L' + QString::number(++renamed);
+            list->press("cmdedit").fill(road->lrnControl, lrn).press("cmdsave").close();
+            EXPECT_EQ(list->cell("LRN"), lrn);
+            return lrn;
+        };
+        const auto maybe = [](const QString& lrn) {
+            return QString("pod LRN-om %1, a carina nije potvrdila da ju je zaprimila, pa možda već ima dokument pod "
+                           "tim LRN-om.")
+                .arg(lrn);
+        };
+
+        pressAndLoseTheReceipt();
+        const sandbox::Submission lost = taken(road->declaration);
+        const QString second = anotherLrn();
+        script().expectMessage(maybe(first));
+        press();
+        EXPECT_EQ(held(road->declaration), 1);
+        EXPECT_EQ(script().asked.last().buttons.value(script().asked.last().defaultButton), " Ne ");
+        script().answer(
+            QString("Pošalje li se sada pod LRN-om %1, carina bi mogla imati isti dokument dvaput.").arg(second), "Da");
+        press();
+        ASSERT_EQ(held(road->declaration), 2);
+        EXPECT_EQ(customs->lastMessage().lrn, second);
+
+        // Taken and awaited under the second LRN; then refused there, while the first may still be held.
+        const QString third = anotherLrn();
+        script().expectMessage(
+            QString("pod LRN-om %1 i carina ju je zaprimila, pa ima dokument pod tim LRN-om.").arg(second));
+        press();
+        answer(taken(road->declaration), road->refused);
+        list->press("cmdreloadg2b");
+        script().expectMessage(maybe(first));
+        press();
+        EXPECT_EQ(held(road->declaration), 2);
+
+        answer(lost, road->refused);
+        list->press("cmdreloadg2b");
+        press();
+        ASSERT_EQ(held(road->declaration), 3);
+        EXPECT_EQ(customs->lastMessage().lrn, third);
+    });
+}
+
 // The desktop client sent the draft and fetched the answers first; the program read all of it from the client's
 // folders. That is the document's message as much as one that the program sent: a press sends nothing more.
 TEST_P(Receipts, WhatTheDesktopClientSentIsTheOfficesMessage) {
@@ -393,7 +446,7 @@ TEST_P(Receipts, ARegistrationUnderAnUnknownIdReachesOnlyItsOwnIntrastatForm) {
              script().expectMessage("G2B sustav je odbio dokument");
              press();
          },
-         false, true, "na nju je stigao odgovor: IR905", ""},
+         false, true, "i registrirala obrazac pod brojem 26HR00000000000007", ""},
         {"the receipts of both are lost", "0000003", "0000004",
          [&](const std::function<void()>& press) { loseTheReceiptOf(press); }, false, false,
          "možda odgovor na poruku IR001", "možda odgovor na poruku IR001"},
@@ -489,7 +542,7 @@ struct ClientRoads : Receipts {
                                      }});
             };
             return {{"Intrastat form", [this] { return office->open("Intrastat obrasci").select("Broj", "0000001"); },
-                     "cmdexpg2b_ir001", "IR001A", registered, "na nju je stigao odgovor: IR905.",
+                     "cmdexpg2b_ir001", "IR001A", registered, "i registrirala obrazac pod brojem 26HR00000000000001.",
                      [] { return intrastatDraft("0000001"); }}};
         }
         const auto arrival = [this](const char* mrn) {

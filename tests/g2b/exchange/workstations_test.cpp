@@ -99,7 +99,7 @@ TEST_P(Workstations, AfterAKilledSendTheNextPressSendsNoSecondNewMessage) {
          "na nju je stigao odgovor: CC028A, CC029B", "nije zaprimila", 1},
         {"after its receipt is stored", [&] { customs->answersByItself = false; },
          [&](const OutgoingMessage& message) { return rowOf(message) && (*rowOf(message))[g2bmsg.accepted]; },
-         "odgovor još se čeka", "odgovor još se čeka", 1},
+         "odgovor još se čeka", "ne odgovara, pa se odgovor ne čeka", 1},
     };
     int reference = 0;
     for (const auto& [kind, make] : messages) {
@@ -143,6 +143,74 @@ TEST_P(Workstations, AfterAKilledSendTheNextPressSendsNoSecondNewMessage) {
             EXPECT_EQ(rowsOf(message).count(db()), 1);
             customs->answersByItself = true;
         }
+    }
+}
+
+// A declaration that customs holds under its first LRN goes under another only after the operator's " Da ". Killed at
+// each step of that send, the workstation leaves a record from which the next press sends nothing unasked, and
+// customs holds the declaration once under each LRN at most.
+TEST_P(Workstations, UnderAnotherLrnAKilledSendAfterTheDaGoesOnce) {
+    using sandbox::Reply;
+    const auto under = [](const QString& lrn, const QString& docGuid) {
+        OutgoingMessage message = declaration(lrn);
+        message.docGuid = docGuid;
+        return message;
+    };
+    const auto heldUnder = [&](const QString& lrn) {
+        return std::ranges::count(customs->accepted, lrn, &sandbox::Submission::lrn);
+    };
+    const auto rowUnder = [](const QString& lrn) {
+        return select(g2bmsg).where(equals(g2bmsg.locrefnum, lrn)).first(db());
+    };
+    const struct {
+        const char* moment;
+        std::function<void()> spoil;
+        std::function<bool(const QString& lrn)> reached;
+        const char* told;   ///< at the next press, which sends nothing
+        int held;           ///< under the second LRN
+        bool stalls = true; ///< the service holds the workstation there; else it may also have ended
+    } moments[] = {
+        {"before the post", [&] { customs->spoilNext("sendDocument", {.manner = Reply::Manner::Stall}); },
+         [&](const QString&) { return customs->calls.contains("sendDocument"); }, "nije zaprimila", 0},
+        {"after the post, before its receipt is stored",
+         [&] {
+             customs->answersByItself = true;
+             customs->acceptThenStall();
+         },
+         [&](const QString& lrn) { return heldUnder(lrn) > 0; }, "na nju je stigao odgovor: CC028A, CC029B", 1},
+        {"after its receipt is stored", [] {},
+         [&](const QString& lrn) { return rowUnder(lrn) && (*rowUnder(lrn))[g2bmsg.accepted]; }, "odgovor još se čeka",
+         1, false},
+    };
+    int reference = 0;
+    for (const auto& [moment, spoil, reached, told, held, stalls] : moments) {
+        SCOPED_TRACE(moment);
+        const QString first = QString("47182059363260000001%1").arg(++reference, 2, 10, QChar('0'));
+        const QString second = QString("47182059363260000002%1").arg(reference, 2, 10, QChar('0'));
+        const QString docGuid = declaration(first).docGuid;
+        customs->answersByItself = false;
+        ASSERT_EQ(sendG2b(under(first, docGuid)), SendOutcome::Accepted);
+
+        writeFile("message.xml", under(second, docGuid).document.toUtf8());
+        customs->calls.clear();
+        spoil();
+        {
+            Workstation workstation(*office, {"send", "message.xml", docGuid, "yes"});
+            workstation.runUntil([&] { return reached(second); });
+            if (stalls) {
+                EXPECT_EQ(workstation.state(), QProcess::Running) << workstation.log();
+            }
+            EXPECT_THAT(workstation.reported("asked"), ElementsAre(Holds("pod LRN-om " + first)));
+        }
+        customs->answerAgain();
+
+        const qsizetype before = customs->calls.count("sendDocument");
+        script().expectMessage(told);
+        EXPECT_EQ(sendG2b(under(second, docGuid)), SendOutcome::Withheld);
+        EXPECT_EQ(customs->calls.count("sendDocument"), before);
+        EXPECT_EQ(heldUnder(first), 1);
+        EXPECT_EQ(heldUnder(second), held);
+        customs->answersByItself = true;
     }
 }
 

@@ -74,8 +74,8 @@ TEST_F(Fulfilment, IsTakenOverFromTheDeclarationAndGoesOutOnlyOnceSaved) {
     EXPECT_EQ(message[g2bmsg.corid], declaration[aisgdhead.cguid]);
     EXPECT_EQ(message[g2bmsg.movrefnum], mrn);
 
-    // Unchanged, it does not go again while customs has not answered.
-    script().expectMessage("odgovor još se čeka");
+    // Unchanged, it does not go again, and customs answers none.
+    script().expectMessage("Na poruke te vrste carina ne odgovara, pa se odgovor ne čeka.");
     editor.press(sendButton);
     ASSERT_EQ(customs.accepted.size(), 1);
 

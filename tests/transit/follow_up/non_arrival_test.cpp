@@ -76,15 +76,20 @@ TEST_F(NonArrival, GoesOutFromAReopenedEditorAndFromTheList) {
 
     editor.press(sendButton).close();
     EXPECT_EQ(list.within("gridg2bmsg").column("Vrsta"), QStringList{"CC141"});
-    // Unchanged, it does not go again, from the list or the editor.
+    // Customs answers no information: unchanged, it does not go again, from the list or the editor, and a changed one
+    // goes.
+    const char* const taken = "i carina ju je zaprimila. Na poruke te vrste carina ne odgovara, pa se odgovor ne čeka.";
     for (int press = 0; press < 2; ++press) {
-        script().expectMessage("odgovor još se čeka");
+        script().expectMessage(taken);
         list.press(sendButton);
     }
-    script().expectMessage("odgovor još se čeka");
+    script().expectMessage(taken);
     list.press("cmdedit").press(sendButton).close();
     EXPECT_EQ(list.within("gridg2bmsg").rows(), 1);
     EXPECT_EQ(customs.accepted.size(), 1);
+    list.press("cmdedit").fill(gdmrp.infotxt, "CMR 18").press("cmdsave").press(sendButton).close();
+    ASSERT_EQ(customs.accepted.size(), 2);
+    EXPECT_EQ(customs.lastMessage().message.text("Enquiry/InformationText"), "CMR 18");
 
     list.key("F2").press("Ispis");
     ASSERT_EQ(printers.jobs.size(), 1);
