@@ -12,7 +12,7 @@ namespace vestar {
 using Form = std::shared_ptr<FormController>;
 
 /// The real notices, but every question is answered at once with its default.
-struct UnattendedPrompts : DesktopPrompts {
+struct DefaultAnswers : DesktopPrompts {
     int ask(const Question& question) override { return question.defaultButton; }
 };
 

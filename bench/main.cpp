@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     readFontConfigurationAhead(); // as the program's own start does
     const QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments().mid(1);
-    UnattendedPrompts prompts;
+    DefaultAnswers prompts;
     errorLog::setObserver(giveUp);
     try {
         if (arguments.value(0) == "--read-file")
