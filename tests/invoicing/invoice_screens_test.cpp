@@ -1,5 +1,7 @@
 #include "invoices.h"
 
+#include "framework/component/component.h"
+#include "framework/controller/controller.h"
 #include "platform/environment/clock.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
@@ -95,6 +97,38 @@ TEST_F(InvoiceScreens, AServiceChosenFromItsListIsTwoEnterFromTheLinesNet) {
     EXPECT_EQ(editor.key("Return, Return").focused(), "iznbp");
     editor.type("60").key("Ctrl+S, Ctrl+S");
     EXPECT_EQ(storedTotals("1/ZG1/2"), "60.00 15.00 75.00");
+}
+
+// Each component that writes an invoice refuses, at the save of a cash invoice, a number that the tax authority
+// cannot read, and keeps what was typed: the list's editor, the editor of an invoice for a declaration, the data.
+TEST_F(InvoiceScreens, EveryComponentRefusesACashNumberThatTheTaxAuthorityCannotRead) {
+    const QString refused = "Broj 02/ZG1/2 Porezna uprava ne prima: redni broj \"02\"";
+    for (const char* road : {"editor", "editor2"}) {
+        SCOPED_TRACE(road);
+        const Screen editor = QString(road) == "editor"
+                                  ? office.open("Računi").press("cmdnew")
+                                  : office.open("NCTS").select("LRN", sample("UZ-3")[gdhead.locrefnum]).press("RAČUN");
+        editor.page("Račun").choose("doctype", "Gotovinski račun").fill({{"fispaycode", "GOTOVINA"}});
+        editor.fill({{"docrefnum", "02/ZG1/2"}});
+        editor.within("pgitem").press("cmditemedit").fill({{"sifra", "USL001"}}).press("cmditemsave");
+        script().expectMessage(refused);
+        editor.key("Ctrl+S");
+        EXPECT_EQ(select(invhead).count(db()), 0);
+        EXPECT_EQ(editor.text("docrefnum"), "02/ZG1/2");
+        script().answer("Promjene neće biti snimljene!", "U redu");
+        editor.close();
+    }
+
+    const Component data = doCompFactory("data", "factory", "invoice");
+    ASSERT_TRUE(data->execTask("NEW"));
+    data->cursor().set(invhead.doctype, QString("GOT"));
+    data->cursor().set(invhead.fispaycode, QString("G"));
+    data->cursor().set(invhead.docrefnum, QString("02/ZG1/2"));
+    EXPECT_FALSE(data->saveForm());
+    EXPECT_EQ(select(invhead).count(db()), 0);
+    data->cursor().set(invhead.docrefnum, QString("2/ZG1/2"));
+    EXPECT_TRUE(data->saveForm());
+    EXPECT_EQ(storedInvoice("2/ZG1/2")[invhead.fispaycode], "G");
 }
 
 TEST_F(InvoiceScreens, AChangedLineIsStoredWithTheTotalsAndAClearedOneIsDroppedAtTheSave) {
