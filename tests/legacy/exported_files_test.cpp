@@ -43,6 +43,7 @@ const struct {
     {"stupac\tdrugi", "stupac\tdrugi"},
     {"prvi red\ndrugi red", "prvi red\ndrugi red"},
     {"rekao \"da\"", "rekao \"da\""},
+    {"\"da\", rekao je", "\"da\", rekao je"},
     {"a=b", "a=b"},
 };
 
@@ -176,34 +177,43 @@ TEST_P(ExportedFiles, HoldEachTextAsTypedAndRunNoFormula) {
     }
 }
 
+/// The amount of the text at `at` of the table: a thousand and more, and a negative one, by turns.
+Decimal amountOf(qsizetype at) {
+    return at % 2 == 0 ? 1234.5_d : -12.5_d;
+}
+
 /// A screen that holds one grid over a cursor of its own.
 struct GridScreen : Container {
     DataSession session;
     Cursor& rows = session.create("unosi", {{"opis", ColumnType::Text, 30}, {"iznos", ColumnType::Number, 8, 2}});
     GridScreen() : Container("host") {
-        for (const QString& text : typedTexts())
-            rows.append({{"opis", text}, {"iznos", -12.5_d}});
+        for (qsizetype at = 0; at < std::ssize(texts); ++at)
+            rows.append({{"opis", texts[at].typed}, {"iznos", amountOf(at)}});
         rows.first();
     }
     Cursor* findCursor(const QString& alias) const override { return session.find(alias); }
 };
 
 // "Kopiraj u Clipboard" of an older form, of its grid and of a list each hands a spreadsheet every text in its one
-// cell, as text, and every amount as a number.
+// cell, as text, and every amount as the number that it shows. Only a field that a spreadsheet would split, or whose
+// quotes it would take, is quoted: the rest reads as shown wherever it is pasted.
 TEST_P(ExportedFiles, PasteEachTextInItsCellAsText) {
     for (qsizetype at = 0; at < std::ssize(texts); ++at)
         insertRow(db(), articles,
                   {{articles.articlecode, QString("A%1").arg(at, 2, 10, QChar('0'))},
                    {articles.hr_name, texts[at].typed},
-                   {articles.taxrate, -12.5_d}});
+                   {articles.taxrate, amountOf(at)}});
 
     const struct {
         const char* copied;
-        bool named; // the first line names the columns
-        QString text, amount;
+        QStringList names; ///< of the first line; none when the copy has no such line
+        QString thousand, negative;
         std::function<void()> copy;
     } cases[] = {
-        {"an older form's rows", true, "hr_name", "taxrate",
+        {"an older form's rows",
+         {"hr_name", "taxrate"},
+         "1.234,5",
+         "-12,5",
          [] {
              DataSession session;
              DataCursor adapter(session, "ca__articles");
@@ -212,7 +222,10 @@ TEST_P(ExportedFiles, PasteEachTextInItsCellAsText) {
              TableForm form(adapter, nullptr);
              form.copytoclipboard();
          }},
-        {"an older grid's menu", true, "opis", "iznos",
+        {"an older grid's menu",
+         {"opis", "iznos"},
+         "1234,5",
+         "-12,5",
          [] {
              GridScreen screen;
              RuntimeGrid grid;
@@ -223,7 +236,10 @@ TEST_P(ExportedFiles, PasteEachTextInItsCellAsText) {
              grid.contextMenu(shown);
              shown.actions().first()->trigger();
          }},
-        {"a list's selected rows", false, "opis", "iznos",
+        {"a list's selected rows",
+         {},
+         "1.234,50",
+         "-12,50",
          [] {
              GridScreen screen;
              BrowserGrid grid;
@@ -240,12 +256,19 @@ TEST_P(ExportedFiles, PasteEachTextInItsCellAsText) {
         SCOPED_TRACE(c.copied);
         QApplication::clipboard()->clear();
         c.copy();
-        QList<QStringList> rows = pastedByAnotherProgram();
-        if (!c.named)
-            rows.prepend({"opis", "iznos"});
-        EXPECT_EQ(column(rows, c.text), guardedTexts());
-        for (const QString& amount : column(rows, c.amount))
-            EXPECT_TRUE(amount.startsWith("-12")) << qPrintable(amount);
+        QList<QStringList> expected;
+        if (!c.names.isEmpty())
+            expected << c.names;
+        for (qsizetype at = 0; at < std::ssize(texts); ++at)
+            expected << QStringList{texts[at].guarded, at % 2 == 0 ? c.thousand : c.negative};
+        EXPECT_EQ(pastedByAnotherProgram(), expected);
+
+        const QString pasted = QApplication::clipboard()->text();
+        for (const auto& text : texts) {
+            const bool quoted =
+                text.guarded.contains(QRegularExpression("[\\t\\r\\n]")) || text.guarded.startsWith(u'"');
+            EXPECT_TRUE(quoted || pasted.contains(text.guarded + u'\t')) << "quoted: " << qPrintable(text.guarded);
+        }
     }
 }
 

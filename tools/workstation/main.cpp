@@ -7,7 +7,8 @@
 //                         "yes", answers " Da " to what the press asks, and reports each question's first line
 //   send-stored KIND NUMBER  presses send on the stored document of the kind (transit, import, intrastat) and that
 //                            number, as its list does
-//   repeat-stored KIND NUMBER  the same, answering " Da " where it is asked whether customs never got the message
+//   repeat-stored KIND NUMBER  the same, answering " Da " where it is asked whether customs never got the message,
+//                              and reporting each question's first line
 //   declare COUNT [KIND]  stores documents of the kind (see desks) and writes their messages, and reads the kind's
 //                         inbox after every tenth; transit declarations when no kind is given
 //   poll            reads the inbox until it is killed
@@ -184,40 +185,16 @@ OutgoingMessage messageInFile(const QString& path, const QString& docGuid) {
             mrn};
 }
 
-/// The operator who says " Da " wherever it is offered, and leaves every other question unanswered.
-class SaysYes : public Prompts {
-public:
-    explicit SaysYes(Prompts& others) : m_others(others) {}
-
-    int ask(const Question& question) override {
-        const int yes = int(question.buttons.indexOf(" Da "));
-        if (yes < 0)
-            return m_others.ask(question);
-        m_others.notify(question.text, {});
-        return yes;
-    }
-    std::optional<QString> askText(const TextRequest& request) override { return m_others.askText(request); }
-    void notify(const QString& text, std::chrono::milliseconds duration) override { m_others.notify(text, duration); }
-    void clearNotice() override { m_others.clearNotice(); }
-    QString chooseFileToOpen(const FileRequest& request) override { return m_others.chooseFileToOpen(request); }
-    QString chooseFileToSave(const FileRequest& request) override { return m_others.chooseFileToSave(request); }
-    QString chooseFolder(const FileRequest& request) override { return m_others.chooseFolder(request); }
-    std::optional<ChosenFiles> chooseFiles(const FileRequest& request, bool saving) override {
-        return m_others.chooseFiles(request, saving);
-    }
-    bool openUrl(const QUrl& url) override { return m_others.openUrl(url); }
-
-private:
-    Prompts& m_others;
-};
+/// The operator who says " Da " wherever it is offered, and leaves every other question unanswered; each question's
+/// first line is reported.
+int saysYes(const Question& question) {
+    report("asked " + question.text.section('\n', 0, 0));
+    return int(question.buttons.indexOf(" Da "));
+}
 
 bool work(const QString& job, const QString& argument, const QString& more, const QString& extra) {
     if (job == "send") {
-        // The operator who says " Da " to every question.
-        UnattendedPrompts confirming([](const Question& question) {
-            report("asked " + question.text.section('\n', 0, 0));
-            return int(question.buttons.indexOf(" Da "));
-        });
+        UnattendedPrompts confirming(saysYes);
         if (extra == "yes")
             setPrompts(&confirming);
         const bool accepted = sendG2b(messageInFile(argument, more)) == SendOutcome::Accepted;
@@ -227,8 +204,8 @@ bool work(const QString& job, const QString& argument, const QString& more, cons
     if (job == "send-stored")
         return desk(argument).clerk()->send(more);
     if (job == "repeat-stored") {
-        SaysYes operatorSays(prompts());
-        setPrompts(&operatorSays);
+        UnattendedPrompts confirming(saysYes);
+        setPrompts(&confirming);
         const bool sent = desk(argument).clerk()->send(more);
         setPrompts(nullptr);
         return sent;

@@ -351,15 +351,16 @@ void BrowserGrid::copyToClip() {
     std::vector<int> positions = selectedRows();
     if (positions.empty() && cursor->hasRow())
         positions = m_grid.rowsAt(m_grid.currentIndex().row());
-    QStringList lines;
-    for (const int position : positions) {
-        QStringList cells;
-        for (int column = 0; column < int(m_columns.size()); ++column)
-            if (!m_grid.isColumnHidden(column) && m_columns[column].key != blankKey)
-                cells << pastedField(m_grid.rowValue(position, column), m_grid.rowText(position, column));
-        lines << cells.join(u'\t');
-    }
-    QApplication::clipboard()->setText(lines.join(u'\n'));
+    std::vector<int> columns;
+    for (int column = 0; column < int(m_columns.size()); ++column)
+        if (!m_grid.isColumnHidden(column) && m_columns[column].key != blankKey)
+            columns.push_back(column);
+    QApplication::clipboard()->setText(pastedRows({}, int(positions.size()), [&](int row) {
+        QList<PastedField> fields;
+        for (const int column : columns)
+            fields.push_back({m_grid.rowValue(positions[row], column), m_grid.rowText(positions[row], column)});
+        return fields;
+    }));
 }
 
 void BrowserGrid::selectAll() {

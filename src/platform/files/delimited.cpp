@@ -107,6 +107,13 @@ QString writtenField(QString field, QChar delimiter, bool alwaysQuoted) {
     return alwaysQuoted || std::ranges::any_of(field, needsQuotes) ? u'"' + field.replace(u'"', "\"\"") + u'"' : field;
 }
 
+/// A field of the clipboard's text, in quotes only where a spreadsheet program would otherwise split it or take its
+/// quotes.
+QString pastedText(QString field) {
+    const bool split = std::ranges::any_of(field, [](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; });
+    return split || field.startsWith(u'"') ? u'"' + field.replace(u'"', "\"\"") + u'"' : field;
+}
+
 /// A quote that opens a field is still open at the end of the text, as the splitter reads it.
 bool endsInsideQuotes(QStringView text, QChar delimiter) {
     bool fieldStart = true;
@@ -211,25 +218,36 @@ QString rowsToDelimited(const std::vector<ColumnSpec>& columns, const QList<Reco
     return text;
 }
 
-QString pastedField(const Value& value, const QString& shown) {
-    return writtenField(value.isText() ? inertCellText(shown) : shown, u'\t', false);
+QString pastedRows(const QStringList& names, int count, const std::function<QList<PastedField>(int row)>& fields) {
+    QStringList lines;
+    if (!names.isEmpty()) {
+        QStringList written;
+        for (const QString& name : names)
+            written << pastedText(inertCellText(name));
+        lines << written.join(u'\t');
+    }
+    for (int row = 0; row < count; ++row) {
+        QStringList written;
+        for (const auto& [value, shown] : fields(row))
+            written << pastedText(value.isText() ? inertCellText(shown) : shown);
+        lines << written.join(u'\t');
+    }
+    return lines.join(u'\n');
 }
 
 QString pastedRows(const std::vector<ColumnSpec>& columns, const QList<Record>& rows,
                    const std::function<QString(const Value&)>& shown) {
     QStringList names;
     for (const ColumnSpec& column : columns)
-        names << pastedField(column.name, column.name);
-    QStringList lines{names.join(u'\t')};
-    for (const Record& row : rows) {
-        QStringList fields;
+        names << column.name;
+    return pastedRows(names, int(rows.size()), [&](int row) {
+        QList<PastedField> fields;
         for (const ColumnSpec& column : columns) {
-            const Value& value = row.at(column.name);
-            fields << pastedField(value, shown(value));
+            const Value& value = rows[row].at(column.name);
+            fields.push_back({value, shown(value)});
         }
-        lines << fields.join(u'\t');
-    }
-    return lines.join(u'\n');
+        return fields;
+    });
 }
 
 } // namespace vestar

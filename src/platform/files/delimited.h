@@ -49,11 +49,19 @@ QString delimitedLine(const QStringList& fields, QChar delimiter = u',');
 QString rowsToDelimited(const std::vector<ColumnSpec>& columns, const QList<Record>& rows, QChar delimiter = u',');
 
 // Text for the clipboard, which a spreadsheet program pastes a cell for each field: fields apart by tabs, lines by
-// line breaks. A field that holds a tab, a line break or a quote is put in quotes, its quotes doubled, so that it stays
-// in its one cell, and a text is written as inertCellText() writes it; a number, a date or a logical stays as shown.
+// line breaks. A field is put in quotes, its quotes doubled, only where a spreadsheet program would otherwise split it
+// or take its quotes: where it holds a tab or a line break, or begins with a quote. Pasted anywhere else, every other
+// field reads as shown. A text is written as inertCellText() writes it; a number, a date or a logical stays as shown.
 
-/// One field, `shown` being how `value` is shown.
-QString pastedField(const Value& value, const QString& shown);
+/// One field of the clipboard's text: its value, and how it is shown.
+struct PastedField {
+    Value value;
+    QString shown;
+};
+
+/// A line of `names`, each a text, unless there are none, then a line for each of `count` rows, of the fields that
+/// `fields` gives for the row, from 0.
+QString pastedRows(const QStringList& names, int count, const std::function<QList<PastedField>(int row)>& fields);
 /// A line of column names and a line for each row, each value as `shown` gives it.
 QString pastedRows(const std::vector<ColumnSpec>& columns, const QList<Record>& rows,
                    const std::function<QString(const Value&)>& shown);
