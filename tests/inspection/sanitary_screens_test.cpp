@@ -293,39 +293,6 @@ TEST_F(SanitarySubmission, CtrlGLeavesTheCaretWhereTheOperatorTyped) {
     EXPECT_EQ(service.received.size(), 1);
 }
 
-// A letter typed into "GSI broj" stays where it was typed, whether the press registers the request or tells that it
-// was registered before.
-TEST_F(SanitarySubmission, CtrlGKeepsWhatWasTypedIntoTheInspectoratesNumber) {
-    const struct {
-        const char* name;
-        bool registered;
-        const char* number; ///< that the inspectorate gives
-        const char* typed;  ///< after "8", Ctrl+G and "9"
-    } cases[] = {
-        {"not yet registered", false, "GSI-000001", "89"},
-        {"registered before", true, "GSI-000002", "GSI-00000289"},
-    };
-    for (const auto& [name, registered, number, typed] : cases) {
-        SCOPED_TRACE(name);
-        updateRows(db(), gdsanhead, {{gdsanhead.gsirefnum, ""}, {gdsanhead.gsidata, ""}},
-                   equals(gdsanhead.docrefnum, "0000001"));
-        const Screen editor = office.open("Sanitarni zahtjevi").select("Broj", "0000001").press("cmdedit");
-        if (registered)
-            editor.key("Ctrl+G");
-        script().inWindows = true;
-        if (registered)
-            script().expectMessage(QString("registriran pod brojem ") + number);
-        editor.focus("gsirefnum").key("End").type("8").key("Ctrl+G").type("9");
-        EXPECT_EQ(editor.focused(), "gsirefnum");
-        EXPECT_EQ(editor.text("gsirefnum"), typed);
-        EXPECT_EQ(storedNumber(), number);
-        script().inWindows = false;
-        script().answer("Promjene", "U redu");
-        editor.close();
-        service.received.clear();
-    }
-}
-
 TEST_F(SanitarySubmission, TheListSendsTheCurrentRequestAndShowsWhatCameBack) {
     const Screen list = office.open("Sanitarni zahtjevi").select("Broj", "0000001");
     list.press("cmdexpg2bsan");
@@ -416,6 +383,39 @@ struct SanitaryNotices : BothEngines {
     std::optional<Screen> editor;
 };
 ON_BOTH_ENGINES(SanitaryNotices);
+
+// The number that the inspectorate gives stands over one typed into "GSI broj", shown and saved with the operator's
+// other changes, which were not sent. A press that sends nothing, since the inspectorate registered the request as it
+// is, gives no number, and a number typed before it stays to be saved.
+TEST_P(SanitaryNotices, TheInspectoratesNumberStandsOverATypedOneAndTheOtherChangesStayToBeSaved) {
+    const auto stored = [] {
+        return select(gdsanhead).where(equals(gdsanhead.docrefnum, "0000001")).first(db()).value();
+    };
+    const QString place = stored()[gdsanhead.docplace];
+    editor->type("docplace", "Osijek").focus("gsirefnum").key("End").type("8").key("Ctrl+G");
+    EXPECT_EQ(editor->focused(), "gsirefnum");
+    EXPECT_EQ(editor->text("gsirefnum"), "GSI-000001");
+    EXPECT_EQ(editor->text("docplace"), "Osijek");
+    EXPECT_EQ(stored()[gdsanhead.docplace], place);
+    editor->key("Ctrl+S");
+    EXPECT_EQ(stored()[gdsanhead.gsirefnum], "GSI-000001");
+    EXPECT_EQ(stored()[gdsanhead.docplace], "Osijek");
+    EXPECT_EQ(editor->text("gsirefnum"), "GSI-000001");
+
+    editor->key("Ctrl+G");
+    ASSERT_EQ(service->received.size(), 2) << "the saved change goes";
+    script().inWindows = true;
+    script().expectMessage("registriran pod brojem GSI-000002");
+    editor->type("docplace", "Split").focus("gsirefnum").key("End").type("8").key("Ctrl+G").type("9");
+    EXPECT_EQ(service->received.size(), 2);
+    EXPECT_EQ(editor->focused(), "gsirefnum");
+    EXPECT_EQ(editor->text("gsirefnum"), "GSI-00000289");
+    EXPECT_EQ(editor->text("docplace"), "Split");
+    script().inWindows = false;
+    editor->key("Ctrl+S");
+    EXPECT_EQ(stored()[gdsanhead.gsirefnum], "GSI-00000289");
+    EXPECT_EQ(stored()[gdsanhead.docplace], "Split");
+}
 
 // Whatever the inspectorate did with a changed request, the operator is told it once (the errors of a refusal in the
 // submission's window and then in the editor's), and the notice that stays on the screen says the same: "Zahtjev je

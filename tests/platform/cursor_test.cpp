@@ -98,7 +98,7 @@ TEST(Cursor, PendingChangesAreAcceptedRevertedOrRestored) {
     EXPECT_EQ(names(cursor), "a b c");
 }
 
-TEST(Cursor, ValuesThatTheDatabaseNowHoldsLeaveTheRowsOwnChangesPending) {
+TEST(Cursor, ValuesWrittenIntoTheDatabaseStandAndLeaveTheRowsOtherChangesPending) {
     Cursor cursor = stored({"a", "b"});
     cursor.set(goods.name, "a2");
     cursor.acceptValues({{goods.mass, 5}});
@@ -114,10 +114,13 @@ TEST(Cursor, ValuesThatTheDatabaseNowHoldsLeaveTheRowsOwnChangesPending) {
     EXPECT_FALSE(cursor.hasPendingChanges()) << "the only change is now what is stored";
 
     cursor.set(goods.name, "a3");
+    cursor.set(goods.mass, 7);
     cursor.acceptValues({{goods.name, "a4"}});
-    EXPECT_EQ(cursor[goods.name], "a3") << "what was typed stays, over the stored value";
+    EXPECT_EQ(cursor[goods.name], "a4") << "what is written stands over what was typed";
+    EXPECT_EQ(cursor[goods.mass], 7);
     cursor.revertRow();
     EXPECT_EQ(cursor[goods.name], "a4");
+    EXPECT_EQ(cursor[goods.mass], 6) << "the other change stayed pending";
 }
 
 TEST(Cursor, ObserversHearOfRealChangesWhileTheyKeepTheirToken) {

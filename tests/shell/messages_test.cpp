@@ -134,18 +134,25 @@ TEST_F(Messages, InputBoxAsksUntilItCanReadTheValue) {
     EXPECT_EQ(answering([](Screen box) { box.press("Odustajem"); }, ask), Value(QDate()));
 }
 
-TEST_F(Messages, AWaitEndsAtAnyKeyAndOneWithoutATimeAlsoAtAClick) {
+// Each way of ending it is seen to end the wait at once, long before a time of ten seconds would.
+TEST_F(Messages, AWaitEndsAtAnyKeyOrClickWithOrWithoutATime) {
+    const QString click = "klik";
     for (const auto duration : {10s, 0s}) {
-        for (const char* key : {"X", "Space", "Esc"}) {
+        for (const QString& way : {QString("X"), QString("Space"), QString("Esc"), click}) {
+            SCOPED_TRACE(QString("%1 s, %2").arg(duration.count()).arg(way).toStdString());
+            bool ended = false;
             onDialog([&](Screen wait) {
                 EXPECT_EQ(wait.text("poruka"), "Čekam odgovor");
-                wait.key(key);
+                if (way == click)
+                    QTest::mouseClick(&wait.control("poruka"), Qt::LeftButton);
+                else
+                    wait.key(way);
+                ended = !wait.isOpen();
             });
-            withDialogs([&] { waitWindow("Čekam odgovor", duration); });
+            EXPECT_NO_THROW(withDialogs([&] { waitWindow("Čekam odgovor", duration); }));
+            EXPECT_TRUE(ended);
         }
     }
-    onDialog([](Screen wait) { QTest::mouseClick(&wait.control("poruka"), Qt::LeftButton); });
-    withDialogs([] { waitWindow("ERR Veza nije uspjela."); });
 }
 
 TEST_F(Messages, InputBoxTakesItsDefaultsForWhatIsNoTextAndGivesTheKindsEmptyValueWhenCancelled) {

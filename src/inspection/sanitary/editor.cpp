@@ -100,7 +100,10 @@ bool SanitaryEditor::submit() {
     Cursor& head = cursor(gdsanhead);
     if (!head.hasRow())
         return true;
-    if (submitStoredRequest(getObjId(gdsanhead), isStored())) {
+    // The number that the inspectorate gave is stored, and shows also over one typed meanwhile; the operator's other
+    // changes stay to be saved, and so does a number typed when the inspectorate gave none.
+    const std::optional<GsiAnswer> answer = submitStoredRequest(getObjId(gdsanhead), isStored());
+    if (answer && !answer->idzahtjeva.isEmpty()) {
         const QList<Record> stored = select(gdsanhead)
                                          .columns({gdsanhead.gsirefnum})
                                          .where(equals(gdsanhead.uq_id, head[gdsanhead.uq_id]))

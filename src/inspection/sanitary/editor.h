@@ -106,8 +106,9 @@ struct SanitaryView : EditorView {
 /// ("AISGD") or another request ("SELF") handed over as {`type`, `data`: its document object}, and marks the request
 /// changed when the hand-over wrote anything, so that it can be saved at once.
 ///
-/// "-> XML" and "-> G2B" act on the request as it is stored. After a submission only the inspectorate's number is taken
-/// from the database, so that entries not yet saved stay on the screen.
+/// "-> XML" and "-> G2B" act on the request as it is stored. After a submission that the inspectorate gave a number,
+/// only that number is taken from the database, also over one typed into "GSI broj", so that the other entries not
+/// yet saved stay on the screen.
 class SanitaryEditor : public DocumentController {
 public:
     SanitaryEditor();

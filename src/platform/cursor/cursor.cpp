@@ -462,21 +462,12 @@ void Cursor::acceptValues(const Record& fromDatabase) {
     requireRow(position());
     Content& content = *m_content;
     Entry& entry = content.entries[content.currentEntry()];
+    // What the program has written stands, also over what the operator changed in the same column.
+    entry.row = content.fitted(entry.row, fromDatabase);
     if (entry.state == RowState::Changed) {
-        // What the operator changed stays: only the values as they were read take the database's.
-        Record untouched;
-        for (int i = 0; i < fromDatabase.size(); ++i) {
-            const QString& name = fromDatabase.names()[i];
-            if (const int index = content.blank.indexOf(name);
-                index < 0 || entry.row.values()[index] == entry.oldRow.values()[index])
-                untouched.set(name, fromDatabase.values()[i]);
-        }
-        entry.row = content.fitted(entry.row, untouched);
         entry.oldRow = content.fitted(entry.oldRow, fromDatabase);
         if (entry.oldRow == entry.row)
             entry = {std::move(entry.row), {}, RowState::Unchanged, entry.recno};
-    } else {
-        entry.row = content.fitted(entry.row, fromDatabase);
     }
     content.positionByValue.clear();
     announce({CursorEvent::Edited, position()});

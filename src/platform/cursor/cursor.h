@@ -150,8 +150,9 @@ public:
     /// Marks a row as written, with the values that the database gave it. A new row gets a positive record number,
     /// which is returned; a deleted row is gone for good.
     int accept(int recno, const Record& fromDatabase = {});
-    /// Takes values that the database now holds into the current row as if they had been read with it: they are no
-    /// unsaved change, and the row's own unsaved changes stay.
+    /// Takes values that the program has just written into the database into the current row as if they had been read
+    /// with it: they are no unsaved change, and replace what the row held in their columns, changed or not. The row's
+    /// unsaved changes of other columns stay.
     void acceptValues(const Record& fromDatabase);
     /// Keeps beside a row the values that the database holds where the row's columns show them otherwise, such as the
     /// time of a date-time that a column shows as a date, so that a write compares them as they are stored. They stay
