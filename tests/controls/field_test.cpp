@@ -158,6 +158,17 @@ TEST_F(Fields, ComboAndEditBoxHavePickListsToo) {
     EXPECT_TRUE(view.notes.contains("changed kind"));
 }
 
+TEST_F(Fields, AnEditBoxMarksTheFocusAsAOneLineFieldDoes) {
+    // The top edge of the frame, away from the rounded corners.
+    const auto edge = [](QWidget& field) { return field.grab().toImage().pixelColor(field.width() / 2, 0).name(); };
+    editor.focus("remark");
+    const QString focused = edge(view.remark), unfocused = edge(view.mass);
+    EXPECT_NE(focused, unfocused);
+    editor.focus("mass");
+    EXPECT_EQ(edge(view.mass), focused);
+    EXPECT_EQ(edge(view.remark), unfocused);
+}
+
 TEST_F(Fields, EachKindStoresItsOwnType) {
     EXPECT_EQ(editor.page("Ostalo").text("kind"), "Domaća");
     editor.fill({{"departure", "5.3.26"}, {"mass", "12,5"}, {"kind", "Strana"}, {"urgent", true}});

@@ -385,6 +385,26 @@ TEST_F(InvoiceImport, ARetailersReceiptsBecomeInvoicesAndCorrectionsOnceForTheCh
     EXPECT_EQ(script().standing, "Pročitano računa: 0, stavaka: 0");
 }
 
+TEST_F(InvoiceImport, TheChoicePageListsTheFileInvoicesUntilARetailersWorkbookIsReadAndThenItsDocuments) {
+    Sheet sheet{.name = "Primitci"};
+    sheet.rows << receipt("A1", "S1", 10_d, 5_d, 100_d, "UR-100", QDate(2026, 3, 2), QDate(2026, 3, 5));
+    writeFile("primitci.xls", toWorkbook(sheet));
+    const Screen wizard = list().press("cmdimport");
+    wizard.choose("dataformat", "Trolden - primitci")
+        .fill({{"datafile", "nema.xls"}, {"customername", "Alatnica Brezje d.o.o."}})
+        .press("pgfilecho/Cmdnext1");
+    const Screen choice = wizard.within("pginvcho/grid1");
+    EXPECT_TRUE(wizard.shows("pginvcho/grid1"));
+    EXPECT_EQ(choice.headers(), QStringList({" ", "Broj", "Datum", "Izdavatelj", "Kupac"}));
+    EXPECT_EQ(choice.rows(), 0);
+
+    wizard.press("pginvcho/Odaberi").fill("datafile", "primitci.xls").press("pgfilecho/Cmdnext1");
+    EXPECT_EQ(choice.headers(), QStringList({" ", "Uvezen", "Vrsta", "Broj rn.", "Isporučeno", "Obrađeno", "Stavaka",
+                                             "Neto masa", "Iznos"}));
+    EXPECT_EQ(choice.column("Broj rn."), QStringList({"UR-100"}));
+    EXPECT_EQ(choice.cell(0, "Neto masa"), "5,000");
+}
+
 TEST_F(InvoiceImport, ARetailersWorkbookThatDeclaresMoreCellsThanAReaderTakesIsRefusedBeforeItsCellsAreRead) {
     writeFile("primitci.xls", workbookDeclaring(41'016, 256));
     ASSERT_LT(QFileInfo("primitci.xls").size(), 100'000);

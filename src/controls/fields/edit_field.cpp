@@ -3,7 +3,9 @@
 #include "controls/metrics.h"
 
 #include <QMimeData>
+#include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyleOptionFrame>
 
 namespace vestar {
 namespace {
@@ -64,6 +66,17 @@ void EditField::insertFromMimeData(const QMimeData* source) {
     const qsizetype replaced = storedLength(textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'));
     if (admitsInsertion(storedLength(toPlainText()) - replaced + storedLength(inserted)))
         QPlainTextEdit::insertFromMimeData(source);
+}
+
+// The style draws the frame of a box of several lines alike with the focus and without it.
+bool EditField::event(QEvent* event) {
+    if (event->type() != QEvent::Paint)
+        return FieldWidget::event(event);
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
+    return true;
 }
 
 std::optional<Value> EditField::enteredValue() const {

@@ -7,7 +7,7 @@
 namespace vestar {
 
 /// Several lines of text. It takes the spare width, and the spare height too unless `lines` is given. Line breaks
-/// are stored as carriage return and line feed.
+/// are stored as carriage return and line feed. Its frame is that of a one-line field, which marks the focus.
 class EditField : public FieldWidget<QPlainTextEdit> {
 public:
     explicit EditField(FieldSource source, FieldOptions options = {});
@@ -21,6 +21,7 @@ protected:
     std::optional<Value> enteredValue() const override;
     void lock(bool locked) override { setReadOnly(locked); }
     void insertFromMimeData(const QMimeData* source) override;
+    bool event(QEvent* event) override;
 
 private:
     void textEdited();

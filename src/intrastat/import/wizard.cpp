@@ -56,6 +56,11 @@ QList<Choice> catalogues() {
     return choices;
 }
 
+std::vector<GridColumn> invoiceColumns() {
+    const CurrnList& i = currnlist;
+    return {GridColumn::editable(i.ide), i.docrefnum, i.docdate, i.issuername, i.customername};
+}
+
 std::vector<GridColumn> receiptColumns() {
     const CurImpTrold2& r = curimptrold2;
     return {r.doproc,
@@ -72,6 +77,7 @@ std::vector<GridColumn> receiptColumns() {
 } // namespace
 
 const ReceiptOwner receiptOwner;
+const CurrnList currnlist;
 
 SourceInvoiceImportView::SourceInvoiceImportView()
     : ctldataformat(ColumnSpec{"dataformat", ColumnType::Text, 20}, formatChoices(formats()),
@@ -81,13 +87,13 @@ SourceInvoiceImportView::SourceInvoiceImportView()
                       {.caption = "Izvor šifra artikala :"}),
       ctlcatalogue(ColumnSpec{"catalogue", ColumnType::Text, 10}, catalogues(), {.caption = "Katalog:"}) {
     Button* choose = commandButton(Command::captioned("cmdchoose", "Odabir").sending("CHOOSEFILE"));
-    receipts.setColumns(receiptColumns());
+    invoices.setColumns(invoiceColumns());
     pgframe1.addPages(
         {Page{"pgfilecho", "", "Odaberite način učitavanja računa",
               Form{ctldataformat, Row{ctldatafile, choose}, ctlcodelinkedto, customer, ctlcatalogue}, Stretch{},
               Row{Stretch{}, commandButton(Command::captioned("Cmdnext1", "Nastavi").sending("NEXT")),
                   commandButton(Command::captioned("Cmdcancel1", "ODUSTANI").sending("CANCEL"))}},
-         Page{"pginvcho", "", "Odaberite račun koji želite učitati", receipts,
+         Page{"pginvcho", "", "Odaberite račun koji želite učitati", invoices,
               Row{commandButton(
                       Command::captioned("cmdnewissuers", "Dobav.", "Novi dobavljači").sending("SHOWNEWB2BPARTNERS")),
                   commandButton(
@@ -109,7 +115,8 @@ SourceInvoiceImportView::SourceInvoiceImportView()
 
 SourceInvoiceImportWizard::SourceInvoiceImportWizard() {
     setPlacement(Placement::Window);
-    for (const Layout* list : std::initializer_list<const Layout*>{&curimptrold2, &curnewb2bpartners, &curnewarticles})
+    for (const Layout* list :
+         std::initializer_list<const Layout*>{&currnlist, &curimptrold2, &curnewb2bpartners, &curnewarticles})
         session().create(*list);
     onTask("GETIMPORTDATASOURCE", [this](const Task&) { return showPage("pgfilecho"), true; });
     onTask("SHOWITEMS", [this](const Task&) { return showPage("pgitemcho"), true; });
@@ -251,6 +258,10 @@ void SourceInvoiceImportWizard::readReceipts() {
         for (const Record& row : receipts.documents())
             documents.append(row);
         documents.first();
+        if (form().invoices.boundAlias() != curimptrold2.cursorAlias()) {
+            form().invoices.configure({curimptrold2.cursorAlias(), receiptColumns()});
+            form().invoices.toFirstColumn();
+        }
         // The lists keep what earlier reads found.
         QList<Record> partners = session()[curnewb2bpartners].rows();
         QList<Record> articles = session()[curnewarticles].rows();

@@ -19,6 +19,18 @@ struct ReceiptOwner : Layout {
 };
 extern const ReceiptOwner receiptOwner;
 
+/// The invoices of a file, each to be chosen for the import: the list that the choice page shows until a retailer's
+/// workbook is read.
+struct CurrnList : Layout {
+    CurrnList() : Layout("currnlist") {}
+    Logical ide{this, "ide", {.caption = " "}};
+    Text docrefnum{this, "docrefnum", 22, {.caption = "Broj"}};
+    Date docdate{this, "docdate", {.caption = "Datum"}};
+    Text issuername{this, "issuername", 35, {.caption = "Izdavatelj"}};
+    Text customername{this, "customername", 35, {.caption = "Kupac"}};
+};
+extern const CurrnList currnlist;
+
 /// The pages of "Učitavanje računa": the format and the file, then the start of the import, or for a retailer's
 /// workbook the list of its documents. A page for the lines of an invoice ("SHOWITEMS") is reached by no button.
 struct SourceInvoiceImportView : EditorView {
@@ -31,7 +43,8 @@ struct SourceInvoiceImportView : EditorView {
     ComboField ctlcatalogue;
     TraderBlock customer{
         receiptOwner.customer, {"Kupac/Prodavatelj:", false, nullptr, "Ctltrader1"}, TinRule::EoriOrOib};
-    Grid receipts{curimptrold2, {.name = "grid1", .localNavigation = true}};
+    /// The file's invoices; once a retailer's workbook is read, its documents.
+    Grid invoices{currnlist, {.name = "grid1", .localNavigation = true}};
     Grid lines{{.name = "grid1", .localNavigation = true}}; ///< shows no file's lines yet
 };
 
