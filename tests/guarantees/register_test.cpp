@@ -128,20 +128,30 @@ TEST_P(GuaranteeRights, OnlyAnAdministratorRenamesAGuaranteeThatHasAThreshold) {
     EXPECT_THAT(byAdministrator.column("GRN"), ElementsAre("EURO-STARA", "KUNA", "KUNA", "TRECI"));
 }
 
-TEST_F(GuaranteeRegister, ListsTheGuaranteesOfEveryHolderAskedFor) {
+using GuaranteeHolders = BothEngines;
+ON_BOTH_ENGINES(GuaranteeHolders);
+
+TEST_P(GuaranteeHolders, ListsOnlyTheGuaranteesOfTheLastHolderAskedFor) {
+    Office office{{.location = location()}};
+    for (const auto& [grn, holder] : {std::pair{"KUNA", "HR1"}, {"EURO", "HR'2"}, {"DRUGI", "HR3"}})
+        insertRow(db(), gua, {{gua.refnum, grn}, {gua.owner.tin, holder}});
     const Component controller = doCompFactory("viewer", "factory", "gua");
     controller->show();
     const Screen list = office.front();
 
-    controller->parseParam({{"ownertin", QList<Value>{"HR1", "HR'2", "HR9"}}});
+    controller->parseParam({{"ownertin", QList<Value>{"HR1", "HR3", "HR'2"}}});
     QCoreApplication::processEvents();
-    EXPECT_THAT(list.column("GRN"), ElementsAre("EURO", "KUNA"));
+    EXPECT_THAT(list.column("GRN"), ElementsAre("EURO"));
 
     Record search = SearchParam::byField(gua.refnum, "KUNA").toRecord();
     controller->execTask("FINDDATA", search.set("ownertin", QList<Value>{"HR3", "HR1"}));
     QCoreApplication::processEvents();
-    EXPECT_THAT(list.column("GRN"), ElementsAre("DRUGI", "KUNA"));
+    EXPECT_THAT(list.column("GRN"), ElementsAre("KUNA"));
     EXPECT_EQ(list.cell("GRN"), "KUNA");
+
+    controller->execTask("FINDDATA", search.set("ownertin", QList<Value>{"HR1", ""}));
+    QCoreApplication::processEvents();
+    EXPECT_THAT(list.column("GRN"), ElementsAre());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/component/registry.h"
 #include "master/drivers/driver_block.h"
 #include "master/partners/trader_block.h"
+#include "support/both_engines.h"
 #include "support/office.h"
 
 using testing::ElementsAre;
@@ -123,9 +124,9 @@ TEST_F(PartyBlocks, PartnerWhoseNameIsLongerThanTheColumnCanBeChosen) {
     EXPECT_EQ(saved()[consignee.city], "Sisak");
 }
 
-TEST_F(PartyBlocks, NothingOfThePreviousPartnerStays) {
+TEST_F(PartyBlocks, NothingOfThePreviousPartnerStaysButTheCountryThatTheNextOneLacks) {
     editor.fill(consignee.name, "Alfa").fill(consignee.name, "Beta Alfa");
-    EXPECT_THAT(texts(consignee), ElementsAre("Beta Alfa", "", "", "Negdje", "", "", "777"));
+    EXPECT_THAT(texts(consignee), ElementsAre("Beta Alfa", "", "", "Negdje", "HR", "", "HR777"));
 
     editor.fill(consignee.name, "");
     EXPECT_EQ(texts(consignee), blank);
@@ -235,22 +236,63 @@ TEST_F(PartyBlocks, EachKindOfDocumentWritesTheTaxNumberItsOwnWay) {
         Record partner;
         QString country;
         QStringList tins;
+        QString kept = {}; ///< the party's country before
     } cases[] = {
         {{{"sif_drza2", "HR"}, {"oib", "11"}}, "HR", {"HR11", "HR11", "HR11"}},
         {{{"sif_drzave", "191"}, {"oib", "11"}}, "HR", {"HR11", "HR11", "HR11"}},
         {{{"sif_drza2", "SI"}, {"oib", "11"}}, "SI", {"SI11", "SI11", "11"}},
         {{{"sif_drza2", "SI"}, {"oib", "11"}, {"eori", "DE9"}}, "SI", {"DE9", "SI11", "DE9"}},
         {{{"sif_drzave", "999"}, {"oib", "11"}}, "", {"11", "11", "11"}},
+        {{{"sif_drzave", "999"}, {"oib", "11"}}, "HR", {"HR11", "HR11", "HR11"}, "HR"},
+        {{{"sif_drza2", "AT"}, {"oib", "11"}}, "AT", {"AT11", "AT11", "11"}, "SI"},
         {{{"sif_drza2", "HR"}}, "HR", {"", "", ""}},
     };
-    for (const auto& [partner, country, tins] : cases) {
+    for (const auto& [partner, country, tins, kept] : cases) {
         QStringList written;
         for (const auto rule : {TinRule::EoriOrCountryAndOib, TinRule::CountryAndOib, TinRule::EoriOrOib}) {
-            const Record party = partnerAsTrader(imenik.blankRow().merge(partner), consignee, rule);
+            const Record party = partnerAsTrader(imenik.blankRow().merge(partner), consignee, rule, kept);
             EXPECT_EQ(party[consignee.ctycode], country);
             written << party[consignee.tin];
         }
         EXPECT_EQ(written, tins) << testing::PrintToString(partner);
+    }
+}
+
+using PartnerCountry = BothEngines;
+ON_BOTH_ENGINES(PartnerCountry);
+
+TEST_P(PartnerCountry, EveryBlockKeepsItsCountryForAPartnerWhoseCountryIsUnknown) {
+    Office office{{.module = installWaybills, .location = location()}};
+    insertRow(db(), imenik,
+              {{"naziv", "Soča d.o.o."},
+               {"skr_naziv", "Soca"},
+               {"sjedmje", "Koper"},
+               {"sif_drza2", "SI"},
+               {"drzava", "Slovenija"},
+               {"oib", "12345678903"}});
+    insertRow(db(), imenik,
+              {{"naziv", "Bez države d.o.o."},
+               {"skr_naziv", "Bez"},
+               {"sjedmje", "Negdje"},
+               {"sif_drzave", "999"},
+               {"oib", "62039184578"}});
+    const struct {
+        const char* module;
+        QString role;
+        QString tin;
+    } blocks[] = {
+        {"waybill", "consignee", "SI62039184578"}, {"ncts", "consignor", "SI62039184578"},
+        {"ais", "consignee", "SI62039184578"},     {"gua", "owner", "SI62039184578"},
+        {"gdsan", "consignee", "SI62039184578"},   {"instinvoice", "customer", "62039184578"},
+    };
+    for (const auto& [module, party, tin] : blocks) {
+        SCOPED_TRACE(module);
+        const Screen editor = office.openComponent("viewer", module).press("cmdnew");
+        editor.fill(party + "type", "Domaći").fill(party + "name", "Soča d.o.o.");
+        editor.fill(party + "name", "Bez države d.o.o.");
+        EXPECT_EQ(editor.text(party + "city"), "Negdje");
+        EXPECT_EQ(editor.text(party + "ctycode"), "SI");
+        EXPECT_EQ(editor.text(party + "tin"), tin);
     }
 }
 

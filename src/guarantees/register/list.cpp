@@ -20,7 +20,10 @@ bool GuaranteeList::limitToHolders(const Record& parameters) {
     const QList<Value> numbers = parameters.at(gua.owner.tin.name).list();
     if (numbers.isEmpty())
         return true;
-    return addFilter(SearchParam::where(isIn(gua.owner.tin, numbers)).named("tin")) && reloadForm();
+    // Only the last holder limits the list: the import declaration hands over its consignee, declarant and principal,
+    // in this order, and offers the principal's guarantees.
+    return addFilter(SearchParam::where(equalsOrBlank(gua.owner.tin, numbers.last().text())).named("tin")) &&
+           reloadForm();
 }
 
 } // namespace vestar

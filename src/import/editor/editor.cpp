@@ -478,12 +478,10 @@ void ImportDeclarationEditor::lookupContext(Note& note) {
         }
         addToSearch(note.data, item, GoodsFlow::Import);
     } else if (note.sender == &view.guarantee.fldRefNum) {
-        // The guarantees that the declaration's parties hold.
+        // The register lists the guarantees of the last holder, the principal, empty or not.
         QList<Value> holders;
-        for (const Text* tin : {&h.consignee.tin, &h.declarant.tin, &h.principal.tin}) {
-            if (!head[*tin].trimmed().isEmpty())
-                holders << head[*tin].trimmed();
-        }
+        for (const Text* tin : {&h.consignee.tin, &h.declarant.tin, &h.principal.tin})
+            holders << head[*tin].trimmed();
         note.data.set(gua.owner.tin.name, holders);
     }
 }

@@ -37,8 +37,10 @@ QString partnerTin(const Record& partner, const QString& country, TinRule rule) 
     return prefixed && !oib.isEmpty() ? country + oib : oib;
 }
 
-Record partnerAsTrader(const Record& partner, const Trader& party, TinRule rule) {
-    const QString country = partnerCountry(partner);
+Record partnerAsTrader(const Record& partner, const Trader& party, TinRule rule, const QString& kept) {
+    QString country = partnerCountry(partner);
+    if (country.isEmpty())
+        country = kept;
     return {{party.name, partner[imenik.naziv]},
             {party.strandnum, withoutLineBreaks(partner[imenik.sjedadr])},
             {party.postcode, partner[imenik.sjedpb]},

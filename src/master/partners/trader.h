@@ -46,8 +46,10 @@ enum class TinRule {
 QString partnerCountry(const Record& partner);
 QString partnerTin(const Record& partner, const QString& country, TinRule rule);
 
-/// A row of `imenik` as the values of a party's columns, all but the type.
-Record partnerAsTrader(const Record& partner, const Trader& party, TinRule rule = TinRule::EoriOrCountryAndOib);
+/// A row of `imenik` as the values of a party's columns, all but the type. A partner whose country neither of its
+/// codes tells keeps `kept`, the party's code until then, and its tax number is made with that code.
+Record partnerAsTrader(const Record& partner, const Trader& party, TinRule rule = TinRule::EoriOrCountryAndOib,
+                       const QString& kept = {});
 
 QString withoutLineBreaks(QString text);
 

@@ -222,7 +222,7 @@ TEST_F(ImportControls, APartnerFillsTheBlockWithTheTaxNumberOfTheCountryFound) {
     } picks[] = {{"Domaća", "HR", "HR47182059363"},
                  {"Eorijska", "SI", "SI55512345"},
                  {"Kineska", "CN", "CN9144"},
-                 {"Nepoznata", "", "777"}}; // no country of the party before
+                 {"Nepoznata", "CN", "CN777"}}; // the country of the party before
     for (const auto& [name, country, tin] : picks) {
         editor.fill(h.exporter.name, name);
         EXPECT_EQ(editor.text(h.exporter.ctycode), country) << name.toStdString();

@@ -887,17 +887,23 @@ TEST_F(ImportEditor, AChangedPreferenceTaxesTheItemAgain) {
     EXPECT_EQ(duty(), "0");
 }
 
-TEST_F(ImportEditor, TheGuaranteesOfferedAreThoseOfTheConsigneeDeclarantAndPrincipal) {
+TEST_F(ImportEditor, TheGuaranteesOfferedAreThoseOfThePrincipal) {
     const std::pair<const char*, const char*> guarantees[] = {{"26HR000000000000A1", "HR12345678903"},
                                                               {"26HR000000000000B2", "HR11111111117"},
-                                                              {"26HR000000000000C3", "HR98765432106"}};
+                                                              {"26HR000000000000C3", "HR98765432106"},
+                                                              {"26HR000000000000D4", ""}};
     for (const auto& [reference, holder] : guarantees)
         insertRow(db(), gua, {{gua.refnum, reference}, {gua.owner.tin, holder}});
     insertRow(db(), h, soundHead().set(h.cguid, "A1"));
     auto editor = office.openComponent("viewer", "ais").press("cmdedit");
-    auto pickList = editor.focus("fldrefnum").key("F5");
-    EXPECT_EQ(pickList.within("grid1").column("GRN"), QStringList({"26HR000000000000A1", "26HR000000000000C3"}));
-    pickList.key("Escape");
+    // The consignee's and the declarant's are not offered, nor any other holder's once the principal has none.
+    for (const auto& [principal, offered] : {std::pair{"HR98765432106", "26HR000000000000C3"},
+                                             {"HR11111111117", "26HR000000000000B2"},
+                                             {"", "26HR000000000000D4"}}) {
+        auto pickList = editor.fill("principaltin", principal).focus("fldrefnum").key("F5");
+        EXPECT_EQ(pickList.within("grid1").column("GRN"), QStringList({offered})) << principal;
+        pickList.key("Escape");
+    }
 }
 
 TEST_F(ImportEditor, ADeclarationIsHandedToTheSanitaryRequestAndTheReceiptMadeFromIt) {
