@@ -32,8 +32,9 @@ Comparison measureIntrastatCompileGrowth();
 Comparison measureImportGrowth();
 Comparison measureImportFileMemory();
 Comparison measureImportXmlMemory();
-/// The process that that one measures: reads the file in the format as the invoice import does, and prints by how much
-/// its resident size grew at the most.
+Comparison measureImportSharedTextsMemory();
+/// The process that those measure: reads the file in the format as the invoice import does, or a workbook as its
+/// readers do, and prints by how much its resident size grew at the most.
 int readFileMeasured(const QString& format, const QString& path);
 
 } // namespace vestar

@@ -4,7 +4,9 @@
 #include "intrastat/import/line_files.h"
 #include "platform/diagnostics/error.h"
 #include "platform/files/files.h"
+#include "platform/files/workbook.h"
 #include "platform/values/text.h"
+#include "support/excel97_book.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,6 +22,8 @@ namespace {
 constexpr qint64 fileSize = 100 * 1024 * 1024;
 constexpr char commaFormat[] = "Zuv_CSV_v_1_0";
 constexpr char xmlFormat[] = "Zuv_XML_v_1_0";
+/// Read by the readers of workbooks, not by the invoice import.
+constexpr char workbookFormat[] = "xls";
 
 double megabytes(const char* field) {
     const QString status = readFile("/proc/self/status");
@@ -67,6 +71,17 @@ QString xmlFile() {
     return path;
 }
 
+/// A workbook of one cell whose table of shared texts holds as many empty ones as the readers' limit of bytes leaves
+/// room for.
+QString sharedTextsWorkbook() {
+    const QString path = "shared-texts.xls";
+    if (QFileInfo::exists(path))
+        return path;
+    constexpr quint32 texts = 16'445'997;
+    writeFile(path, excel97Book(sharedTexts(QStringList(texts), texts), sharedTextCell(0, 0, 0), 1, 1));
+    return path;
+}
+
 /// The peak growth of a process of its own that reads the file, in megabytes, and the lines that it read.
 std::pair<double, int> growthOfReading(const QString& format, const QString& path) {
     QProcess reader;
@@ -79,27 +94,34 @@ std::pair<double, int> growthOfReading(const QString& format, const QString& pat
     return {words[1].toDouble(), words[3].toInt()};
 }
 
+/// The median growth of three readings against the file's size, each of which reads as many lines as `read` says,
+/// when it says any.
+Comparison readingsMemory(const QString& format, const QString& path, std::optional<int> read, const char* detail) {
+    std::vector<double> growths;
+    for (int round = 0; round < 3; ++round) {
+        const auto [growth, lines] = growthOfReading(format, path);
+        require(!read || lines == *read,
+                QString("%1 lines or rows to be read, not %2").arg(read.value_or(0)).arg(lines));
+        growths.push_back(growth);
+    }
+    return {median(growths), double(QFileInfo(path).size()) / (1024 * 1024), detail};
+}
+
 } // namespace
 
 Comparison measureImportFileMemory() {
-    const QString path = commaFile();
-    const double size = double(QFileInfo(path).size()) / (1024 * 1024);
-    std::vector<double> growths;
-    for (int round = 0; round < 3; ++round)
-        growths.push_back(growthOfReading(commaFormat, path).first);
-    return {median(growths), size, "a comma file of goods lines, read or refused by the invoice import"};
+    return readingsMemory(commaFormat, commaFile(), std::nullopt,
+                          "a comma file of goods lines, read or refused by the invoice import");
 }
 
 Comparison measureImportXmlMemory() {
-    const QString path = xmlFile();
-    const double size = double(QFileInfo(path).size()) / (1024 * 1024);
-    std::vector<double> growths;
-    for (int round = 0; round < 3; ++round) {
-        const auto [growth, lines] = growthOfReading(xmlFormat, path);
-        require(lines == mostFileLines, QString("all %1 lines to be read, not %2").arg(mostFileLines).arg(lines));
-        growths.push_back(growth);
-    }
-    return {median(growths), size, "the largest XML file of goods lines that the invoice import reads"};
+    return readingsMemory(xmlFormat, xmlFile(), mostFileLines,
+                          "the largest XML file of goods lines that the invoice import reads");
+}
+
+Comparison measureImportSharedTextsMemory() {
+    return readingsMemory(workbookFormat, sharedTextsWorkbook(), 1,
+                          "a workbook of one cell and as many empty shared texts as the readers take");
 }
 
 int readFileMeasured(const QString& format, const QString& path) {
@@ -110,7 +132,11 @@ int readFileMeasured(const QString& format, const QString& path) {
     const double before = megabytes("VmRSS");
     qsizetype read = 0;
     try {
-        read = readInvoiceLines(format, path).value_or(QList<Record>()).size();
+        if (format == workbookFormat) {
+            for (const Sheet& sheet : readWorkbook(path))
+                read += sheet.rows.size();
+        } else
+            read = readInvoiceLines(format, path).value_or(QList<Record>()).size();
     } catch (const Error& error) {
         std::cerr << qPrintable(error.message()) << std::endl;
     }

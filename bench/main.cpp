@@ -36,6 +36,7 @@ const Figure figures[] = {
     {"import-growth", 12, measureImportGrowth},
     {"import-file-memory", 2, measureImportFileMemory, "MB"},
     {"import-xml-memory", 2, measureImportXmlMemory, "MB"},
+    {"import-sst-memory", 10, measureImportSharedTextsMemory, "MB"},
     {"invoice-list", 2, measureInvoiceList},
     {"numbering-gap", 3, measureNumberingGap},
     {"numbering-book", 3, measureNumberingBook},

@@ -179,6 +179,29 @@ TEST(Workbook, ReadsTheTextsThatItsCellsShare) {
               (QList<QList<Value>>{{longText, "Šipak", Value()}, {"kom", "Šipak", Value()}}));
 }
 
+// FreeXL opens no table of more than 1,048,576 texts. The cells of each sheet show texts from anywhere in the table, in
+// an order of their own, and the second sheet's stand where the first's do.
+TEST(Workbook, ReadsATableOfMoreTextsThanFreeXLTakesInEverySheet) {
+    QStringList texts;
+    for (int text = 0; text < 1'100'000; ++text)
+        texts << QString("tekst %1").arg(text);
+    const QByteArray first = sharedTextCell(1, 1, 1'099'999) + sharedTextCell(0, 1, 7) +
+                             sharedTextCell(0, 0, 1'048'576) + sharedTextCell(1, 0, 0);
+    const QByteArray second = sharedTextCell(0, 0, 1'048'577) + sharedTextCell(0, 1, 5);
+    writeFile("veliki.xls", excel97Book(sharedTexts(texts, texts.size()), {{first, 2, 2}, {second, 1, 2}}));
+
+    const QList<Sheet> sheets = readWorkbook("veliki.xls");
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[0].rows, (QList<QList<Value>>{{"tekst 1048576", "tekst 7"}, {"tekst 0", "tekst 1099999"}}));
+    EXPECT_EQ(sheets[1].rows, (QList<QList<Value>>{{"tekst 1048577", "tekst 5"}}));
+    EXPECT_EQ(
+        runTool("/usr/bin/python3", {"-c", "import xlrd; b = xlrd.open_workbook('veliki.xls')\n"
+                                           "print([s.name for s in b.sheets()], b.sheet_by_index(0).row_values(0),"
+                                           " b.sheet_by_index(1).row_values(0))"})
+            .trimmed(),
+        "['List', 'List2'] ['tekst 1048576', 'tekst 7'] ['tekst 1048577', 'tekst 5']");
+}
+
 // A record holds 8,224 bytes: the table's first holds 8,213 one-byte letters of its first text, and each record that
 // continues it 8,223 bytes after the byte that gives their width.
 TEST(Workbook, ReadsALongSharedTextAcrossTheRecordsThatHoldIt) {

@@ -33,21 +33,27 @@ QByteArray sharedTexts(const QStringList& texts, quint32 counted) {
     return records;
 }
 
-QByteArray excel97Book(const QByteArray& texts, const QByteArray& cells, quint32 rows, quint16 columns) {
+QByteArray excel97Book(const QByteArray& texts, const QList<Excel97Sheet>& sheets) {
     const auto beginning = [](quint16 kind) {
         return biffRecord(Biff::BeginOfFile, littleEndian(quint16(0x0600), kind, quint16(0x0DBB), quint16(0x07CC),
                                                           quint32(0), quint32(6)));
     };
-    const QByteArray sheet =
-        beginning(0x0010) +
-        biffRecord(Biff::Dimensions, littleEndian(quint32(0), rows, quint16(0), columns, quint16(0))) + cells +
-        biffRecord(Biff::EndOfFile);
+    QByteArrayList substreams;
+    for (const Excel97Sheet& sheet : sheets)
+        substreams << beginning(0x0010) +
+                          biffRecord(Biff::Dimensions,
+                                     littleEndian(quint32(0), sheet.rows, quint16(0), sheet.columns, quint16(0))) +
+                          sheet.cells + biffRecord(Biff::EndOfFile);
     const auto globals = [&](quint32 sheetAt) {
-        return beginning(0x0005) + biffRecord(Biff::CodePage, littleEndian(quint16(1200))) + texts +
-               biffRecord(Biff::BoundSheet, littleEndian(sheetAt, quint16(0), quint8(4), quint8(0)) + "List") +
-               biffRecord(Biff::EndOfFile);
+        QByteArray bytes = beginning(0x0005) + biffRecord(Biff::CodePage, littleEndian(quint16(1200))) + texts;
+        for (qsizetype sheet = 0; sheet < substreams.size(); sheetAt += substreams[sheet++].size()) {
+            const QByteArray name = sheet == 0 ? QByteArray("List") : "List" + QByteArray::number(sheet + 1);
+            bytes +=
+                biffRecord(Biff::BoundSheet, littleEndian(sheetAt, quint16(0), quint8(name.size()), quint8(0)) + name);
+        }
+        return bytes + biffRecord(Biff::EndOfFile);
     };
-    return toCompoundFile("Workbook", globals(globals(0).size()) + sheet);
+    return toCompoundFile("Workbook", globals(globals(0).size()) + substreams.join());
 }
 
 QByteArray sharedTextCell(quint16 row, quint16 column, quint32 text) {

@@ -10,8 +10,19 @@ namespace vestar {
 /// is how many texts it claims.
 QByteArray sharedTexts(const QStringList& texts, quint32 counted);
 
-/// An Excel 97 workbook of one sheet "List", its texts in UTF-16: `texts` among its globals, `cells` in the sheet.
-QByteArray excel97Book(const QByteArray& texts, const QByteArray& cells, quint32 rows, quint16 columns);
+/// A sheet's cells, and how many rows and columns it declares.
+struct Excel97Sheet {
+    QByteArray cells;
+    quint32 rows;
+    quint16 columns;
+};
+
+/// An Excel 97 workbook of sheets "List", "List2" and so on, its texts in UTF-16: `texts` among its globals.
+QByteArray excel97Book(const QByteArray& texts, const QList<Excel97Sheet>& sheets);
+/// One of one sheet.
+inline QByteArray excel97Book(const QByteArray& texts, const QByteArray& cells, quint32 rows, quint16 columns) {
+    return excel97Book(texts, {{cells, rows, columns}});
+}
 
 /// A cell that shows the shared text of that number.
 QByteArray sharedTextCell(quint16 row, quint16 column, quint32 text);

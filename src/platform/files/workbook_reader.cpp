@@ -12,6 +12,7 @@
 
 #include <freexl.h>
 
+#include <charconv>
 #include <cmath>
 
 namespace vestar {
@@ -40,8 +41,14 @@ Biff kindAt(const QByteArray& stream, qsizetype at) {
 }
 
 /// As much of the record's content as the stream holds.
-QByteArray contentAt(const QByteArray& stream, qsizetype at) {
-    return stream.mid(at + 4, qFromLittleEndian<quint16>(stream.constData() + at + 2));
+QByteArrayView contentAt(const QByteArray& stream, qsizetype at) {
+    const qsizetype size = qFromLittleEndian<quint16>(stream.constData() + at + 2);
+    return QByteArrayView(stream).sliced(at + 4).first(std::min(size, stream.size() - at - 4));
+}
+
+/// The first twelve bytes of a record's content, as many zeros in place of those that it lacks.
+QByteArray fieldsOf(QByteArrayView content) {
+    return content.first(std::min<qsizetype>(content.size(), 12)).toByteArray().leftJustified(12, '\0');
 }
 
 /// FreeXL passes over formulas, so a calculated amount would read as an empty cell. This turns the result that each
@@ -52,7 +59,7 @@ QByteArray withFormulaResults(const QByteArray& stream) {
     QByteArray awaitingText;
     for (qsizetype at = 0; at + 4 <= stream.size();) {
         const Biff type = kindAt(stream, at);
-        const QByteArray content = contentAt(stream, at);
+        const QByteArray content = contentAt(stream, at).toByteArray();
         const QByteArray place = content.left(placeSize);
         const QByteArray result = content.mid(placeSize, 8);
         const bool isFormula = type == Biff::Formula && content.size() >= 20;
@@ -77,8 +84,8 @@ QByteArray withFormulaResults(const QByteArray& stream) {
 }
 
 /// FreeXL believes what a record claims: it copies a text of any length, and takes memory for any number of cells.
-bool claimsTooMuch(Biff type, const QByteArray& content, bool isExcel97) {
-    const QByteArray fields = content.leftJustified(12, '\0', true);
+bool claimsTooMuch(Biff type, QByteArrayView content, bool isExcel97) {
+    const QByteArray fields = fieldsOf(content);
     const auto word = [&](int at) { return qFromLittleEndian<quint16>(fields.constData() + at); };
     const auto textOverruns = [&](int at) {
         const int bytesEach = isExcel97 && (fields[at + 2] & 1) ? 2 : 1;
@@ -92,6 +99,38 @@ bool claimsTooMuch(Biff type, const QByteArray& content, bool isExcel97) {
     }
 }
 
+/// The texts that the cells of a workbook share, one after another in one string, so that a text costs its characters
+/// and where it ends.
+class SharedTextTable {
+public:
+    static_assert(workbookLimits.bytes < std::numeric_limits<quint32>::max(), "where a text ends is a 32-bit number");
+
+    qsizetype size() const { return qsizetype(m_ends.size()); }
+    QStringView at(qsizetype text) const { return QStringView(m_characters).sliced(begin(text), length(text)); }
+    qsizetype length(qsizetype text) const { return m_ends[text] - begin(text); }
+
+    void reserve(qsizetype texts) { m_ends.reserve(texts); }
+    /// Where the characters of the next text go.
+    QString& characters() { return m_characters; }
+    void endText() { m_ends.push_back(quint32(m_characters.size())); }
+
+private:
+    qsizetype begin(qsizetype text) const { return text == 0 ? 0 : m_ends[text - 1]; }
+
+    QString m_characters;
+    std::vector<quint32> m_ends;
+};
+
+/// A cell of a sheet that shows a shared text.
+struct SharedTextPlace {
+    quint16 row;
+    quint16 column;
+    quint32 text;
+
+    /// Row by row, column by column.
+    quint32 order() const { return quint32(row) << 16 | column; }
+};
+
 /// What a stream shows once it is read: the cells that its sheets declare, counted from the first row and column,
 /// and the characters of its cells' texts, a shared text counted at every cell that shows it. Where it is damaged,
 /// `damage` says how.
@@ -100,26 +139,32 @@ struct Expansion {
     qint64 characters = 0;
     QString damage;
     /// The texts that its cells share, and where their table begins and ends in the stream.
-    QStringList shared;
+    SharedTextTable shared;
     qsizetype sharedFrom = -1, sharedTo = -1;
+    /// The stream, each cell that shows a shared text marked with the number of its sheet in place of the text's.
+    QByteArray stream;
+    /// The cells that show a shared text, for each sheet by its number in the order of where they stand; one outside
+    /// every sheet that the workbook lists is marked as the first sheet's, and stands in none.
+    std::vector<std::vector<SharedTextPlace>> sharedTextPlaces;
 };
 
 /// Reads the texts of an Excel 97 table of shared texts, whose content may go on in further records.
 class SharedTexts {
 public:
-    explicit SharedTexts(QByteArrayList parts) : m_parts(std::move(parts)) {}
+    explicit SharedTexts(QList<QByteArrayView> parts) : m_parts(std::move(parts)) {}
 
     /// Empty when the table claims more texts, or longer ones, than its records hold.
-    std::optional<QStringList> texts() {
+    std::optional<SharedTextTable> texts() {
         number<quint32>(4); // how many cells show them
         const std::optional<quint32> declared = number<quint32>(4);
         // Each text takes three bytes at least, so that a table cannot claim more than its bytes hold.
         qint64 bytes = 0;
-        for (const QByteArray& part : m_parts)
+        for (const QByteArrayView part : m_parts)
             bytes += part.size();
         if (!declared || *declared > bytes / 3)
             return std::nullopt;
-        QStringList texts;
+        SharedTextTable texts;
+        texts.reserve(*declared);
         while (texts.size() < *declared) {
             // A text's header never spans two records, but its characters and its formatting may.
             if (m_at == m_parts[m_part].size() && !nextPart())
@@ -130,10 +175,10 @@ public:
                 return std::nullopt;
             const std::optional<quint16> runs = *flags & 0x08 ? number<quint16>(2) : quint16(0);
             const std::optional<quint32> phonetic = *flags & 0x04 ? number<quint32>(4) : quint32(0);
-            QString& text = texts.emplace_back();
-            if (!runs || !phonetic || !readCharacters(*characters, *flags & 0x01, text) ||
+            if (!runs || !phonetic || !readCharacters(*characters, *flags & 0x01, texts.characters()) ||
                 !skip(4LL * *runs + *phonetic))
                 return std::nullopt;
+            texts.endText();
         }
         return texts;
     }
@@ -148,22 +193,22 @@ private:
     std::optional<Number> number(qsizetype width) {
         if (m_at + width > m_parts[m_part].size())
             return std::nullopt;
-        const Number value = qFromLittleEndian<Number>(m_parts[m_part].constData() + m_at);
+        const Number value = qFromLittleEndian<Number>(m_parts[m_part].data() + m_at);
         m_at += width;
         return value;
     }
 
     /// Where the characters go on in the next record, it begins with whether they take one byte or two.
     bool readCharacters(qint64 characters, bool wide, QString& text) {
-        text.reserve(characters);
         for (;;) {
-            const QByteArray& part = m_parts[m_part];
+            const QByteArrayView part = m_parts[m_part];
             const qint64 here = std::min(characters, (part.size() - m_at) / (wide ? 2 : 1));
             if (wide) {
-                const QByteArray units = part.mid(m_at, here * 2); // aligned, whatever the offset in the record
-                text += QStringView(reinterpret_cast<const char16_t*>(units.constData()), here).toString();
+                const qsizetype from = text.size();
+                text.resize(from + here); // copied byte by byte, as the units need not be aligned in the record
+                qFromLittleEndian<char16_t>(part.data() + m_at, here, text.data() + from);
             } else
-                text += QLatin1StringView(part.constData() + m_at, here);
+                text += QLatin1StringView(part.data() + m_at, here);
             m_at += here * (wide ? 2 : 1);
             characters -= here;
             if (characters == 0)
@@ -187,44 +232,53 @@ private:
         }
     }
 
-    QByteArrayList m_parts;
+    QList<QByteArrayView> m_parts;
     qsizetype m_part = 0;
     qsizetype m_at = 0;
 };
 
 /// An honest workbook has one table of shared texts.
-Expansion expansionOf(const QByteArray& stream) {
+Expansion expansionOf(QByteArray stream) {
     const bool isExcel97 = stream.mid(4, 2) == littleEndian(quint16(0x0600));
     Expansion expansion;
     const auto damaged = [&](const char* how) {
         expansion.damage = how;
-        return expansion;
+        return std::move(expansion);
     };
     // Each version begins with its own kind of record of where the workbook begins.
     const QList<quint16> beginnings{0x0009, 0x0209, 0x0409, quint16(Biff::BeginOfFile)};
     if (stream.size() < 4 || !beginnings.contains(quint16(kindAt(stream, 0))))
         return damaged("ne počinje kao radna knjiga");
+    QHash<qsizetype, quint32> sheetAt; // by where the workbook lists it as beginning
+    std::optional<quint32> sheet;
     for (qsizetype at = 0; at + 4 <= stream.size();) {
         const qsizetype recordAt = at;
+        if (const auto found = sheetAt.constFind(recordAt); found != sheetAt.cend())
+            sheet = *found;
         const Biff type = kindAt(stream, at);
-        const QByteArray content = contentAt(stream, at);
+        const QByteArrayView content = contentAt(stream, at);
         at += 4 + content.size();
         if (claimsTooMuch(type, content, isExcel97))
             return damaged("zapis u njoj navodi više nego što sadrži");
-        const QByteArray fields = content.leftJustified(12, '\0', true);
+        const QByteArray fields = fieldsOf(content);
         const auto word = [&](int from) { return qint64(qFromLittleEndian<quint16>(fields.constData() + from)); };
         switch (type) {
         case Biff::Dimensions:
             expansion.cells += isExcel97 ? (word(4) + 65'536 * word(6)) * word(10) : word(2) * word(6);
             break;
         case Biff::Label: expansion.characters += word(6); break;
+        case Biff::BoundSheet:
+            if (const quint32 sheetFrom = qFromLittleEndian<quint32>(fields.constData());
+                content.size() >= 4 && !sheetAt.contains(sheetFrom))
+                sheetAt.insert(sheetFrom, quint32(sheetAt.size()));
+            break;
         case Biff::SharedTexts: {
-            QByteArrayList parts{content};
+            QList<QByteArrayView> parts{content};
             for (; at + 4 <= stream.size() && kindAt(stream, at) == Biff::Continue; at += 4 + parts.last().size())
                 parts << contentAt(stream, at);
             if (expansion.sharedFrom >= 0)
                 return damaged("ima dvije tablice zajedničkih tekstova");
-            std::optional<QStringList> texts = SharedTexts(parts).texts();
+            std::optional<SharedTextTable> texts = SharedTexts(parts).texts();
             if (!texts)
                 return damaged("tablica zajedničkih tekstova navodi više nego što sadrži");
             expansion.shared = std::move(*texts);
@@ -236,22 +290,34 @@ Expansion expansionOf(const QByteArray& stream) {
             const qint64 index = qFromLittleEndian<quint32>(fields.constData() + 6);
             if (content.size() < 10 || index >= expansion.shared.size())
                 return damaged("ćelija pokazuje zajednički tekst kojega nema");
-            expansion.characters += expansion.shared.at(index).size();
+            expansion.characters += expansion.shared.length(index);
+            if (sheet) {
+                expansion.sharedTextPlaces.resize(sheetAt.size());
+                expansion.sharedTextPlaces[*sheet].push_back({quint16(word(0)), quint16(word(2)), quint32(index)});
+            }
+            qToLittleEndian(sheet.value_or(0), stream.data() + recordAt + 10);
             break;
         }
         default: break;
         }
     }
+    expansion.sharedTextPlaces.resize(sheetAt.size());
+    for (std::vector<SharedTextPlace>& places : expansion.sharedTextPlaces)
+        std::ranges::stable_sort(places, {}, &SharedTextPlace::order);
+    expansion.stream = std::move(stream);
     return expansion;
 }
 
-/// FreeXL reads no text that goes on in more than one further record, so the table of shared texts that it is given
-/// holds each text's number, by which the reader then takes the text read here. The sheets' positions move with it.
-QByteArray withSharedTextsByNumber(const QByteArray& stream, const Expansion& expansion) {
+/// FreeXL reads no text that goes on in more than one further record, and no table of more than 1,048,576 texts. The
+/// table that it is given holds a text for each sheet, its number, which every cell that shows a shared text in that
+/// sheet shows in place of its own; the reader then takes the text read here by where the cell stands. The sheets'
+/// positions move with the table.
+QByteArray withSharedTextsByNumber(const Expansion& expansion) {
+    const QByteArray& stream = expansion.stream;
     if (expansion.sharedFrom < 0)
         return stream;
     constexpr qsizetype most = 8224;
-    const auto count = quint32(expansion.shared.size());
+    const auto count = quint32(std::max<qsizetype>(qsizetype(expansion.sharedTextPlaces.size()), 1));
     QByteArrayList parts{littleEndian(count, count)};
     for (quint32 number = 0; number < count; ++number) {
         const QByteArray digits = QByteArray::number(number);
@@ -276,10 +342,12 @@ QByteArray withSharedTextsByNumber(const QByteArray& stream, const Expansion& ex
     return rewritten;
 }
 
-/// A file for FreeXL, packed anew so that it reads just what was checked, and the texts that its cells share.
+/// A file for FreeXL, packed anew so that it reads just what was checked, and the texts that its cells share with
+/// where those cells stand.
 struct ReadableBook {
     QByteArray file;
-    QStringList sharedTexts;
+    SharedTextTable sharedTexts;
+    std::vector<std::vector<SharedTextPlace>> sharedTextPlaces;
 };
 
 QString refusal(const QString& cause) {
@@ -309,18 +377,20 @@ ReadableBook readableBook(const QString& path) {
         Expansion expansion = expansionOf(file);
         if (expansion.damage.isEmpty()) {
             refuseLarge(expansion);
-            return {withSharedTextsByNumber(file, expansion), std::move(expansion.shared)};
+            return {withSharedTextsByNumber(expansion), std::move(expansion.shared),
+                    std::move(expansion.sharedTextPlaces)};
         }
         damage = expansion.damage;
     }
     for (const char* name : {"Workbook", "Book"}) {
-        const QByteArray stream = withFormulaResults(compoundStream(file, name));
+        QByteArray stream = withFormulaResults(compoundStream(file, name));
         if (stream.isEmpty())
             continue;
-        Expansion expansion = expansionOf(stream);
+        Expansion expansion = expansionOf(std::move(stream));
         if (expansion.damage.isEmpty()) {
             refuseLarge(expansion);
-            return {toCompoundFile(name, withSharedTextsByNumber(stream, expansion)), std::move(expansion.shared)};
+            return {toCompoundFile(name, withSharedTextsByNumber(expansion)), std::move(expansion.shared),
+                    std::move(expansion.sharedTextPlaces)};
         }
         damage = expansion.damage;
     }
@@ -353,7 +423,7 @@ QString causeOf(int result) {
     }
 }
 
-Value valueOf(const FreeXL_CellValue& cell, const QStringList& sharedTexts) {
+Value valueOf(const FreeXL_CellValue& cell) {
     const auto text = [&] { return QString::fromUtf8(cell.value.text_value); };
     switch (cell.type) {
     case FREEXL_CELL_INT: return Decimal(cell.value.int_value);
@@ -361,7 +431,6 @@ Value valueOf(const FreeXL_CellValue& cell, const QStringList& sharedTexts) {
         return std::isfinite(cell.value.double_value) ? Decimal::fromDouble(cell.value.double_value) : Value();
     case FREEXL_CELL_DATE: return QDate::fromString(text(), Qt::ISODate);
     case FREEXL_CELL_DATETIME: return QDateTime::fromString(text().replace(u' ', u'T'), Qt::ISODate);
-    case FREEXL_CELL_SST_TEXT: return sharedTexts.value(text().toInt());
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_TIME: return text();
     default: return {};
@@ -384,6 +453,7 @@ public:
         ReadableBook book = readableBook(m_path);
         writeFile(copy, book.file);
         m_sharedTexts = std::move(book.sharedTexts);
+        m_sharedTextPlaces = std::move(book.sharedTextPlaces);
         check(spreadsheets().freexl_open(QFile::encodeName(copy).constData(), &m_book));
         if (info(FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED)
             throw ParseError("Tablica je zaštićena lozinkom", m_path, 0);
@@ -421,14 +491,32 @@ private:
             for (quint16 column = 0; column < columns; ++column) {
                 FreeXL_CellValue cell{};
                 check(spreadsheets().freexl_get_cell_value(m_book, row, column, &cell), int(row) + 1, column + 1);
-                cells << valueOf(cell, m_sharedTexts);
+                cells << (cell.type == FREEXL_CELL_SST_TEXT ? sharedText(cell.value.text_value, row, column)
+                                                            : valueOf(cell));
             }
         }
         return result;
     }
 
+    /// FreeXL gives the number of the cell's sheet in place of its shared text.
+    QString sharedText(const char* sheetNumber, unsigned row, quint16 column) const {
+        const std::string_view digits(sheetNumber ? sheetNumber : "");
+        quint32 sheet = 0;
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), sheet).ec == std::errc() &&
+            sheet < m_sharedTextPlaces.size() && row <= 0xFFFF) {
+            const std::vector<SharedTextPlace>& places = m_sharedTextPlaces[sheet];
+            const auto [first, last] = std::ranges::equal_range(
+                places, SharedTextPlace{quint16(row), column, 0}.order(), {}, &SharedTextPlace::order);
+            if (first != last) // the last that the sheet gives the cell
+                return m_sharedTexts.at(std::prev(last)->text).toString();
+        }
+        check(FREEXL_BIFF_ILLEGAL_SST_INDEX, int(row) + 1, column + 1);
+        return {};
+    }
+
     QString m_path;
-    QStringList m_sharedTexts;
+    SharedTextTable m_sharedTexts;
+    std::vector<std::vector<SharedTextPlace>> m_sharedTextPlaces;
     QTemporaryDir m_scratch;
     const void* m_book = nullptr;
 };
