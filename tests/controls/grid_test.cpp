@@ -1,4 +1,5 @@
 #include "controls/containers/dialog_form.h"
+#include "controls/metrics.h"
 #include "controls/older/memo_grid.h"
 #include "controls/voyages.h"
 #include "framework/context/app.h"
@@ -164,6 +165,25 @@ TEST_F(GridInADialog, FollowsAHundredThousandRowsAndSurvivesTheirCursor) {
     dialog.session().close(stops.cursorAlias());
     grid.refreshNode();
     EXPECT_EQ(screen.rows(), 0);
+}
+
+TEST_F(GridInADialog, AWidthInPixelsCutsNoCodeThoughItMayCutAName) {
+    const auto pixels = [&](int given) { return qRound(given * grid.logicalDpiX() / 96.0); };
+    const auto holds = [&](int column, const QString& text) {
+        return grid.columnWidth(column) >= grid.fontMetrics().horizontalAdvance(text) + fieldPadding;
+    };
+    // A cell has room for the code that is typed into it before there is any.
+    grid.setColumns({GridColumn::editable(stops.stop).pixelsWide(20), GridColumn(stops.stopname).pixelsWide(20)});
+    show();
+    EXPECT_TRUE(holds(0, "HRSPU"));
+    rows.append({{stops.stop, "HRSPU"}, {stops.stopname, "Split, gradska luka"}});
+    grid.refreshNode();
+    EXPECT_EQ(grid.columnWidth(1), pixels(20));
+
+    grid.setColumns({GridColumn(stops.stop).pixelsWide(20), GridColumn(stops.stopname).pixelsWide(20)});
+    grid.refreshNode();
+    EXPECT_TRUE(holds(0, "HRSPU"));
+    EXPECT_EQ(grid.columnWidth(1), pixels(20));
 }
 
 /// Counts the paint events of one widget.

@@ -84,6 +84,16 @@ TEST_F(Receipts, TabFromTheHeaderGoesDownIntoTheLinesAndRoundTheReceipt) {
     EXPECT_TRUE(editor.within("grid1").widget().isAncestorOf(QApplication::focusWidget()));
 }
 
+TEST_F(Receipts, CtrlSInTheLinesLeavesTheKeyboardWithThemAndNoCellOpenSoThatEscLeavesTheSavedReceipt) {
+    const Screen editor = newReceipt();
+    editor.focus(rcphead.driver.tel).key("Tab").type("USL001").key("Return");
+    EXPECT_EQ(editor.focused(), "ctlrcpitemgrdtekst");
+    EXPECT_EQ(editor.key("Ctrl+S").focused(), "grid1");
+    EXPECT_EQ(storedReceipts().size(), 1);
+    editor.key("Esc");
+    EXPECT_FALSE(editor.isOpen());
+}
+
 TEST_F(Receipts, AReceiptDatedBackTakesTheNextNumberOfItsYear) {
     const auto save = [](const QDate& date) {
         DataSession session;

@@ -30,12 +30,17 @@ struct ArticlesScreen : Container {
 struct ColumnWidths : testing::Test {
     Office office{{.module = installHarbours}};
 
-    /// The widths that the grid shows, and those given for 96 dots per inch as this screen shows them.
+    /// The widths that the grid shows, and those given for 96 dots per inch as this screen shows them. A negative one
+    /// is a code's, which is at least so wide and widens for as many characters as may be typed in its cell.
     static void expectWidths(const Grid& grid, const std::vector<int>& given) {
         ASSERT_EQ(grid.model()->columnCount(), int(given.size())) << grid.objectName().toStdString();
-        for (int column = 0; column < int(given.size()); ++column)
-            EXPECT_EQ(grid.columnWidth(column), qRound(given[column] * grid.logicalDpiX() / 96.0))
-                << grid.objectName().toStdString() << " column " << column;
+        for (int column = 0; column < int(given.size()); ++column) {
+            const int pixels = qRound(std::abs(given[column]) * grid.logicalDpiX() / 96.0);
+            if (given[column] < 0)
+                EXPECT_GE(grid.columnWidth(column), pixels) << grid.objectName().toStdString() << " column " << column;
+            else
+                EXPECT_EQ(grid.columnWidth(column), pixels) << grid.objectName().toStdString() << " column " << column;
+        }
     }
 };
 
@@ -52,11 +57,11 @@ TEST_F(ColumnWidths, GivenWidthsAreKeptAndScaledWithTheScreen) {
         std::vector<int> widths;
     } cases[] = {
         {[&]() -> const Grid& { return declaration.page("pgspecment").control<Grid>("ctlspecmentpip"); },
-         {47, 131, 257, 257, 257, 257, 152, 152}},
+         {-47, -131, 257, 257, -257, 257, -152, 152}},
         {[&]() -> const Grid& { return item.page("pgitemost2").control<Grid>("ctlitemspecmentpip"); },
-         {47, 131, 257, 257, 257, 257, 152, 152}},
+         {-47, -131, 257, 257, -257, 257, -152, 152}},
         {[&]() -> const Grid& { return item.page("pgitemost2").control<Grid>("ctlitemtaxcalcdata"); },
-         {33, 33, 117, 152, 117, 152, 117}},
+         {-33, -33, 117, -152, 117, -152, 117}},
         {[&]() -> const Grid& { return contract.control<Grid>("browsegrid1"); },
          {80, 94, 94, 94, 94, 94, 94, 94, 94, 94, 94}},
         // The older forms' grid: 7 pixels a character of the field, and 10 more.

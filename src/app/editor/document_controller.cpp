@@ -305,6 +305,7 @@ bool DocumentController::saveItem(ItemFrame& frame) {
     }
     settle(frame);
     adjustControls("SAVE", items);
+    endGridEntry();
     return true;
 }
 

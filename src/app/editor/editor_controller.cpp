@@ -33,10 +33,19 @@ bool EditorController::revertForm(const SourceRef& source) {
 }
 
 bool EditorController::saveForm(const SourceRef& source) {
-    if (StandardForm::saveForm(source))
+    if (StandardForm::saveForm(source)) {
+        endGridEntry();
         return true;
+    }
     readStoredIfChosen();
     return false;
+}
+
+void EditorController::endGridEntry() {
+    for (QWidget* widget = window().focusWidget(); widget; widget = widget->parentWidget()) {
+        if (auto* grid = dynamic_cast<Grid*>(widget))
+            return grid->endEntry();
+    }
 }
 
 void EditorController::readStoredIfChosen() {

@@ -36,6 +36,9 @@ protected:
     void readStoredIfChosen();
     /// The record was read again as it is stored, in place of the refused edits.
     virtual void storedReadAgain() {}
+    /// After a save: the grid that holds the keyboard keeps it with no field open from before the save, whose row may
+    /// be another one by now.
+    void endGridEntry();
 
 private:
     /// The first page and its first field.

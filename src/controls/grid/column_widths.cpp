@@ -84,16 +84,20 @@ int ColumnWidths::contentWidth(int column) const {
 
 ColumnWidths::Width ColumnWidths::measured(int column) const {
     const GridModel::Shown& shown = m_model.column(column);
-    if (shown.pixels > 0) {
-        int given = screenPixels(m_view, shown.pixels);
-        // The values that a field holds are never cut, whatever the font.
-        if (shown.byField && m_model.rowCount() > 0)
-            given = std::max(given, contentWidth(column) + fieldPadding);
-        return {given, given, given, true};
-    }
     const bool letters = shown.shape.valueType() == Value::Type::Text;
     const int declared = shown.entryFormat ? shown.entryFormat->characters() : 0;
     const auto roomFor = [&](int count) { return letters ? textWidth(m_view, count) : digitsWidth(m_view, count); };
+    if (shown.pixels > 0) {
+        int given = screenPixels(m_view, shown.pixels);
+        // A width in pixels was counted in another font. The values that a field holds are never cut, nor is a code,
+        // which is read whole or not at all: it has room for its values, and in a cell for what may be typed there.
+        const bool code = letters && !shown.compute && declared > 0 && declared <= longestCode;
+        if ((shown.byField || code) && m_model.rowCount() > 0)
+            given = std::max(given, contentWidth(column) + fieldPadding);
+        if (code && shown.cell)
+            given = std::max(given, roomFor(declared) + fieldPadding);
+        return {given, given, given, true};
+    }
 
     int content = shown.width > 0 ? roomFor(shown.width) : contentWidth(column);
     // A row number needs no room for values that are not there yet.

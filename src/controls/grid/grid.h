@@ -87,6 +87,9 @@ public:
     /// Makes the first column that takes input the active one, in the same row and without notes, unless the grid
     /// holds the focus: for a form that now shows another record, so that it is not entered where the last was left.
     void toFirstColumn();
+    /// After its rows were saved: no field stays open from before, and a grid that holds the focus keeps it on the
+    /// first column that takes input, in the same row and without notes, until a key or a click enters a cell.
+    void endEntry();
     /// `alias`, `activecolumn` (its display position from 1, or 0), `controlsource` ("alias.field"; "" for a computed
     /// column), `Caption` and `Value`: the data of ColChange.
     Record activeColumn();

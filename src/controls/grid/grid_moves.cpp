@@ -253,6 +253,15 @@ void Grid::toFirstColumn() {
     showCurrent(currentLine(), m_column);
 }
 
+void Grid::endEntry() {
+    if (!holdsFocus())
+        return toFirstColumn();
+    if (!m_entry->close())
+        return;
+    followCursor();
+    showCurrent(currentLine(), neighbourColumn(-1, 1, m_entry->takesInput()));
+}
+
 bool Grid::isBlankLine(int line) {
     followCursor();
     for (int column = 0; column < m_model->columnCount(); ++column) {

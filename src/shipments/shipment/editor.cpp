@@ -103,6 +103,14 @@ void ShipmentEditor::afterSave(const SourceRef& source, bool succeeded) {
     consignment().accept(consignment().recno(), stored);
 }
 
+bool ShipmentEditor::keyPress(QKeyCombination key) {
+    // In a consignment's values or charges, Esc drops what was typed into the cell, and never leaves the shipment.
+    const DataSource* active = model().findDataSource(activeAlias());
+    if (key == QKeyCombination(Qt::Key_Escape) && active && active->embedded())
+        return true;
+    return DocumentController::keyPress(key);
+}
+
 bool ShipmentEditor::beforeSave(const SourceRef& source) {
     // A single shipment's consignment is saved with its header, whose figures are its own.
     const ShipmentKind* kind = shipmentKindOf(head().row());

@@ -15,6 +15,7 @@ protected:
     bool beforeSave(const SourceRef& source) override;
     void afterSave(const SourceRef& source, bool succeeded) override;
     void itemsChanged(const SourceRef& items) override;
+    bool keyPress(QKeyCombination key) override;
     void processNote(Note& note) override;
 
 private:

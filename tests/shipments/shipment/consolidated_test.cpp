@@ -1,3 +1,4 @@
+#include "controls/metrics.h"
 #include "data/database/db.h"
 #include "master/code_lists/tables.h"
 #include "master/partners/tables.h"
@@ -163,6 +164,43 @@ TEST_F(Consolidated, TheImporterIsThreeEnterPastTheUserOfTheGoodsAndTheOfficeTwo
     EXPECT_EQ(editor.type("HR070068").key("Return").focused(), "id_pojpos");
 }
 
+TEST_F(Consolidated, TheWalkGoesOnByItsKeysAndASaveLeavesNoCellOpenWhereEscWouldLeaveTheShipment) {
+    const Screen editor = office.open("Zbirne pošiljke - prijem").key("Ctrl+N");
+    // The position that the partner begins is selected as Enter reaches it, as every field's text is.
+    editor.focus("inosped_id").type("Alpen").key("F5");
+    office.front().key("Return");
+    EXPECT_EQ(editor.key("Return").focused(), "inosped_pozicija");
+    EXPECT_EQ(editor.key("End").type("/4472").text("inosped_pozicija"), "Alpe/4472");
+    EXPECT_EQ(editor.key("Return").focused(), "grsped_id");
+
+    // The sender as the partner: F5 opens the list on what was typed.
+    editor.key("Alt+3, Ctrl+N").type("Alpen").key("F5");
+    office.front().key("Return");
+    EXPECT_EQ(editor.text("id_posilj"), "Alpenwerk_Maschinen_GmbH");
+    editor.fill("id_pojpos", "AW-4472-1").fill("id_uvoz", importer);
+    const Screen values = editor.within("ctlfakvripos").fillCell("Valuta", "EUR").fillCell("Iznos", "14250");
+    const QTableView& valueGrid = static_cast<const QTableView&>(values.widget());
+    EXPECT_GE(valueGrid.columnWidth(0), valueGrid.fontMetrics().horizontalAdvance("EUR") + fieldPadding);
+    // Esc in a consignment's grid leaves nothing, though the consignment and the shipment are to be saved.
+    editor.focus("ctlfakvripos").key("Esc");
+    EXPECT_TRUE(editor.isOpen());
+    editor.focus("volumen").key("Ctrl+Tab").type("13").key("Return").type("120").key("Return, Return, Return, Return");
+    editor.type("6").key("Return").type("85").key("Return");
+    EXPECT_EQ(editor.focused(), "tip_stranke");
+
+    EXPECT_EQ(editor.key("Ctrl+S").focused(), "ctlobracun");
+    EXPECT_FALSE(editor.enabled("cmditemsave"));
+    editor.key("Esc");
+    EXPECT_TRUE(editor.isOpen());
+    EXPECT_EQ(editor.key("Ctrl+S").focused(), "ctlobracun");
+    EXPECT_EQ(editor.key("Ctrl+Tab").focused(), "id_schobr");
+    editor.key("Esc");
+    EXPECT_FALSE(editor.isOpen());
+    ASSERT_EQ(consignments().size(), 1);
+    EXPECT_EQ(rowsFromXml(consignments()[0][pojpos_z.obracun], pojpos_zobracun).size(), 2);
+    EXPECT_EQ(headers()[0][zbpos_z.inosped_pozicija], "Alpe/4472");
+}
+
 TEST_F(Consolidated, CtrlTabTakesTheKeyboardToTheChargesOfEachConsignment) {
     const Screen editor = office.open("Zbirne pošiljke - prijem").key("Ctrl+N").fill("inosped_id", partner);
     // The second begins after Ctrl+Tab out of the first one's charges, which leaves the focus in their scheme.
@@ -204,7 +242,7 @@ TEST_F(Consolidated, ASavedConsignmentLeavesTheShipmentToBeSaved) {
     editor.press("cmditemsave");
     EXPECT_TRUE(editor.enabled("cmdsave"));
     script().answer("Promjene neće biti snimljene!", "Odustani");
-    editor.key("Esc");
+    editor.focus("id_pojpos").key("Esc");
     EXPECT_TRUE(editor.isOpen());
     EXPECT_TRUE(headers().isEmpty());
 }
