@@ -24,6 +24,7 @@ Comparison measureItemsGrowth();
 Comparison measureListGrowth();
 Comparison measureLookupGrowth();
 Comparison measureInboxGrowth();
+Comparison measurePressGrowth();
 Comparison measureTaricGrowth();
 
 Comparison measureIntrastatGrowth();

@@ -30,6 +30,7 @@ const Figure figures[] = {
     {"items-growth", 12, measureItemsGrowth},
     {"lookup-growth", 1.5, measureLookupGrowth},
     {"inbox-growth", 1.5, measureInboxGrowth},
+    {"press-growth", 1.2, measurePressGrowth},
     {"taric-growth", 1.5, measureTaricGrowth},
     {"intrastat-growth", 120, measureIntrastatGrowth},
     {"intrastat-compile-growth", 120, measureIntrastatCompileGrowth},

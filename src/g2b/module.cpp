@@ -27,7 +27,7 @@ void probeG2bClient() {
 } // namespace
 
 void installG2b(Registry& registry) {
-    registry.addTables({&g2bmsg, &g2bmsgcodes, &g2bdatagroups, &g2bdataitems});
+    registry.addTables({&g2bmsg, &g2bmsgcodes, &g2blisted, &g2bdatagroups, &g2bdataitems});
     registry.addFactory<MessageFactory>("g2bmsg");
     registry.addFactory<MessageKindFactory>("g2bmsgcodes");
     installNoticeLists(registry);

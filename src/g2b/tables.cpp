@@ -15,8 +15,13 @@ G2bMsg::G2bMsg() : Table("g2bmsg") {
     addIndex({{&locrefnum, &movrefnum}});
 }
 
+G2bListed::G2bListed() : Table("g2blisted") {
+    addIndex({{&docuuid}, true});
+}
+
 const G2bMsg g2bmsg;
 const G2bMsgCodes g2bmsgcodes;
+const G2bListed g2blisted;
 
 Sql messagesOfDocument(const QString& appId, const QString& lrn, const QString& mrn, const QString& cguid) {
     const Sql byLrn = lrn.isEmpty() ? noRows() : equals(g2bmsg.locrefnum, lrn) && equals(g2bmsg.movrefnum, "");

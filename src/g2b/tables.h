@@ -52,6 +52,15 @@ struct G2bMsgCodes : Table {
 };
 extern const G2bMsgCodes g2bmsgcodes;
 
+/// Each id under which the service listed a message that the office fetched and stored. The message's row need not
+/// keep it: an error in the XML is filed under the ids of the document that it rejects, and a message that the
+/// service gives again under another id is stored once. So the office knows, without fetching, what it holds.
+struct G2bListed : Table {
+    G2bListed();
+    Text docuuid{this, "docuuid", 48, {.caption = "ID dokumenta"}};
+};
+extern const G2bListed g2blisted;
+
 class Sql;
 
 /// The messages of one document with the application `appId` of customs, sent or received: by its LRN while they

@@ -5,7 +5,6 @@
 #include "g2b/exchange/client_folders.h"
 #include "g2b/exchange/failure.h"
 #include "g2b/exchange/g2b_data.h"
-#include "g2b/exchange/service_client.h"
 #include "g2b/exchange/submission.h"
 #include "g2b/processors/answered.h"
 #include "g2b/processors/application.h"
@@ -13,6 +12,7 @@
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
 #include "platform/files/files.h"
+#include "platform/values/format.h"
 #include "platform/xml/xml_document.h"
 
 namespace vestar {
@@ -43,23 +43,14 @@ Sql ofDocument(const OutgoingMessage& message) {
                   message.mrn.isEmpty() ? Sql() : equals(g2bmsg.movrefnum, message.mrn)});
 }
 
-QString when(const QDateTime& moment) {
-    return moment.toString("dd.MM.yyyy. 'u' HH:mm");
-}
-
 enum class Reference { Its, Any };
 
 /// The messages that the office sends for the document of `message`: of its LRN or MRN (or of any that it had),
 /// filed under its `cguid`, and of its own kinds, so that a declaration's last message is never its fulfilment's,
 /// which shares all three.
 Sql ownMessagesOf(const OutgoingMessage& message, Reference reference = Reference::Its) {
-    Sql kinds;
-    if (const ApplicationRules* rules = findApplication(message.choice.application.appId)) {
-        QList<Value> doctypes;
-        for (const QString& kind : rules->familyOf(message.choice.scheme))
-            doctypes << g2bmsg.doctype.fit(kind);
-        kinds = isIn(g2bmsg.doctype, doctypes);
-    }
+    const ApplicationRules* rules = findApplication(message.choice.application.appId);
+    const Sql kinds = rules ? ofKinds(rules->familyOf(message.choice.scheme)) : Sql();
     return (reference == Reference::Any ? Sql() : ofDocument(message)) && mayHaveReachedTheService() &&
            (message.docGuid.isEmpty() ? Sql() : equals(g2bmsg.corid, message.docGuid)) && kinds;
 }
@@ -135,20 +126,15 @@ LastSent standingOf(const Record& row, const OutgoingMessage& message) {
 /// The rows of the document's own messages, newest first, of these kinds (all when none is named). One that customs
 /// refused with a fault it does not hold. What customs said to each is read only for those that a press weighs.
 QList<Record> ownMessages(const OutgoingMessage& message, const QStringList& kinds = {}) {
-    QList<Value> types;
-    for (const QString& kind : kinds)
-        types << g2bmsg.doctype.fit(kind);
     QList<Record> rows =
         select(g2bmsg)
             .columns({g2bmsg.uq_id, g2bmsg.appid, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.accepted, g2bmsg.docuuid,
                       g2bmsg.msgid, g2bmsg.tradermsgid, g2bmsg.respdata, g2bmsg.crtstamp, g2bmsg.rcvtstmp,
                       g2bmsg.g2bstatus, g2bmsg.g2bdata, g2bmsg.locrefnum, g2bmsg.movrefnum})
-            .where(ownMessagesOf(message) && (kinds.isEmpty() ? Sql() : isIn(g2bmsg.doctype, types)))
+            .where(ownMessagesOf(message) && (kinds.isEmpty() ? Sql() : ofKinds(kinds)))
             .orderByDescending(g2bmsg.uq_id)
             .rows(db());
-    rows.removeIf([](const Record& row) {
-        return ServiceReply::classify(row[g2bmsg.respdata]).kind == ServiceReply::Kind::Fault;
-    });
+    rows.removeIf(refusedWithFault);
     return rows;
 }
 
@@ -163,7 +149,7 @@ std::optional<LastSent> underAnotherReference(const OutgoingMessage& message) {
                                  .where(ownMessagesOf(message, Reference::Any))
                                  .orderByDescending(g2bmsg.uq_id)
                                  .rows(db())) {
-        if (ServiceReply::classify(row[g2bmsg.respdata]).kind == ServiceReply::Kind::Fault)
+        if (refusedWithFault(row))
             continue;
         const QString lrn = row[g2bmsg.locrefnum].trimmed();
         const QString mrn = row[g2bmsg.movrefnum].trimmed();
@@ -223,11 +209,11 @@ bool repeatConfirmed(const MessageRoad& road, const LastSent& last) {
     const QString unclear =
         last.mayBeAnswers.isEmpty()
             ? QString("%1 još nije odgovorila na poruku %2 poslanu %3, pa se ne zna je li je zaprimila.")
-                  .arg(road.service, last.kind, when(last.went))
+                  .arg(road.service, last.kind, displayMoment(last.went))
             : QString("%1 je poslala odgovor %4 koji je možda odgovor na poruku %2 poslanu %3, a možda na drugu poruku "
                       "čija potvrda primitka nije stigla, pa nije pridružen nijednoj od njih i ne zna se je li %5 "
                       "zaprimila ovu poruku. Odgovor se vidi među G2B porukama.")
-                  .arg(road.service, last.kind, when(last.went), last.mayBeAnswers, road.service.toLower());
+                  .arg(road.service, last.kind, displayMoment(last.went), last.mayBeAnswers, road.service.toLower());
     const Question question{
         .text = QString("%1 Da ne bi stigla dvaput, poruka nije ponovno poslana.%2\n\nAko je %3 potvrdila da poruku "
                         "nije zaprimila, poslati joj istu poruku još jednom?")
@@ -244,7 +230,7 @@ bool repeatConfirmed(const MessageRoad& road, const LastSent& last) {
 bool anotherReferenceConfirmed(const MessageRoad& road, const LastSent& other, const Pending& next) {
     const QString service = road.service.toLower();
     const QString went = QString("Poruka %1 ovog dokumenta poslana je %2 pod LRN-om %3")
-                             .arg(other.kind, when(other.went), other.reference);
+                             .arg(other.kind, displayMoment(other.went), other.reference);
     const QString holds =
         other.stands == LastSent::Stands::MayHaveLeft
             ? QString("%1, a %2 nije potvrdila da ju je zaprimila, pa možda već ima dokument pod tim LRN-om.")
@@ -321,14 +307,14 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
                                          : QString();
         tell(QString("Poruka %1 poslana je %2. %3 je zaprimila poruku, a njezin odgovor još se čeka.\nPoruka nije "
                      "ponovno poslana.%4")
-                 .arg(last->kind, when(last->went), road.service, later),
+                 .arg(last->kind, displayMoment(last->went), road.service, later),
              Question::Icon::Information, road.title);
         return {Clearance::Leaves::Nothing};
     }
     if (last->stands == LastSent::Stands::Awaited && same) {
         tell(QString("Poruka %1 poslana je %2 i %3 ju je zaprimila. Na poruke te vrste %3 ne odgovara, pa se odgovor "
                      "ne čeka.\nIsta poruka ne šalje se ponovno.")
-                 .arg(last->kind, when(last->went), road.service.toLower()),
+                 .arg(last->kind, displayMoment(last->went), road.service.toLower()),
              Question::Icon::Information, road.title);
         return {Clearance::Leaves::Nothing};
     }
@@ -338,26 +324,26 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
         if (held->kind.left(5) == next->kind.left(5)) {
             tellHeld(road, {},
                      QString("sve što bi izmjena nosila isto je kao u poruci %1 koju je %2 zaprimila %3")
-                         .arg(held->kind, road.service.toLower(), when(held->went)),
+                         .arg(held->kind, road.service.toLower(), displayMoment(held->went)),
                      "Izmjena nije poslana.");
         } else {
             // Nothing was amended yet: what customs holds is the first message itself.
             const QString number = next->number.isEmpty() ? QString() : " i dodijelila deklaraciji MRN " + next->number;
             tell(QString("%1 je zaprimila poruku %2 poslanu %3%4. Od tada se u deklaraciji nije promijenilo ništa od "
                          "onoga što %5 dobiva, pa ništa nije poslano.")
-                     .arg(road.service, held->kind, when(held->went), number, road.service.toLower()),
+                     .arg(road.service, held->kind, displayMoment(held->went), number, road.service.toLower()),
                  Question::Icon::Information, road.title);
         }
         return {Clearance::Leaves::Nothing};
     }
     if (last->stands == LastSent::Stands::Answered && same && !last->refusals.isEmpty()) {
         const QString holds = held ? QString("%1 i dalje ima dokument kakav je bio u poruci %2 poslanoj %3.")
-                                         .arg(road.service, held->kind, when(held->went))
+                                         .arg(road.service, held->kind, displayMoment(held->went))
                                    : QString("%1 taj dokument nema.").arg(road.service);
         tell(QString("Poruka %1 poslana je %2 i %3 ju je odbila odgovorom %4. %5\nIsta poruka ne šalje se ponovno. "
                      "Razlog odbijanja naveden je u odgovoru %4 među G2B porukama dokumenta: ispravite dokument "
                      "prema njemu i pošaljite ga opet.")
-                 .arg(last->kind, when(last->went), road.service.toLower(), last->refusals, holds),
+                 .arg(last->kind, displayMoment(last->went), road.service.toLower(), last->refusals, holds),
              Question::Icon::Warning, road.title);
         return {Clearance::Leaves::Nothing};
     }
@@ -367,12 +353,13 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
         } else if (!next->registration.isEmpty()) {
             tell(QString("%1 je zaprimila poruku %2 poslanu %3 i registrirala obrazac pod brojem %4. Od tada se u "
                          "obrascu nije promijenilo ništa od onoga što %5 dobiva, pa ništa nije poslano.")
-                     .arg(road.service, last->kind, when(last->went), next->registration, road.service.toLower()),
+                     .arg(road.service, last->kind, displayMoment(last->went), next->registration,
+                          road.service.toLower()),
                  Question::Icon::Information, road.title);
         } else {
             tellHeld(road,
                      QString("Poruka %1 poslana je %2 i na nju je stigao odgovor: %3.")
-                         .arg(last->kind, when(last->went), last->answers),
+                         .arg(last->kind, displayMoment(last->went), last->answers),
                      "sve što poruka nosi isto je kao kad je poslana", "Ista poruka ne šalje se ponovno.");
         }
         return {Clearance::Leaves::Nothing};

@@ -73,9 +73,19 @@ QList<InboxEntry> ServiceClient::listMsgBox(const QString& corId, Listing listin
     if (!list)
         throw unexpected("G2B servis nije vratio listu poruka.", raw);
 
+    // The items of each entry in one pass: a listing may hold thousands.
     QList<InboxEntry> entries;
-    for (const XmlElement& entry : list.children())
-        entries.append({entry.text("DocUuid"), entry.text("CorId")});
+    for (const XmlElement& entry : list.children()) {
+        InboxEntry listed;
+        for (const XmlElement& item : entry.children()) {
+            const QString name = item.localName();
+            if (name == "DocUuid" && listed.docUuid.isEmpty())
+                listed.docUuid = item.text();
+            else if (name == "CorId" && listed.corId.isEmpty())
+                listed.corId = item.text();
+        }
+        entries.append(listed);
+    }
     return entries;
 }
 

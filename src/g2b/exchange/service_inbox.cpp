@@ -73,10 +73,21 @@ private:
         std::optional<Stored> stored;
         tryTo([&] {
             const QString document = m_service->getDocument(entry.docUuid);
-            stored = handOver(getAppId(document, entry.docUuid),
-                              [&](MessageProcessor& to) { return to.procG2bRecvMsg(document, entry.corId); });
+            stored = handOver(getAppId(document, entry.docUuid), [&](MessageProcessor& to) {
+                const Stored stored = to.procG2bRecvMsg(document, entry.corId);
+                if (stored != Stored::No)
+                    keepListedId(entry.docUuid);
+                return stored;
+            });
         });
         return stored;
+    }
+
+    /// With the message, so that the office never knows the id of a message that it does not hold.
+    static void keepListedId(const QString& docUuid) {
+        const QString id = g2blisted.docuuid.fit(docUuid).text();
+        if (!select(g2blisted).columns({g2blisted.uq_id}).where(equals(g2blisted.docuuid, id)).first(db()))
+            insertRow(db(), g2blisted, {{g2blisted.docuuid, id}});
     }
 
     bool tryTo(const std::function<void()>& step) {
@@ -100,23 +111,37 @@ void keepList(const QList<InboxEntry>& entries) {
     keepWorkFile("g2bmsglist.txt", text);
 }
 
-/// Those of the entries that the office holds as they are listed: a message of that id that knows the id that it came
-/// under, or that came under none.
+/// Those of the entries that the office holds as they are listed, of every kind: one that it fetched and stored under
+/// that id, and one that came to it otherwise (the desktop client fetched it first) under the id that its row keeps,
+/// knowing the id that it came under or under none.
 QSet<QString> heldOf(const QList<InboxEntry>& entries) {
-    QHash<QString, bool> knowsItsCorId;
-    for (qsizetype first = 0; first < entries.size(); first += 500) {
-        QList<Value> ids;
-        for (const InboxEntry& entry : entries.mid(first, 500))
-            ids << g2bmsg.docuuid.fit(entry.docUuid);
-        for (const Record& row :
-             select(g2bmsg).columns({g2bmsg.docuuid, g2bmsg.corid}).where(isIn(g2bmsg.docuuid, ids)).rows(db()))
-            knowsItsCorId[row[g2bmsg.docuuid].trimmed()] |= !row[g2bmsg.corid].trimmed().isEmpty();
-    }
+    const auto inChunks = [](const QList<QString>& ids, const Text& column, const auto& take) {
+        for (qsizetype first = 0; first < ids.size(); first += 500) {
+            QList<Value> values;
+            for (const QString& id : ids.mid(first, 500))
+                values << column.fit(id);
+            take(isIn(column, values));
+        }
+    };
+    QList<QString> ids;
+    for (const InboxEntry& entry : entries)
+        ids << entry.docUuid.trimmed();
     QSet<QString> held;
+    inChunks(ids, g2blisted.docuuid, [&](const Sql& listed) {
+        for (const Record& row : select(g2blisted).columns({g2blisted.docuuid}).where(listed).rows(db()))
+            held << row[g2blisted.docuuid].trimmed();
+    });
+    QList<QString> others;
+    std::ranges::copy_if(ids, std::back_inserter(others), [&](const QString& id) { return !held.contains(id); });
+    QHash<QString, bool> knowsItsCorId;
+    inChunks(others, g2bmsg.docuuid, [&](const Sql& stored) {
+        for (const Record& row : select(g2bmsg).columns({g2bmsg.docuuid, g2bmsg.corid}).where(stored).rows(db()))
+            knowsItsCorId[row[g2bmsg.docuuid].trimmed()] |= !row[g2bmsg.corid].trimmed().isEmpty();
+    });
     for (const InboxEntry& entry : entries) {
         if (const auto row = knowsItsCorId.constFind(entry.docUuid.trimmed());
             row != knowsItsCorId.cend() && (*row || entry.corId.trimmed().isEmpty()))
-            held << entry.docUuid;
+            held << entry.docUuid.trimmed();
     }
     return held;
 }
@@ -160,7 +185,7 @@ bool readServiceAnswers(const QString& appId) {
             // A blank id lists the replies to every message, whoever fetched them.
             QList<InboxEntry> entries = service.listMsgBox({}, Listing::All);
             const QSet<QString> held = heldOf(entries);
-            entries.removeIf([&](const InboxEntry& entry) { return held.contains(entry.docUuid); });
+            entries.removeIf([&](const InboxEntry& entry) { return held.contains(entry.docUuid.trimmed()); });
             return entries;
         },
         "Učitavam primljene poruke ", 3);

@@ -14,7 +14,8 @@ bool readServiceInbox(const QString& appId);
 bool readServiceReplies(const QString& appId, const QStringList& docUuids);
 /// Whatever the service holds, acknowledged or not, that the office does not hold under the id that it came under:
 /// what nobody has read yet, and what the desktop client fetched first, which its folder brought without that id.
-/// One listing, however many messages the office sent.
+/// What the office fetched and stored under an id is never fetched again, whatever its row keeps. One listing, however
+/// many messages the office sent.
 bool readServiceAnswers(const QString& appId);
 
 } // namespace vestar

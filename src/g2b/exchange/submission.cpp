@@ -11,6 +11,7 @@
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
 #include "platform/net/https.h"
+#include "platform/values/format.h"
 #include "platform/xml/xml_document.h"
 
 namespace vestar {
@@ -68,8 +69,7 @@ public:
                         unstored);
         // Until the next notice, so that the operator sees it after the list or the editor is read again.
         notify(QString("Slanje dokumenta u G2B sustav završeno: poruka %1 poslana je %2 i G2B sustav ju je zaprimio.")
-                   .arg(m_envelope.text("b2g:Content/b2g:DocType").section('-', 0, 0),
-                        now().toString("dd.MM.yyyy. 'u' HH:mm")));
+                   .arg(m_envelope.text("b2g:Content/b2g:DocType").section('-', 0, 0), displayMoment(now())));
         return true;
     }
 

@@ -61,13 +61,6 @@ Sql ofTheDocumentOf(const Record& reply) {
     return names.isEmpty() ? Sql() : anyOf(names);
 }
 
-QList<Value> doctypesOf(const QStringList& kinds) {
-    QList<Value> doctypes;
-    for (const QString& kind : kinds)
-        doctypes << g2bmsg.doctype.fit(kind);
-    return doctypes;
-}
-
 /// The office's messages that a reply under an id that it does not know may answer, oldest first: see
 /// messageAnsweredBy().
 QList<Record> candidatesOf(const ApplicationRules& rules, const Record& reply) {
@@ -79,15 +72,14 @@ QList<Record> candidatesOf(const ApplicationRules& rules, const Record& reply) {
     if (answered.isEmpty())
         return {};
     Sql candidates = equals(g2bmsg.appid, reply[g2bmsg.appid]) && mayHaveReachedTheService() &&
-                     isBlank(g2bmsg.docuuid) && isIn(g2bmsg.doctype, doctypesOf(answered)) && ofTheDocumentOf(reply);
+                     isBlank(g2bmsg.docuuid) && ofKinds(answered) && ofTheDocumentOf(reply);
     if (const std::optional<qint64> place = placeOf(reply))
         candidates = candidates && lessThan(g2bmsg.uq_id, *place);
     QList<Term> columns = answeredColumns();
     columns << g2bmsg.respdata;
     QList<Record> messages;
     for (const Record& message : select(g2bmsg).columns(columns).where(candidates).orderBy(g2bmsg.uq_id).rows(db())) {
-        // What the service refused with a fault, it does not hold.
-        if (ServiceReply::classify(message[g2bmsg.respdata]).kind != ServiceReply::Kind::Fault)
+        if (!refusedWithFault(message))
             messages << message;
     }
     return messages;
@@ -101,6 +93,17 @@ Sql mayHaveReachedTheService() {
 
 Sql sentByTheOffice() {
     return !isBlank(g2bmsg.respcode) || equals(g2bmsg.g2bstatus, sentByTheClient);
+}
+
+bool refusedWithFault(const Record& sent) {
+    return ServiceReply::classify(sent[g2bmsg.respdata]).kind == ServiceReply::Kind::Fault;
+}
+
+Sql ofKinds(const QStringList& kinds) {
+    QList<Value> doctypes;
+    for (const QString& kind : kinds)
+        doctypes << g2bmsg.doctype.fit(kind);
+    return isIn(g2bmsg.doctype, doctypes);
 }
 
 std::optional<Record> messageAnsweredBy(const Record& reply) {
@@ -127,7 +130,7 @@ RepliesUnderUnknownIds repliesUnderUnknownIds(const Record& sent) {
              .columns({g2bmsg.uq_id, g2bmsg.appid, g2bmsg.doctype, g2bmsg.msgtype, g2bmsg.corid, g2bmsg.docuuid,
                        g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.pcguid, g2bmsg.g2bstatus})
              .where(!sentByTheOffice() && equals(g2bmsg.appid, sent[g2bmsg.appid]) &&
-                    greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]) && isIn(g2bmsg.doctype, doctypesOf(kinds)) &&
+                    greaterThan(g2bmsg.uq_id, sent[g2bmsg.uq_id]) && ofKinds(kinds) &&
                     (isBlank(g2bmsg.g2bstatus) || notEquals(g2bmsg.g2bstatus, otherTrader)) && !isBlank(g2bmsg.corid) &&
                     !isInResult(g2bmsg.corid, knownIds().sql(db().dialect())))
              .orderBy(g2bmsg.uq_id)

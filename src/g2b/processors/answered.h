@@ -13,6 +13,10 @@ Sql mayHaveReachedTheService();
 /// The office's own messages: those that the program sent, which carry the service's reply (or none), and those that
 /// the desktop client sent, read from its sent folder. Every other row came from the service.
 Sql sentByTheOffice();
+/// The service holds nothing of a message that it refused with a fault. `sent` has at least its `respdata`.
+bool refusedWithFault(const Record& sent);
+/// The messages of these kinds: of "CC015B" or "CC015", those of `doctype` "CC015".
+Sql ofKinds(const QStringList& kinds);
 
 /// The office's message that a reply answers: the one whose id the service lists it under, whatever was sent or stored
 /// before or after it. Under an id that the office never learned, since the receipt was lost, the reply may answer

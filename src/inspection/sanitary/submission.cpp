@@ -14,6 +14,7 @@
 #include "platform/net/https.h"
 #include "platform/settings/settings.h"
 #include "platform/sql/select.h"
+#include "platform/values/format.h"
 #include "platform/xml/xml_document.h"
 
 namespace vestar {
@@ -62,7 +63,7 @@ QStringList errorLines(const GsiAnswer& answer) {
 }
 
 QString when(const QDateTime& moment) {
-    return moment.toString("dd.MM.yyyy. 'u' HH:mm");
+    return displayMoment(moment);
 }
 
 Sql ofRequest(const Cursor& head) {

@@ -14,6 +14,7 @@
 #include "platform/files/files.h"
 #include "platform/net/https.h"
 #include "platform/sql/select.h"
+#include "platform/values/format.h"
 #include "platform/values/guid.h"
 #include "platform/xml/xml_document.h"
 
@@ -42,10 +43,10 @@ EInvoiceClient preparedClient() {
 /// `other` is what the service holds under the invoice's number, when that is another invoice.
 bool resendConfirmed(const QString& number, const QDateTime& left, const QString& other) {
     const Question question{
-        .text = QString("eRačun %1 poslan je %2, ali odgovor servisa nije spremljen. Servis kaže da taj račun nije "
-                        "zaprimio.%3\n\nPoslati mu isti dokument još jednom?")
-                    .arg(number, left.toString("dd.MM.yyyy. 'u' HH:mm"),
-                         other.isEmpty() ? QString() : "\nPod tim brojem ima " + other + "."),
+        .text =
+            QString("eRačun %1 poslan je %2, ali odgovor servisa nije spremljen. Servis kaže da taj račun nije "
+                    "zaprimio.%3\n\nPoslati mu isti dokument još jednom?")
+                .arg(number, displayMoment(left), other.isEmpty() ? QString() : "\nPod tim brojem ima " + other + "."),
         .title = "eRačun",
         .buttons = {" Ne ", " Da "},
         .icon = Question::Icon::Warning,

@@ -71,6 +71,10 @@ QString displayDateTime(const QDateTime& moment) {
     return moment.isValid() ? displayDate(moment.date()) + ' ' + moment.time().toString(Qt::ISODate) : QString();
 }
 
+QString displayMoment(const QDateTime& moment) {
+    return moment.toString("dd.MM.yyyy. 'u' HH:mm");
+}
+
 QString display(const Value& value, int places) {
     switch (value.type()) {
     case Type::Null: return "---";

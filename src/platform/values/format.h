@@ -12,6 +12,8 @@ enum class Grouping { None, Thousands };
 QString displayNumber(Decimal number, int places = -1, Grouping grouping = Grouping::Thousands);
 QString displayDate(QDate date);
 QString displayDateTime(const QDateTime& moment);
+/// As a notice or a question tells when something happened: "31.12.2026. u 14:05".
+QString displayMoment(const QDateTime& moment);
 /// Any plain value. Null is "---", logicals are "Da" and "Ne", integers are not grouped.
 QString display(const Value& value, int places = -1);
 

@@ -2,6 +2,7 @@
 // and when the desktop client sent the message.
 
 #include "data/database/db.h"
+#include "framework/context/app.h"
 #include "g2b/tables.h"
 #include "import/declaration/tables.h"
 #include "intrastat/declaration/sending.h"
@@ -21,6 +22,7 @@
 
 #include <QTest>
 #include <QTreeWidget>
+#include <QUuid>
 
 namespace vestar {
 namespace {
@@ -424,6 +426,60 @@ TEST_P(Receipts, AnIntrastatFormWhoseReceiptWasLostSettlesOnItsAnswer) {
         office->window("Prikaz poruka").close();
         forms.close();
     }
+}
+
+// Customs answered the office's Intrastat forms with a registration, a refusal and an error in the XML, which is
+// filed under the ids of the form that it rejects, and gave that error once more under an id of its own; another
+// firm's registration came as well. Once the office holds them all, a press asks the service for none of them again,
+// and fetches a new answer once.
+TEST_P(Receipts, APressFetchesNothingThatTheOfficeHoldsOfAnIntrastatForm) {
+    const QStringList numbers{"0000001", "0000002", "0000003", "0000004", "0000005"};
+    for (const QString& number : numbers) {
+        storeIntrastatForm(5111_d, number);
+        // Each of its own month, so that what customs answers of one names that one.
+        updateRows(db(), insthead, {{insthead.refpermonth, number.right(2)}}, equals(insthead.declrefnum, number));
+    }
+    const Screen forms = office->open("Intrastat obrasci");
+    const auto pressOn = [&](const QString& number) { forms.select("Broj", number).press("cmdexpg2b_ir001"); };
+    for (const QString& number : numbers)
+        pressOn(number);
+    ASSERT_EQ(held("IR001A"), numbers.size());
+    const auto formOf = [&](int i) { return customs->accepted[i]; };
+    answer(formOf(0), "IR905A");
+    answer(formOf(1), "IR906A");
+    const QString error = answer(formOf(2), "CC917A");
+    const auto again = [&](const QString& id, const QString& trader = {}) {
+        const auto item = std::ranges::find(customs->inbox, id, &sandbox::CustomsService::InboxItem::docUuid);
+        QString copy = QString(item->document).replace(id, QUuid::createUuid().toString(QUuid::WithoutBraces));
+        if (!trader.isEmpty())
+            copy.replace(QString("TraderId>%1<").arg(app().company.oib), QString("TraderId>%1<").arg(trader));
+        customs->post(copy, item->corId);
+    };
+    again(error);
+    again(customs->inbox.first().docUuid, "99999999999");
+    forms.press("cmdreloadg2b");
+    forms.press("cmdreloadg2b");
+    ASSERT_EQ(customs->unacknowledged(), 0);
+    EXPECT_EQ(select(g2bmsg).where(equals(g2bmsg.doctype, "CC917")).count(db()), 1);
+    EXPECT_EQ(select(insthead).where(equals(insthead.declrefnum, "0000003")).first(db()).value()[insthead.custstatcode],
+              "917");
+
+    const auto fetchedBy = [&](const QString& number, const char* told) {
+        customs->calls.clear();
+        script().expectMessage(told);
+        pressOn(number);
+        EXPECT_EQ(customs->calls.count("listMsgBox"), 1) << number.toStdString();
+        return customs->calls.count("getDocument");
+    };
+    EXPECT_EQ(fetchedBy("0000004", "odgovor još se čeka"), 0);
+    answer(formOf(3), "IR905A");
+    EXPECT_EQ(fetchedBy("0000005", "odgovor još se čeka"), 1);
+    EXPECT_EQ(fetchedBy("0000005", "odgovor još se čeka"), 0);
+    customs->calls.clear();
+    script().expectMessage("i registrirala obrazac pod brojem");
+    pressOn("0000004");
+    EXPECT_EQ(customs->calls.count("getDocument"), 0);
+    EXPECT_EQ(held("IR001A"), numbers.size());
 }
 
 // Customs registers a form under an id that the office never learned, with nothing that names the form. Only where

@@ -122,6 +122,13 @@ TEST_P(Engines, TextsFollowTheCroatianAlphabet) {
     EXPECT_THAT(names(beginsWith(goods.naziv, "ž") || equals(goods.naziv, "dom")), ElementsAre());
 }
 
+// Such as the service's ids: small letters among digits, and one capital.
+TEST_P(Engines, KeysOfSmallLettersAndDigitsFollowTheAlphabetToo) {
+    add(goods.naziv, {"b2", "Ac", "a9", "ab", "a10", "ba", "abc"});
+
+    EXPECT_THAT(names(), ElementsAre("a10", "a9", "ab", "abc", "Ac", "b2", "ba"));
+}
+
 TEST_P(Engines, ConditionsTakeWhatIsTypedLiterally) {
     add(goods.naziv, {"100%", "1000", "a_b", "axb", "a!b", "[x]", "O'Neil", "c:\\d"});
 

@@ -144,13 +144,16 @@ Submission CustomsService::read(const QByteArray& document) const {
 
 void CustomsService::listMsgBox(const XmlElement& call, XmlWriter& xml) {
     const bool all = call.text("AckStatus") == "A";
-    xml.group("MsgList", [&] {
-        for (const InboxItem& item : inbox) {
-            if ((all || !item.acknowledged) && passes(item.appId, call.text("AppId")) &&
-                passes(item.corId, call.text("CorId")))
-                xml.group("Msg", [&] { xml.addTag("DocUuid", item.docUuid).addTag("CorId", item.corId); });
-        }
-    });
+    const QString appId = call.text("AppId");
+    const QString corId = call.text("CorId");
+    // In one piece, so that an inbox of thousands costs the service little beside what the office does with it.
+    QString list;
+    for (const InboxItem& item : inbox) {
+        if ((all || !item.acknowledged) && passes(item.appId, appId) && passes(item.corId, corId))
+            list += "<Msg><DocUuid>" + xmlSupst(item.docUuid) + "</DocUuid><CorId>" + xmlSupst(item.corId) +
+                    "</CorId></Msg>";
+    }
+    xml.openTag("MsgList").addRaw(list).closeTag();
 }
 
 void CustomsService::getDocument(const XmlElement& call, XmlWriter& xml) {

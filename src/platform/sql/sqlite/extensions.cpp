@@ -13,9 +13,14 @@ int sign(std::weak_ordering order) {
     return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
-/// Keys and codes differ first in a digit or a capital, whose bytes are in the alphabet's order.
-bool sortsByItsByte(char character) {
-    return character >= ' ' && character <= 'Z';
+/// Keys and codes differ first in a digit or a letter of the English alphabet, whose bytes are in the alphabet's order
+/// but where a small letter meets a capital or a mark between them.
+bool sortByTheirBytes(char a, char b) {
+    const auto isSmall = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto isMarkOrCapital = [](char c) { return c >= ' ' && c <= 'Z'; };
+    const auto isMarkOrDigit = [](char c) { return c >= ' ' && c <= '@'; };
+    return (isMarkOrCapital(a) && isMarkOrCapital(b)) || (isSmall(a) && (isSmall(b) || isMarkOrDigit(b))) ||
+           (isSmall(b) && isMarkOrDigit(a));
 }
 
 int croatianOrder(void*, int sizeA, const void* dataA, int sizeB, const void* dataB) {
@@ -23,7 +28,7 @@ int croatianOrder(void*, int sizeA, const void* dataA, int sizeB, const void* da
     const auto [inA, inB] = std::ranges::mismatch(a, b);
     if (inA == a.end() && inB == b.end())
         return 0;
-    if (inA != a.end() && inB != b.end() && sortsByItsByte(*inA) && sortsByItsByte(*inB))
+    if (inA != a.end() && inB != b.end() && sortByTheirBytes(*inA, *inB))
         return *inA - *inB;
     const int order = sign(compareText(QString::fromUtf8(a), QString::fromUtf8(b)));
     return order != 0 ? order : a.compare(b);
