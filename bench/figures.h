@@ -34,6 +34,7 @@ Comparison measureImportGrowth();
 Comparison measureImportFileMemory();
 Comparison measureImportXmlMemory();
 Comparison measureImportSharedTextsMemory();
+Comparison measureImportListedSheetsMemory();
 /// The process that those measure: reads the file in the format as the invoice import does, or a workbook as its
 /// readers do, and prints by how much its resident size grew at the most.
 int readFileMeasured(const QString& format, const QString& path);

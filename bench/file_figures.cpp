@@ -82,6 +82,14 @@ QString sharedTextsWorkbook() {
     return path;
 }
 
+/// A workbook that lists one sheet of a thousand rows 100,000 times, where that sheet begins.
+QString listedSheetsWorkbook() {
+    const QString path = "listed-sheets.xls";
+    if (!QFileInfo::exists(path))
+        writeFile(path, excel97Book({}, {{{}, 1'000, 1, 0, 100'000}}));
+    return path;
+}
+
 /// The peak growth of a process of its own that reads the file, in megabytes, and the lines that it read.
 std::pair<double, int> growthOfReading(const QString& format, const QString& path) {
     QProcess reader;
@@ -122,6 +130,11 @@ Comparison measureImportXmlMemory() {
 Comparison measureImportSharedTextsMemory() {
     return readingsMemory(workbookFormat, sharedTextsWorkbook(), 1,
                           "a workbook of one cell and as many empty shared texts as the readers take");
+}
+
+Comparison measureImportListedSheetsMemory() {
+    return readingsMemory(workbookFormat, listedSheetsWorkbook(), 0,
+                          "a workbook that lists one sheet of a thousand rows 100,000 times, refused");
 }
 
 int readFileMeasured(const QString& format, const QString& path) {

@@ -38,6 +38,7 @@ const Figure figures[] = {
     {"import-file-memory", 2, measureImportFileMemory, "MB"},
     {"import-xml-memory", 2, measureImportXmlMemory, "MB"},
     {"import-sst-memory", 10, measureImportSharedTextsMemory, "MB"},
+    {"import-sheets-memory", 10, measureImportListedSheetsMemory, "MB"},
     {"invoice-list", 2, measureInvoiceList},
     {"numbering-gap", 3, measureNumberingGap},
     {"numbering-book", 3, measureNumberingBook},

@@ -202,6 +202,54 @@ TEST(Workbook, ReadsATableOfMoreTextsThanFreeXLTakesInEverySheet) {
         "['List', 'List2'] ['tekst 1048576', 'tekst 7'] ['tekst 1048577', 'tekst 5']");
 }
 
+// FreeXL reads every sheet that a workbook lists, whatever its kind, and the office's own workbook goes on in further
+// sheets; another program reads the worksheets.
+TEST(Workbook, ReadsEverySheetThatItLists) {
+    Sheet continued{"Stavke", {{"rbr"}}};
+    for (int number = 1; number <= 16'400; ++number)
+        continued.rows.append(QList<Value>{number});
+    const QList<Excel97Sheet> kinds{{sharedTextCell(0, 0, 0), 1, 1, 0},
+                                    {sharedTextCell(0, 0, 1), 1, 1, 1},
+                                    {sharedTextCell(0, 0, 2), 1, 1, 2},
+                                    {sharedTextCell(0, 0, 1), 1, 1, 0}};
+    const struct {
+        const char* what;
+        QByteArray book;
+        QStringList names;
+        QList<Value> firstCells;
+        QString byXlrd;
+    } cases[] = {
+        {"worksheets, a sheet of macros and a chart",
+         excel97Book(sharedTexts({"a", "b", "c"}, 3), kinds),
+         {"List", "List2", "List3", "List4"},
+         {"a", "b", "c", "b"},
+         "['List', 'List4'] ['a', 'b']"},
+        {"the office's own workbook of more rows than a sheet holds",
+         toWorkbook(continued),
+         {"Stavke", "Stavke (2)"},
+         {"rbr", "rbr"},
+         "['Stavke', 'Stavke (2)'] ['rbr', 'rbr']"},
+    };
+    for (const auto& [what, book, names, firstCells, byXlrd] : cases) {
+        writeFile("listovi.xls", book);
+        const QList<Sheet> sheets = readWorkbook("listovi.xls");
+        QStringList read;
+        QList<Value> cells;
+        for (const Sheet& sheet : sheets) {
+            read << sheet.name;
+            cells << sheet.cell(0, 0);
+        }
+        EXPECT_EQ(read, names) << what;
+        EXPECT_EQ(cells, firstCells) << what;
+        EXPECT_EQ(runTool("/usr/bin/python3", {"-c", "import xlrd; b = xlrd.open_workbook('listovi.xls')\n"
+                                                     "print([s.name for s in b.sheets()], [s.cell_value(0, 0) for s in "
+                                                     "b.sheets()])"})
+                      .trimmed(),
+                  byXlrd)
+            << what;
+    }
+}
+
 // A record holds 8,224 bytes: the table's first holds 8,213 one-byte letters of its first text, and each record that
 // continues it 8,223 bytes after the byte that gives their width.
 TEST(Workbook, ReadsALongSharedTextAcrossTheRecordsThatHoldIt) {
@@ -246,15 +294,25 @@ TEST(Workbook, ReadsALongSharedTextAcrossTheRecordsThatHoldIt) {
     }
 }
 
-// Each is refused before FreeXL has it.
-TEST(Workbook, RefusesSharedTextsThatExpandBeyondTheLimitsOrAreNotThere) {
+// Each is refused before FreeXL has it. FreeXL takes memory for a sheet's cells at every place where the workbook lists
+// it.
+TEST(Workbook, RefusesSharedTextsAndSheetsThatExpandBeyondTheLimitsOrAreNotThere) {
     QByteArray everyCell;
     for (quint16 row = 0; row < 1'000; ++row)
         everyCell += sharedTextCell(row, 0, 0);
     const QByteArray runsPastTheTable = biffRecord(
         Biff::SharedTexts, littleEndian(quint32(1), quint32(1), quint16(1), quint8(0x08), quint16(0xFFFF)) + "a");
+    const QByteArray stream = compoundStream(excel97Book({}, {{{}, 1, 1}, {{}, 1, 1}}), "Workbook");
+    // Where each listing of a sheet begins, before its name.
+    const qsizetype first = stream.indexOf("List") - 8, second = stream.indexOf("List2") - 8;
+    const quint32 firstSheet = qFromLittleEndian<quint32>(stream.data() + first);
+    const auto secondListedAt = [&](quint32 at) {
+        return toCompoundFile("Workbook", QByteArray(stream).replace(second, 4, littleEndian(at)));
+    };
     const QString damaged = "kruh.xls: Datoteka nije ispravna Excel tablica (.xls): ";
     const QString overclaimed = damaged + "tablica zajedničkih tekstova navodi više nego što sadrži";
+    const QString twice = damaged + "navodi jedan list više puta";
+    const QString elsewhere = damaged + "navodi list ondje gdje nijedan ne počinje";
     const struct {
         const char* what;
         QByteArray book;
@@ -273,6 +331,12 @@ TEST(Workbook, RefusesSharedTextsThatExpandBeyondTheLimitsOrAreNotThere) {
         {"a second table of shared texts",
          excel97Book(sharedTexts({"a"}, 1) + sharedTexts({"b"}, 1), sharedTextCell(0, 0, 0), 1, 1),
          damaged + "ima dvije tablice zajedničkih tekstova"},
+        {"a sheet of a thousand rows listed 5,000 times", excel97Book({}, {{{}, 1'000, 1, 0, 5'000}}), twice},
+        {"a second sheet listed where the first begins", secondListedAt(firstSheet), twice},
+        {"a sheet listed at the beginning of the workbook", secondListedAt(0), elsewhere},
+        {"a sheet listed at a record inside the first", secondListedAt(firstSheet + 20), elsewhere},
+        {"a sheet listed inside a record", secondListedAt(firstSheet + 1), elsewhere},
+        {"a sheet listed past the end", secondListedAt(quint32(stream.size() + 100)), elsewhere},
     };
     for (const auto& [what, book, expected] : cases) {
         writeFile("kruh.xls", book);

@@ -386,7 +386,11 @@ TEST_F(Hostile, Spreadsheets) {
     // The Excel 97 one has a text that goes on in two further records, in one byte a letter and then in two.
     const QByteArray shared = sharedTexts({"Čelik", QString(9'000, u'x') + QString(4'000, u'ž'), "kom"}, 3);
     const QByteArray cells = sharedTextCell(0, 0, 0) + sharedTextCell(0, 1, 1) + sharedTextCell(1, 0, 2);
-    attack(8'000, Binary, {toWorkbook({"List", QList<QList<Value>>(40, row)}), excel97Book(shared, cells, 2, 2)},
+    // Damage to where a workbook lists its sheets: a worksheet, a sheet of macros and a chart.
+    const QByteArray sheets =
+        excel97Book(shared, {{cells, 2, 2, 0}, {sharedTextCell(0, 0, 2), 1, 1, 1}, {sharedTextCell(0, 0, 0), 1, 1, 2}});
+    attack(8'000, Binary,
+           {toWorkbook({"List", QList<QList<Value>>(40, row)}), excel97Book(shared, cells, 2, 2), sheets},
            [&](const QByteArray&) { readWorkbook(input); });
 }
 

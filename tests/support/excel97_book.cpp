@@ -4,6 +4,7 @@
 #include "platform/files/compound_file.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vestar {
 
@@ -40,7 +41,7 @@ QByteArray excel97Book(const QByteArray& texts, const QList<Excel97Sheet>& sheet
     };
     QByteArrayList substreams;
     for (const Excel97Sheet& sheet : sheets)
-        substreams << beginning(0x0010) +
+        substreams << beginning(std::array<quint16, 3>{0x0010, 0x0040, 0x0020}.at(sheet.kind)) +
                           biffRecord(Biff::Dimensions,
                                      littleEndian(quint32(0), sheet.rows, quint16(0), sheet.columns, quint16(0))) +
                           sheet.cells + biffRecord(Biff::EndOfFile);
@@ -49,7 +50,9 @@ QByteArray excel97Book(const QByteArray& texts, const QList<Excel97Sheet>& sheet
         for (qsizetype sheet = 0; sheet < substreams.size(); sheetAt += substreams[sheet++].size()) {
             const QByteArray name = sheet == 0 ? QByteArray("List") : "List" + QByteArray::number(sheet + 1);
             bytes +=
-                biffRecord(Biff::BoundSheet, littleEndian(sheetAt, quint16(0), quint8(name.size()), quint8(0)) + name);
+                biffRecord(Biff::BoundSheet,
+                           littleEndian(sheetAt, quint8(0), sheets[sheet].kind, quint8(name.size()), quint8(0)) + name)
+                    .repeated(sheets[sheet].listed);
         }
         return bytes + biffRecord(Biff::EndOfFile);
     };

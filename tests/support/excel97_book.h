@@ -10,11 +10,14 @@ namespace vestar {
 /// is how many texts it claims.
 QByteArray sharedTexts(const QStringList& texts, quint32 counted);
 
-/// A sheet's cells, and how many rows and columns it declares.
+/// A sheet's cells, and how many rows and columns it declares; of which kind it is, as the workbook lists it (0 a
+/// worksheet, 1 a sheet of macros, 2 a chart), and how many times the workbook lists it, each time where it begins.
 struct Excel97Sheet {
     QByteArray cells;
     quint32 rows;
     quint16 columns;
+    quint8 kind = 0;
+    int listed = 1;
 };
 
 /// An Excel 97 workbook of sheets "List", "List2" and so on, its texts in UTF-16: `texts` among its globals.

@@ -237,7 +237,7 @@ private:
     qsizetype m_at = 0;
 };
 
-/// An honest workbook has one table of shared texts.
+/// An honest workbook has one table of shared texts, and lists each of its sheets once, where the sheet begins.
 Expansion expansionOf(QByteArray stream) {
     const bool isExcel97 = stream.mid(4, 2) == littleEndian(quint16(0x0600));
     Expansion expansion;
@@ -249,13 +249,16 @@ Expansion expansionOf(QByteArray stream) {
     const QList<quint16> beginnings{0x0009, 0x0209, 0x0409, quint16(Biff::BeginOfFile)};
     if (stream.size() < 4 || !beginnings.contains(quint16(kindAt(stream, 0))))
         return damaged("ne počinje kao radna knjiga");
-    QHash<qsizetype, quint32> sheetAt; // by where the workbook lists it as beginning
+    QHash<qsizetype, quint32> sheetAt;      // by where the workbook lists it as beginning
+    std::vector<qsizetype> sheetBeginnings; // where a record of a sheet's beginning stands, after the workbook's own
     std::optional<quint32> sheet;
     for (qsizetype at = 0; at + 4 <= stream.size();) {
         const qsizetype recordAt = at;
         if (const auto found = sheetAt.constFind(recordAt); found != sheetAt.cend())
             sheet = *found;
         const Biff type = kindAt(stream, at);
+        if (recordAt > 0 && beginnings.contains(quint16(type)))
+            sheetBeginnings.push_back(recordAt);
         const QByteArrayView content = contentAt(stream, at);
         at += 4 + content.size();
         if (claimsTooMuch(type, content, isExcel97))
@@ -268,9 +271,12 @@ Expansion expansionOf(QByteArray stream) {
             break;
         case Biff::Label: expansion.characters += word(6); break;
         case Biff::BoundSheet:
-            if (const quint32 sheetFrom = qFromLittleEndian<quint32>(fields.constData());
-                content.size() >= 4 && !sheetAt.contains(sheetFrom))
+            // FreeXL takes memory for the cells of a sheet at each place where the workbook lists it.
+            if (const quint32 sheetFrom = qFromLittleEndian<quint32>(fields.constData()); content.size() >= 4) {
+                if (sheetAt.contains(sheetFrom))
+                    return damaged("navodi jedan list više puta");
                 sheetAt.insert(sheetFrom, quint32(sheetAt.size()));
+            }
             break;
         case Biff::SharedTexts: {
             QList<QByteArrayView> parts{content};
@@ -301,6 +307,10 @@ Expansion expansionOf(QByteArray stream) {
         default: break;
         }
     }
+    // Each sheet that it lists then takes a record of its own beginning in the file.
+    for (const qsizetype listed : sheetAt.keys())
+        if (!std::ranges::binary_search(sheetBeginnings, listed))
+            return damaged("navodi list ondje gdje nijedan ne počinje");
     expansion.sharedTextPlaces.resize(sheetAt.size());
     for (std::vector<SharedTextPlace>& places : expansion.sharedTextPlaces)
         std::ranges::stable_sort(places, {}, &SharedTextPlace::order);
