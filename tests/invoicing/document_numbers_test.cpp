@@ -131,8 +131,7 @@ TEST_P(NumbersThatGoOn, TypedWithBlanksAroundThem) {
                 each.save(typed);
                 ADD_FAILURE() << each.document << " stored '" << qPrintable(typed) << "'";
             } catch (const Error& refusal) {
-                EXPECT_EQ(QString(refusal.what()),
-                          QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(numbered(2)))
+                EXPECT_EQ(QString(refusal.what()), QString("Broj %1 već ima drugi dokument.").arg(numbered(2)))
                     << each.document;
             }
         }
@@ -162,7 +161,7 @@ TEST_P(NumbersThatGoOn, AStoredNumberStaysAsItIsStored) {
 }
 
 QString taken(const QString& number) {
-    return QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(number);
+    return QString("Broj %1 već ima drugi dokument.").arg(number);
 }
 
 // An invoice paid to an account, or with no payment at all, never goes to the tax authority: it keeps the number that
@@ -204,8 +203,7 @@ TEST_P(NumbersThatGoOn, AnInvoiceThatNeverGoesToTheTaxAuthorityKeepsItsTypesForm
 TEST_P(NumbersThatGoOn, AnInvoiceThatGoesToTheTaxAuthorityCarriesANumberThatItReadsAsNoOther) {
     ASSERT_EQ(saveCashInvoice({}), "1/ZG1/2");
     ASSERT_EQ(saveCashInvoice({}), "2/ZG1/2");
-    const QString unreadable = "Broj %1 Porezna uprava ne prima: %2 \"%3\" smije imati samo %4, pa dokument nije "
-                               "spremljen.";
+    const QString unreadable = "Broj %1 Porezna uprava ne prima: %2 \"%3\" smije imati samo %4.";
     const QString ordinal = "znamenke 0 do 9, bez vodeće nule";
     const struct {
         QString typed;
@@ -221,9 +219,9 @@ TEST_P(NumbersThatGoOn, AnInvoiceThatGoesToTheTaxAuthorityCarriesANumberThatItRe
         {"1 2/ZG1/2", unreadable.arg("1 2/ZG1/2", "redni broj", "1 2", ordinal)},
         {"-2/ZG1/2", unreadable.arg("-2/ZG1/2", "redni broj", "-2", ordinal)},
         {"2/ZG1/B", unreadable.arg("2/ZG1/B", "oznaka naplatnog uređaja", "B", ordinal)},
-        {"3//2", "Broj 3//2 nema oznake poslovnog prostora, pa dokument nije spremljen."},
+        {"3//2", "Broj 3//2 nema oznake poslovnog prostora."},
         {"3/ZG1/2/A", "Broj 3/ZG1/2/A nije oblika redni broj/oznaka poslovnog prostora/oznaka naplatnog uređaja (na "
-                      "primjer 15/ZG1/2), pa dokument nije spremljen."},
+                      "primjer 15/ZG1/2)."},
         {"2 /ZG1/2", taken("2/ZG1/2")},
         {"2/ZG1/3", taken("2/ZG1/3")},
         {"2/ZG1/2\u00A0", taken("2/ZG1/2")},
@@ -260,12 +258,12 @@ TEST_P(NumbersThatGoOn, AMadeNumberWithoutAMarkSaysWhereTheMarkIsSet) {
     EXPECT_EQ(
         refusalOf(saveCashInvoice, {}),
         "Broj 1/ZG1/ nema oznake naplatnog uređaja: upišite oznaku uređaja radnoj stanici (Postavke > Uređaji) ili "
-        "naplatni uređaj računu, pa dokument nije spremljen.");
+        "naplatni uređaj računu.");
     app().device.fisdevcode = "2";
     app().ou.accntcode.clear();
     EXPECT_EQ(refusalOf(saveCashInvoice, {}),
               "Broj 1//2 nema oznake poslovnog prostora: upišite šifru u računovodstvu poslovnici (Postavke > "
-              "Poslovnice) ili poslovnicu računu, pa dokument nije spremljen.");
+              "Poslovnice) ili poslovnicu računu.");
     EXPECT_EQ(select(invhead).count(db()), 0);
 }
 

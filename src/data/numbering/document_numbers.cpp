@@ -58,9 +58,7 @@ Sql inYear(const DeclaredColumn& date, int year) {
 
 void refuseTooLong(const NumberingScope& scope, const QString& number) {
     if (scope.number.width > 0 && number.size() > scope.number.width)
-        throw Error(
-            QString("Broj %1 dulji je od %2 znakova, pa dokument nije spremljen.").arg(number).arg(scope.number.width),
-            Error::refused);
+        throw Error(QString("Broj %1 dulji je od %2 znakova.").arg(number).arg(scope.number.width), Error::refused);
 }
 
 /// What two numbers have alike when they are one: with a form, as the authority reads them.
@@ -327,8 +325,14 @@ private:
     int m_pageSize = 1;
 };
 
+// The save says that nothing was stored.
 Error takenNumber(const QString& number) {
-    return Error(QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(number), Error::refused);
+    return Error(QString("Broj %1 već ima drugi dokument.").arg(number), Error::refused);
+}
+
+Error noFreeNumber(const QString& held) {
+    return Error(QString("Izraz za broj dokumenta ne daje slobodan broj: broj %1 već ima drugi dokument.").arg(held),
+                 Error::refused);
 }
 
 // The number follows the newest document of the scope after which the expression gives a number that no other
@@ -355,7 +359,7 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
                 seen.set("loLast", last);
                 const QString made = evaluateNumbering(expression, seen);
                 if (made.isEmpty())
-                    throw Error("Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen.", Error::refused);
+                    throw Error("Izraz za broj dokumenta nije dao broj.", Error::refused);
                 refuseTooLong(scope, made);
                 refuseUnreadable(scope, made, true);
                 numbers << made;
@@ -370,21 +374,14 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
                 return each;
             const QString id = identity(scope, each);
             if (given.contains(id))
-                throw Error(QString("Izraz za broj dokumenta ne daje slobodan broj: broj %1 već ima drugi dokument, "
-                                    "pa ovaj nije spremljen.")
-                                .arg(each),
-                            Error::refused);
+                throw noFreeNumber(each);
             given.insert(id);
             lastHeld = each;
         }
         if (failure)
             std::rethrow_exception(failure);
     }
-    throw Error(
-        QString(
-            "Izraz za broj dokumenta ne daje slobodan broj: broj %1 već ima drugi dokument, pa ovaj nije spremljen.")
-            .arg(lastHeld),
-        Error::refused);
+    throw noFreeNumber(lastHeld);
 }
 
 /// A number newly typed, as it is to be stored: without the blanks around it, and as the form writes it.

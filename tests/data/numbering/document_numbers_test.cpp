@@ -187,8 +187,7 @@ TEST_P(DocumentNumbers, RestartEachYearFromABlankLastDocumentPerScope) {
     EXPECT_EQ(save(slip("F1"), premises), "2/ZG/1");
     setNow(QDateTime(QDate(2028, 1, 3), QTime(8, 0)));
     EXPECT_EQ(save(slip("F1"), premises), "1/ZG/1");
-    EXPECT_EQ(save(Record(slip("F1")).set(slips.docrefnum, "1/ZG/1")),
-              "Broj 1/ZG/1 već ima drugi dokument, pa ovaj nije spremljen.");
+    EXPECT_EQ(save(Record(slip("F1")).set(slips.docrefnum, "1/ZG/1")), "Broj 1/ZG/1 već ima drugi dokument.");
 }
 
 TEST_P(DocumentNumbers, ADocumentDatedBackTakesTheNextNumberOfItsOwnYear) {
@@ -239,8 +238,7 @@ TEST_P(DocumentNumbers, NeverStoreANumberThatTheScopeHolds) {
     EXPECT_EQ(save(slip("R1")), "6/2026");
     // A typed number that the scope holds is refused; another scope may hold it, and a stored slip keeps its own
     // when it is saved again.
-    EXPECT_EQ(save(Record(slip("R1")).set(slips.docrefnum, "4/2026")),
-              "Broj 4/2026 već ima drugi dokument, pa ovaj nije spremljen.");
+    EXPECT_EQ(save(Record(slip("R1")).set(slips.docrefnum, "4/2026")), "Broj 4/2026 već ima drugi dokument.");
     EXPECT_EQ(saveAgain({{slips.docrefnum, "7/2026"}}), "7/2026");
     EXPECT_EQ(save(slip("R1", "ST")), "1/2026");
     EXPECT_EQ(saveAgain({{slips.note, "ispravak"}}), "1/2026");
@@ -248,11 +246,11 @@ TEST_P(DocumentNumbers, NeverStoreANumberThatTheScopeHolds) {
     const struct {
         const char *expression, *refusal;
     } refused[] = {
-        {"''", "Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen."},
-        {"REPLICATE('9', 13)", "Broj 9999999999999 dulji je od 12 znakova, pa dokument nije spremljen."},
+        {"''", "Izraz za broj dokumenta nije dao broj."},
+        {"REPLICATE('9', 13)", "Broj 9999999999999 dulji je od 12 znakova."},
         // One that comes back to a number that it gave before, however often it sees the holder as the last.
         {"IIF(loLast.docrefnum = '1/2026', '3/2026', '1/2026')",
-         "Izraz za broj dokumenta ne daje slobodan broj: broj 1/2026 već ima drugi dokument, pa ovaj nije spremljen."},
+         "Izraz za broj dokumenta ne daje slobodan broj: broj 1/2026 već ima drugi dokument."},
     };
     for (const auto& expected : refused) {
         EXPECT_EQ(save(slip("R1"), expected.expression), expected.refusal);
@@ -334,8 +332,7 @@ TEST_P(DocumentNumbers, ANumberThatAnAuthorityReadsIsHeldInEveryGroupAlsoWhenTyp
     constexpr int numbers = 60;
     model.scope = &readSlipScope;
     EXPECT_EQ(save(slip("R1")), "1/2026");
-    EXPECT_EQ(save(Record(slip("R2")).set(slips.docrefnum, "1/2026")),
-              "Broj 1/2026 već ima drugi dokument, pa ovaj nije spremljen.");
+    EXPECT_EQ(save(Record(slip("R2")).set(slips.docrefnum, "1/2026")), "Broj 1/2026 već ima drugi dokument.");
     ASSERT_EQ(failedWorkstations(2,
                                  [&](SlipModel& workstation, int child) {
                                      workstation.scope = &readSlipScope;
