@@ -38,7 +38,7 @@ const Figure figures[] = {
     {"import-xml-memory", 2, measureImportXmlMemory, "MB"},
     {"invoice-list", 2, measureInvoiceList},
     {"numbering-gap", 3, measureNumberingGap},
-    {"numbering-book", 3, measureNumberingBook},
+    {"numbering-book", 2, measureNumberingBook},
 };
 
 bool holds(const Figure& figure) {

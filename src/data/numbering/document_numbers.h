@@ -59,14 +59,21 @@ QString evaluateNumbering(const QString& expression, const Record& names);
 /// newest as `loLast`, and then with each of the other documents of that year, the highest number first (a longer
 /// number is the higher; of two as long, the one later in the alphabet), until a free number comes; then the years
 /// before, and the years after, each so. So numbering goes on past a number typed into a gap, and after a year typed
-/// in backwards, in a few queries however long the year. A number that the row holds as it is stored is only checked,
-/// as it is, and with a `form` also as the authority reads it when the stored row was not one that it reads; one newly
-/// typed is read without the blanks around it, written as the form writes it, and stored so. Throws Error::refused,
-/// with words for the operator, for an empty result, a number too long for its column, a number typed that another
-/// document holds, a number that the authority cannot read, and an expression that gives no free number; ParseError
-/// for a faulty expression.
+/// in backwards, in a few queries however long the year, as the highest numbers come from sequenceIndex(). A number
+/// that the row holds as it is stored is only checked, as it is, and with a `form` also as the authority reads it when
+/// the stored row was not one that it reads; one newly typed is read without the blanks around it, written as the form
+/// writes it, and stored so. Throws Error::refused, with words for the operator, for an empty result, a number too long
+/// for its column, a number typed that another document holds, a number that the authority cannot read, and an
+/// expression that gives no free number; ParseError for a faulty expression.
 void takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
                 const Record& names = {});
+
+/// The index that takeNumber() reads a sequence's highest numbers of a year from, a page at a time: the sequence's
+/// `keys`, the year of `date`, the length and the text of `number` without the blanks around it, and the key. Declare
+/// it with the table, once for each set of keys that a NumberingScope of it has: `addIndex(sequenceIndex(*this,
+/// {&fltgroup, &ouaccntcode}, docdate, docrefnum))`.
+Table::Index sequenceIndex(const Table& table, const std::vector<const DeclaredColumn*>& keys,
+                           const DeclaredColumn& date, const DeclaredColumn& number);
 
 /// The row without the columns that `layout` marks secret: the way to hand a numbering expression a record of the
 /// context (the firm, the business unit, the operator, the workstation).

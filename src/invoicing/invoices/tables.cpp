@@ -1,5 +1,7 @@
 #include "invoicing/invoices/tables.h"
 
+#include "data/numbering/document_numbers.h"
+
 namespace vestar {
 
 InvHead::InvHead() : Table("invhead") {
@@ -7,6 +9,8 @@ InvHead::InvHead() : Table("invhead") {
     addIndex({{&fltgroup, &ouaccntcode, &docdate, &docrefnum}});
     // And all that it asks of a year's numbers that the tax authority reads, whatever their sequence.
     addIndex({{&docdate, &docrefnum}});
+    // The highest numbers of a year of the group and business unit.
+    addIndex(sequenceIndex(*this, {&fltgroup, &ouaccntcode}, docdate, docrefnum));
 }
 
 const InvHead invhead;

@@ -17,7 +17,7 @@ namespace vestar {
 namespace {
 
 struct Slips : Table {
-    Slips() : Table("slips") {}
+    Slips() : Table("slips") { addIndex(sequenceIndex(*this, {&fltgroup, &ouaccntcode}, docdate, docrefnum)); }
     Text docrefnum{this, "docrefnum", 12};
     Text fltgroup{this, "fltgroup", 5};
     Text ouaccntcode{this, "ouaccntcode", 5};
