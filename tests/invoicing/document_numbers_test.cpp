@@ -12,7 +12,10 @@
 #include "platform/sql/select.h"
 #include "support/both_engines.h"
 #include "support/office.h"
+#include "support/processes.h"
 #include "support/test_support.h"
+
+#include <algorithm>
 
 namespace vestar {
 namespace {
@@ -250,6 +253,66 @@ TEST_P(NumbersThatGoOn, AnInvoiceThatGoesToTheTaxAuthorityCarriesANumberThatItRe
     EXPECT_FALSE(model.dataSave(invhead));
     EXPECT_EQ(model.lastError(), taken("3/ZG1/3"));
     EXPECT_EQ(saveCashInvoice({}), "4/ZG1/2");
+}
+
+/// A cash invoice of the group, dated so when a date is given.
+QString saveCashInvoiceOf(const QString& group, const QDate& date = {}) {
+    Record header{{invhead.fispaycode, QString("G")}, {invhead.fltgroup, group}};
+    if (date.isValid())
+        header.set(invhead.docdate, date);
+    return savedInvoice({}, header);
+}
+
+// The tax authority reads one sequence of each premises, so that the cash invoices of every group of the premises
+// follow the highest number of the year that it reads there: for a group that has none of the year yet, for one whose
+// own next is taken, and for two workstations that save at once.
+TEST_P(NumbersThatGoOn, TheGroupsOfAPremisesShareItsSequence) {
+    const struct {
+        const char* group;
+        QDate date;
+        const char* unit;
+        const char* device;
+        const char* number;
+    } cases[] = {
+        {"A", {}, "ZG1", "2", "1/ZG1/2"},
+        {"A", {}, "ZG1", "2", "2/ZG1/2"},
+        {"C", {}, "ZG1", "2", "3/ZG1/2"},
+        {"A", {}, "ZG1", "2", "4/ZG1/2"},
+        {"C", {}, "ZG1", "2", "5/ZG1/2"},
+        // Last year's only invoice of the group begins the year again at the 1 that is taken.
+        {"D", {2025, 12, 1}, "ZG1", "2", "1/ZG1/2"},
+        {"D", {}, "ZG1", "2", "6/ZG1/2"},
+        {"A", {}, "ZG1", "3", "7/ZG1/3"},
+        // Another premises, of another business unit, has a sequence of its own.
+        {"A", {}, "ZG2", "3", "1/ZG2/3"},
+    };
+    for (const auto& each : cases) {
+        app().ou.accntcode = each.unit;
+        app().device.fisdevcode = each.device;
+        EXPECT_EQ(saveCashInvoiceOf(each.group, each.date), each.number) << each.group;
+    }
+    app().ou.accntcode = "ZG1";
+    app().device.fisdevcode = "2";
+
+    constexpr int saves = 12;
+    const QString groups[] = {"A", "C"};
+    ASSERT_EQ(failedWorkstations(
+                  2, [&] { return open(); },
+                  [&](int workstation) {
+                      for (int i = 0; i < saves; ++i)
+                          saveCashInvoiceOf(groups[workstation]);
+                      return true;
+                  }),
+              0);
+    QList<int> ordinals;
+    for (const Record& invoice :
+         select(invhead).where(equals(invhead.ouaccntcode, "ZG1") && atLeast(invhead.docdate, today())).rows(db()))
+        ordinals << QString(invoice[invhead.docrefnum]).section(u'/', 0, 0).toInt();
+    std::ranges::sort(ordinals);
+    QList<int> expected;
+    for (int n = 1; n <= 7 + 2 * saves; ++n)
+        expected << n;
+    EXPECT_EQ(ordinals, expected);
 }
 
 // A number that the type's expression makes is judged alike, and one without a mark says where the mark is set.

@@ -234,7 +234,9 @@ private:
 /// dated before it, and a blank document when neither has any; then those dated after it. Of each, the newest comes
 /// first, the one that an ordinary save follows; then the one saved before it, which follows a number typed into a
 /// gap; and then the others by number, the highest first, which follow a year typed in from its end, in pages that
-/// grow. No document is given twice.
+/// grow. Once a number made is held in a scope with a form, the documents of the row's year whose numbers the
+/// authority reads in that number's sequence come next, by number, as soon as the year's newest and the one saved
+/// before it have been given. No document is given twice.
 class Predecessors {
 public:
     Predecessors(Database& database, const NumberingScope& scope, const Record& row)
@@ -247,9 +249,27 @@ public:
                    {of && after, of && after}};
     }
 
+    /// From now on the documents of the row's year whose numbers the authority reads in one sequence with `number`
+    /// come next, unless they have come already.
+    void followSequenceOf(const QString& number) {
+        if (!m_scope.form || m_sequenceFollowed)
+            return;
+        m_sequenceFollowed = true;
+        m_sequence.emplace(m_database, m_scope,
+                           m_scope.form->read() && ofYear() && m_scope.form->sameSequence(m_scope.number, number));
+    }
+
     /// Empty once every document has been given.
     QList<Record> next() {
         for (;;) {
+            if (m_sequence && (m_part > 0 || m_step == Step::ByNumber)) {
+                const QList<Record> page = unseen(m_sequence->next(grown(m_sequencePage)));
+                if (!page.isEmpty())
+                    return page;
+                if (m_sequence->done())
+                    m_sequence.reset();
+                continue;
+            }
             if (m_part == int(m_parts.size()))
                 return {};
             if (m_part == 2 && !m_anyGiven) {
@@ -329,6 +349,9 @@ private:
     qint64 m_newest = 0;
     std::optional<ByNumber> m_byNumber;
     int m_page = 1;
+    bool m_sequenceFollowed = false;
+    std::optional<ByNumber> m_sequence;
+    int m_sequencePage = 1;
     bool m_anyGiven = false;
     QSet<qint64> m_given;
 };
@@ -347,8 +370,10 @@ Error noFreeNumber(const QString& held) {
 // document holds. When the newest one's is held, it follows the document saved before it, and when that one's is held
 // too, the document of the highest number after which the expression gives a free number. So after a number typed
 // into a gap the numbers go on after the document saved before it, and after a year typed in from its end after the
-// highest, each in a query or two more than an ordinary save. An expression that gives one held number after two
-// documents (one that does not read `loLast`, for instance) gives no free number, and is refused.
+// highest, each in a query or two more than an ordinary save. Where an authority reads the numbers of several scopes
+// as one sequence, a number held follows the highest that it reads in that sequence, so that the scopes share it. An
+// expression that gives one held number after two documents (one that does not read `loLast`, for instance) gives no
+// free number, and is refused.
 QString freeNumber(Database& database, const NumberingScope& scope, const Record& row, const QString& expression,
                    const Record& names) {
     Record seen = names;
@@ -380,6 +405,7 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
         for (const QString& each : numbers) {
             if (!held.contains(each))
                 return each;
+            predecessors.followSequenceOf(each);
             const QString id = identity(scope, each);
             if (given.contains(id))
                 throw noFreeNumber(each);

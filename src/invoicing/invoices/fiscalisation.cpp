@@ -93,9 +93,16 @@ Sql mayBeFiscal(const DeclaredColumn& column, const QString& number) {
            (contains(column, " ") && contains(column, *read.brOznRac) && contains(column, read.oznPosPr));
 }
 
+/// The office numbers by premises (the sequence mark "P"): the sequential number runs through the premises, whatever
+/// the group, the business unit and the device.
+Sql inFiscalSequence(const DeclaredColumn& column, const QString& number) {
+    return contains(column, u'/' + fiscalNumberOf(number).oznPosPr + u'/');
+}
+
 } // namespace
 
-const NumberForm fiscalNumbers{fiscalIdentity, fiscalFault, fiscalWritten, readByTheTaxAuthority, mayBeFiscal};
+const NumberForm fiscalNumbers{fiscalIdentity,        fiscalFault, fiscalWritten,
+                               readByTheTaxAuthority, mayBeFiscal, inFiscalSequence};
 
 fiscal::BrRac fiscalNumberOf(const QString& number) {
     const QStringList parts = number.split(u'/');

@@ -6,12 +6,10 @@
 #include "platform/sql/select.h"
 #include "platform/values/text.h"
 #include "support/both_engines.h"
+#include "support/processes.h"
 #include "support/test_support.h"
 
 #include <functional>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace vestar {
 namespace {
@@ -31,9 +29,11 @@ const NumberingScope slipScope{slips, slips.docrefnum, {&slips.fltgroup, &slips.
 
 // As an authority would read the numbers of every group as one: a slip's number is held by a slip of any group.
 const NumberForm readAsOne{[](const QString& number) { return trimmedRight(number); },
-                           [](const QString&, bool) { return QString(); }, [](const QString& number) { return number; },
+                           [](const QString&, bool) { return QString(); },
+                           [](const QString& number) { return number; },
                            [] { return Sql(); },
-                           [](const DeclaredColumn& column, const QString& number) { return equals(column, number); }};
+                           [](const DeclaredColumn& column, const QString& number) { return equals(column, number); },
+                           [](const DeclaredColumn&, const QString&) { return Sql(); }};
 const NumberingScope readSlipScope{slips, slips.docrefnum, {&slips.fltgroup, &slips.ouaccntcode}, slips.docdate,
                                    true,  &readAsOne};
 
@@ -95,29 +95,15 @@ struct DocumentNumbers : BothEngines {
         return numbers;
     }
 
-    /// Runs `work` in so many processes at once, each a workstation with a model of its own, and opens the database
-    /// again once all have ended: how many failed.
+    /// Runs `work` in so many processes at once, each a workstation with a model of its own: how many failed.
     int failedWorkstations(int processes, const std::function<bool(SlipModel&, int)>& work) {
-        disconnectDatabase();
-        for (int child = 0; child < processes; ++child) {
-            if (fork() != 0)
-                continue;
-            const auto leave = qScopeGuard([] { _exit(0); });
-            try {
-                connectDatabase(open());
+        return vestar::failedWorkstations(
+            processes, [&] { return open(); },
+            [&](int child) {
                 DataSession own;
                 SlipModel workstation{own};
-                if (!work(workstation, child))
-                    _exit(1);
-            } catch (...) {
-                _exit(1);
-            }
-        }
-        int failed = 0;
-        for (int status; wait(&status) > 0;)
-            failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-        connectDatabase(open());
-        return failed;
+                return work(workstation, child);
+            });
     }
 
     DataSession session;
@@ -354,6 +340,9 @@ TEST_P(DocumentNumbers, ANumberThatAnAuthorityReadsIsHeldInEveryGroupAlsoWhenTyp
     held.sort();
     expected.sort();
     EXPECT_EQ(held, expected);
+    // A made number follows the highest that the authority reads, also for a group that has none of its own.
+    EXPECT_EQ(save(slip("R3")), "61/2026");
+    EXPECT_EQ(save(slip("R1")), "62/2026");
 }
 
 TEST_P(DocumentNumbers, WorkstationsSavingAtOnceNeverGetOneNumber) {
