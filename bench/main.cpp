@@ -41,7 +41,7 @@ const Figure figures[] = {
     {"import-sheets-memory", 10, measureImportListedSheetsMemory, "MB"},
     {"invoice-list", 2, measureInvoiceList},
     {"numbering-gap", 3, measureNumberingGap},
-    {"numbering-book", 3, measureNumberingBook},
+    {"numbering-book", 2, measureNumberingBook},
 };
 
 bool holds(const Figure& figure) {

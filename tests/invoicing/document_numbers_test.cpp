@@ -12,7 +12,10 @@
 #include "platform/sql/select.h"
 #include "support/both_engines.h"
 #include "support/office.h"
+#include "support/processes.h"
 #include "support/test_support.h"
+
+#include <algorithm>
 
 namespace vestar {
 namespace {
@@ -131,8 +134,7 @@ TEST_P(NumbersThatGoOn, TypedWithBlanksAroundThem) {
                 each.save(typed);
                 ADD_FAILURE() << each.document << " stored '" << qPrintable(typed) << "'";
             } catch (const Error& refusal) {
-                EXPECT_EQ(QString(refusal.what()),
-                          QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(numbered(2)))
+                EXPECT_EQ(QString(refusal.what()), QString("Broj %1 već ima drugi dokument.").arg(numbered(2)))
                     << each.document;
             }
         }
@@ -162,7 +164,7 @@ TEST_P(NumbersThatGoOn, AStoredNumberStaysAsItIsStored) {
 }
 
 QString taken(const QString& number) {
-    return QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(number);
+    return QString("Broj %1 već ima drugi dokument.").arg(number);
 }
 
 // An invoice paid to an account, or with no payment at all, never goes to the tax authority: it keeps the number that
@@ -204,8 +206,7 @@ TEST_P(NumbersThatGoOn, AnInvoiceThatNeverGoesToTheTaxAuthorityKeepsItsTypesForm
 TEST_P(NumbersThatGoOn, AnInvoiceThatGoesToTheTaxAuthorityCarriesANumberThatItReadsAsNoOther) {
     ASSERT_EQ(saveCashInvoice({}), "1/ZG1/2");
     ASSERT_EQ(saveCashInvoice({}), "2/ZG1/2");
-    const QString unreadable = "Broj %1 Porezna uprava ne prima: %2 \"%3\" smije imati samo %4, pa dokument nije "
-                               "spremljen.";
+    const QString unreadable = "Broj %1 Porezna uprava ne prima: %2 \"%3\" smije imati samo %4.";
     const QString ordinal = "znamenke 0 do 9, bez vodeće nule";
     const struct {
         QString typed;
@@ -221,9 +222,9 @@ TEST_P(NumbersThatGoOn, AnInvoiceThatGoesToTheTaxAuthorityCarriesANumberThatItRe
         {"1 2/ZG1/2", unreadable.arg("1 2/ZG1/2", "redni broj", "1 2", ordinal)},
         {"-2/ZG1/2", unreadable.arg("-2/ZG1/2", "redni broj", "-2", ordinal)},
         {"2/ZG1/B", unreadable.arg("2/ZG1/B", "oznaka naplatnog uređaja", "B", ordinal)},
-        {"3//2", "Broj 3//2 nema oznake poslovnog prostora, pa dokument nije spremljen."},
+        {"3//2", "Broj 3//2 nema oznake poslovnog prostora."},
         {"3/ZG1/2/A", "Broj 3/ZG1/2/A nije oblika redni broj/oznaka poslovnog prostora/oznaka naplatnog uređaja (na "
-                      "primjer 15/ZG1/2), pa dokument nije spremljen."},
+                      "primjer 15/ZG1/2)."},
         {"2 /ZG1/2", taken("2/ZG1/2")},
         {"2/ZG1/3", taken("2/ZG1/3")},
         {"2/ZG1/2\u00A0", taken("2/ZG1/2")},
@@ -254,18 +255,78 @@ TEST_P(NumbersThatGoOn, AnInvoiceThatGoesToTheTaxAuthorityCarriesANumberThatItRe
     EXPECT_EQ(saveCashInvoice({}), "4/ZG1/2");
 }
 
+/// A cash invoice of the group, dated so when a date is given.
+QString saveCashInvoiceOf(const QString& group, const QDate& date = {}) {
+    Record header{{invhead.fispaycode, QString("G")}, {invhead.fltgroup, group}};
+    if (date.isValid())
+        header.set(invhead.docdate, date);
+    return savedInvoice({}, header);
+}
+
+// The tax authority reads one sequence of each premises, so that the cash invoices of every group of the premises
+// follow the highest number of the year that it reads there: for a group that has none of the year yet, for one whose
+// own next is taken, and for two workstations that save at once.
+TEST_P(NumbersThatGoOn, TheGroupsOfAPremisesShareItsSequence) {
+    const struct {
+        const char* group;
+        QDate date;
+        const char* unit;
+        const char* device;
+        const char* number;
+    } cases[] = {
+        {"A", {}, "ZG1", "2", "1/ZG1/2"},
+        {"A", {}, "ZG1", "2", "2/ZG1/2"},
+        {"C", {}, "ZG1", "2", "3/ZG1/2"},
+        {"A", {}, "ZG1", "2", "4/ZG1/2"},
+        {"C", {}, "ZG1", "2", "5/ZG1/2"},
+        // Last year's only invoice of the group begins the year again at the 1 that is taken.
+        {"D", {2025, 12, 1}, "ZG1", "2", "1/ZG1/2"},
+        {"D", {}, "ZG1", "2", "6/ZG1/2"},
+        {"A", {}, "ZG1", "3", "7/ZG1/3"},
+        // Another premises, of another business unit, has a sequence of its own.
+        {"A", {}, "ZG2", "3", "1/ZG2/3"},
+    };
+    for (const auto& each : cases) {
+        app().ou.accntcode = each.unit;
+        app().device.fisdevcode = each.device;
+        EXPECT_EQ(saveCashInvoiceOf(each.group, each.date), each.number) << each.group;
+    }
+    app().ou.accntcode = "ZG1";
+    app().device.fisdevcode = "2";
+
+    constexpr int saves = 12;
+    const QString groups[] = {"A", "C"};
+    ASSERT_EQ(failedWorkstations(
+                  2, [&] { return open(); },
+                  [&](int workstation) {
+                      for (int i = 0; i < saves; ++i)
+                          saveCashInvoiceOf(groups[workstation]);
+                      return true;
+                  }),
+              0);
+    QList<int> ordinals;
+    for (const Record& invoice :
+         select(invhead).where(equals(invhead.ouaccntcode, "ZG1") && atLeast(invhead.docdate, today())).rows(db()))
+        ordinals << QString(invoice[invhead.docrefnum]).section(u'/', 0, 0).toInt();
+    std::ranges::sort(ordinals);
+    QList<int> expected;
+    for (int n = 1; n <= 7 + 2 * saves; ++n)
+        expected << n;
+    EXPECT_EQ(ordinals, expected);
+}
+
 // A number that the type's expression makes is judged alike, and one without a mark says where the mark is set.
 TEST_P(NumbersThatGoOn, AMadeNumberWithoutAMarkSaysWhereTheMarkIsSet) {
     app().device.fisdevcode.clear();
     EXPECT_EQ(
         refusalOf(saveCashInvoice, {}),
         "Broj 1/ZG1/ nema oznake naplatnog uređaja: upišite oznaku uređaja radnoj stanici (Postavke > Uređaji) ili "
-        "naplatni uređaj računu, pa dokument nije spremljen.");
+        "naplatni uređaj računu.");
     app().device.fisdevcode = "2";
     app().ou.accntcode.clear();
     EXPECT_EQ(refusalOf(saveCashInvoice, {}),
               "Broj 1//2 nema oznake poslovnog prostora: upišite šifru u računovodstvu poslovnici (Postavke > "
-              "Poslovnice) ili poslovnicu računu, pa dokument nije spremljen.");
+              "Poslovnice) ili poslovnicu računu.");
     EXPECT_EQ(select(invhead).count(db()), 0);
 }
 

@@ -100,9 +100,11 @@ TEST_F(InvoiceScreens, AServiceChosenFromItsListIsTwoEnterFromTheLinesNet) {
 }
 
 // Each component that writes an invoice refuses, at the save of a cash invoice, a number that the tax authority
-// cannot read, and keeps what was typed: the list's editor, the editor of an invoice for a declaration, the data.
+// cannot read, says once that nothing was stored, and keeps what was typed: the list's editor, the editor of an
+// invoice for a declaration, the data.
 TEST_F(InvoiceScreens, EveryComponentRefusesACashNumberThatTheTaxAuthorityCannotRead) {
-    const QString refused = "Broj 02/ZG1/2 Porezna uprava ne prima: redni broj \"02\"";
+    const QString refused = "Podaci nisu snimljeni.\nBroj 02/ZG1/2 Porezna uprava ne prima: redni broj \"02\" smije "
+                            "imati samo znamenke 0 do 9, bez vodeće nule.";
     for (const char* road : {"editor", "editor2"}) {
         SCOPED_TRACE(road);
         const Screen editor = QString(road) == "editor"
@@ -113,6 +115,7 @@ TEST_F(InvoiceScreens, EveryComponentRefusesACashNumberThatTheTaxAuthorityCannot
         editor.within("pgitem").press("cmditemedit").fill({{"sifra", "USL001"}}).press("cmditemsave");
         script().expectMessage(refused);
         editor.key("Ctrl+S");
+        EXPECT_EQ(script().asked.last().text, refused);
         EXPECT_EQ(select(invhead).count(db()), 0);
         EXPECT_EQ(editor.text("docrefnum"), "02/ZG1/2");
         script().answer("Promjene neće biti snimljene!", "U redu");
@@ -125,6 +128,7 @@ TEST_F(InvoiceScreens, EveryComponentRefusesACashNumberThatTheTaxAuthorityCannot
     data->cursor().set(invhead.fispaycode, QString("G"));
     data->cursor().set(invhead.docrefnum, QString("02/ZG1/2"));
     EXPECT_FALSE(data->saveForm());
+    EXPECT_EQ(data->lastError(), refused);
     EXPECT_EQ(select(invhead).count(db()), 0);
     data->cursor().set(invhead.docrefnum, QString("2/ZG1/2"));
     EXPECT_TRUE(data->saveForm());

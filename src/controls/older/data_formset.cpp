@@ -46,11 +46,11 @@ QString setting(const Controller& formset, const char* name) {
 std::vector<SortKey> indexOrder(const Layout* layout, const QString& tag) {
     if (const auto* table = dynamic_cast<const Table*>(layout)) {
         for (const Table::Index& index : table->tableIndexes()) {
-            if (!equalsIgnoringCase(index.columns.front()->name, tag))
+            if (!equalsIgnoringCase(index.columns.front().column->name, tag))
                 continue;
             std::vector<SortKey> keys;
-            for (const DeclaredColumn* column : index.columns)
-                keys.push_back({column->name});
+            for (const IndexKey& key : index.columns)
+                keys.push_back({key.column->name});
             return keys;
         }
     }

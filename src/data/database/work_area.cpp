@@ -34,8 +34,8 @@ private:
 bool takesUniqueValues(Database& database, const Table& table, const Record& row) {
     return std::ranges::any_of(table.tableIndexes(), [&](const Table::Index& index) {
         Record key;
-        for (const DeclaredColumn* column : index.columns)
-            key.set(column->name, row.value(column->name, column->blank()));
+        for (const IndexKey& each : index.columns)
+            key.set(each.column->name, row.value(each.column->name, each.column->blank()));
         return index.unique && select(table).where(matches(key)).exists(database);
     });
 }

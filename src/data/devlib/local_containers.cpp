@@ -55,7 +55,7 @@ void addAutoInc(Database& local, const QString& table, const QString& field, boo
     local.execute("UPDATE " + sqlName(table) + " SET " + sqlName(field) + " = rowid");
     fillOnInsert(local, table, column, "rowid");
     if (candidate)
-        local.execute(createIndexStatement(table, {table + "__" + field.left(10), {field}, true}));
+        local.execute(createIndexStatement(local.dialect(), table, {table + "__" + field.left(10), {field}, true}));
     transaction.commit();
 }
 

@@ -76,7 +76,7 @@ bool isTag(const QString& column, const Table& table) {
     if (column.trimmed().isEmpty())
         throw Error("9000: Must Pass a Tag Name when calling ISTAG()", 9000);
     return std::ranges::any_of(table.tableIndexes(), [&](const Table::Index& index) {
-        return equalsIgnoringCase(index.columns.front()->name, column.trimmed());
+        return equalsIgnoringCase(index.columns.front().column->name, column.trimmed());
     });
 }
 

@@ -8,12 +8,12 @@
 #include "platform/sql/select.h"
 #include "platform/values/text.h"
 
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vestar {
@@ -58,9 +58,7 @@ Sql inYear(const DeclaredColumn& date, int year) {
 
 void refuseTooLong(const NumberingScope& scope, const QString& number) {
     if (scope.number.width > 0 && number.size() > scope.number.width)
-        throw Error(
-            QString("Broj %1 dulji je od %2 znakova, pa dokument nije spremljen.").arg(number).arg(scope.number.width),
-            Error::refused);
+        throw Error(QString("Broj %1 dulji je od %2 znakova.").arg(number).arg(scope.number.width), Error::refused);
 }
 
 /// What two numbers have alike when they are one: with a form, as the authority reads them.
@@ -166,177 +164,216 @@ private:
     const Record& m_row;
 };
 
-/// The documents of the scope that a number may follow, a page at a time: those dated in the row's year; then those
+/// The documents that a condition selects, a page at a time, the highest number first: of two numbers without the
+/// blanks around them, the longer is the higher, of two as long the one later in the alphabet, and of two alike the
+/// one saved later. A page goes on from the last one given, so that each is read from the sequence's index
+/// (sequenceIndex()) where the condition names its keys and year, however long the year.
+class ByNumber {
+public:
+    ByNumber(Database& database, const NumberingScope& scope, Sql selected)
+        : m_database(database), m_scope(scope), m_selected(std::move(selected)),
+          m_length(keyTerm(database.dialect(), scope.number, KeyForm::TrimmedLength).as("rank_length")),
+          m_text(keyTerm(database.dialect(), scope.number, KeyForm::Trimmed).as("rank_text")) {}
+
+    /// At most `size`; fewer once there are no more.
+    QList<Record> next(int size) {
+        QList<Record> page;
+        if (m_done)
+            return page;
+        if (!m_last) {
+            read(page, size, {}, 3);
+        } else {
+            // In three steps, each a range of the index: a row value of terms worked out would not be one.
+            const Rank last = *m_last;
+            read(page, size,
+                 equals(m_length, last.length) && equals(m_text, last.text) && lessThan(m_scope.table.uq_id, last.key),
+                 1);
+            read(page, size, equals(m_length, last.length) && lessThan(m_text, last.text), 2);
+            read(page, size, lessThan(m_length, last.length), 3);
+        }
+        m_done = page.size() < size;
+        return page;
+    }
+    bool done() const { return m_done; }
+
+private:
+    struct Rank {
+        qint64 length;
+        QString text;
+        qint64 key;
+    };
+
+    /// Adds to the page the highest of the documents after `after`, ordered by the last `keys` of the rank, as the
+    /// terms before them are fixed.
+    void read(QList<Record>& page, int size, const Sql& after, int keys) {
+        if (page.size() >= size)
+            return;
+        Select query = select(m_scope.table).columnsOf(m_scope.table).columns({m_length, m_text});
+        const Term rank[] = {m_length, m_text, m_scope.table.uq_id};
+        for (int i = 3 - keys; i < 3; ++i)
+            query.orderByDescending(rank[i]);
+        for (Record document : query.where(m_selected && after).limit(int(size - page.size())).rows(m_database)) {
+            m_last = Rank{document.value("rank_length").integer(), document.value("rank_text").text(),
+                          keyOf(m_scope, document)};
+            document.remove("rank_length");
+            document.remove("rank_text");
+            page << document;
+        }
+    }
+
+    Database& m_database;
+    const NumberingScope& m_scope;
+    Sql m_selected;
+    Term m_length;
+    Term m_text;
+    std::optional<Rank> m_last;
+    bool m_done = false;
+};
+
+/// The documents that a number may follow, a page at a time: those of the scope dated in the row's year; then those
 /// dated before it, and a blank document when neither has any; then those dated after it. Of each, the newest comes
 /// first, the one that an ordinary save follows; then the one saved before it, which follows a number typed into a
 /// gap; and then the others by number, the highest first, which follow a year typed in from its end, in pages that
-/// grow, so that a long year costs few queries. No document is given twice.
+/// grow. Once a number made is held in a scope with a form, the documents of the row's year whose numbers the
+/// authority reads in that number's sequence come next, by number, as soon as the year's newest and the one saved
+/// before it have been given. No document is given twice.
 class Predecessors {
 public:
     Predecessors(Database& database, const NumberingScope& scope, const Record& row)
-        : m_database(database), m_scope(scope), m_inScope(inScope(scope, row)) {
-        const int year = yearOf(scope, row);
-        m_dated = {inYear(scope.date, year), lessThan(scope.date, QDate(year, 1, 1)),
-                   atLeast(scope.date, QDate(year + 1, 1, 1))};
+        : m_database(database), m_scope(scope), m_year(yearOf(scope, row)) {
+        const Sql of = inScope(scope, row);
+        const Sql before = lessThan(scope.date, QDate(m_year, 1, 1));
+        const Sql after = atLeast(scope.date, QDate(m_year + 1, 1, 1));
+        m_parts = {{of && inYear(scope.date, m_year), of && ofYear()},
+                   {of && before, of && before},
+                   {of && after, of && after}};
+    }
+
+    /// From now on the documents of the row's year whose numbers the authority reads in one sequence with `number`
+    /// come next, unless they have come already.
+    void followSequenceOf(const QString& number) {
+        if (!m_scope.form || m_sequenceFollowed)
+            return;
+        m_sequenceFollowed = true;
+        m_sequence.emplace(m_database, m_scope,
+                           m_scope.form->read() && ofYear() && m_scope.form->sameSequence(m_scope.number, number));
     }
 
     /// Empty once every document has been given.
     QList<Record> next() {
-        while (m_part < int(m_dated.size())) {
-            if (m_exhausted) {
-                m_exhausted = false;
-                m_given.clear();
-                m_beforeGiven = false;
-                m_byNumber.reset();
-                m_next = 0;
-                m_pageSize = 1;
-                ++m_part;
+        for (;;) {
+            if (m_sequence && (m_part > 0 || m_step == Step::ByNumber)) {
+                const QList<Record> page = unseen(m_sequence->next(grown(m_sequencePage)));
+                if (!page.isEmpty())
+                    return page;
+                if (m_sequence->done())
+                    m_sequence.reset();
                 continue;
             }
+            if (m_part == int(m_parts.size()))
+                return {};
             if (m_part == 2 && !m_anyGiven) {
                 m_anyGiven = true;
                 return {withoutSecrets(m_scope.table, m_scope.table.blankRow())};
             }
-            const Sql dated = m_inScope && m_dated[size_t(m_part)];
-            QList<Record> page;
-            if (m_given.isEmpty())
-                page = newest(dated);
-            else if (!m_beforeGiven)
-                page = savedBefore(dated);
-            else
-                page = byNumber(dated);
-            if (!page.isEmpty()) {
-                m_anyGiven = true;
-                return page;
+            const Part& part = m_parts[size_t(m_part)];
+            if (m_step == Step::ByNumber) {
+                if (!m_byNumber)
+                    m_byNumber.emplace(m_database, m_scope, part.ranked);
+                const QList<Record> page = unseen(m_byNumber->next(grown(m_page)));
+                if (!page.isEmpty())
+                    return page;
+                if (m_byNumber->done())
+                    nextPart();
+                continue;
             }
+            // The newest, and then the one saved before it, by key: all that a number typed into a gap needs.
+            Sql dated = part.dated;
+            if (m_step == Step::SavedBefore)
+                dated = dated && lessThan(m_scope.table.uq_id, m_newest);
+            const std::optional<Record> document =
+                select(m_scope.table).where(dated).orderByDescending(m_scope.table.uq_id).first(m_database);
+            if (!document) {
+                nextPart();
+                continue;
+            }
+            if (m_step == Step::Newest)
+                m_newest = keyOf(m_scope, *document);
+            m_step = m_step == Step::Newest ? Step::SavedBefore : Step::ByNumber;
+            const QList<Record> page = unseen({*document});
+            if (!page.isEmpty())
+                return page;
         }
-        return {};
     }
 
 private:
-    struct Listed {
-        QString number;
-        qint64 key;
+    enum class Step { Newest, SavedBefore, ByNumber };
+    struct Part {
+        /// For the newest and the one saved before it.
+        Sql dated;
+        /// For the others by number, as the sequence's index has it.
+        Sql ranked;
     };
 
-    QList<Record> newest(const Sql& dated) {
-        const std::optional<Record> newest =
-            select(m_scope.table).where(dated).orderByDescending(m_scope.table.uq_id).first(m_database);
-        if (!newest) {
-            m_exhausted = true;
-            return {};
-        }
-        m_newest = keyOf(m_scope, *newest);
-        m_given.insert(m_newest);
-        return {withoutSecrets(m_scope.table, *newest)};
+    Sql ofYear() const { return equals(keyTerm(m_database.dialect(), m_scope.date, KeyForm::Year), m_year); }
+
+    void nextPart() {
+        ++m_part;
+        m_step = Step::Newest;
+        m_byNumber.reset();
+        m_page = 1;
     }
 
-    /// The document saved before the newest, by key, before the others are listed by number: it follows a number
-    /// typed into a gap, and any more would cost a question over the sequence's index.
-    QList<Record> savedBefore(const Sql& dated) {
-        m_beforeGiven = true;
-        const std::optional<Record> before = select(m_scope.table)
-                                                 .where(dated && lessThan(m_scope.table.uq_id, m_newest))
-                                                 .orderByDescending(m_scope.table.uq_id)
-                                                 .first(m_database);
-        if (!before) {
-            m_exhausted = true;
-            return {};
-        }
-        m_given.insert(keyOf(m_scope, *before));
-        return {withoutSecrets(m_scope.table, *before)};
-    }
+    /// The size of the next page: 1, 8, 64, and then 128 at a time.
+    static int grown(int& size) { return std::exchange(size, std::min(size * 8, 128)); }
 
-    /// The next page of the part's documents not given yet, the highest numbers first; listed only once the
-    /// documents saved before the newest are followed by held numbers, which an ordinary save never asks.
-    QList<Record> byNumber(const Sql& dated) {
-        if (!m_byNumber)
-            m_byNumber = listedByNumber(dated);
-        if (m_next >= m_byNumber->size()) {
-            m_exhausted = true;
-            return {};
-        }
-        const QList<qint64> page = nextByNumber(m_pageSize);
-        m_pageSize = std::min(m_pageSize * 8, 128);
-        return documents(page);
-    }
-
-    /// The part's documents not given yet, by their numbers without the blanks around them.
-    QList<Listed> listedByNumber(const Sql& dated) const {
-        const QueryResult listed =
-            select(m_scope.table).columns({m_scope.table.uq_id, m_scope.number}).where(dated).run(m_database);
-        QList<Listed> others;
-        others.reserve(listed.rows.size());
-        for (const QList<Value>& document : listed.rows) {
-            if (const qint64 key = document[0].integer(); !m_given.contains(key))
-                others.push_back({document[1].text().trimmed(), key});
-        }
-        return others;
-    }
-
-    /// The next `size` of the listed keys, the highest numbers first: sorted only as far as they are given.
-    QList<qint64> nextByNumber(int size) {
-        const auto higher = [](const Listed& a, const Listed& b) {
-            if (a.number.size() != b.number.size())
-                return a.number.size() > b.number.size();
-            if (const int order = a.number.compare(b.number); order != 0)
-                return order > 0;
-            return a.key > b.key;
-        };
-        const auto from = m_byNumber->begin() + m_next;
-        const auto to = from + std::min<qsizetype>(size, m_byNumber->end() - from);
-        std::partial_sort(from, to, m_byNumber->end(), higher);
-        QList<qint64> keys;
-        for (auto each = from; each != to; ++each)
-            keys << each->key;
-        m_next += int(keys.size());
-        return keys;
-    }
-
-    QList<Record> documents(const QList<qint64>& keys) const {
-        QList<Value> values;
-        for (const qint64 key : keys)
-            values << Value(key);
-        QHash<qint64, Record> byKey;
-        for (const Record& document : select(m_scope.table).where(isIn(m_scope.table.uq_id, values)).rows(m_database))
-            byKey.insert(keyOf(m_scope, document), withoutSecrets(m_scope.table, document));
+    QList<Record> unseen(const QList<Record>& documents) {
         QList<Record> page;
-        for (const qint64 key : keys) {
-            if (const auto found = byKey.constFind(key); found != byKey.cend())
-                page << *found;
+        for (const Record& document : documents) {
+            if (!m_given.contains(keyOf(m_scope, document))) {
+                m_given.insert(keyOf(m_scope, document));
+                page << withoutSecrets(m_scope.table, document);
+            }
         }
+        m_anyGiven = m_anyGiven || !page.isEmpty();
         return page;
     }
 
     Database& m_database;
     const NumberingScope& m_scope;
-    Sql m_inScope;
-    std::vector<Sql> m_dated;
+    int m_year;
+    std::vector<Part> m_parts;
     int m_part = 0;
-    bool m_anyGiven = false;
-    /// Whether the part has no more documents to give.
-    bool m_exhausted = false;
-    /// The part's documents given so far, by key.
-    QSet<qint64> m_given;
+    Step m_step = Step::Newest;
     /// The key of the part's newest document.
     qint64 m_newest = 0;
-    /// Whether the document saved before the newest has been asked for.
-    bool m_beforeGiven = false;
-    std::optional<QList<Listed>> m_byNumber;
-    int m_next = 0;
-    int m_pageSize = 1;
+    std::optional<ByNumber> m_byNumber;
+    int m_page = 1;
+    bool m_sequenceFollowed = false;
+    std::optional<ByNumber> m_sequence;
+    int m_sequencePage = 1;
+    bool m_anyGiven = false;
+    QSet<qint64> m_given;
 };
 
+// The save says that nothing was stored.
 Error takenNumber(const QString& number) {
-    return Error(QString("Broj %1 već ima drugi dokument, pa ovaj nije spremljen.").arg(number), Error::refused);
+    return Error(QString("Broj %1 već ima drugi dokument.").arg(number), Error::refused);
+}
+
+Error noFreeNumber(const QString& held) {
+    return Error(QString("Izraz za broj dokumenta ne daje slobodan broj: broj %1 već ima drugi dokument.").arg(held),
+                 Error::refused);
 }
 
 // The number follows the newest document of the scope after which the expression gives a number that no other
 // document holds. When the newest one's is held, it follows the document saved before it, and when that one's is held
 // too, the document of the highest number after which the expression gives a free number. So after a number typed
 // into a gap the numbers go on after the document saved before it, and after a year typed in from its end after the
-// highest, each in a query or two more than an ordinary save. An expression that gives one held number after two
-// documents (one that does not read `loLast`, for instance) gives no free number, and is refused.
+// highest, each in a query or two more than an ordinary save. Where an authority reads the numbers of several scopes
+// as one sequence, a number held follows the highest that it reads in that sequence, so that the scopes share it. An
+// expression that gives one held number after two documents (one that does not read `loLast`, for instance) gives no
+// free number, and is refused.
 QString freeNumber(Database& database, const NumberingScope& scope, const Record& row, const QString& expression,
                    const Record& names) {
     Record seen = names;
@@ -355,7 +392,7 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
                 seen.set("loLast", last);
                 const QString made = evaluateNumbering(expression, seen);
                 if (made.isEmpty())
-                    throw Error("Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen.", Error::refused);
+                    throw Error("Izraz za broj dokumenta nije dao broj.", Error::refused);
                 refuseTooLong(scope, made);
                 refuseUnreadable(scope, made, true);
                 numbers << made;
@@ -368,23 +405,17 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
         for (const QString& each : numbers) {
             if (!held.contains(each))
                 return each;
+            predecessors.followSequenceOf(each);
             const QString id = identity(scope, each);
             if (given.contains(id))
-                throw Error(QString("Izraz za broj dokumenta ne daje slobodan broj: broj %1 već ima drugi dokument, "
-                                    "pa ovaj nije spremljen.")
-                                .arg(each),
-                            Error::refused);
+                throw noFreeNumber(each);
             given.insert(id);
             lastHeld = each;
         }
         if (failure)
             std::rethrow_exception(failure);
     }
-    throw Error(
-        QString(
-            "Izraz za broj dokumenta ne daje slobodan broj: broj %1 već ima drugi dokument, pa ovaj nije spremljen.")
-            .arg(lastHeld),
-        Error::refused);
+    throw noFreeNumber(lastHeld);
 }
 
 /// A number newly typed, as it is to be stored: without the blanks around it, and as the form writes it.
@@ -445,6 +476,16 @@ void takeNumber(Database& database, const NumberingScope& scope, Record& row, co
     }
     row.set(scope.number.name, number.trimmed().isEmpty() ? freeNumber(database, scope, row, expression, names)
                                                           : typedNumber(database, scope, row, number));
+}
+
+Table::Index sequenceIndex(const Table& table, const std::vector<const DeclaredColumn*>& keys,
+                           const DeclaredColumn& date, const DeclaredColumn& number) {
+    Table::Index index;
+    index.columns.assign(keys.begin(), keys.end());
+    index.columns.insert(
+        index.columns.end(),
+        {{&date, KeyForm::Year}, {&number, KeyForm::TrimmedLength}, {&number, KeyForm::Trimmed}, {&table.uq_id}});
+    return index;
 }
 
 Record withoutSecrets(const Layout& layout, Record row) {

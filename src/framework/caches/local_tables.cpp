@@ -88,7 +88,7 @@ void writeCopy(const QString& path, const QString& name, const Content& content)
         copyToTable(*copy, name, rows);
         for (const IndexInfo& index : content.indexes)
             if (std::ranges::all_of(index.columns, [&](const QString& column) { return rows.has(column); }))
-                copy->execute(createIndexStatement(name, {index.name, index.columns}));
+                copy->execute(createIndexStatement(copy->dialect(), name, {index.name, index.columns}));
     }
     std::filesystem::rename(QFileInfo(draft).filesystemFilePath(), QFileInfo(path).filesystemFilePath());
 }

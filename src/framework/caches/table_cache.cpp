@@ -57,7 +57,7 @@ void TableCache::merge(const QString& table, Entry& entry, const QueryResult& re
     Transaction transaction(*m_memory);
     if (entry.columns.empty()) {
         m_memory->execute(createTableStatement(m_memory->dialect(), table, read.columns, false));
-        m_memory->execute(createIndexStatement(table, {table + "_key", entry.keyFields, true}));
+        m_memory->execute(createIndexStatement(m_memory->dialect(), table, {table + "_key", entry.keyFields, true}));
         entry.columns = read.columns;
     }
     for (const Record& row : read.records()) {

@@ -1,9 +1,13 @@
 #include "invoicing/cash_desk/tables.h"
 
+#include "data/numbering/document_numbers.h"
+
 namespace vestar {
 
 BlgProm::BlgProm() : Table("blgprom") {
     addIndex({{&blgcode, &ouaccntcode, &doctype}});
+    // The highest numbers of a year of the cash desk, business unit and type.
+    addIndex(sequenceIndex(*this, {&blgcode, &ouaccntcode, &doctype}, docdate, docrefnum));
 }
 
 const BlgProm blgprom;

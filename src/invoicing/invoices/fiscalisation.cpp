@@ -43,13 +43,12 @@ QString fiscalIdentity(const QString& number) {
     return read.brOznRac.value() + u'/' + read.oznPosPr;
 }
 
+// The save says that nothing was stored.
 QString fiscalFault(const QString& number, bool made) {
-    const QString refused = QString(", pa dokument nije spremljen.");
     if (number.count(u'/') != 2)
         return QString("Broj %1 nije oblika redni broj/oznaka poslovnog prostora/oznaka naplatnog uređaja (na primjer "
-                       "15/ZG1/2)")
-                   .arg(number) +
-               refused;
+                       "15/ZG1/2).")
+            .arg(number);
     const fiscal::BrRac read = fiscalNumberOf(number);
     const struct {
         QString text;
@@ -69,11 +68,10 @@ QString fiscalFault(const QString& number, bool made) {
     };
     for (const auto& part : parts) {
         if (part.text.isEmpty())
-            return QString("Broj %1 nema %2%3").arg(number, part.missing, made ? part.setAt : "") + refused;
+            return QString("Broj %1 nema %2%3.").arg(number, part.missing, made ? part.setAt : "");
         if (!part.valid(part.text))
-            return QString("Broj %1 Porezna uprava ne prima: %2 \"%3\" smije imati samo %4")
-                       .arg(number, part.name, part.text, part.allowed) +
-                   refused;
+            return QString("Broj %1 Porezna uprava ne prima: %2 \"%3\" smije imati samo %4.")
+                .arg(number, part.name, part.text, part.allowed);
     }
     return {};
 }
@@ -95,9 +93,16 @@ Sql mayBeFiscal(const DeclaredColumn& column, const QString& number) {
            (contains(column, " ") && contains(column, *read.brOznRac) && contains(column, read.oznPosPr));
 }
 
+/// The office numbers by premises (the sequence mark "P"): the sequential number runs through the premises, whatever
+/// the group, the business unit and the device.
+Sql inFiscalSequence(const DeclaredColumn& column, const QString& number) {
+    return contains(column, u'/' + fiscalNumberOf(number).oznPosPr + u'/');
+}
+
 } // namespace
 
-const NumberForm fiscalNumbers{fiscalIdentity, fiscalFault, fiscalWritten, readByTheTaxAuthority, mayBeFiscal};
+const NumberForm fiscalNumbers{fiscalIdentity,        fiscalFault, fiscalWritten,
+                               readByTheTaxAuthority, mayBeFiscal, inFiscalSequence};
 
 fiscal::BrRac fiscalNumberOf(const QString& number) {
     const QStringList parts = number.split(u'/');

@@ -26,6 +26,15 @@ struct ColumnSpec {
     bool operator==(const ColumnSpec&) const = default;
 };
 
+/// What an index holds of a column: the column as it is stored, or a value worked out from it, which a query reads
+/// from the index when it asks for the same (`keyTerm()` of platform/sql/conditions.h).
+enum class KeyForm {
+    Stored,
+    Year,          ///< of a date
+    TrimmedLength, ///< the characters of a text without the blanks around it
+    Trimmed,       ///< a text without the blanks around it
+};
+
 /// The code list that a column's values come from: a row of table `lookup`, and the field of that list to return.
 struct LookupRef {
     const char* id = "";

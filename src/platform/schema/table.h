@@ -39,11 +39,18 @@ private:
 
 class Version;
 
+/// A column of an index, as it is stored or in a form worked out from it.
+struct IndexKey {
+    IndexKey(const DeclaredColumn* column, KeyForm form = KeyForm::Stored) : column(column), form(form) {}
+    const DeclaredColumn* column;
+    KeyForm form;
+};
+
 /// A table of the work area's database. Every table starts with the four record keys.
 class Table : public Layout {
 public:
     struct Index {
-        std::vector<const DeclaredColumn*> columns;
+        std::vector<IndexKey> columns;
         bool unique = false;
     };
 

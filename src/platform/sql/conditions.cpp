@@ -66,6 +66,14 @@ Term maxOf(const Term& term) {
     return applied("MAX", term, term.result());
 }
 
+Term keyTerm(Dialect dialect, const DeclaredColumn& column, KeyForm form) {
+    if (form == KeyForm::Stored)
+        return column;
+    const ColumnSpec result = form == KeyForm::Trimmed ? ColumnSpec{column.name, ColumnType::Text, column.width}
+                                                       : ColumnSpec{column.name, ColumnType::Integer};
+    return Term(computedKey(dialect, form, Term(column).sql()), result);
+}
+
 Term countAs(const QString& name) {
     return Term("COUNT(*)", {name, ColumnType::Integer});
 }

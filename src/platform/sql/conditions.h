@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sql/dialect.h"
 #include "platform/sql/sql.h"
 #include "platform/values/record.h"
 
@@ -34,6 +35,10 @@ Term sumOf(const Term& number);
 Term minOf(const Term& term);
 Term maxOf(const Term& term);
 Term countAs(const QString& name);
+
+/// What an index of the form holds of the column (Table::Index), so that a condition or an order over it reads the
+/// index: `orderByDescending(keyTerm(db().dialect(), invhead.docrefnum, KeyForm::TrimmedLength))`. Named as the column.
+Term keyTerm(Dialect dialect, const DeclaredColumn& column, KeyForm form);
 
 /// The right side of a comparison: a value, which is bound, or another term.
 class Operand {

@@ -37,6 +37,9 @@ struct IndexInfo {
     QString name;
     QStringList columns;
     bool unique = false;
+    /// How the index holds each column, where it holds a value worked out from one; empty when it holds them as they
+    /// are stored. A database's listing names no form, and of a column in one no more than its name, if that.
+    QList<KeyForm> forms = {};
 };
 
 /// One connection to a database. Every failure throws DatabaseError. After a dropped connection the next use

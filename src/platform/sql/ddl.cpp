@@ -1,6 +1,9 @@
 #include "platform/sql/ddl.h"
 
 #include <QCryptographicHash>
+#include <QHash>
+
+#include <algorithm>
 
 namespace vestar {
 namespace {
@@ -60,10 +63,21 @@ Sql columnDefinition(Dialect dialect, const ColumnSpec& column) {
 
 // Names stay within PostgreSQL's 63 characters without two of them becoming one.
 IndexInfo describe(const Table& table, const Table::Index& index) {
+    static const QHash<KeyForm, QString> formNames{
+        {KeyForm::Year, "year"}, {KeyForm::TrimmedLength, "trimlen"}, {KeyForm::Trimmed, "trim"}};
     IndexInfo info{.unique = index.unique};
-    for (const DeclaredColumn* column : index.columns)
-        info.columns.append(column->name.toLower());
-    info.name = (index.unique ? "ux_" : "ix_") + table.layoutName().toLower() + "__" + info.columns.join(u'_');
+    QStringList names;
+    for (const IndexKey& key : index.columns) {
+        info.columns.append(key.column->name.toLower());
+        names.append(info.columns.last());
+        if (key.form != KeyForm::Stored)
+            names.last() += u'_' + formNames[key.form];
+    }
+    if (std::ranges::any_of(index.columns, [](const IndexKey& key) { return key.form != KeyForm::Stored; })) {
+        for (const IndexKey& key : index.columns)
+            info.forms.append(key.form);
+    }
+    info.name = (index.unique ? "ux_" : "ix_") + table.layoutName().toLower() + "__" + names.join(u'_');
     if (info.name.size() > 60)
         info.name = info.name.left(52) +
                     QCryptographicHash::hash(info.name.toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
@@ -83,11 +97,13 @@ void addMissingColumns(Database& database, const Table& table) {
 void addMissingIndexes(Database& database, const Table& table, QList<IndexInfo> stored) {
     for (const Table::Index& declared : table.tableIndexes()) {
         const IndexInfo index = describe(table, declared);
+        // A listing tells no more of a form than its column's name, if that: such an index is known by its name.
         const auto serves = [&](const IndexInfo& other) {
-            return other.columns == index.columns && (other.unique || !index.unique);
+            return other.name == index.name ||
+                   (index.forms.isEmpty() && other.columns == index.columns && (other.unique || !index.unique));
         };
         if (std::ranges::none_of(stored, serves)) {
-            database.execute(createIndexStatement(table.layoutName(), index));
+            database.execute(createIndexStatement(database.dialect(), table.layoutName(), index));
             stored.append(index);
         }
     }
@@ -129,10 +145,20 @@ Sql addColumnStatement(Dialect dialect, const QString& table, const ColumnSpec& 
            (dialect == Dialect::SqlServer ? " WITH VALUES" : "");
 }
 
-Sql createIndexStatement(const QString& table, const IndexInfo& index) {
+Sql createIndexStatement(Dialect dialect, const QString& table, const IndexInfo& index) {
     QList<Sql> columns;
-    for (const QString& column : index.columns)
-        columns.append(sqlName(column));
+    for (qsizetype i = 0; i < index.columns.size(); ++i) {
+        const KeyForm form = index.forms.value(i, KeyForm::Stored);
+        Sql column = sqlName(index.columns[i]);
+        if (dialect == Dialect::SqlServer) {
+            if (!columns.contains(column))
+                columns.append(column);
+            continue;
+        }
+        if (form != KeyForm::Stored)
+            column = computedKey(dialect, form, column);
+        columns.append(dialect == Dialect::PostgreSql ? column + " NULLS FIRST" : column);
+    }
     return (index.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + sqlName(index.name) + " ON " + sqlName(table) +
            " (" + Sql::join(columns, ", ") + ")";
 }

@@ -12,6 +12,8 @@ void createMissing(Database& database, const Schema& schema);
 Sql createTableStatement(Dialect dialect, const QString& table, const std::vector<ColumnSpec>& columns, bool withKey);
 /// Existing rows get the column's empty value.
 Sql addColumnStatement(Dialect dialect, const QString& table, const ColumnSpec& column);
-Sql createIndexStatement(const QString& table, const IndexInfo& index);
+/// On PostgreSQL nulls are the smallest, as every engine sorts them (`sortKey()`), so that the index serves an order
+/// either way. SQL Server holds a column itself where the index names a form of it.
+Sql createIndexStatement(Dialect dialect, const QString& table, const IndexInfo& index);
 
 } // namespace vestar

@@ -38,6 +38,23 @@ Sql sortKey(Dialect dialect, const Sql& term, bool descending) {
     return descending ? term + " DESC" : term;
 }
 
+// An index holds only what the engine works out alike for ever: no function of the locale, the clock or the time
+// zone. SQLite keeps a date as its text, "2026-12-31".
+Sql computedKey(Dialect dialect, KeyForm form, const Sql& column) {
+    const bool server = dialect == Dialect::SqlServer;
+    const Sql trimmed = server ? "LTRIM(RTRIM(" + column + "))" : "TRIM(" + column + ")";
+    switch (form) {
+    case KeyForm::Year:
+        return dialect == Dialect::Sqlite       ? "CAST(SUBSTR(" + column + ", 1, 4) AS INTEGER)"
+               : dialect == Dialect::PostgreSql ? "CAST(EXTRACT(YEAR FROM " + column + ") AS INTEGER)"
+                                                : "YEAR(" + column + ")";
+    case KeyForm::TrimmedLength: return (server ? "LEN(" : "LENGTH(") + trimmed + ")";
+    case KeyForm::Trimmed: return trimmed;
+    case KeyForm::Stored: break;
+    }
+    throw Error("Stupac indeksa nema izračunatog oblika.");
+}
+
 Sql insertStatement(Dialect dialect, const QString& table, const Record& values, const QString& keyColumn) {
     QList<Sql> names, items;
     for (int i = 0; i < values.size(); ++i) {
@@ -118,7 +135,7 @@ Sql indexColumnsQuery(Dialect dialect, const QString& table) {
         return {"SELECT r.relname, CAST(i.indisunique AS INTEGER), c.attname FROM pg_index i "
                 "JOIN pg_class r ON r.oid = i.indexrelid "
                 "CROSS JOIN unnest(i.indkey) WITH ORDINALITY k (attnum, place) "
-                "JOIN pg_attribute c ON c.attrelid = i.indrelid AND c.attnum = k.attnum "
+                "LEFT JOIN pg_attribute c ON c.attrelid = i.indrelid AND c.attnum = k.attnum "
                 "WHERE i.indrelid = to_regclass(quote_ident(?)) AND NOT i.indisprimary ORDER BY r.relname, k.place",
                 {table}};
     case Dialect::SqlServer:

@@ -13,6 +13,10 @@ Sql limited(Dialect dialect, const Sql& select, int rows);
 /// One key of an ORDER BY, with nulls counting as smallest on every engine.
 Sql sortKey(Dialect dialect, const Sql& term, bool descending);
 
+/// The value that `form` works out of the column, written alike in an index and in a query, so that the query reads
+/// it from the index. Throws Error for KeyForm::Stored.
+Sql computedKey(Dialect dialect, KeyForm form, const Sql& column);
+
 /// With `keyColumn`, the statement's result is the value that the database gave that column.
 Sql insertStatement(Dialect dialect, const QString& table, const Record& values, const QString& keyColumn = {});
 // Both throw Error for an empty condition.
@@ -30,7 +34,8 @@ enum class TransactionStep { Begin, Commit, Rollback };
 Sql transactionStatement(Dialect dialect, TransactionStep step, int level);
 
 Sql tableNamesQuery(Dialect dialect);
-/// A row for each column of each index but the primary key: index name, whether it is unique, column name.
+/// A row for each column of each index but the primary key: index name, whether it is unique, column name (null for
+/// a value that the index works out of columns).
 Sql indexColumnsQuery(Dialect dialect, const QString& table);
 
 /// What stands in a database for the empty date, on every engine: 1 January 1900.

@@ -6,18 +6,16 @@
 #include "platform/sql/select.h"
 #include "platform/values/text.h"
 #include "support/both_engines.h"
+#include "support/processes.h"
 #include "support/test_support.h"
 
 #include <functional>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace vestar {
 namespace {
 
 struct Slips : Table {
-    Slips() : Table("slips") {}
+    Slips() : Table("slips") { addIndex(sequenceIndex(*this, {&fltgroup, &ouaccntcode}, docdate, docrefnum)); }
     Text docrefnum{this, "docrefnum", 12};
     Text fltgroup{this, "fltgroup", 5};
     Text ouaccntcode{this, "ouaccntcode", 5};
@@ -31,9 +29,11 @@ const NumberingScope slipScope{slips, slips.docrefnum, {&slips.fltgroup, &slips.
 
 // As an authority would read the numbers of every group as one: a slip's number is held by a slip of any group.
 const NumberForm readAsOne{[](const QString& number) { return trimmedRight(number); },
-                           [](const QString&, bool) { return QString(); }, [](const QString& number) { return number; },
+                           [](const QString&, bool) { return QString(); },
+                           [](const QString& number) { return number; },
                            [] { return Sql(); },
-                           [](const DeclaredColumn& column, const QString& number) { return equals(column, number); }};
+                           [](const DeclaredColumn& column, const QString& number) { return equals(column, number); },
+                           [](const DeclaredColumn&, const QString&) { return Sql(); }};
 const NumberingScope readSlipScope{slips, slips.docrefnum, {&slips.fltgroup, &slips.ouaccntcode}, slips.docdate,
                                    true,  &readAsOne};
 
@@ -95,29 +95,15 @@ struct DocumentNumbers : BothEngines {
         return numbers;
     }
 
-    /// Runs `work` in so many processes at once, each a workstation with a model of its own, and opens the database
-    /// again once all have ended: how many failed.
+    /// Runs `work` in so many processes at once, each a workstation with a model of its own: how many failed.
     int failedWorkstations(int processes, const std::function<bool(SlipModel&, int)>& work) {
-        disconnectDatabase();
-        for (int child = 0; child < processes; ++child) {
-            if (fork() != 0)
-                continue;
-            const auto leave = qScopeGuard([] { _exit(0); });
-            try {
-                connectDatabase(open());
+        return vestar::failedWorkstations(
+            processes, [&] { return open(); },
+            [&](int child) {
                 DataSession own;
                 SlipModel workstation{own};
-                if (!work(workstation, child))
-                    _exit(1);
-            } catch (...) {
-                _exit(1);
-            }
-        }
-        int failed = 0;
-        for (int status; wait(&status) > 0;)
-            failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-        connectDatabase(open());
-        return failed;
+                return work(workstation, child);
+            });
     }
 
     DataSession session;
@@ -187,8 +173,7 @@ TEST_P(DocumentNumbers, RestartEachYearFromABlankLastDocumentPerScope) {
     EXPECT_EQ(save(slip("F1"), premises), "2/ZG/1");
     setNow(QDateTime(QDate(2028, 1, 3), QTime(8, 0)));
     EXPECT_EQ(save(slip("F1"), premises), "1/ZG/1");
-    EXPECT_EQ(save(Record(slip("F1")).set(slips.docrefnum, "1/ZG/1")),
-              "Broj 1/ZG/1 već ima drugi dokument, pa ovaj nije spremljen.");
+    EXPECT_EQ(save(Record(slip("F1")).set(slips.docrefnum, "1/ZG/1")), "Broj 1/ZG/1 već ima drugi dokument.");
 }
 
 TEST_P(DocumentNumbers, ADocumentDatedBackTakesTheNextNumberOfItsOwnYear) {
@@ -239,8 +224,7 @@ TEST_P(DocumentNumbers, NeverStoreANumberThatTheScopeHolds) {
     EXPECT_EQ(save(slip("R1")), "6/2026");
     // A typed number that the scope holds is refused; another scope may hold it, and a stored slip keeps its own
     // when it is saved again.
-    EXPECT_EQ(save(Record(slip("R1")).set(slips.docrefnum, "4/2026")),
-              "Broj 4/2026 već ima drugi dokument, pa ovaj nije spremljen.");
+    EXPECT_EQ(save(Record(slip("R1")).set(slips.docrefnum, "4/2026")), "Broj 4/2026 već ima drugi dokument.");
     EXPECT_EQ(saveAgain({{slips.docrefnum, "7/2026"}}), "7/2026");
     EXPECT_EQ(save(slip("R1", "ST")), "1/2026");
     EXPECT_EQ(saveAgain({{slips.note, "ispravak"}}), "1/2026");
@@ -248,11 +232,11 @@ TEST_P(DocumentNumbers, NeverStoreANumberThatTheScopeHolds) {
     const struct {
         const char *expression, *refusal;
     } refused[] = {
-        {"''", "Izraz za broj dokumenta nije dao broj, pa dokument nije spremljen."},
-        {"REPLICATE('9', 13)", "Broj 9999999999999 dulji je od 12 znakova, pa dokument nije spremljen."},
+        {"''", "Izraz za broj dokumenta nije dao broj."},
+        {"REPLICATE('9', 13)", "Broj 9999999999999 dulji je od 12 znakova."},
         // One that comes back to a number that it gave before, however often it sees the holder as the last.
         {"IIF(loLast.docrefnum = '1/2026', '3/2026', '1/2026')",
-         "Izraz za broj dokumenta ne daje slobodan broj: broj 1/2026 već ima drugi dokument, pa ovaj nije spremljen."},
+         "Izraz za broj dokumenta ne daje slobodan broj: broj 1/2026 već ima drugi dokument."},
     };
     for (const auto& expected : refused) {
         EXPECT_EQ(save(slip("R1"), expected.expression), expected.refusal);
@@ -334,8 +318,7 @@ TEST_P(DocumentNumbers, ANumberThatAnAuthorityReadsIsHeldInEveryGroupAlsoWhenTyp
     constexpr int numbers = 60;
     model.scope = &readSlipScope;
     EXPECT_EQ(save(slip("R1")), "1/2026");
-    EXPECT_EQ(save(Record(slip("R2")).set(slips.docrefnum, "1/2026")),
-              "Broj 1/2026 već ima drugi dokument, pa ovaj nije spremljen.");
+    EXPECT_EQ(save(Record(slip("R2")).set(slips.docrefnum, "1/2026")), "Broj 1/2026 već ima drugi dokument.");
     ASSERT_EQ(failedWorkstations(2,
                                  [&](SlipModel& workstation, int child) {
                                      workstation.scope = &readSlipScope;
@@ -357,6 +340,9 @@ TEST_P(DocumentNumbers, ANumberThatAnAuthorityReadsIsHeldInEveryGroupAlsoWhenTyp
     held.sort();
     expected.sort();
     EXPECT_EQ(held, expected);
+    // A made number follows the highest that the authority reads, also for a group that has none of its own.
+    EXPECT_EQ(save(slip("R3")), "61/2026");
+    EXPECT_EQ(save(slip("R1")), "62/2026");
 }
 
 TEST_P(DocumentNumbers, WorkstationsSavingAtOnceNeverGetOneNumber) {

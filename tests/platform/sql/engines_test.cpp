@@ -243,7 +243,11 @@ TEST_P(Engines, NothingIsStoredOnceATransactionIsLost) {
 
 TEST_P(Engines, AnUpgradeAddsWhatIsMissingAndDropsNothing) {
     struct NewerParts : Table {
-        NewerParts() : Table("parts") { addIndex({{&rok, &masa}, true}); }
+        NewerParts() : Table("parts") {
+            addIndex({{&rok, &masa}, true});
+            addIndex({{{&rok, KeyForm::Year}, {&sifra, KeyForm::TrimmedLength}, {&sifra, KeyForm::Trimmed}}});
+        }
+        Text sifra{this, "sifra", 5, {.uniqueIndex = true}};
         Date rok{this, "rok"};
         Number masa{this, "masa", 9, 2};
     } const newer;
@@ -259,6 +263,51 @@ TEST_P(Engines, AnUpgradeAddsWhatIsMissingAndDropsNothing) {
     EXPECT_EQ(database->tableIndexes("parts").size(), indexes);
     EXPECT_TRUE(database->hasTable("GOODS"));
     EXPECT_TRUE(database->tableColumns("goods") == goods.columnSpecs());
+}
+
+// A query that asks for what an index works out of its columns reads it in its order, highest first, on every engine.
+TEST_P(Engines, AQueryOfWhatAnIndexWorksOutReadsTheIndex) {
+    struct Numbered : Table {
+        Numbered() : Table("numbered") {
+            addIndex({{&grupa,
+                       {&datum, KeyForm::Year},
+                       {&broj, KeyForm::TrimmedLength},
+                       {&broj, KeyForm::Trimmed},
+                       &uq_id}});
+        }
+        Text grupa{this, "grupa", 5};
+        Date datum{this, "datum"};
+        Text broj{this, "broj", 20};
+    } const numbered;
+    createMissing(*database, {&numbered});
+    for (const auto& [number, date] : {std::pair{" 9/2026", QDate(2026, 3, 1)},
+                                       {"10/2026", QDate(2026, 5, 1)},
+                                       {"9/2026", QDate(2026, 12, 31)},
+                                       {"11/2025", QDate(2025, 12, 31)}})
+        insertRow(*database, numbered, {{numbered.grupa, "R"}, {numbered.broj, number}, {numbered.datum, date}});
+
+    const Dialect dialect = database->dialect();
+    const Term text = keyTerm(dialect, numbered.broj, KeyForm::Trimmed);
+    const Sql highest =
+        select(numbered)
+            .columns({text, numbered.uq_id})
+            .where(equals(numbered.grupa, "R") && equals(keyTerm(dialect, numbered.datum, KeyForm::Year), 2026))
+            .orderByDescending(keyTerm(dialect, numbered.broj, KeyForm::TrimmedLength))
+            .orderByDescending(text)
+            .orderByDescending(numbered.uq_id)
+            .sql(dialect);
+    EXPECT_THAT(database->rows(highest),
+                ElementsAre(Record{{"broj", "10/2026"}, {"uq_id", 2}}, Record{{"broj", "9/2026"}, {"uq_id", 3}},
+                            Record{{"broj", "9/2026"}, {"uq_id", 1}}));
+
+    // So few rows would be read past any index, were there another way.
+    if (onServer())
+        database->execute("SET enable_seqscan = off");
+    QStringList plan;
+    for (const QList<Value>& step : database->query((onServer() ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + highest).rows)
+        plan << step.last().text();
+    EXPECT_TRUE(plan.join('\n').contains("ix_numbered__grupa_datum_year")) << qPrintable(plan.join('\n'));
+    EXPECT_FALSE(plan.join('\n').contains(onServer() ? "Sort" : "B-TREE")) << qPrintable(plan.join('\n'));
 }
 
 TEST_P(Engines, AServersRefusalCarriesItsSqlState) {

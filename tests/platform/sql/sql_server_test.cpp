@@ -5,6 +5,12 @@
 namespace vestar {
 namespace {
 
+struct Parts : Table {
+    Parts() : Table("parts") {}
+    Text n{this, "n", 5};
+    DateTime t{this, "t"};
+} const parts;
+
 // No SQL Server is at hand, so what it would be sent is checked as text.
 TEST(SqlServer, StatementsAreInItsDialect) {
     constexpr Dialect server = Dialect::SqlServer;
@@ -24,6 +30,15 @@ TEST(SqlServer, StatementsAreInItsDialect) {
          R"("m" NVARCHAR(MAX) COLLATE Croatian_100_CS_AS DEFAULT '', "x" NUMERIC(16,3) DEFAULT 0, )"
          R"("l" BIT DEFAULT 0, "t" DATETIME2(0) DEFAULT '1900-01-01'))"},
         {addColumnStatement(server, "t", columns[4]), R"(ALTER TABLE "t" ADD "l" BIT DEFAULT 0 WITH VALUES)"},
+        // It holds no value worked out of a column in an index, and a query works it out.
+        {createIndexStatement(
+             server, "t", {"ix", {"t", "n", "n"}, false, {KeyForm::Year, KeyForm::TrimmedLength, KeyForm::Trimmed}}),
+         R"(CREATE INDEX "ix" ON "t" ("t", "n"))"},
+        {Select("t")
+             .columns({keyTerm(server, parts.n, KeyForm::TrimmedLength)})
+             .where(equals(keyTerm(server, parts.t, KeyForm::Year), 2026))
+             .sql(server),
+         R"(SELECT LEN(LTRIM(RTRIM("parts"."n"))) AS "n" FROM "t" WHERE YEAR("parts"."t") = ?)"},
         {transactionStatement(server, TransactionStep::Begin, 2), "SAVE TRANSACTION level_2"},
         {transactionStatement(server, TransactionStep::Commit, 2), ""},
         {transactionStatement(server, TransactionStep::Rollback, 2), "ROLLBACK TRANSACTION level_2"},
