@@ -116,14 +116,18 @@ void settleTypes(QueryResult& result, const std::vector<ColumnSpec>& expected) {
     for (const ColumnSpec& column : expected | std::views::reverse)
         wanted.insert(column.name.toLower(), &column);
 
+    // Every type is settled before any value is converted, as a column's type is inferred from its values as read.
     for (size_t index = 0; index < result.columns.size(); ++index) {
         ColumnSpec& column = result.columns[index];
         if (const ColumnSpec* shape = wanted.value(column.name))
             column = {column.name, shape->type, shape->width, shape->decimals};
         else if (column.width < 0)
             column = inferred(result, index);
-
-        for (QList<Value>& row : result.rows) {
+    }
+    // Row by row, so that a large result is gone through once in the order in which it lies in memory.
+    for (QList<Value>& row : result.rows) {
+        for (size_t index = 0; index < result.columns.size(); ++index) {
+            const ColumnSpec& column = result.columns[index];
             std::optional<Value> value = converted(row[index], column.type);
             if (!value)
                 throw Error(QString("Polje %1 u bazi podataka sadrži neispravnu vrijednost \"%2\".")
