@@ -134,6 +134,13 @@ QString convToXmlType(const Value& value) {
 }
 
 QString xmlSupst(const QString& text) {
+    // Most texts, ids and codes above all, hold nothing to escape or leave out: those are given back as they are.
+    const auto asItIs = [](QChar character) {
+        const char16_t code = character.unicode();
+        return code != u'&' && code != u'<' && code != u'>' && code != u'"' && code != u'\'' && isWritable(code);
+    };
+    if (std::ranges::all_of(text, asItIs))
+        return text;
     QString escaped;
     escaped.reserve(text.size());
     for (const QChar character : text) {
