@@ -284,6 +284,8 @@ TEST_P(PartnerCountry, EveryBlockKeepsItsCountryForAPartnerWhoseCountryIsUnknown
         {"waybill", "consignee", "SI62039184578"}, {"ncts", "consignor", "SI62039184578"},
         {"ais", "consignee", "SI62039184578"},     {"gua", "owner", "SI62039184578"},
         {"gdsan", "consignee", "SI62039184578"},   {"instinvoice", "customer", "62039184578"},
+        {"invoice", "customer", "SI62039184578"},  {"receipt", "customer", "SI62039184578"},
+        {"gdfito", "consignee", "SI62039184578"},  {"inst", "psiparty", "SI62039184578"},
     };
     for (const auto& [module, party, tin] : blocks) {
         SCOPED_TRACE(module);
