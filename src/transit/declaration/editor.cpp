@@ -82,8 +82,8 @@ bool DeclarationEditor::importForm(const SourceRef&, const Record& handOver) {
 
     const Record& original = handOver.at("data").record();
     announceCopy(original);
+    // Straight into the row: the rules that follow a typed field are not to undo what the copy brings.
     head().assign(copiedHeader(original));
-    head().assign(afterPrincipalTinChange(head().row()));
     QList<Record> items = original.at(itemsMember).records();
     std::ranges::transform(items, items.begin(), copiedItem);
     declaration().replaceItems(items);
