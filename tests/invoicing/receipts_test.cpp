@@ -9,6 +9,7 @@
 #include "platform/environment/clock.h"
 #include "platform/files/files.h"
 #include "platform/sql/select.h"
+#include "support/both_engines.h"
 #include "support/office.h"
 #include "support/test_printers.h"
 #include "support/test_support.h"
@@ -84,8 +85,15 @@ TEST_F(Receipts, TabFromTheHeaderGoesDownIntoTheLinesAndRoundTheReceipt) {
     EXPECT_TRUE(editor.within("grid1").widget().isAncestorOf(QApplication::focusWidget()));
 }
 
-TEST_F(Receipts, KeysInTheLinesActOnTheCurrentLineAndLeaveTheReceiptChanged) {
-    const Screen editor = newReceipt().fill("customername", "Transporti d.o.o.");
+using ReceiptLineKeys = BothEngines;
+ON_BOTH_ENGINES(ReceiptLineKeys);
+
+TEST_P(ReceiptLineKeys, ActOnTheCurrentLineAndLeaveTheReceiptChanged) {
+    setNow(QDateTime(QDate(2026, 12, 30), QTime(9, 15, 7)));
+    Office office{{.location = location()}};
+    const auto storedReceipts = [] { return select(rcphead).orderBy(rcphead.uq_id).rows(db()); };
+    const auto storedLines = [] { return select(rcpitem).orderBy(rcpitem.uq_id).rows(db()); };
+    const Screen editor = office.open("Potvrde").press("cmdnew").fill("customername", "Transporti d.o.o.");
     editor.focus(rcphead.driver.tel).key("Tab").type("USL001").key("Return");
     EXPECT_EQ(editor.focused(), "ctlrcpitemgrdtekst");
     // The line waits for the receipt, and the keyboard stays in the lines with no cell open.
