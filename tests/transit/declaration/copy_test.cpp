@@ -109,10 +109,8 @@ TEST_F(DeclarationCopy, CarnetKeepsItsHolderAndGuarantee) {
     office.front().press("cmdsave");
     EXPECT_NE(newest()[gdhead.locrefnum], sample("UZ-4")[gdhead.locrefnum]);
     EXPECT_EQ(newest()[gdhead.principalidhldtir], "HR/123/45");
-    for (const char* name : {"principalname", "principaltin", "guatype", "guarefnum"})
+    for (const char* name : {"principalname", "principaltin", "guatype", "guarefnum", "representativecompany"})
         EXPECT_EQ(newest().at(name), sample("UZ-4").at(name)) << name;
-    // The representative is the new declaration's own, as for any other copy.
-    EXPECT_EQ(newest()[gdhead.representativecompany], "");
 }
 
 TEST_F(DeclarationCopy, NeverReplacesUnsavedWorkNorTakesAnotherKindOfDocument) {
