@@ -5,6 +5,7 @@
 #include "inspection/sanitary/model.h"
 #include "inspection/sanitary/tables.h"
 #include "platform/sql/select.h"
+#include "support/both_engines.h"
 #include "support/office.h"
 
 namespace vestar {
@@ -130,6 +131,35 @@ TEST_F(NewRequests, APhytosanitaryRequestTakesPartiesAndGoodsOfATransitDeclarati
     EXPECT_EQ(head[gdfito.goodsdesc], "Roba 1\nredak");
     EXPECT_EQ(head[gdfito.ctyoriginname], "Njemačka");
     EXPECT_TRUE(fito.dataSave());
+}
+
+using PhytosanitaryParties = BothEngines;
+ON_BOTH_ENGINES(PhytosanitaryParties);
+
+TEST_P(PhytosanitaryParties, TakeTheNamesOfTheirCountriesFromTheCodeList) {
+    Office office{{.location = location()}};
+    const struct {
+        QString code, declared, wanted, origin;
+    } cases[] = {
+        {"DE", "Deutschland", "Njemačka", "Njemačka"},
+        {"HR", "", "Hrvatska", "Hrvatska"},
+        {"QQ", "Nigdje", "Nigdje", ""}, // a code that the list lacks keeps the declaration's name
+    };
+    for (const auto& [code, declared, wanted, origin] : cases) {
+        SCOPED_TRACE(code.toStdString());
+        Record declaration = transitDeclaration(1);
+        for (const char* party : {"consignor", "consignee"})
+            declaration.set(party + QString("ctycode"), code).set(party + QString("ctyname"), declared);
+        declaration.set("ctydispexpcode", code);
+        DataSession session;
+        PhytosanitaryModel fito(session, phytosanitarySources());
+        fito.dataAdd();
+        ASSERT_TRUE(fito.takeTransitDeclaration(declaration));
+        const Record head = fito.cursor().row();
+        EXPECT_EQ(head[gdfito.consignor.ctyname], wanted);
+        EXPECT_EQ(head[gdfito.consignee.ctyname], wanted);
+        EXPECT_EQ(head[gdfito.ctyoriginname], origin);
+    }
 }
 
 TEST_F(NewRequests, AnImportDeclarationGivesAnItemForEachOfItsItems) {

@@ -2,6 +2,7 @@
 #include "data/database/db.h"
 #include "framework/component/component.h"
 #include "framework/component/registry.h"
+#include "framework/context/app.h"
 #include "g2b/tables.h"
 #include "intrastat/declaration/model.h"
 #include "intrastat/declaration/tables.h"
@@ -213,6 +214,7 @@ TEST_F(IntrastatList, AnInvoiceTakesTheStoredDeclaration) {
                                QString::number(data.at("Items").records().size())};
         }));
     store("0000004");
+    app().company.gdinvoldeditor = true; // which only the transit declarations follow
     listAt("0000004").press("RAČUN");
     EXPECT_EQ(received.join(' '), "invoice.editor2 INSTGD 0000004 HR58310274961 1");
 }

@@ -9,6 +9,7 @@
 #include "platform/environment/clock.h"
 #include "platform/files/files.h"
 #include "platform/sql/select.h"
+#include "support/both_engines.h"
 #include "support/office.h"
 #include "support/test_printers.h"
 #include "support/test_support.h"
@@ -84,14 +85,42 @@ TEST_F(Receipts, TabFromTheHeaderGoesDownIntoTheLinesAndRoundTheReceipt) {
     EXPECT_TRUE(editor.within("grid1").widget().isAncestorOf(QApplication::focusWidget()));
 }
 
-TEST_F(Receipts, CtrlSInTheLinesLeavesTheKeyboardWithThemAndNoCellOpenSoThatEscLeavesTheSavedReceipt) {
-    const Screen editor = newReceipt();
+using ReceiptLineKeys = BothEngines;
+ON_BOTH_ENGINES(ReceiptLineKeys);
+
+TEST_P(ReceiptLineKeys, ActOnTheCurrentLineAndLeaveTheReceiptChanged) {
+    setNow(QDateTime(QDate(2026, 12, 30), QTime(9, 15, 7)));
+    Office office{{.location = location()}};
+    const auto storedReceipts = [] { return select(rcphead).orderBy(rcphead.uq_id).rows(db()); };
+    const auto storedLines = [] { return select(rcpitem).orderBy(rcpitem.uq_id).rows(db()); };
+    const Screen editor = office.open("Potvrde").press("cmdnew").fill("customername", "Transporti d.o.o.");
     editor.focus(rcphead.driver.tel).key("Tab").type("USL001").key("Return");
     EXPECT_EQ(editor.focused(), "ctlrcpitemgrdtekst");
+    // The line waits for the receipt, and the keyboard stays in the lines with no cell open.
     EXPECT_EQ(editor.key("Ctrl+S").focused(), "grid1");
-    EXPECT_EQ(storedReceipts().size(), 1);
-    editor.key("Esc");
-    EXPECT_FALSE(editor.isOpen());
+    EXPECT_TRUE(storedReceipts().isEmpty());
+    EXPECT_TRUE(editor.enabled("cmdsave"));
+
+    editor.key("Ctrl+N");
+    EXPECT_EQ(editor.focused(), "ctlrcpitemgrdsifra");
+    editor.within("grid1").fillCell("Opis usluge", "Dostava").fillCell("Iznos bez poreza", "10");
+    EXPECT_EQ(editor.within("grid1").rows(), 2);
+    EXPECT_EQ(editor.text("totalamount"), "60,00");
+    editor.press("cmdsave");
+    ASSERT_EQ(storedReceipts().size(), 1);
+    EXPECT_EQ(storedLines().size(), 2);
+    editor.close();
+
+    // Ctrl+R gives up the current line's changes, not the customer typed meanwhile.
+    const Screen stored = office.open("Potvrde").press("cmdedit").fill("customername", "Brzi prijevoz d.o.o.");
+    stored.within("grid1").select(1).fillCell("Iznos bez poreza", "99");
+    stored.focus("grid1").key("Ctrl+R");
+    EXPECT_EQ(stored.cell(1, "Iznos s porezom"), "10,00");
+    EXPECT_EQ(stored.text("customername"), "Brzi prijevoz d.o.o.");
+    EXPECT_TRUE(stored.enabled("cmdsave"));
+    script().answer("Promjene neće biti snimljene!", "U redu");
+    stored.key("Esc");
+    EXPECT_FALSE(stored.isOpen());
 }
 
 TEST_F(Receipts, AReceiptDatedBackTakesTheNextNumberOfItsYear) {
@@ -171,6 +200,10 @@ TEST_F(Receipts, TheListPrintsAReceiptWithItsLinesAndTotals) {
     EXPECT_THAT(printers.jobs[0].text(), Holds("Potvrda br. 1/2026"));
     EXPECT_THAT(printers.jobs[0].text(), Holds("Carinsko posredovanje"));
     EXPECT_THAT(printers.jobs[0].text(), Holds("50,00 EUR"));
+
+    // From the editor it is one copy, on the type's form variant all the same.
+    const Screen chooserOfEditor = list.press("cmdedit").press("cmdprint");
+    EXPECT_EQ(chooserOfEditor.cell("Prim. "), "1");
 }
 
 TEST_F(Receipts, AStoredReceiptKeepsItsTotalsThoseOfItsStoredLines) {

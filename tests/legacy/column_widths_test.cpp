@@ -51,7 +51,7 @@ TEST_F(ColumnWidths, GivenWidthsAreKeptAndScaledWithTheScreen) {
     const Screen harbourList = office.front();
     const Screen contract =
         office.run("doDashboardPanel(doCompFactory('viewer', 'contracts', 'ugovori'))").press("cmdnew");
-    contract.page("Usluge").press("cmditemnew").fill("tekst", "Prijevoz");
+    contract.page("Pošiljke").press("cmditemnew").fill("tekst", "Prijevoz");
     const struct {
         std::function<const Grid&()> grid;
         std::vector<int> widths;

@@ -126,7 +126,7 @@ TEST_F(PartyBlocks, PartnerWhoseNameIsLongerThanTheColumnCanBeChosen) {
 
 TEST_F(PartyBlocks, NothingOfThePreviousPartnerStaysButTheCountryThatTheNextOneLacks) {
     editor.fill(consignee.name, "Alfa").fill(consignee.name, "Beta Alfa");
-    EXPECT_THAT(texts(consignee), ElementsAre("Beta Alfa", "", "", "Negdje", "HR", "", "HR777"));
+    EXPECT_THAT(texts(consignee), ElementsAre("Beta Alfa", "", "", "Negdje", "HR", "Hrvatska", "HR777"));
 
     editor.fill(consignee.name, "");
     EXPECT_EQ(texts(consignee), blank);
@@ -250,7 +250,7 @@ TEST_F(PartyBlocks, EachKindOfDocumentWritesTheTaxNumberItsOwnWay) {
     for (const auto& [partner, country, tins, kept] : cases) {
         QStringList written;
         for (const auto rule : {TinRule::EoriOrCountryAndOib, TinRule::CountryAndOib, TinRule::EoriOrOib}) {
-            const Record party = partnerAsTrader(imenik.blankRow().merge(partner), consignee, rule, kept);
+            const Record party = partnerAsTrader(imenik.blankRow().merge(partner), consignee, rule, {kept});
             EXPECT_EQ(party[consignee.ctycode], country);
             written << party[consignee.tin];
         }
@@ -294,6 +294,7 @@ TEST_P(PartnerCountry, EveryBlockKeepsItsCountryForAPartnerWhoseCountryIsUnknown
         editor.fill(party + "name", "Bez države d.o.o.");
         EXPECT_EQ(editor.text(party + "city"), "Negdje");
         EXPECT_EQ(editor.text(party + "ctycode"), "SI");
+        EXPECT_EQ(editor.text(party + "ctyname"), "Slovenija");
         EXPECT_EQ(editor.text(party + "tin"), tin);
     }
 }

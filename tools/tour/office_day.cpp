@@ -49,7 +49,7 @@ TEST_F(Tour, WalkingTheOfficeDayFromAReleasedDeclarationToTheAccounts) {
 
     const Screen receipt = office.open("NCTS").select("Status", "028").press("POTVRDA");
     receipt.within("grid1").fillCell("Šifra", "USL001");
-    receipt.key("Ctrl+S");
+    receipt.press("cmdsave");
     visit(receipt, "potvrda");
     receipt.close();
 

@@ -108,6 +108,8 @@ public:
 
     /// Whether its window's keyboard input goes to it or to one of its cells.
     bool holdsFocus() const;
+    /// A row below the last, as Down there gives, with its first cell open; false where the grid adds none.
+    bool appendRow();
     /// Whether every cell of the line that takes input is empty, once the grid has caught up with its cursor.
     bool isBlankLine(int line);
 
@@ -204,7 +206,6 @@ private:
     bool mayLeaveRow() const;
     bool moveByKey(const QKeyEvent& key);
     void announceMove(bool rowChanged, bool columnChanged);
-    bool appendRow();
     void enter(Qt::FocusReason reason);
 
     GridOptions m_options;

@@ -1,18 +1,16 @@
 #include "g2b/lists/linked_documents.h"
 
-#include "framework/context/app.h"
 #include "framework/controller/form_controller.h"
 
 namespace vestar {
 
-Component linkedDocumentEditor(const QString& docType) {
+Component linkedDocumentEditor(const QString& docType, const QString& invoiceEditor) {
     static const QHash<QString, QString> modules{{"INV", "invoice"},    {"RCP", "receipt"}, {"SAN", "gdsan"},
                                                  {"FITO", "gdfito"},    {"CMR", "cmr"},     {"CED", "ced"},
                                                  {"DISPIMP", "dispimp"}};
     if (!modules.contains(docType))
         return nullptr;
-    const bool isNewerInvoiceEditor = docType == "INV" && !app().company.gdinvoldeditor;
-    return doCompFactory(isNewerInvoiceEditor ? "editor2" : "editor", "factory", modules[docType]);
+    return doCompFactory(docType == "INV" ? invoiceEditor : "editor", "factory", modules[docType]);
 }
 
 bool handOverTo(const Component& editor, const QString& type, const Record& data) {

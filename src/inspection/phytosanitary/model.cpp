@@ -1,9 +1,9 @@
 #include "inspection/phytosanitary/model.h"
 
 #include "data/database/counters.h"
-#include "framework/lookup/lookup_cache.h"
 #include "inspection/phytosanitary/tables.h"
 #include "inspection/sanitary/model.h"
+#include "master/code_lists/code_lists.h"
 #include "master/office/document_defaults.h"
 
 namespace vestar {
@@ -46,8 +46,10 @@ bool PhytosanitaryModel::takeTransitDeclaration(const Record& declaration) {
                  {gdfito.idtrmcrossbrd.name, declaration.value("idtrmcrossbrd")},
                  {gdfito.goodsdesc.name, items.isEmpty() ? Value(QString()) : items.first().value("goodsdesc")},
                  {gdfito.ctyorigincode.name, declaration.value("ctydispexpcode")}});
-    if (const auto country = dbGetLookupRec("DRZAVE_ID", "isoa2", head[gdfito.ctyorigincode]))
-        head.set(gdfito.ctyoriginname, country->value("naziv").text().trimmed());
+    // The names of the countries are the code list's, whatever the declaration wrote beside the codes.
+    nameCountry(head, gdfito.consignor.ctycode, gdfito.consignor.ctyname);
+    nameCountry(head, gdfito.consignee.ctycode, gdfito.consignee.ctyname);
+    nameCountry(head, gdfito.ctyorigincode, gdfito.ctyoriginname);
     setUpdatedStatus(true);
     return true;
 }

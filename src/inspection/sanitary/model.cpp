@@ -7,6 +7,7 @@
 #include "inspection/sanitary/request_xml.h"
 #include "inspection/sanitary/submission.h"
 #include "inspection/sanitary/tables.h"
+#include "master/code_lists/code_lists.h"
 #include "master/office/document_defaults.h"
 #include "master/partners/tables.h"
 #include "platform/environment/clock.h"
@@ -41,19 +42,6 @@ void copyMatching(Cursor& row, const Record& from, const QStringList& excluded =
             continue;
         row.set(name, asColumnTakes(row, name, from.at(name)));
     }
-}
-
-QString countryName(const QString& code) {
-    if (code.trimmed().isEmpty())
-        return {};
-    const auto country = dbGetLookupRec("DRZAVE_ID", "isoa2", code.trimmed());
-    return country ? country->value("naziv").text().trimmed() : QString();
-}
-
-/// Sets the name of the country whose code the row holds, when the code list knows it.
-void nameCountry(Cursor& row, const Text& code, const Text& name) {
-    if (const QString found = countryName(row[code]); !found.isEmpty())
-        row.set(name, found);
 }
 
 /// An item typed by the operator takes the number after the highest of its request; one handed over keeps its own.

@@ -17,8 +17,8 @@
 namespace vestar {
 namespace {
 
-/// A receipt prints on its type's form variant, in its type's number of copies.
-template <class Form>
+/// A receipt prints on its type's form variant; from the list, in its type's number of copies too.
+template <class Form, bool inTypesCopies>
 struct PrintsByType : Form {
     PrintData setPrintConfiguration(const SourceRef& source) override {
         PrintData offers = Form::setPrintConfiguration(source);
@@ -32,7 +32,8 @@ struct PrintsByType : Form {
                 continue;
             if (const QString variant = type.value("rcpoblid").text().trimmed(); !variant.isEmpty())
                 offer.idObl = variant;
-            offer.copies = std::max<int>(1, type.value("rcpcopiesnum").integer());
+            if (inTypesCopies)
+                offer.copies = std::max<int>(1, type.value("rcpcopiesnum").integer());
         }
         return offers;
     }
@@ -40,7 +41,10 @@ struct PrintsByType : Form {
 
 /// After "NEW" it takes a declaration handed over as {`type`, `data`: its document object} into the header, and
 /// marks the receipt changed when that wrote anything.
-struct ReceiptEditor : PrintsByType<EditorController> {
+///
+/// In the lines Ctrl+N adds one, Ctrl+S saves the current one and Ctrl+R gives up its changes; the receipt stays
+/// marked changed. A line saved in a receipt that is not yet stored waits for the receipt's save.
+struct ReceiptEditor : PrintsByType<EditorController, false> {
     bool importForm(const SourceRef&, const Record& handOver) override {
         Cursor& head = cursor();
         const Record values =
@@ -51,9 +55,37 @@ struct ReceiptEditor : PrintsByType<EditorController> {
         }
         return refreshForm();
     }
+
+protected:
+    bool keyPress(QKeyCombination key) override {
+        static const QHash<int, QString> lineKeys{{(Qt::CTRL | Qt::Key_N).toCombined(), "NEW_ITEM"},
+                                                  {(Qt::CTRL | Qt::Key_S).toCombined(), "SAVE_ITEM"},
+                                                  {(Qt::CTRL | Qt::Key_R).toCombined(), "REVERT_ITEM"}};
+        const QString task = lineKeys.value(key.toCombined());
+        if (task.isEmpty() || !SourceRef(activeAlias()).is(rcpitem))
+            return PrintsByType::keyPress(key);
+        execTask(task, {{"Alias", rcpitem.cursorAlias()}});
+        return true;
+    }
+
+    bool standardTask(const Task& task) override {
+        if (!SourceRef(task.alias()).is(rcpitem))
+            return PrintsByType::standardTask(task);
+        Grid& grid = viewAs<ReceiptView>().lines.grid1;
+        if (task.name == "NEW_ITEM")
+            return grid.appendRow();
+        if (task.name != "SAVE_ITEM" && task.name != "REVERT_ITEM")
+            return PrintsByType::standardTask(task);
+        const bool changed = isUpdated();
+        const bool done = task.name == "SAVE_ITEM" ? saveForm(rcpitem) : revertForm(rcpitem) && refreshForm();
+        if (changed)
+            setUpdatedStatus(true, this);
+        grid.endEntry();
+        return done;
+    }
 };
 
-struct ReceiptList : PrintsByType<BrowserController> {
+struct ReceiptList : PrintsByType<BrowserController, true> {
     bool exportForm(const SourceRef& source, const Record&) override {
         return BrowserController::exportForm(source, {{"filename", "RECEIPT"}});
     }

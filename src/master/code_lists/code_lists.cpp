@@ -2,10 +2,24 @@
 
 #include "app/factory/standard_factory.h"
 #include "framework/component/registry.h"
+#include "framework/lookup/lookup_cache.h"
 #include "master/code_lists/forms.h"
 #include "master/code_lists/tables.h"
+#include "platform/cursor/cursor.h"
 
 namespace vestar {
+
+QString countryName(const QString& code) {
+    if (code.trimmed().isEmpty())
+        return {};
+    const auto country = dbGetLookupRec("DRZAVE_ID", "isoa2", code.trimmed());
+    return country ? country->value("naziv").text().trimmed() : QString();
+}
+
+void nameCountry(Cursor& row, const Text& code, const Text& name) {
+    if (const QString found = countryName(row[code]); !found.isEmpty())
+        row.set(name, found);
+}
 namespace {
 
 struct CodeList {

@@ -37,17 +37,17 @@ QString partnerTin(const Record& partner, const QString& country, TinRule rule) 
     return prefixed && !oib.isEmpty() ? country + oib : oib;
 }
 
-Record partnerAsTrader(const Record& partner, const Trader& party, TinRule rule, const QString& kept) {
-    QString country = partnerCountry(partner);
-    if (country.isEmpty())
+Record partnerAsTrader(const Record& partner, const Trader& party, TinRule rule, const PartyCountry& kept) {
+    PartyCountry country{partnerCountry(partner), partner[imenik.drzava]};
+    if (country.code.isEmpty())
         country = kept;
     return {{party.name, partner[imenik.naziv]},
             {party.strandnum, withoutLineBreaks(partner[imenik.sjedadr])},
             {party.postcode, partner[imenik.sjedpb]},
             {party.city, partner[imenik.sjedmje]},
-            {party.ctycode, country},
-            {party.ctyname, partner[imenik.drzava]},
-            {party.tin, partnerTin(partner, country, rule)},
+            {party.ctycode, country.code},
+            {party.ctyname, country.name},
+            {party.tin, partnerTin(partner, country.code, rule)},
             {party.id, partner[imenik.skr_naziv]}};
 }
 

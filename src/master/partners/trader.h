@@ -46,10 +46,16 @@ enum class TinRule {
 QString partnerCountry(const Record& partner);
 QString partnerTin(const Record& partner, const QString& country, TinRule rule);
 
+/// A party's country: its code with the name beside it.
+struct PartyCountry {
+    QString code;
+    QString name;
+};
+
 /// A row of `imenik` as the values of a party's columns, all but the type. A partner whose country neither of its
-/// codes tells keeps `kept`, the party's code until then, and its tax number is made with that code.
+/// codes tells keeps `kept`, the party's country until then, and its tax number is made with that code.
 Record partnerAsTrader(const Record& partner, const Trader& party, TinRule rule = TinRule::EoriOrCountryAndOib,
-                       const QString& kept = {});
+                       const PartyCountry& kept = {});
 
 QString withoutLineBreaks(QString text);
 

@@ -41,7 +41,8 @@ void TraderBlock::nameAccepted(const Record& partner) {
     if (isEmpty(fldName.value()))
         fill({});
     else if (partner.has(imenik.sjedmje.name))
-        fill(partnerAsTrader(partner, m_party, m_rule, fldCtyCode.value().text().trimmed()));
+        fill(partnerAsTrader(partner, m_party, m_rule,
+                             {fldCtyCode.value().text().trimmed(), fldCtyName.value().text().trimmed()}));
 }
 
 PrincipalBlock::PrincipalBlock(const Trader& party, const Text& representativeName, const Text& representativeCompany,

@@ -45,7 +45,8 @@ ContractView::ContractView() {
         Column{Form{mark, date, customer, currency, Labelled{validFrom.caption(), validFrom, "do", validTo},
                     Labelled{"1 m3=", kgPerCubicMetre, "kg"}, Labelled{"1 Lm=", kgPerLoadingMetre, "kg"}, countries},
                note};
-    pages.addPages({Page{"pghead", "Osnovni podaci", header}, Page{"pgitem", "Usluge", services}});
+    pages.addPages({Page{"pghead", "Osnovni podaci", header}, Page{"pgostalo", "Ostali podaci", Stretch{}},
+                    Page{"pgitem", "Pošiljke", services}});
     setContent(pages);
 }
 

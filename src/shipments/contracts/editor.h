@@ -25,7 +25,8 @@ struct ContractServiceForm : Container {
     TextField lineFormula{ugo_row.calc_formula, {.name = "calc_formula1"}};
 };
 
-/// A contract's header, and its services on the page "Usluge".
+/// A contract's header, with a page "Ostali podaci" that holds nothing yet, and its services with their price matrices
+/// in the item frame on "Pošiljke", as a shipment's editor has its consignments.
 struct ContractView : EditorView {
     ContractView();
 
@@ -41,7 +42,7 @@ struct ContractView : EditorView {
     EditField note{ugo_zagl.napomena, {.lines = 4}};
 
     ContractServiceForm service;
-    ItemFrame services{ugo_sta, {.name = "services"}};
+    ItemFrame services{ugo_sta, {.name = "services", .editCaption = "Unos/ispravak"}};
     PageFrame pages;
 };
 

@@ -82,8 +82,10 @@ bool DeclarationEditor::importForm(const SourceRef&, const Record& handOver) {
 
     const Record& original = handOver.at("data").record();
     announceCopy(original);
+    // Straight into the row: the rules that follow a typed field are not to undo what the copy brings, such as a
+    // carnet holder's id. Only the representative, the new declaration's own, follows the copied principal.
     head().assign(copiedHeader(original));
-    head().assign(afterPrincipalTinChange(head().row()));
+    head().assign(representativeOf(head().row()));
     QList<Record> items = original.at(itemsMember).records();
     std::ranges::transform(items, items.begin(), copiedItem);
     declaration().replaceItems(items);

@@ -27,18 +27,21 @@ Record afterTypeChange(const Record& head) {
 }
 
 Record afterPrincipalTinChange(const Record& head) {
+    return Record{{gdhead.principalidhldtir, isUnderCarnet(head) ? head[gdhead.principal.tin].trimmed() : QString()}}
+        .merge(representativeOf(head));
+}
+
+Record representativeOf(const Record& head) {
     const CompanyContext& office = app().company;
     const QString tin = head[gdhead.principal.tin].trimmed();
     const QString officeTin = "HR" + office.oib;
     if (isUnderCarnet(head))
-        return {{gdhead.principalidhldtir, tin}, {gdhead.representativecompany, office.naziv}};
-
-    Record changes{{gdhead.principalidhldtir, ""}};
+        return {{gdhead.representativecompany, office.naziv}};
     if (tin.isEmpty() || tin == officeTin)
-        changes.set(gdhead.representativecompany, "");
-    else if (!tin.startsWith(officeTin))
-        changes.set(gdhead.representativecompany, office.naziv);
-    return changes;
+        return {{gdhead.representativecompany, ""}};
+    if (!tin.startsWith(officeTin))
+        return {{gdhead.representativecompany, office.naziv}};
+    return {};
 }
 
 Record afterGuaranteeChoice(const Record& head, const Record& guarantee) {

@@ -85,7 +85,9 @@ bool DeclarationList::newDoc(const SourceRef&, const Record& parameter) {
     if (docType == "SELF")
         return clone();
     const Record declaration = storedDeclaration();
-    return handOverTo(linkedDocumentEditor(docType), declarationHandOver, declaration);
+    // Some offices keep making their transit invoices in the older editor.
+    const QString invoiceEditor = app().company.gdinvoldeditor ? "editor" : "editor2";
+    return handOverTo(linkedDocumentEditor(docType, invoiceEditor), declarationHandOver, declaration);
 }
 
 PrintData DeclarationList::setPrintConfiguration(const SourceRef& source) {

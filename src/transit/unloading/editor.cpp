@@ -21,6 +21,16 @@ bool UnloadingEditor::standardTask(const Task& task) {
     return FollowUpEditor::standardTask(task);
 }
 
+bool UnloadingEditor::keyPress(QKeyCombination key) {
+    const SourceRef focused = activeAlias();
+    const bool listOnly = std::ranges::any_of(
+        std::initializer_list<SourceRef>{gdunlitemproddoccert, gdunlitemresofctl, gdunlheadresofctl},
+        [&](const SourceRef& list) { return focused.is(list); });
+    if (listOnly && key != (Qt::CTRL | Qt::Key_N))
+        return false;
+    return FollowUpEditor::keyPress(key);
+}
+
 void UnloadingEditor::itemsChanged(const SourceRef&) {
     remarks().addUpItems();
 }

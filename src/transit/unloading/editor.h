@@ -15,6 +15,8 @@ public:
 protected:
     bool takeOver(const QString& received) override;
     bool standardTask(const Task& task) override;
+    /// In the found documents and in the results of control Ctrl+N adds a row, and no other key of the editor acts.
+    bool keyPress(QKeyCombination key) override;
     void itemsChanged(const SourceRef& items) override;
     void afterSave(const SourceRef& source, bool succeeded) override;
     bool afterRevert(const SourceRef& source, bool succeeded) override;

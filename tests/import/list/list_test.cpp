@@ -290,6 +290,10 @@ TEST_F(ImportList, NewDocumentsTakeTheStoredDeclarationAndAMissingModuleIsToldAn
     standIn("invoice");
     list.press("RAČUN");
     EXPECT_EQ(take(), "invoice.editor2 AISGD UV-1 2");
+    // The older editor is the transit declarations' own.
+    app().company.gdinvoldeditor = true;
+    list.press("RAČUN");
+    EXPECT_EQ(take(), "invoice.editor2 AISGD UV-1 2");
 
     script().expectMessage("\"dispimp\" nije instaliran");
     expectLoggedError("dispimp");

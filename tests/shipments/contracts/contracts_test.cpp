@@ -40,9 +40,9 @@ struct Contracts : ShipmentScreens {
     static QList<Record> lineDefinitions() { return under(ugo_row, lines()); }
     static QList<Record> columnDefinitions() { return under(ugo_col, services()); }
 
-    /// A new service on the page "Usluge", on its form.
+    /// A new service on the page "Pošiljke", on its form.
     static Screen newService(const Screen& editor, const QString& description) {
-        return editor.page("Usluge").press("cmditemnew").fill("tekst", description);
+        return editor.page("Pošiljke").press("cmditemnew").fill("tekst", description);
     }
 
     /// A matrix line named in its definition, with an amount in the column of that heading.
@@ -80,8 +80,8 @@ struct Contracts : ShipmentScreens {
 TEST_F(Contracts, AContractKeepsItsCustomerCurrencyAndServicesAcrossReopening) {
     const Screen list = office.open("Ugovori");
     const Screen editor = newContract(list, "UG-2027/01");
-    EXPECT_THAT(editor.pages(), ElementsAre("Osnovni podaci", "Usluge"));
-    editor.page("Usluge").press("pgview/cmditemnew").fill("tekst", "Prijevoz Rijeka - Zagreb");
+    EXPECT_THAT(editor.pages(), ElementsAre("Osnovni podaci", "Ostali podaci", "Pošiljke"));
+    editor.page("Pošiljke").press("pgview/cmditemnew").fill("tekst", "Prijevoz Rijeka - Zagreb");
     editor.press("cmditemsave").press("pgview/cmditemnew").fill("tekst", "Skladištenje");
     editor.press("cmdsave").close();
 
@@ -102,7 +102,7 @@ TEST_F(Contracts, AContractKeepsItsCustomerCurrencyAndServicesAcrossReopening) {
     const Screen reopened = list.press("cmdedit");
     EXPECT_EQ(reopened.text("id_kupca"), customer);
     EXPECT_EQ(reopened.text("volkg"), "333,00");
-    EXPECT_THAT(reopened.page("Usluge").within("pgview").column("Opis usluge:"),
+    EXPECT_THAT(reopened.page("Pošiljke").within("pgview").column("Opis usluge:"),
                 ElementsAre("Prijevoz Rijeka - Zagreb", "Skladištenje"));
     reopened.close();
 
@@ -242,7 +242,7 @@ TEST_F(Contracts, AServiceKeepsItsMatrixLinesColumnsAndDefinitionsAcrossReopenin
     addLine(editor, "Paleta", "01", "12");
     matrix.key("Shift+Tab");
     editor.fill("col_name1", "Po danu").press("cmditemsave");
-    editor.page("Usluge").within("pgview").doubleClick(0);
+    editor.page("Pošiljke").within("pgview").doubleClick(0);
     EXPECT_THAT(matrix.column(""), ElementsAre("Do 100 kg", "Do 500 kg"));
     EXPECT_THAT(headings(editor), ElementsAre("Zona A", "Zona B", "03"));
     matrix.fillCell("Zona A", "999");
@@ -274,10 +274,10 @@ TEST_F(Contracts, AServiceKeepsItsMatrixLinesColumnsAndDefinitionsAcrossReopenin
     EXPECT_EQ(columns[2][ugo_col.pcguid], kept[1][ugo_sta.cguid]);
 
     const Screen reopened = list.press("cmdedit");
-    reopened.page("Usluge").within("pgview").doubleClick(1);
+    reopened.page("Pošiljke").within("pgview").doubleClick(1);
     EXPECT_THAT(headings(reopened), ElementsAre("Po danu", "02", "03"));
     EXPECT_THAT(reopened.within("browsegrid1").column("Po danu"), ElementsAre("12,00"));
-    reopened.page("Usluge").within("pgview").doubleClick(0);
+    reopened.page("Pošiljke").within("pgview").doubleClick(0);
     EXPECT_THAT(reopened.within("browsegrid1").column("Zona A"), ElementsAre("125,00", "300,00"));
     EXPECT_EQ(reopened.text("row_name1"), "Do 100 kg");
 }
@@ -318,7 +318,7 @@ TEST_F(Contracts, TheLineNamesStayInPlaceWhileTheMatrixScrollsSideways) {
     editor.press("cmditemsave").press("cmdsave").close();
 
     const Screen reopened = list.press("cmdedit");
-    reopened.page("Usluge").within("pgview").doubleClick(0);
+    reopened.page("Pošiljke").within("pgview").doubleClick(0);
     const auto& fresh = reopened.control<Grid>("browsegrid1");
     EXPECT_EQ(fresh.currentIndex(), fresh.model()->index(0, 1)) << "the amount of column 01 of the first line";
 }
@@ -335,7 +335,7 @@ TEST_F(Contracts, LinesGoWithTheirDefinitionsAndServicesWithTheirLines) {
     editor.press("cmditemsave").press("cmdsave");
 
     // A line added to a stored service and reverted leaves nothing behind, and a deleted one takes its definition.
-    editor.page("Usluge").within("pgview").doubleClick(0);
+    editor.page("Pošiljke").within("pgview").doubleClick(0);
     editor.within("browsegrid1").select(1).key("Ctrl+N");
     editor.fill("row_name1", "Do 1000 kg").within("browsegrid1").fillCell("Zona A", "40");
     EXPECT_EQ(editor.within("browsegrid1").rows(), 3);
@@ -349,7 +349,7 @@ TEST_F(Contracts, LinesGoWithTheirDefinitionsAndServicesWithTheirLines) {
     EXPECT_EQ(lineDefinitions().value(0)[ugo_row.row_name], "Do 500 kg");
 
     script().answer("obrisati", "Da");
-    editor.page("Usluge").within("pgview").select(0);
+    editor.page("Pošiljke").within("pgview").select(0);
     editor.press("pgview/cmditemdelete").press("cmdsave");
     ASSERT_EQ(services().size(), 1);
     ASSERT_EQ(lines().size(), 1);

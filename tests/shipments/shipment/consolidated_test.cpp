@@ -257,7 +257,8 @@ TEST_F(Consolidated, ADispatchHasItsDriverItsAdrAndItsOwnNumbersAndPrints) {
     EXPECT_TRUE(editor.shows("Odjavljeno"));
     EXPECT_TRUE(editor.shows("Otpremljeno"));
     addConsignment(editor, "O-1", "3", "90", "15");
-    editor.page("Podaci o robi").fill("adr", true).press("cmdsave").close();
+    editor.page("Podaci o robi").fill({{"adr", true}, {"id_parit", "FCA"}, {"opiparit", "Poreč"}});
+    editor.press("cmdsave").close();
 
     const Record dispatch = headers().last();
     EXPECT_EQ(dispatch[zbpos_z.zbirpos_id], "0000001");
@@ -272,9 +273,10 @@ TEST_F(Consolidated, ADispatchHasItsDriverItsAdrAndItsOwnNumbersAndPrints) {
     EXPECT_THAT(chooser.column("Naziv dokumenta"), ElementsAre("Otpremnica", "Popis za utovar", "Bordero"));
     chooser.press("Ispis");
     ASSERT_EQ(printers.jobs.size(), 3);
-    EXPECT_THAT(printers.jobs[0].text(), testing::AllOf(Holds("OTPREMNICA O-1"), Holds("Ivo Ivić")));
+    EXPECT_THAT(printers.jobs[0].text(),
+                testing::AllOf(Holds("OTPREMNICA O-1"), Holds("Ivo Ivić"), Holds("FCA Poreč")));
     EXPECT_THAT(printers.jobs[1].text(), testing::AllOf(Holds("POPIS ZA UTOVAR"), Holds("O-1"), Holds("DA")));
-    EXPECT_THAT(printers.jobs[2].text(), testing::AllOf(Holds("BORDERO"), Holds("Ukupno 3 90,00")));
+    EXPECT_THAT(printers.jobs[2].text(), testing::AllOf(Holds("BORDERO"), Holds("Ukupno 3 90,00"), Holds("FCA Poreč")));
 }
 
 TEST_F(Consolidated, ForwardersAreToldFromTheListAndTheRowShowsIt) {

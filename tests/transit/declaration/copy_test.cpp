@@ -102,11 +102,14 @@ TEST_F(DeclarationCopy, KeysTypedQuicklyAroundTheItemCountNoticeReachTheNewDecla
 }
 
 TEST_F(DeclarationCopy, CarnetKeepsItsHolderAndGuarantee) {
+    // A holder's id that is not the principal's tax number, as the operator typed it.
+    updateRows(db(), gdhead, {{gdhead.principalidhldtir, "HR/123/45"}}, equals(gdhead.commrefnum, "UZ-4"));
     script().expectMessage("Prijava ima 2 imenovanja !");
     copy(document("UZ-4"));
     office.front().press("cmdsave");
     EXPECT_NE(newest()[gdhead.locrefnum], sample("UZ-4")[gdhead.locrefnum]);
-    for (const char* name : {"principalname", "principalidhldtir", "guatype", "guarefnum", "representativecompany"})
+    EXPECT_EQ(newest()[gdhead.principalidhldtir], "HR/123/45");
+    for (const char* name : {"principalname", "principaltin", "guatype", "guarefnum", "representativecompany"})
         EXPECT_EQ(newest().at(name), sample("UZ-4").at(name)) << name;
 }
 

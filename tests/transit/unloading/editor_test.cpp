@@ -177,6 +177,24 @@ TEST_F(Unloading, DocumentAddedByHandIsSentAsPresented) {
     EXPECT_THAT(sent, testing::AllOf(Holds("DocumentType=271"), Holds("44#2"), testing::Not(Holds("44#3"))));
 }
 
+TEST_F(Unloading, FoundDocumentsTakeOnlyCtrlNOfTheEditorsKeys) {
+    editItem(0).fill(gdunlitem.found.grossmass, 2000);
+    const Screen documents = editor.focus("ctlunlitemproddoccert").within("ctlunlitemproddoccert");
+    for (const char* key : {"Ctrl+S", "Ctrl+R", "Esc"})
+        documents.key(key);
+    ASSERT_TRUE(editor.isOpen());
+    EXPECT_TRUE(stored(gdunlhead).isEmpty());
+    EXPECT_EQ(editor.text(gdunlitem.found.grossmass), "2.000,000");
+    EXPECT_FALSE(editor.enabled("pgview"));
+    documents.key("Ctrl+N");
+    EXPECT_EQ(documents.rows(), 3);
+
+    // The declared documents keep the keys of the editor.
+    editor.focus("ctlunlitemdeclproddoccert").key("Ctrl+S");
+    EXPECT_TRUE(editor.enabled("pgview"));
+    EXPECT_EQ(totals(), "2 / 7.200,000");
+}
+
 TEST_F(Unloading, ItemSavedIntoAStoredDocumentCountsAlsoWhenTheRestIsGivenUp) {
     editor.press("cmdsave");
     deleteItem(0);
