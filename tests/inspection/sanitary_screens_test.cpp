@@ -3,6 +3,7 @@
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
+#include "inspection/sanitary/stored_request.h"
 #include "inspection/sanitary/submission.h"
 #include "inspection/sanitary/tables.h"
 #include "platform/diagnostics/error_log.h"
@@ -364,7 +365,8 @@ struct SanitaryNotices : BothEngines {
         credentials.emplace("credentials");
         service.emplace(*credentials);
         prepareSanitarySubmission(*service);
-        editor = office->open("Sanitarni zahtjevi").select("Broj", "0000001").press("cmdedit");
+        list = office->open("Sanitarni zahtjevi").select("Broj", "0000001");
+        editor = list->press("cmdedit");
     }
 
     /// Types into the editor, saves with Ctrl+S and presses "-> G2B".
@@ -380,13 +382,65 @@ struct SanitaryNotices : BothEngines {
     std::optional<Office> office;
     std::optional<sandbox::Credentials> credentials;
     std::optional<sandbox::SanitaryService> service;
+    std::optional<Screen> list;
     std::optional<Screen> editor;
 };
 ON_BOTH_ENGINES(SanitaryNotices);
 
+Record storedRequest() {
+    return select(gdsanhead).where(equals(gdsanhead.docrefnum, "0000001")).first(db()).value();
+}
+
+// What another workstation's press stored after the editor read the request is written over by none of its saves: one
+// that would type over the number is refused as one over another's save, and one of other fields shows the number.
+TEST_P(SanitaryNotices, ANumberThatAnotherPressStoredIsNeitherTypedOverNorLeftUnseen) {
+    const Record key{{gdsanhead.uq_id, storedRequest()[gdsanhead.uq_id]}};
+    ASSERT_THAT(editor->text("gsirefnum"), Holds("GSI-2026-"));
+    submitStoredRequest(key, true);
+    ASSERT_EQ(storedRequest()[gdsanhead.gsirefnum], "GSI-000001");
+    editor->fill("docplace", "Osijek").key("Ctrl+S");
+    EXPECT_EQ(storedRequest()[gdsanhead.docplace], "Osijek");
+    EXPECT_EQ(storedRequest()[gdsanhead.gsirefnum], "GSI-000001");
+    EXPECT_EQ(editor->text("gsirefnum"), "GSI-000001") << "as stored";
+
+    submitStoredRequest(key, true);
+    ASSERT_EQ(storedRequest()[gdsanhead.gsirefnum], "GSI-000002") << "the saved change went";
+    editor->focus("gsirefnum").key("End").type("8");
+    script().answer("Sanitarni zahtjev je u međuvremenu promijenio drugi korisnik", "Ne");
+    editor->key("Ctrl+S");
+    EXPECT_EQ(storedRequest()[gdsanhead.gsirefnum], "GSI-000002");
+    EXPECT_EQ(editor->text("gsirefnum"), "GSI-0000018") << "the refused edits stay";
+    script().answer("Sanitarni zahtjev je u međuvremenu promijenio drugi korisnik", "Da");
+    editor->key("Ctrl+S");
+    EXPECT_EQ(storedRequest()[gdsanhead.gsirefnum], "GSI-000002");
+    EXPECT_EQ(editor->text("gsirefnum"), "GSI-000002") << "read again, as chosen";
+}
+
+// Every press shows what the inspectorate holds, also one that sent nothing, in the editor and in the list behind it;
+// a typed number that the press replaced leaves no change to save.
+TEST_P(SanitaryNotices, EveryPressShowsTheStoredNumberInTheEditorAndItsList) {
+    const Record key{{gdsanhead.uq_id, storedRequest()[gdsanhead.uq_id]}};
+    submitStoredRequest(key, true);
+    editor->focus("gsirefnum").key("End").type("8");
+    ASSERT_EQ(editor->caption().left(2), "* ");
+    script().expectMessage("registriran pod brojem GSI-000001");
+    editor->key("Ctrl+G");
+    EXPECT_EQ(service->received.size(), 1) << "nothing new went";
+    EXPECT_EQ(editor->text("gsirefnum"), "GSI-000001");
+    EXPECT_NE(editor->caption().left(2), "* ");
+    EXPECT_FALSE(editor->enabled("cmdsave"));
+    EXPECT_FALSE(editor->enabled("cmdrevert"));
+    EXPECT_EQ(list->cell("GSI broj:"), "GSI-000001");
+
+    editor->fill("docplace", "Osijek").key("Ctrl+S").key("Ctrl+G");
+    ASSERT_EQ(service->received.size(), 2);
+    EXPECT_EQ(editor->text("gsirefnum"), "GSI-000002");
+    EXPECT_EQ(list->cell("GSI broj:"), "GSI-000002");
+}
+
 // The number that the inspectorate gives stands over one typed into "GSI broj", shown and saved with the operator's
 // other changes, which were not sent. A press that sends nothing, since the inspectorate registered the request as it
-// is, gives no number, and a number typed before it stays to be saved.
+// is, shows the number that it holds too.
 TEST_P(SanitaryNotices, TheInspectoratesNumberStandsOverATypedOneAndTheOtherChangesStayToBeSaved) {
     const auto stored = [] {
         return select(gdsanhead).where(equals(gdsanhead.docrefnum, "0000001")).first(db()).value();
@@ -406,14 +460,14 @@ TEST_P(SanitaryNotices, TheInspectoratesNumberStandsOverATypedOneAndTheOtherChan
     ASSERT_EQ(service->received.size(), 2) << "the saved change goes";
     script().inWindows = true;
     script().expectMessage("registriran pod brojem GSI-000002");
-    editor->type("docplace", "Split").focus("gsirefnum").key("End").type("8").key("Ctrl+G").type("9");
+    editor->type("docplace", "Split").focus("gsirefnum").key("End").type("8").key("Ctrl+G");
     EXPECT_EQ(service->received.size(), 2);
     EXPECT_EQ(editor->focused(), "gsirefnum");
-    EXPECT_EQ(editor->text("gsirefnum"), "GSI-00000289");
+    EXPECT_EQ(editor->text("gsirefnum"), "GSI-000002");
     EXPECT_EQ(editor->text("docplace"), "Split");
     script().inWindows = false;
     editor->key("Ctrl+S");
-    EXPECT_EQ(stored()[gdsanhead.gsirefnum], "GSI-00000289");
+    EXPECT_EQ(stored()[gdsanhead.gsirefnum], "GSI-000002");
     EXPECT_EQ(stored()[gdsanhead.docplace], "Split");
 }
 

@@ -118,7 +118,9 @@ TEST_F(EInvoices, AnInvoiceIsSentOnceAndLaterStatusesReachItAlsoWhenItIsLocked) 
     EXPECT_EQ(list.cell("Status eRačuna"), "40");
     EXPECT_THAT(statusHistory(), ElementsAre("30", "40"));
     EXPECT_EQ(service.received.last().fields.value("ElectronicId").toString(), "812");
-    EXPECT_TRUE(script().noticed("Račun 1/ZG1/2 poslan je kao eRačun 812. Status eRačuna: 40."));
+    // A question about the status says what it read, and that nothing went.
+    EXPECT_TRUE(script().noticed("Servis eRačuna za račun 1/ZG1/2 (eRačun 812) javlja status 40. Ništa nije poslano."));
+    EXPECT_FALSE(script().noticed("poslan je kao eRačun 812. Status eRačuna: 40."));
 }
 
 TEST_F(EInvoices, AFailedSendingLeavesTheInvoiceUnsentAndAnAnswerThatCannotBeStoredIsTold) {

@@ -251,6 +251,33 @@ TEST_P(Sending, WhatLeavesIsTheInvoiceAsItIsStoredNotAsAModelReadIt) {
     }
 }
 
+// A model that holds an unsaved change of the invoice keeps it, with the version that it read, through a send, and
+// shows what the service gave.
+TEST_P(Sending, AChangeThatAModelHoldsStaysThroughASend) {
+    const struct {
+        const char* service;
+        std::function<void(InvoiceModel&)> send;
+        const Text& id;
+    } services[] = {{"fiscal", [](InvoiceModel& model) { model.doFiskal(false); }, invhead.fisjir},
+                    {"einvoice", [](InvoiceModel& model) { model.sendEInvoice(); }, invhead.einvoiceid}};
+    for (const auto& [service, send, id] : services) {
+        SCOPED_TRACE(service);
+        newInvoice();
+        DataSession session;
+        InvoiceModel model(session, invoiceSources());
+        ASSERT_TRUE(model.dataRead(invhead, key()));
+        Cursor& head = model.cursor(invhead);
+        const qint64 version = head[invhead.docversion];
+        head.set(invhead.goodsdesc, "Još nije snimljeno");
+        send(model);
+        ASSERT_FALSE(isEmpty(stored()[id]));
+        EXPECT_EQ(head[id], stored()[id]);
+        EXPECT_EQ(head[invhead.goodsdesc], "Još nije snimljeno");
+        EXPECT_EQ(head.state(), RowState::Changed);
+        EXPECT_EQ(head[invhead.docversion], version);
+    }
+}
+
 // The first cashier's claim runs out while the answer is on its way, and a second cashier sends the invoice and stores
 // what comes back: that JIR or e-invoice id has been shown and printed, so the late answer leaves it, and the first
 // cashier is shown it too.

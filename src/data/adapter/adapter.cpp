@@ -250,8 +250,13 @@ WriteTarget Adapter::writeTarget() const {
         if (m_config.columns.isEmpty() || term(column->name).sql() == Term(*column).sql())
             target.columns.push_back(*column);
     }
-    if (const Version* version = table().version(); version && m_cursor.has(version->name))
+    if (const Version* version = table().version(); version && m_cursor.has(version->name)) {
         takeVersion(target, *version);
+        for (const ColumnSpec& column : target.columns) {
+            if (m_cursor.has(column.name) && table().findColumn(column.name)->options().writtenApart)
+                target.apartFields.append(column.name);
+        }
+    }
     traceWrites(target);
     return target;
 }

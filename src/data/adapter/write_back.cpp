@@ -14,6 +14,11 @@ ColumnSpec asKept(ColumnSpec column, const Record& stored) {
     return column;
 }
 
+/// As the database holds them: memos, nulls and padded texts compare alike for every engine.
+bool isSame(const Value& stored, const Value& known) {
+    return stored == known || toNeutral(stored) == toNeutral(known);
+}
+
 /// Sends the statements for single rows of one table.
 class RowWriter {
 public:
@@ -34,8 +39,24 @@ public:
         });
     }
 
-    /// With a version, `values` take the raised one along, and so does the row that the cursor accepts.
-    void update(const Record& oldRow, Record& values) {
+    /// With a version, `values` take the raised one along, and so does the row that the cursor accepts. Returns what
+    /// the target's columns written apart store, but for those that `values` write.
+    Record update(const Record& oldRow, Record& values) {
+        std::vector<ColumnSpec> apart;
+        for (const ColumnSpec& column : m_target.columns) {
+            if (m_target.apartFields.contains(column.name, Qt::CaseInsensitive) && oldRow.has(column))
+                apart.push_back(column);
+        }
+        // What the save writes of them is compared before it goes; the others are read once the update holds the row.
+        const bool writesApart =
+            std::ranges::any_of(apart, [&](const ColumnSpec& column) { return values.has(column); });
+        Record stored;
+        if (writesApart) {
+            lock(oldRow, apart.front());
+            stored = read(oldRow, apart);
+            refuseOverwrite(oldRow, values, stored);
+        }
+
         Sql condition = keyCondition(oldRow);
         if (!m_target.versionField.isEmpty()) {
             const Term version = Term::named(m_target.versionField);
@@ -53,6 +74,11 @@ public:
                 throw gone();
             throw Error(m_target.conflictMessage, Error::updateConflict, {m_target.table});
         });
+        if (!apart.empty() && !writesApart)
+            stored = read(oldRow, apart);
+        for (const QString& name : values.names())
+            stored.remove(name);
+        return stored;
     }
 
     void remove(const Record& oldRow) {
@@ -77,9 +103,18 @@ public:
         for (const ColumnSpec& column : columns) {
             const Value& known =
                 change.stored.has(column.name) ? change.stored.at(column.name) : oldRow.at(column.name);
-            if (stored.at(column.name) != known && toNeutral(stored.at(column.name)) != toNeutral(known))
+            if (!isSame(stored.at(column.name), known))
                 throw Error("Zapis je u međuvremenu promijenio drugi korisnik. Učitajte ga ponovno i ponovite izmjenu.",
                             Error::general, {m_target.table + u'.' + column.name});
+        }
+    }
+
+    /// A value written apart from the save and stored since the row was read is written over by none of the save's.
+    void refuseOverwrite(const Record& oldRow, const Record& values, const Record& stored) const {
+        for (const QString& name : stored.names()) {
+            if (values.has(name) && !isSame(stored.at(name), oldRow.at(name)) &&
+                !isSame(stored.at(name), values.at(name)))
+                throw Error(m_target.conflictMessage, Error::updateConflict, {m_target.table + u'.' + name});
         }
     }
 
@@ -187,7 +222,7 @@ Sent send(RowWriter writer, const Cursor& cursor, const WriteTarget& target, con
     if (deleted) {
         writer.remove(change.oldRow);
     } else {
-        writer.update(change.oldRow, values);
+        row.merge(writer.update(change.oldRow, values));
         if (versioned && row.has(target.versionField))
             row.set(target.versionField, values.at(target.versionField));
         writer.readServerSideFields(cursor, row);
@@ -214,12 +249,12 @@ void WriteBatch::remove(const WriteTarget& target, const Record& row) {
     RowWriter(m_database, target).remove(row);
 }
 
-qint64 WriteBatch::raiseVersion(const WriteTarget& target, const Record& row) {
+Record WriteBatch::raiseVersion(const WriteTarget& target, const Record& row) {
     if (target.versionField.isEmpty())
         throw Error(QString("Tablica '%1' nema verziju zapisa.").arg(target.table));
     Record values;
-    RowWriter(m_database, target).update(row, values);
-    return values.at(target.versionField).integer();
+    Record stored = RowWriter(m_database, target).update(row, values);
+    return stored.set(target.versionField, values.at(target.versionField));
 }
 
 void WriteBatch::commit() {

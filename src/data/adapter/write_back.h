@@ -19,6 +19,10 @@ struct WriteTarget {
     /// compared column by column.
     QString versionField;
     QString conflictMessage;
+    /// With a version, the columns written apart from the document's save (ColumnOptions::writtenApart). An update
+    /// that would write one of them over a value stored there since the row was read throws Error::updateConflict
+    /// with `conflictMessage`; otherwise the row that it gives back holds what they store.
+    QStringList apartFields;
     /// What a write says that finds its row deleted; a general text without one.
     QString goneMessage;
     /// Read back after an insert or update.
@@ -48,9 +52,10 @@ public:
     /// Deletes a row that no cursor holds.
     void remove(const WriteTarget& target, const Record& row);
     /// Counts a change of a document's other rows as one of its header `row`, as it was read: checks the target's
-    /// version as write() does, raises it and returns the new one. Throws Error::updateConflict when someone else
-    /// saved the header since, and the target's goneMessage when it is deleted.
-    qint64 raiseVersion(const WriteTarget& target, const Record& row);
+    /// version as write() does and raises it. Returns the new version with what the target's `apartFields` store.
+    /// Throws Error::updateConflict when someone else saved the header since, and the target's goneMessage when it is
+    /// deleted.
+    Record raiseVersion(const WriteTarget& target, const Record& row);
     void commit();
 
 private:

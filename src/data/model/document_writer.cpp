@@ -39,7 +39,8 @@ public:
             if (!asRead)
                 return;
         }
-        m_raised.push_back({&source, &header, id, batch.raiseVersion(versionTarget(header), *asRead)});
+        const Record raised = batch.raiseVersion(versionTarget(header), *asRead);
+        m_raised.push_back({&source, &header, id, raised.at(header.version()->name).integer()});
     }
 
     /// Once committed, the rows of those headers in the cursors that read their versions hold the raised ones.
@@ -100,8 +101,8 @@ public:
 
     void commit() {
         m_batch.commit();
-        if (m_raisedVersion)
-            m_header->cursor().acceptValues({{m_header->adapter()->table().version()->name, *m_raisedVersion}});
+        if (m_raisedHeader)
+            showRaisedHeader();
         m_outside.show();
     }
 
@@ -133,7 +134,20 @@ private:
         m_headerCounted = true;
         if (!head.hasRow() || head.state() == RowState::New)
             return;
-        m_raisedVersion = m_batch.raiseVersion(m_header->adapter()->writeTarget(), head.oldRow());
+        m_raisedHeader = m_batch.raiseVersion(m_header->adapter()->writeTarget(), head.oldRow());
+    }
+
+    /// The header takes its raised version, and what is stored in its columns written apart, but for those that the
+    /// operator changed: their save still compares them with what was read.
+    void showRaisedHeader() {
+        Cursor& head = m_header->cursor();
+        const QString& version = m_header->adapter()->table().version()->name;
+        Record taken{{version, m_raisedHeader->at(version)}};
+        for (const QString& name : m_raisedHeader->names()) {
+            if (name != version && head.row().at(name) == head.oldRow().at(name))
+                taken.set(name, m_raisedHeader->at(name));
+        }
+        head.acceptValues(taken);
     }
 
     void rememberKeys(const Record& row) {
@@ -155,7 +169,7 @@ private:
 
     DataSource* m_header;
     bool m_headerCounted = false;
-    std::optional<qint64> m_raisedVersion;
+    std::optional<Record> m_raisedHeader; ///< its raised version, and what its columns written apart store
     OutsideHeaders m_outside;
     WriteBatch m_batch{db()};
     QHash<QString, qint64> m_idByGuid;

@@ -501,7 +501,7 @@ bool fetchG2bReplies(const QStringList& docUuids, const QString& appId) {
 QStringList docUuidsOf(const Cursor& messages, const QStringList& kinds) {
     QStringList ids;
     for (const Record& message : messages.rows()) {
-        if (kinds.contains(message[g2bmsg.doctype]))
+        if (isOfKinds(message, kinds))
             ids << message[g2bmsg.docuuid];
     }
     return ids;

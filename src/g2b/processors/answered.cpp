@@ -85,6 +85,14 @@ QList<Record> candidatesOf(const ApplicationRules& rules, const Record& reply) {
     return messages;
 }
 
+/// As `doctype` holds them.
+QList<Value> storedKinds(const QStringList& kinds) {
+    QList<Value> doctypes;
+    for (const QString& kind : kinds)
+        doctypes << g2bmsg.doctype.fit(kind);
+    return doctypes;
+}
+
 } // namespace
 
 Sql mayHaveReachedTheService() {
@@ -100,10 +108,11 @@ bool refusedWithFault(const Record& sent) {
 }
 
 Sql ofKinds(const QStringList& kinds) {
-    QList<Value> doctypes;
-    for (const QString& kind : kinds)
-        doctypes << g2bmsg.doctype.fit(kind);
-    return isIn(g2bmsg.doctype, doctypes);
+    return isIn(g2bmsg.doctype, storedKinds(kinds));
+}
+
+bool isOfKinds(const Record& message, const QStringList& kinds) {
+    return storedKinds(kinds).contains(g2bmsg.doctype.fit(message.at(g2bmsg.doctype.name)));
 }
 
 std::optional<Record> messageAnsweredBy(const Record& reply) {

@@ -17,6 +17,8 @@ Sql sentByTheOffice();
 bool refusedWithFault(const Record& sent);
 /// The messages of these kinds: of "CC015B" or "CC015", those of `doctype` "CC015".
 Sql ofKinds(const QStringList& kinds);
+/// The same for a row of `g2bmsg` that is read already.
+bool isOfKinds(const Record& message, const QStringList& kinds);
 
 /// The office's message that a reply answers: the one whose id the service lists it under, whatever was sent or stored
 /// before or after it. Under an id that the office never learned, since the receipt was lost, the reply may answer

@@ -100,16 +100,17 @@ bool SanitaryEditor::submit() {
     Cursor& head = cursor(gdsanhead);
     if (!head.hasRow())
         return true;
-    // The number that the inspectorate gave is stored, and shows also over one typed meanwhile; the operator's other
-    // changes stay to be saved, and so does a number typed when the inspectorate gave none.
-    const std::optional<GsiAnswer> answer = submitStoredRequest(getObjId(gdsanhead), isStored());
-    if (answer && !answer->idzahtjeva.isEmpty()) {
-        const QList<Record> stored = select(gdsanhead)
-                                         .columns({gdsanhead.gsirefnum})
-                                         .where(equals(gdsanhead.uq_id, head[gdsanhead.uq_id]))
-                                         .rows(db());
-        if (!stored.isEmpty())
-            head.acceptValues(stored.first());
+    submitStoredRequest(getObjId(gdsanhead), isStored());
+    // What the inspectorate holds shows after every press, also over a number typed meanwhile and after one that sent
+    // nothing, since another workstation's may have stored it; the operator's other changes stay to be saved.
+    if (isStored()) {
+        if (const auto stored = select(gdsanhead).where(equals(gdsanhead.uq_id, head[gdsanhead.uq_id])).first(db()))
+            head.acceptValues(gdsanhead.writtenApartOf(*stored));
+    }
+    if (std::ranges::none_of(model().dataSources(),
+                             [](const auto& each) { return each->cursor().hasPendingChanges(); })) {
+        setDataManMode(gdsanhead, DataManMode::Browse);
+        setUpdatedStatus(false, this);
     }
     return refreshForm();
 }

@@ -49,6 +49,16 @@ struct SanitaryList : BrowserController {
         return !cursor().hasRow() || exportStoredRequest(*this, getObjId(), true);
     }
 
+    /// What its editor's press stored shows here too.
+    void callback(const TaskCallback& callback) override {
+        BrowserController::callback(callback);
+        if ((callback.key == "edit" || callback.key == "new") && callback.task == "GSI_SUBMIT") {
+            const Record key = callback.id.getObjId();
+            execTask("RELOAD");
+            standOn(defaultAlias(), key);
+        }
+    }
+
     /// A new request with all of the current one but its number, stamps, date, place and the inspectorate's number.
     bool cloneRequest() {
         const Component reader = doCompFactory("data", "factory", "gdsan");

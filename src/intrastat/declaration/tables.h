@@ -39,8 +39,9 @@ struct InstHead : Table {
     Number totalgoodsinvvalue{this, "totalgoodsinvvalue", 16, 0, {.caption = "Fakturna vrijednost"}};
     Number totalgoodsstatvalue{this, "totalgoodsstatvalue", 16, 0, {.caption = "Statistička vrijednost"}};
 
-    Text regrefnum{this, "regrefnum", 35, {.caption = "Registracijski broj"}}; ///< given by customs
-    Text custstatcode{this, "custstatcode", 3, {.caption = "Status"}};
+    Text regrefnum{
+        this, "regrefnum", 35, {.caption = "Registracijski broj", .writtenApart = true}}; ///< given by customs
+    Text custstatcode{this, "custstatcode", 3, {.caption = "Status", .writtenApart = true}};
 
     // Who saved it first, where and when
     Text crusr{this, "crusr", 10, {.caption = "Operater"}};

@@ -102,6 +102,14 @@ void tellSent(const Record& head, const QString& sent = "već je poslan") {
                     QString(head[invhead.einvstat]).trimmed()));
 }
 
+/// What a question to the service read of an e-invoice that left before: "Servis eRačuna za račun 4/ZG1/3 (eRačun
+/// 812) javlja status 30. Ništa nije poslano."
+void tellRead(const Record& head) {
+    notify(QString("Servis eRačuna za račun %1 (eRačun %2) javlja status %3. Ništa nije poslano.")
+               .arg(QString(head[invhead.docrefnum]).trimmed(), QString(head[invhead.einvoiceid]).trimmed(),
+                    QString(head[invhead.einvstat]).trimmed()));
+}
+
 /// The OIB with which the document left (its `SupplierID`): the service keeps it under that one, also after the
 /// firm's is corrected. The firm's own when the document names none.
 QString supplierOf(const QByteArray& document) {
@@ -139,7 +147,7 @@ void InvoiceModel::sendEInvoice() {
     }
     const Record& stored = sending.invoice();
     // What leaves is the invoice as it is stored now, not as this model once read it; the model shows that too.
-    head.acceptValues(stored);
+    sending.showIn(head);
     moveInChildren(invhead);
     if (!isEmpty(stored[invhead.einvoiceid])) {
         tellSent(stored);
@@ -156,7 +164,7 @@ void InvoiceModel::sendEInvoice() {
                 preparedClient().findInvoice(supplierOf(earlier), number, QDate(stored[invhead.docdate]))) {
             other = anotherInvoice(*held, stored);
             if (other.isEmpty()) {
-                writeEInvoiceStatus(*held, &sending);
+                writeEInvoiceStatus(*held, EInvoiceAsked::EarlierSend, &sending);
                 return;
             }
         }
@@ -193,7 +201,7 @@ void InvoiceModel::sendEInvoice() {
                         .arg(number, error.message()),
                     error.number(), error.details());
     }
-    writeEInvoiceStatus(exchange, &sending);
+    writeEInvoiceStatus(exchange, EInvoiceAsked::Send, &sending);
 }
 
 void InvoiceModel::reloadEInvoice() {
@@ -201,10 +209,11 @@ void InvoiceModel::reloadEInvoice() {
     if (!head.hasRow() || isEmpty(head[invhead.einvoiceid]))
         return;
     writeEInvoiceStatus(preparedClient().getStatusById(QString(head[invhead.einvoiceid]).trimmed(),
-                                                       QString(head[invhead.einvstat]).trimmed()));
+                                                       QString(head[invhead.einvstat]).trimmed()),
+                        EInvoiceAsked::Status);
 }
 
-void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange, InvoiceSending* sending) {
+void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange, EInvoiceAsked asked, InvoiceSending* sending) {
     Cursor& head = cursor(invhead);
     const QString invoice = head[invhead.cguid];
     if (select(einvstatus)
@@ -250,12 +259,15 @@ void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange, Invoice
     }
     if (!kept) {
         // Another workstation's answer came first: the invoice keeps the e-invoice that it shows.
-        head.acceptValues(sending->invoice());
+        sending->showIn(head);
         tellSent(head.row());
         return;
     }
     head.acceptValues(fields);
-    tellSent(head.row(), "poslan je");
+    if (asked == EInvoiceAsked::Status)
+        tellRead(head.row());
+    else
+        tellSent(head.row(), asked == EInvoiceAsked::Send ? "poslan je" : "već je poslan");
 }
 
 } // namespace vestar

@@ -13,6 +13,7 @@
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
 #include "platform/sql/select.h"
+#include "platform/values/format.h"
 
 #include <QFileInfo>
 
@@ -179,7 +180,7 @@ void fiscaliseOnRequest(const Record& key, bool delayedDelivery) {
             .dateTime();
     notify(QString("Račun %1 već je fiskaliziran.\nJIR: %2%3")
                .arg(QString((*stored)[invhead.docrefnum]).trimmed(), QString((*stored)[invhead.fisjir]).trimmed(),
-                    came.isValid() ? came.toString("\n'Dodijeljen' dd.MM.yyyy. 'u' HH:mm") : QString()));
+                    came.isValid() ? "\nDodijeljen " + displayMoment(came) : QString()));
 }
 
 bool InvoiceModel::doFiskal(bool delayedDelivery) {
@@ -194,7 +195,7 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
         notify(QString("Račun %1 upravo se fiskalizira na drugoj radnoj stanici. Čeka se njegov JIR.").arg(number));
         sending.awaitOther(45s);
         prompts().clearNotice();
-        head.acceptValues(sending.invoice());
+        sending.showIn(head);
         if (!isEmpty(head[invhead.fisjir]))
             return true;
         tell(QString("Račun %1 fiskalizira se na drugoj radnoj stanici, a JIR još nije stigao. Pokušajte kasnije.")
@@ -204,7 +205,7 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
     }
     const Record& stored = sending.invoice();
     // What leaves is the invoice as it is stored now, not as this model once read it; the model shows that too.
-    head.acceptValues(stored);
+    sending.showIn(head);
     moveInChildren(invhead);
     if (!wantsFiscalisation(stored))
         return true;
@@ -275,7 +276,7 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
     }
     if (!kept) {
         // Another workstation's JIR came first, and is the one that the invoice shows and prints.
-        head.acceptValues(sending.invoice());
+        sending.showIn(head);
         notify(QString("Račun %1 u međuvremenu je fiskalizirala druga radna stanica.\nJIR: %2")
                    .arg(number, QString(head[invhead.fisjir]).trimmed()));
         return true;

@@ -83,8 +83,12 @@ protected:
 private:
     /// Throws the reason why the stored invoice may not be changed, unless `passLock` is set.
     void refuseChanging(const Sql& stored) const;
-    /// Keeps the answer in the history, and its id and status on the invoice, with the sending's answer when given.
-    void writeEInvoiceStatus(const EInvoiceExchange& exchange, InvoiceSending* sending = nullptr);
+    /// What an answer of the e-invoice service answers: the document sent now, one that it holds from an earlier
+    /// send, or a question about the status.
+    enum class EInvoiceAsked { Send, EarlierSend, Status };
+    /// Keeps the answer in the history, and its id and status on the invoice, with the sending's answer when given,
+    /// and tells the operator what the service holds, in the words of what was asked.
+    void writeEInvoiceStatus(const EInvoiceExchange& exchange, EInvoiceAsked asked, InvoiceSending* sending = nullptr);
 
     Record m_writtenAlong;  ///< what writeAlong() stored in the header
     QStringList m_deleting; ///< the `cguid` of the invoices that a delete under way takes

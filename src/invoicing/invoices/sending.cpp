@@ -154,6 +154,10 @@ bool InvoiceSending::awaitOther(std::chrono::milliseconds limit) {
     return ended;
 }
 
+void InvoiceSending::showIn(Cursor& head) const {
+    head.acceptValues(head.state() == RowState::Unchanged ? m_invoice : invhead.writtenApartOf(m_invoice));
+}
+
 bool InvoiceSending::mayHaveReached() const {
     const Value left = m_sending.value(invsending.leftat.name);
     const Value answered = m_sending.value(invsending.answeredat.name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cursor/cursor.h"
 #include "platform/schema/table.h"
 #include "platform/sql/sql.h"
 #include "platform/values/record.h"
@@ -70,6 +71,10 @@ public:
     bool awaitOther(std::chrono::milliseconds limit);
     /// The stored header as claim() read it, with what this sending has stored on it since.
     const Record& invoice() const { return m_invoice; }
+    /// Shows invoice() in the current row of `head`, which read the invoice earlier: all of it while the row holds
+    /// no unsaved change, else only the columns that the services and the sendings write, so that the change stays
+    /// with the version against which it is saved.
+    void showIn(Cursor& head) const;
     /// Its stored lines as claim() read them, by `uq_id`: what leaves is built of these and invoice().
     const QList<Record>& lines() const { return m_lines; }
     /// An earlier request left and no answer to it was stored: the service may hold it.

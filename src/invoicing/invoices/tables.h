@@ -65,7 +65,7 @@ struct InvHead : Table {
     Logical docisstor{this, "docisstor", {.caption = "Storniran"}};
     Date stordocdate{this, "stordocdate", {.caption = "Datum storna"}};
     Text stordoctime{this, "stordoctime", 8, {.caption = "Vrijeme storna"}};
-    Logical docislocked{this, "docislocked", {.caption = "Zaključan"}};
+    Logical docislocked{this, "docislocked", {.caption = "Zaključan", .writtenApart = true}};
     Text blgcode{this, "blgcode", 4, {.caption = "Blagajna:", .lookup = {"BLGSIF_ID", "sifra"}}};
     Text blgdoctype{this, "blgdoctype", 10, {.caption = "Vrsta blag. dokumenta"}};
     Text blgdocrefnum{this, "blgdocrefnum", 20, {.caption = "Blag. dokument"}}; ///< blank until booked
@@ -75,11 +75,12 @@ struct InvHead : Table {
 
     // Fiscalisation and the e-invoice
     Text fispaycode{this, "fispaycode", 1, {.caption = "Način plaćanja:"}}; ///< G, K, C, T or O
-    Text fisseccode{this, "fisseccode", 32, {.caption = "Zaštitni kod:"}};
-    Text fisjir{this, "fisjir", 36, {.caption = "JIR:"}};
-    Logical fisdelayeddelivery{this, "fisdelayeddelivery", {.caption = "Naknadna dostava računa"}};
-    Text einvoiceid{this, "einvoiceid", 40, {.caption = "eRačun"}};
-    Text einvstat{this, "einvstat", 40, {.caption = "Status eRačuna"}};
+    Text fisseccode{this, "fisseccode", 32, {.caption = "Zaštitni kod:", .writtenApart = true}};
+    Text fisjir{this, "fisjir", 36, {.caption = "JIR:", .writtenApart = true}};
+    Logical fisdelayeddelivery{
+        this, "fisdelayeddelivery", {.caption = "Naknadna dostava računa", .writtenApart = true}};
+    Text einvoiceid{this, "einvoiceid", 40, {.caption = "eRačun", .writtenApart = true}};
+    Text einvstat{this, "einvstat", 40, {.caption = "Status eRačuna", .writtenApart = true}};
 
     CreatorStamps stamps{this};
     Version docversion{this, "Račun"};

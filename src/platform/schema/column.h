@@ -54,6 +54,8 @@ struct ColumnOptions {
     bool indexed = false;
     bool uniqueIndex = false; ///< enforced by the database
     bool secret = false;      ///< left out of lists, exports and logs
+    /// Written apart from the document's save, as what an authority answered or a status is: see Version.
+    bool writtenApart = false;
 };
 
 /// The name that a column is declared with: most are literals, a few are made at run time (a party's role and

@@ -42,6 +42,15 @@ std::vector<Table::Index> Table::tableIndexes() const {
     return indexes;
 }
 
+Record Table::writtenApartOf(const Record& row) const {
+    Record apart;
+    for (const DeclaredColumn* column : declaredColumns()) {
+        if (column->options().writtenApart && row.has(*column))
+            apart.set(column->name, row.at(column->name));
+    }
+    return apart;
+}
+
 void Table::addIndex(Index index) {
     m_indexes.push_back(std::move(index));
 }

@@ -68,6 +68,8 @@ public:
     /// For a table of a document's rows, the table of the document's header, whose row each row's `puq_id` names.
     /// Null unless the table declares one.
     const Table* header() const { return m_header; }
+    /// The members of `row` that are columns written apart from the document's save (ColumnOptions::writtenApart).
+    Record writtenApartOf(const Record& row) const;
 
 protected:
     /// An index over several columns; call it from the constructor.
@@ -89,6 +91,11 @@ private:
 /// that someone else saved since it was read is refused, and nothing of it is written. Writes that are not an
 /// operator's work on the document (a status, totals that follow from the stored items) leave it alone. A row
 /// stored before the table had the column counts as version 0.
+///
+/// What an authority answered and the statuses are written apart from the document's save, and leave the version
+/// alone too; their columns say so (ColumnOptions::writtenApart). A save that would write one of them over a value
+/// stored there since the row was read is refused as one over someone else's save; otherwise the row takes what is
+/// stored in them, also when the save writes only the document's other rows.
 class Version : public Integer {
 public:
     /// `document` names the document in the accusative, as the refusal begins: "Prijavu", "Obavijest o dolasku".

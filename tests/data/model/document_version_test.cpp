@@ -9,7 +9,7 @@ struct Dossier : Table {
     Dossier() : Table("dossier") {}
     Text number{this, "number", 7, {.uniqueIndex = true}};
     Text naziv{this, "naziv", 40};
-    Text mrn{this, "mrn", 21};
+    Text mrn{this, "mrn", 21, {.writtenApart = true}};
     Version docversion{this, "Spis"};
 };
 inline const Dossier dossier;
@@ -187,6 +187,63 @@ TEST_P(DocumentRows, ARowsSaveRaisesTheVersionThatTheHeadersSaveChecks) {
     EXPECT_FALSE(there.dataSave(sheet));
     EXPECT_TRUE(there.lastSaveConflicted());
     EXPECT_TRUE(stored(sheet).isEmpty());
+}
+
+// What customs stored after the screen read the header is written over by no save, and shown after every save.
+TEST_P(DocumentRows, WhatCustomsStoredMeanwhileIsNeitherWrittenOverNorLeftUnseen) {
+    const struct {
+        const char* name;
+        const char* meanwhile; ///< stored apart from the save after `there` read the dossier
+        const char* typed;     ///< into the same column, or nothing
+        bool saves;
+        const char* stored;
+    } cases[] = {
+        {"a status that the save does not write", "26HR1", nullptr, true, "26HR1"},
+        {"typed over it", "26HR2", "26HR9", false, "26HR2"},
+        {"typed as it is stored", "26HR3", "26HR3", true, "26HR3"},
+        {"typed over what was read", nullptr, "26HR9", true, "26HR9"},
+    };
+    const Record key = here.getObjId();
+    for (const auto& [name, meanwhile, typed, saves, mrn] : cases) {
+        SCOPED_TRACE(name);
+        there.dataRevert(dossier, RowScope::All);
+        ASSERT_TRUE(there.dataRead(dossier, key));
+        if (meanwhile)
+            updateRows(db(), dossier, {{dossier.mrn, meanwhile}}, matches(key));
+        there[dossier].set(dossier.naziv, name);
+        if (typed)
+            there[dossier].set(dossier.mrn, typed);
+        EXPECT_EQ(there.dataSave(), saves);
+        EXPECT_EQ(there.lastSaveConflicted(), !saves);
+        EXPECT_EQ(storedRow()[dossier.mrn], mrn);
+        if (saves) {
+            EXPECT_EQ(storedRow()[dossier.naziv], name);
+            EXPECT_EQ(there[dossier][dossier.mrn], mrn) << "shown as stored";
+            EXPECT_EQ(there[dossier].state(), RowState::Unchanged);
+        } else {
+            EXPECT_EQ(there.lastError(), "Spis je u međuvremenu promijenio drugi korisnik.");
+            EXPECT_NE(storedRow()[dossier.naziv], name);
+            EXPECT_EQ(there[dossier][dossier.mrn], typed) << "the refused edits stay";
+        }
+    }
+
+    // A save of the rows alone shows it too, where the operator has not typed over it; where he has, the header's own
+    // save is refused.
+    there.dataRevert(dossier, RowScope::All);
+    ASSERT_TRUE(there.dataRead(dossier, key));
+    updateRows(db(), dossier, {{dossier.mrn, "26HR4"}}, matches(key));
+    there[entry].set(entry.naziv, "prva");
+    ASSERT_TRUE(there.dataSave(entry));
+    EXPECT_EQ(there[dossier][dossier.mrn], "26HR4");
+    EXPECT_EQ(there[dossier].state(), RowState::Unchanged);
+    updateRows(db(), dossier, {{dossier.mrn, "26HR5"}}, matches(key));
+    there[dossier].set(dossier.mrn, "26HR9");
+    there[entry].set(entry.naziv, "druga");
+    ASSERT_TRUE(there.dataSave(entry));
+    EXPECT_EQ(there[dossier][dossier.mrn], "26HR9");
+    EXPECT_FALSE(there.dataSave());
+    EXPECT_TRUE(there.lastSaveConflicted());
+    EXPECT_EQ(storedRow()[dossier.mrn], "26HR5");
 }
 
 TEST_P(DocumentRows, ANewRowWithoutItsHeaderAboveCountsInTheStoredHeader) {

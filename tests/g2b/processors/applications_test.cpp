@@ -1,3 +1,4 @@
+#include "g2b/exchange/sender.h"
 #include "g2b/processors/status.h"
 #include "processing.h"
 
@@ -61,6 +62,15 @@ TEST_F(Processors, DeclarationThatCannotBeSavedFailsTheMessageWithoutADialog) {
     db().execute(Sql("CREATE TRIGGER refuse BEFORE UPDATE ON aesgdhead BEGIN SELECT RAISE(ABORT, 'disk'); END"));
     expectLoggedError("disk");
     EXPECT_THAT(errorOf([] { receive("CC528A"); }), Holds("disk"));
+}
+
+// A kind is named with its version or without it, as "CC015B" or "CC015", wherever messages are picked by their kind.
+TEST(MessageKinds, ALongOrAShortNamePicksTheStoredKind) {
+    Cursor messages(g2bmsg);
+    for (const auto& [kind, id] : {std::pair{"CC015", "prijava"}, {"CC013", "izmjena"}, {"CC014", "poništenje"}})
+        messages.append({{g2bmsg.doctype.name, kind}, {g2bmsg.docuuid.name, id}});
+    EXPECT_THAT(docUuidsOf(messages, {"CC015B", "CC013"}), testing::ElementsAre("prijava", "izmjena"));
+    EXPECT_THAT(docUuidsOf(messages, {"CC014A"}), testing::ElementsAre("poništenje"));
 }
 
 TEST(Precedence, DiffersByApplication) {

@@ -1,4 +1,6 @@
 #include "framework/context/app.h"
+#include "framework/procedures/data_access.h"
+#include "support/both_engines.h"
 #include "transit/declaration/declarations.h"
 #include "transit/declaration/model.h"
 #include "transit/declaration/sources.h"
@@ -404,4 +406,39 @@ TEST_F(DeclarationEditing, VehicleIsRepeatedAtTheBorderAndSecurityResetsTheCircu
 }
 
 } // namespace
+using WhatCustomsGave = BothEngines;
+ON_BOTH_ENGINES(WhatCustomsGave);
+
+// What customs stores while the declaration is open in its editor is written over by no save: one that would write
+// the MRN over customs' is refused as one over another workstation's, and one that writes only other fields shows
+// it, whatever statuses customs has written meanwhile.
+TEST_P(WhatCustomsGave, TheMrnOfCustomsStandsOverTheEditorsAndShowsAfterItsSave) {
+    Office office{{.rows = Rows::Sample, .location = location()}};
+    const Record head = Declarations::sample("UZ-5");
+    const Record key{{gdhead.uq_id, head[gdhead.uq_id]}};
+    const auto stored = [&] { return select(gdhead).where(matches(key)).first(db()).value(); };
+    const Screen editor = office.open("NCTS").select("LRN", head[gdhead.locrefnum]).press("cmdedit");
+
+    editor.fill("declplace", "Velika Gorica").fill("movrefnum", "26HR0000000000TYPED");
+    ASSERT_TRUE(dbSetStatusByObjId("ncts", key, "MOVREFNUM", "26HR0000000000CUST1"));
+    script().answer("Prijavu je u međuvremenu promijenio drugi korisnik", "Ne");
+    editor.press("cmdsave");
+    EXPECT_EQ(stored()[gdhead.movrefnum], "26HR0000000000CUST1");
+    EXPECT_EQ(stored()[gdhead.declplace], head[gdhead.declplace]);
+    EXPECT_EQ(editor.text("movrefnum"), "26HR0000000000TYPED") << "the refused edits stay";
+    script().answer("Prijavu je u međuvremenu promijenio drugi korisnik", "Da");
+    editor.press("cmdsave");
+    EXPECT_EQ(editor.text("movrefnum"), "26HR0000000000CUST1") << "read again, as chosen";
+    EXPECT_EQ(editor.text("declplace"), head[gdhead.declplace]);
+
+    ASSERT_TRUE(dbSetStatusByObjId("ncts", key, "CUSTSTAT", "029"));
+    ASSERT_TRUE(dbSetStatusByObjId("ncts", key, "MOVREFNUM", "26HR0000000000CUST2"));
+    editor.fill("declplace", "Sesvete").press("cmdsave");
+    EXPECT_EQ(stored()[gdhead.declplace], "Sesvete");
+    EXPECT_EQ(stored()[gdhead.custstatcode], "029");
+    EXPECT_EQ(stored()[gdhead.movrefnum], "26HR0000000000CUST2");
+    EXPECT_EQ(editor.text("movrefnum"), "26HR0000000000CUST2") << "as stored";
+    EXPECT_FALSE(editor.enabled("cmdsave"));
+}
+
 } // namespace vestar
