@@ -162,7 +162,8 @@ TEST_F(DataFiles, TheDialogsOfferTheTypesOfDataFiles) {
     script().chooseFiles({QDir(folder).filePath("export_podataka")});
     Screen(&host).press("outputcomand");
     const FileRequest asked = script().fileRequests.back();
-    EXPECT_EQ(filters(asked), "DBF *.dbf, DBASE_DBF *.dbase_dbf, XML *.xml, XLS *.xls, TXT *.txt");
+    EXPECT_EQ(filters(asked), "DBF *.dbf;*.DBF, DBASE_DBF *.dbase_dbf;*.DBASE_DBF, XML *.xml;*.XML, XLS *.xls;*.XLS, "
+                              "TXT *.txt;*.TXT");
     EXPECT_EQ(asked.filterShown, 0);
     EXPECT_EQ(asked.suggestion, QDir(folder).filePath("export_podataka"));
     EXPECT_EQ(
@@ -184,7 +185,7 @@ TEST_F(DataFiles, TheDialogsOfferTheTypesOfDataFiles) {
     Screen(&host).press("bskcommandbutton1");
     EXPECT_TRUE(host.file.inputData());
     EXPECT_EQ(script().lastFileRequest(), "Odabir datoteke za uvoz podataka|Odabir datoteke|Otvori|");
-    EXPECT_EQ(filters(script().fileRequests.back()), "DBF *.dbf, XML *.xml");
+    EXPECT_EQ(filters(script().fileRequests.back()), "DBF *.dbf;*.DBF, XML *.xml;*.XML");
 }
 
 QStringList codesAndNames(const QList<Record>& rows) {

@@ -10,11 +10,11 @@
 namespace vestar {
 namespace {
 
-/// One filter a type, shown by the type's name.
+/// One filter a type, shown by the type's name, of its extension in either case.
 QList<FileRequest::Filter> filtersOf(const QStringList& types) {
     QList<FileRequest::Filter> filters;
     for (const QString& type : types)
-        filters.append({type, "*." + type.toLower()});
+        filters.append({type, "*." + type.toLower() + ";*." + type});
     return filters;
 }
 
