@@ -33,9 +33,10 @@ bool DialogOperator::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-Desk::Desk(const Area& area) {
-    m_program.openWorkArea(
-        {.location = area.database(), .testMode = true, .localCache = {QDir(area.folder).absolutePath()}});
+Desk::Desk(const Area& area) : Desk(area.database(), area.folder) {}
+
+Desk::Desk(const QString& location, const QString& folder) {
+    m_program.openWorkArea({.location = location, .testMode = true, .localCache = {QDir(folder).absolutePath()}});
     m_program.beginSession("1");
     m_program.loadDashboard();
     m_program.catchUp();

@@ -32,6 +32,8 @@ private:
 class Desk {
 public:
     explicit Desk(const Area& area);
+    /// Over the work area at `location`, with its local cache in the working folder's `folder`.
+    Desk(const QString& location, const QString& folder);
     Program& program() { return m_program; }
 
 private:

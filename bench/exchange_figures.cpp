@@ -10,9 +10,11 @@
 #include "platform/environment/resources.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
+#include "platform/sql/database.h"
 #include "platform/values/guid.h"
 #include "sandbox/customs/customs_service.h"
 #include "shell/g2b_settings.h"
+#include "shell/startup/installation.h"
 
 #include <QUuid>
 
@@ -110,6 +112,28 @@ public:
         require(service.unacknowledged() == 0, "every answer stored and acknowledged");
     }
 
+    /// Writes what years of answers to the office's other forms leave: each stored, its id kept, and acknowledged at
+    /// the service, which holds them all.
+    void holdYearsOfAnswers(bool many, int answers) {
+        sandbox::CustomsService& service = use(many);
+        static const char* const kinds[] = {"IR905", "IR906", "CC917"};
+        Transaction transaction(db());
+        for (int i = 0; i < answers; ++i) {
+            const QString id = newId(), to = newId(), kind = kinds[i % 3];
+            service.inbox.append({.docUuid = id, .corId = to, .appId = "ISA.HR", .acknowledged = true});
+            insertRow(db(), g2bmsg,
+                      {{g2bmsg.cguid, getGuid()},
+                       {g2bmsg.docuuid, id},
+                       {g2bmsg.corid, to},
+                       {g2bmsg.appid, "ISA.HR"},
+                       {g2bmsg.doctype, kind},
+                       {g2bmsg.msgtype, kind + 'A'},
+                       {g2bmsg.locrefnum, QString("2019-%1").arg(i % 5000)}});
+            insertRow(db(), g2blisted, {{g2blisted.docuuid, id}});
+        }
+        transaction.commit();
+    }
+
     /// The form's press, which finds its answer still awaited.
     double press(bool many, FormController& list, const QString& number) {
         sandbox::CustomsService& service = use(many);
@@ -149,6 +173,32 @@ Comparison measurePressGrowth() {
     Comparison result = sideBySide(
         101, [&] { return customs.press(true, *list, "9900002"); },
         [&] { return customs.press(false, *list, "9900001"); });
+    closeForm(list);
+    return result;
+}
+
+Comparison measurePressYears() {
+    const QString server = qEnvironmentVariable("VESTAR_BENCH_SERVER");
+    std::optional<Desk> desk;
+    if (server.isEmpty()) {
+        desk.emplace(smallArea);
+    } else {
+        {
+            Program installer("VESTAR");
+            installWorkArea(installer, server, Contents::Sample);
+        }
+        QDir().mkpath("server");
+        desk.emplace(server, "server");
+    }
+    TwoInboxes customs;
+    const Form list = openList(desk->program(), "inst");
+    customs.prepare(false, *list, "9900003", 0);
+    customs.holdYearsOfAnswers(false, 200);
+    customs.prepare(true, *list, "9900004", 0);
+    customs.holdYearsOfAnswers(true, 20'000);
+    Comparison result = sideBySide(
+        101, [&] { return customs.press(true, *list, "9900004"); },
+        [&] { return customs.press(false, *list, "9900003"); });
     closeForm(list);
     return result;
 }

@@ -25,6 +25,8 @@ Comparison measureListGrowth();
 Comparison measureLookupGrowth();
 Comparison measureInboxGrowth();
 Comparison measurePressGrowth();
+/// On the server that VESTAR_BENCH_SERVER names, where it names one.
+Comparison measurePressYears();
 Comparison measureTaricGrowth();
 
 Comparison measureIntrastatGrowth();

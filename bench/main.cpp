@@ -31,6 +31,7 @@ const Figure figures[] = {
     {"lookup-growth", 1.5, measureLookupGrowth},
     {"inbox-growth", 1.5, measureInboxGrowth},
     {"press-growth", 1.2, measurePressGrowth},
+    {"press-years", 1.3, measurePressYears},
     {"taric-growth", 1.5, measureTaricGrowth},
     {"intrastat-growth", 120, measureIntrastatGrowth},
     {"intrastat-compile-growth", 120, measureIntrastatCompileGrowth},

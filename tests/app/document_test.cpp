@@ -170,6 +170,26 @@ TEST_F(Document, CheckListsItsFindingsInOrderAndInTheirColours) {
     showResult({});
 }
 
+TEST_F(Document, CheckResultsShowTheirNumbersAndCodesWhole) {
+    Findings findings;
+    for (int i = 0; i < 12; ++i)
+        findings.add({Severity::Warning, "NP4013", "Opis", {"Imenovanje 1", i == 11 ? "HR-ctydestcode.9" : ""}});
+    office.onDialog([](Screen result) {
+        const auto& grid = result.control<QTableView>("grid1");
+        const auto scaled = [&](int pixels) { return qRound(pixels * grid.logicalDpiX() / 96.0); };
+        const auto whole = [&](int column, const QString& text) {
+            EXPECT_GE(grid.columnWidth(column), grid.fontMetrics().horizontalAdvance(text)) << column;
+        };
+        whole(0, "12");
+        whole(1, "NP4013");
+        whole(3, "HR-ctydestcode.9");
+        EXPECT_EQ(grid.columnWidth(2), scaled(418));
+        EXPECT_EQ(grid.columnWidth(4), scaled(200));
+        result.press("Zatvori");
+    });
+    showResult(findings);
+}
+
 } // namespace
 } // namespace vestar
 

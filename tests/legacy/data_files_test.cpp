@@ -150,6 +150,44 @@ TEST_F(DataFiles, ExportsInEachFormatForOtherPrograms) {
     EXPECT_FALSE(QFile::exists("t.csv"));
 }
 
+TEST_F(DataFiles, TheDialogsOfferTheTypesOfDataFiles) {
+    const auto filters = [](const FileRequest& request) {
+        QStringList texts;
+        for (const FileRequest::Filter& filter : request.filters)
+            texts << filter.description + " " + filter.pattern;
+        return texts.join(", ");
+    };
+    // Taken as proposed, the name is written as the type shown first; typed bare, it takes the type chosen beside it.
+    const QString folder = exportFolder();
+    script().chooseFiles({QDir(folder).filePath("export_podataka")});
+    Screen(&host).press("outputcomand");
+    const FileRequest asked = script().fileRequests.back();
+    EXPECT_EQ(filters(asked), "DBF *.dbf;*.DBF, DBASE_DBF *.dbase_dbf;*.DBASE_DBF, XML *.xml;*.XML, XLS *.xls;*.XLS, "
+                              "TXT *.txt;*.TXT");
+    EXPECT_EQ(asked.filterShown, 0);
+    EXPECT_EQ(asked.suggestion, QDir(folder).filePath("export_podataka"));
+    EXPECT_EQ(
+        python(
+            QString("import dbfread\nprint(len(dbfread.DBF('%1')))").arg(QDir(folder).filePath("export_podataka.DBF"))),
+        "2");
+    script().chooseFiles({QDir(folder).filePath("tarife")}, 2);
+    Screen(&host).press("outputcomand");
+    EXPECT_EQ(runTool("xmllint", {"--xpath", "string((//naziv)[2])", QDir(folder).filePath("tarife.XML")}).trimmed(),
+              "Čaj");
+    EXPECT_EQ(host.exporter.outputType, "XML");
+    EXPECT_EQ(script().fileRequests.back().filterShown, 0);
+    script().chooseFiles({QDir(folder).filePath("tarife")}, 2);
+    Screen(&host).press("outputcomand");
+    EXPECT_EQ(script().fileRequests.back().filterShown, 2);
+
+    writeImport("uvoz.xml", "sifra", {{{"sifra", "C3"}, {"naziv", "Kakao"}}});
+    script().chooseFiles({"uvoz.xml"});
+    Screen(&host).press("bskcommandbutton1");
+    EXPECT_TRUE(host.file.inputData());
+    EXPECT_EQ(script().lastFileRequest(), "Odabir datoteke za uvoz podataka|Odabir datoteke|Otvori|");
+    EXPECT_EQ(filters(script().fileRequests.back()), "DBF *.dbf;*.DBF, XML *.xml;*.XML");
+}
+
 QStringList codesAndNames(const QList<Record>& rows) {
     QStringList texts;
     for (const Record& row : rows)

@@ -183,7 +183,8 @@ TEST_F(Outage, TheServiceIsUnreachableStallsOrLosesTheDeclarationDuringASend) {
                 customs.acceptThenStall();
                 EXPECT_THAT(toldDuring([&] { editor.press("cmdexpg2b"); }), Holds("odgovor nije stigao"));
                 const qsizetype sent = sends();
-                EXPECT_THAT(toldDuring([&] { editor.press("cmdexpg2b"); }), Holds("još nije odgovorila"));
+                // Still stalled, the service gives no listing: that is told, and nothing more is asked or sent.
+                EXPECT_THAT(toldDuring([&] { editor.press("cmdexpg2b"); }), Holds("nisu mogli biti učitani"));
                 EXPECT_EQ(sends(), sent);
                 customs.answerAgain();
                 setSetting("g2b.timelimit", "60");

@@ -2,6 +2,9 @@
 
 #include "data/database/db.h"
 
+#include <cerrno>
+#include <vector>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,9 +19,17 @@ int failedWorkstations(int processes, const std::function<std::unique_ptr<Databa
         appSet() = settings;
     };
     disconnectDatabase();
+    // Only these, for the test may have other children of its own.
+    std::vector<pid_t> workstations;
+    int failed = 0;
     for (int child = 0; child < processes; ++child) {
-        if (fork() != 0)
+        if (const pid_t forked = fork(); forked != 0) {
+            if (forked > 0)
+                workstations.push_back(forked);
+            else
+                ++failed;
             continue;
+        }
         try {
             reconnect();
             _exit(work(child) ? 0 : 1);
@@ -26,9 +37,14 @@ int failedWorkstations(int processes, const std::function<std::unique_ptr<Databa
             _exit(1);
         }
     }
-    int failed = 0;
-    for (int status; wait(&status) > 0;)
-        failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    for (const pid_t workstation : workstations) {
+        int status = 0;
+        pid_t ended = 0;
+        do
+            ended = waitpid(workstation, &status, 0);
+        while (ended < 0 && errno == EINTR);
+        failed += ended != workstation || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
     reconnect();
     return failed;
 }

@@ -11,9 +11,9 @@ namespace {
 struct ResultLayout : Layout {
     ResultLayout() : Layout("checkresult") {}
     Integer severity{this, "severity"};
-    Text errorcode{this, "errorcode", 0, {.caption = "Kod"}};
+    Text errorcode{this, "errorcode", 24, {.caption = "Kod"}};
     Memo errordesc{this, "errordesc", {.caption = "Opis greške/upozorenja/obavijesti"}};
-    Text errorpointercode{this, "errorpointercode", 0, {.caption = "Kod mjesta greške"}};
+    Text errorpointercode{this, "errorpointercode", 24, {.caption = "Kod mjesta greške"}};
     Text errorpointerdesc{this, "errorpointerdesc", 0, {.caption = "Mjesto greške"}};
 };
 const ResultLayout result;

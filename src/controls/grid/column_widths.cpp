@@ -89,9 +89,10 @@ ColumnWidths::Width ColumnWidths::measured(int column) const {
     const auto roomFor = [&](int count) { return letters ? textWidth(m_view, count) : digitsWidth(m_view, count); };
     if (shown.pixels > 0) {
         int given = screenPixels(m_view, shown.pixels);
-        // A width in pixels was counted in another font. The values that a field holds are never cut, nor is a code,
-        // which is read whole or not at all: it has room for its values, and in a cell for what may be typed there.
-        const bool code = letters && !shown.compute && declared > 0 && declared <= longestCode;
+        // A width in pixels was counted in another font. The values that a field holds are never cut, nor is a code
+        // or a running number, which is read whole or not at all: it has room for its values, and in a cell for what
+        // may be typed there.
+        const bool code = (letters && !shown.compute && declared > 0 && declared <= longestCode) || shown.showsRecno;
         if ((shown.byField || code) && m_model.rowCount() > 0)
             given = std::max(given, contentWidth(column) + fieldPadding);
         if (code && shown.cell)

@@ -58,7 +58,10 @@ G2bData::G2bData() {
     setProperty("chkallsent", true);
     onTask("G2BTODB", [this] { return readMessages(false); });
     onTask("G2BTODB_MANUAL", [this] { return readMessages(true); });
-    onTask("G2BANSWERS", [this] { return tellingUnplaced([&] { return readServiceAnswers(m_appScope); }); });
+    onTask("G2BANSWERS", [this](const Task& task) {
+        return tellingUnplaced(
+            [&] { return readServiceAnswers(m_appScope, task.parameter[g2bmsg.docuuid].trimmed()); });
+    });
     onTask("G2BTREE", [this](const Task& task) {
         if (const QStringList* const* docUuids = task.detailAs<const QStringList*>())
             return fetchTree(**docUuids);

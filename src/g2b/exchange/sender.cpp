@@ -278,7 +278,9 @@ QString messageContent(const QString& document) {
 Clearance clearToSend(const MessageRoad& road, const std::function<std::optional<Pending>()>& pending) {
     std::optional<LastSent> last = road.last();
     if (last && last->stands != LastSent::Stands::Answered && road.fetch) {
-        road.fetch();
+        // Answers that could not be read are not answers awaited: nothing goes, and the operator was told why.
+        if (!road.fetch(*last))
+            return {Clearance::Leaves::Nothing};
         last = road.last();
     }
     if (last && last->stands == LastSent::Stands::MayHaveLeft) {
@@ -423,9 +425,11 @@ SendOutcome sendG2b(const Composer& compose) {
         const MessageRoad road{.service = "Carina",
                                .last = [&] { return lastSent(first); },
                                .fetch =
-                                   [&] {
+                                   [&](const LastSent& last) {
                                        fetched = true;
-                                       gateway(first.choice.application.appId)->execTask("G2BANSWERS");
+                                       // Of its own message, unless the office never learned its id.
+                                       return gateway(first.choice.application.appId)
+                                           ->execTask("G2BANSWERS", {{g2bmsg.docuuid, last.docUuid}});
                                    },
                                .held = [&](const QStringList& kinds) { return newestHeld(first, kinds); },
                                .underAnotherReference = [&] { return underAnotherReference(first); }};

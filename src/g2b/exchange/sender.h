@@ -112,7 +112,9 @@ struct MessageRoad {
     QString service;                               ///< who answers, as a sentence begins: "Carina"
     QString title = "G2B";                         ///< of what is told and asked on the road
     std::function<std::optional<LastSent>()> last; ///< throws Error when it cannot be read
-    std::function<void()> fetch; ///< fetches the answers; empty where the only answer is the reply to the send
+    /// Fetches the answers to the last message; false, having told the operator, when they could not be read. Empty
+    /// where the only answer is the reply to the send.
+    std::function<bool(const LastSent& last)> fetch;
     /// The newest message of these kinds that the service took; empty where the service takes no amendment. Throws
     /// Error when it cannot be read.
     std::function<std::optional<HeldMessage>(const QStringList& kinds)> held = {};

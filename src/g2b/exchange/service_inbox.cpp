@@ -14,6 +14,8 @@ namespace {
 using namespace std::chrono_literals;
 
 using ListingCall = std::function<QList<InboxEntry>(const ServiceClient&)>;
+/// Leaves of a listing what is to be fetched; it reads the office's own store.
+using Unheld = std::function<void(QList<InboxEntry>&)>;
 
 /// Reads listings of the service's inbox. A call that fails is logged and does not stop the next one, so that one bad
 /// message or one lost connection does not keep the others waiting.
@@ -23,9 +25,9 @@ public:
         tryTo([&] { m_service.emplace(cardIdentity(CardRole::Client), appId); });
     }
 
-    /// Fetches and stores what one listing gives, and acknowledges what was stored before. False when the listing or
-    /// any of its messages failed.
-    bool read(const ListingCall& list, const QString& progressText, int digits) {
+    /// Fetches and stores what one listing gives, less what `unheld` takes out, and acknowledges what was stored
+    /// before. False when the listing, the look-up or any of its messages failed.
+    bool read(const ListingCall& list, const QString& progressText, int digits, const Unheld& unheld = {}) {
         if (!m_service)
             return false;
         QList<InboxEntry> entries;
@@ -33,6 +35,9 @@ public:
             m_lostConnection = true;
             return false;
         }
+        // A store that cannot be read says nothing of the connection.
+        if (unheld && !tryTo([&] { unheld(entries); }))
+            return false;
         int failed = 0;
         for (qsizetype i = 0; i < entries.size(); ++i) {
             showProgress(progressText + counted(i, entries.size(), digits));
@@ -177,19 +182,22 @@ bool readServiceReplies(const QString& appId, const QStringList& docUuids) {
     return pass.finish(QString(" za %1 od %2 poslanih poruka").arg(failed).arg(docUuids.size()));
 }
 
-bool readServiceAnswers(const QString& appId) {
+bool readServiceAnswers(const QString& appId, const QString& docUuid) {
     InboxPass pass(appId);
+    bool listed = false;
     pass.read(
         [&](const ServiceClient& service) {
             showProgress("Učitavam listu primljenih poruka ");
             // A blank id lists the replies to every message, whoever fetched them.
-            QList<InboxEntry> entries = service.listMsgBox({}, Listing::All);
+            return service.listMsgBox(docUuid.trimmed(), Listing::All);
+        },
+        "Učitavam primljene poruke ", 3,
+        [&](QList<InboxEntry>& entries) {
             const QSet<QString> held = heldOf(entries);
             entries.removeIf([&](const InboxEntry& entry) { return held.contains(entry.docUuid.trimmed()); });
-            return entries;
-        },
-        "Učitavam primljene poruke ", 3);
-    return pass.finish(QString(" (%1 od %2 poruka)").arg(pass.failed()).arg(pass.listed()));
+            listed = true;
+        });
+    return pass.finish(listed ? QString(" (%1 od %2 poruka)").arg(pass.failed()).arg(pass.listed()) : QString());
 }
 
 } // namespace vestar

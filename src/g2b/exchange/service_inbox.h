@@ -12,10 +12,11 @@ namespace vestar {
 bool readServiceInbox(const QString& appId);
 /// Every reply to each of these sent documents, acknowledged or not. None may be blank.
 bool readServiceReplies(const QString& appId, const QStringList& docUuids);
-/// Whatever the service holds, acknowledged or not, that the office does not hold under the id that it came under:
-/// what nobody has read yet, and what the desktop client fetched first, which its folder brought without that id.
-/// What the office fetched and stored under an id is never fetched again, whatever its row keeps. One listing, however
-/// many messages the office sent.
-bool readServiceAnswers(const QString& appId);
+/// The replies to the sent document `docUuid`, acknowledged or not, that the office does not hold under the id that
+/// they came under: what nobody has read yet, and what the desktop client fetched first, which its folder brought
+/// without that id. Of a document whose id the office never learned (its receipt was lost), a blank `docUuid`, the
+/// same of whatever the service holds for the application, since a reply under an id unknown to the office may be its
+/// answer. What the office fetched and stored under an id is never fetched again, whatever its row keeps. One listing.
+bool readServiceAnswers(const QString& appId, const QString& docUuid);
 
 } // namespace vestar

@@ -8,6 +8,20 @@
 #include <QFileInfo>
 
 namespace vestar {
+namespace {
+
+/// One filter a type, shown by the type's name, of its extension in either case.
+QList<FileRequest::Filter> filtersOf(const QStringList& types) {
+    QList<FileRequest::Filter> filters;
+    for (const QString& type : types)
+        filters.append({type, "*." + type.toLower() + ";*." + type});
+    return filters;
+}
+
+/// The types that the export offers, the first taken when none was.
+const QStringList exportTypes{"DBF", "DBASE_DBF", "XML", "XLS", "TXT"};
+
+} // namespace
 
 ExportButton::ExportButton(Cursor* source) : BaseButton("outputcomand", "Izvoz u >>"), sourceFile(source) {
     onClick = [this] { askAndOutput(); };
@@ -17,14 +31,19 @@ bool ExportButton::askAndOutput() {
     const QString standard = exportFolder();
     if (outputDir.isEmpty())
         outputDir = standard;
-    const QString path = prompts().chooseFileToSave(
-        {.title = "Izvoz u :", .suggestion = QDir(outputDir).filePath(outputFile), .extension = {}});
-    if (path.isEmpty())
+    const std::optional<ChosenFiles> chosen =
+        prompts().chooseFiles({.title = "Izvoz u :",
+                               .suggestion = QDir(outputDir).filePath(outputFile),
+                               .filters = filtersOf(exportTypes),
+                               .filterShown = int(std::max(exportTypes.indexOf(outputType.toUpper()), qsizetype(0)))},
+                              true);
+    if (!chosen || chosen->paths.isEmpty())
         return false;
-    const QFileInfo file(path);
+    const QFileInfo file(chosen->paths.first());
     outputFile = file.completeBaseName();
     outputDir = file.absolutePath();
-    outputType = file.suffix();
+    // A name without an extension takes the type chosen beside it.
+    outputType = file.suffix().isEmpty() ? exportTypes.value(chosen->filter, exportTypes.first()) : file.suffix();
     return output();
 }
 
@@ -60,8 +79,13 @@ ImportFileChooser::ImportFileChooser()
 ImportFileChooser::~ImportFileChooser() = default;
 
 bool ImportFileChooser::choose() {
-    const QString path = prompts().chooseFileToOpen(
-        {.title = "Odabir datoteke za uvoz podataka", .suggestion = importFolder(), .extension = {}});
+    const std::optional<ChosenFiles> chosen = prompts().chooseFiles({.title = "Odabir datoteke za uvoz podataka",
+                                                                     .suggestion = importFolder(),
+                                                                     .prompt = "Odabir datoteke",
+                                                                     .acceptLabel = "Otvori",
+                                                                     .filters = filtersOf({"DBF", "XML"})},
+                                                                    false);
+    const QString path = chosen ? chosen->paths.value(0) : QString();
     m_path->setValue(path);
     if (path.isEmpty())
         return false;

@@ -27,7 +27,9 @@ public:
     /// Writes the cursor to `outputDir`/`outputFile` as `outputType`; false, after saying why, when nothing was
     /// written.
     bool output();
-    /// Asks for the file, "Izvoz u :", whose extension gives the type, and writes it; false when nothing was written.
+    /// Asks for the file, "Izvoz u :", over the types DBF, DBASE_DBF, XML, XLS and TXT, and writes it; false when
+    /// nothing was written. A name typed with an extension is of that type, and one without of the type chosen beside
+    /// it, which gives it its extension.
     bool askAndOutput();
 };
 

@@ -366,6 +366,27 @@ TEST_P(Receipts, AnAnswerThatTheDesktopClientFetchedFirstIsFound) {
     });
 }
 
+// The office's store of what it fetched cannot be read: the press says so, and neither takes the answer for one still
+// awaited nor sends anything. Once the store can be read again, the answer counts.
+TEST_P(Receipts, AnswersThatCouldNotBeReadAreToldSoAndNotAwaited) {
+    onEachRoad([&] {
+        press();
+        const qsizetype sent = customs->accepted.size();
+        answer(taken(road->declaration), road->numbered);
+        db().execute("ALTER TABLE g2blisted RENAME TO away");
+        expectLoggedError("g2blisted");
+        script().expectMessage("Odgovori carine nisu mogli biti učitani. Ponovite učitavanje.");
+        press();
+        EXPECT_FALSE(script().noticed("još se čeka"));
+        EXPECT_EQ(customs->accepted.size(), sent);
+        db().execute("ALTER TABLE away RENAME TO g2blisted");
+
+        script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
+        press();
+        EXPECT_EQ(customs->accepted.size(), sent);
+    });
+}
+
 // The form's receipt never reaches the office: the connection drops, or the workstation that sent it is killed while
 // it waits. Customs registers the form under its own id, which the office never learned, and with nothing else that
 // names the form: that settles the form all the same, with its status, its registration number and the registration
@@ -431,7 +452,7 @@ TEST_P(Receipts, AnIntrastatFormWhoseReceiptWasLostSettlesOnItsAnswer) {
 // Customs answered the office's Intrastat forms with a registration, a refusal and an error in the XML, which is
 // filed under the ids of the form that it rejects, and gave that error once more under an id of its own; another
 // firm's registration came as well. Once the office holds them all, a press asks the service for none of them again,
-// and fetches a new answer once.
+// and fetches a new answer to its own form once.
 TEST_P(Receipts, APressFetchesNothingThatTheOfficeHoldsOfAnIntrastatForm) {
     const QStringList numbers{"0000001", "0000002", "0000003", "0000004", "0000005"};
     for (const QString& number : numbers) {
@@ -473,12 +494,13 @@ TEST_P(Receipts, APressFetchesNothingThatTheOfficeHoldsOfAnIntrastatForm) {
     };
     EXPECT_EQ(fetchedBy("0000004", "odgovor još se čeka"), 0);
     answer(formOf(3), "IR905A");
-    EXPECT_EQ(fetchedBy("0000005", "odgovor još se čeka"), 1);
+    // The answer to another form is for that form's press to fetch.
     EXPECT_EQ(fetchedBy("0000005", "odgovor još se čeka"), 0);
     customs->calls.clear();
     script().expectMessage("i registrirala obrazac pod brojem");
     pressOn("0000004");
-    EXPECT_EQ(customs->calls.count("getDocument"), 0);
+    EXPECT_EQ(customs->calls.count("getDocument"), 1);
+    EXPECT_EQ(fetchedBy("0000005", "odgovor još se čeka"), 0);
     EXPECT_EQ(held("IR001A"), numbers.size());
 }
 

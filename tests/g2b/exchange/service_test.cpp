@@ -72,9 +72,9 @@ TEST_F(Service, AMessageThatCustomsMayHoldIsNotSentAgainUntilItsRepliesTell) {
     script().expectMessage("ili odgovor nije stigao");
     EXPECT_EQ(sendG2b(declaration()), SendOutcome::NotSent);
 
+    // Replies that could not be read are not replies awaited: nothing is asked and nothing goes.
     const qsizetype signed_ = signings();
     script().expectMessage("nisu mogli biti učitani");
-    script().expectMessage("Carina još nije odgovorila na poruku CC015 poslanu");
     EXPECT_EQ(sendG2b(declaration()), SendOutcome::Withheld);
     EXPECT_EQ(signings(), signed_);
 

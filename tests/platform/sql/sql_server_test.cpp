@@ -34,11 +34,11 @@ TEST(SqlServer, StatementsAreInItsDialect) {
         {createIndexStatement(
              server, "t", {"ix", {"t", "n", "n"}, false, {KeyForm::Year, KeyForm::TrimmedLength, KeyForm::Trimmed}}),
          R"(CREATE INDEX "ix" ON "t" ("t", "n"))"},
-        {Select("t")
+        {Select("parts")
              .columns({keyTerm(server, parts.n, KeyForm::TrimmedLength)})
              .where(equals(keyTerm(server, parts.t, KeyForm::Year), 2026))
              .sql(server),
-         R"(SELECT LEN(LTRIM(RTRIM("parts"."n"))) AS "n" FROM "t" WHERE YEAR("parts"."t") = ?)"},
+         R"(SELECT LEN(LTRIM(RTRIM("parts"."n"))) AS "n" FROM "parts" WHERE YEAR("parts"."t") = ?)"},
         {transactionStatement(server, TransactionStep::Begin, 2), "SAVE TRANSACTION level_2"},
         {transactionStatement(server, TransactionStep::Commit, 2), ""},
         {transactionStatement(server, TransactionStep::Rollback, 2), "ROLLBACK TRANSACTION level_2"},
