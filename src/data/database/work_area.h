@@ -9,7 +9,7 @@ enum class WorkAreaRows { None, Starter, StarterAndSample };
 /// The digest of the schema for which the work area was last made whole, in its one row.
 struct DbSchema : Table {
     DbSchema() : Table("dbschema") {}
-    Text digest{this, "digest", 40, {.caption = "Oznaka sheme"}};
+    Text digest{this, "digest", 16, {.caption = "Oznaka sheme"}};
 };
 /// Part of every work area.
 extern const DbSchema dbschema;

@@ -251,27 +251,36 @@ std::vector<SchemaChange> createMissing(Database& database, const Schema& schema
     return changes;
 }
 
+// FNV-1a over the declarations, without a copy of them: the start computes it, where every fraction of a millisecond
+// counts, and it only has to tell one schema from another.
 QString schemaDigest(const Schema& schema) {
-    std::vector<const Table*> tables = schema.tables();
-    std::ranges::sort(tables, [](const Table* a, const Table* b) {
-        return a->layoutName().compare(b->layoutName(), Qt::CaseInsensitive) < 0;
-    });
-    QCryptographicHash digest(QCryptographicHash::Sha1);
-    const auto add = [&](const QString& text) {
-        digest.addData(QByteArrayView(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
-        digest.addData("\n");
+    quint64 digest = 14695981039346656037ULL;
+    const auto add = [&](quint64 value) {
+        digest ^= value;
+        digest *= 1099511628211ULL;
     };
-    for (const Table* table : tables) {
-        add(table->layoutName().toLower());
+    const auto addName = [&](const QString& name) {
+        for (const QChar c : name)
+            add(c.unicode());
+        add(0);
+    };
+    for (const Table* table : schema.tables()) {
+        addName(table->layoutName());
         for (const DeclaredColumn* column : table->declaredColumns()) {
-            add(column->name.toLower());
-            const int shape[] = {int(column->type), column->width, column->decimals};
-            digest.addData(QByteArrayView(reinterpret_cast<const char*>(shape), sizeof shape));
+            addName(column->name);
+            add(quint64(column->type));
+            add(quint64(column->width));
+            add(quint64(column->decimals));
         }
-        for (const Table::Index& index : table->tableIndexes())
-            add(describe(*table, index).name);
+        for (const Table::Index& index : table->tableIndexes()) {
+            add(index.unique ? 2 : 1);
+            for (const IndexKey& key : index.columns) {
+                addName(key.column->name);
+                add(quint64(key.form));
+            }
+        }
     }
-    return digest.result().toHex();
+    return QString::number(digest, 16).rightJustified(16, u'0');
 }
 
 Sql createTableStatement(Dialect dialect, const QString& table, const std::vector<ColumnSpec>& columns, bool withKey) {

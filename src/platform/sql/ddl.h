@@ -26,7 +26,7 @@ std::vector<SchemaChange> missingFromSchema(Database& database, const Schema& sc
 /// the database's.
 std::vector<SchemaChange> createMissing(Database& database, const Schema& schema);
 
-/// A digest of the tables, columns, widths and indexes that the schema declares, whatever the order of its tables.
+/// A digest of the tables, columns, widths and indexes that the schema declares, in their order.
 QString schemaDigest(const Schema& schema);
 
 /// A column named `uq_id` becomes the generated key when `withKey` is set.
