@@ -377,9 +377,9 @@ TEST(CreateWorkArea, AddsTheAdministratorOnceAndKeepsWhatIsThere) {
     const QString vestar = QApplication::applicationDirPath() + "/vestar";
     const auto query = [](const QString& sql) { return runTool("sqlite3", {"novo/ured.sqlite", sql}).trimmed(); };
 
-    runTool(vestar, {"--create-work-area", "novo/ured.sqlite"});
+    EXPECT_THAT(runTool(vestar, {"--create-work-area", "novo/ured.sqlite"}), Holds("dodano: tablica g2blisted\n"));
     setSecret("admin.password", "Druga");
-    runTool(vestar, {"--create-work-area", "novo/ured.sqlite", "--sample"});
+    EXPECT_EQ(runTool(vestar, {"--create-work-area", "novo/ured.sqlite", "--sample"}), "");
 
     EXPECT_EQ(query("select oper_id, loginname, posl_id, isadmin from operateri"), "1|gazda|01|1");
     EXPECT_TRUE(verifyPassword("Lozinka 1", query("select sifra from operateri")));
