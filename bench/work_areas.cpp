@@ -1,11 +1,13 @@
 #include "work_areas.h"
 
 #include "data/database/db.h"
+#include "data/database/work_area.h"
 #include "g2b/tables.h"
 #include "master/office/tables.h"
 #include "master/partners/tables.h"
 #include "platform/crypto/passwords.h"
 #include "platform/sql/ddl.h"
+#include "platform/sql/engines.h"
 #include "shell/startup/installation.h"
 #include "shell/startup/program.h"
 #include "tariff/taric/tables.h"
@@ -132,8 +134,16 @@ QString Area::database() const {
     return QDir(folder).absoluteFilePath("TestData/data.sqlite");
 }
 
+/// A kept area that an earlier program made is made anew.
+bool isWhole(const Area& area) {
+    if (!QFile::exists(area.database()))
+        return false;
+    const Program program("VESTAR");
+    return missingFromWorkArea(*openSqlite(area.database()), installedSchema()).empty();
+}
+
 void makeArea(const Area& area) {
-    if (QFile::exists(area.database()))
+    if (isWhole(area))
         return;
     std::cerr << "Making the " << area.folder << " work area" << std::endl;
     const QString draft = area.database() + ".new";

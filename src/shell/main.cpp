@@ -41,7 +41,9 @@ int createWorkArea(const QStringList& arguments) {
     errorLog::setObserver([&](const QString&) { failed = true; });
     attempt([&] {
         Program program("VESTAR");
-        installWorkArea(program, arguments[0], sample ? Contents::Sample : Contents::Starter);
+        for (const QString& change :
+             installWorkArea(program, arguments[0], sample ? Contents::Sample : Contents::Starter))
+            std::cout << change.toStdString() << '\n';
     });
     errorLog::setObserver({});
     return failed ? 1 : 0;

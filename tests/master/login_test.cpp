@@ -1,6 +1,8 @@
 #include "data/database/db.h"
+#include "data/database/work_area.h"
 #include "framework/context/app.h"
 #include "framework/controller/controller.h"
+#include "framework/lookup/tables.h"
 #include "master/office/accounts.h"
 #include "master/office/tables.h"
 #include "platform/crypto/passwords.h"
@@ -181,6 +183,46 @@ TEST_F(Operators, AnOperatorChangesOnlyTheirOwnPassword) {
 
     edit("marko").fill("sifra", "nova").press("cmdsave");
     EXPECT_TRUE(authenticate("marko", "nova"));
+}
+
+// An operator's unit is one of the register's, picked from its list or typed and checked: where the look-up register
+// holds the units under the id that the modules name, and in an area made before, once it has been upgraded.
+TEST_F(Operators, TakeTheirUnitFromTheRegisterOfUnits) {
+    const auto unitsServedAs = [](const QString& id) {
+        deleteRows(db(), lookupTable, equals(lookupTable.module, "poslovnice"));
+        insertRow(db(), lookupTable,
+                  {{lookupTable.lookup_id, id},
+                   {lookupTable.component, "viewer"},
+                   {lookupTable.factoryclass, "factory"},
+                   {lookupTable.module, "poslovnice"}});
+    };
+    const std::pair<const char*, std::function<void()>> areas[] = {
+        {"as the modules name it", [&] { unitsServedAs("POSLOVNICA_ID"); }},
+        {"made before and upgraded",
+         [&] {
+             unitsServedAs("POSLOVNICE");
+             createWorkArea(db(), installedSchema());
+         }},
+    };
+    for (const auto& [area, make] : areas) {
+        SCOPED_TRACE(area);
+        make();
+        office.restart();
+        const Screen editor = edit("marko");
+        editor.type("posl_id", "99").key("Ctrl+S");
+        EXPECT_TRUE(script().noticed("Unešena vrijednost nije ispravna"));
+        EXPECT_EQ(operatorNamed("marko")[operateri.posl_id], "01");
+
+        const Screen picker = editor.focus("posl_id").key("F5");
+        EXPECT_THAT(picker.column("Šifra"), testing::ElementsAre("01", "02"));
+        picker.select("Šifra", "02").key("Return");
+        editor.key("Ctrl+S");
+        EXPECT_EQ(operatorNamed("marko")[operateri.posl_id], "02");
+
+        editor.close();
+        updateRows(db(), operateri, {{operateri.posl_id, "01"}}, equals(operateri.loginname, "marko"));
+        script().notices.clear();
+    }
 }
 
 TEST_F(Operators, NobodyTakesTheIdOfAnAdministrator) {

@@ -1,3 +1,4 @@
+#include "data/database/counters.h"
 #include "data/database/db.h"
 #include "data/database/work_area.h"
 #include "framework/caches/local_tables.h"
@@ -26,27 +27,31 @@ void writeWorkAreas(const QStringList& areas) {
               ("<BSKData><sectordata>" + areas.join("</sectordata><sectordata>") + "</sectordata></BSKData>").toUtf8());
 }
 
+/// What the upgrade says it changed.
+QStringList install(const QString& location = "TestData/data.sqlite", Contents contents = Contents::SampleFirm) {
+    Program installer("VESTAR");
+    return installWorkArea(installer, location, contents);
+}
+
+/// With a login form that answers `operatorId`, and what the start reads read before the program is made, as the
+/// program's own start reads it.
+bool start(std::optional<Program>& program, const QString& operatorId = "2", const QString& edition = "VESTAR") {
+    program.reset();
+    StartAhead ahead = readAhead(edition);
+    program.emplace(
+        edition, [=](Registry& registry) { registry.addProcedure("login", [=] { app().user.oper_id = operatorId; }); });
+    bool started = false;
+    withDialogs([&] { started = program->start(std::move(ahead)); });
+    return started;
+}
+
+void confirmFirstWorkArea() {
+    onDialog([](Screen form) { form.key("Return"); });
+}
+
 struct StartUp : testing::Test {
-    static void install(const QString& location = "TestData/data.sqlite") {
-        Program installer("VESTAR");
-        installWorkArea(installer, location, Contents::SampleFirm);
-    }
-
-    /// With a login form that answers `operatorId`, and what the start reads read before the program is made, as
-    /// the program's own start reads it.
     bool start(const QString& operatorId = "2", const QString& edition = "VESTAR") {
-        program.reset();
-        StartAhead ahead = readAhead(edition);
-        program.emplace(edition, [=](Registry& registry) {
-            registry.addProcedure("login", [=] { app().user.oper_id = operatorId; });
-        });
-        bool started = false;
-        withDialogs([&] { started = program->start(std::move(ahead)); });
-        return started;
-    }
-
-    static void confirmFirstWorkArea() {
-        onDialog([](Screen form) { form.key("Return"); });
+        return vestar::start(program, operatorId, edition);
     }
 
     const QString logFile = "shell_tests_err.log";
@@ -323,15 +328,58 @@ TEST_P(WorkAreas, HaveTheirTariffsCopiedOnlyWhenTheCopyIsOutOfDate) {
     EXPECT_EQ(copiedByNextStart(), tariffs);
 }
 
+struct Upgrade : BothEngines {};
+ON_BOTH_ENGINES(Upgrade);
+
+// The new program on each workstation before the area has been upgraded: nothing can be typed to be lost, and the
+// operator reads what the area lacks and how it is upgraded.
+TEST_P(Upgrade, AnAreaThatTheUpgradeHasNotReachedIsRefusedWithTheCommandThatUpgradesIt) {
+    setNow({{2026, 3, 10}, {9, 0}});
+    install(location());
+    {
+        // As the release before left it: without the kept ids of customs' answers, the mark of its schema and, on a
+        // server, the counter ids whole.
+        const std::unique_ptr<Database> before = openDatabase(location());
+        before->execute("DROP TABLE g2blisted");
+        before->execute("DROP TABLE dbschema");
+        if (onServer())
+            before->execute("ALTER TABLE dbcounters ALTER COLUMN counterid TYPE VARCHAR(20)");
+    }
+    writeWorkAreas({"<opis>Ured</opis><drajver><![CDATA[" + location() + "]]></drajver><dvisible>1</dvisible>"});
+    std::optional<Program> program;
+    confirmFirstWorkArea();
+    script().expectMessage("nije nadograđeno");
+    expectLoggedError("nije nadograđeno");
+    EXPECT_FALSE(start(program));
+    const QString command = onServer() ? "'<veza iz elementa drajver u sectordata.xml>'" : '"' + location() + '"';
+    const QString width = onServer() ? "stupac dbcounters.counterid s VARCHAR(20) na VARCHAR(40); " : "";
+    EXPECT_EQ(script().asked.last().text,
+              "Područje rada \"Ured\" nije nadograđeno za ovu verziju programa, koja treba: " + width +
+                  "tablica dbschema; tablica g2blisted.\n\nNeka ga administrator nadogradi naredbom\n\n"
+                  "vestar --create-work-area " +
+                  command + "\n\nna jednoj radnoj stanici, a zatim pokrenite program ponovno.");
+
+    program.reset();
+    QStringList said{"dodano: tablica dbschema", "dodano: tablica g2blisted"};
+    if (onServer())
+        said.prepend("prošireno: stupac dbcounters.counterid s VARCHAR(20) na VARCHAR(40)");
+    EXPECT_EQ(install(location(), Contents::Starter), said);
+    EXPECT_EQ(install(location(), Contents::Starter), QStringList());
+
+    confirmFirstWorkArea();
+    ASSERT_TRUE(start(program));
+    EXPECT_EQ(dbLrnGetNextValue("AIS", "7", "12345678903"), "1234567890326070000001");
+}
+
 TEST(CreateWorkArea, AddsTheAdministratorOnceAndKeepsWhatIsThere) {
     setSetting("admin.login", "gazda");
     setSecret("admin.password", "Lozinka 1");
     const QString vestar = QApplication::applicationDirPath() + "/vestar";
     const auto query = [](const QString& sql) { return runTool("sqlite3", {"novo/ured.sqlite", sql}).trimmed(); };
 
-    runTool(vestar, {"--create-work-area", "novo/ured.sqlite"});
+    EXPECT_THAT(runTool(vestar, {"--create-work-area", "novo/ured.sqlite"}), Holds("dodano: tablica g2blisted\n"));
     setSecret("admin.password", "Druga");
-    runTool(vestar, {"--create-work-area", "novo/ured.sqlite", "--sample"});
+    EXPECT_EQ(runTool(vestar, {"--create-work-area", "novo/ured.sqlite", "--sample"}), "");
 
     EXPECT_EQ(query("select oper_id, loginname, posl_id, isadmin from operateri"), "1|gazda|01|1");
     EXPECT_TRUE(verifyPassword("Lozinka 1", query("select sifra from operateri")));

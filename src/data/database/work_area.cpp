@@ -54,19 +54,42 @@ void loadFile(Database& database, const Table& table, const QString& path, const
     }
 }
 
+Schema workAreaSchema(const Schema& schema) {
+    Schema tables{&dbcounters, &dbschema};
+    tables.add(schema);
+    return tables;
+}
+
 } // namespace
 
-void createWorkArea(Database& database, const Schema& schema, WorkAreaRows rows) {
-    Schema tables{&dbcounters};
-    tables.add(schema);
+const DbSchema dbschema;
+
+std::vector<SchemaChange> createWorkArea(Database& database, const Schema& schema, WorkAreaRows rows) {
+    const Schema tables = workAreaSchema(schema);
+    const QString digest = schemaDigest(tables);
 
     Transaction transaction(database);
-    createMissing(database, tables);
+    std::vector<SchemaChange> changes = createMissing(database, tables);
     if (rows != WorkAreaRows::None)
         loadRows(database, resourcePath("starter"));
     if (rows == WorkAreaRows::StarterAndSample)
         loadRows(database, resourcePath("sample"));
+    deleteRows(database, dbschema, notEquals(dbschema.digest, digest));
+    if (!select(dbschema).exists(database))
+        insertRow(database, dbschema, {{dbschema.digest, digest}});
     transaction.commit();
+    return changes;
+}
+
+std::vector<SchemaChange> missingFromWorkArea(Database& database, const Schema& schema) {
+    const Schema tables = workAreaSchema(schema);
+    try {
+        if (select(dbschema).where(equals(dbschema.digest, schemaDigest(tables))).exists(database))
+            return {};
+    } catch (const DatabaseError&) {
+        // An area made before it kept its mark, or whose mark cannot be read: the catalogue tells, or fails itself.
+    }
+    return missingFromSchema(database, tables);
 }
 
 void loadRows(Database& database, const QString& folder, const QString& onlyModule) {

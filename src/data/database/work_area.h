@@ -1,14 +1,28 @@
 #pragma once
 
-#include "platform/sql/database.h"
+#include "platform/sql/ddl.h"
 
 namespace vestar {
 
 enum class WorkAreaRows { None, Starter, StarterAndSample };
 
-/// Makes what the database lacks of the schema, of `resources/starter` and, on request, of `resources/sample`.
-/// Running it again adds no duplicates and overwrites nothing.
-void createWorkArea(Database& database, const Schema& schema, WorkAreaRows rows = WorkAreaRows::Starter);
+/// The digest of the schema for which the work area was last made whole, in its one row.
+struct DbSchema : Table {
+    DbSchema() : Table("dbschema") {}
+    Text digest{this, "digest", 16, {.caption = "Oznaka sheme"}};
+};
+/// Part of every work area.
+extern const DbSchema dbschema;
+
+/// Makes what the database lacks of the schema, widths included, of `resources/starter` and, on request, of
+/// `resources/sample`, and marks the area whole for the schema. Running it again adds no duplicates and overwrites
+/// nothing. Returns what it changed of the schema.
+std::vector<SchemaChange> createWorkArea(Database& database, const Schema& schema,
+                                         WorkAreaRows rows = WorkAreaRows::Starter);
+
+/// What createWorkArea() would make of the schema in the database; nothing when it last ran for the same schema,
+/// which then is all that is read.
+std::vector<SchemaChange> missingFromWorkArea(Database& database, const Schema& schema);
 
 /// Adds the missing rows of every `<folder>/<module>/<table>.csv` whose table is in the database's schema.
 ///

@@ -5,7 +5,7 @@
 
 namespace vestar {
 
-inline constexpr LookupRef unitLookup{"POSLOVNICE", "posl_id"};
+inline constexpr LookupRef unitLookup{"POSLOVNICA_ID", "posl_id"};
 
 /// The office's own firm: one row.
 struct Company : Table {

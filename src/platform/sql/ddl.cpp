@@ -1,9 +1,12 @@
 #include "platform/sql/ddl.h"
 
+#include "platform/diagnostics/error.h"
+
 #include <QCryptographicHash>
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 
 namespace vestar {
 namespace {
@@ -18,35 +21,102 @@ struct ByDialect {
     }
 };
 
-QString textType(Dialect dialect, const ColumnSpec& column) {
+bool hasWidth(Dialect dialect, const ColumnSpec& column) {
+    constexpr int widestNvarchar = 4000;
+    return column.type == ColumnType::Text && column.width > 0 &&
+           (dialect != Dialect::SqlServer || column.width <= widestNvarchar);
+}
+
+QString textStorage(Dialect dialect, const ColumnSpec& column) {
     static const ByDialect collation{" COLLATE croatian", " COLLATE \"hr-x-icu\"", " COLLATE Croatian_100_CS_AS"};
     static const ByDialect limited{"VARCHAR(%1)", "VARCHAR(%1)", "NVARCHAR(%1)"};
     static const ByDialect unlimited{"TEXT", "TEXT", "NVARCHAR(MAX)"};
-    constexpr int widestNvarchar = 4000;
 
-    const bool hasWidth = column.type == ColumnType::Text && column.width > 0 &&
-                          (dialect != Dialect::SqlServer || column.width <= widestNvarchar);
-    QString type = hasWidth ? limited[dialect].arg(column.width) : unlimited[dialect];
-    if (dialect == Dialect::Sqlite && column.type == ColumnType::Text && !hasWidth)
+    const bool widthSet = hasWidth(dialect, column);
+    QString type = widthSet ? limited[dialect].arg(column.width) : unlimited[dialect];
+    if (dialect == Dialect::Sqlite && column.type == ColumnType::Text && !widthSet)
         type = "VARCHAR";
-    return type + collation[dialect] + " DEFAULT ''";
+    return type + collation[dialect];
 }
 
 // The word TEXT in its type keeps SQLite from turning a decimal into a binary fraction.
-QString numberType(Dialect dialect, const ColumnSpec& column) {
+QString numberStorage(Dialect dialect, const ColumnSpec& column) {
     if (dialect == Dialect::Sqlite)
-        return QString("DECIMAL_TEXT(%1,%2) COLLATE decimal DEFAULT '0.0'").arg(column.width).arg(column.decimals);
+        return QString("DECIMAL_TEXT(%1,%2) COLLATE decimal").arg(column.width).arg(column.decimals);
     if (column.decimals < 0)
-        return dialect == Dialect::PostgreSql ? "NUMERIC DEFAULT 0" : "NUMERIC(38,12) DEFAULT 0";
-    return QString("NUMERIC(%1,%2) DEFAULT 0").arg(column.width > 0 ? column.width : 34).arg(column.decimals);
+        return dialect == Dialect::PostgreSql ? "NUMERIC" : "NUMERIC(38,12)";
+    return QString("NUMERIC(%1,%2)").arg(column.width > 0 ? column.width : 34).arg(column.decimals);
+}
+
+/// What a column of text or numbers holds: characters, or digits of which so many are decimals.
+struct Capacity {
+    bool text = true;
+    bool limited = false;
+    int digits = 0;
+    int decimals = 0;
+
+    /// Whether it holds every value that `other` holds.
+    bool holds(const Capacity& other) const {
+        if (text != other.text)
+            return false;
+        if (!limited || !other.limited)
+            return !limited;
+        return digits - decimals >= other.digits - other.decimals && decimals >= other.decimals;
+    }
+
+    QString typeName(Dialect dialect) const {
+        if (text)
+            return limited ? QString(dialect == Dialect::SqlServer ? "NVARCHAR(%1)" : "VARCHAR(%1)").arg(digits)
+                           : QString(dialect == Dialect::SqlServer ? "NVARCHAR(MAX)" : "TEXT");
+        return limited ? QString("NUMERIC(%1,%2)").arg(digits).arg(decimals) : QString("NUMERIC");
+    }
+};
+
+/// As the dialect's type of the column holds them; none for a column of another type.
+std::optional<Capacity> declaredCapacity(Dialect dialect, const ColumnSpec& column) {
+    switch (column.type) {
+    case ColumnType::Text:
+    case ColumnType::Memo: {
+        const bool limited = hasWidth(dialect, column);
+        return Capacity{.limited = limited, .digits = limited ? column.width : 0};
+    }
+    case ColumnType::Number:
+        if (column.decimals < 0)
+            return dialect == Dialect::PostgreSql
+                       ? Capacity{.text = false}
+                       : Capacity{.text = false, .limited = true, .digits = 38, .decimals = 12};
+        return Capacity{.text = false,
+                        .limited = true,
+                        .digits = column.width > 0 ? column.width : 34,
+                        .decimals = column.decimals};
+    default: return std::nullopt;
+    }
+}
+
+/// From a row of columnShapesQuery(); none for a column of another type.
+std::optional<Capacity> storedCapacity(const QList<Value>& shape) {
+    static const QStringList texts{"character varying", "varchar", "nvarchar", "character", "char", "nchar"};
+    const QString type = shape[2].text().toLower();
+    const auto limitedTo = [](const Value& width) { return !width.isNull() && width.integer() > 0; };
+    if (texts.contains(type))
+        return Capacity{.limited = limitedTo(shape[3]), .digits = limitedTo(shape[3]) ? int(shape[3].integer()) : 0};
+    if (type == "text" || type == "ntext")
+        return Capacity{};
+    if (type == "numeric" || type == "decimal")
+        return Capacity{.text = false,
+                        .limited = limitedTo(shape[4]),
+                        .digits = limitedTo(shape[4]) ? int(shape[4].integer()) : 0,
+                        .decimals = shape[5].isNull() ? 0 : int(shape[5].integer())};
+    return std::nullopt;
 }
 
 QString columnType(Dialect dialect, const ColumnSpec& column) {
     static const QString noDate = " DEFAULT '" + storedMoment(QDate()) + "'";
     switch (column.type) {
     case ColumnType::Text:
-    case ColumnType::Memo: return textType(dialect, column);
-    case ColumnType::Number: return numberType(dialect, column);
+    case ColumnType::Memo: return textStorage(dialect, column) + " DEFAULT ''";
+    case ColumnType::Number:
+        return numberStorage(dialect, column) + (dialect == Dialect::Sqlite ? " DEFAULT '0.0'" : " DEFAULT 0");
     case ColumnType::Integer: return "BIGINT DEFAULT 0";
     case ColumnType::Logical: return ByDialect{"BOOLEAN", "SMALLINT", "BIT"}[dialect] + " DEFAULT 0";
     case ColumnType::Date: return "DATE" + noDate;
@@ -84,17 +154,39 @@ IndexInfo describe(const Table& table, const Table::Index& index) {
     return info;
 }
 
-void addMissingColumns(Database& database, const Table& table) {
-    QSet<QString> stored;
-    for (const ColumnSpec& column : database.storedColumns(table.layoutName()))
-        stored.insert(column.name);
+using StoredColumns = QHash<QString, QList<Value>>; // by name, a row of columnShapesQuery()
+
+SchemaChange addition(SchemaChange::Kind kind, const QString& name, const Sql& statement) {
+    return {.kind = kind, .name = name, .statements = {statement}};
+}
+
+std::optional<SchemaChange> widening(Dialect dialect, const Table& table, const DeclaredColumn& column,
+                                     const QList<Value>& shape) {
+    const std::optional<Capacity> declared = declaredCapacity(dialect, column);
+    const std::optional<Capacity> stored = storedCapacity(shape);
+    if (dialect == Dialect::Sqlite || !declared || !stored || !declared->holds(*stored) || stored->holds(*declared))
+        return std::nullopt;
+    return SchemaChange{.kind = SchemaChange::Kind::WidenColumn,
+                        .name = column.qualifiedName(),
+                        .stored = stored->typeName(dialect),
+                        .declared = declared->typeName(dialect),
+                        .statements = {widenColumnStatement(dialect, table.layoutName(), column)}};
+}
+
+void addMissingColumns(Dialect dialect, const Table& table, const StoredColumns& stored,
+                       std::vector<SchemaChange>& changes) {
     for (const DeclaredColumn* column : table.declaredColumns()) {
-        if (!stored.contains(column->name.toLower()))
-            database.execute(addColumnStatement(database.dialect(), table.layoutName(), *column));
+        const auto found = stored.find(column->name.toLower());
+        if (found == stored.end())
+            changes.push_back(addition(SchemaChange::Kind::AddColumn, column->qualifiedName(),
+                                       addColumnStatement(dialect, table.layoutName(), *column)));
+        else if (std::optional<SchemaChange> widen = widening(dialect, table, *column, *found))
+            changes.push_back(std::move(*widen));
     }
 }
 
-void addMissingIndexes(Database& database, const Table& table, QList<IndexInfo> stored) {
+void addMissingIndexes(Dialect dialect, const Table& table, QList<IndexInfo> stored,
+                       std::vector<SchemaChange>& changes) {
     for (const Table::Index& declared : table.tableIndexes()) {
         const IndexInfo index = describe(table, declared);
         // A listing tells no more of a form than its column's name, if that: such an index is known by its name.
@@ -103,7 +195,8 @@ void addMissingIndexes(Database& database, const Table& table, QList<IndexInfo> 
                    (index.forms.isEmpty() && other.columns == index.columns && (other.unique || !index.unique));
         };
         if (std::ranges::none_of(stored, serves)) {
-            database.execute(createIndexStatement(database.dialect(), table.layoutName(), index));
+            changes.push_back(addition(SchemaChange::Kind::AddIndex, index.name,
+                                       createIndexStatement(dialect, table.layoutName(), index)));
             stored.append(index);
         }
     }
@@ -111,21 +204,83 @@ void addMissingIndexes(Database& database, const Table& table, QList<IndexInfo> 
 
 } // namespace
 
-void createMissing(Database& database, const Schema& schema) {
-    Transaction transaction(database);
-    const QStringList existing = database.tableNames();
+QString SchemaChange::description() const {
+    switch (kind) {
+    case Kind::AddTable: return "tablica " + name;
+    case Kind::AddColumn: return "stupac " + name;
+    case Kind::AddIndex: return "indeks " + name;
+    case Kind::WidenColumn: return QString("stupac %1 s %2 na %3").arg(name, stored, declared);
+    }
+    Q_UNREACHABLE();
+}
+
+std::vector<SchemaChange> missingFromSchema(Database& database, const Schema& schema) {
+    const Dialect dialect = database.dialect();
+    QHash<QString, StoredColumns> stored;
+    for (const QList<Value>& shape : database.query(columnShapesQuery(dialect)).rows)
+        stored[shape[0].text().toLower()].insert(shape[1].text().toLower(), shape);
+
+    std::vector<SchemaChange> changes;
     for (const Table* table : schema.tables()) {
         const QString& name = table->layoutName();
-        if (existing.contains(name, Qt::CaseInsensitive)) {
-            addMissingColumns(database, *table);
-            addMissingIndexes(database, *table, database.tableIndexes(name));
-        } else {
-            database.execute(createTableStatement(database.dialect(), name, table->columnSpecs(), true));
-            addMissingIndexes(database, *table, {});
+        const auto found = stored.constFind(name.toLower());
+        if (found != stored.cend()) {
+            addMissingColumns(dialect, *table, *found, changes);
+            addMissingIndexes(dialect, *table, database.tableIndexes(name), changes);
+            continue;
         }
+        std::vector<SchemaChange> indexes;
+        addMissingIndexes(dialect, *table, {}, indexes);
+        SchemaChange create = addition(SchemaChange::Kind::AddTable, name,
+                                       createTableStatement(dialect, name, table->columnSpecs(), true));
+        for (const SchemaChange& index : indexes)
+            create.statements += index.statements;
+        changes.push_back(std::move(create));
     }
+    return changes;
+}
+
+std::vector<SchemaChange> createMissing(Database& database, const Schema& schema) {
+    Transaction transaction(database);
+    std::vector<SchemaChange> changes = missingFromSchema(database, schema);
+    for (const SchemaChange& change : changes)
+        for (const Sql& statement : change.statements)
+            database.execute(statement);
     transaction.commit();
     database.setSchema(schema);
+    return changes;
+}
+
+// FNV-1a over the declarations, without a copy of them: the start computes it, where every fraction of a millisecond
+// counts, and it only has to tell one schema from another.
+QString schemaDigest(const Schema& schema) {
+    quint64 digest = 14695981039346656037ULL;
+    const auto add = [&](quint64 value) {
+        digest ^= value;
+        digest *= 1099511628211ULL;
+    };
+    const auto addName = [&](const QString& name) {
+        for (const QChar c : name)
+            add(c.unicode());
+        add(0);
+    };
+    for (const Table* table : schema.tables()) {
+        addName(table->layoutName());
+        for (const DeclaredColumn* column : table->declaredColumns()) {
+            addName(column->name);
+            add(quint64(column->type));
+            add(quint64(column->width));
+            add(quint64(column->decimals));
+        }
+        for (const Table::Index& index : table->tableIndexes()) {
+            add(index.unique ? 2 : 1);
+            for (const IndexKey& key : index.columns) {
+                addName(key.column->name);
+                add(quint64(key.form));
+            }
+        }
+    }
+    return QString::number(digest, 16).rightJustified(16, u'0');
 }
 
 Sql createTableStatement(Dialect dialect, const QString& table, const std::vector<ColumnSpec>& columns, bool withKey) {
@@ -143,6 +298,16 @@ Sql createTableStatement(Dialect dialect, const QString& table, const std::vecto
 Sql addColumnStatement(Dialect dialect, const QString& table, const ColumnSpec& column) {
     return "ALTER TABLE " + sqlName(table) + " ADD " + columnDefinition(dialect, column) +
            (dialect == Dialect::SqlServer ? " WITH VALUES" : "");
+}
+
+Sql widenColumnStatement(Dialect dialect, const QString& table, const ColumnSpec& column) {
+    if (dialect == Dialect::Sqlite)
+        throw Error("SQLite ne mijenja tip stupca.");
+    const QString type =
+        column.type == ColumnType::Number ? numberStorage(dialect, column) : textStorage(dialect, column);
+    // SQL Server would give the column the connection's nullability, unless it is said.
+    return "ALTER TABLE " + sqlName(table) + " ALTER COLUMN " + sqlName(column.name) +
+           Sql(dialect == Dialect::PostgreSql ? " TYPE " + type : " " + type + " NULL");
 }
 
 Sql createIndexStatement(Dialect dialect, const QString& table, const IndexInfo& index) {

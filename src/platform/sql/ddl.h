@@ -4,14 +4,38 @@
 
 namespace vestar {
 
-/// Makes the schema's tables, columns and indexes that the database lacks, all or none, and drops nothing.
-/// The schema becomes the database's.
-void createMissing(Database& database, const Schema& schema);
+/// One step that brings a database nearer to its schema.
+struct SchemaChange {
+    enum class Kind { AddTable, AddColumn, AddIndex, WidenColumn };
+    Kind kind;
+    QString name;     ///< "g2blisted", "gdhead.locrefnum", "ix_gdhead__locrefnum"
+    QString stored;   ///< the type of a column to widen, as it stands: "VARCHAR(20)"
+    QString declared; ///< and as it becomes: "VARCHAR(40)"
+    QList<Sql> statements;
+
+    /// "tablica g2blisted", "stupac dbcounters.counterid s VARCHAR(20) na VARCHAR(40)"
+    QString description() const;
+};
+
+/// What the database lacks of the schema: tables, columns, indexes, and widths of texts and numbers that the schema
+/// declares wider than they are stored. A column is never narrowed, nor its type changed. SQLite holds a text of any
+/// length and a number of any digits whatever a column was declared with, so there no width is lacking.
+std::vector<SchemaChange> missingFromSchema(Database& database, const Schema& schema);
+
+/// Makes what missingFromSchema() finds, all or none, drops nothing and returns what it changed. The schema becomes
+/// the database's.
+std::vector<SchemaChange> createMissing(Database& database, const Schema& schema);
+
+/// A digest of the tables, columns, widths and indexes that the schema declares, in their order.
+QString schemaDigest(const Schema& schema);
 
 /// A column named `uq_id` becomes the generated key when `withKey` is set.
 Sql createTableStatement(Dialect dialect, const QString& table, const std::vector<ColumnSpec>& columns, bool withKey);
 /// Existing rows get the column's empty value.
 Sql addColumnStatement(Dialect dialect, const QString& table, const ColumnSpec& column);
+/// Gives a stored column the column's type, keeping its values and its default. Throws Error on SQLite, which cannot
+/// change a column.
+Sql widenColumnStatement(Dialect dialect, const QString& table, const ColumnSpec& column);
 /// On PostgreSQL nulls are the smallest, as every engine sorts them (`sortKey()`), so that the index serves an order
 /// either way. SQL Server holds a column itself where the index names a form of it.
 Sql createIndexStatement(Dialect dialect, const QString& table, const IndexInfo& index);

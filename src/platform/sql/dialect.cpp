@@ -148,6 +148,21 @@ Sql indexColumnsQuery(Dialect dialect, const QString& table) {
     Q_UNREACHABLE();
 }
 
+Sql columnShapesQuery(Dialect dialect) {
+    switch (dialect) {
+    case Dialect::Sqlite:
+        return "SELECT m.name, c.name, c.type, NULL, NULL, NULL FROM sqlite_master m, pragma_table_info(m.name) c "
+               "WHERE m.type = 'table' AND m.name NOT GLOB 'sqlite_*' ORDER BY m.name, c.cid";
+    case Dialect::PostgreSql:
+    case Dialect::SqlServer:
+        return "SELECT TABLE_NAME, COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE "
+               "FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_SCHEMA = " +
+               Sql(dialect == Dialect::SqlServer ? "SCHEMA_NAME()" : "current_schema()") +
+               " ORDER BY TABLE_NAME, ORDINAL_POSITION";
+    }
+    Q_UNREACHABLE();
+}
+
 QDate storedEmptyDate() {
     return QDate(1900, 1, 1);
 }

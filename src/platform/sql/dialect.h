@@ -37,6 +37,10 @@ Sql tableNamesQuery(Dialect dialect);
 /// A row for each column of each index but the primary key: index name, whether it is unique, column name (null for
 /// a value that the index works out of columns).
 Sql indexColumnsQuery(Dialect dialect, const QString& table);
+/// A row for each column of each table, in the order of tables and then of columns: table name, column name, type
+/// name, and the width of a text in characters (null, or -1, where it has no limit) or the digits and decimals of a
+/// number (null where it has no limit). SQLite tells no width, only the type that a column was declared with.
+Sql columnShapesQuery(Dialect dialect);
 
 /// What stands in a database for the empty date, on every engine: 1 January 1900.
 QDate storedEmptyDate();

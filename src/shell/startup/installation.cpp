@@ -18,11 +18,12 @@ namespace vestar {
 namespace {
 
 /// Answers whether the sample rows went in.
-bool fillDatabase(const QString& location, Contents contents) {
+bool fillDatabase(const QString& location, Contents contents, QStringList& changed) {
     if (!isOdbcConnectionText(location))
         makeFolder(QFileInfo(location).absolutePath());
     const std::unique_ptr<Database> database = openDatabase(location, OpenMode::CreateIfMissing);
-    createWorkArea(*database, installedSchema());
+    for (const SchemaChange& change : createWorkArea(*database, installedSchema()))
+        changed << (change.kind == SchemaChange::Kind::WidenColumn ? "prošireno: " : "dodano: ") + change.description();
     if (contents == Contents::Starter || select(company).exists(*database))
         return false;
     loadRows(*database, resourcePath("sample"), contents == Contents::SampleFirm ? "office" : "");
@@ -31,19 +32,21 @@ bool fillDatabase(const QString& location, Contents contents) {
 
 } // namespace
 
-void installWorkArea(Program& program, const QString& location, Contents contents) {
-    const bool sampleIsNew = fillDatabase(nativeLocation(location), contents);
+QStringList installWorkArea(Program& program, const QString& location, Contents contents) {
+    QStringList changed;
+    const bool sampleIsNew = fillDatabase(nativeLocation(location), contents, changed);
     const QTemporaryDir cache;
     program.openWorkArea({.location = location, .testMode = true, .localCache = {cache.path()}});
     addFirstOfficeRows();
     addInitialAdministrator();
     if (!sampleIsNew || contents != Contents::Sample)
-        return;
+        return changed;
 
     program.beginSession("1");
     refreshLocalTables();
     for (const auto& make : registry().sampleMakers())
         make();
+    return changed;
 }
 
 } // namespace vestar

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace vestar {
 
@@ -14,7 +14,7 @@ enum class Contents {
 
 /// Makes a work area in a file or on a server, or adds to one what it lacks, and leaves it open in `program`. The
 /// initial administrator is added when the installation names one. The sample goes only into a work area that has
-/// no company yet.
-void installWorkArea(Program& program, const QString& location, Contents contents);
+/// no company yet. Returns what it changed of the work area's tables, one line each: "dodano: tablica g2blisted".
+QStringList installWorkArea(Program& program, const QString& location, Contents contents);
 
 } // namespace vestar

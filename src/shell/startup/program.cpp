@@ -1,6 +1,7 @@
 #include "shell/startup/program.h"
 
 #include "data/database/db.h"
+#include "data/database/work_area.h"
 #include "data/model/shared_session.h"
 #include "framework/caches/local_tables.h"
 #include "framework/component/registry.h"
@@ -27,6 +28,8 @@
 #include "shell/window/start_page.h"
 
 #include <QSysInfo>
+
+#include <ranges>
 
 namespace vestar {
 namespace {
@@ -97,6 +100,22 @@ bool izlaz(const MainWindow& window) {
     return mayDropUnsaved() &&
            (window.openWindows().isEmpty() ||
             dialog(" Sigurni ste da želite izaći iz aplikacije ! ", "Pazite", {" Ne ", " Da "}) == 2);
+}
+
+/// What the upgrade of the area has to make, and how it is run, for an area that lacks what this program needs.
+Error notUpgraded(const WorkArea& area, const std::vector<SchemaChange>& missing) {
+    constexpr int named = 3;
+    QStringList needs;
+    for (const SchemaChange& change : missing | std::views::take(named))
+        needs << change.description();
+    if (missing.size() > named)
+        needs << QString("i još %1").arg(missing.size() - named);
+    const QString location = isOdbcConnectionText(area.location) ? "'<veza iz elementa drajver u sectordata.xml>'"
+                                                                 : '"' + area.location.trimmed() + '"';
+    return Error(QString("Područje rada%1 nije nadograđeno za ovu verziju programa, koja treba: %2.\n\n"
+                         "Neka ga administrator nadogradi naredbom\n\nvestar --create-work-area %3\n\n"
+                         "na jednoj radnoj stanici, a zatim pokrenite program ponovno.")
+                     .arg(area.name.isEmpty() ? QString() : " \"" + area.name + '"', needs.join("; "), location));
 }
 
 /// The first area on offer opens on a thread of its own, which reads its look-ups too, while the operator chooses.
@@ -218,7 +237,11 @@ void Program::openWorkArea(const WorkArea& area) {
     context.localCache = area.localCache;
 
     const QString source = withFallBackServer(nativeLocation(area.location), serverAnswers);
-    const bool openedAhead = connectDatabase(databaseOf(source), installedSchema(), &m_proposedArea);
+    const Schema schema = installedSchema();
+    const bool openedAhead = connectDatabase(databaseOf(source), schema, &m_proposedArea);
+    // Changing the schema of a server's area is left to the upgrade, which one workstation runs, not to every start.
+    if (const std::vector<SchemaChange> missing = missingFromWorkArea(db(), schema); !missing.empty())
+        throw notUpgraded(area, missing);
     if (openedAhead && m_proposedLookups && *m_proposedLookups)
         dbLookup() = std::move(**m_proposedLookups);
     else

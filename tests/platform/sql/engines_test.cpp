@@ -29,6 +29,13 @@ struct Parts : Table {
     Text sifra{this, "sifra", 5, {.uniqueIndex = true}};
 } const parts;
 
+QStringList descriptions(const std::vector<SchemaChange>& changes) {
+    QStringList said;
+    for (const SchemaChange& change : changes)
+        said << change.description();
+    return said;
+}
+
 struct Engines : BothEngines {
     void prepare() override { database = open({&goods, &parts}); }
 
@@ -253,9 +260,11 @@ TEST_P(Engines, AnUpgradeAddsWhatIsMissingAndDropsNothing) {
     } const newer;
     insertRow(*database, parts, {{parts.sifra, "stari"}});
 
-    createMissing(*database, {&newer});
+    EXPECT_THAT(descriptions(createMissing(*database, {&newer})),
+                ElementsAre("stupac parts.rok", "stupac parts.masa", "indeks ux_parts__rok_masa",
+                            "indeks ix_parts__rok_year_sifra_trimlen_sifra_trim"));
     const qsizetype indexes = database->tableIndexes("parts").size();
-    createMissing(*database, {&newer});
+    EXPECT_THAT(descriptions(createMissing(*database, {&newer})), ElementsAre());
 
     EXPECT_THAT(database->rows("SELECT sifra, rok, masa FROM parts"),
                 ElementsAre(Record{{"sifra", "stari"}, {"rok", QDate()}, {"masa", 0}}));
@@ -263,6 +272,46 @@ TEST_P(Engines, AnUpgradeAddsWhatIsMissingAndDropsNothing) {
     EXPECT_EQ(database->tableIndexes("parts").size(), indexes);
     EXPECT_TRUE(database->hasTable("GOODS"));
     EXPECT_TRUE(database->tableColumns("goods") == goods.columnSpecs());
+}
+
+// A server's area made while columns were narrower takes what the schema now declares; SQLite holds any length.
+TEST_P(Engines, AnUpgradeWidensWhatTheSchemaDeclaresWiderAndNarrowsNothing) {
+    struct Before : Table {
+        Before() : Table("widths") {}
+        Text id{this, "id", 20, {.uniqueIndex = true}};
+        Text note{this, "note", 30};
+        Number mass{this, "mass", 9, 2};
+        Text code{this, "code", 10};
+    } const before;
+    struct After : Table {
+        After() : Table("widths") {}
+        Text id{this, "id", 40, {.uniqueIndex = true}};
+        Memo note{this, "note"};
+        Number mass{this, "mass", 12, 3};
+        Text code{this, "code", 5};
+    } const after;
+    createMissing(*database, {&before});
+    insertRow(*database, before,
+              {{before.id, "AISLRN24071234567890"}, {before.mass, 1234567.89_d}, {before.code, "ABCDEFGHIJ"}});
+
+    const QStringList widened = descriptions(createMissing(*database, {&after}));
+    if (onServer())
+        EXPECT_THAT(widened, ElementsAre("stupac widths.id s VARCHAR(20) na VARCHAR(40)",
+                                         "stupac widths.note s VARCHAR(30) na TEXT",
+                                         "stupac widths.mass s NUMERIC(9,2) na NUMERIC(12,3)"));
+    else
+        EXPECT_THAT(widened, ElementsAre());
+    EXPECT_THAT(descriptions(createMissing(*database, {&after})), ElementsAre());
+
+    const QString note(300, u'n');
+    insertRow(*database, after,
+              {{after.id, "AISLRN240712345678903"}, {after.note, note}, {after.mass, 123456789.123_d}});
+    EXPECT_THAT(
+        database->rows("SELECT id, note, mass, code FROM widths ORDER BY uq_id"),
+        ElementsAre(
+            Record{{"id", "AISLRN24071234567890"}, {"note", ""}, {"mass", 1234567.89_d}, {"code", "ABCDEFGHIJ"}},
+            Record{{"id", "AISLRN240712345678903"}, {"note", note}, {"mass", 123456789.123_d}, {"code", ""}}));
+    EXPECT_THROW(insertRow(*database, after, {{after.id, "AISLRN240712345678903"}}), DatabaseError);
 }
 
 // A query that asks for what an index works out of its columns reads it in its order, highest first, on every engine.

@@ -30,6 +30,12 @@ TEST(SqlServer, StatementsAreInItsDialect) {
          R"("m" NVARCHAR(MAX) COLLATE Croatian_100_CS_AS DEFAULT '', "x" NUMERIC(16,3) DEFAULT 0, )"
          R"("l" BIT DEFAULT 0, "t" DATETIME2(0) DEFAULT '1900-01-01'))"},
         {addColumnStatement(server, "t", columns[4]), R"(ALTER TABLE "t" ADD "l" BIT DEFAULT 0 WITH VALUES)"},
+        // A column keeps its default and stays nullable, as it was made.
+        {widenColumnStatement(server, "t", columns[1]),
+         R"(ALTER TABLE "t" ALTER COLUMN "n" NVARCHAR(5) COLLATE Croatian_100_CS_AS NULL)"},
+        {widenColumnStatement(server, "t", columns[2]),
+         R"(ALTER TABLE "t" ALTER COLUMN "m" NVARCHAR(MAX) COLLATE Croatian_100_CS_AS NULL)"},
+        {widenColumnStatement(server, "t", columns[3]), R"(ALTER TABLE "t" ALTER COLUMN "x" NUMERIC(16,3) NULL)"},
         // It holds no value worked out of a column in an index, and a query works it out.
         {createIndexStatement(
              server, "t", {"ix", {"t", "n", "n"}, false, {KeyForm::Year, KeyForm::TrimmedLength, KeyForm::Trimmed}}),
