@@ -49,8 +49,12 @@ int runProgram(bool withForms) {
 
 } // namespace
 
+// As the program's own start does.
+[[gnu::constructor(101)]] static void readFontConfigurationFirst() {
+    readFontConfigurationAhead();
+}
+
 int main(int argc, char** argv) {
-    readFontConfigurationAhead(); // as the program's own start does
     const QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments != QStringList{"--start"} && arguments != QStringList{"--work"}) {
