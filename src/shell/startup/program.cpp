@@ -17,6 +17,7 @@
 #include "platform/environment/work_ahead.h"
 #include "platform/settings/settings.h"
 #include "platform/sql/engines.h"
+#include "platform/sql/sqlite/sqlite_library.h"
 #include "shell/dashboard/dashboard.h"
 #include "shell/g2b_settings.h"
 #include "shell/modules.h"
@@ -112,6 +113,13 @@ void openProposedArea(OfferedAreas& offered) {
 
 StartAhead readAhead(const QString& edition) {
     StartAhead ahead{.edition = edition};
+    ahead.sqlite = runAhead([] {
+        try {
+            sqliteFunctions();
+        } catch (const std::exception&) {
+            // Opening the area loads it again, and tells why.
+        }
+    });
     // The file of work areas is read, and the XML library loaded, on this thread too.
     ahead.offered = runAhead([] {
         OfferedAreas offered;

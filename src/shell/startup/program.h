@@ -29,7 +29,8 @@ struct OfferedAreas {
 /// made: the work areas on offer and the dashboard.
 struct StartAhead {
     QString edition;
-    std::future<OfferedAreas> offered;    ///< not valid when the start is to read them itself
+    std::future<OfferedAreas> offered; ///< not valid when the start is to read them itself
+    std::future<void> sqlite;          ///< SQLite's library, loaded while the work areas are read, for the proposed one
     std::future<DashboardFile> dashboard; ///< not valid when the operator is to be asked for its file
 };
 
