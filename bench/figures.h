@@ -8,9 +8,6 @@ namespace vestar {
 
 Comparison measureStart();
 Comparison measureMemory();
-/// The process that those two measure: starts the program in the working folder as its operator would, prints a line
-/// once it is painted, and stays until its input ends.
-int runProgram(bool withForms);
 
 Comparison measureList();
 Comparison measureInvoiceList();

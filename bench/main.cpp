@@ -85,8 +85,7 @@ int main(int argc, char** argv) {
     try {
         if (arguments.value(0) == "--read-file")
             return readFileMeasured(arguments.value(1), arguments.value(2));
-        const bool withForms = arguments == QStringList{"--work"};
-        return withForms || arguments == QStringList{"--start"} ? runProgram(withForms) : measure(arguments);
+        return measure(arguments);
     } catch (const std::exception& error) {
         giveUp(error.what());
     }

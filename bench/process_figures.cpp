@@ -1,11 +1,8 @@
 #include "desk.h"
 #include "figures.h"
-#include "painting.h"
 #include "platform/files/files.h"
 
 #include <QProcess>
-
-#include <iostream>
 
 namespace vestar {
 namespace {
@@ -43,43 +40,18 @@ private:
     double m_milliseconds = 0;
 };
 
-void logIn(QDialog& dialog) {
-    if (dialog.objectName() == "frmlogin") {
-        dialog.findChild<QLineEdit*>("loginname")->setText("bench");
-        dialog.findChild<QLineEdit*>("password")->setText(operatorPassword);
-    }
-    dialog.accept();
-}
-
 } // namespace
 
 Comparison measureStart() {
     return sideBySide(
-        21, [] { return PaintedProcess("vestar-bench", {"--start"}).milliseconds(); },
+        21, [] { return PaintedProcess("vestar-desk", {"--start"}).milliseconds(); },
         [] { return PaintedProcess("bare-window", {}).milliseconds(); });
 }
 
 Comparison measureMemory() {
     return sideBySide(
-        3, [] { return PaintedProcess("vestar-bench", {"--work"}).residentMegabytes(); },
+        3, [] { return PaintedProcess("vestar-desk", {"--work"}).residentMegabytes(); },
         [] { return PaintedProcess("bare-window", {}).residentMegabytes(); });
-}
-
-int runProgram(bool withForms) {
-    StartAhead ahead = readAhead("VESTAR"); // as the program's own start does
-    Program program("VESTAR");
-    const double afterPainting = untilPainted([&] {
-        const DialogOperator dialogs(logIn);
-        require(program.start(std::move(ahead)), "the program to start");
-    });
-    if (withForms) {
-        const Form list = openList(program);
-        standOn(*list, sampleLrn());
-        openEditor(*list, "EDIT");
-    }
-    std::cout << "painted " << (withForms ? 0 : afterPainting) << std::endl;
-    std::cin.get();
-    return 0;
 }
 
 } // namespace vestar

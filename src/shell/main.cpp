@@ -58,6 +58,11 @@ int work(const QString& edition) {
 
 } // namespace
 
+// Begun before the program's static objects are made, which the reading then overlaps too.
+[[gnu::constructor(101)]] static void readFontConfigurationFirst() {
+    readFontConfigurationAhead();
+}
+
 int main(int argc, char* argv[]) {
     const std::string_view first = argc > 1 ? argv[1] : "";
     const bool creates = first == "--create-work-area";
@@ -68,7 +73,6 @@ int main(int argc, char* argv[]) {
     if (creates)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    readFontConfigurationAhead();
     const Application application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     return creates ? createWorkArea(arguments.mid(2)) : work(arguments.value(1, "VESTAR"));

@@ -15,8 +15,10 @@
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
+#include "platform/environment/work_ahead.h"
 #include "platform/settings/settings.h"
 #include "platform/sql/engines.h"
+#include "platform/sql/sqlite/sqlite_library.h"
 #include "shell/dashboard/dashboard.h"
 #include "shell/g2b_settings.h"
 #include "shell/modules.h"
@@ -119,24 +121,36 @@ Error notUpgraded(const WorkArea& area, const std::vector<SchemaChange>& missing
 }
 
 /// The first area on offer opens on a thread of its own, which reads its look-ups too, while the operator chooses.
-void openProposedArea(StartAhead& ahead) {
+void openProposedArea(OfferedAreas& offered) {
     auto lookups = std::make_shared<std::optional<LookupCache>>();
-    ahead.proposed = DatabaseOpening(databaseOf(nativeLocation(ahead.areas.first().location)),
-                                     [lookups](Database& database) { *lookups = LookupCache::read(database); });
-    ahead.proposedLookups = std::move(lookups);
+    offered.proposed = DatabaseOpening(databaseOf(nativeLocation(offered.areas.first().location)),
+                                       [lookups](Database& database) { *lookups = LookupCache::read(database); });
+    offered.proposedLookups = std::move(lookups);
 }
 
 } // namespace
 
 StartAhead readAhead(const QString& edition) {
     StartAhead ahead{.edition = edition};
-    try {
-        ahead.areas = offeredWorkAreas();
-    } catch (const std::exception&) {
-        // The start reads them again, where the failure can be told.
-    }
-    if (!ahead.areas.isEmpty())
-        openProposedArea(ahead);
+    ahead.sqlite = runAhead([] {
+        try {
+            sqliteFunctions();
+        } catch (const std::exception&) {
+            // Opening the area loads it again, and tells why.
+        }
+    });
+    // The file of work areas is read, and the XML library loaded, on this thread too.
+    ahead.offered = runAhead([] {
+        OfferedAreas offered;
+        try {
+            offered.areas = offeredWorkAreas();
+        } catch (const std::exception&) {
+            // The start reads them again, where the failure can be told.
+        }
+        if (!offered.areas.isEmpty())
+            openProposedArea(offered);
+        return offered;
+    });
     ahead.dashboard = loadDashboardFileAhead(edition);
     StartPage::drawLogoAhead();
     prepareLoginFormAhead();
@@ -190,7 +204,7 @@ bool Program::start(StartAhead ahead) {
         if (ahead.edition != app().edition)
             ahead = {};
         m_dashboardFile = std::move(ahead.dashboard);
-        const std::optional<WorkArea> area = askForWorkArea(ahead);
+        const std::optional<WorkArea> area = askForWorkArea(std::move(ahead.offered));
         if (!area)
             return false;
         openWorkArea(*area);
@@ -212,17 +226,18 @@ bool Program::start(StartAhead ahead) {
     }
 }
 
-std::optional<WorkArea> Program::askForWorkArea(StartAhead& ahead) {
+std::optional<WorkArea> Program::askForWorkArea(std::future<OfferedAreas> ahead) {
     const Operation operation("choosesect");
-    if (ahead.areas.isEmpty()) {
-        ahead.areas = offeredWorkAreas();
-        if (ahead.areas.isEmpty())
+    OfferedAreas offered = ahead.valid() ? ahead.get() : OfferedAreas{};
+    if (offered.areas.isEmpty()) {
+        offered.areas = offeredWorkAreas();
+        if (offered.areas.isEmpty())
             throw Error("Datoteka sectordata.xml ne nudi nijedno područje rada.");
-        openProposedArea(ahead);
+        openProposedArea(offered);
     }
-    m_proposedArea = std::move(ahead.proposed);
-    m_proposedLookups = std::move(ahead.proposedLookups);
-    const std::optional<WorkArea> chosen = chooseWorkArea(ahead.areas, m_window.get());
+    m_proposedArea = std::move(offered.proposed);
+    m_proposedLookups = std::move(offered.proposedLookups);
+    const std::optional<WorkArea> chosen = chooseWorkArea(offered.areas, m_window.get());
     if (!chosen)
         tell("Područje rada nije odabrano. Program završava s radom.", Question::Icon::Information, "Vestar");
     return chosen;

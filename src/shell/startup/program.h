@@ -16,15 +16,21 @@ class MainWindow;
 class Registry;
 class Schema;
 
-/// What the start reads before the program is made, so that it is read on threads of their own while the window is
-/// made: the work areas on offer, the first of them, which the chooser proposes, opening, and the dashboard.
-struct StartAhead {
-    QString edition;
+/// The work areas on offer, with the first of them, which the chooser proposes, opening.
+struct OfferedAreas {
     QList<WorkArea> areas; ///< empty when none can be read: the start then reads them itself, and tells why
     DatabaseOpening proposed;
     /// The proposed area's look-ups, read on its thread; empty when that read failed. Its own until `proposed` is
     /// taken.
     std::shared_ptr<std::optional<LookupCache>> proposedLookups;
+};
+
+/// What the start reads before the program is made, so that it is read on threads of their own while the window is
+/// made: the work areas on offer and the dashboard.
+struct StartAhead {
+    QString edition;
+    std::future<OfferedAreas> offered; ///< not valid when the start is to read them itself
+    std::future<void> sqlite;          ///< SQLite's library, loaded while the work areas are read, for the proposed one
     std::future<DashboardFile> dashboard; ///< not valid when the operator is to be asked for its file
 };
 
@@ -62,7 +68,7 @@ public:
     Dashboard& dashboard() const { return *m_dashboard; }
 
 private:
-    std::optional<WorkArea> askForWorkArea(StartAhead& ahead);
+    std::optional<WorkArea> askForWorkArea(std::future<OfferedAreas> ahead);
     void showCaption();
 
     std::unique_ptr<MainWindow> m_window;
