@@ -2,6 +2,7 @@
 
 #include "framework/context/app.h"
 #include "framework/look/icons.h"
+#include "framework/look/theme.h"
 #include "platform/environment/clock.h"
 #include "shell/window/start_page.h"
 
@@ -17,16 +18,14 @@
 namespace vestar {
 namespace {
 
-/// A label on a rounded band of its own colour.
+/// A label on a rounded band of its own colour, in the small bold of the navigator's headings.
 class Badge : public QLabel {
 public:
     Badge(const QColor& band, const QColor& text) : m_band(band) {
         QPalette colours = palette();
         colours.setColor(QPalette::WindowText, text);
         setPalette(colours);
-        QFont bold = font();
-        bold.setBold(true);
-        setFont(bold);
+        setFont(tagFont());
     }
 
 private:
