@@ -413,6 +413,16 @@ TEST_F(Hostile, Spreadsheets) {
     EXPECT_LT(QFileInfo(input).size(), workbookLimits.bytes);
     EXPECT_EQ(errorOf([&] { readWorkbook(input); }),
               input + ": Broj listova tablice je 1.000.000, a tablica koja se ovdje čita ima ih najviše 1.000");
+
+    // As many sheets as a workbook may list, none with its end, in 40 MB: each sheet's records stop where the next
+    // sheet begins, and the sheets are read within the minute.
+    const QByteArray columns = biffRecord(Biff::ColumnInfo, QByteArray(12, '\0')).repeated(2'500);
+    QByteArray endless = excel97Book(shared, QList<Excel97Sheet>(1'000, {sharedTextCell(0, 0, 0) + columns, 1, 1}));
+    const QByteArray end = QByteArray(12, '\0') + biffRecord(Biff::EndOfFile);
+    for (qsizetype at = endless.indexOf(end); at >= 0; at = endless.indexOf(end, at))
+        endless.replace(at + 12, 4, biffRecord(Biff::BookWindow));
+    EXPECT_TRUE(takes([&](const QByteArray&) { EXPECT_EQ(readWorkbook(input).size(), 1'000); }, endless))
+        << qPrintable(listener.logged.join('\n'));
 }
 
 TEST_F(Hostile, TableFiles) {

@@ -253,12 +253,16 @@ bool isBeginning(Biff type) {
 }
 
 /// Calls `visit` with where each record of the workbook or sheet that begins at `from` stands, with its kind, from its
-/// beginning to its end, or to the end of the stream when it has none. The records of a sheet that stands inside it,
-/// such as a chart in a worksheet, are passed over.
-void forEachOwnRecord(const QByteArray& stream, qsizetype from, const std::function<void(qsizetype, Biff)>& visit) {
+/// beginning to its end, or, where it has none, to where a sheet that the workbook lists begins (in `sheets`, in their
+/// order in the stream) or the stream ends; so that no record is visited for two sheets. The records of a sheet that
+/// stands inside it, such as a chart in a worksheet, are passed over.
+void forEachOwnRecord(const QByteArray& stream, qsizetype from, const std::vector<qsizetype>& sheets,
+                      const std::function<void(qsizetype, Biff)>& visit) {
     int depth = 0;
     for (qsizetype at = from; at + 4 <= stream.size(); at += 4 + contentAt(stream, at).size()) {
         const Biff type = kindAt(stream, at);
+        if (isBeginning(type) && at != from && std::ranges::binary_search(sheets, at))
+            return;
         depth += isBeginning(type);
         if (depth == 1)
             visit(at, type);
@@ -442,13 +446,16 @@ ReadableBook readableStream(const Expansion& expansion) {
         return true;
     };
 
+    std::vector<qsizetype> sheets;
+    for (const Listing& listing : expansion.listings)
+        sheets.push_back(listing.at);
+    std::ranges::sort(sheets);
+
     QByteArray& out = book.file;
     out.reserve(stream.size());
     std::vector<qsizetype> positions; // where in `out` the listing of each worksheet gives where it begins
-    forEachOwnRecord(stream, 0, [&](qsizetype at, Biff type) {
-        if (takeCommon(out, at, type) || type != Biff::BoundSheet || !positions.empty())
-            return;
-        // The worksheets are listed where the first listing stood.
+    // The worksheets are listed where the first listing stood.
+    const auto listWorksheets = [&] {
         for (const Listing& sheet : worksheets) {
             positions.push_back(out.size() + 4);
             book.unnamed.push_back(!sheet.isNamed);
@@ -461,14 +468,20 @@ ReadableBook readableStream(const Expansion& expansion) {
             }
             out += listing;
         }
+    };
+    forEachOwnRecord(stream, 0, sheets, [&](qsizetype at, Biff type) {
+        if (!takeCommon(out, at, type) && type == Biff::BoundSheet && positions.empty())
+            listWorksheets();
     });
+    if (positions.empty())
+        listWorksheets();
     out += biffRecord(Biff::EndOfFile);
     for (std::size_t sheet = 0; sheet < worksheets.size(); ++sheet) {
         const qsizetype from = worksheets[sheet].at;
         std::vector<SharedTextPlace>& places = book.sharedTextPlaces[sheet];
         qint64 rows = 0, columns = 0;
         QByteArray cells;
-        forEachOwnRecord(stream, from, [&](qsizetype at, Biff type) {
+        forEachOwnRecord(stream, from, sheets, [&](qsizetype at, Biff type) {
             if (at == from || takeCommon(cells, at, type))
                 return;
             const QByteArrayView content = contentAt(stream, at);
