@@ -407,6 +407,9 @@ TEST(Workbook, RefusesSharedTextsAndSheetsThatExpandBeyondTheLimitsOrAreNotThere
         {"a cell past the last column", excel97Book(sharedTexts({"a"}, 1), sharedTextCell(0, 256, 0), 1, 1),
          damaged + "ćelija je izvan lista"},
         {"a chart and no worksheet", excel97Book({}, {{{}, 1, 1, 2}}), damaged + "nema nijednog radnog lista"},
+        {"a code page that FreeXL does not read",
+         excel97Book(biffRecord(Biff::CodePage, littleEndian(quint16(1105))), sharedTextCell(0, 0, 0), 1, 1),
+         damaged + "njezina kodna stranica nije podržana"},
         {"1,001 empty sheets", excel97Book({}, QList<Excel97Sheet>(1'001, {{}, 0, 0})),
          "kruh.xls: Broj listova tablice je 1.001, a tablica koja se ovdje čita ima ih najviše 1.000"},
     };
