@@ -276,28 +276,35 @@ TEST_F(DeclarationImport, AnotherComponentCanImportAFileWithItsOwnChoices) {
         << "summed with the present item, whatever the form shows";
 }
 
-TEST_F(DeclarationImport, AFileThatCannotBeReadOrAnEditorThatRefusesChangesNothingAndSaysSo) {
+TEST_F(DeclarationImport, AFileThatCannotBeReadChangesNothingAndSaysWhyAndAnEditorThatRefusesSaysSo) {
     writeFile("short.csv", qtxLine("   1  ", {"84818099", "Ventili"}).toUtf8());
     writeFile("short.txt", "EINGANG\t1\tDE\tDE\r\n");
     writeFile("broken.xml", "<SURS><POSILJKA>");
     writeFile("other.xml", "<IZVJESCE><POSILJKA/></IZVJESCE>");
     writeFile("broken.csv", "\"84818099,not closed\r\n");
     writeFile("fine.csv", "84818099;Ventili;1;DE;DE;10;11;2;11;3;11;DAP;2\r\n");
-    const QList<std::pair<QString, QString>> broken{{"Zuv CSV datoteka v1.0", "missing.csv"},
-                                                    {"Zuv CSV+; datoteka v1.0", "broken.csv"},
-                                                    {"QTX", "missing.csv"},
-                                                    {"QTX", "short.csv"},
-                                                    {"R&Q", "missing.txt"},
-                                                    {"R&Q", "short.txt"},
-                                                    {"IR001", "broken.xml"},
-                                                    {"IR001", "other.xml"},
-                                                    {"VYB", "broken.xml"},
-                                                    {"VYB", "other.xml"},
-                                                    {"Merlosant - tekst V1.0", "missing.rpt"}};
-    for (const auto& [format, file] : broken) {
+    const QString missing = "Datoteka %1 ne može se pročitati.";
+    const QString badXml =
+        "broken.xml, redak 1, stupac 17: Neispravan XML (Premature end of data in tag POSILJKA line 1)";
+    const struct {
+        QString format, file, why;
+    } broken[] = {
+        {"Zuv CSV datoteka v1.0", "missing.csv", missing.arg("missing.csv")},
+        {"Zuv CSV+; datoteka v1.0", "broken.csv", "broken.csv, redak 1, stupac 1: Navodnik nije zatvoren"},
+        {"QTX", "missing.csv", missing.arg("missing.csv")},
+        {"QTX", "short.csv", "short.csv, redak 1: Redak ima 17 polja umjesto barem 26"},
+        {"R&Q", "missing.txt", missing.arg("missing.txt")},
+        {"R&Q", "short.txt", "short.txt, redak 1: Redak ima 4 polja umjesto barem 13"},
+        {"IR001", "broken.xml", badXml},
+        {"IR001", "other.xml", "other.xml: Datoteka nema elementa Envelope"},
+        {"VYB", "broken.xml", badXml},
+        {"VYB", "other.xml", "other.xml, redak 1: Datoteka nema elementa SURS"},
+        {"Merlosant - tekst V1.0", "missing.rpt", missing.arg("missing.rpt")},
+    };
+    for (const auto& [format, file, why] : broken) {
         SCOPED_TRACE((format + " " + file).toStdString());
         expectLoggedError("");
-        script().expectMessage("Učitavanje nije uspjelo");
+        script().expectMessage("Učitavanje nije uspjelo:\n" + why);
         importFile(format, file);
         EXPECT_EQ(itemsAsText().size(), 1);
         EXPECT_EQ(items().at(0)[institem.cn8code], "73181595");

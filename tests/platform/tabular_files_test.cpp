@@ -5,6 +5,7 @@
 #include "platform/files/files.h"
 #include "platform/files/little_endian.h"
 #include "platform/files/workbook.h"
+#include "platform/values/format.h"
 #include "platform/values/text.h"
 #include "support/excel97_book.h"
 #include "support/test_support.h"
@@ -202,50 +203,116 @@ TEST(Workbook, ReadsATableOfMoreTextsThanFreeXLTakesInEverySheet) {
         "['List', 'List2'] ['tekst 1048576', 'tekst 7'] ['tekst 1048577', 'tekst 5']");
 }
 
-// FreeXL reads every sheet that a workbook lists, whatever its kind, and the office's own workbook goes on in further
-// sheets; another program reads the worksheets.
-TEST(Workbook, ReadsEverySheetThatItLists) {
+QStringList neutralTexts(const QList<Value>& values) {
+    QStringList texts;
+    for (const Value& value : values)
+        texts << toNeutral(value);
+    return texts;
+}
+
+QString byXlrd(const QString& file, const QString& program) {
+    return runTool("/usr/bin/python3",
+                   {"-X", "utf8", "-c", "import xlrd; b = xlrd.open_workbook('" + file + "')\n" + program})
+        .trimmed();
+}
+
+// Charts and sheets of macros are no sheets of cells, wherever they stand; the office's own workbook goes on in
+// further sheets.
+TEST(Workbook, ReadsTheWorksheetsThatItLists) {
     Sheet continued{"Stavke", {{"rbr"}}};
     for (int number = 1; number <= 16'400; ++number)
         continued.rows.append(QList<Value>{number});
-    const QList<Excel97Sheet> kinds{{sharedTextCell(0, 0, 0), 1, 1, 0},
-                                    {sharedTextCell(0, 0, 1), 1, 1, 1},
-                                    {sharedTextCell(0, 0, 2), 1, 1, 2},
-                                    {sharedTextCell(0, 0, 1), 1, 1, 0}};
+    const QByteArray texts = sharedTexts({"a", "b", "c"}, 3);
     const struct {
         const char* what;
         QByteArray book;
         QStringList names;
         QList<Value> firstCells;
-        QString byXlrd;
     } cases[] = {
         {"worksheets, a sheet of macros and a chart",
-         excel97Book(sharedTexts({"a", "b", "c"}, 3), kinds),
-         {"List", "List2", "List3", "List4"},
-         {"a", "b", "c", "b"},
-         "['List', 'List4'] ['a', 'b']"},
+         excel97Book(texts, {{sharedTextCell(0, 0, 0), 1, 1, 0},
+                             {sharedTextCell(0, 0, 1), 1, 1, 1},
+                             {sharedTextCell(0, 0, 2), 1, 1, 2},
+                             {sharedTextCell(0, 0, 1), 1, 1, 0}}),
+         {"List", "List4"},
+         {"a", "b"}},
+        {"a chart before the worksheet",
+         excel97Book(texts, {{sharedTextCell(0, 0, 2), 1, 1, 2}, {sharedTextCell(0, 0, 1), 1, 1, 0}}),
+         {"List2"},
+         {"b"}},
         {"the office's own workbook of more rows than a sheet holds",
          toWorkbook(continued),
          {"Stavke", "Stavke (2)"},
-         {"rbr", "rbr"},
-         "['Stavke', 'Stavke (2)'] ['rbr', 'rbr']"},
+         {"rbr", "rbr"}},
     };
-    for (const auto& [what, book, names, firstCells, byXlrd] : cases) {
+    for (const auto& [what, book, names, firstCells] : cases) {
         writeFile("listovi.xls", book);
-        const QList<Sheet> sheets = readWorkbook("listovi.xls");
         QStringList read;
         QList<Value> cells;
-        for (const Sheet& sheet : sheets) {
+        for (const Sheet& sheet : readWorkbook("listovi.xls")) {
             read << sheet.name;
             cells << sheet.cell(0, 0);
         }
         EXPECT_EQ(read, names) << what;
         EXPECT_EQ(cells, firstCells) << what;
-        EXPECT_EQ(runTool("/usr/bin/python3", {"-c", "import xlrd; b = xlrd.open_workbook('listovi.xls')\n"
-                                                     "print([s.name for s in b.sheets()], [s.cell_value(0, 0) for s in "
-                                                     "b.sheets()])"})
-                      .trimmed(),
-                  byXlrd)
+        EXPECT_EQ(
+            byXlrd("listovi.xls", "print([s.name for s in b.sheets()], [s.cell_value(0, 0) for s in b.sheets()])"),
+            QString("['%1'] ['%2']").arg(names.join("', '"), neutralTexts(firstCells).join("', '")))
+            << what;
+    }
+}
+
+/// A sheet's name and its rows of texts, as Python writes them.
+QString asPython(const Sheet& sheet) {
+    QStringList rows;
+    for (const QList<Value>& row : sheet.rows)
+        rows << "['" + neutralTexts(row).join("', '") + "']";
+    return QString("'%1' [%2]").arg(sheet.name, rows.join(", "));
+}
+
+// What FreeXL refused: a sheet whose cells go past the rows and columns that it declares, that declares them again
+// after its first cells, that holds a chart with cells of its own, or that has no name; and a cell that stands in no
+// sheet that the workbook lists.
+TEST(Workbook, ReadsEveryCellOfAWorksheetAsAnotherProgramDoes) {
+    const QByteArray texts = sharedTexts({"a", "b", "c"}, 3);
+    const QByteArray chart = excel97Substream({sharedTextCell(0, 0, 2), 1, 1, 2});
+    const struct {
+        const char* what;
+        QList<Excel97Sheet> sheets;
+        QString read;
+    } cases[] = {
+        {"one cell declared and three held",
+         {{sharedTextCell(0, 0, 0) + sharedTextCell(0, 1, 1) + sharedTextCell(1, 0, 2), 1, 1}},
+         "'List' [['a', 'b'], ['c', '']]"},
+        {"none declared and two held",
+         {{sharedTextCell(0, 0, 0) + sharedTextCell(0, 1, 1), 0, 0}},
+         "'List' [['a', 'b']]"},
+        {"declared again after a cell",
+         {{sharedTextCell(0, 0, 0) +
+               biffRecord(Biff::Dimensions, littleEndian(quint32(0), quint32(3), quint16(0), quint16(3), quint16(0))) +
+               sharedTextCell(2, 2, 1),
+           1, 1}},
+         "'List' [['a', '', ''], ['', '', ''], ['', '', 'b']]"},
+        {"a chart inside with a cell of its own",
+         {{sharedTextCell(0, 0, 0) + chart + sharedTextCell(1, 1, 1), 2, 2}},
+         "'List' [['a', ''], ['', 'b']]"},
+        {"no name", {{sharedTextCell(0, 0, 0), 1, 1, 0, 1, QString()}}, "'' [['a']]"},
+        {"a cell in a sheet that is not listed",
+         {{sharedTextCell(0, 0, 0), 1, 1}, {sharedTextCell(0, 0, 1), 1, 1, 0, 0}},
+         "'List' [['a']]"},
+    };
+    for (const auto& [what, sheets, read] : cases) {
+        writeFile("celije.xls", excel97Book(texts, sheets));
+        try {
+            const QList<Sheet> book = readWorkbook("celije.xls");
+            ASSERT_EQ(book.size(), 1) << what;
+            EXPECT_EQ(asPython(book[0]), read) << what;
+        } catch (const Error& error) {
+            ADD_FAILURE() << what << ": " << error.message().toStdString();
+        }
+        EXPECT_EQ(byXlrd("celije.xls",
+                         "s = b.sheet_by_index(0)\nprint(repr(s.name), [s.row_values(r) for r in range(s.nrows)])"),
+                  read)
             << what;
     }
 }
@@ -337,6 +404,14 @@ TEST(Workbook, RefusesSharedTextsAndSheetsThatExpandBeyondTheLimitsOrAreNotThere
         {"a sheet listed at a record inside the first", secondListedAt(firstSheet + 20), elsewhere},
         {"a sheet listed inside a record", secondListedAt(firstSheet + 1), elsewhere},
         {"a sheet listed past the end", secondListedAt(quint32(stream.size() + 100)), elsewhere},
+        {"a cell past the last column", excel97Book(sharedTexts({"a"}, 1), sharedTextCell(0, 256, 0), 1, 1),
+         damaged + "ćelija je izvan lista"},
+        {"a chart and no worksheet", excel97Book({}, {{{}, 1, 1, 2}}), damaged + "nema nijednog radnog lista"},
+        {"a code page that FreeXL does not read",
+         excel97Book(biffRecord(Biff::CodePage, littleEndian(quint16(1105))), sharedTextCell(0, 0, 0), 1, 1),
+         damaged + "njezina kodna stranica nije podržana"},
+        {"1,001 empty sheets", excel97Book({}, QList<Excel97Sheet>(1'001, {{}, 0, 0})),
+         "kruh.xls: Broj listova tablice je 1.001, a tablica koja se ovdje čita ima ih najviše 1.000"},
     };
     for (const auto& [what, book, expected] : cases) {
         writeFile("kruh.xls", book);

@@ -30,6 +30,8 @@
 #include "platform/cursor/cursor_xml.h"
 #include "platform/environment/resources.h"
 #include "platform/expression/expression.h"
+#include "platform/files/biff.h"
+#include "platform/files/compound_file.h"
 #include "platform/files/dbf.h"
 #include "platform/files/delimited.h"
 #include "platform/files/files.h"
@@ -392,6 +394,35 @@ TEST_F(Hostile, Spreadsheets) {
     attack(8'000, Binary,
            {toWorkbook({"List", QList<QList<Value>>(40, row)}), excel97Book(shared, cells, 2, 2), sheets},
            [&](const QByteArray&) { readWorkbook(input); });
+
+    // A million empty sheets, each listed once with a name of a letter and no declaration of its cells, in 40 MB:
+    // FreeXL's time grows with the square of the sheets that it is given.
+    const auto beginning = [](quint16 kind) {
+        return biffRecord(Biff::BeginOfFile, littleEndian(quint16(0x0600), kind, quint16(0x0DBB), quint16(0x07CC),
+                                                          quint32(0), quint32(6)));
+    };
+    constexpr int many = 1'000'000;
+    const QByteArray sheet = beginning(0x0010) + biffRecord(Biff::EndOfFile);
+    const qsizetype globals = beginning(0x0005).size() + qsizetype(many) * 13 + 4;
+    QByteArray stream = beginning(0x0005);
+    stream.reserve(globals + qsizetype(many) * sheet.size());
+    for (qsizetype at = globals; at < globals + qsizetype(many) * sheet.size(); at += sheet.size())
+        stream += biffRecord(Biff::BoundSheet, littleEndian(quint32(at), quint16(0), quint8(1), quint8(0)) + 'L');
+    stream += biffRecord(Biff::EndOfFile) + sheet.repeated(many);
+    writeFile(input, toCompoundFile("Workbook", stream));
+    EXPECT_LT(QFileInfo(input).size(), workbookLimits.bytes);
+    EXPECT_EQ(errorOf([&] { readWorkbook(input); }),
+              input + ": Broj listova tablice je 1.000.000, a tablica koja se ovdje čita ima ih najviše 1.000");
+
+    // As many sheets as a workbook may list, none with its end, in 40 MB: each sheet's records stop where the next
+    // sheet begins, and the sheets are read within the minute.
+    const QByteArray columns = biffRecord(Biff::ColumnInfo, QByteArray(12, '\0')).repeated(2'500);
+    QByteArray endless = excel97Book(shared, QList<Excel97Sheet>(1'000, {sharedTextCell(0, 0, 0) + columns, 1, 1}));
+    const QByteArray end = QByteArray(12, '\0') + biffRecord(Biff::EndOfFile);
+    for (qsizetype at = endless.indexOf(end); at >= 0; at = endless.indexOf(end, at))
+        endless.replace(at + 12, 4, biffRecord(Biff::BookWindow));
+    EXPECT_TRUE(takes([&](const QByteArray&) { EXPECT_EQ(readWorkbook(input).size(), 1'000); }, endless))
+        << qPrintable(listener.logged.join('\n'));
 }
 
 TEST_F(Hostile, TableFiles) {

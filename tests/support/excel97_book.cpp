@@ -7,6 +7,24 @@
 #include <array>
 
 namespace vestar {
+namespace {
+
+bool isWide(QStringView text) {
+    return std::ranges::any_of(text, [](QChar letter) { return letter.unicode() > 0xFF; });
+}
+
+/// Whether the characters take two bytes each, then the characters.
+QByteArray inText(QStringView text) {
+    return isWide(text) ? '\x01' + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)
+                        : '\x00' + text.toLatin1();
+}
+
+QByteArray beginning(quint16 kind) {
+    return biffRecord(Biff::BeginOfFile,
+                      littleEndian(quint16(0x0600), kind, quint16(0x0DBB), quint16(0x07CC), quint32(0), quint32(6)));
+}
+
+} // namespace
 
 QByteArray sharedTexts(const QStringList& texts, quint32 counted) {
     constexpr qsizetype most = 8224;
@@ -17,12 +35,9 @@ QByteArray sharedTexts(const QStringList& texts, quint32 counted) {
         parts.last() += littleEndian(quint16(text.size()));
         for (qsizetype done = 0;;) {
             QStringView chunk = QStringView(text).mid(done, most - parts.last().size() - 1);
-            const bool wide = std::ranges::any_of(chunk, [](QChar letter) { return letter.unicode() > 0xFF; });
-            if (wide)
+            if (isWide(chunk))
                 chunk = chunk.left((most - parts.last().size() - 1) / 2);
-            parts.last() += char(wide);
-            parts.last() +=
-                wide ? QByteArray(reinterpret_cast<const char*>(chunk.utf16()), chunk.size() * 2) : chunk.toLatin1();
+            parts.last() += inText(chunk);
             if ((done += chunk.size()) == text.size())
                 break;
             parts << QByteArray();
@@ -34,24 +49,23 @@ QByteArray sharedTexts(const QStringList& texts, quint32 counted) {
     return records;
 }
 
+QByteArray excel97Substream(const Excel97Sheet& sheet) {
+    return beginning(std::array<quint16, 3>{0x0010, 0x0040, 0x0020}.at(sheet.kind)) +
+           biffRecord(Biff::Dimensions, littleEndian(quint32(0), sheet.rows, quint16(0), sheet.columns, quint16(0))) +
+           sheet.cells + biffRecord(Biff::EndOfFile);
+}
+
 QByteArray excel97Book(const QByteArray& texts, const QList<Excel97Sheet>& sheets) {
-    const auto beginning = [](quint16 kind) {
-        return biffRecord(Biff::BeginOfFile, littleEndian(quint16(0x0600), kind, quint16(0x0DBB), quint16(0x07CC),
-                                                          quint32(0), quint32(6)));
-    };
     QByteArrayList substreams;
     for (const Excel97Sheet& sheet : sheets)
-        substreams << beginning(std::array<quint16, 3>{0x0010, 0x0040, 0x0020}.at(sheet.kind)) +
-                          biffRecord(Biff::Dimensions,
-                                     littleEndian(quint32(0), sheet.rows, quint16(0), sheet.columns, quint16(0))) +
-                          sheet.cells + biffRecord(Biff::EndOfFile);
+        substreams << excel97Substream(sheet);
     const auto globals = [&](quint32 sheetAt) {
         QByteArray bytes = beginning(0x0005) + biffRecord(Biff::CodePage, littleEndian(quint16(1200))) + texts;
         for (qsizetype sheet = 0; sheet < substreams.size(); sheetAt += substreams[sheet++].size()) {
-            const QByteArray name = sheet == 0 ? QByteArray("List") : "List" + QByteArray::number(sheet + 1);
+            const QString name = sheets[sheet].name.value_or(sheet == 0 ? "List" : QString("List%1").arg(sheet + 1));
             bytes +=
                 biffRecord(Biff::BoundSheet,
-                           littleEndian(sheetAt, quint8(0), sheets[sheet].kind, quint8(name.size()), quint8(0)) + name)
+                           littleEndian(sheetAt, quint8(0), sheets[sheet].kind, quint8(name.size())) + inText(name))
                     .repeated(sheets[sheet].listed);
         }
         return bytes + biffRecord(Biff::EndOfFile);

@@ -112,8 +112,9 @@ bool DeclarationImportWizard::importData(const Record& parameter) {
         return true;
     const QString path = parameter.value("datafile", "").text().trimmed();
     QList<Record> items;
-    if (!attempt([&] { items = format->read(readFile(path), path); })) {
-        messageBox2("Učitavanje nije uspjelo", mb::stop);
+    if (const std::optional<QString> told =
+            attemptTelling("Učitavanje nije uspjelo", [&] { items = format->read(readFile(path), path); })) {
+        messageBox2(*told, mb::stop);
         return false;
     }
     QList<Value> records;

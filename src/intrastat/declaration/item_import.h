@@ -24,8 +24,9 @@ struct DeclarationImportView : EditorView {
 /// Reads an item file and hands its items to the declaration editor that it serves, as the task "AUTOGEN2" with
 /// `importscope`, `autogenmode`, `mergemode`, `groupdata` and the items under `data.items`; the editor groups them
 /// into its declaration, which waits unsaved. "IMPORT" takes the choices of the form; "IMPORTDATA" takes
-/// `dataformat`, `datafile`, `mergemode` and `groupdata` from its parameter. A file that cannot be read, or an
-/// editor that does not take the items, changes nothing and says so. It stays open for a further import.
+/// `dataformat`, `datafile`, `mergemode` and `groupdata` from its parameter. A file that cannot be read changes
+/// nothing and says why, which file and where; an editor that does not take the items changes nothing and says so. It
+/// stays open for a further import.
 class DeclarationImportWizard : public FormController {
 public:
     DeclarationImportWizard();

@@ -15,6 +15,8 @@ enum class Biff : quint16 {
     CodePage = 0x0042,
     ColumnInfo = 0x007D,
     BoundSheet = 0x0085,
+    CompressedNumbers = 0x00BD,
+    FormattedLabel = 0x00D6,
     CellFormat = 0x00E0,
     SharedTexts = 0x00FC,
     SharedTextCell = 0x00FD,
@@ -24,6 +26,7 @@ enum class Biff : quint16 {
     Boolean = 0x0205,
     FormulaText = 0x0207,
     SheetWindow = 0x023E,
+    CompressedNumber = 0x027E,
     Style = 0x0293,
     NumberFormat = 0x041E,
     BeginOfFile = 0x0809

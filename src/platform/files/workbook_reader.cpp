@@ -12,6 +12,7 @@
 
 #include <freexl.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -47,8 +48,10 @@ QByteArrayView contentAt(const QByteArray& stream, qsizetype at) {
 }
 
 /// The first twelve bytes of a record's content, as many zeros in place of those that it lacks.
-QByteArray fieldsOf(QByteArrayView content) {
-    return content.first(std::min<qsizetype>(content.size(), 12)).toByteArray().leftJustified(12, '\0');
+std::array<char, 12> fieldsOf(QByteArrayView content) {
+    std::array<char, 12> fields{};
+    std::copy_n(content.data(), std::min<qsizetype>(content.size(), fields.size()), fields.data());
+    return fields;
 }
 
 /// FreeXL passes over formulas, so a calculated amount would read as an empty cell. This turns the result that each
@@ -85,8 +88,8 @@ QByteArray withFormulaResults(const QByteArray& stream) {
 
 /// FreeXL believes what a record claims: it copies a text of any length, and takes memory for any number of cells.
 bool claimsTooMuch(Biff type, QByteArrayView content, bool isExcel97) {
-    const QByteArray fields = fieldsOf(content);
-    const auto word = [&](int at) { return qFromLittleEndian<quint16>(fields.constData() + at); };
+    const std::array<char, 12> fields = fieldsOf(content);
+    const auto word = [&](int at) { return qFromLittleEndian<quint16>(fields.data() + at); };
     const auto textOverruns = [&](int at) {
         const int bytesEach = isExcel97 && (fields[at + 2] & 1) ? 2 : 1;
         return at + 2 + isExcel97 + word(at) * bytesEach > content.size();
@@ -131,21 +134,28 @@ struct SharedTextPlace {
     quint32 order() const { return quint32(row) << 16 | column; }
 };
 
-/// What a stream shows once it is read: the cells that its sheets declare, counted from the first row and column,
-/// and the characters of its cells' texts, a shared text counted at every cell that shows it. Where it is damaged,
-/// `damage` says how.
+/// A sheet as the workbook lists it: where its record of the listing stands, where the sheet begins, whether it is a
+/// worksheet (not a chart, a sheet of macros or of code) and whether the listing gives it a name.
+struct Listing {
+    qsizetype record;
+    quint32 at;
+    bool isWorksheet;
+    bool isNamed;
+};
+
+/// What a stream shows once it is read: the sheets that it lists and the characters of its cells' texts, a shared
+/// text counted at every cell that shows it. Where it is damaged, `damage` says how.
 struct Expansion {
-    qint64 cells = 0;
+    qint64 sheets = 0;
     qint64 characters = 0;
     QString damage;
+    bool isExcel97 = false;
     /// The texts that its cells share, and where their table begins and ends in the stream.
     SharedTextTable shared;
     qsizetype sharedFrom = -1, sharedTo = -1;
-    /// The stream, each cell that shows a shared text marked with the number of its sheet in place of the text's.
     QByteArray stream;
-    /// The cells that show a shared text, for each sheet by its number in the order of where they stand; one outside
-    /// every sheet that the workbook lists is marked as the first sheet's, and stands in none.
-    std::vector<std::vector<SharedTextPlace>> sharedTextPlaces;
+    /// In the order of the listing; empty when it lists more than the readers take.
+    std::vector<Listing> listings;
 };
 
 /// Reads the texts of an Excel 97 table of shared texts, whose content may go on in further records.
@@ -237,45 +247,87 @@ private:
     qsizetype m_at = 0;
 };
 
+bool isBeginning(Biff type) {
+    // Each version begins with its own kind of record of where a workbook or a sheet begins.
+    return quint16(type) == 0x0009 || quint16(type) == 0x0209 || quint16(type) == 0x0409 || type == Biff::BeginOfFile;
+}
+
+/// Calls `visit` with where each record of the workbook or sheet that begins at `from` stands, with its kind, from its
+/// beginning to its end, or, where it has none, to where a sheet that the workbook lists begins (in `sheets`, in their
+/// order in the stream) or the stream ends; so that no record is visited for two sheets. The records of a sheet that
+/// stands inside it, such as a chart in a worksheet, are passed over.
+void forEachOwnRecord(const QByteArray& stream, qsizetype from, const std::vector<qsizetype>& sheets,
+                      const std::function<void(qsizetype, Biff)>& visit) {
+    int depth = 0;
+    for (qsizetype at = from; at + 4 <= stream.size(); at += 4 + contentAt(stream, at).size()) {
+        const Biff type = kindAt(stream, at);
+        if (isBeginning(type) && at != from && std::ranges::binary_search(sheets, at))
+            return;
+        depth += isBeginning(type);
+        if (depth == 1)
+            visit(at, type);
+        if (type == Biff::EndOfFile && --depth == 0)
+            return;
+    }
+}
+
+/// FreeXL reads nothing of a workbook in any other.
+const QSet<quint16> freeXLCodePages{
+    FREEXL_BIFF_ASCII,  FREEXL_BIFF_CP437,  FREEXL_BIFF_CP720,  FREEXL_BIFF_CP737,   FREEXL_BIFF_CP775,
+    FREEXL_BIFF_CP850,  FREEXL_BIFF_CP852,  FREEXL_BIFF_CP855,  FREEXL_BIFF_CP857,   FREEXL_BIFF_CP858,
+    FREEXL_BIFF_CP860,  FREEXL_BIFF_CP861,  FREEXL_BIFF_CP862,  FREEXL_BIFF_CP863,   FREEXL_BIFF_CP864,
+    FREEXL_BIFF_CP865,  FREEXL_BIFF_CP866,  FREEXL_BIFF_CP869,  FREEXL_BIFF_CP874,   FREEXL_BIFF_CP932,
+    FREEXL_BIFF_CP936,  FREEXL_BIFF_CP949,  FREEXL_BIFF_CP950,  FREEXL_BIFF_UTF16LE, FREEXL_BIFF_CP1250,
+    FREEXL_BIFF_CP1251, FREEXL_BIFF_CP1252, FREEXL_BIFF_CP1253, FREEXL_BIFF_CP1254,  FREEXL_BIFF_CP1255,
+    FREEXL_BIFF_CP1256, FREEXL_BIFF_CP1257, FREEXL_BIFF_CP1258, FREEXL_BIFF_CP1361,  FREEXL_BIFF_MACROMAN};
+
 /// An honest workbook has one table of shared texts, and lists each of its sheets once, where the sheet begins.
 Expansion expansionOf(QByteArray stream) {
-    const bool isExcel97 = stream.mid(4, 2) == littleEndian(quint16(0x0600));
     Expansion expansion;
+    expansion.isExcel97 = stream.mid(4, 2) == littleEndian(quint16(0x0600));
     const auto damaged = [&](const char* how) {
         expansion.damage = how;
         return std::move(expansion);
     };
-    // Each version begins with its own kind of record of where the workbook begins.
-    const QList<quint16> beginnings{0x0009, 0x0209, 0x0409, quint16(Biff::BeginOfFile)};
-    if (stream.size() < 4 || !beginnings.contains(quint16(kindAt(stream, 0))))
+    if (stream.size() < 4 || !isBeginning(kindAt(stream, 0)))
         return damaged("ne počinje kao radna knjiga");
-    QHash<qsizetype, quint32> sheetAt;      // by where the workbook lists it as beginning
+    QSet<quint32> listed;
     std::vector<qsizetype> sheetBeginnings; // where a record of a sheet's beginning stands, after the workbook's own
-    std::optional<quint32> sheet;
+    int depth = 0;
+    bool inWorkbook = true; // among the workbook's own records, before the sheets
     for (qsizetype at = 0; at + 4 <= stream.size();) {
         const qsizetype recordAt = at;
-        if (const auto found = sheetAt.constFind(recordAt); found != sheetAt.cend())
-            sheet = *found;
         const Biff type = kindAt(stream, at);
-        if (recordAt > 0 && beginnings.contains(quint16(type)))
-            sheetBeginnings.push_back(recordAt);
+        if (isBeginning(type)) {
+            ++depth;
+            if (recordAt > 0)
+                sheetBeginnings.push_back(recordAt);
+        }
+        const bool ownToTheWorkbook = inWorkbook && depth == 1;
+        if (type == Biff::EndOfFile) {
+            inWorkbook = inWorkbook && depth != 1;
+            depth = std::max(depth - 1, 0);
+        }
         const QByteArrayView content = contentAt(stream, at);
         at += 4 + content.size();
-        if (claimsTooMuch(type, content, isExcel97))
+        if (claimsTooMuch(type, content, expansion.isExcel97))
             return damaged("zapis u njoj navodi više nego što sadrži");
-        const QByteArray fields = fieldsOf(content);
-        const auto word = [&](int from) { return qint64(qFromLittleEndian<quint16>(fields.constData() + from)); };
+        const std::array<char, 12> fields = fieldsOf(content);
+        const auto word = [&](int from) { return qint64(qFromLittleEndian<quint16>(fields.data() + from)); };
         switch (type) {
-        case Biff::Dimensions:
-            expansion.cells += isExcel97 ? (word(4) + 65'536 * word(6)) * word(10) : word(2) * word(6);
-            break;
         case Biff::Label: expansion.characters += word(6); break;
+        case Biff::CodePage:
+            if (!freeXLCodePages.contains(quint16(word(0))))
+                return damaged("njezina kodna stranica nije podržana");
+            break;
         case Biff::BoundSheet:
-            // FreeXL takes memory for the cells of a sheet at each place where the workbook lists it.
-            if (const quint32 sheetFrom = qFromLittleEndian<quint32>(fields.constData()); content.size() >= 4) {
-                if (sheetAt.contains(sheetFrom))
+            // FreeXL's time grows with the square of the sheets that it is given.
+            if (const quint32 sheetAt = qFromLittleEndian<quint32>(fields.data());
+                ownToTheWorkbook && content.size() >= 4 && ++expansion.sheets <= workbookLimits.sheets) {
+                if (listed.contains(sheetAt))
                     return damaged("navodi jedan list više puta");
-                sheetAt.insert(sheetFrom, quint32(sheetAt.size()));
+                listed.insert(sheetAt);
+                expansion.listings.push_back({recordAt, sheetAt, fields[5] == 0, fields[6] != 0});
             }
             break;
         case Biff::SharedTexts: {
@@ -293,41 +345,49 @@ Expansion expansionOf(QByteArray stream) {
             break;
         }
         case Biff::SharedTextCell: {
-            const qint64 index = qFromLittleEndian<quint32>(fields.constData() + 6);
+            const qint64 index = qFromLittleEndian<quint32>(fields.data() + 6);
             if (content.size() < 10 || index >= expansion.shared.size())
                 return damaged("ćelija pokazuje zajednički tekst kojega nema");
             expansion.characters += expansion.shared.length(index);
-            if (sheet) {
-                expansion.sharedTextPlaces.resize(sheetAt.size());
-                expansion.sharedTextPlaces[*sheet].push_back({quint16(word(0)), quint16(word(2)), quint32(index)});
-            }
-            qToLittleEndian(sheet.value_or(0), stream.data() + recordAt + 10);
             break;
         }
         default: break;
         }
     }
+    if (expansion.sheets > workbookLimits.sheets) {
+        expansion.listings.clear();
+        return expansion;
+    }
     // Each sheet that it lists then takes a record of its own beginning in the file.
-    for (const qsizetype listed : sheetAt.keys())
-        if (!std::ranges::binary_search(sheetBeginnings, listed))
+    for (const Listing& listing : expansion.listings)
+        if (!std::ranges::binary_search(sheetBeginnings, listing.at))
             return damaged("navodi list ondje gdje nijedan ne počinje");
-    expansion.sharedTextPlaces.resize(sheetAt.size());
-    for (std::vector<SharedTextPlace>& places : expansion.sharedTextPlaces)
-        std::ranges::stable_sort(places, {}, &SharedTextPlace::order);
+    if (std::ranges::none_of(expansion.listings, &Listing::isWorksheet))
+        return damaged("nema nijednog radnog lista");
     expansion.stream = std::move(stream);
     return expansion;
 }
 
+/// The kinds of record that put a value into a cell, each beginning with the cell's row and column. FreeXL passes
+/// over formulas, whose results stand in cells of their own by then, and over blank cells.
+bool holdsAValue(Biff type) {
+    switch (type) {
+    case Biff::Number:
+    case Biff::Label:
+    case Biff::Boolean:
+    case Biff::FormattedLabel:
+    case Biff::CompressedNumber:
+    case Biff::CompressedNumbers:
+    case Biff::SharedTextCell: return true;
+    default: return false;
+    }
+}
+
 /// FreeXL reads no text that goes on in more than one further record, and no table of more than 1,048,576 texts. The
-/// table that it is given holds a text for each sheet, its number, which every cell that shows a shared text in that
-/// sheet shows in place of its own; the reader then takes the text read here by where the cell stands. The sheets'
-/// positions move with the table.
-QByteArray withSharedTextsByNumber(const Expansion& expansion) {
-    const QByteArray& stream = expansion.stream;
-    if (expansion.sharedFrom < 0)
-        return stream;
+/// table that it is given holds a text for each worksheet, its number, which every cell that shows a shared text in
+/// that sheet shows in place of its own; the reader then takes the text read here by where the cell stands.
+QByteArray sharedTextsByNumber(quint32 count) {
     constexpr qsizetype most = 8224;
-    const auto count = quint32(std::max<qsizetype>(qsizetype(expansion.sharedTextPlaces.size()), 1));
     QByteArrayList parts{littleEndian(count, count)};
     for (quint32 number = 0; number < count; ++number) {
         const QByteArray digits = QByteArray::number(number);
@@ -339,26 +399,129 @@ QByteArray withSharedTextsByNumber(const Expansion& expansion) {
     QByteArray table = biffRecord(Biff::SharedTexts, parts.takeFirst());
     for (const QByteArray& part : parts)
         table += biffRecord(Biff::Continue, part);
-
-    QByteArray rewritten = stream.left(expansion.sharedFrom) + table + stream.mid(expansion.sharedTo);
-    const qsizetype moved = table.size() - (expansion.sharedTo - expansion.sharedFrom);
-    for (qsizetype at = 0; at + 4 <= rewritten.size(); at += 4 + contentAt(rewritten, at).size()) {
-        if (kindAt(rewritten, at) != Biff::BoundSheet || contentAt(rewritten, at).size() < 4)
-            continue;
-        char* position = rewritten.data() + at + 4;
-        if (const quint32 sheetAt = qFromLittleEndian<quint32>(position); sheetAt >= expansion.sharedTo)
-            qToLittleEndian(quint32(sheetAt + moved), position);
-    }
-    return rewritten;
+    return table;
 }
 
-/// A file for FreeXL, packed anew so that it reads just what was checked, and the texts that its cells share with
-/// where those cells stand.
+/// A file for FreeXL, packed anew so that it reads just what was checked, and what the reader needs besides.
 struct ReadableBook {
     QByteArray file;
     SharedTextTable sharedTexts;
+    /// The cells that show a shared text, for each worksheet in the order of where they stand.
     std::vector<std::vector<SharedTextPlace>> sharedTextPlaces;
+    /// For each worksheet, whether it has no name; FreeXL takes none such, and is given one of a letter.
+    std::vector<bool> unnamed;
+    /// What its worksheets take, each as many rows and columns as it declares or as its cells reach.
+    qint64 cells = 0;
+    QString damage;
 };
+
+/// FreeXL takes the workbook's listing of its sheets as it stands: it refuses a sheet that has no name, or whose cells
+/// go past the rows and columns that it declares or stand in another sheet inside it, it begins the sheet afresh at
+/// each declaration, and it reads every sheet that is listed. So the stream that it is given holds the workbook's own
+/// records, then each worksheet that it lists, in that order, with one declaration of the rows and columns that it
+/// takes, and without the sheets inside it. Charts, sheets of macros and what no listing reaches are left out.
+ReadableBook readableStream(const Expansion& expansion) {
+    const QByteArray& stream = expansion.stream;
+    const bool isExcel97 = expansion.isExcel97;
+    ReadableBook book;
+    std::vector<Listing> worksheets;
+    std::ranges::copy_if(expansion.listings, std::back_inserter(worksheets), &Listing::isWorksheet);
+    book.sharedTextPlaces.resize(worksheets.size());
+    const QByteArray sharedTexts =
+        expansion.sharedFrom < 0 ? QByteArray() : sharedTextsByNumber(quint32(worksheets.size()));
+    const auto recordAt = [&](qsizetype at) {
+        return QByteArrayView(stream).sliced(at, 4 + contentAt(stream, at).size());
+    };
+    // Takes a record that is neither a listing of a sheet nor one of a sheet's cells, and gives whether it did. Each
+    // part of the stream ends where it should, also where the file's does not.
+    const auto takeCommon = [&](QByteArray& into, qsizetype at, Biff type) {
+        if (at == expansion.sharedFrom)
+            into += sharedTexts;
+        else if (at > expansion.sharedFrom && at < expansion.sharedTo)
+            ; // a further part of the shared texts
+        else if (type != Biff::BoundSheet && type != Biff::Dimensions && type != Biff::EndOfFile && !holdsAValue(type))
+            into += recordAt(at);
+        else
+            return false;
+        return true;
+    };
+
+    std::vector<qsizetype> sheets;
+    for (const Listing& listing : expansion.listings)
+        sheets.push_back(listing.at);
+    std::ranges::sort(sheets);
+
+    QByteArray& out = book.file;
+    out.reserve(stream.size());
+    std::vector<qsizetype> positions; // where in `out` the listing of each worksheet gives where it begins
+    // The worksheets are listed where the first listing stood.
+    const auto listWorksheets = [&] {
+        for (const Listing& sheet : worksheets) {
+            positions.push_back(out.size() + 4);
+            book.unnamed.push_back(!sheet.isNamed);
+            QByteArray listing = recordAt(sheet.record).toByteArray();
+            if (!sheet.isNamed) {
+                listing = QByteArray(fieldsOf(contentAt(stream, sheet.record)).data(), 6) + char(1);
+                if (isExcel97)
+                    listing += char(0); // in one byte a letter
+                listing = biffRecord(Biff::BoundSheet, listing + '-');
+            }
+            out += listing;
+        }
+    };
+    forEachOwnRecord(stream, 0, sheets, [&](qsizetype at, Biff type) {
+        if (!takeCommon(out, at, type) && type == Biff::BoundSheet && positions.empty())
+            listWorksheets();
+    });
+    if (positions.empty())
+        listWorksheets();
+    out += biffRecord(Biff::EndOfFile);
+    for (std::size_t sheet = 0; sheet < worksheets.size(); ++sheet) {
+        const qsizetype from = worksheets[sheet].at;
+        std::vector<SharedTextPlace>& places = book.sharedTextPlaces[sheet];
+        qint64 rows = 0, columns = 0;
+        QByteArray cells;
+        forEachOwnRecord(stream, from, sheets, [&](qsizetype at, Biff type) {
+            if (at == from || takeCommon(cells, at, type))
+                return;
+            const QByteArrayView content = contentAt(stream, at);
+            const std::array<char, 12> fields = fieldsOf(content);
+            const auto word = [&](int field) { return qint64(qFromLittleEndian<quint16>(fields.data() + field)); };
+            const auto reach = [&](qint64 toRow, qint64 toColumn) {
+                rows = std::max(rows, toRow);
+                columns = std::max(columns, toColumn);
+            };
+            if (type == Biff::Dimensions) {
+                reach(isExcel97 ? word(4) + 65'536 * word(6) : word(2), word(isExcel97 ? 10 : 6));
+                return;
+            }
+            if (!holdsAValue(type))
+                return;
+            const bool isRun = type == Biff::CompressedNumbers && content.size() >= 6;
+            reach(word(0) + 1, (isRun ? qFromLittleEndian<quint16>(content.data() + content.size() - 2) : word(2)) + 1);
+            const qsizetype cellAt = cells.size();
+            cells += recordAt(at);
+            if (type == Biff::SharedTextCell) {
+                places.push_back({quint16(word(0)), quint16(word(2)), qFromLittleEndian<quint32>(fields.data() + 6)});
+                qToLittleEndian(quint32(sheet), cells.data() + cellAt + 10);
+            }
+        });
+        if (columns > 256 || rows > (isExcel97 ? 65'536 : 65'535)) {
+            book.damage = "ćelija je izvan lista";
+            return book;
+        }
+        book.cells += rows * columns;
+        std::ranges::stable_sort(places, {}, &SharedTextPlace::order);
+        qToLittleEndian(quint32(out.size()), out.data() + positions[sheet]);
+        out += recordAt(from);
+        out += isExcel97 ? biffRecord(Biff::Dimensions,
+                                      littleEndian(quint32(0), quint32(rows), quint16(0), quint16(columns), quint16(0)))
+                         : biffRecord(Biff::Dimensions, littleEndian(quint16(0), quint16(rows), quint16(0),
+                                                                     quint16(columns), quint16(0)));
+        out += cells + biffRecord(Biff::EndOfFile);
+    }
+    return book;
+}
 
 QString refusal(const QString& cause) {
     return "Datoteka nije ispravna Excel tablica (.xls): " + cause;
@@ -372,40 +535,46 @@ ReadableBook readableBook(const QString& path) {
                              .arg(displayNumber(size), displayNumber(most.bytes)),
                          path, 0);
     const QByteArray file = readFile(path);
-    const auto refuseLarge = [&](const Expansion& expansion) {
-        if (expansion.cells > most.cells)
+    // Gives the book, or empty where it is damaged, and says how.
+    QString damage = "nema radne knjige, ili je skraćena";
+    const auto readable = [&](QByteArray stream) -> std::optional<ReadableBook> {
+        Expansion expansion = expansionOf(std::move(stream));
+        if (expansion.sheets > most.sheets)
+            throw ParseError(QString("Broj listova tablice je %1, a tablica koja se ovdje čita ima ih najviše %2")
+                                 .arg(displayNumber(expansion.sheets), displayNumber(most.sheets)),
+                             path, 0);
+        ReadableBook book = expansion.damage.isEmpty() ? readableStream(expansion) : ReadableBook{};
+        if (const QString& how = expansion.damage.isEmpty() ? book.damage : expansion.damage; !how.isEmpty()) {
+            damage = how;
+            return std::nullopt;
+        }
+        if (book.cells > most.cells)
             throw ParseError(QString("Tablica ima %1 ćelija, a tablica koja se ovdje čita najviše %2")
-                                 .arg(displayNumber(expansion.cells), displayNumber(most.cells)),
+                                 .arg(displayNumber(book.cells), displayNumber(most.cells)),
                              path, 0);
         if (expansion.characters > most.bytes)
             throw ParseError(QString("Ćelije tablice imaju %1 znakova teksta, a tablica koja se ovdje čita najviše %2")
                                  .arg(displayNumber(expansion.characters), displayNumber(most.bytes)),
                              path, 0);
+        book.sharedTexts = std::move(expansion.shared);
+        return book;
     };
-    QString damage = "nema radne knjige, ili je skraćena";
-    if (!isCompoundFile(file)) {
-        Expansion expansion = expansionOf(file);
-        if (expansion.damage.isEmpty()) {
-            refuseLarge(expansion);
-            return {withSharedTextsByNumber(expansion), std::move(expansion.shared),
-                    std::move(expansion.sharedTextPlaces)};
-        }
-        damage = expansion.damage;
-    }
+    if (!isCompoundFile(file))
+        if (std::optional<ReadableBook> book = readable(file))
+            return std::move(*book);
     for (const char* name : {"Workbook", "Book"}) {
         QByteArray stream = withFormulaResults(compoundStream(file, name));
         if (stream.isEmpty())
             continue;
-        Expansion expansion = expansionOf(std::move(stream));
-        if (expansion.damage.isEmpty()) {
-            refuseLarge(expansion);
-            return {toCompoundFile(name, withSharedTextsByNumber(expansion)), std::move(expansion.shared),
-                    std::move(expansion.sharedTextPlaces)};
+        if (std::optional<ReadableBook> book = readable(std::move(stream))) {
+            book->file = toCompoundFile(name, std::move(book->file));
+            return std::move(*book);
         }
-        damage = expansion.damage;
     }
     throw ParseError(refusal(damage), path, 0);
 }
+
+constexpr char unreadableRecord[] = "neki njezin zapis nije moguće pročitati";
 
 /// What FreeXL's answer means, for the operator.
 QString causeOf(int result) {
@@ -429,6 +598,8 @@ QString causeOf(int result) {
     case FREEXL_UNSUPPORTED_CHARSET: return "njezina kodna stranica nije podržana";
     case FREEXL_ILLEGAL_CELL_ROW_COL: return "ćelija je izvan lista";
     case FREEXL_ILLEGAL_RK_VALUE: return "broj u ćeliji nije ispravan";
+    case FREEXL_NULL_ARGUMENT:
+    case FREEXL_CRAFTED_FILE: return unreadableRecord;
     default: return "oštećena je";
     }
 }
@@ -464,14 +635,19 @@ public:
         writeFile(copy, book.file);
         m_sharedTexts = std::move(book.sharedTexts);
         m_sharedTextPlaces = std::move(book.sharedTextPlaces);
+        m_unnamed = std::move(book.unnamed);
         check(spreadsheets().freexl_open(QFile::encodeName(copy).constData(), &m_book));
+        // FreeXL says no more of a record that it could not read than that it read no book, or no sheet of it.
+        const QString unreadable = refusal(unreadableRecord);
+        if (!m_book)
+            throw ParseError(unreadable, m_path, 0);
         if (info(FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED)
             throw ParseError("Tablica je zaštićena lozinkom", m_path, 0);
         QList<Sheet> sheets;
         for (unsigned index = 0, count = info(FREEXL_BIFF_SHEET_COUNT); index < count; ++index)
             sheets << sheet(quint16(index));
-        if (sheets.isEmpty())
-            check(FREEXL_BIFF_ILLEGAL_SHEET_INDEX);
+        if (sheets.isEmpty()) // every workbook that it is given lists a worksheet
+            throw ParseError(unreadable, m_path, 0);
         return sheets;
     }
 
@@ -495,7 +671,7 @@ private:
         check(spreadsheets().freexl_select_active_worksheet(m_book, index));
         check(spreadsheets().freexl_worksheet_dimensions(m_book, &rows, &columns));
 
-        Sheet result{QString::fromUtf8(name)};
+        Sheet result{index < m_unnamed.size() && m_unnamed[index] ? QString() : QString::fromUtf8(name)};
         for (unsigned row = 0; row < rows; ++row) {
             QList<Value>& cells = result.rows.emplace_back();
             for (quint16 column = 0; column < columns; ++column) {
@@ -527,6 +703,7 @@ private:
     QString m_path;
     SharedTextTable m_sharedTexts;
     std::vector<std::vector<SharedTextPlace>> m_sharedTextPlaces;
+    std::vector<bool> m_unnamed;
     QTemporaryDir m_scratch;
     const void* m_book = nullptr;
 };
