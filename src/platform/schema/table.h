@@ -37,6 +37,7 @@ private:
     mutable Record m_blankRow; // made on first use, and then shared by every row of this layout
 };
 
+class Database;
 class Version;
 
 /// A column of an index, as it is stored or in a form worked out from it.
@@ -69,6 +70,13 @@ public:
     /// Null unless the table declares one.
     const Table* header() const { return m_header; }
 
+    /// What fills in the rows stored before the table had them columns that hold what follows from the others.
+    struct Fill {
+        std::vector<const DeclaredColumn*> columns;
+        void (*fill)(Database& database);
+    };
+    const std::vector<Fill>& fills() const { return m_fills; }
+
 protected:
     /// An index over several columns; call it from the constructor.
     void addIndex(Index index);
@@ -76,10 +84,14 @@ protected:
     /// them counts as a change of their header also where no source of the header is above theirs (see Version).
     /// Call it from the constructor.
     void rowsOf(const Table& header);
+    /// Has `fill` fill in `columns` of the stored rows once, when the work area gets them (createMissing() of
+    /// platform/sql/ddl.h); call it from the constructor.
+    void filledWhenAdded(Fill fill);
 
 private:
     friend class Version;
     std::vector<Index> m_indexes;
+    std::vector<Fill> m_fills;
     const Version* m_version = nullptr;
     const Table* m_header = nullptr;
 };

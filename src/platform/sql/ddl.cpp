@@ -88,9 +88,16 @@ void addMissingColumns(Database& database, const Table& table) {
     QSet<QString> stored;
     for (const ColumnSpec& column : database.storedColumns(table.layoutName()))
         stored.insert(column.name);
+    QSet<const DeclaredColumn*> added;
     for (const DeclaredColumn* column : table.declaredColumns()) {
-        if (!stored.contains(column->name.toLower()))
+        if (!stored.contains(column->name.toLower())) {
             database.execute(addColumnStatement(database.dialect(), table.layoutName(), *column));
+            added.insert(column);
+        }
+    }
+    for (const Table::Fill& fill : table.fills()) {
+        if (std::ranges::any_of(fill.columns, [&](const DeclaredColumn* column) { return added.contains(column); }))
+            fill.fill(database);
     }
 }
 

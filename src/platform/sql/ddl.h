@@ -4,8 +4,9 @@
 
 namespace vestar {
 
-/// Makes the schema's tables, columns and indexes that the database lacks, all or none, and drops nothing.
-/// The schema becomes the database's.
+/// Makes the schema's tables, columns and indexes that the database lacks, all or none, and drops nothing. Columns
+/// added to a table that has rows are filled in as the table says (Table::filledWhenAdded()). The schema becomes the
+/// database's.
 void createMissing(Database& database, const Schema& schema);
 
 /// A column named `uq_id` becomes the generated key when `withKey` is set.
