@@ -139,8 +139,9 @@ Comparison measureNumberingYear() {
     const CashYear year(invoices, today().year() - 1);
     const CashYear fewer(few, today().year() - 2);
     const qint64 made = newestInvoice();
+    // More rounds than most figures take: a save of a few milliseconds feels a loaded machine.
     const Comparison comparison = sideBySide(
-        9,
+        25,
         [&] {
             const double time = year.millisecondsToSave(year.numbered(invoices + 1));
             deleteAfter(made);

@@ -260,7 +260,8 @@ public:
         const Sql of = inScope(scope, row);
         const Sql before = lessThan(scope.date, QDate(m_year, 1, 1));
         const Sql after = atLeast(scope.date, QDate(m_year + 1, 1, 1));
-        m_parts = {{of && ofYear(), of && ofYear()}, {of && before, of && before}, {of && after, of && after}};
+        // Each read from the index of the newest (newestIndex()) or the sequence's (sequenceIndex()).
+        m_parts = {of && ofYear(), of && before, of && after};
     }
 
     /// From now on the documents of the row's year whose numbers the authority reads in one sequence with `number`
@@ -296,10 +297,10 @@ public:
                 m_anyGiven = true;
                 return {withoutSecrets(m_scope.table, m_scope.table.blankRow())};
             }
-            const Part& part = m_parts[size_t(m_part)];
+            const Sql& part = m_parts[size_t(m_part)];
             if (m_step == Step::ByNumber) {
                 if (!m_byNumber)
-                    m_byNumber.emplace(ByRank::byNumber(m_database, m_scope, part.ranked));
+                    m_byNumber.emplace(ByRank::byNumber(m_database, m_scope, part));
                 const QList<Record> page = unseen(m_byNumber->next(grown(m_page)));
                 if (!page.isEmpty())
                     return page;
@@ -308,7 +309,7 @@ public:
                 continue;
             }
             // The newest, and then the one saved before it, by key: all that a number typed into a gap needs.
-            Sql dated = part.dated;
+            Sql dated = part;
             if (m_step == Step::SavedBefore)
                 dated = dated && lessThan(m_scope.table.uq_id, m_newest);
             const std::optional<Record> document =
@@ -328,12 +329,6 @@ public:
 
 private:
     enum class Step { Newest, SavedBefore, ByNumber };
-    struct Part {
-        /// For the newest and the one saved before it, as the index of the newest has them.
-        Sql dated;
-        /// For the others by number, as the sequence's index has them.
-        Sql ranked;
-    };
 
     Sql ofYear() const { return equals(keyTerm(m_database.dialect(), m_scope.date, KeyForm::Year), m_year); }
 
@@ -362,7 +357,7 @@ private:
     Database& m_database;
     const NumberingScope& m_scope;
     int m_year;
-    std::vector<Part> m_parts;
+    std::vector<Sql> m_parts;
     int m_part = 0;
     Step m_step = Step::Newest;
     /// The key of the part's newest document.
