@@ -416,6 +416,8 @@ TEST_P(NumbersThatGoOn, AnInvoiceKeepsItsPlaceInItsPremisesSequence) {
     db().execute(Sql("ALTER TABLE invhead DROP COLUMN fisordinal"));
     createMissing(db(), db().schema());
 
+    EXPECT_TRUE(std::ranges::any_of(db().tableIndexes(invhead.layoutName()),
+                                    [](const IndexInfo& index) { return index.name.contains("fispremises"); }));
     EXPECT_EQ(placeOf("1/ZG1/2"), "ZG1 1");
     EXPECT_EQ(placeOf(" 7 / ZG1 /3"), "ZG1 7");
     EXPECT_EQ(placeOf("9/ZG1/2"), " 0");
