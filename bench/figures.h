@@ -16,6 +16,9 @@ Comparison measureEditor();
 Comparison measureSave();
 Comparison measureNumberingGap();
 Comparison measureNumberingBook();
+/// A cash invoice's save after a year of 200,000 cash invoices of its premises typed in any order, against one after
+/// a year of 200.
+Comparison measureNumberingYear();
 Comparison measureItemsGrowth();
 
 Comparison measureListGrowth();

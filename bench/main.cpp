@@ -43,6 +43,7 @@ const Figure figures[] = {
     {"invoice-list", 2, measureInvoiceList},
     {"numbering-gap", 3, measureNumberingGap},
     {"numbering-book", 2, measureNumberingBook},
+    {"numbering-year", 1.3, measureNumberingYear},
 };
 
 bool holds(const Figure& figure) {

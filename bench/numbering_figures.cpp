@@ -1,8 +1,10 @@
 #include "data/database/db.h"
 #include "desk.h"
 #include "figures.h"
+#include "invoicing/invoices/fiscalisation.h"
 #include "invoicing/invoices/samples.h"
 #include "invoicing/invoices/tables.h"
+#include "platform/environment/clock.h"
 #include "platform/sql/select.h"
 
 namespace vestar {
@@ -11,13 +13,25 @@ namespace {
 /// A group of its own, so that the year's invoices are the only ones of their sequence.
 const QString group = "N";
 
-Record savedInvoice(const QString& typed = {}) {
+Record savedInvoice(const QString& typed = {}, const Record& header = {}) {
     const ServiceAmounts& amounts = invitem.amounts;
     return storeInvoice("VIR",
                         {{{amounts.tekst, QString("Carinsko posredovanje")},
                           {amounts.iznbp, Decimal(40)},
                           {amounts.por_stopa, Decimal(25)}}},
-                        {{invhead.fltgroup, group}, {invhead.docrefnum, typed}});
+                        Record(header).merge({{invhead.fltgroup, group}, {invhead.docrefnum, typed}}));
+}
+
+/// Deletes the invoices saved after the one of `uq_id`.
+void deleteAfter(qint64 uq_id) {
+    Transaction transaction(db());
+    deleteRows(db(), invitem, greaterThan(invitem.puq_id, uq_id));
+    deleteRows(db(), invhead, greaterThan(invhead.uq_id, uq_id));
+    transaction.commit();
+}
+
+qint64 newestInvoice() {
+    return select(invhead).columns({invhead.uq_id}).orderByDescending(invhead.uq_id).value(db()).integer();
 }
 
 /// How the year's invoices after the first were stored: numbered on from 2 as the sequence gives them, or typed in
@@ -30,7 +44,7 @@ enum class Stored { Onwards, FromItsEnd };
 class ScratchYear {
 public:
     ScratchYear(int invoices, Stored stored) {
-        m_before = select(invhead).columns({invhead.uq_id}).orderByDescending(invhead.uq_id).value(db()).integer();
+        m_before = newestInvoice();
         Record copy = savedInvoice();
         const QString first = copy[invhead.docrefnum];
         require(first.startsWith("1/"), "the year's first number, not " + first);
@@ -54,13 +68,6 @@ public:
     void deleteSaved() const { deleteAfter(m_typed); }
 
 private:
-    static void deleteAfter(qint64 uq_id) {
-        Transaction transaction(db());
-        deleteRows(db(), invitem, greaterThan(invitem.puq_id, uq_id));
-        deleteRows(db(), invhead, greaterThan(invhead.uq_id, uq_id));
-        transaction.commit();
-    }
-
     qint64 m_before = 0;
     qint64 m_typed = 0;
     QString m_suffix;
@@ -87,7 +94,67 @@ Comparison measureSaveAfter(Stored stored) {
         });
 }
 
+/// A year of so many cash invoices of one premises, stored while it lives: the first one saved through the invoice
+/// model, and copies of it numbered from 2 to the last in an order of their own, as typed from a book.
+class CashYear {
+public:
+    CashYear(int invoices, int year)
+        : m_header{{invhead.fispaycode, QString("G")}, {invhead.docdate, QDate(year, 6, 1)}} {
+        Record copy = savedInvoice({}, m_header);
+        const QString first = copy[invhead.docrefnum];
+        require(first.startsWith("1/"), "the year's first number, not " + first);
+        m_suffix = first.mid(1);
+        copy.remove(invhead.uq_id.name);
+        copy.remove(invhead.cguid.name);
+        Transaction transaction(db());
+        // 7919 is a prime that divides neither count, so that each number comes once.
+        for (int i = 0; i < invoices - 1; ++i) {
+            copy.set(invhead.docrefnum, numbered(2 + int(qint64(i) * 7919 % (invoices - 1))));
+            insertRow(db(), invhead, copy.merge(fiscalPlaceOf(copy)));
+        }
+        transaction.commit();
+    }
+
+    QString numbered(int number) const { return QString::number(number) + m_suffix; }
+    double millisecondsToSave(const QString& expected) const {
+        QString number;
+        const double time = millisecondsOf([&] { number = savedInvoice({}, m_header)[invhead.docrefnum]; });
+        require(number == expected, expected + " for the saved cash invoice, not " + number);
+        return time;
+    }
+
+private:
+    Record m_header;
+    QString m_suffix;
+};
+
 } // namespace
+
+// Two years of one premises, the one before the other, so that the saves alternate in one work area.
+Comparison measureNumberingYear() {
+    constexpr int invoices = 200'000;
+    constexpr int few = 200;
+    const Desk desk(smallArea);
+    const qint64 before = newestInvoice();
+    const CashYear year(invoices, today().year() - 1);
+    const CashYear fewer(few, today().year() - 2);
+    const qint64 made = newestInvoice();
+    // More rounds than most figures take: a save of a few milliseconds feels a loaded machine.
+    const Comparison comparison = sideBySide(
+        25,
+        [&] {
+            const double time = year.millisecondsToSave(year.numbered(invoices + 1));
+            deleteAfter(made);
+            return time;
+        },
+        [&] {
+            const double time = fewer.millisecondsToSave(fewer.numbered(few + 1));
+            deleteAfter(made);
+            return time;
+        });
+    deleteAfter(before);
+    return comparison;
+}
 
 Comparison measureNumberingGap() {
     return measureSaveAfter(Stored::Onwards);

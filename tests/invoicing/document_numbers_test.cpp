@@ -9,6 +9,7 @@
 #include "invoicing/receipts/tables.h"
 #include "platform/diagnostics/error.h"
 #include "platform/environment/clock.h"
+#include "platform/sql/ddl.h"
 #include "platform/sql/select.h"
 #include "support/both_engines.h"
 #include "support/office.h"
@@ -313,6 +314,122 @@ TEST_P(NumbersThatGoOn, TheGroupsOfAPremisesShareItsSequence) {
     for (int n = 1; n <= 7 + 2 * saves; ++n)
         expected << n;
     EXPECT_EQ(ordinals, expected);
+}
+
+/// An invoice of the group with the payment, made out on the device in the business unit, numbered as typed or made.
+QString saveInvoiceOn(const QString& unit, const QString& device, const QString& group, const QString& payment,
+                      const QString& typed = {}) {
+    app().ou.accntcode = unit;
+    app().device.fisdevcode = device;
+    return savedInvoice(typed, {{invhead.fltgroup, group}, {invhead.fispaycode, payment}});
+}
+
+/// The sequential numbers of the year that the tax authority reads in the premises, in order.
+QList<int> ordinalsOf(const QString& premises) {
+    QList<int> ordinals;
+    for (const Record& invoice : select(invhead)
+                                     .where(atLeast(invhead.docdate, QDate(today().year(), 1, 1)) &&
+                                            !isBlank(invhead.fispaycode) && notEquals(invhead.fispaycode, "T"))
+                                     .rows(db())) {
+        if (QString(invoice[invhead.docrefnum]).section(u'/', 1, 1) == premises)
+            ordinals << QString(invoice[invhead.docrefnum]).section(u'/', 0, 0).toInt();
+    }
+    std::ranges::sort(ordinals);
+    return ordinals;
+}
+
+// The tax authority reads a premises' cash invoices as one sequence of sequential numbers, so that a made number
+// follows the highest of the year there, whatever the group and the device that made the others, and however long
+// their numbers; an invoice paid to an account goes on within its group.
+TEST_P(NumbersThatGoOn, AMadeCashNumberFollowsThePremisesHighestSequentialNumber) {
+    const struct {
+        const char* unit;
+        const char* device;
+        const char* group;
+        const char* payment;
+        const char* typed;
+        const char* number;
+    } cases[] = {
+        {"ZG1", "2", "A", "T", "", "1/ZG1/2"},
+        {"ZG1", "3", "R", "G", "2/ZG1/3", "2/ZG1/3"},
+        {"ZG1", "3", "R", "G", "4/ZG1/3", "4/ZG1/3"},
+        // Not the 1 that only an invoice paid to an account has.
+        {"ZG1", "3", "C", "G", "", "5/ZG1/3"},
+        {"ZG1", "12", "B", "K", "", "6/ZG1/12"},
+        {"ZG1", "2", "R", "G", "8/ZG1/2", "8/ZG1/2"},
+        // Not the 7 after 6/ZG1/12, the longest number.
+        {"ZG1", "3", "C", "G", "", "9/ZG1/3"},
+        {"ZG1", "2", "A", "T", "", "2/ZG1/2"},
+        {"ZG1", "2", "A", "G", "", "10/ZG1/2"},
+        {"ZG2", "3", "C", "G", "", "1/ZG2/3"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(saveInvoiceOn(each.unit, each.device, each.group, each.payment, each.typed), QString(each.number))
+            << each.group << " " << each.typed;
+
+    // Two workstations of two groups on two devices, saving at once.
+    constexpr int saves = 8;
+    ASSERT_EQ(failedWorkstations(
+                  2, [&] { return open(); },
+                  [&](int workstation) {
+                      for (int i = 0; i < saves; ++i)
+                          saveInvoiceOn("ZG1", workstation == 0 ? "3" : "2", workstation == 0 ? "R" : "C", "G");
+                      return true;
+                  }),
+              0);
+    QList<int> expected{2, 4, 5, 6, 8, 9, 10};
+    for (int n = 11; n <= 10 + 2 * saves; ++n)
+        expected << n;
+    EXPECT_EQ(ordinalsOf("ZG1"), expected);
+}
+
+/// The stored invoice's place in its premises' sequence, as "premises ordinal".
+QString placeOf(const QString& number) {
+    const Record stored = select(invhead).where(equals(invhead.docrefnum, number)).first(db()).value();
+    return QString(stored[invhead.fispremises]) + u' ' + QString::number(qint64(stored[invhead.fisordinal]));
+}
+
+QString paymentChanged(const QString& number, const QString& payment) {
+    DataSession session;
+    InvoiceModel model(session, invoiceSources());
+    if (!model.dataRead(invhead, {{invhead.docrefnum.name, number}}))
+        throw Error("not read: " + model.lastError());
+    model.cursor(invhead).set(invhead.fispaycode, payment);
+    model.dataSaveOrThrow(invhead);
+    return placeOf(number);
+}
+
+// Each invoice that the tax authority reads keeps its premises and sequential number beside its number, where the
+// numbering looks them up; an older work area's invoices get theirs when it is brought up to date, and a save of
+// an invoice whose payment changes moves it into the sequence or out of it.
+TEST_P(NumbersThatGoOn, AnInvoiceKeepsItsPlaceInItsPremisesSequence) {
+    ASSERT_EQ(saveCashInvoice({}), "1/ZG1/2");
+    ASSERT_EQ(saveCashInvoice({}), "2/ZG1/2");
+    ASSERT_EQ(savedInvoice("9/ZG1/2", {{invhead.fispaycode, QString("T")}}), "9/ZG1/2");
+    // An older version stored a number with blanks inside, and knew no places.
+    updateRows(db(), invhead, {{invhead.docrefnum, QString(" 7 / ZG1 /3")}}, equals(invhead.docrefnum, "2/ZG1/2"));
+    for (const IndexInfo& index : db().tableIndexes(invhead.layoutName())) {
+        if (index.name.contains("fispremises") || index.name.contains("fisordinal"))
+            db().execute("DROP INDEX " + sqlName(index.name));
+    }
+    db().execute(Sql("ALTER TABLE invhead DROP COLUMN fispremises"));
+    db().execute(Sql("ALTER TABLE invhead DROP COLUMN fisordinal"));
+    createMissing(db(), db().schema());
+
+    EXPECT_TRUE(std::ranges::any_of(db().tableIndexes(invhead.layoutName()),
+                                    [](const IndexInfo& index) { return index.name.contains("fispremises"); }));
+    EXPECT_EQ(placeOf("1/ZG1/2"), "ZG1 1");
+    EXPECT_EQ(placeOf(" 7 / ZG1 /3"), "ZG1 7");
+    EXPECT_EQ(placeOf("9/ZG1/2"), " 0");
+    EXPECT_EQ(refusalOf(saveCashInvoice, "7/ZG1/2"), taken("7/ZG1/2"));
+    EXPECT_EQ(saveCashInvoice({}), "8/ZG1/2");
+    EXPECT_EQ(placeOf("8/ZG1/2"), "ZG1 8");
+
+    EXPECT_EQ(paymentChanged("9/ZG1/2", "K"), "ZG1 9");
+    EXPECT_EQ(saveCashInvoice({}), "10/ZG1/2");
+    EXPECT_EQ(paymentChanged("1/ZG1/2", "T"), " 0");
+    EXPECT_EQ(saveCashInvoice("1/ZG1/3"), "1/ZG1/3");
+    EXPECT_EQ(placeOf("1/ZG1/3"), "ZG1 1");
 }
 
 // A number that the type's expression makes is judged alike, and one without a mark says where the mark is set.

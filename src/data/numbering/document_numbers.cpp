@@ -140,20 +140,27 @@ private:
         return held;
     }
 
+    /// Asked of the sequence and the ordinal that the authority reads, which its documents hold in columns of their
+    /// own, so that the database finds them in the index of the form (placeIndex()).
     QSet<QString> readAsOne(const QStringList& numbers) const {
+        const NumberForm& form = *m_scope.form;
         QList<Sql> alternatives;
         for (const QString& number : numbers)
-            alternatives << m_scope.form->mayBe(m_scope.number, number);
+            alternatives << (equals(*form.sequence, form.sequenceOf(number)) &&
+                             equals(*form.ordinal, form.ordinalOf(number)));
+        Sql year;
+        if (m_scope.uniqueWithinYear)
+            year = equals(keyTerm(m_database.dialect(), m_scope.date, KeyForm::Year), yearOf(m_scope, m_row));
         QSet<QString> read;
         for (const Record& holder :
              select(m_scope.table)
                  .columns({m_scope.number})
-                 .where(m_scope.form->read() && anyOf(alternatives) && otherDocuments(m_scope, m_row))
+                 .where(anyOf(alternatives) && year && form.read() && otherDocuments(m_scope, m_row))
                  .rows(m_database))
-            read.insert(m_scope.form->identity(holder.value(m_scope.number.name).text()));
+            read.insert(form.identity(holder.value(m_scope.number.name).text()));
         QSet<QString> held;
         for (const QString& number : numbers) {
-            if (read.contains(m_scope.form->identity(number)))
+            if (read.contains(form.identity(number)))
                 held.insert(number);
         }
         return held;
@@ -164,32 +171,43 @@ private:
     const Record& m_row;
 };
 
-/// The documents that a condition selects, a page at a time, the highest number first: of two numbers without the
-/// blanks around them, the longer is the higher, of two as long the one later in the alphabet, and of two alike the
-/// one saved later. A page goes on from the last one given, so that each is read from the sequence's index
-/// (sequenceIndex()) where the condition names its keys and year, however long the year.
-class ByNumber {
+/// The documents that a condition selects, a page at a time, the highest first by `rank`, and of two alike the one
+/// saved later. A page goes on from the last one given, so that each is read from an index that holds the rank after
+/// the terms that the condition fixes, however many documents it selects.
+class ByRank {
 public:
-    ByNumber(Database& database, const NumberingScope& scope, Sql selected)
-        : m_database(database), m_scope(scope), m_selected(std::move(selected)),
-          m_length(keyTerm(database.dialect(), scope.number, KeyForm::TrimmedLength).as("rank_length")),
-          m_text(keyTerm(database.dialect(), scope.number, KeyForm::Trimmed).as("rank_text")) {}
+    ByRank(Database& database, const NumberingScope& scope, Sql selected, std::vector<Term> rank)
+        : m_database(database), m_scope(scope), m_selected(std::move(selected)), m_rank(std::move(rank)) {
+        m_rank.emplace_back(scope.table.uq_id);
+    }
+
+    /// By number: of two numbers without the blanks around them, the longer is the higher, of two as long the one
+    /// later in the alphabet, as the sequence's index has them (sequenceIndex()).
+    static ByRank byNumber(Database& database, const NumberingScope& scope, Sql selected) {
+        return {database,
+                scope,
+                std::move(selected),
+                {keyTerm(database.dialect(), scope.number, KeyForm::TrimmedLength).as("rank_length"),
+                 keyTerm(database.dialect(), scope.number, KeyForm::Trimmed).as("rank_text")}};
+    }
 
     /// At most `size`; fewer once there are no more.
     QList<Record> next(int size) {
         QList<Record> page;
         if (m_done)
             return page;
-        if (!m_last) {
-            read(page, size, {}, 3);
+        if (m_last.isEmpty()) {
+            read(page, size, {}, 0);
         } else {
-            // In three steps, each a range of the index: a row value of terms worked out would not be one.
-            const Rank last = *m_last;
-            read(page, size,
-                 equals(m_length, last.length) && equals(m_text, last.text) && lessThan(m_scope.table.uq_id, last.key),
-                 1);
-            read(page, size, equals(m_length, last.length) && lessThan(m_text, last.text), 2);
-            read(page, size, lessThan(m_length, last.length), 3);
+            // A step for each term of the rank, each a range of the index: a row value of terms worked out would not be
+            // one.
+            const QList<Value> last = m_last;
+            for (size_t varying = m_rank.size(); varying-- > 0;) {
+                Sql after;
+                for (size_t i = 0; i < varying; ++i)
+                    after = after && equals(m_rank[i], last[qsizetype(i)]);
+                read(page, size, after && lessThan(m_rank[varying], last[qsizetype(varying)]), varying);
+            }
         }
         m_done = page.size() < size;
         return page;
@@ -197,26 +215,26 @@ public:
     bool done() const { return m_done; }
 
 private:
-    struct Rank {
-        qint64 length;
-        QString text;
-        qint64 key;
-    };
-
-    /// Adds to the page the highest of the documents after `after`, ordered by the last `keys` of the rank, as the
-    /// terms before them are fixed.
-    void read(QList<Record>& page, int size, const Sql& after, int keys) {
+    /// Adds to the page the highest of the documents after `after`, ordered by the terms of the rank from `varying` on,
+    /// as the terms before them are fixed.
+    void read(QList<Record>& page, int size, const Sql& after, size_t varying) {
         if (page.size() >= size)
             return;
-        Select query = select(m_scope.table).columnsOf(m_scope.table).columns({m_length, m_text});
-        const Term rank[] = {m_length, m_text, m_scope.table.uq_id};
-        for (int i = 3 - keys; i < 3; ++i)
-            query.orderByDescending(rank[i]);
+        Select query = select(m_scope.table).columnsOf(m_scope.table);
+        QList<Term> computed;
+        for (const Term& term : m_rank) {
+            if (!m_scope.table.findColumn(term.result().name))
+                computed << term;
+        }
+        query.columns(computed);
+        for (size_t i = varying; i < m_rank.size(); ++i)
+            query.orderByDescending(m_rank[i]);
         for (Record document : query.where(m_selected && after).limit(int(size - page.size())).rows(m_database)) {
-            m_last = Rank{document.value("rank_length").integer(), document.value("rank_text").text(),
-                          keyOf(m_scope, document)};
-            document.remove("rank_length");
-            document.remove("rank_text");
+            m_last.clear();
+            for (const Term& term : m_rank)
+                m_last << document.value(term.result().name);
+            for (const Term& term : computed)
+                document.remove(term.result().name);
             page << document;
         }
     }
@@ -224,9 +242,8 @@ private:
     Database& m_database;
     const NumberingScope& m_scope;
     Sql m_selected;
-    Term m_length;
-    Term m_text;
-    std::optional<Rank> m_last;
+    std::vector<Term> m_rank;
+    QList<Value> m_last;
     bool m_done = false;
 };
 
@@ -234,9 +251,8 @@ private:
 /// dated before it, and a blank document when neither has any; then those dated after it. Of each, the newest comes
 /// first, the one that an ordinary save follows; then the one saved before it, which follows a number typed into a
 /// gap; and then the others by number, the highest first, which follow a year typed in from its end, in pages that
-/// grow. Once a number made is held in a scope with a form, the documents of the row's year whose numbers the
-/// authority reads in that number's sequence come next, by number, as soon as the year's newest and the one saved
-/// before it have been given. No document is given twice.
+/// grow. In a scope with a form, once the sequence of a number made is known, the documents of the row's year that
+/// the authority reads in that sequence come next, by ordinal, the highest first. No document is given twice.
 class Predecessors {
 public:
     Predecessors(Database& database, const NumberingScope& scope, const Record& row)
@@ -244,25 +260,30 @@ public:
         const Sql of = inScope(scope, row);
         const Sql before = lessThan(scope.date, QDate(m_year, 1, 1));
         const Sql after = atLeast(scope.date, QDate(m_year + 1, 1, 1));
-        m_parts = {{of && inYear(scope.date, m_year), of && ofYear()},
-                   {of && before, of && before},
-                   {of && after, of && after}};
+        // Each read from the index of the newest (newestIndex()) or the sequence's (sequenceIndex()).
+        m_parts = {of && ofYear(), of && before, of && after};
     }
 
     /// From now on the documents of the row's year whose numbers the authority reads in one sequence with `number`
-    /// come next, unless they have come already.
-    void followSequenceOf(const QString& number) {
+    /// come next, unless they have come already. True when the highest of them has not come yet.
+    bool followSequenceOf(const QString& number) {
         if (!m_scope.form || m_sequenceFollowed)
-            return;
+            return false;
         m_sequenceFollowed = true;
+        const NumberForm& form = *m_scope.form;
         m_sequence.emplace(m_database, m_scope,
-                           m_scope.form->read() && ofYear() && m_scope.form->sameSequence(m_scope.number, number));
+                           form.read() && ofYear() && equals(*form.sequence, form.sequenceOf(number)),
+                           std::vector<Term>{Term(*form.ordinal)});
+        m_pending = unseen(m_sequence->next(grown(m_sequencePage)));
+        return !m_pending.isEmpty();
     }
 
     /// Empty once every document has been given.
     QList<Record> next() {
+        if (!m_pending.isEmpty())
+            return std::exchange(m_pending, {});
         for (;;) {
-            if (m_sequence && (m_part > 0 || m_step == Step::ByNumber)) {
+            if (m_sequence) {
                 const QList<Record> page = unseen(m_sequence->next(grown(m_sequencePage)));
                 if (!page.isEmpty())
                     return page;
@@ -276,10 +297,10 @@ public:
                 m_anyGiven = true;
                 return {withoutSecrets(m_scope.table, m_scope.table.blankRow())};
             }
-            const Part& part = m_parts[size_t(m_part)];
+            const Sql& part = m_parts[size_t(m_part)];
             if (m_step == Step::ByNumber) {
                 if (!m_byNumber)
-                    m_byNumber.emplace(m_database, m_scope, part.ranked);
+                    m_byNumber.emplace(ByRank::byNumber(m_database, m_scope, part));
                 const QList<Record> page = unseen(m_byNumber->next(grown(m_page)));
                 if (!page.isEmpty())
                     return page;
@@ -288,7 +309,7 @@ public:
                 continue;
             }
             // The newest, and then the one saved before it, by key: all that a number typed into a gap needs.
-            Sql dated = part.dated;
+            Sql dated = part;
             if (m_step == Step::SavedBefore)
                 dated = dated && lessThan(m_scope.table.uq_id, m_newest);
             const std::optional<Record> document =
@@ -308,12 +329,6 @@ public:
 
 private:
     enum class Step { Newest, SavedBefore, ByNumber };
-    struct Part {
-        /// For the newest and the one saved before it.
-        Sql dated;
-        /// For the others by number, as the sequence's index has it.
-        Sql ranked;
-    };
 
     Sql ofYear() const { return equals(keyTerm(m_database.dialect(), m_scope.date, KeyForm::Year), m_year); }
 
@@ -342,16 +357,18 @@ private:
     Database& m_database;
     const NumberingScope& m_scope;
     int m_year;
-    std::vector<Part> m_parts;
+    std::vector<Sql> m_parts;
     int m_part = 0;
     Step m_step = Step::Newest;
     /// The key of the part's newest document.
     qint64 m_newest = 0;
-    std::optional<ByNumber> m_byNumber;
+    std::optional<ByRank> m_byNumber;
     int m_page = 1;
     bool m_sequenceFollowed = false;
-    std::optional<ByNumber> m_sequence;
+    std::optional<ByRank> m_sequence;
     int m_sequencePage = 1;
+    /// The sequence's highest, read when it was followed.
+    QList<Record> m_pending;
     bool m_anyGiven = false;
     QSet<qint64> m_given;
 };
@@ -371,9 +388,9 @@ Error noFreeNumber(const QString& held) {
 // too, the document of the highest number after which the expression gives a free number. So after a number typed
 // into a gap the numbers go on after the document saved before it, and after a year typed in from its end after the
 // highest, each in a query or two more than an ordinary save. Where an authority reads the numbers of several scopes
-// as one sequence, a number held follows the highest that it reads in that sequence, so that the scopes share it. An
-// expression that gives one held number after two documents (one that does not read `loLast`, for instance) gives no
-// free number, and is refused.
+// as one sequence, the number follows the highest ordinal of the year that it reads in that sequence, so that the
+// scopes share it: the number made after the newest tells which sequence that is. An expression that gives one held
+// number after two documents (one that does not read `loLast`, for instance) gives no free number, and is refused.
 QString freeNumber(Database& database, const NumberingScope& scope, const Record& row, const QString& expression,
                    const Record& names) {
     Record seen = names;
@@ -382,6 +399,7 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
     Predecessors predecessors(database, scope, row);
     QSet<QString> given;
     QString lastHeld;
+    bool first = true;
     for (QList<Record> page = predecessors.next(); !page.isEmpty(); page = predecessors.next()) {
         // A document whose number cannot be worked out stops the page there; it counts only if no document before
         // it is followed by a free number.
@@ -401,11 +419,13 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
                 break;
             }
         }
+        // The sequence's highest is followed in place of the newest.
+        if (std::exchange(first, false) && !numbers.isEmpty() && predecessors.followSequenceOf(numbers.first()))
+            continue;
         const QSet<QString> held = numbers.isEmpty() ? QSet<QString>() : holders.among(numbers);
         for (const QString& each : numbers) {
             if (!held.contains(each))
                 return each;
-            predecessors.followSequenceOf(each);
             const QString id = identity(scope, each);
             if (given.contains(id))
                 throw noFreeNumber(each);
@@ -486,6 +506,19 @@ Table::Index sequenceIndex(const Table& table, const std::vector<const DeclaredC
         index.columns.end(),
         {{&date, KeyForm::Year}, {&number, KeyForm::TrimmedLength}, {&number, KeyForm::Trimmed}, {&table.uq_id}});
     return index;
+}
+
+Table::Index newestIndex(const Table& table, const std::vector<const DeclaredColumn*>& keys,
+                         const DeclaredColumn& date) {
+    Table::Index index;
+    index.columns.assign(keys.begin(), keys.end());
+    index.columns.insert(index.columns.end(), {{&date, KeyForm::Year}, {&table.uq_id}});
+    return index;
+}
+
+Table::Index placeIndex(const Table& table, const DeclaredColumn& sequence, const DeclaredColumn& date,
+                        const DeclaredColumn& ordinal) {
+    return {{{&sequence}, {&date, KeyForm::Year}, {&ordinal}, {&table.uq_id}}};
 }
 
 Record withoutSecrets(const Layout& layout, Record row) {

@@ -20,12 +20,14 @@ struct NumberForm {
     QString (*written)(const QString& number);
     /// The documents whose numbers the authority reads.
     Sql (*read)();
-    /// Of those, the ones whose stored number may be read as `number`: a condition for the database, met by every
-    /// number of the same identity.
-    Sql (*mayBe)(const DeclaredColumn& column, const QString& number);
-    /// Of those, the ones whose numbers the authority reads as one sequence with `number`, whatever their scope: a
-    /// condition for the database, met by the numbers of that sequence as they are written.
-    Sql (*sameSequence)(const DeclaredColumn& column, const QString& number);
+    /// The columns in which each document that the authority reads holds the two parts of its number by which the
+    /// authority places it: the sequence (the premises mark) and the ordinal in it; any other document holds a blank
+    /// and 0 there. Declared with placeIndex(), they let a number's holders and its sequence's highest be looked up.
+    const DeclaredColumn* sequence;
+    const DeclaredColumn* ordinal;
+    /// The sequence and the ordinal of a number that the authority can read.
+    QString (*sequenceOf)(const QString& number);
+    qint64 (*ordinalOf)(const QString& number);
 };
 
 /// The stored documents that share one sequence of numbers: the rows of `table` whose `keys` hold the values of the
@@ -35,8 +37,8 @@ struct NumberForm {
 /// restarts each year may give last year's numbers again, as numbers of the form number/premises/device do. Two
 /// numbers of the scope are one when their texts are; with a `form`, a number is also held by each document that the
 /// authority reads, of any scope (of the row's year where numbers are unique within it), whose number it reads as one,
-/// and a made number that another document holds so follows the highest of the year's numbers that the authority
-/// reads in the same sequence (NumberForm::sameSequence), whatever their scope.
+/// and a made number follows the highest ordinal of the year that the authority reads in the same sequence
+/// (NumberForm::sequence), whatever their scope.
 struct NumberingScope {
     const Table& table;
     const DeclaredColumn& number;
@@ -59,28 +61,40 @@ QString evaluateNumbering(const QString& expression, const Record& names);
 /// save that fails has drawn none. A row whose number is empty gets `expression`'s, evaluated with `names`, with the
 /// newest stored document of the scope (highest `uq_id`) dated in the row's year as `loLast`: when that year has none
 /// yet, the newest dated before it, and a blank row of the table when there is none at all. A row not dated yet counts
-/// as dated today. The row itself is under the table's cursor alias (`ca__invhead`). A number made so is never one
-/// that another document holds: when it is, the expression is evaluated again with the document saved before the
-/// newest as `loLast`, and then with each of the other documents of that year, the highest number first (a longer
-/// number is the higher; of two as long, the one later in the alphabet), until a free number comes; then the years
-/// before, and the years after, each so. With a `form`, the documents of the row's year whose numbers the authority
-/// reads in the sequence of the first number held come before the scope's others. So numbering goes on past a number
-/// typed into a gap, after a year typed in backwards and past the numbers of the other scopes of a sequence that the
-/// authority reads, in a few queries however long the year, as the highest numbers come from sequenceIndex(). A number
-/// that the row holds as it is stored is only checked, as it is, and with a `form` also as the authority reads it when
-/// the stored row was not one that it reads; one newly typed is read without the blanks around it, written as the form
-/// writes it, and stored so. Throws Error::refused, with words for the operator, for an empty result, a number too long
-/// for its column, a number typed that another document holds, a number that the authority cannot read, and an
-/// expression that gives no free number; ParseError for a faulty expression.
+/// as dated today. The row itself is under the table's cursor alias (`ca__invhead`). With a `form`, the number made so
+/// tells the sequence, and the expression is evaluated again with the document of the highest ordinal of the row's
+/// year that the authority reads in that sequence as `loLast`, unless that is the newest itself. A number made so is
+/// never one that another document holds: when it is, the expression is evaluated again with the document saved
+/// before the newest as `loLast` (with a `form`, first with the others of the sequence, the highest ordinal first),
+/// and then with each of the other documents of that year, the highest number first (a longer number is the higher;
+/// of two as long, the one later in the alphabet), until a free number comes; then the years before, and the years
+/// after, each so. So numbering goes on past a number typed into a gap, after a year typed in backwards and past the
+/// numbers of the other scopes of a sequence that the authority reads, in a few queries however long the year, as the
+/// newest comes from newestIndex(), the highest numbers from sequenceIndex() and those of a form from placeIndex(). A
+/// number that the row holds as it is stored is only checked, as it is, and with a `form` also as the authority reads
+/// it when the stored row was not one that it reads; one newly typed is read without the blanks around it, written as
+/// the form writes it, and stored so. Throws Error::refused, with words for the operator, for an empty result, a
+/// number too long for its column, a number typed that another document holds, a number that the authority cannot
+/// read, and an expression that gives no free number; ParseError for a faulty expression.
 void takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
                 const Record& names = {});
 
 /// The index that takeNumber() reads a sequence's highest numbers of a year from, a page at a time: the sequence's
 /// `keys`, the year of `date`, the length and the text of `number` without the blanks around it, and the key. Declare
-/// it with the table, once for each set of keys that a NumberingScope of it has: `addIndex(sequenceIndex(*this,
-/// {&fltgroup, &ouaccntcode}, docdate, docrefnum))`; a scope with a `form` needs one without keys too.
+/// it with the table, once for each set of keys and number that a NumberingScope of it has: `addIndex(sequenceIndex(
+/// *this, {&fltgroup, &ouaccntcode}, docdate, docrefnum))`, and newestIndex() once for each set of keys.
 Table::Index sequenceIndex(const Table& table, const std::vector<const DeclaredColumn*>& keys,
                            const DeclaredColumn& date, const DeclaredColumn& number);
+
+/// The index that takeNumber() reads the newest document of a sequence's year from: the sequence's `keys`, the year of
+/// `date` and the key.
+Table::Index newestIndex(const Table& table, const std::vector<const DeclaredColumn*>& keys,
+                         const DeclaredColumn& date);
+
+/// The index that takeNumber() reads the documents of a form's sequence from, the holders of a number and the highest
+/// ordinals of a year: the form's `sequence`, the year of `date`, its `ordinal` and the key.
+Table::Index placeIndex(const Table& table, const DeclaredColumn& sequence, const DeclaredColumn& date,
+                        const DeclaredColumn& ordinal);
 
 /// The row without the columns that `layout` marks secret: the way to hand a numbering expression a record of the
 /// context (the firm, the business unit, the operator, the workstation).

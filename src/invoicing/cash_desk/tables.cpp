@@ -6,7 +6,8 @@ namespace vestar {
 
 BlgProm::BlgProm() : Table("blgprom") {
     addIndex({{&blgcode, &ouaccntcode, &doctype}});
-    // The highest numbers of a year of the cash desk, business unit and type.
+    // The newest and the highest numbers of a year of the cash desk, business unit and type.
+    addIndex(newestIndex(*this, {&blgcode, &ouaccntcode, &doctype}, docdate));
     addIndex(sequenceIndex(*this, {&blgcode, &ouaccntcode, &doctype}, docdate, docrefnum));
 }
 

@@ -86,24 +86,37 @@ Sql readByTheTaxAuthority() {
     return !isBlank(invhead.fispaycode) && notEquals(upper(invhead.fispaycode), "T");
 }
 
-Sql mayBeFiscal(const DeclaredColumn& column, const QString& number) {
-    const fiscal::BrRac read = fiscalNumberOf(number);
-    const QString identity = read.brOznRac.value() + u'/' + read.oznPosPr + u'/';
-    // Nearly all are stored as their parts; one that an older version stored with blanks inside is found by them.
-    return beginsWith(column, identity) ||
-           (contains(column, " ") && contains(column, *read.brOznRac) && contains(column, read.oznPosPr));
-}
-
 /// The office numbers by premises (the sequence mark "P"): the sequential number runs through the premises, whatever
 /// the group, the business unit and the device.
-Sql inFiscalSequence(const DeclaredColumn& column, const QString& number) {
-    return contains(column, u'/' + fiscalNumberOf(number).oznPosPr + u'/');
+QString fiscalSequenceOf(const QString& number) {
+    return fiscalNumberOf(number).oznPosPr;
+}
+
+qint64 fiscalOrdinalOf(const QString& number) {
+    return fiscalNumberOf(number).brOznRac.value().toLongLong();
 }
 
 } // namespace
 
-const NumberForm fiscalNumbers{fiscalIdentity,        fiscalFault, fiscalWritten,
-                               readByTheTaxAuthority, mayBeFiscal, inFiscalSequence};
+const NumberForm fiscalNumbers{fiscalIdentity,       fiscalFault,         fiscalWritten,    readByTheTaxAuthority,
+                               &invhead.fispremises, &invhead.fisordinal, fiscalSequenceOf, fiscalOrdinalOf};
+
+Record fiscalPlaceOf(const Record& head) {
+    const QString number = head[invhead.docrefnum];
+    const bool placed = paidThroughTheTaxAuthority(head) && fiscalFault(number, false).isEmpty();
+    return {{invhead.fispremises, placed ? fiscalSequenceOf(number) : QString()},
+            {invhead.fisordinal, placed ? fiscalOrdinalOf(number) : qint64(0)}};
+}
+
+void placeStoredInvoices(Database& database) {
+    for (const Record& head : select(invhead)
+                                  .columns({invhead.uq_id, invhead.docrefnum, invhead.fispaycode})
+                                  .where(readByTheTaxAuthority())
+                                  .rows(database)) {
+        if (const Record place = fiscalPlaceOf(head); place[invhead.fisordinal] != 0)
+            updateRows(database, invhead, place, equals(invhead.uq_id, head[invhead.uq_id]));
+    }
+}
 
 fiscal::BrRac fiscalNumberOf(const QString& number) {
     const QStringList parts = number.split(u'/');

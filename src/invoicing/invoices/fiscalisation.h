@@ -5,6 +5,7 @@
 
 namespace vestar {
 
+class Database;
 struct NumberForm;
 
 /// An invoice's number as the tax authority reads it: the first, second and third part between "/", each without the
@@ -18,6 +19,14 @@ extern const NumberForm fiscalNumbers;
 
 /// Whether the invoice's payment goes to the tax authority: it has a payment code other than "T".
 bool paidThroughTheTaxAuthority(const Record& head);
+
+/// The invoice's `fispremises` and `fisordinal`, which the numbering finds the premises' sequence by: those of its
+/// number where its payment goes to the tax authority and the authority can read the number, else a blank and 0.
+/// Every save of an invoice header stores them.
+Record fiscalPlaceOf(const Record& head);
+
+/// Stores fiscalPlaceOf() in each stored invoice that the tax authority reads.
+void placeStoredInvoices(Database& database);
 
 /// The tax authority's invoice of a stored invoice header and its lines: the issuer's OIB, the time to the minute,
 /// number/premises/device from `docrefnum`, one VAT line per rate above 0 (by rate), and the nets of the lines not

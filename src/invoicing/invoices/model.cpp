@@ -236,17 +236,18 @@ void InvoiceModel::numberRow(DataSource& source, Record& row) {
     const bool noticeWanted = isEmpty(row[invhead.okdocrefnum]);
     const bool fiscal = paidThroughTheTaxAuthority(row);
     // A number that goes to the tax authority is checked at each save, as the payment may have changed since.
-    if (numbered && !noticeWanted && !fiscal)
-        return;
-    const Record type = invoiceType(row[invhead.doctype]);
-    Record names = numberingContext();
-    names.set("loInvTypeData", type);
-    names.set("tcAlias", "CA__INVHEAD");
-    // Both numbers count from the same newest invoice of the group, so the notice's is taken before the invoice's
-    // own number is drawn.
-    if (noticeWanted && type[invtypes.notpayable])
-        takeNumber(db(), postingNoticeNumbers, row, type[invtypes.refnumexp], names);
-    takeNumber(db(), fiscal ? fiscalInvoiceNumbers : invoiceNumbers, row, type[invtypes.refnumexp], names);
+    if (!numbered || noticeWanted || fiscal) {
+        const Record type = invoiceType(row[invhead.doctype]);
+        Record names = numberingContext();
+        names.set("loInvTypeData", type);
+        names.set("tcAlias", "CA__INVHEAD");
+        // Both numbers count from the same newest invoice of the group, so the notice's is taken before the
+        // invoice's own number is drawn.
+        if (noticeWanted && type[invtypes.notpayable])
+            takeNumber(db(), postingNoticeNumbers, row, type[invtypes.refnumexp], names);
+        takeNumber(db(), fiscal ? fiscalInvoiceNumbers : invoiceNumbers, row, type[invtypes.refnumexp], names);
+    }
+    row.merge(fiscalPlaceOf(row));
 }
 
 void InvoiceModel::writeAlong(DataSource& source) {

@@ -1,17 +1,23 @@
 #include "invoicing/invoices/tables.h"
 
 #include "data/numbering/document_numbers.h"
+#include "invoicing/invoices/fiscalisation.h"
 
 namespace vestar {
 
 InvHead::InvHead() : Table("invhead") {
     // Holds all that numbering asks of a sequence's year, so that it reads no invoice to learn which numbers are held.
     addIndex({{&fltgroup, &ouaccntcode, &docdate, &docrefnum}});
-    // And all that it asks of a year's numbers that the tax authority reads, whatever their sequence.
+    // The list's order.
     addIndex({{&docdate, &docrefnum}});
-    // The highest numbers of a year, of the group and business unit, and of every invoice that the tax authority reads.
+    // The newest invoice of a year of the group and business unit, and its highest numbers and posting notices.
+    addIndex(newestIndex(*this, {&fltgroup, &ouaccntcode}, docdate));
     addIndex(sequenceIndex(*this, {&fltgroup, &ouaccntcode}, docdate, docrefnum));
-    addIndex(sequenceIndex(*this, {}, docdate, docrefnum));
+    addIndex(sequenceIndex(*this, {&fltgroup, &ouaccntcode}, docdate, okdocrefnum));
+    // The invoices that the tax authority reads as a premises' sequence of a year, by their sequential numbers; those
+    // of an older version get them when the work area is brought up to date.
+    addIndex(placeIndex(*this, fispremises, docdate, fisordinal));
+    filledWhenAdded({{&fispremises, &fisordinal}, placeStoredInvoices});
 }
 
 const InvHead invhead;

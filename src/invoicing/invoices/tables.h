@@ -24,7 +24,7 @@ struct InvHead : Table {
     Date purchdate{this, "purchdate", {.caption = "Datum usluge:"}};
     Date duedate{this, "duedate", {.caption = "Dospijeće"}};
     Number duedays{this, "duedays", 3, 0, {.caption = "Dana"}};
-    Text okdocrefnum{this, "okdocrefnum", 20, {.caption = "Broj odobrenja:"}}; ///< the posting notice of a gratis one
+    Text okdocrefnum{this, "okdocrefnum", 20, {.caption = "Broj odobrenja:", .indexed = true}}; ///< of a gratis one
     Memo prilozi{this, "prilozi", {.caption = "Prilozi:"}};
     Text ouaccntcode{this, "ouaccntcode", 10, {.caption = "Poslovnica", .indexed = true}};
     Text devaccntcode{this, "devaccntcode", 10, {.caption = "Naplatni uređaj"}};
@@ -79,6 +79,10 @@ struct InvHead : Table {
     Text fisjir{this, "fisjir", 36, {.caption = "JIR:", .writtenApart = true}};
     Logical fisdelayeddelivery{
         this, "fisdelayeddelivery", {.caption = "Naknadna dostava računa", .writtenApart = true}};
+    /// Of an invoice that the tax authority reads, the premises mark and the sequential number of `docrefnum`, by
+    /// which it places the invoice; a blank and 0 for any other (fiscalPlaceOf()).
+    Text fispremises{this, "fispremises", 20, {.caption = "Oznaka poslovnog prostora"}};
+    Integer fisordinal{this, "fisordinal", {.caption = "Redni broj računa"}};
     Text einvoiceid{this, "einvoiceid", 40, {.caption = "eRačun", .writtenApart = true}};
     Text einvstat{this, "einvstat", 40, {.caption = "Status eRačuna", .writtenApart = true}};
 

@@ -6,7 +6,9 @@ namespace vestar {
 
 RcpHead::RcpHead() : Table("rcphead") {
     addIndex({{&fltgroup, &ouaccntcode}});
-    // The highest numbers of a year, of the group, and of the group and business unit.
+    // The newest and the highest numbers of a year, of the group, and of the group and business unit.
+    addIndex(newestIndex(*this, {&fltgroup}, docdate));
+    addIndex(newestIndex(*this, {&fltgroup, &ouaccntcode}, docdate));
     addIndex(sequenceIndex(*this, {&fltgroup}, docdate, docrefnum));
     addIndex(sequenceIndex(*this, {&fltgroup, &ouaccntcode}, docdate, docrefnum));
 }

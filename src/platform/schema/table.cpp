@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace vestar {
 
 Layout::Layout(const QString& name, const QString& alias)
@@ -53,6 +55,10 @@ Record Table::writtenApartOf(const Record& row) const {
 
 void Table::addIndex(Index index) {
     m_indexes.push_back(std::move(index));
+}
+
+void Table::filledWhenAdded(Fill fill) {
+    m_fills.push_back(std::move(fill));
 }
 
 void Table::rowsOf(const Table& header) {

@@ -37,6 +37,7 @@ private:
     mutable Record m_blankRow; // made on first use, and then shared by every row of this layout
 };
 
+class Database;
 class Version;
 
 /// A column of an index, as it is stored or in a form worked out from it.
@@ -71,6 +72,13 @@ public:
     /// The members of `row` that are columns written apart from the document's save (ColumnOptions::writtenApart).
     Record writtenApartOf(const Record& row) const;
 
+    /// What fills in the rows stored before the table had them columns that hold what follows from the others.
+    struct Fill {
+        std::vector<const DeclaredColumn*> columns;
+        void (*fill)(Database& database);
+    };
+    const std::vector<Fill>& fills() const { return m_fills; }
+
 protected:
     /// An index over several columns; call it from the constructor.
     void addIndex(Index index);
@@ -78,10 +86,14 @@ protected:
     /// them counts as a change of their header also where no source of the header is above theirs (see Version).
     /// Call it from the constructor.
     void rowsOf(const Table& header);
+    /// Has `fill` fill in `columns` of the stored rows once, when the work area gets them (createMissing() of
+    /// platform/sql/ddl.h); call it from the constructor.
+    void filledWhenAdded(Fill fill);
 
 private:
     friend class Version;
     std::vector<Index> m_indexes;
+    std::vector<Fill> m_fills;
     const Version* m_version = nullptr;
     const Table* m_header = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -202,6 +203,18 @@ void addMissingIndexes(Dialect dialect, const Table& table, QList<IndexInfo> sto
     }
 }
 
+/// The rows stored before a table had a column that holds what follows from the others get it, once the columns of
+/// `added` ("invhead.fisordinal") are there.
+void fillAddedColumns(Database& database, const Schema& schema, const QSet<QString>& added) {
+    for (const Table* table : schema.tables()) {
+        for (const Table::Fill& fill : table->fills()) {
+            if (std::ranges::any_of(fill.columns,
+                                    [&](const DeclaredColumn* column) { return added.contains(column->qualifiedName()); }))
+                fill.fill(database);
+        }
+    }
+}
+
 } // namespace
 
 QString SchemaChange::description() const {
@@ -243,9 +256,14 @@ std::vector<SchemaChange> missingFromSchema(Database& database, const Schema& sc
 std::vector<SchemaChange> createMissing(Database& database, const Schema& schema) {
     Transaction transaction(database);
     std::vector<SchemaChange> changes = missingFromSchema(database, schema);
-    for (const SchemaChange& change : changes)
+    QSet<QString> added;
+    for (const SchemaChange& change : changes) {
         for (const Sql& statement : change.statements)
             database.execute(statement);
+        if (change.kind == SchemaChange::Kind::AddColumn)
+            added.insert(change.name);
+    }
+    fillAddedColumns(database, schema, added);
     transaction.commit();
     database.setSchema(schema);
     return changes;

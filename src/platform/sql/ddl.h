@@ -22,8 +22,8 @@ struct SchemaChange {
 /// length and a number of any digits whatever a column was declared with, so there no width is lacking.
 std::vector<SchemaChange> missingFromSchema(Database& database, const Schema& schema);
 
-/// Makes what missingFromSchema() finds, all or none, drops nothing and returns what it changed. The schema becomes
-/// the database's.
+/// Makes what missingFromSchema() finds, all or none, drops nothing and returns what it changed. Columns added to a
+/// table that has rows are filled in as the table says (Table::filledWhenAdded()). The schema becomes the database's.
 std::vector<SchemaChange> createMissing(Database& database, const Schema& schema);
 
 /// A digest of the tables, columns, widths and indexes that the schema declares, in their order.

@@ -15,25 +15,37 @@ namespace vestar {
 namespace {
 
 struct Slips : Table {
-    Slips() : Table("slips") { addIndex(sequenceIndex(*this, {&fltgroup, &ouaccntcode}, docdate, docrefnum)); }
+    Slips() : Table("slips") {
+        addIndex(sequenceIndex(*this, {&fltgroup, &ouaccntcode}, docdate, docrefnum));
+        addIndex(placeIndex(*this, sequence, docdate, ordinal));
+    }
     Text docrefnum{this, "docrefnum", 12};
     Text fltgroup{this, "fltgroup", 5};
     Text ouaccntcode{this, "ouaccntcode", 5};
     Date docdate{this, "docdate"};
     Text note{this, "note", 60};
     Text pin{this, "pin", 4, {.secret = true}};
+    Text sequence{this, "sequence", 5};
+    Integer ordinal{this, "ordinal"};
 };
 const Slips slips;
 
 const NumberingScope slipScope{slips, slips.docrefnum, {&slips.fltgroup, &slips.ouaccntcode}, slips.docdate, true};
 
-// As an authority would read the numbers of every group as one: a slip's number is held by a slip of any group.
+qint64 ordinalOf(const QString& number) {
+    return number.section(u'/', 0, 0).trimmed().toLongLong();
+}
+
+// As an authority would read the numbers of every group as one sequence, by the number before the "/": a slip's
+// number is held by a slip of any group.
 const NumberForm readAsOne{[](const QString& number) { return trimmedRight(number); },
                            [](const QString&, bool) { return QString(); },
                            [](const QString& number) { return number; },
                            [] { return Sql(); },
-                           [](const DeclaredColumn& column, const QString& number) { return equals(column, number); },
-                           [](const DeclaredColumn&, const QString&) { return Sql(); }};
+                           &slips.sequence,
+                           &slips.ordinal,
+                           [](const QString&) { return QString("S"); },
+                           ordinalOf};
 const NumberingScope readSlipScope{slips, slips.docrefnum, {&slips.fltgroup, &slips.ouaccntcode}, slips.docdate,
                                    true,  &readAsOne};
 
@@ -62,6 +74,8 @@ public:
 protected:
     void numberRow(DataSource&, Record& row) override {
         takeNumber(db(), *scope, row, expression, {{"typedata", Record{{"prefix", "R"}}}});
+        if (scope->form)
+            row.merge({{slips.sequence, QString("S")}, {slips.ordinal, ordinalOf(row[slips.docrefnum])}});
     }
     void writeAlong(DataSource&) override {
         if (failing)
