@@ -40,10 +40,7 @@ Commands recordCommands() {
 Commands barCommands() {
     Command rebuild = pictured("cmdrebuild", "run", "Ažuriraj podatke / obnovi dokument", "REBUILD");
     rebuild.disabledWhileRunning = true;
-    Command compaction = pictured("cmditemrebuild", "run", "Sažmi stavke fakture u imenovanja", "REBUILD")
-                             .titled("Sažimanje")
-                             .whenSaved();
-    compaction.disabledWhileRunning = true;
+    const Command compaction = rebuild.named("cmditemrebuild").titled("Sažimanje").whenSaved();
     return {
         pictured("cmdfind", "search", "Traži ( Ctrl + F )", "SEARCH"),
         pictured("cmdprint", "print", "Ispis ( Ctrl + P )", "PRINT"),
