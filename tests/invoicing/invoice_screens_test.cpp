@@ -1,11 +1,15 @@
 #include "invoices.h"
 
+#include "app/factory/standard_factory.h"
 #include "framework/component/component.h"
+#include "framework/component/registry.h"
 #include "framework/controller/controller.h"
+#include "invoicing/invoices/editor_view.h"
 #include "platform/environment/clock.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
 
+#include <QLabel>
 #include <QTableView>
 
 namespace vestar {
@@ -16,6 +20,33 @@ using testing::ElementsAre;
 struct InvoiceScreens : Invoices {
     Screen listAt(const QString& number) { return office.open("Računi").select("Račun br.", number); }
 };
+
+/// The invoices, each opened on one panel.
+struct InvoicePanels : StandardFactory {
+    InvoicePanels() : StandardFactory(invhead, "Računi") {
+        setDocument(invoiceSources());
+        viewer().from({tableSource(invhead)}).columns({invhead.docrefnum}).commands({"cmdedit"});
+        editor().modelledBy<InvoiceModel>().shownIn<InvoicePanelView>().commands({"cmdsave"});
+    }
+};
+
+TEST_F(InvoiceScreens, OnOnePanelAnInvoiceShowsWhereAndWhenItsPartiesItsNumberAndItsTotals) {
+    const Record head = addInvoice("GOT", {{"Izrada deklaracije", 60}}, {{invhead.docplace, "Zagreb"}});
+    registry().addFactory<InvoicePanels>("invoicepanel");
+    const Screen panel = office.openComponent("viewer", "invoicepanel")
+                             .select("Račun br.", QString(head[invhead.docrefnum]))
+                             .press("cmdedit");
+    EXPECT_EQ(panel.text("docrefnum"), QString(head[invhead.docrefnum]));
+    QStringList labels;
+    for (const QLabel* label : panel.widget().findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains("Račun br.:")) << labels.join('|').toStdString();
+    EXPECT_EQ(panel.text("docplace"), "Zagreb");
+    EXPECT_EQ(panel.text("customername"), QString(head[invhead.customer.name]));
+    EXPECT_EQ(panel.text("totalnettoamount") + " " + panel.text("totaltaxamount") + " " + panel.text("totalamount"),
+              "60,00 15,00 75,00");
+    EXPECT_EQ(panel.control("docdate").toolTip(), "Obavezan podatak - datum podnošenja deklaracije");
+}
 
 TEST_F(InvoiceScreens, TheOperatorMakesOutAnInvoiceWithTwoServices) {
     const Screen list = office.open("Računi");

@@ -51,6 +51,7 @@ TEST_F(CodeLists, EveryListStoresWhatIsTypedIntoItsFirstField) {
 TEST_F(CodeLists, ListsHaveTheirOwnColumnsOrderAndMasks) {
     EXPECT_THAT(office.open("Tečajna lista").headers(), ElementsAre("3-s", "3 -z", "Jedinica", "Tečaj"));
     EXPECT_THAT(office.open("TARIC - jedinice mjere").headers(), ElementsAre("Šifra", "Opis (EN)", "Opis"));
+    EXPECT_EQ(office.open("Posebne napomene - vrijednost").caption(), "Posebne napomene - pregled");
     const QStringList countries = office.open("Države").column("Naziv");
     EXPECT_LT(countries.indexOf("Crna Gora"), countries.indexOf("Češka"));
     EXPECT_LT(countries.indexOf("Češka"), countries.indexOf("Danska"));

@@ -1,5 +1,6 @@
 #include "framework/messages/messages.h"
 #include "shell/window/desktop_prompts.h"
+#include "shell/window/message_dialog.h"
 #include "support/office.h"
 
 #include <QDialogButtonBox>
@@ -63,6 +64,31 @@ TEST_F(Messages, DialogMustBeAnsweredAndShowsMarkupAsText) {
                             return dialog1("Dalje?", "", {"Da", "Daj"}, 9);
                         }),
               2);
+}
+
+TEST_F(Messages, AnAlertEndsWithNoAnswerOnEscOrItsCloseAndRingsTheBellAtEveryKey) {
+    const struct {
+        QStringList buttons;
+        const char* keys; ///< none: its close box
+        int answer, bells;
+    } cases[] = {
+        {{"Da", "Ne"}, "Esc", 0, 1},        {{"Da", "Ne"}, nullptr, 0, 0},    {{"O.K."}, "Esc", 0, 1},
+        {{"O.K."}, nullptr, 0, 0},          {{"Da", "Ne"}, "x, Alt+N", 2, 2}, {{"Da", "Ne"}, "Return", 1, 1},
+        {{"Da", "Ne"}, "Right, Esc", 0, 2},
+    };
+    for (const auto& alert : cases) {
+        SCOPED_TRACE(alert.buttons.join(u'|').toStdString() + " " + (alert.keys ? alert.keys : "close"));
+        int bells = 0;
+        const auto steps = [&](Screen box) {
+            dynamic_cast<MessageDialog&>(box.widget()).bell = [&] { ++bells; };
+            if (alert.keys)
+                box.key(alert.keys);
+            else
+                EXPECT_FALSE(box.close().isOpen());
+        };
+        EXPECT_EQ(answering(steps, [&] { return dialog1("Dalje?", "Pazite", alert.buttons); }), alert.answer);
+        EXPECT_EQ(bells, alert.bells);
+    }
 }
 
 TEST_F(Messages, DialogStacksItsButtonsBesideTheTextAndAMessageBoxLinesThemUpBelowIt) {

@@ -18,7 +18,7 @@ TEST(TariffList, IsSearchedAndHandsTheChosenNumberToItsCaller) {
     const Screen editor = newTradeName(office);
     const Screen list = editor.type("commodcode", "032").key("F5");
     EXPECT_EQ(list.caption(), "Carinska tarifa - pregled");
-    EXPECT_EQ(list.headers(), QStringList({"Tar. broj", "Opis", "Šifra mj.", "Mjera", "Stopa (WTO)"}));
+    EXPECT_EQ(list.headers(), QStringList({"Tar. broj", "Opis", "Mjera", "Mjera", "Stopa (WTO)"}));
     EXPECT_EQ(list.text("ctlviewsearch1"), "032");
     EXPECT_EQ(list.currentRow(), 0);
     const int lines = list.rows();

@@ -40,10 +40,7 @@ Commands recordCommands() {
 Commands barCommands() {
     Command rebuild = pictured("cmdrebuild", "run", "Ažuriraj podatke / obnovi dokument", "REBUILD");
     rebuild.disabledWhileRunning = true;
-    Command compaction = pictured("cmditemrebuild", "run", "Sažmi stavke fakture u imenovanja", "REBUILD")
-                             .titled("Sažimanje")
-                             .whenSaved();
-    compaction.disabledWhileRunning = true;
+    const Command compaction = rebuild.named("cmditemrebuild").titled("Sažimanje").whenSaved();
     return {
         pictured("cmdfind", "search", "Traži ( Ctrl + F )", "SEARCH"),
         pictured("cmdprint", "print", "Ispis ( Ctrl + P )", "PRINT"),
@@ -86,17 +83,23 @@ Commands linkedDocumentCommands() {
     const auto starting = [](const char* name, const char* caption, const char* docType, const char* toolTip) {
         return Command::captioned(name, caption, toolTip).sending("NEWDOC", {{"doctype", docType}});
     };
+    // These start a new document as "Unos" does, and show its picture beside their caption.
+    const auto startingNew = [&](const char* name, const char* caption, const char* docType, const char* toolTip) {
+        Command command = starting(name, caption, docType, toolTip);
+        command.picture = "new";
+        return command;
+    };
     return {
         starting("cmdnewfito", "FITO", "FITO", "Kreiraj zahtjev za fitosanitarni pregled"),
         starting("cmdnewsan", "SAN", "SAN", "Kreiraj zahtjev za zdravstveni pregled"),
-        starting("cmdnewinv", "RAČUN", "INV", "Kreiraj račun"),
-        starting("cmdnewrcp", "POTVRDA", "RCP", "Kreiraj potvrdu"),
-        starting("cmdnewcmr", "CMR", "CMR", "Kreiraj teretni list (CMR)"),
+        startingNew("cmdnewinv", "RAČUN", "INV", "Kreiraj račun"),
+        startingNew("cmdnewrcp", "POTVRDA", "RCP", "Kreiraj potvrdu"),
+        startingNew("cmdnewcmr", "CMR", "CMR", "Kreiraj teretni list (CMR)"),
         starting("cmdnewced", "CED", "CED", "Zajednički ulazni dokument (CED)"),
         starting("cmdnew044", "Bilješke", "CC044", "Bilješke o istovaru (IE044)"),
-        starting("cmdnewdispimp", "Disp.", "DISPIMP", "Dispozicija za uvoz"),
-        starting("cmdnew423", "Podaci", "CC423A",
-                 "Obavijesti carinarnicu o ispunjenju uvjeta za puštanje robe (CC423)"),
+        startingNew("cmdnewdispimp", "Disp.", "DISPIMP", "Dispozicija za uvoz"),
+        startingNew("cmdnew423", "Podaci", "CC423A",
+                    "Obavijesti carinarnicu o ispunjenju uvjeta za puštanje robe (CC423)"),
     };
 }
 

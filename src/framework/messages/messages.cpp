@@ -75,11 +75,14 @@ Pressed messageBox2(const Value& message, int type, const QString& title) {
 int dialog1(const QString& message, const QString& caption, const QStringList& buttons, int defaultButton) {
     const QString text = message.trimmed();
     const Icon icon = text.endsWith('!') ? Icon::Warning : text.endsWith('?') ? Icon::Question : Icon::Information;
-    return askNumbered({.text = text,
-                        .title = caption,
-                        .buttons = buttons,
-                        .icon = icon,
-                        .defaultButton = std::max(std::min(defaultButton, int(buttons.size())), 1) - 1});
+    // Esc, or closing the alert, answers 0.
+    return prompts().ask({.text = text,
+                          .title = caption,
+                          .buttons = buttons,
+                          .icon = icon,
+                          .defaultButton = std::max(std::min(defaultButton, int(buttons.size())), 1) - 1,
+                          .alert = true}) +
+           1;
 }
 
 namespace {

@@ -25,7 +25,8 @@ enum class Pressed { Nothing = -1, Ok = 1, Cancel, Abort, Retry, Ignore, Yes, No
 /// `messageBox2("Želite obrisati podatak ?", mb::yesNo + mb::stop + mb::defaultSecond) == Pressed::Yes`
 Pressed messageBox2(const Value& message, int type = mb::ok, const QString& title = {});
 
-/// An alert whose icon follows the message's last character. `defaultButton` and the answer count from 1.
+/// An alert whose icon follows the message's last character. `defaultButton` and the answer count from 1; Esc, or
+/// closing it, answers 0, and every key sounds the bell.
 int dialog1(const QString& message, const QString& caption = "Poruka", const QStringList& buttons = {"O.K."},
             int defaultButton = 1);
 

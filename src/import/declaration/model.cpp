@@ -48,15 +48,12 @@ Record headerDefaults() {
         });
 }
 
-/// The one row of the costs, each in national currency; but those of the further elements are blank, which counts as
-/// national too.
+/// The one row of the costs, each in national currency, the three further elements too.
 QString costsDefaults() {
     const ValueMentionsLayout& costs = aisgdheadspecmentval;
     Record row = costs.blankRow();
-    for (std::size_t index = 0; index < std::size(costCodes); ++index) {
-        if (!QString(costCodes[index]).startsWith("cvxt"))
-            row.set(costs.currency(index), nationalCurrency);
-    }
+    for (std::size_t index = 0; index < std::size(costCodes); ++index)
+        row.set(costs.currency(index), nationalCurrency);
     row.set(costs.vpup1curr, nationalCurrency).set(costs.vpip1curr, nationalCurrency);
     return rowsToXml(costs.columnSpecs(), {row});
 }

@@ -56,6 +56,10 @@ InvoiceView::InvoiceView(bool withDeclaration)
         Column{pages, Row{items, Column{Form{totalNet, totalTax, total}, field(invhead.prilozi, {.lines = 3})}}});
 }
 
+InvoicePanelView::InvoicePanelView() {
+    setContent(Column{Form{docplace, docdate}, Row{customer, issuer}, Form{docrefnum, totalNet, total, totalTax}});
+}
+
 Page InvoiceView::firstPage() {
     return Page{"pgfirst", "Račun",
                 Row{doctype, invtype, docrefnum, Labelled{"Valuta:", currcode, currname}, fispaycode},

@@ -69,6 +69,20 @@ private:
     Page declarationPage();
 };
 
+/// An invoice on one panel: where and when it was made out, its customer and issuer, its number and its totals.
+struct InvoicePanelView : EditorView {
+    InvoicePanelView();
+
+    TextField docplace{invhead.docplace, {.toolTip = "Obavezan podatak - mjesto podnošenja deklaracije"}};
+    TextField docdate{invhead.docdate, {.toolTip = "Obavezan podatak - datum podnošenja deklaracije"}};
+    TraderBlock customer{invhead.customer, {"Komitent"}};
+    TraderBlock issuer{invhead.issuer, {"Izdavatelj"}};
+    TextField docrefnum{invhead.docrefnum, {.caption = "Račun br.:"}};
+    TextField totalNet{invhead.totals.totalnettoamount, {.caption = "Ukupno bez PDV-a:"}};
+    TextField total{invhead.totals.totalamount, {.caption = "Ukupno:"}};
+    TextField totalTax{invhead.totals.totaltaxamount, {.caption = "PDV:"}};
+};
+
 /// The kinds of invoice, by their description.
 QList<Choice> invoiceTypeChoices();
 

@@ -11,29 +11,45 @@
 
 namespace vestar {
 
-/// What the theme settings give one kind of control; whatever is not set, the control keeps as it is.
+/// One look of the theme, enabled or disabled: what its settings give, and nothing where a setting is unset.
 struct ControlLook {
-    std::optional<QFont> font;
-    std::optional<QColor> foreColor, backColor;
+    std::optional<QColor> backColor, foreColor, borderColor;
+    std::optional<QString> fontName;
+    std::optional<double> fontSize;
+    std::optional<bool> bold, italic;
 };
 
-/// The colours and fonts that a host gives the controls of the older forms.
+/// How the controls but labels are drawn: "3D", "Plan" (flat) or "Tracking" (flat, and three-dimensional under the
+/// mouse); any other setting leaves them as they are.
+enum class ControlEffect { Unchanged, ThreeDimensional, Flat, Tracking };
+
+/// The theme of the older forms' controls, from the settings `theme.TXTE_...` (enabled), `theme.TXTD_...` (disabled)
+/// and `theme.TXT_SPECIALEFFECTX` of vestar.ini. Without `TXTE_BACKCOLORX` no control takes it, but check boxes,
+/// which ask for `TXTE_FORECOLORX`.
 struct ThemeSettings {
-    ControlLook buttons; ///< command buttons and those of a command group
-    ControlLook boxes;   ///< text, edit, combo and list boxes, check boxes and option groups
-    ControlLook labels;  ///< labels, lines and pictures
+    bool forControls = false;
+    bool forCheckBoxes = false;
+    ControlLook enabled, disabled;
+    ControlEffect effect = ControlEffect::Unchanged;
 };
 
-/// None until the host sets them; then each control takes them when it is made, or, on an older form, when the form
-/// is first shown.
-std::optional<ThemeSettings>& themeSettings();
+/// Read once, when a control first asks.
+const ThemeSettings& themeSettings();
+/// Has the next control read the settings anew.
+void forgetThemeSettings();
 
-/// Gives a control of the older forms its base look: the theme settings of its kind, when there are any, and to a
-/// command button a hot key on the first letter of a caption that has none (not on "...") and bold for "Snimi" and
-/// "Ok". Controls of other kinds, such as grids, stay as they are.
+/// Gives a control of the older forms its base look: the theme, where the settings give one, and to a command button
+/// a hot key on the first letter of a caption that has none (not on "..."), with the theme or without it. Under the
+/// theme a button whose caption begins with "Snimi" or "Ok" is bold and any other is not; a label and a text box take
+/// their look again whenever they are enabled or disabled. A combo box holds the character-mode keyboard convention
+/// while it has the focus. Controls of other kinds, such as grids, stay as they are.
 void applyBaseLook(QWidget& control);
 /// The same for the form and everything in it.
 void applyBaseLookWithin(QWidget& form);
+
+/// The keyboard convention of the whole program. Nothing reads it: the keys work as everywhere under both.
+enum class KeyboardConvention { Windows, CharacterMode };
+KeyboardConvention keyboardConvention();
 
 /// A command button of the older forms, in its base look from the start.
 class BaseButton : public Button {

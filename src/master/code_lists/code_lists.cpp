@@ -58,7 +58,7 @@ std::vector<CodeList> codeLists() {
         byCode(specmentgua, "Posebne napomene - jamstva"),
         byCode(specmentoth, "Posebne napomene - ostalo"),
         byCode(specmentpip, "Posebne napomene - učesnici u proceduri"),
-        byCode(specmentval, "Posebne napomene - vrijednost"),
+        byCode(specmentval, "Posebne napomene"),
         byCode(undangoods, "UN popis opasnih tvari"),
         byCode(geoinfo, "Zemljopisne informacije"),
         byCode(ctyreg, "Režimi"),

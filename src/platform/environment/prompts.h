@@ -22,6 +22,8 @@ struct Question {
     /// The buttons stand one under another beside the text, each as wide as the widest, and the text cannot be
     /// selected: the question box of the older forms.
     bool buttonsBeside = false;
+    /// The alert of the older forms: Esc, or closing it, answers no button, and every key sounds the bell.
+    bool alert = false;
 };
 
 struct TextRequest {

@@ -2,6 +2,9 @@
 
 #include "framework/look/icons.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace vestar {
 namespace {
 
@@ -38,7 +41,8 @@ QLabel* makeText(QString text, bool selectable) {
 } // namespace
 
 MessageDialog::MessageDialog(const Question& question, QWidget* parent)
-    : QDialog(parent), m_escapeButton(question.buttons.size() == 1 ? 0 : -1), m_isWait(question.buttons.isEmpty()) {
+    : QDialog(parent), bell(&QApplication::beep), m_escapeButton(question.buttons.size() == 1 ? 0 : -1),
+      m_isWait(question.buttons.isEmpty()), m_isAlert(question.alert) {
     setWindowTitle(question.title.isEmpty() ? "Vestar" : question.title);
 
     auto* message = new QHBoxLayout;
@@ -62,7 +66,7 @@ MessageDialog::MessageDialog(const Question& question, QWidget* parent)
     else
         column->addLayout(makeButtons(question));
 
-    setWindowFlag(Qt::WindowCloseButtonHint, m_escapeButton >= 0);
+    setWindowFlag(Qt::WindowCloseButtonHint, m_escapeButton >= 0 && !m_isAlert);
     if (question.timeout.count() > 0)
         QTimer::singleShot(question.timeout, this, &QDialog::accept);
 }
@@ -121,7 +125,18 @@ void MessageDialog::mousePressEvent(QMouseEvent* event) {
     QDialog::mousePressEvent(event);
 }
 
+bool MessageDialog::event(QEvent* event) {
+    // Every key comes first as an override, which no button takes, also a key that then presses one by its hot key.
+    if (m_isAlert && event->type() == QEvent::ShortcutOverride && bell)
+        bell();
+    return QDialog::event(event);
+}
+
 void MessageDialog::reject() {
+    if (m_isAlert) {
+        m_answer = -1;
+        return QDialog::reject();
+    }
     if (m_escapeButton < 0)
         return;
     m_answer = m_escapeButton;

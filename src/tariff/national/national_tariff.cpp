@@ -13,7 +13,7 @@ const CustTariffNome& nome = custtariffnome;
 
 std::vector<GridColumn> plainColumns() {
     return {GridColumn(nome.tarbr).pixelsWide(82), GridColumn(nome.tartxt).pixelsWide(572),
-            GridColumn(nome.jedmje).pixelsWide(82), GridColumn(nome.mjera).pixelsWide(117),
+            GridColumn(nome.jedmje).titled("Mjera").pixelsWide(82), GridColumn(nome.mjera).pixelsWide(117),
             GridColumn(nome.wto_stopa).pixelsWide(152)};
 }
 

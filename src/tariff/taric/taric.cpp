@@ -19,8 +19,8 @@ struct TaricFactory : StandardFactory {
             .shownIn<TaricView>()
             .from({localSource(taric_nom)})
             .columns({GridColumn(taric_nom.plcode).pixelsWide(82), GridColumn(taric_nom.hrtxt).pixelsWide(572),
-                      GridColumn(taric_nom.sucode).pixelsWide(82), GridColumn(taric_nom.suabbrv).pixelsWide(117),
-                      GridColumn(taric_nom.vsd).pixelsWide(152)})
+                      GridColumn(taric_nom.sucode).titled("Mjera").pixelsWide(82),
+                      GridColumn(taric_nom.suabbrv).pixelsWide(117), GridColumn(taric_nom.vsd).pixelsWide(152)})
             .rowStyle([](const Record& line) { return CellStyle{.bold = line[taric_nom.noi] == 0}; })
             .readOnly()
             .addCommands({Command::captioned("cmdtaricnomhr", "TARIC - HR").sending("TARIC_HR"),

@@ -64,7 +64,8 @@ TEST_F(ImportDeclarationData, NewDeclarationIsTheFirmsOfTodayInNationalCurrency)
     EXPECT_EQ(costs[v.currency(0)], "HRK");  // cv002curr
     EXPECT_EQ(costs[v.currency(19)], "HRK"); // pv001curr
     EXPECT_EQ(costs[v.vpip1curr], "HRK");
-    EXPECT_EQ(costs[v.currency(20)], ""); // cvxt1curr, blank is national too
+    EXPECT_EQ(costs[v.currency(20)], "HRK"); // cvxt1curr
+    EXPECT_EQ(costs[v.currency(22)], "HRK"); // cvxt3curr
 
     ASSERT_EQ(item.count(), 1);
     EXPECT_EQ(item[aisgditem.itemnum], "1");

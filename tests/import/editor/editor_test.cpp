@@ -500,6 +500,7 @@ TEST_F(ImportEditor, InvoiceLinesAreNumberedWhenOneIsSavedAndHoldBackTheDeclarat
     editor.press("cmdinvitemedit").fill("ctlinvitemgoodsdesc", "Vijci").key("Ctrl+S");
     EXPECT_FALSE(editor.enabled("cmdinvitemsave"));
     EXPECT_TRUE(editor.enabled("cmditemrebuild"));
+    EXPECT_EQ(editor.control("cmditemrebuild").toolTip(), "Ažuriraj podatke / obnovi dokument (Ctrl+Shift+Z)");
     editor.key("Ctrl+N").fill("ctlinvitemgoodsdesc", "Matice");
     EXPECT_FALSE(editor.enabled("cmditemrebuild")) << "nothing is compacted while a line is open";
     const Screen lines = editor.within("invitems");

@@ -95,8 +95,20 @@ TEST_F(ImportList, ButtonsStandInTheirOrderAndOnlyListedFirmsGetTheReceipt) {
     setSetting("ais.receiptfirms", "00000000001, " + app().company.oib);
     QStringList withReceipt = withoutReceipt;
     withReceipt.insert(withReceipt.indexOf("cmdnewinv") + 1, "cmdnewrcp");
-    EXPECT_EQ(buttons(office.open("AIS - pregled")), withReceipt);
+    const Screen list = office.open("AIS - pregled");
+    EXPECT_EQ(buttons(list), withReceipt);
     setSetting("ais.receiptfirms", "");
+
+    // Those that start another document show the picture of "Unos" beside their caption.
+    const auto picture = [&](const char* button) {
+        return static_cast<const QAbstractButton&>(list.control(button)).icon().pixmap(16).toImage();
+    };
+    const QImage newPicture = picture("cmdnew");
+    for (const char* button : {"cmdnewinv", "cmdnewrcp", "cmdnewcmr", "cmdnewdispimp", "cmdnew423"}) {
+        EXPECT_EQ(picture(button), newPicture) << button;
+        EXPECT_FALSE(static_cast<const QAbstractButton&>(list.control(button)).text().isEmpty()) << button;
+    }
+    EXPECT_TRUE(picture("cmdnewsan").isNull());
 }
 
 TEST_F(ImportList, RowsAreStyledByTheirCustomsStatusAlsoAfterAReload) {
