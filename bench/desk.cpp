@@ -4,6 +4,7 @@
 #include "measuring.h"
 #include "painting.h"
 #include "shell/dashboard/dashboard.h"
+#include "shell/startup/installation.h"
 #include "shell/window/main_window.h"
 #include "transit/declaration/tables.h"
 
@@ -42,6 +43,18 @@ Desk::Desk(const QString& location, const QString& folder) {
     m_program.catchUp();
     prompts().clearNotice();
     untilPainted([this] { m_program.window().showMaximized(); });
+}
+
+std::unique_ptr<Desk> Desk::onServerOr(const Area& area) {
+    const QString server = qEnvironmentVariable("VESTAR_BENCH_SERVER");
+    if (server.isEmpty())
+        return std::make_unique<Desk>(area);
+    {
+        Program installer("VESTAR");
+        installWorkArea(installer, server, Contents::Sample);
+    }
+    QDir().mkpath("server");
+    return std::make_unique<Desk>(server, "server");
 }
 
 Form openList(Program& program, const QString& module) {

@@ -34,6 +34,9 @@ public:
     explicit Desk(const Area& area);
     /// Over the work area at `location`, with its local cache in the working folder's `folder`.
     Desk(const QString& location, const QString& folder);
+    /// Over the server work area that VESTAR_BENCH_SERVER names, made anew with the sample office, where it names one;
+    /// over `area` otherwise.
+    static std::unique_ptr<Desk> onServerOr(const Area& area);
     Program& program() { return m_program; }
 
 private:

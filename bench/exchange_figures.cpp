@@ -178,18 +178,7 @@ Comparison measurePressGrowth() {
 }
 
 Comparison measurePressYears() {
-    const QString server = qEnvironmentVariable("VESTAR_BENCH_SERVER");
-    std::optional<Desk> desk;
-    if (server.isEmpty()) {
-        desk.emplace(smallArea);
-    } else {
-        {
-            Program installer("VESTAR");
-            installWorkArea(installer, server, Contents::Sample);
-        }
-        QDir().mkpath("server");
-        desk.emplace(server, "server");
-    }
+    const std::unique_ptr<Desk> desk = Desk::onServerOr(smallArea);
     TwoInboxes customs;
     const Form list = openList(desk->program(), "inst");
     customs.prepare(false, *list, "9900003", 0);

@@ -17,7 +17,7 @@ Comparison measureSave();
 Comparison measureNumberingGap();
 Comparison measureNumberingBook();
 /// A cash invoice's save after a year of 200,000 cash invoices of its premises typed in any order, against one after
-/// a year of 200.
+/// a year of 200; on the server that VESTAR_BENCH_SERVER names, where it names one.
 Comparison measureNumberingYear();
 Comparison measureItemsGrowth();
 
@@ -25,7 +25,7 @@ Comparison measureListGrowth();
 Comparison measureLookupGrowth();
 Comparison measureInboxGrowth();
 Comparison measurePressGrowth();
-/// On the server that VESTAR_BENCH_SERVER names, where it names one.
+/// On the server that VESTAR_BENCH_SERVER names, where it names one (Desk::onServerOr()).
 Comparison measurePressYears();
 Comparison measureTaricGrowth();
 

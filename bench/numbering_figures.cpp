@@ -134,7 +134,7 @@ private:
 Comparison measureNumberingYear() {
     constexpr int invoices = 200'000;
     constexpr int few = 200;
-    const Desk desk(smallArea);
+    const std::unique_ptr<Desk> desk = Desk::onServerOr(smallArea);
     const qint64 before = newestInvoice();
     const CashYear year(invoices, today().year() - 1);
     const CashYear fewer(few, today().year() - 2);

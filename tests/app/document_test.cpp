@@ -2,6 +2,7 @@
 #include "app/validation/result_view.h"
 #include "data/database/db.h"
 
+#include <QHeaderView>
 #include <QTableView>
 
 using testing::ElementsAre;
@@ -170,7 +171,7 @@ TEST_F(Document, CheckListsItsFindingsInOrderAndInTheirColours) {
     showResult({});
 }
 
-TEST_F(Document, CheckResultsShowTheirNumbersAndCodesWhole) {
+TEST_F(Document, CheckResultsShowTheirNumbersCodesAndHeadingsWhole) {
     Findings findings;
     for (int i = 0; i < 12; ++i)
         findings.add({Severity::Warning, "NP4013", "Opis", {"Imenovanje 1", i == 11 ? "HR-ctydestcode.9" : ""}});
@@ -188,6 +189,18 @@ TEST_F(Document, CheckResultsShowTheirNumbersAndCodesWhole) {
         result.press("Zatvori");
     });
     showResult(findings);
+
+    // Without a place's code the column is still as wide as its heading.
+    office.onDialog([](Screen result) {
+        const auto& grid = result.control<QTableView>("grid1");
+        QFont heading = grid.horizontalHeader()->font();
+        heading.setBold(true);
+        EXPECT_GE(grid.columnWidth(3), QFontMetrics(heading).horizontalAdvance("Kod mjesta greške"));
+        result.press("Zatvori");
+    });
+    Findings placed;
+    placed.add({Severity::Error, "NP4013", "Opis", {"Glava", ""}});
+    showResult(placed);
 }
 
 } // namespace

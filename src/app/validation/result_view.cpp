@@ -44,8 +44,8 @@ void showResult(const Findings& findings) {
     Grid grid{result, {.name = "grid1", .highlightRow = false, .wrap = true}};
     grid.setColumns({GridColumn::recordNumber().pixelsWide(10), GridColumn(result.errorcode).pixelsWide(80),
                      GridColumn(result.errordesc).pixelsWide(418).styled(severityStyle),
-                     GridColumn(result.errorpointercode).pixelsWide(50),
-                     GridColumn(result.errorpointerdesc).pixelsWide(200)});
+                     // As wide as its values and its heading, which would not be read in the 50 pixels of old.
+                     GridColumn(result.errorpointercode), GridColumn(result.errorpointerdesc).pixelsWide(200)});
     if (findings.isEmpty()) {
         // An empty grid alone would not say whether the check ran.
         auto* nothing = new QLabel("Provjera nije našla nijednu grešku, upozorenje ni obavijest.");

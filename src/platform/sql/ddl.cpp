@@ -208,8 +208,9 @@ void addMissingIndexes(Dialect dialect, const Table& table, QList<IndexInfo> sto
 void fillAddedColumns(Database& database, const Schema& schema, const QSet<QString>& added) {
     for (const Table* table : schema.tables()) {
         for (const Table::Fill& fill : table->fills()) {
-            if (std::ranges::any_of(fill.columns,
-                                    [&](const DeclaredColumn* column) { return added.contains(column->qualifiedName()); }))
+            if (std::ranges::any_of(fill.columns, [&](const DeclaredColumn* column) {
+                    return added.contains(column->qualifiedName());
+                }))
                 fill.fill(database);
         }
     }
