@@ -1,11 +1,11 @@
 #include "app/commands/command_bar.h"
 
+#include "controls/containers/flow_layout.h"
 #include "framework/context/app.h"
 #include "framework/look/icons.h"
 #include "framework/messages/messages.h"
 #include "platform/environment/prompts.h"
 
-#include <QBoxLayout>
 #include <QFrame>
 #include <QMenu>
 #include <QMouseEvent>
@@ -89,12 +89,14 @@ Button* commandButton(const Command& command) {
     return new CommandButton<Button>(command, {});
 }
 
-CommandBar::CommandBar(const Commands& commands) : m_layout(new QHBoxLayout(this)) {
+CommandBar::CommandBar(const Commands& commands) : m_layout(new FlowLayout(this)) {
     setObjectName("cmdbar");
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Where its window is narrower than its buttons, it goes on on a second line.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(1);
-    m_layout->setAlignment(Qt::AlignLeft);
     add(commands);
 }
 

@@ -5,15 +5,16 @@
 
 #include <QWidget>
 
-class QBoxLayout;
 class QMenu;
 
 namespace vestar {
 
+class FlowLayout;
+
 /// A push button for a form or a dialog: `Row{Stretch{}, commandButton("cmdcancel")}`. Its container owns it.
 Button* commandButton(const Command& command);
 
-/// A row of buttons that send their tasks up the tree.
+/// A row of buttons that send their tasks up the tree, on as many lines as its width needs.
 class CommandBar : public QWidget, public Node {
 public:
     explicit CommandBar(const Commands& commands = {});
@@ -31,7 +32,7 @@ public:
     std::function<void()> beforeCommand;
 
 private:
-    QBoxLayout* m_layout;
+    FlowLayout* m_layout;
     std::vector<std::pair<Button*, Command::Enabled>> m_buttons;
     struct RightClick {
         Button* button;

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 
 namespace vestar {
@@ -52,40 +51,6 @@ Node& firstInvalid(Node& node) {
     return node;
 }
 
-/// Holds a window's command bar, which scrolls sideways where the window is narrower than its buttons; only then is it
-/// higher by the scroll bar.
-class BarArea : public QScrollArea {
-public:
-    explicit BarArea(QWidget* bar) {
-        setFrameShape(NoFrame);
-        setWidgetResizable(true);
-        setFocusPolicy(Qt::NoFocus);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        setWidget(bar);
-    }
-
-    QSize sizeHint() const override {
-        QSize hint = widget()->sizeHint();
-        if (m_scrolled)
-            hint.rheight() += horizontalScrollBar()->sizeHint().height();
-        return hint;
-    }
-    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QScrollArea::resizeEvent(event);
-        if (std::exchange(m_scrolled, scrolls()) != m_scrolled)
-            updateGeometry();
-    }
-
-private:
-    bool scrolls() const { return widget()->sizeHint().width() > width(); }
-
-    bool m_scrolled = false;
-};
-
 } // namespace
 
 /// Only a filter on the application sees a key before the focused control does.
@@ -121,8 +86,8 @@ ControllerWindow::ControllerWindow(FormController& controller)
 
 void ControllerWindow::setCommandBar(QWidget* bar) {
     delete m_commandBar;
-    m_commandBar = new BarArea(bar);
-    m_barRow->insertWidget(0, m_commandBar, 1);
+    m_commandBar = bar;
+    m_barRow->insertWidget(0, bar, 1);
 }
 
 void ControllerWindow::addBarWidget(QWidget* widget) {
