@@ -31,7 +31,8 @@ struct ImportList : SampleImportDeclarations {
     /// The buttons of the list's bar from left to right.
     static QStringList buttons(const Screen& list) {
         QList<Button*> found = list.widget().findChild<CommandBar*>()->findChildren<Button*>();
-        std::ranges::sort(found, {}, [](const Button* button) { return button->x(); });
+        // In reading order: the bar goes on on a second line where the window is narrow.
+        std::ranges::sort(found, {}, [](const Button* button) { return std::pair(button->y(), button->x()); });
         QStringList names;
         for (const Button* button : found) {
             if (button->isVisible())
