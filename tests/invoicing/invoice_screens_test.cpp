@@ -166,6 +166,47 @@ TEST_F(InvoiceScreens, EveryComponentRefusesACashNumberThatTheTaxAuthorityCannot
     EXPECT_EQ(storedInvoice("2/ZG1/2")[invhead.fispaycode], "G");
 }
 
+// Each component that writes an invoice numbers a group's first cash invoice of the year after the highest
+// sequential number of its premises, which another group's cash invoices hold, and stores its place there.
+TEST_F(InvoiceScreens, EveryComponentNumbersAFirstCashInvoiceAfterItsPremisesHighest) {
+    for (const char* road : {"editor", "editor2", "data"}) {
+        SCOPED_TRACE(road);
+        deleteRows(db(), invitem, Sql("1 = 1"));
+        deleteRows(db(), invhead, Sql("1 = 1"));
+        for (const char* number : {"2/ZG1/3", "4/ZG1/3"}) {
+            addInvoice("GOT", {{"Špedicija", 10}},
+                       {{invhead.docrefnum, QString(number)},
+                        {invhead.fltgroup, QString("C")},
+                        {invhead.fispaycode, QString("G")}});
+        }
+        if (QString(road) == "data") {
+            const Component data = doCompFactory("data", "factory", "invoice");
+            ASSERT_TRUE(data->execTask("NEW"));
+            data->cursor().set(invhead.doctype, QString("GOT"));
+            data->cursor().set(invhead.fltgroup, QString("R"));
+            data->cursor().set(invhead.fispaycode, QString("G"));
+            ASSERT_TRUE(data->saveForm()) << data->lastError().toStdString();
+        } else {
+            const Screen editor =
+                QString(road) == "editor"
+                    ? office.open("Računi").press("cmdnew")
+                    : office.open("NCTS").select("LRN", sample("UZ-3")[gdhead.locrefnum]).press("RAČUN");
+            editor.page("Račun").choose("doctype", "Gotovinski račun").fill({{"fispaycode", "GOTOVINA"}});
+            EXPECT_EQ(editor.text("fltgroup"), "R");
+            editor.within("pgitem").press("cmditemedit").fill({{"sifra", "USL001"}}).press("cmditemsave");
+            editor.key("Ctrl+S");
+            EXPECT_EQ(editor.text("docrefnum"), "5/ZG1/2");
+            editor.close();
+        }
+        const auto stored = select(invhead).where(equals(invhead.fltgroup, "R")).first(db());
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(QString("%1 %2 %3")
+                      .arg(QString((*stored)[invhead.docrefnum]), QString((*stored)[invhead.fispremises]),
+                           QString::number(qint64((*stored)[invhead.fisordinal]))),
+                  "5/ZG1/2 ZG1 5");
+    }
+}
+
 TEST_F(InvoiceScreens, AChangedLineIsStoredWithTheTotalsAndAClearedOneIsDroppedAtTheSave) {
     addInvoice("VIR", {{"Prva", 10}, {"Druga", 20}, {"Treća", 30}, {"Četvrta", 40}});
     const Screen editor = listAt("1/ZG1/2").press("cmdedit");
