@@ -1,0 +1,83 @@
+#include "data/database/db.h"
+#include "framework/context/app.h"
+#include "import/declaration/tables.h"
+#include "inspection/sanitary/tables.h"
+#include "intrastat/declaration/tables.h"
+#include "invoicing/invoices/tables.h"
+#include "platform/sql/conditions.h"
+#include "platform/sql/select.h"
+#include "shipments/shipment/tables.h"
+#include "support/both_engines.h"
+#include "support/office.h"
+#include "transit/declaration/tables.h"
+
+namespace vestar {
+namespace {
+
+using AuthorityColumns = BothEngines;
+ON_BOTH_ENGINES(AuthorityColumns);
+
+// What an authority stores in a document while it is open in its editor stays after the editor's next save, and the
+// editor shows it: in each editor that writes such a document, one that the list opens and a new one that is saved.
+TEST_P(AuthorityColumns, EveryEditorKeepsWhatTheAuthorityStoredAndShowsItAfterItsSave) {
+    Office office{{.rows = Rows::Sample, .location = location()}};
+    app().ou.accntcode = "ZG1";
+    app().device.fisdevcode = "2";
+    // Without the sample invoices, whose numbers the new ones would take.
+    deleteRows(db(), invitem, Sql("1 = 1"));
+    deleteRows(db(), invhead, Sql("1 = 1"));
+    const auto newInvoice = [](const Screen& editor) {
+        editor.page("Račun").choose("doctype", "Bezgotovinski račun");
+        editor.within("pgitem").press("cmditemedit").fill({{"sifra", "USL001"}}).press("cmditemsave");
+        return editor;
+    };
+    const auto declarationsInvoice = [&] {
+        const QString lrn =
+            select(gdhead).where(equals(gdhead.commrefnum, "UZ-3")).first(db()).value()[gdhead.locrefnum];
+        return newInvoice(office.open("NCTS").select("LRN", lrn).press("RAČUN"));
+    };
+    const auto stored = [&](const Screen& list) { return list.press("cmdedit"); };
+    const struct {
+        const char* road;
+        std::function<Screen()> open;
+        const Table& table;
+        const Text& place;
+        QString placeField;
+        const Text& authority;
+        QString value;
+        QString shownIn; ///< the control that shows the authority's column, if any
+    } roads[] = {
+        {"ncts", [&] { return stored(office.openComponent("viewer", "ncts").select(0)); }, gdhead, gdhead.declplace,
+         "declplace", gdhead.movrefnum, "26HR0000000000CUST1", "movrefnum"},
+        {"ais", [&] { return stored(office.openComponent("viewer", "ais").select(0)); }, aisgdhead, aisgdhead.declplace,
+         "ctldeclplace", aisgdhead.movrefnum, "26HR0000000000CUST2", "ctlmovrefnum"},
+        {"inst", [&] { return stored(office.openComponent("viewer", "inst").select(0)); }, insthead, insthead.declplace,
+         "declplace", insthead.regrefnum, "REG-2026-7", "regrefnum"},
+        {"gdsan", [&] { return stored(office.openComponent("viewer", "gdsan").select(0)); }, gdsanhead,
+         gdsanhead.docplace, "docplace", gdsanhead.gsirefnum, "GSI-000042", "gsirefnum"},
+        {"zbposrcv", [&] { return stored(office.openComponent("viewer", "zbposrcv").select(0)); }, zbpos_z,
+         zbpos_z.docplace, "docplace", zbpos_z.logstatcode, "090", ""},
+        {"invoice", [&] { return newInvoice(office.openComponent("viewer", "invoice").press("cmdnew")); }, invhead,
+         invhead.docplace, "docplace", invhead.fisseccode, "0a1b2c3d4e5f60718293a4b5c6d7e8f9", "fisseccode"},
+        {"editor2", declarationsInvoice, invhead, invhead.docplace, "docplace", invhead.fisjir,
+         "6f1c2a9e-0d4b-4e57-9a3c-1b2d3e4f5a6b", "fisjir"},
+    };
+    for (const auto& [road, open, table, place, placeField, authority, value, shownIn] : roads) {
+        SCOPED_TRACE(road);
+        const Screen editor = open();
+        editor.fill(placeField, "Vrbovec").press("cmdsave");
+        ASSERT_EQ(updateRows(db(), table, {{authority, value}}, equals(place, "Vrbovec")), 1);
+
+        editor.fill(placeField, "Sesvete").press("cmdsave");
+        const Record row = select(table).where(equals(place, "Sesvete")).first(db()).value_or(Record());
+        EXPECT_EQ(row.value(authority.name).text(), value) << "the save is stored and keeps the authority's value";
+        if (!shownIn.isEmpty()) {
+            EXPECT_EQ(editor.text(shownIn), value);
+        }
+        updateRows(db(), table, {{place, "Zagreb"}}, equals(place, "Sesvete"));
+        editor.close();
+    }
+}
+
+} // namespace
+} // namespace vestar
