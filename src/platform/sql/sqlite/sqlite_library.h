@@ -29,6 +29,7 @@ namespace vestar {
     F(sqlite3_column_name)                                                                                             \
     F(sqlite3_column_text)                                                                                             \
     F(sqlite3_column_value)                                                                                            \
+    F(sqlite3_config)                                                                                                  \
     F(sqlite3_create_collation)                                                                                        \
     F(sqlite3_create_function)                                                                                         \
     F(sqlite3_create_window_function)                                                                                  \
