@@ -9,6 +9,7 @@
 #include "painting.h"
 #include "platform/diagnostics/error_log.h"
 #include "shell/startup/font_configuration.h"
+#include "shell/startup/libraries_ahead.h"
 
 #include <cstdio>
 #include <iostream>
@@ -25,9 +26,9 @@ void logIn(QDialog& dialog) {
     dialog.accept();
 }
 
-int runProgram(bool withForms) {
-    StartAhead ahead = readAhead("VESTAR"); // as the program's own start does
-    Program program("VESTAR");
+int runProgram(StartAhead ahead, bool withForms) {
+    readAheadOnScreen(ahead);
+    Program program(ahead.edition);
     const double afterPainting = untilPainted([&] {
         const DialogOperator dialogs(logIn);
         require(program.start(std::move(ahead)), "the program to start");
@@ -50,11 +51,13 @@ int runProgram(bool withForms) {
 } // namespace
 
 // As the program's own start does.
-[[gnu::constructor(101)]] static void readFontConfigurationFirst() {
+[[gnu::constructor(101)]] static void beginBeforeStaticObjects() {
     readFontConfigurationAhead();
+    openLibrariesAhead();
 }
 
 int main(int argc, char** argv) {
+    StartAhead ahead = readAhead("VESTAR"); // as the program's own start does, before the application is made
     const QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments != QStringList{"--start"} && arguments != QStringList{"--work"}) {
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     DefaultAnswers prompts;
     errorLog::setObserver(giveUp);
     try {
-        return runProgram(arguments.first() == "--work");
+        return runProgram(std::move(ahead), arguments.first() == "--work");
     } catch (const std::exception& error) {
         giveUp(error.what());
     }

@@ -1,6 +1,7 @@
 #include "platform/diagnostics/error_log.h"
 #include "shell/startup/font_configuration.h"
 #include "shell/startup/installation.h"
+#include "shell/startup/libraries_ahead.h"
 #include "shell/startup/program.h"
 #include "shell/window/desktop_prompts.h"
 #include "shell/window/error_window.h"
@@ -49,18 +50,19 @@ int createWorkArea(const QStringList& arguments) {
     return failed ? 1 : 0;
 }
 
-int work(const QString& edition) {
-    StartAhead ahead = readAhead(edition);
+int work(StartAhead ahead) {
+    readAheadOnScreen(ahead);
     DesktopPrompts windows;
-    Program program(edition);
+    Program program(ahead.edition);
     return program.start(std::move(ahead)) ? QApplication::exec() : 1;
 }
 
 } // namespace
 
 // Begun before the program's static objects are made, which the reading then overlaps too.
-[[gnu::constructor(101)]] static void readFontConfigurationFirst() {
+[[gnu::constructor(101)]] static void beginBeforeStaticObjects() {
     readFontConfigurationAhead();
+    openLibrariesAhead();
 }
 
 int main(int argc, char* argv[]) {
@@ -73,7 +75,7 @@ int main(int argc, char* argv[]) {
     if (creates)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    StartAhead ahead = creates ? StartAhead{} : readAhead(argc > 1 ? QString::fromLocal8Bit(argv[1]) : "VESTAR");
     const Application application(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    return creates ? createWorkArea(arguments.mid(2)) : work(arguments.value(1, "VESTAR"));
+    return creates ? createWorkArea(QApplication::arguments().mid(2)) : work(std::move(ahead));
 }

@@ -38,6 +38,7 @@ QStringList install(const QString& location = "TestData/data.sqlite", Contents c
 bool start(std::optional<Program>& program, const QString& operatorId = "2", const QString& edition = "VESTAR") {
     program.reset();
     StartAhead ahead = readAhead(edition);
+    readAheadOnScreen(ahead);
     program.emplace(
         edition, [=](Registry& registry) { registry.addProcedure("login", [=] { app().user.oper_id = operatorId; }); });
     bool started = false;

@@ -152,6 +152,16 @@ QPalette lightPalette() {
     return palette;
 }
 
+QFont baseFont() {
+    // The two have the same measures, so that a form fits the screen alike everywhere.
+    QFont font(QStringList{"Liberation Sans", "Arial"});
+    font.setPointSizeF(9);
+    // Unhinted, FreeType draws a glyph for less than half of what the autohinter costs it, and its advance needs no
+    // drawing at all: text stands where it stood, the hinting having moved its strokes by less than a pixel.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 } // namespace
 
 void applyTheme() {
@@ -165,10 +175,7 @@ void applyTheme() {
     menus.setColor(QPalette::HighlightedText, Qt::black);
     QApplication::setPalette(menus, "QMenu");
 
-    // The two have the same measures, so that a form fits the screen alike everywhere.
-    QFont font(QStringList{"Liberation Sans", "Arial"});
-    font.setPointSizeF(9);
-    QApplication::setFont(font);
+    QApplication::setFont(baseFont());
     QApplication::setWindowIcon(icon("vestar"));
 }
 

@@ -2,20 +2,21 @@
 
 #include "platform/diagnostics/error.h"
 
-#include <QLibrary>
+#include <dlfcn.h>
 
 namespace vestar {
 
-SystemLibrary::SystemLibrary(const char* name) : m_name(name), m_library(std::make_shared<QLibrary>(name)) {
-    m_library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    // Never unloaded: the library stays for the rest of the run, with whatever it made.
-    if (!m_library->load())
+// Opened through the loader itself rather than a QLibrary, which is an object of Qt's: the start opens some of these
+// on threads begun before the application is made.
+SystemLibrary::SystemLibrary(const char* name) : m_name(name), m_handle(dlopen(name, RTLD_NOW | RTLD_LOCAL)) {
+    // Never closed: the library stays for the rest of the run, with whatever it made.
+    if (!m_handle)
         throw Error(QString("Biblioteka %1 ne može se učitati.").arg(name), Error::outsideComponent,
-                    {m_library->errorString(), "load"});
+                    {QString::fromLocal8Bit(dlerror()), "load"});
 }
 
 void* SystemLibrary::address(const char* name) const {
-    void* found = reinterpret_cast<void*>(m_library->resolve(name));
+    void* found = dlsym(m_handle, name);
     if (!found)
         throw Error(QString("Biblioteka %1 nema funkciju %2.").arg(m_name, name));
     return found;

@@ -16,16 +16,12 @@
 //
 // The installed names come from the build (cmake/Dependencies.cmake).
 
-#include <memory>
-
-class QLibrary;
-
 namespace vestar {
 
 class SystemLibrary {
 public:
     /// Opens the library by its installed name. It stays loaded for the rest of the run, as what it made may.
-    /// Throws Error, naming the library, when it is missing.
+    /// Throws Error, naming the library, when it is missing. Needs no application, and may be made on any thread.
     explicit SystemLibrary(const char* name);
 
     /// Throws Error when the library lacks the function.
@@ -38,7 +34,7 @@ private:
     void* address(const char* name) const;
 
     const char* m_name;
-    std::shared_ptr<QLibrary> m_library;
+    void* m_handle;
 };
 
 /// A table's member for one function, typed by the library's own header.

@@ -1,8 +1,8 @@
 #pragma once
 
-// libxml2 is loaded when the first XML document is read or checked, which the start does after the font
-// configuration's reading has begun, so that mapping it does not delay that reading. The XML classes and the XML
-// signature call it through the table below.
+// libxml2 is loaded when the first XML document is read or checked, so that mapping it does not delay what the start
+// does before it; the program's start loads it on a thread of its own (openLibrariesAhead()). The XML classes and the
+// XML signature call it through the table below.
 
 #include "platform/environment/system_library.h"
 

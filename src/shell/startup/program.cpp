@@ -1,5 +1,6 @@
 #include "shell/startup/program.h"
 
+#include "app/commands/command.h"
 #include "data/database/db.h"
 #include "data/database/work_area.h"
 #include "data/model/shared_session.h"
@@ -18,7 +19,6 @@
 #include "platform/environment/work_ahead.h"
 #include "platform/settings/settings.h"
 #include "platform/sql/engines.h"
-#include "platform/sql/sqlite/sqlite_library.h"
 #include "shell/dashboard/dashboard.h"
 #include "shell/g2b_settings.h"
 #include "shell/modules.h"
@@ -30,6 +30,9 @@
 #include "shell/window/start_page.h"
 
 #include <QSysInfo>
+#include <QThread>
+
+#include <clocale>
 
 #include <ranges>
 
@@ -131,15 +134,13 @@ void openProposedArea(OfferedAreas& offered) {
 } // namespace
 
 StartAhead readAhead(const QString& edition) {
+    if (!QCoreApplication::instance()) {
+        // Qt takes the first thread that asks for its thread data for the application's, and the threads below ask.
+        QThread::currentThread();
+        // The application sets the locale from the environment when it is made: set first, it stays under them.
+        std::setlocale(LC_ALL, "");
+    }
     StartAhead ahead{.edition = edition};
-    ahead.sqlite = runAhead([] {
-        try {
-            sqliteFunctions();
-        } catch (const std::exception&) {
-            // Opening the area loads it again, and tells why.
-        }
-    });
-    // The file of work areas is read, and the XML library loaded, on this thread too.
     ahead.offered = runAhead([] {
         OfferedAreas offered;
         try {
@@ -151,10 +152,15 @@ StartAhead readAhead(const QString& edition) {
             openProposedArea(offered);
         return offered;
     });
-    ahead.dashboard = loadDashboardFileAhead(edition);
+    // The first form's configuration looks its buttons up in the table of standard commands, which is made once.
+    ahead.commands = runAhead([] { findStandardCommand({}); });
+    return ahead;
+}
+
+void readAheadOnScreen(StartAhead& ahead) {
+    ahead.dashboard = loadDashboardFileAhead(ahead.edition);
     StartPage::drawLogoAhead();
     prepareLoginFormAhead();
-    return ahead;
 }
 
 Schema installedSchema() {

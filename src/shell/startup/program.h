@@ -29,13 +29,18 @@ struct OfferedAreas {
 /// made: the work areas on offer and the dashboard.
 struct StartAhead {
     QString edition;
-    std::future<OfferedAreas> offered; ///< not valid when the start is to read them itself
-    std::future<void> sqlite;          ///< SQLite's library, loaded while the work areas are read, for the proposed one
+    std::future<OfferedAreas> offered;    ///< not valid when the start is to read them itself
     std::future<DashboardFile> dashboard; ///< not valid when the operator is to be asked for its file
+    std::future<void> commands;           ///< the table of the standard commands, made
 };
 
-/// Also begins drawing the start page's logo and the login form's picture, each on a thread of its own.
+/// Begins reading the work areas on offer, opening the proposed one, and making the table of the standard commands.
+/// It needs no application, so that the program begins it before it makes one: the area is open by the time it is
+/// chosen.
 StartAhead readAhead(const QString& edition);
+/// What needs the application: begins reading the dashboard, and drawing the start page's logo and the login form's
+/// picture, each on a thread of its own.
+void readAheadOnScreen(StartAhead& ahead);
 
 /// One run of the program. Making it installs the modules and the main window; ending it rolls back what is open,
 /// releases every form and closes the work area. There is one at a time.

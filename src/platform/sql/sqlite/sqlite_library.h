@@ -1,8 +1,8 @@
 #pragma once
 
-// SQLite is loaded when the first work area is opened, which the start does on a thread of its own while the font
-// configuration is read, so that mapping it does not delay what the start does before it. The program and the bench's
-// plain queries call it through the table below.
+// SQLite is loaded when it is first called, so that mapping it does not delay what the start does before it; the
+// program's start loads it on a thread of its own (openLibrariesAhead()). The program and the bench's plain queries
+// call it through the table below.
 
 #include "platform/environment/system_library.h"
 
@@ -29,6 +29,7 @@ namespace vestar {
     F(sqlite3_column_name)                                                                                             \
     F(sqlite3_column_text)                                                                                             \
     F(sqlite3_column_value)                                                                                            \
+    F(sqlite3_config)                                                                                                  \
     F(sqlite3_create_collation)                                                                                        \
     F(sqlite3_create_function)                                                                                         \
     F(sqlite3_create_window_function)                                                                                  \

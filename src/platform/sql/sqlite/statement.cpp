@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace vestar::sqlite {
 namespace {
 
@@ -15,6 +17,31 @@ thread_local ColumnReads* columnReads = nullptr;
 
 const QString decimalCall = "decimal_value(";
 const QString columnPattern = R"re((?:"?\w+"?\.)?"?(\w+)"?)re";
+
+// Few statements have the words of the patterns below, whose first match compiles them: on the threads that the start
+// begins, that cost more than preparing their statements. A word counts as the patterns' \b counts it, whole between
+// characters other than ASCII letters, digits and the underscore; a call has an opening parenthesis after it.
+enum class Use { Alone, Called };
+
+bool hasWord(const QString& text, std::initializer_list<QLatin1String> words, Use use) {
+    const auto isWordCharacter = [&](qsizetype at) {
+        const char16_t c = at >= 0 && at < text.size() ? text[at].unicode() : u' ';
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+    };
+    for (const QLatin1String word : words) {
+        for (qsizetype at = text.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(word, at + 1, Qt::CaseInsensitive)) {
+            qsizetype after = at + word.size();
+            if (isWordCharacter(at - 1) || isWordCharacter(after))
+                continue;
+            while (use == Use::Called && after < text.size() && text[after].isSpace())
+                ++after;
+            if (use == Use::Alone || (after < text.size() && text[after] == u'('))
+                return true;
+        }
+    }
+    return false;
+}
 
 QRegularExpression outsideLiterals(const QString& pattern) {
     return QRegularExpression("'[^']*'(*SKIP)(*FAIL)|" + pattern, QRegularExpression::CaseInsensitiveOption);
@@ -89,6 +116,11 @@ void Statement::prepare(const QString& text) {
 // A computed result has neither its column's type nor its collation. So the extremes of a decimal column are
 // turned into numbers, and a text in another case gets its alphabet back.
 QString Statement::withExactCalls(const QString& text) {
+    if (!hasWord(text,
+                 {QLatin1String("MIN"), QLatin1String("MAX"), QLatin1String("SUM"), QLatin1String("UPPER"),
+                  QLatin1String("LOWER")},
+                 Use::Called))
+        return text;
     static const QRegularExpression call =
         outsideLiterals(R"re(\b(MIN|MAX|SUM|UPPER|LOWER)\s*\(\s*)re" + columnPattern +
                         R"re(\s*\)(?!\s*(?:OVER|FILTER)\b)(?=\s*(?:AS\s+)?"?(\w*)))re");
@@ -107,6 +139,8 @@ QString Statement::withExactCalls(const QString& text) {
 
 // The same for a decimal column that is a whole branch of a CASE.
 QString Statement::withExactBranches(const QString& text) const {
+    if (!hasWord(text, {QLatin1String("THEN"), QLatin1String("ELSE")}, Use::Alone))
+        return text;
     static const QRegularExpression branch =
         outsideLiterals(R"(\b(THEN|ELSE)\s+()" + columnPattern + R"()(?=\s+(?:WHEN|ELSE|END)\b))");
     return replaceMatches(text, branch, [this](const QRegularExpressionMatch& match) {
