@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QStyledItemDelegate>
 
@@ -11,8 +12,8 @@ namespace vestar {
 struct RowLook {
     QMargins margins; ///< around the band
     QMargins padding; ///< between the band's edge and the row's icon and text
-    /// The band's; 0 keeps what the row's content needs. A row of a fixed height holds one line, whose width is
-    /// measured from its text's advance.
+    /// The band's; 0 keeps what the row's content needs. A row of a fixed height holds one line, its icon on the left
+    /// and its text beside it, which is shaped once to be both measured and painted.
     int height = 0;
     int radius = 0;
     QStyle::State bandWhen = QStyle::State_Selected; ///< any of these states brings the band
@@ -28,10 +29,20 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    /// A row's text in its font, laid out as one line.
+    struct Line {
+        QList<QGlyphRun> glyphs;
+        qreal width = 0;
+        int height = 0;
+        bool whole = true; ///< false where the text breaks onto a second line
+    };
+
+    const Line& lineOf(const QStyleOptionViewItem& item) const;
     int oneLineWidth(const QStyleOptionViewItem& item) const;
+    bool paintOneLine(QPainter* painter, const QStyleOptionViewItem& item) const;
 
     std::function<RowLook(const QModelIndex&)> m_look;
-    mutable QHash<QString, int> m_advances; ///< of each text in its font
+    mutable QHash<std::pair<QFont, QString>, Line> m_lines;
 };
 
 } // namespace vestar
