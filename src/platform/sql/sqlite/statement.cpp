@@ -48,16 +48,24 @@ QRegularExpression outsideLiterals(const QString& pattern) {
 }
 
 ColumnSpec declaredAs(const QString& name, const char* declaration) {
-    static const QHash<QByteArray, ColumnType> types{
+    static constexpr std::pair<const char*, ColumnType> types[] = {
         {"VARCHAR", ColumnType::Text},    {"TEXT", ColumnType::Memo},         {"DECIMAL_TEXT", ColumnType::Number},
         {"INTEGER", ColumnType::Integer}, {"BIGINT", ColumnType::Integer},    {"BOOLEAN", ColumnType::Logical},
         {"DATE", ColumnType::Date},       {"DATETIME", ColumnType::DateTime}, {"BLOB", ColumnType::Blob}};
 
-    const QList<QByteArray> words = QByteArray(declaration).toUpper().replace('(', ',').replace(')', ',').split(',');
-    const auto type = types.find(words.first());
-    if (type == types.end())
+    // "TYPE", "TYPE(WIDTH)" or "TYPE(WIDTH,DECIMALS)", split at its parentheses and commas without a copy: each
+    // statement reads the declarations of all its columns.
+    QByteArrayView words[3], rest(declaration);
+    for (QByteArrayView& word : words) {
+        const auto end = std::ranges::find_if(rest, [](char c) { return c == '(' || c == ')' || c == ','; });
+        word = rest.first(end - rest.begin());
+        rest = end == rest.end() ? QByteArrayView() : rest.sliced(end - rest.begin() + 1);
+    }
+    const auto type = std::ranges::find_if(
+        types, [&](const auto& known) { return words[0].compare(known.first, Qt::CaseInsensitive) == 0; });
+    if (type == std::end(types))
         return unknownColumn(name);
-    return {name, *type, words.value(1).toInt(), words.value(2).toInt()};
+    return {name, type->second, words[1].toInt(), words[2].toInt()};
 }
 
 bool isStoredAsText(std::optional<ColumnType> type) {
