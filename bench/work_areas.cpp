@@ -139,7 +139,7 @@ bool isWhole(const Area& area) {
     if (!QFile::exists(area.database()))
         return false;
     const Program program("VESTAR");
-    return missingFromWorkArea(*openSqlite(area.database()), installedSchema()).empty();
+    return missingFromWorkArea(*openSqlite(area.database()), WorkAreaSchema(installedSchema())).empty();
 }
 
 void makeArea(const Area& area) {

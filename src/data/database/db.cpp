@@ -30,17 +30,24 @@ bool isConnected() {
 
 DatabaseOpening::DatabaseOpening(const DatabaseLocation& location, Reading reading) : m_location(location) {
     if (isFile(location))
-        m_database = runAhead([path = location.source, reading = std::move(reading)] {
-            std::unique_ptr<Database> database = openSqlite(path);
-            if (reading) {
-                try {
-                    reading(*database);
-                } catch (const std::exception&) {
-                    // Read again, where the failure can be told.
-                }
-            }
-            return database;
-        });
+        m_database = runAhead([location, reading = std::move(reading)] { return open(location, reading); });
+}
+
+DatabaseOpening::DatabaseOpening(const DatabaseLocation& location, std::future<std::unique_ptr<Database>> opened)
+    : m_location(location), m_database(std::move(opened)) {}
+
+std::unique_ptr<Database> DatabaseOpening::open(const DatabaseLocation& location, const Reading& reading) {
+    if (!isFile(location))
+        return nullptr;
+    std::unique_ptr<Database> database = openSqlite(location.source);
+    if (reading) {
+        try {
+            reading(*database);
+        } catch (const std::exception&) {
+            // Read again, where the failure can be told.
+        }
+    }
+    return database;
 }
 
 std::unique_ptr<Database> DatabaseOpening::take(const DatabaseLocation& location) {

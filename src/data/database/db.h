@@ -27,7 +27,12 @@ public:
     using Reading = std::function<void(Database&)>;
 
     DatabaseOpening() = default;
+    /// Begins opening it on a thread of its own.
     explicit DatabaseOpening(const DatabaseLocation& location, Reading reading = {});
+    /// Where a thread that the caller has already opens it, with open(), and hands it over through `opened`.
+    DatabaseOpening(const DatabaseLocation& location, std::future<std::unique_ptr<Database>> opened);
+    /// The work of that thread: the file opened, and read. Null for a server's area.
+    static std::unique_ptr<Database> open(const DatabaseLocation& location, const Reading& reading);
 
     /// The database when it was opened at `location`, and null otherwise, also when the opening failed: the caller
     /// then opens it itself and meets the failure where it can be told.

@@ -54,19 +54,17 @@ void loadFile(Database& database, const Table& table, const QString& path, const
     }
 }
 
-Schema workAreaSchema(const Schema& schema) {
-    Schema tables{&dbcounters, &dbschema};
-    tables.add(schema);
-    return tables;
-}
-
 } // namespace
 
 const DbSchema dbschema;
 
+WorkAreaSchema::WorkAreaSchema(const Schema& schema) : tables{&dbcounters, &dbschema} {
+    tables.add(schema);
+    digest = schemaDigest(tables);
+}
+
 std::vector<SchemaChange> createWorkArea(Database& database, const Schema& schema, WorkAreaRows rows) {
-    const Schema tables = workAreaSchema(schema);
-    const QString digest = schemaDigest(tables);
+    const auto [tables, digest] = WorkAreaSchema(schema);
 
     Transaction transaction(database);
     std::vector<SchemaChange> changes = createMissing(database, tables);
@@ -81,15 +79,14 @@ std::vector<SchemaChange> createWorkArea(Database& database, const Schema& schem
     return changes;
 }
 
-std::vector<SchemaChange> missingFromWorkArea(Database& database, const Schema& schema) {
-    const Schema tables = workAreaSchema(schema);
+std::vector<SchemaChange> missingFromWorkArea(Database& database, const WorkAreaSchema& schema) {
     try {
-        if (select(dbschema).where(equals(dbschema.digest, schemaDigest(tables))).exists(database))
+        if (select(dbschema).where(equals(dbschema.digest, schema.digest)).exists(database))
             return {};
     } catch (const DatabaseError&) {
         // An area made before it kept its mark, or whose mark cannot be read: the catalogue tells, or fails itself.
     }
-    return missingFromSchema(database, tables);
+    return missingFromSchema(database, schema.tables);
 }
 
 void loadRows(Database& database, const QString& folder, const QString& onlyModule) {

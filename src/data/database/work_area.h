@@ -20,9 +20,17 @@ extern const DbSchema dbschema;
 std::vector<SchemaChange> createWorkArea(Database& database, const Schema& schema,
                                          WorkAreaRows rows = WorkAreaRows::Starter);
 
+/// A schema as a work area holds it, beside the area's own tables, and the digest that marks an area made whole for it.
+/// Working it out needs no database.
+struct WorkAreaSchema {
+    explicit WorkAreaSchema(const Schema& schema);
+    Schema tables;
+    QString digest;
+};
+
 /// What createWorkArea() would make of the schema in the database; nothing when it last ran for the same schema,
 /// which then is all that is read.
-std::vector<SchemaChange> missingFromWorkArea(Database& database, const Schema& schema);
+std::vector<SchemaChange> missingFromWorkArea(Database& database, const WorkAreaSchema& schema);
 
 /// Adds the missing rows of every `<folder>/<module>/<table>.csv` whose table is in the database's schema.
 ///

@@ -12,8 +12,19 @@ namespace {
 
 const char fieldType[] = "FIELD";
 
+/// Unicode's tables are asked only for a text that is not all ASCII: the start makes a path for every layout.
+QString upperCased(QString text) {
+    for (QChar& c : text) {
+        if (c.unicode() >= 0x80)
+            return std::move(text).toUpper();
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    }
+    return text;
+}
+
 QString tablePath(const QString& table, const QString& dbc = {}) {
-    return ((dbc.trimmed().isEmpty() ? "DATA" : dbc.trimmed()) + u'!' + table.trimmed()).toUpper();
+    return upperCased((dbc.trimmed().isEmpty() ? "DATA" : dbc.trimmed()) + u'!' + table.trimmed());
 }
 
 QString objectKey(const QString& path, const QString& name, const QString& type) {

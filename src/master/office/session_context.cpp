@@ -67,6 +67,21 @@ CompanyContext::Ncts readNctsData(const QString& xml) {
     return ncts;
 }
 
+/// The codes of a list that commas, semicolons or ASCII blanks part, as the pattern "[,;\s]+" would part it.
+QStringList listedCodes(const QString& list) {
+    const auto parts = [](QChar c) { return c == u',' || c == u';' || c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    QStringList codes;
+    qsizetype begin = 0;
+    for (qsizetype at = 0; at <= list.size(); ++at) {
+        if (at < list.size() && !parts(list[at]))
+            continue;
+        if (at > begin)
+            codes << list.mid(begin, at - begin);
+        begin = at + 1;
+    }
+    return codes;
+}
+
 CompanyContext loadCompany() {
     const Record row = firstRow(company);
     return {.oib = row[company.oib],
@@ -91,7 +106,7 @@ CompanyContext loadCompany() {
             .dispprovobl = row[company.dispprovobl],
             .gdinvoldeditor = row[company.gdinvoldeditor],
             .useswfm = row[company.useswfm],
-            .retiredacccodes = row[company.retiredacccodes].split(QRegularExpression("[,;\\s]+"), Qt::SkipEmptyParts),
+            .retiredacccodes = listedCodes(row[company.retiredacccodes]),
             .ncts = readNctsData(row[company.nctsdata]),
             .row = row};
 }

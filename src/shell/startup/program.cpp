@@ -123,12 +123,21 @@ Error notUpgraded(const WorkArea& area, const std::vector<SchemaChange>& missing
                      .arg(area.name.isEmpty() ? QString() : " \"" + area.name + '"', needs.join("; "), location));
 }
 
-/// The first area on offer opens on a thread of its own, which reads its look-ups too, while the operator chooses.
-void openProposedArea(OfferedAreas& offered) {
+/// The first area on offer is the one proposed.
+DatabaseLocation proposedLocation(const OfferedAreas& offered) {
+    return databaseOf(nativeLocation(offered.areas.first().location));
+}
+
+/// What is read of the proposed area once it is open: its look-ups, into `offered`.
+DatabaseOpening::Reading lookupsReadInto(OfferedAreas& offered) {
     auto lookups = std::make_shared<std::optional<LookupCache>>();
-    offered.proposed = DatabaseOpening(databaseOf(nativeLocation(offered.areas.first().location)),
-                                       [lookups](Database& database) { *lookups = LookupCache::read(database); });
-    offered.proposedLookups = std::move(lookups);
+    offered.proposedLookups = lookups;
+    return [lookups](Database& database) { *lookups = LookupCache::read(database); };
+}
+
+/// The proposed area opens on a thread of its own while the operator chooses.
+void openProposedArea(OfferedAreas& offered) {
+    offered.proposed = DatabaseOpening(proposedLocation(offered), lookupsReadInto(offered));
 }
 
 } // namespace
@@ -141,16 +150,28 @@ StartAhead readAhead(const QString& edition) {
         std::setlocale(LC_ALL, "");
     }
     StartAhead ahead{.edition = edition};
-    ahead.offered = runAhead([] {
+    // The thread that reads the areas then opens the proposed one itself, once it has handed the list on.
+    auto offering = std::make_shared<std::promise<OfferedAreas>>();
+    ahead.offered = offering->get_future();
+    ahead.opening = runAhead([offering] {
         OfferedAreas offered;
         try {
             offered.areas = offeredWorkAreas();
         } catch (const std::exception&) {
             // The start reads them again, where the failure can be told.
         }
-        if (!offered.areas.isEmpty())
-            openProposedArea(offered);
-        return offered;
+        if (offered.areas.isEmpty())
+            return offering->set_value(std::move(offered));
+        const DatabaseLocation location = proposedLocation(offered);
+        const DatabaseOpening::Reading reading = lookupsReadInto(offered);
+        std::promise<std::unique_ptr<Database>> opened;
+        offered.proposed = DatabaseOpening(location, opened.get_future());
+        offering->set_value(std::move(offered));
+        try {
+            opened.set_value(DatabaseOpening::open(location, reading));
+        } catch (...) {
+            opened.set_exception(std::current_exception());
+        }
     });
     // The first form's configuration looks its buttons up in the table of standard commands, which is made once.
     ahead.commands = runAhead([] { findStandardCommand({}); });
@@ -259,9 +280,11 @@ void Program::openWorkArea(const WorkArea& area) {
 
     const QString source = withFallBackServer(nativeLocation(area.location), serverAnswers);
     const Schema schema = installedSchema();
+    // Worked out before the area is taken from the thread that opens it, which may not have done yet.
+    const WorkAreaSchema expected(schema);
     const bool openedAhead = connectDatabase(databaseOf(source), schema, &m_proposedArea);
     // Changing the schema of a server's area is left to the upgrade, which one workstation runs, not to every start.
-    if (const std::vector<SchemaChange> missing = missingFromWorkArea(db(), schema); !missing.empty())
+    if (const std::vector<SchemaChange> missing = missingFromWorkArea(db(), expected); !missing.empty())
         throw notUpgraded(area, missing);
     if (openedAhead && m_proposedLookups && *m_proposedLookups)
         dbLookup() = std::move(**m_proposedLookups);

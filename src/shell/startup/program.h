@@ -32,6 +32,7 @@ struct StartAhead {
     std::future<OfferedAreas> offered;    ///< not valid when the start is to read them itself
     std::future<DashboardFile> dashboard; ///< not valid when the operator is to be asked for its file
     std::future<void> commands;           ///< the table of the standard commands, made
+    std::future<void> opening;            ///< the thread that reads the areas and opens the proposed one
 };
 
 /// Begins reading the work areas on offer, opening the proposed one, and making the table of the standard commands.

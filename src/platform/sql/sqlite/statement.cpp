@@ -23,22 +23,30 @@ const QString columnPattern = R"re((?:"?\w+"?\.)?"?(\w+)"?)re";
 // characters other than ASCII letters, digits and the underscore; a call has an opening parenthesis after it.
 enum class Use { Alone, Called };
 
-bool hasWord(const QString& text, std::initializer_list<QLatin1String> words, Use use) {
-    const auto isWordCharacter = [&](qsizetype at) {
-        const char16_t c = at >= 0 && at < text.size() ? text[at].unicode() : u' ';
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+bool hasWord(QStringView text, std::initializer_list<QLatin1String> words, Use use) {
+    const auto isWordCharacter = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
     };
-    for (const QLatin1String word : words) {
-        for (qsizetype at = text.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
-             at = text.indexOf(word, at + 1, Qt::CaseInsensitive)) {
-            qsizetype after = at + word.size();
-            if (isWordCharacter(at - 1) || isWordCharacter(after))
-                continue;
-            while (use == Use::Called && after < text.size() && text[after].isSpace())
-                ++after;
-            if (use == Use::Alone || (after < text.size() && text[after] == u'('))
+    // One pass over the words of the text, each compared with those sought.
+    for (qsizetype at = 0; at < text.size();) {
+        if (!isWordCharacter(text[at])) {
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < text.size() && isWordCharacter(text[end]))
+            ++end;
+        const QStringView found = text.sliced(at, end - at);
+        if (std::ranges::any_of(words, [&](QLatin1String word) {
+                return found.size() == word.size() && found.compare(word, Qt::CaseInsensitive) == 0;
+            })) {
+            while (use == Use::Called && end < text.size() && text[end].isSpace())
+                ++end;
+            if (use == Use::Alone || (end < text.size() && text[end] == u'('))
                 return true;
         }
+        at = end;
     }
     return false;
 }
