@@ -1,6 +1,7 @@
 #include "framework/look/theme.h"
 
 #include "framework/look/icons.h"
+#include "framework/look/stretched.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -58,6 +59,7 @@ public:
         case PE_IndicatorTabClose: return drawTabCross(*option, *painter);
         case PE_PanelStatusBar: return painter->fillRect(QRect(0, 0, option->rect.width(), 1), lineColour);
         case PE_FrameTabWidget: return drawPanel(option->rect, windowColour, lineColour, *painter);
+        case PE_FrameLineEdit: return drawLineEditFrame(*option, *painter, widget);
         default: return QProxyStyle::drawPrimitive(element, option, painter, widget);
         }
     }
@@ -75,13 +77,35 @@ public:
     }
 
 private:
+    /// Fusion's frame, whose look follows from the field's state, palette and direction.
+    void drawLineEditFrame(const QStyleOption& option, QPainter& painter, const QWidget* widget) const {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option);
+        if (!frame)
+            return QProxyStyle::drawPrimitive(PE_FrameLineEdit, &option, &painter, widget);
+        const QString look = QString("lineedit:%1:%2:%3:%4:%5:%6")
+                                 .arg(int(option.state))
+                                 .arg(option.palette.cacheKey())
+                                 .arg(int(option.palette.currentColorGroup()))
+                                 .arg(int(option.direction))
+                                 .arg(frame->lineWidth)
+                                 .arg(int(frame->features));
+        drawStretched(painter, option.rect, look, 4, [&](QPainter& target, const QRect& rect) {
+            QStyleOptionFrame sized = *frame;
+            sized.rect = rect;
+            QProxyStyle::drawPrimitive(PE_FrameLineEdit, &sized, &target, widget);
+        });
+    }
+
     static void drawPanel(const QRect& rect, const QColor& fill, const QColor& border, QPainter& painter) {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(border);
-        painter.setBrush(fill);
-        painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        painter.restore();
+        const QString look = QString("panel:%1:%2").arg(fill.rgba()).arg(border.rgba());
+        drawStretched(painter, rect, look, 4, [&](QPainter& target, const QRect& area) {
+            target.save();
+            target.setRenderHint(QPainter::Antialiasing);
+            target.setPen(border);
+            target.setBrush(fill);
+            target.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+            target.restore();
+        });
     }
 
     static void drawButton(const QStyleOption& option, QPainter& painter) {
