@@ -10,6 +10,7 @@ pkg_check_modules(SODIUM REQUIRED libsodium)
 pkg_check_modules(SPREADSHEET REQUIRED freexl)
 pkg_check_modules(CARD REQUIRED libp11)
 find_library(DECIMAL_LIBRARY bidgcc000 REQUIRED)
+find_package(mimalloc 2.0 REQUIRED)
 find_library(ZINT_LIBRARY zint REQUIRED)
 
 # Qt's SQL library is linked only by its plugin; its headers stay among the flags, where they were, as the network
@@ -53,3 +54,10 @@ vestar_installed_name(BARCODE_LIBRARY_NAME ${ZINT_LIBRARY})
 target_include_directories(dependencies SYSTEM INTERFACE $<TARGET_PROPERTY:Qt6::Network,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_definitions(dependencies INTERFACE $<TARGET_PROPERTY:Qt6::Network,INTERFACE_COMPILE_DEFINITIONS>)
 target_compile_definitions(dependencies INTERFACE QT_NO_KEYWORDS)
+
+# The allocator of the program's executables. Qt, SQLite and fontconfig allocate by the hundred thousand while the
+# program starts, and mimalloc serves each for a fraction of what the C library's costs (docs/speed.md). The tests keep
+# the C library's, which the sanitizers replace with their own.
+function(vestar_program_allocator target)
+    target_link_libraries(${target} PRIVATE mimalloc)
+endfunction()

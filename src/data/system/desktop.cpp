@@ -6,6 +6,7 @@
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #elif defined(__GLIBC__)
+#include <dlfcn.h>
 #include <malloc.h>
 #endif
 
@@ -49,7 +50,12 @@ void freeMemory() {
 #ifdef Q_OS_WIN
     SetProcessWorkingSetSize(GetCurrentProcess(), SIZE_T(-1), SIZE_T(-1));
 #elif defined(__GLIBC__)
-    malloc_trim(0);
+    // The program's executables allocate through mimalloc, the tests through the C library.
+    using Collect = void (*)(bool);
+    if (const auto collect = reinterpret_cast<Collect>(dlsym(RTLD_DEFAULT, "mi_collect")))
+        collect(true);
+    else
+        malloc_trim(0);
 #endif
 }
 
