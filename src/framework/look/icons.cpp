@@ -79,14 +79,16 @@ std::unique_ptr<SvgPicture> readPicture(const QString& path) {
     return std::unique_ptr<SvgPicture>(read ? read(path) : nullptr);
 }
 
-/// Logs and tells, once in the run and after the paint that found it, that the pictures cannot be drawn.
+/// Logs and tells, once in the run and from the event loop after the paint that found it, that the pictures cannot be
+/// drawn. What runs no event loop, as the making of a work area, goes on without them untold.
 void tellPicturesMissing() {
     static bool told = false;
     if (std::exchange(told, true))
         return;
-    const Error& failure = *svgLibrary().failure;
-    logError(failure);
-    QTimer::singleShot(0, qApp, [message = failure.message()] { tell(message, Question::Icon::Warning); });
+    QTimer::singleShot(0, qApp, [failure = *svgLibrary().failure] {
+        logError(failure);
+        tell(failure.message(), Question::Icon::Warning);
+    });
 }
 
 /// Null when there is no picture to draw it from.
