@@ -20,10 +20,10 @@ target_include_directories(sql-headers SYSTEM INTERFACE $<TARGET_PROPERTY:Qt6::S
 target_compile_definitions(sql-headers INTERFACE $<TARGET_PROPERTY:Qt6::Sql,INTERFACE_COMPILE_DEFINITIONS>)
 
 # Every target compiles with the same flags, which is what lets them share one precompiled header. What only a
-# plugin links is not among them.
+# plugin links is not among them: Qt's printing and SVG libraries are linked by their plugins and the tests alone.
 add_library(dependencies INTERFACE)
 target_link_libraries(dependencies INTERFACE
-    Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport sql-headers Qt6::Svg
+    Qt6::Core Qt6::Gui Qt6::Widgets sql-headers
     Fontconfig::Fontconfig PkgConfig::NATIVE ${DECIMAL_LIBRARY})
 target_include_directories(dependencies INTERFACE ${CMAKE_SOURCE_DIR}/src)
 # SQLite, libxml2, libsodium, OpenSSL's crypto library, the card library, the spreadsheet reader and the barcode

@@ -11,6 +11,7 @@
 #include "platform/sql/select.h"
 #include "support/both_engines.h"
 #include "support/office.h"
+#include "support/test_printers.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -230,7 +232,7 @@ TEST_F(EntryForms, TheRichTextBarShowsTheStyleAtTheCursorAndTheTextIsStoredWithI
     EXPECT_TRUE(stored.find("hitno").charFormat().fontWeight() >= QFont::Bold);
 }
 
-TEST_F(EntryForms, ATextFileIsShownReadOnlyAndAMissingOneAsNothing) {
+TEST_F(EntryForms, ATextFileIsShownReadOnlyAndPrintedAndAMissingOneAsNothing) {
     QTemporaryDir folder;
     const QString path = folder.filePath("izvjesce.txt");
     QFile file(path);
@@ -242,6 +244,13 @@ TEST_F(EntryForms, ATextFileIsShownReadOnlyAndAMissingOneAsNothing) {
     EXPECT_TRUE(shown.editBox().isReadOnly());
     EXPECT_EQ(shown.windowTitle(), "Pregled datoteke ");
     EXPECT_TRUE(missing.editBox().toPlainText().isEmpty());
+
+    TestPrinters printers;
+    for (const int answer : {QDialog::Rejected, QDialog::Accepted}) {
+        office.onDialog([=](Screen asking) { dynamic_cast<QPrintDialog&>(asking.widget()).done(answer); });
+        shown.printText();
+    }
+    EXPECT_THAT(printers.printed(), testing::ElementsAre("Ured: Stavka 1,00 Ukupno 1,00 1"));
 }
 
 TEST_F(EntryForms, TheFirstControlOfAContainerTakesTheFocus) {

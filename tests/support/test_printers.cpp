@@ -2,8 +2,6 @@
 
 #include "support/test_support.h"
 
-#include <QPrinter>
-
 namespace vestar {
 
 QString TestPrinters::Job::text() const {
@@ -12,16 +10,16 @@ QString TestPrinters::Job::text() const {
 
 QStringList TestPrinters::printed() const {
     QStringList printed;
-    for (const Job& job : jobs)
-        printed << job.printer + ": " + job.text().simplified();
+    for (const Job& job : jobs) {
+        if (QFile::exists(job.file))
+            printed << job.printer + ": " + job.text().simplified();
+    }
     return printed;
 }
 
-std::unique_ptr<QPrinter> TestPrinters::open(const QString& name) {
+PrinterJob TestPrinters::open(const QString& name) {
     jobs.append({name, QDir::current().filePath(QString("job%1.pdf").arg(jobs.size() + 1))});
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFileName(jobs.last().file);
-    return printer;
+    return {name, jobs.last().file};
 }
 
 QString pdfText(const QString& path) {

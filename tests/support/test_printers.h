@@ -23,12 +23,13 @@ public:
 
     QStringList installed{"Skladište", "Ured"};
     QList<Job> jobs;
-    /// Each job as "printer: text", the text's blanks and lines simplified.
+    /// Each job as "printer: text", the text's blanks and lines simplified. A job whose dialog the operator
+    /// cancelled wrote no file, and is left out.
     QStringList printed() const;
 
     QStringList names() const override { return installed; }
     QString defaultName() const override { return installed.value(installed.size() - 1); }
-    std::unique_ptr<QPrinter> open(const QString& name) override;
+    PrinterJob open(const QString& name) override;
 };
 
 /// What pdftotext reads, line by line, with each run of blanks as one blank. Pages end in "\f".

@@ -12,8 +12,6 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace vestar {
 namespace {
@@ -117,11 +115,7 @@ int DocumentView::pageCount() const {
 }
 
 void DocumentView::askAndPrint() {
-    const std::unique_ptr<QPrinter> printer = openPrinter(printerName);
-    QPrintDialog dialog(printer.get(), this);
-    dialog.setMinMax(1, pageCount());
-    if (dialog.exec() == QDialog::Accepted)
-        print(*m_area->pages(), *printer);
+    printAsking(*m_area->pages(), printerName, this);
 }
 
 void DocumentView::askAndSave() {

@@ -1,6 +1,10 @@
 #include "framework/look/icons.h"
 
+#include "platform/diagnostics/error_log.h"
+#include "platform/environment/plugins.h"
+#include "platform/environment/prompts.h"
 #include "platform/environment/resources.h"
+#include "platform/environment/svg_picture.h"
 #include "platform/environment/work_ahead.h"
 
 #include <QApplication>
@@ -11,11 +15,12 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <functional>
 #include <future>
+#include <optional>
 
 namespace vestar {
 namespace {
@@ -49,11 +54,51 @@ QSize statedSize(const QString& path) {
     return box.size() == 4 ? QSize(whole(box[2]), whole(box[3])) : QSize();
 }
 
-QImage drawnAt(QSvgRenderer& renderer, const QSize& pixels) {
+/// The plugin's reader of picture files, or why it could not be loaded.
+struct SvgLibrary {
+    ReadSvg read = nullptr;
+    std::optional<Error> failure;
+};
+
+const SvgLibrary& svgLibrary() {
+    static const SvgLibrary library = [] {
+        SvgLibrary loaded;
+        try {
+            loaded.read = pluginFunction<ReadSvg>(svgPlugin, readSvgFunction, "prikaz ikona");
+        } catch (const Error& error) {
+            loaded.failure = error;
+        }
+        return loaded;
+    }();
+    return library;
+}
+
+/// Null when the plugin is missing: the pictures are then left out.
+std::unique_ptr<SvgPicture> readPicture(const QString& path) {
+    const ReadSvg read = svgLibrary().read;
+    return std::unique_ptr<SvgPicture>(read ? read(path) : nullptr);
+}
+
+/// Logs and tells, once in the run and from the event loop after the paint that found it, that the pictures cannot be
+/// drawn. What runs no event loop, as the making of a work area, goes on without them untold.
+void tellPicturesMissing() {
+    static bool told = false;
+    if (std::exchange(told, true))
+        return;
+    QTimer::singleShot(0, qApp, [failure = *svgLibrary().failure] {
+        logError(failure);
+        tell(failure.message(), Question::Icon::Warning);
+    });
+}
+
+/// Null when there is no picture to draw it from.
+QImage drawnAt(SvgPicture* picture, const QSize& pixels) {
+    if (!picture)
+        return {};
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    renderer.render(&painter);
+    picture->render(painter);
     return image;
 }
 
@@ -95,9 +140,9 @@ private:
     QIcon m_icon;
 };
 
-/// A picture file of the program's own, read when it is first drawn and then kept with what was drawn of it. Qt's
-/// engine for such files is a plugin, whose loading at the first paint cost more than a millisecond, and which reads
-/// the file again for every size.
+/// A picture file of the program's own, read when it is first drawn and then kept with what was drawn of it, drawn by
+/// the program's SVG plugin (`vestar-svg`), which the start loads ahead. Qt's engine for such files is a plugin, whose
+/// loading at the first paint cost more than a millisecond, and which reads the file again for every size.
 class SvgIcon : public QIconEngine {
 public:
     explicit SvgIcon(QString path) : m_path(std::move(path)) {}
@@ -125,7 +170,9 @@ public:
             return {};
 
         if (image.isNull())
-            image = drawnAt(renderer(), pixels);
+            image = drawnAt(svg(), pixels);
+        if (image.isNull())
+            return {};
         QPixmap drawn = QPixmap::fromImage(std::move(image));
         if (mode != QIcon::Normal) {
             QStyleOption option;
@@ -142,22 +189,27 @@ public:
     }
 
 private:
-    QSvgRenderer& renderer() {
-        if (!m_renderer)
-            m_renderer = std::make_unique<QSvgRenderer>(m_path);
-        return *m_renderer;
+    /// Null when the plugin that draws them is missing.
+    SvgPicture* svg() {
+        if (!std::exchange(m_read, true)) {
+            m_picture = readPicture(m_path);
+            if (!m_picture)
+                tellPicturesMissing();
+        }
+        return m_picture.get();
     }
 
     QSize fitted(const QSize& size) {
         if (!m_ownSize.isValid())
             m_ownSize = statedSize(m_path);
-        if (!m_ownSize.isValid())
-            m_ownSize = renderer().defaultSize();
+        if (!m_ownSize.isValid() && svg())
+            m_ownSize = svg()->defaultSize();
         return fittedTo(m_ownSize, size);
     }
 
     QString m_path;
-    std::unique_ptr<QSvgRenderer> m_renderer;
+    bool m_read = false;
+    std::unique_ptr<SvgPicture> m_picture;
     QSize m_ownSize;
     QHash<QString, QPixmap> m_drawn;
 };
@@ -192,6 +244,10 @@ QIcon icon(const QString& name) {
     return loaded[name] = QFileInfo::exists(path) ? iconFromFile(path) : QIcon();
 }
 
+void openPictureLibrary() {
+    svgLibrary();
+}
+
 void drawAhead(const QStringList& pictures, const QSize& size, qreal devicePixelRatio) {
     QStringList paths;
     for (const QString& picture : pictures) {
@@ -207,8 +263,9 @@ void drawAhead(const QStringList& pictures, const QSize& size, qreal devicePixel
         runAhead([paths, pixels] {
             QHash<QString, QImage> images;
             for (const QString& path : paths) {
-                QSvgRenderer renderer(path);
-                images.insert(path, drawnAt(renderer, fittedTo(renderer.defaultSize(), pixels)));
+                const std::unique_ptr<SvgPicture> picture = readPicture(path);
+                images.insert(path,
+                              drawnAt(picture.get(), fittedTo(picture ? picture->defaultSize() : QSize(), pixels)));
             }
             return images;
         }).share();

@@ -15,8 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSpinBox>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -236,13 +234,9 @@ TxtView::TxtView(const QString& ctxtfile) : BaseForm("Pregled datoteke "), m_box
 }
 
 void TxtView::printText() {
-    const std::unique_ptr<QPrinter> printer = openPrinter(printers().defaultName());
-    QPrintDialog chooser(printer.get(), this);
-    if (chooser.exec() != QDialog::Accepted)
-        return;
     QTextDocument text(m_box->toPlainText());
     text.setDefaultFont(m_box->font());
-    text.print(printer.get());
+    printAsking(text, printers().defaultName(), this);
 }
 
 QWidget* getfrsttabindex(QWidget& container) {

@@ -1,5 +1,6 @@
 #include "shell/startup/libraries_ahead.h"
 
+#include "framework/look/icons.h"
 #include "platform/environment/work_ahead.h"
 #include "platform/sql/sqlite/sqlite_library.h"
 #include "platform/xml/xml_library.h"
@@ -17,6 +18,8 @@ void openLibrariesAhead() {
         } catch (const std::exception&) {
             // Their first user opens them again, and tells why.
         }
+        // Its first picture tells when it is missing.
+        openPictureLibrary();
     });
 }
 

@@ -1,10 +1,10 @@
 #include "platform/report/paper/page_setup.h"
 
 #include "platform/diagnostics/error.h"
+#include "platform/report/paper/pages.h"
 #include "platform/values/text.h"
 
 #include <QPageSize>
-#include <QPrinter>
 #include <QRegularExpression>
 
 namespace vestar {
@@ -13,13 +13,13 @@ namespace {
 struct Tray {
     const char* name;
     int driverNumber;
-    QPrinter::PaperSource source;
+    PaperTray source;
 };
 
 const Tray trays[] = {
-    {"upper", 1, QPrinter::Upper},     {"lower", 2, QPrinter::Lower},        {"middle", 3, QPrinter::Middle},
-    {"manual", 4, QPrinter::Manual},   {"envelope", 5, QPrinter::Envelope},  {"auto", 7, QPrinter::Auto},
-    {"tractor", 8, QPrinter::Tractor}, {"cassette", 14, QPrinter::Cassette}, {"form", 15, QPrinter::FormSource},
+    {"upper", 1, upperTray},     {"lower", 2, lowerTray},        {"middle", 3, middleTray},
+    {"manual", 4, manualTray},   {"envelope", 5, envelopeTray},  {"auto", 7, automaticTray},
+    {"tractor", 8, tractorTray}, {"cassette", 14, cassetteTray}, {"form", 15, formTray},
 };
 
 } // namespace

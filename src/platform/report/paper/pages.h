@@ -12,6 +12,20 @@ namespace vestar {
 constexpr double millimetresPerInch = 25.4;
 constexpr double millimetresPerPoint = millimetresPerInch / 72;
 
+/// The paper trays that a page may ask for, numbered as the printing library numbers them (the printing plugin checks
+/// that they are).
+enum PaperTray {
+    upperTray = 0,
+    lowerTray = 1,
+    middleTray = 2,
+    manualTray = 3,
+    envelopeTray = 4,
+    automaticTray = 6,
+    tractorTray = 7,
+    cassetteTray = 11,
+    formTray = 12,
+};
+
 /// A finished document, as the preview, a printer and a PDF file all take it.
 class Pages {
 public:
@@ -27,7 +41,7 @@ public:
     virtual QByteArray toPdf() const;
 
     virtual QString title() const { return {}; }
-    /// A QPrinter::PaperSource; -1 leaves the tray to the printer.
+    /// A PaperTray; -1 leaves the tray to the printer.
     virtual int paperSource() const { return -1; }
     /// True when the sheets were laid out for their paper and must not be scaled to a printer's margins.
     virtual bool isTrueToSize() const { return false; }

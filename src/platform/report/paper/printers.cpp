@@ -1,55 +1,35 @@
 #include "platform/report/paper/printers.h"
 
 #include "platform/diagnostics/error.h"
+#include "platform/environment/plugins.h"
+#include "platform/report/paper/print_plugin.h"
 #include "platform/values/text.h"
-
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace vestar {
 namespace {
 
+Printing& printing() {
+    static Printing& loaded = *pluginFunction<OpenPrinting>(printPlugin, openPrintingFunction, "ispis")();
+    return loaded;
+}
+
 class SystemPrinters : public Printers {
 public:
-    QStringList names() const override { return QPrinterInfo::availablePrinterNames(); }
-    QString defaultName() const override { return QPrinterInfo::defaultPrinterName(); }
-    std::unique_ptr<QPrinter> open(const QString& name) override {
-        return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
-    }
+    QStringList names() const override { return printing().printerNames(); }
+    QString defaultName() const override { return printing().defaultPrinterName(); }
 };
 
 Printers* installedPrinters = nullptr;
 
-void choosePaper(QPrinter& printer, const Pages& pages, int page) {
-    const QSizeF size = pages.pageSize(page);
-    const bool landscape = size.width() > size.height();
-    if (pages.isTrueToSize())
-        printer.setPageSize(QPageSize(landscape ? size.transposed() : size, QPageSize::Millimeter));
-    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-}
-
-/// The sheet at its own size where it fits the paper, else shrunk until it does.
-QRectF placeOnPaper(const QPrinter& printer, const Pages& pages, int page) {
-    const QPageLayout layout = printer.pageLayout();
-    const QSizeF natural = pages.pageSize(page) * printer.resolution() / millimetresPerInch;
-    const QSizeF room = pages.isTrueToSize() ? layout.fullRectPixels(printer.resolution()).size()
-                                             : layout.paintRectPixels(printer.resolution()).size();
-    const QSizeF size = natural * std::min({1.0, room.width() / natural.width(), room.height() / natural.height()});
-    return {QPointF((room.width() - size.width()) / 2, 0), size};
-}
-
-QList<int> pagesToPrint(const Pages& pages, const QPrinter& printer) {
-    const QPageRanges ranges = printer.pageRanges();
-    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    QList<int> chosen;
-    for (int copy = 0; copy < copies; ++copy) {
-        for (int page = 0; page < pages.pageCount(); ++page) {
-            if (ranges.isEmpty() || ranges.contains(page + 1))
-                chosen.append(page);
-        }
+/// False when the operator cancelled. Throws Error for a job that failed.
+bool told(const PrintOutcome& outcome) {
+    switch (outcome.kind) {
+    case PrintOutcome::printed: return true;
+    case PrintOutcome::cancelled: return false;
+    case PrintOutcome::noPageInRange: throw Error("U zadanom rasponu nema nijedne stranice.");
+    case PrintOutcome::refused: break;
     }
-    return chosen;
+    throw Error(QString("Pisač %1 nije prihvatio ispis.").arg(outcome.printer));
 }
 
 } // namespace
@@ -63,7 +43,7 @@ void setPrinters(Printers* installed) {
     installedPrinters = installed;
 }
 
-std::unique_ptr<QPrinter> openPrinter(const QString& name) {
+PrinterJob openPrinter(const QString& name) {
     const QStringList installed = printers().names();
     if (installed.isEmpty())
         throw Error("Na ovom računalu nije instaliran nijedan pisač.");
@@ -78,29 +58,15 @@ std::unique_ptr<QPrinter> openPrinter(const QString& name) {
 
 void print(const Pages& pages, const QString& printerName, int copies) {
     for (int copy = 0; copy < std::max(1, copies); ++copy)
-        print(pages, *openPrinter(printerName));
+        told(printing().print(pages, openPrinter(printerName)));
 }
 
-void print(const Pages& pages, QPrinter& printer) {
-    const QList<int> chosen = pagesToPrint(pages, printer);
-    if (chosen.isEmpty())
-        throw Error("U zadanom rasponu nema nijedne stranice.");
-    const auto refused = [&] { return Error(QString("Pisač %1 nije prihvatio ispis.").arg(printer.printerName())); };
+bool printAsking(const Pages& pages, const QString& printerName, QWidget* parent) {
+    return told(printing().printAsking(pages, openPrinter(printerName), parent));
+}
 
-    printer.setDocName(pages.title());
-    printer.setFullPage(pages.isTrueToSize());
-    if (pages.paperSource() >= 0)
-        printer.setPaperSource(QPrinter::PaperSource(pages.paperSource()));
-
-    QPainter painter;
-    for (int page : chosen) {
-        choosePaper(printer, pages, page);
-        if (!(painter.isActive() ? printer.newPage() : painter.begin(&printer)))
-            throw refused();
-        pages.paint(painter, page, placeOnPaper(printer, pages, page));
-    }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw refused();
+bool printAsking(const QTextDocument& text, const QString& printerName, QWidget* parent) {
+    return told(printing().printAsking(text, openPrinter(printerName), parent));
 }
 
 } // namespace vestar

@@ -1,14 +1,23 @@
 #pragma once
 
+// Printing goes through a plugin (platform/report/paper/print_plugin.h), which alone links the printing library, so
+// that the program loads it only when something is printed.
+
 #include "platform/report/paper/pages.h"
 
 #include <QStringList>
 
-#include <memory>
-
-class QPrinter;
+class QTextDocument;
+class QWidget;
 
 namespace vestar {
+
+/// Where one print job goes: a printer of the workstation's, or a PDF file that stands in for it.
+struct PrinterJob {
+    QString printer;
+    /// Empty for the printer itself.
+    QString file;
+};
 
 /// The workstation's printers. Tests install their own.
 class Printers {
@@ -18,8 +27,8 @@ public:
     virtual QStringList names() const = 0;
     /// "" when there is none.
     virtual QString defaultName() const = 0;
-    /// One of names(), ready for one job.
-    virtual std::unique_ptr<QPrinter> open(const QString& name) = 0;
+    /// One of names(), for one job.
+    virtual PrinterJob open(const QString& name) { return {name, {}}; }
 };
 
 Printers& printers();
@@ -27,11 +36,14 @@ Printers& printers();
 void setPrinters(Printers* installed);
 
 /// The installed printer of that name, whatever its case, else the default one. Throws Error when there is none.
-std::unique_ptr<QPrinter> openPrinter(const QString& name);
+PrinterJob openPrinter(const QString& name);
 
 /// Prints every page once for each copy, at least one, and each copy as a job of its own. Throws Error.
 void print(const Pages& pages, const QString& printerName, int copies = 1);
-/// Prints the page range and the copies that are set on the printer. Throws Error.
-void print(const Pages& pages, QPrinter& printer);
+
+/// Shows the print dialog over `parent` for the printer openPrinter() gives, and prints what the operator chooses
+/// there: a range of the pages and their copies, or the whole text. False when the operator cancels. Throws Error.
+bool printAsking(const Pages& pages, const QString& printerName, QWidget* parent);
+bool printAsking(const QTextDocument& text, const QString& printerName, QWidget* parent);
 
 } // namespace vestar
