@@ -1,13 +1,14 @@
 #include "platform/environment/plugins.h"
 
 #include "platform/diagnostics/error.h"
+#include "platform/environment/system_library.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
-#include <dlfcn.h>
-
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace vestar {
@@ -20,24 +21,34 @@ QString programFolder() {
     return QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).absolutePath();
 }
 
+struct Plugin {
+    QByteArray path;
+    std::unique_ptr<SystemLibrary> library;
+};
+
 } // namespace
 
 void (*pluginAddress(const QString& plugin, const char* function, const QString& feature))() {
-    // Opened through the loader itself rather than a QLibrary, which is an object of Qt's: the start opens one on a
-    // thread begun before the application is made, and the first thread to make an object of Qt's becomes its main
-    // one. Never closed: what a plugin made may live as long as the program.
+    // Opened as a system library, through the loader itself rather than a QLibrary, which is an object of Qt's: the
+    // start opens one on a thread begun before the application is made, and the first thread to make an object of
+    // Qt's becomes its main one. Kept for the whole run: what a plugin made may live as long as the program.
     static std::mutex loading;
-    static std::map<QString, void*> loaded;
+    static std::map<QString, Plugin> loaded;
     const std::lock_guard lock(loading);
-    void*& handle = loaded[plugin];
-    if (!handle)
-        handle = dlopen(QFile::encodeName(programFolder() + "/" + plugin + ".so").constData(), RTLD_LAZY | RTLD_LOCAL);
-    const QString problem = handle ? QString() : QString::fromLocal8Bit(dlerror());
-    if (void* address = handle ? dlsym(handle, function) : nullptr)
-        return reinterpret_cast<void (*)()>(address);
-    throw Error(QString("Dio programa za %1 nije moguće učitati. Instalirajte program ponovo.").arg(feature),
-                Error::outsideComponent,
-                {handle ? QString("%1 nema funkciju %2").arg(plugin, function) : problem, plugin});
+    Plugin& opened = loaded[plugin];
+    try {
+        if (!opened.library) {
+            opened.path = QFile::encodeName(programFolder() + '/' + plugin + ".so");
+            opened.library =
+                std::make_unique<SystemLibrary>(opened.path.constData(), SystemLibrary::Binding::atFirstCall);
+        }
+        void (*address)() = nullptr;
+        opened.library->resolve(address, function);
+        return address;
+    } catch (const Error& failure) {
+        throw Error(QString("Dio programa za %1 nije moguće učitati. Instalirajte program ponovo.").arg(feature),
+                    Error::outsideComponent, {failure.details().value(0, failure.message()), plugin});
+    }
 }
 
 } // namespace vestar

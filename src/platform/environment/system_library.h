@@ -20,9 +20,15 @@ namespace vestar {
 
 class SystemLibrary {
 public:
-    /// Opens the library by its installed name. It stays loaded for the rest of the run, as what it made may.
-    /// Throws Error, naming the library, when it is missing. Needs no application, and may be made on any thread.
-    explicit SystemLibrary(const char* name);
+    /// When the library's own calls into others are bound: all as it is opened, which suits one opened ahead on a
+    /// thread, so that its first calls bind nothing; or each at its first call, which suits one opened when a feature
+    /// first needs it, and then calls little of it.
+    enum class Binding { atOnce, atFirstCall };
+
+    /// Opens the library by its installed name, or by its path. It stays loaded for the rest of the run, as what it
+    /// made may. Throws Error, naming the library, when it is missing. Needs no application, and may be made on any
+    /// thread. `name` must outlive it.
+    explicit SystemLibrary(const char* name, Binding binding = Binding::atOnce);
 
     /// Throws Error when the library lacks the function.
     template <class Function>
