@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QIconEngine>
+#include <QMutex>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
@@ -32,7 +33,7 @@ QSize fittedTo(const QSize& own, const QSize& size) {
 /// The size that a picture file gives itself, read from the whole numbers of its root's width and height or, when it
 /// has neither, of its view box: the size that the renderer gives it, without reading the rest of the file. Invalid
 /// when it says it otherwise, for the renderer to tell.
-QSize statedSize(const QString& path) {
+QSize readStatedSize(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -52,6 +53,37 @@ QSize statedSize(const QString& path) {
     static const QRegularExpression separator("[\\s,]+");
     const QStringList box = root.value("viewBox").toString().split(separator, Qt::SkipEmptyParts);
     return box.size() == 4 ? QSize(whole(box[2]), whole(box[3])) : QSize();
+}
+
+QString iconPath(const QString& name) {
+    const QString stem = QFileInfo(QString(name).replace('\\', '/')).completeBaseName().toLower();
+    return resourcePath("icons/" + stem + ".svg");
+}
+
+/// readStatedSize(), once in the run for each file, by whichever thread asks first.
+QSize statedSize(const QString& path) {
+    static QMutex mutex;
+    static QHash<QString, QSize> read;
+    {
+        const QMutexLocker lock(&mutex);
+        if (const auto found = read.constFind(path); found != read.cend())
+            return *found;
+    }
+    const QSize size = readStatedSize(path);
+    const QMutexLocker lock(&mutex);
+    read.insert(path, size);
+    return size;
+}
+
+/// The SVG files of the pictures, names of icons or paths of picture files, each once.
+QStringList svgFiles(const QStringList& pictures) {
+    QStringList paths;
+    for (const QString& picture : pictures) {
+        const QString path = picture.contains('.') ? QString(picture).replace('\\', '/') : iconPath(picture);
+        if (path.endsWith(".svg", Qt::CaseInsensitive) && !paths.contains(path) && QFileInfo::exists(path))
+            paths << path;
+    }
+    return paths;
 }
 
 /// The plugin's reader of picture files, or why it could not be loaded.
@@ -214,11 +246,6 @@ private:
     QHash<QString, QPixmap> m_drawn;
 };
 
-QString iconPath(const QString& name) {
-    const QString stem = QFileInfo(QString(name).replace('\\', '/')).completeBaseName().toLower();
-    return resourcePath("icons/" + stem + ".svg");
-}
-
 } // namespace
 
 QIcon iconFromFile(const QString& path) {
@@ -248,13 +275,13 @@ void openPictureLibrary() {
     svgLibrary();
 }
 
+void measureAhead(const QStringList& pictures) {
+    for (const QString& path : svgFiles(pictures))
+        statedSize(path);
+}
+
 void drawAhead(const QStringList& pictures, const QSize& size, qreal devicePixelRatio) {
-    QStringList paths;
-    for (const QString& picture : pictures) {
-        const QString path = picture.contains('.') ? QString(picture).replace('\\', '/') : iconPath(picture);
-        if (path.endsWith(".svg", Qt::CaseInsensitive) && !paths.contains(path) && QFileInfo::exists(path))
-            paths << path;
-    }
+    const QStringList paths = svgFiles(pictures);
     if (paths.isEmpty())
         return;
 

@@ -19,6 +19,10 @@ QPixmap picture(const QString& path, const QSize& size, qreal devicePixelRatio);
 /// the first paint of each at that size finds it drawn. Those that are not SVG files are drawn when first painted.
 void drawAhead(const QStringList& pictures, const QSize& size, qreal devicePixelRatio);
 
+/// Reads the sizes that the pictures' files give themselves, on the calling thread, so that the window that first lays
+/// them out finds them read: it reads each file once in the run, whichever thread asks first.
+void measureAhead(const QStringList& pictures);
+
 /// Loads the plugin that draws the SVG pictures, as the start does on a thread of its own before the first is drawn.
 /// Where it is missing the pictures are left out, and their first paint tells the operator so. Needs no application.
 void openPictureLibrary();

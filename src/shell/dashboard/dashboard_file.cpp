@@ -1,5 +1,6 @@
 #include "shell/dashboard/dashboard_file.h"
 
+#include "framework/look/icons.h"
 #include "platform/diagnostics/error.h"
 #include "platform/environment/prompts.h"
 #include "platform/environment/resources.h"
@@ -103,6 +104,14 @@ QString locate(const QString& name) {
 
 } // namespace
 
+QStringList navigatorPictures(const QList<DashboardEntry>& folders) {
+    QStringList pictures;
+    for (const DashboardEntry& folder : folders)
+        for (const DashboardEntry& entry : folder.children)
+            pictures << entry.image;
+    return pictures;
+}
+
 DashboardFile readDashboard(const XmlElement& root) {
     const bool isDashboard =
         root.is("Dashboard") && root.attribute("class").trimmed().toLower() == "genclass.dashboard";
@@ -117,7 +126,12 @@ std::future<DashboardFile> loadDashboardFileAhead(const QString& edition) {
     const QString path = present(fileNameOf(edition));
     if (path.isEmpty())
         return {};
-    return runAhead([path] { return readDashboard(XmlDocument::fromFile(path).root()); });
+    return runAhead([path] {
+        DashboardFile file = readDashboard(XmlDocument::fromFile(path).root());
+        if (file.folders)
+            measureAhead(navigatorPictures(*file.folders));
+        return file;
+    });
 }
 
 } // namespace vestar

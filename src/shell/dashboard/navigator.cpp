@@ -48,11 +48,7 @@ Navigator::Navigator(const QList<DashboardEntry>& folders, Runner run) : m_run(s
     setItemDelegate(
         new RowLookDelegate([this](const QModelIndex& index) { return rowLook(index, m_itemHeight); }, this));
 
-    QStringList pictures;
-    for (const DashboardEntry& folder : folders)
-        for (const DashboardEntry& entry : folder.children)
-            pictures << entry.image;
-    drawAhead(pictures, iconSize(), devicePixelRatioF());
+    drawAhead(navigatorPictures(folders), iconSize(), devicePixelRatioF());
     for (const DashboardEntry& folder : folders)
         if (!folder.children.isEmpty())
             addFolder(folder);
