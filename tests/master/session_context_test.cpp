@@ -35,6 +35,16 @@ TEST_F(SessionContext, OperatorAndUnitAreFoundByTheirWholeId) {
     EXPECT_FALSE(app().user.row.has(operateri.sifra));
 }
 
+// The thread that opens the proposed area prepares the login's and the session's statements while the operator
+// chooses, and takes any failure as a read to be done again: a statement that the area's schema refuses must show
+// here, not as a start that prepares nothing.
+TEST_F(SessionContext, TheLoginAndSessionStatementsArePreparedAhead) {
+    prepareSessionAhead(db());
+    loadSessionContext("1");
+    EXPECT_EQ(app().user.ime, "Ana");
+    EXPECT_EQ(app().ou.accntcode, "ZG1");
+}
+
 TEST_F(SessionContext, ConfiguredAccountIsAnAdministratorOnlyWithItsPassword) {
     useCheapPasswordHashes();
     updateRows(db(), operateri, {{operateri.sifra, hashPassword("tajna")}}, everyRow);

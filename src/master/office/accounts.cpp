@@ -30,9 +30,13 @@ bool isConfiguredAdministrator(const Record& row) {
 
 } // namespace
 
+Select accountsNamed(const QString& loginName) {
+    return select(operateri).where(equals(operateri.loginname, loginName)).orderBy(operateri.uq_id);
+}
+
 std::optional<Record> authenticate(const QString& loginName, const QString& password) {
     const QString name = loginName.trimmed().left(operateri.loginname.width).trimmed();
-    QList<Record> rows = select(operateri).where(equals(operateri.loginname, name)).orderBy(operateri.uq_id).rows(db());
+    QList<Record> rows = accountsNamed(name).rows(db());
     // A server's own collation may ignore case.
     rows.removeIf([&](const Record& row) { return row[operateri.loginname] != name; });
     QStringList stored;

@@ -4,6 +4,11 @@
 
 namespace vestar {
 
+class Select;
+
+/// The accounts with this login name, oldest first, as a server that ignores case finds them.
+Select accountsNamed(const QString& loginName);
+
 /// The row of `operateri` with this login name (case counts) and password, both trimmed. A password that is still
 /// stored in plain form is replaced by its hash. An operator without a password is never found.
 std::optional<Record> authenticate(const QString& loginName, const QString& password);

@@ -9,15 +9,20 @@
 namespace vestar {
 namespace {
 
-/// The oldest row that meets the condition. Columns are asked for as the database has them, and those that it lacks
-/// read blank, as does every column when there is no such row or the read fails.
+/// The oldest row that meets the condition, with its columns as the database has them.
+Select oldestRow(const Table& table, const Sql& condition = {}) {
+    return Select(table.layoutName()).where(condition).orderBy(table.uq_id).limit(1);
+}
+
+/// The oldest row that meets the condition. Columns that the database lacks read blank, as does every column when
+/// there is no such row or the read fails.
 Record firstRow(const Table& table, const Sql& condition = {}) {
     Record row = table.blankRow();
     attempt([&] {
-        const auto stored = Select(table.layoutName()).where(condition).orderBy(table.uq_id).first(db());
-        for (const QString& name : stored ? stored->names() : QStringList())
-            if (const DeclaredColumn* column = table.findColumn(name); column && !stored->at(name).isNull())
-                row.set(name, column->fit(stored->at(name)));
+        const QList<Record> found = oldestRow(table, condition).rows(db());
+        for (const QString& name : found.isEmpty() ? QStringList() : found.first().names())
+            if (const DeclaredColumn* column = table.findColumn(name); column && !found.first().at(name).isNull())
+                row.set(name, column->fit(found.first().at(name)));
     });
     return row;
 }
@@ -124,6 +129,21 @@ DeviceContext loadDevice(const QString& machine, const QString& unitId) {
 }
 
 } // namespace
+
+void prepareSessionAhead(Database& database) {
+    // The statements bind their values, so that any value makes the statement that the session runs.
+    const QString any = "0";
+    const Select statements[] = {
+        accountsNamed(any),
+        oldestRow(operateri, equals(operateri.oper_id, any)),
+        oldestRow(poslovnice, equals(poslovnice.posl_id, any)),
+        oldestRow(company),
+        oldestRow(devices, equals(devices.device_id, any)),
+        oldestRow(profiles, equals(profiles.owner_id, any)),
+    };
+    for (const Select& statement : statements)
+        statement.prepare(database);
+}
 
 void loadSessionContext(const QString& operatorId) {
     AppContext& context = app();

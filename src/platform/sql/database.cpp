@@ -33,6 +33,8 @@ Cursor QueryResult::toCursor(const QString& alias) const {
 Database::Database() = default;
 Database::~Database() = default;
 
+void Database::prepare(const Sql&) {}
+
 QueryResult Database::query(const Sql& statement, const std::vector<ColumnSpec>& expected) {
     QueryResult result = fetch(statement);
     settleTypes(result, expected);

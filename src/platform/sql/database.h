@@ -63,6 +63,9 @@ public:
     qint64 insert(const QString& table, const Record& values, const QString& keyColumn = "uq_id");
     /// Like query(), for a write that stands even if the open transaction is rolled back.
     virtual QueryResult queryLasting(const Sql& statement) = 0;
+    /// Makes ready what a later query of the same text runs, where the engine keeps its statements ready; the others
+    /// do nothing. Throws DatabaseError for a statement that the engine refuses.
+    virtual void prepare(const Sql& statement);
 
     // Transactions nest. Prefer the Transaction guard.
 

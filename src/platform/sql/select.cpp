@@ -120,6 +120,10 @@ QueryResult Select::run(Database& database) const {
     return database.query(listed.sql(database.dialect()), expected);
 }
 
+void Select::prepare(Database& database) const {
+    database.prepare(sql(database.dialect()));
+}
+
 QList<Record> Select::rows(Database& database) const {
     return run(database).records();
 }

@@ -37,6 +37,8 @@ public:
     Sql sql(Dialect dialect) const;
 
     QueryResult run(Database& database) const;
+    /// Makes ready what run() and rows() then run (Database::prepare()).
+    void prepare(Database& database) const;
     QList<Record> rows(Database& database) const;
     std::optional<Record> first(Database& database) const;
     /// The first column of the first row; null when there is no row.

@@ -128,11 +128,15 @@ DatabaseLocation proposedLocation(const OfferedAreas& offered) {
     return databaseOf(nativeLocation(offered.areas.first().location));
 }
 
-/// What is read of the proposed area once it is open: its look-ups, into `offered`.
+/// What is read of the proposed area once it is open: its look-ups, into `offered`. The statements of the login and
+/// of the session are then made ready.
 DatabaseOpening::Reading lookupsReadInto(OfferedAreas& offered) {
     auto lookups = std::make_shared<std::optional<LookupCache>>();
     offered.proposedLookups = lookups;
-    return [lookups](Database& database) { *lookups = LookupCache::read(database); };
+    return [lookups](Database& database) {
+        *lookups = LookupCache::read(database);
+        prepareSessionAhead(database);
+    };
 }
 
 /// The proposed area opens on a thread of its own while the operator chooses.

@@ -45,6 +45,8 @@ public:
         return result;
     }
 
+    void prepare(const Sql& statement) override { prepared(statement.text()); }
+
 protected:
     QueryResult fetch(const Sql& statement) override {
         requireIntactTransaction();
