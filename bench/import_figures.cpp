@@ -12,6 +12,8 @@
 #include "platform/files/files.h"
 #include "platform/values/text.h"
 
+#include <array>
+
 namespace vestar {
 namespace {
 
@@ -81,17 +83,12 @@ struct NewDeclaration {
     }
 };
 
-struct Steps {
-    double import, compaction, allocation;
-};
-
-Steps build(const QString& file, int items) {
+/// The import, the compaction and the allocation of one new declaration, each timed.
+std::vector<double> build(const QString& file, int items) {
     NewDeclaration declaration;
-    Steps taken{};
-    taken.import = millisecondsOf([&] { declaration.importLines(file, items); });
-    taken.compaction = millisecondsOf([&] { declaration.compact(items); });
-    taken.allocation = millisecondsOf([&] { declaration.model.raspVal("_ALL_"); });
-    return taken;
+    return {millisecondsOf([&] { declaration.importLines(file, items); }),
+            millisecondsOf([&] { declaration.compact(items); }),
+            millisecondsOf([&] { declaration.model.raspVal("_ALL_"); })};
 }
 
 /// Stored with its items, and read again for each step that works on a stored declaration.
@@ -134,24 +131,20 @@ double print(const Record& key) {
 } // namespace
 
 Comparison measureImportGrowth() {
-    constexpr int rounds = 5;
+    constexpr int rounds = 9;
     const Desk desk(smallArea);
     const ScratchImports scratch;
     const QString many = invoiceFile(manyItems), fewer = invoiceFile(fewerItems);
 
-    std::vector<Comparison> all;
+    std::vector<Comparison> all =
+        sideBySide(rounds, Steps([&] { return build(many, manyItems); }), [&] { return build(fewer, fewerItems); });
+    const std::array builtSteps{"import", "compaction", "allocation"};
+    for (size_t step = 0; step < builtSteps.size(); ++step)
+        all[step].detail = builtSteps[step];
     const auto compare = [&](const char* name, const Side& ours, const Side& against) {
         all.push_back(sideBySide(rounds, ours, against));
         all.back().detail = name;
     };
-    compare(
-        "import", [&] { return build(many, manyItems).import; }, [&] { return build(fewer, fewerItems).import; });
-    compare(
-        "compaction", [&] { return build(many, manyItems).compaction; },
-        [&] { return build(fewer, fewerItems).compaction; });
-    compare(
-        "allocation", [&] { return build(many, manyItems).allocation; },
-        [&] { return build(fewer, fewerItems).allocation; });
 
     const Record manyKey = storedDeclaration(many, manyItems), fewerKey = storedDeclaration(fewer, fewerItems);
     using Step = double (*)(const Record& key);

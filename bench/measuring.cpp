@@ -9,15 +9,32 @@
 
 namespace vestar {
 
-Comparison sideBySide(int rounds, const Side& ours, const Side& against) {
+std::vector<Comparison> sideBySide(int rounds, const Steps& ours, const Steps& against) {
     ours();
     against();
-    std::vector<double> first, second;
+    std::vector<std::vector<double>> first, second;
     for (int round = 0; round < rounds; ++round) {
         first.push_back(ours());
         second.push_back(against());
     }
-    return {median(first), median(second)};
+    std::vector<Comparison> steps;
+    for (size_t step = 0; step < first.front().size(); ++step) {
+        std::vector<double> oursOfStep, againstOfStep, ratios;
+        for (size_t round = 0; round < first.size(); ++round) {
+            oursOfStep.push_back(first[round].at(step));
+            againstOfStep.push_back(second[round].at(step));
+            ratios.push_back(oursOfStep.back() / againstOfStep.back());
+        }
+        steps.push_back(
+            {median(std::move(oursOfStep)), median(std::move(againstOfStep)), {}, median(std::move(ratios))});
+    }
+    return steps;
+}
+
+Comparison sideBySide(int rounds, const Side& ours, const Side& against) {
+    return sideBySide(
+               rounds, [&] { return std::vector{ours()}; }, [&] { return std::vector{against()}; })
+        .front();
 }
 
 double millisecondsOf(const std::function<void()>& action) {
