@@ -187,6 +187,24 @@ TEST_P(ReceiptSaves, EveryRoadDropsTheEmptyLinesOfAStoredReceiptFirst) {
     }
 }
 
+TEST_F(Receipts, CtrlNOutsideTheLinesLeavesTheReceiptOnTheScreen) {
+    const Screen first = newReceipt();
+    first.within("grid1").fillCell("Šifra", "USL001");
+    first.press("cmdsave").close();
+    const Screen editor = office.open("Potvrde").press("cmdedit");
+    const std::pair<const char*, const char*> places[] = {
+        {"Osnovni podaci", "customername"}, {"Ostali podaci", "gdlocrefnum"}, {"", "prilozi"}};
+    for (const auto& [page, field] : places) {
+        if (*page)
+            editor.page(page);
+        editor.focus(field).key("Ctrl+N");
+        EXPECT_EQ(editor.text("docrefnum"), "1/2026") << field;
+        EXPECT_EQ(editor.within("grid1").rows(), 1) << field;
+        EXPECT_FALSE(editor.enabled("cmdsave")) << field;
+    }
+    EXPECT_EQ(storedReceipts().size(), 1);
+}
+
 TEST_F(Receipts, SavingAReceiptMarksItsTransitDeclarationReceipted) {
     insertRow(db(), gdhead, {{gdhead.cguid, "D1"}, {gdhead.locrefnum, "26HR-ZG-0001"}});
     insertRow(db(), gdhead, {{gdhead.cguid, "D2"}, {gdhead.locrefnum, "26HR-ZG-0002"}});
