@@ -139,13 +139,70 @@ TEST_F(Receipts, AReceiptDatedBackTakesTheNextNumberOfItsYear) {
     EXPECT_EQ(save({2027, 1, 4}), "2/2027");
 }
 
+/// Every road by which the editor saves: the receipt by its button or by Ctrl+S in the header, the current line by
+/// Ctrl+S in the lines.
+struct SaveRoad {
+    const char* name;
+    void (*save)(const Screen& editor);
+};
+const SaveRoad saveRoads[] = {
+    {"Snimi", [](const Screen& editor) { editor.press("cmdsave"); }},
+    {"Ctrl+S in the header", [](const Screen& editor) { editor.focus("customername").key("Ctrl+S"); }},
+    {"Ctrl+S in the lines", [](const Screen& editor) { editor.focus("grid1").key("Ctrl+S"); }},
+};
+
 TEST_F(Receipts, AReceiptWithOnlyAnEmptyLineIsNotSaved) {
-    const Screen editor = newReceipt().fill("customername", "Transporti d.o.o.");
-    editor.focus("grid1");
-    script().expectMessage("Potvrda mora imati stavku");
-    editor.press("cmdsave");
-    EXPECT_TRUE(storedReceipts().isEmpty());
-    EXPECT_TRUE(editor.enabled("cmdsave"));
+    for (const SaveRoad& road : saveRoads) {
+        const Screen editor = newReceipt().fill("customername", "Transporti d.o.o.");
+        editor.focus("grid1");
+        script().expectMessage("Potvrda mora imati stavku");
+        road.save(editor);
+        EXPECT_TRUE(storedReceipts().isEmpty()) << road.name;
+        EXPECT_TRUE(editor.enabled("cmdsave")) << road.name;
+        script().answer("Promjene neće biti snimljene!", "U redu");
+        editor.close();
+    }
+}
+
+using ReceiptSaves = BothEngines;
+ON_BOTH_ENGINES(ReceiptSaves);
+
+TEST_P(ReceiptSaves, EveryRoadDropsTheEmptyLinesOfAStoredReceiptFirst) {
+    setNow(QDateTime(QDate(2026, 12, 30), QTime(9, 15, 7)));
+    Office office{{.location = location()}};
+    const Screen first = office.open("Potvrde").press("cmdnew");
+    first.within("grid1").fillCell("Šifra", "USL001");
+    first.press("cmdsave").close();
+    for (const SaveRoad& road : saveRoads) {
+        const Screen editor = office.open("Potvrde").press("cmdedit").fill("customername", road.name);
+        editor.focus("grid1").key("Ctrl+N");
+        ASSERT_EQ(editor.within("grid1").rows(), 2) << road.name;
+        road.save(editor);
+        EXPECT_EQ(select(rcpitem).rows(db()).size(), 1) << road.name;
+        EXPECT_EQ(editor.within("grid1").rows(), 1) << road.name;
+        EXPECT_EQ(select(rcphead).columns({rcphead.totals.totalamount}).value(db()), 50_d) << road.name;
+        if (editor.enabled("cmdsave"))
+            editor.press("cmdsave");
+        editor.close();
+    }
+}
+
+TEST_F(Receipts, CtrlNOutsideTheLinesLeavesTheReceiptOnTheScreen) {
+    const Screen first = newReceipt();
+    first.within("grid1").fillCell("Šifra", "USL001");
+    first.press("cmdsave").close();
+    const Screen editor = office.open("Potvrde").press("cmdedit");
+    const std::pair<const char*, const char*> places[] = {
+        {"Osnovni podaci", "customername"}, {"Ostali podaci", "gdlocrefnum"}, {"", "prilozi"}};
+    for (const auto& [page, field] : places) {
+        if (*page)
+            editor.page(page);
+        editor.focus(field).key("Ctrl+N");
+        EXPECT_EQ(editor.text("docrefnum"), "1/2026") << field;
+        EXPECT_EQ(editor.within("grid1").rows(), 1) << field;
+        EXPECT_FALSE(editor.enabled("cmdsave")) << field;
+    }
+    EXPECT_EQ(storedReceipts().size(), 1);
 }
 
 TEST_F(Receipts, SavingAReceiptMarksItsTransitDeclarationReceipted) {

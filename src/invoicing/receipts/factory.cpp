@@ -43,8 +43,11 @@ struct PrintsByType : Form {
 /// marks the receipt changed when that wrote anything.
 ///
 /// In the lines Ctrl+N adds one, Ctrl+S saves the current one and Ctrl+R gives up its changes; the receipt stays
-/// marked changed. A line saved in a receipt that is not yet stored waits for the receipt's save.
+/// marked changed. A line saved in a receipt that is not yet stored waits for the receipt's save. Outside the lines
+/// Ctrl+N does nothing: a new receipt is started from the list.
 struct ReceiptEditor : PrintsByType<EditorController, false> {
+    ReceiptEditor() { ignoreKey(Qt::CTRL | Qt::Key_N); }
+
     bool importForm(const SourceRef&, const Record& handOver) override {
         Cursor& head = cursor();
         const Record values =

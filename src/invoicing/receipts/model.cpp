@@ -100,18 +100,18 @@ bool ReceiptModel::beforeSave(DataSource& source) {
                                   {rcpitem.pcguid, head[rcphead.cguid]},
                                   {rcpitem.puq_id, head[rcphead.uq_id]}});
     }
-    if (source.is(rcphead)) {
-        const int current = lines.position();
-        for (int position = lines.count() - 1; position >= 0; --position) {
-            if (isBlankLine(lines.at(position))) {
-                lines.moveTo(position);
-                lines.remove();
-            }
+    // The empty lines go before every save, of the receipt or of a line: a line saved into a stored receipt is written
+    // at once, so an empty one would stay stored.
+    const int current = lines.position();
+    for (int position = lines.count() - 1; position >= 0; --position) {
+        if (isBlankLine(lines.at(position))) {
+            lines.moveTo(position);
+            lines.remove();
         }
-        lines.moveTo(std::min(current, lines.count() - 1));
-        if (lines.isEmpty())
-            throw Error("Potvrda mora imati stavku", Error::refused);
     }
+    lines.moveTo(std::min(current, lines.count() - 1));
+    if (lines.isEmpty())
+        throw Error("Potvrda mora imati stavku", Error::refused);
     head.assign(lineTotals(lines.rows()));
     if (!source.is(rcphead))
         return true;

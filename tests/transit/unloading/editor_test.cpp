@@ -2,6 +2,7 @@
 #include "support/test_printers.h"
 #include "transit/declaration/tables.h"
 #include "transit/follow_up/follow_ups.h"
+#include "transit/unloading/item_view.h"
 #include "transit/unloading/tables.h"
 
 namespace vestar {
@@ -177,17 +178,35 @@ TEST_F(Unloading, DocumentAddedByHandIsSentAsPresented) {
     EXPECT_THAT(sent, testing::AllOf(Holds("DocumentType=271"), Holds("44#2"), testing::Not(Holds("44#3"))));
 }
 
-TEST_F(Unloading, FoundDocumentsTakeOnlyCtrlNOfTheEditorsKeys) {
+/// No screen shows a list of results of control: the test lays its grid beside the found documents, where the
+/// editor's keys reach it as they reach any grid of the item's page.
+Screen laidBesideTheFoundDocuments(const Screen& editor, const ControlResultsLayout& rows, const char* name) {
+    QWidget& documents = editor.within("ctlunlitemproddoccert").widget();
+    auto* grid = new ControlResultsGrid(rows);
+    grid->setObjectName(name);
+    documents.parentWidget()->layout()->addWidget(grid);
+    grid->bindControls();
+    return editor.within(name);
+}
+
+TEST_F(Unloading, FoundDocumentsAndResultsOfControlTakeOnlyCtrlNOfTheEditorsKeys) {
     editItem(0).fill(gdunlitem.found.grossmass, 2000);
-    const Screen documents = editor.focus("ctlunlitemproddoccert").within("ctlunlitemproddoccert");
-    for (const char* key : {"Ctrl+S", "Ctrl+R", "Esc"})
-        documents.key(key);
-    ASSERT_TRUE(editor.isOpen());
-    EXPECT_TRUE(stored(gdunlhead).isEmpty());
-    EXPECT_EQ(editor.text(gdunlitem.found.grossmass), "2.000,000");
-    EXPECT_FALSE(editor.enabled("pgview"));
-    documents.key("Ctrl+N");
-    EXPECT_EQ(documents.rows(), 3);
+    const std::pair<const char*, Screen> lists[] = {
+        {"ctlunlitemproddoccert", editor.within("ctlunlitemproddoccert")},
+        {"ctlunlitemresofctl", laidBesideTheFoundDocuments(editor, gdunlitemresofctl, "ctlunlitemresofctl")},
+        {"ctlunlheadresofctl", laidBesideTheFoundDocuments(editor, gdunlheadresofctl, "ctlunlheadresofctl")}};
+    for (const auto& [name, list] : lists) {
+        editor.focus(name);
+        for (const char* key : {"Ctrl+S", "Ctrl+R", "Esc"})
+            list.key(key);
+        ASSERT_TRUE(editor.isOpen()) << name;
+        EXPECT_TRUE(stored(gdunlhead).isEmpty()) << name;
+        EXPECT_EQ(editor.text(gdunlitem.found.grossmass), "2.000,000") << name;
+        EXPECT_FALSE(editor.enabled("pgview")) << name;
+        const int rows = list.rows();
+        list.key("Ctrl+N");
+        EXPECT_EQ(list.rows(), rows + 1) << name;
+    }
 
     // The declared documents keep the keys of the editor.
     editor.focus("ctlunlitemdeclproddoccert").key("Ctrl+S");
