@@ -69,85 +69,100 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
     Customs customs{office};
     app().testMode = true; // the invoice lines are read from a file only in test mode
     const Screen list = office.open("AIS - pregled");
-    const Screen editor = list.press("cmdnew");
-    editor.fill({{"ctlcomrefnum", "UV-3"},
-                 {"ctlourrefnum", "P-2026/0902"},
-                 {"exportertype", "Strani"},
-                 {"exportername", "Ningbo Haifeng Trading Co."},
-                 {"consigneetype", "Domaći"},
-                 {"consigneename", "Elektro Vid d.o.o."},
-                 {"declaranttype", "Sl. unos"},
-                 {"declarantname", app().company.naziv},
-                 {"declaranttin", "HR" + app().company.oib},
-                 {"ctldeclarantrepcode", "2 - izravno zastupanje"},
-                 {"ctlctydispexp", "CN"},
-                 {"ctlctydest", "HR"},
-                 {"idtrmdest", "ZG4410-KT"},
-                 {"nattrmdest", "HR"},
-                 {"ctldlvterm", "CIF"},
-                 {"ctldlvplacecode", "1 - teritorij Hrvatske"},
-                 {"ctldlvplacename", "Rijeka"},
-                 {"ctldatatrancurr", "EUR"},
-                 {"ctltotalgrossmass", 819},
-                 {"ctltotalnettomass", "743,4"},
-                 {"ctltransact", "11"},
-                 {"ctlbrdtransmode", "1"},
-                 {"ctlentcustoff", "HR030163"},
+    const Screen editor = list.key("Ctrl+N");
+    editor.fill({{"ctlourrefnum", "P-2026/0902"}, {"ctlcomrefnum", "UV-3"}, {"exportertype", "Strani"}});
+    const auto pick = [&](const char* field, const QString& typed) {
+        editor.type(field, typed).key("F5");
+        office.front().key("Return");
+    };
+    pick("exportername", "Ningbo");
+    EXPECT_EQ(editor.text("exportername"), "Ningbo Haifeng Trading Co.");
+    editor.fill("consigneetype", "Domaći");
+    pick("consigneename", "Elektro");
+    EXPECT_EQ(editor.text("consigneename"), "Elektro Vid d.o.o.");
+    editor.fill({{"ctlentcustoff", "HR030163"},
                  {"ctlimpcustoff", "HR070068"},
-                 {"ctlplaceofgoods", "Skladište Jankomir"},
-                 {"ctlctyorig", "CN"},
                  {"fldreqproc", "40 - Puštanje robe u slobodan promet"},
-                 {"fldprevproc", "00 - Nije bilo prethodnog postupka."},
-                 {"ctltaxmethpay", "A - Plaćanje gotovinom"},
-                 {"ctlmethdetval", "1 - Transakcijska vrijednost uvezene robe CZ 29(1)"}});
-    const Screen other = editor.page("pgostalo");
-    other.within("ctlpackagesgrid").select(0).fillCell("Šifra", "CT").fillCell("Kol.", 12);
-    other.within("ctlproddoccert")
-        .select(0)
-        .fillCell("Vrsta", "N380")
-        .fillCell("Broj isprave/potvrde i odobrenja", "NH-2026-0417");
+                 {"ctldatatrancurr", "EUR"},
+                 {"ctltotalgrossmass", 819}});
+    EXPECT_EQ(editor.text("ctlexchangerate"), "7,50000000");
 
-    const Screen wizard = editor.page("pginvoice").press("cmdimport");
+    // Tab goes down the other data and through the grids below, cell by cell, out of each from its empty line.
+    editor.key("Alt+2").focus("ctlmovrefnum").key("Tab, Tab").type("N380").key("Tab").type("NH-2026-0417");
+    editor.key("Tab, Tab").type("CT").key("Tab").type("12").key("Tab");
+    const Screen other = editor.page("Ostali podaci");
+    EXPECT_EQ(other.within("ctlproddoccert").cell(0, "Vrsta") + " " +
+                  other.within("ctlproddoccert").cell(0, "Broj isprave/potvrde i odobrenja"),
+              "N380 NH-2026-0417");
+    EXPECT_EQ(other.within("ctlpackagesgrid").cell(0, "Šifra") + " " + other.within("ctlpackagesgrid").cell(0, "Kol."),
+              "CT 12");
+    EXPECT_EQ(other.within("ctlprevadmref").cell(0, "Broj prethodnog dokumenta"), "");
+
+    // The invoice's lines read from the file, the catalogue giving what the file leaves out.
+    const Screen wizard = editor.key("Alt+4").key("Ctrl+Shift+I");
     wizard.choose("ctldataformat", "Zuv CSV datoteka v1.0")
         .fill("ctldatafile", resourcePath("test_data/invoices/racun.csv"))
-        .press("cmdnext")
-        .press("cmdimport");
-    wizard.close();
+        .key("Alt+PgDown")
+        .key("Ctrl+Shift+I");
+    wizard.key("Ctrl+Shift+C");
+    EXPECT_FALSE(wizard.isOpen());
+    const Screen lines = editor.page("Faktura").within("invitems");
+    EXPECT_EQ(lines.rows(), 3);
+    EXPECT_EQ(lines.cell(0, "Tarifna oznaka") + " " + lines.cell(0, "Neto masa"), "8471300000 28,400");
     visit(editor.page("pginvoice"), "ais-uvoz-faktura");
-    editor.press("cmditemrebuild");
-    // The file gives neither gross masses nor a preference: each item is taxed at the duty for third countries.
-    editor.page("pgitem").within("items").page("pgview").select(0).press("cmditemedit");
+
+    // Summed into an item for each commodity code, each given its gross mass and preference.
+    editor.key("Ctrl+Shift+Z");
+    const Screen items = editor.page("Imenovanja").within("items");
+    EXPECT_EQ(
+        items.column("Opis robe"),
+        QStringList({"Majica od pamuka, bijela", "Perilica rublja 7 kg, s prednjim punjenjem", "Prijenosna računala"}));
+    items.page("pgview").select(0).key("Ctrl+I");
     const int grossMasses[] = {105, 680, 34};
     for (int item = 0; item < 3; ++item) {
-        editor.fill({{"ctlitemgrossmass", grossMasses[item]}, {"ctlitempref", "100"}}).press("cmditemsave");
-        if (item < 2)
-            editor.press("cmditemnext").press("cmditemedit");
+        if (item > 0)
+            editor.key("Alt+Shift+PgDown");
+        editor.fill({{"ctlitemgrossmass", grossMasses[item]}, {"ctlitempref", "100"}}).key("Ctrl+S");
     }
+    EXPECT_EQ(editor.text("fldgoodsdesc") + " " + editor.text("ctlitemgrossmass"), "Prijenosna računala 34,000");
     visit(editor.page("pgitem").within("items").page("pgview"), "ais-uvoz-imenovanja");
-    editor.press("cmdsave");
+    editor.key("Ctrl+S");
+    EXPECT_FALSE(editor.page("Osnovni podaci").text("ctllocrefnum").isEmpty());
     visit(editor.page("pghead"), "ais-uvoz-snimljeno");
     office.onDialog([this](Screen result) {
         visit(result, "ais-uvoz-provjera");
         result.key("Esc");
     });
-    editor.press("cmdvalidateall");
-    editor.close();
+    editor.key("F9");
+    editor.key("Esc");
+    EXPECT_FALSE(editor.isOpen());
 
-    list.press("-> G2B").press("cmdreloadg2b");
+    // Sent, released, and its conditions fulfilled.
+    list.key("Ctrl+G").key("Ctrl+F5");
+    EXPECT_EQ(list.cell("Kom. broj"), "UV-3");
+    EXPECT_THAT(list.cell("MRN").toStdString(), testing::MatchesRegex("26HR[0-9A-Z]{14}"));
+    const QStringList replies = list.within("gridg2bmsg").column("Vrsta");
+    EXPECT_TRUE(replies.contains("CC428") && replies.contains("CC429")) << replies.join(' ').toStdString();
     visit(list, "ais-uvoz-pusteno");
     // Pressed again unchanged, it sends nothing: customs took the declaration and gave its MRN.
     visitQuestion("Od tada se u deklaraciji nije promijenilo ništa", "ais-uvoz-nepromijenjena");
-    list.press("-> G2B");
+    list.key("Ctrl+G");
     list.press("cmdg2bmsgtree");
     visit(office.window("Prikaz poruka"), "ais-uvoz-poruke");
     office.window("Prikaz poruka").close();
 
-    const Screen fulfilment = list.press("cmdnew423");
-    fulfilment.press("cmdsave").press("cmdexpg2b_cc423");
+    const Screen fulfilment = list.key("Alt+Shift+F1");
+    fulfilment.key("Ctrl+S");
+    EXPECT_FALSE(fulfilment.text("ctlmrpdocrefnum").isEmpty());
+    EXPECT_EQ(fulfilment.text("ctlmrpmovrefnum"), list.cell("MRN"));
+    fulfilment.key("Ctrl+G");
     visit(fulfilment, "ais-uvoz-ispunjenje-uvjeta");
-    fulfilment.close();
+    fulfilment.key("Esc");
+    EXPECT_FALSE(fulfilment.isOpen());
+    list.key("Ctrl+F5");
+    EXPECT_TRUE(list.within("gridg2bmsg").column("Vrsta").contains("CC423"));
 
-    const Screen chooser = list.press("cmdprint");
+    const Screen chooser = list.key("Ctrl+P");
     for (int row = 0; row < chooser.rows(); ++row)
         chooser.select(row).fillCell("", chooser.cell(row, "Naziv dokumenta") == "Uvozna carinska deklaracija");
     visit(chooser, "ais-uvoz-ispis");
@@ -156,7 +171,7 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
         script().chooseFile(QDir(outputFolder("forms")).filePath("ais-uvoz-deklaracija.pdf"));
         preview.press("Spremi PDF").press("Zatvori");
     });
-    chooser.press("Pregled");
+    chooser.key("Alt+P");
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "tour.h"
 
-#include "platform/files/files.h"
-#include "platform/settings/settings.h"
+#include "platform/environment/clock.h"
 #include "sandbox/einvoice/einvoice_service.h"
 #include "sandbox/tax/tax_service.h"
 
@@ -12,6 +11,7 @@ namespace {
 
 /// The released import declaration of the sample office is charged, fiscalised and sent as an e-invoice; the
 /// carrier of a transit declaration gets a receipt; the day's cash is booked and the turnover goes to the accounts.
+/// Each step is typed with the keys that the README gives, and each figure that it names is checked.
 TEST_F(Tour, WalkingTheOfficeDayFromAReleasedDeclarationToTheAccounts) {
     const sandbox::Credentials credentials{"credentials"};
     const sandbox::TaxService tax{credentials};
@@ -19,16 +19,44 @@ TEST_F(Tour, WalkingTheOfficeDayFromAReleasedDeclarationToTheAccounts) {
     const sandbox::EInvoiceService einvoices{credentials};
     einvoices.writeSettings();
 
+    const QString number = "3/ZG1/3";
+    const QString day = today().toString("dd.MM.yyyy");
+    const auto periodOf = [](const Screen& form) {
+        return QStringList{form.text("startdate"), form.text("starttime"), form.text("enddate")};
+    };
+
+    // 1. The invoice of the released declaration UV-1.
     const Screen declarations = office.open("AIS - pregled").select("Kom. broj", "UV-1");
-    const Screen invoice = declarations.press("RAČUN");
-    invoice.page("Račun").choose("doctype", "Gotovinski račun").key("Tab");
+    const QString lrn = declarations.cell("LRN"), mrn = declarations.cell("MRN");
+    ASSERT_FALSE(mrn.isEmpty());
+    const Screen invoice = declarations.key("Ctrl+Shift+F3");
+    EXPECT_EQ(invoice.text("customername"), "Elektro Vid d.o.o.");
+    EXPECT_EQ(invoice.page("Ostalo").text("gdlocrefnum"), lrn);
+    EXPECT_EQ(invoice.text("gdrefnum"), mrn);
+    invoice.page("Račun").choose("doctype", "Gotovinski račun").key("Return, Return");
+    EXPECT_EQ(invoice.focused(), "fispaycode");
     invoice.choose("fispaycode", "GOTOVINA");
+
+    // 2. A line of the service 14, chosen from its list, and the invoice's number.
     invoice.key("Alt+3, Ctrl+Tab, Ctrl+N");
-    invoice.within("pgitem").fill({{"sifra", "14"}, {"iznbp", 60}}).key("Ctrl+S");
-    invoice.key("Ctrl+S").press("JIR");
+    EXPECT_EQ(invoice.focused(), "sifra");
+    invoice.type("14").key("F5");
+    office.front().key("Return");
+    EXPECT_EQ(invoice.text("tekst"), "Izrada deklaracije");
+    EXPECT_EQ(invoice.key("Return, Return").focused(), "iznbp");
+    invoice.type("60").key("Ctrl+S");
+    EXPECT_EQ(invoice.text("totalamount"), "75,00");
+    invoice.key("Ctrl+S");
+    EXPECT_EQ(invoice.page("Račun").text("docrefnum"), number);
+
+    // 3. The JIR, and the invoice locked.
+    invoice.key("Ctrl+Shift+F");
+    EXPECT_FALSE(invoice.page("Ostalo").text("fisseccode").isEmpty());
+    EXPECT_FALSE(invoice.text("fisjir").isEmpty());
+    EXPECT_TRUE(invoice.checked("docislocked"));
     visit(invoice.page("Račun"), "racun-s-jir");
 
-    const Screen chooser = invoice.press("cmdprint");
+    const Screen chooser = invoice.key("Ctrl+P");
     visit(chooser, "racun-ispis");
     for (int row = 0; row < chooser.rows(); ++row)
         chooser.select(row).fillCell("", row == 0);
@@ -37,33 +65,62 @@ TEST_F(Tour, WalkingTheOfficeDayFromAReleasedDeclarationToTheAccounts) {
         script().chooseFile(QDir(outputFolder("forms")).filePath("racun-s-jir.pdf"));
         preview.press("Spremi PDF").press("Zatvori");
     });
-    chooser.press("Pregled");
-    invoice.close();
+    chooser.key("Alt+P");
+    invoice.key("Esc");
+    EXPECT_FALSE(invoice.isOpen());
 
-    const Screen invoices = office.open("Računi");
-    invoices.press("->eRačun");
+    // 4. The e-invoice, and the status that the service gave.
+    const Screen invoices = office.open("Računi").select("Račun br.", number);
+    invoices.key("Ctrl+Shift+L");
+    EXPECT_EQ(invoices.cell("Status eRačuna"), "30");
+    invoices.key("Ctrl+Shift+K");
     visit(invoices, "racun-eracun");
-    // A reversed invoice of the day before stands out in the list.
-    invoices.select("Račun br.", "2/ZG1/2").press("STORNO");
-    visit(invoices, "racun-storniran");
 
-    const Screen receipt = office.open("NCTS").select("Status", "028").press("POTVRDA");
-    receipt.within("grid1").fillCell("Šifra", "USL001");
-    receipt.press("cmdsave");
+    // 5. A receipt for the carrier of the declaration with the status 028.
+    const Screen receipt = office.open("NCTS").select("Status", "028").key("Ctrl+Shift+F4");
+    EXPECT_EQ(receipt.text("customername"), "Panon prijevoz d.o.o.");
+    EXPECT_FALSE(receipt.text("drivername").isEmpty());
+    EXPECT_EQ(receipt.key("Ctrl+Tab, Ctrl+Tab").focused(), "ctlrcpitemgrdsifra");
+    receipt.type("USL001").key("Return, Ctrl+S, Alt+1, Ctrl+S");
+    EXPECT_EQ(receipt.text("docrefnum"), "3/2026");
     visit(receipt, "potvrda");
-    receipt.close();
+    receipt.key("Esc");
 
+    // 6. The day's cash invoices in one pay-in voucher.
     const Screen closing = office.open("Zaključenje blagajne");
+    EXPECT_EQ(periodOf(closing), QStringList({day, "00:00:00", day}));
+    EXPECT_EQ(closing.text("fldouaccntcode"), "ZG1");
     visit(closing, "zakljucenje-blagajne");
     script().expectMessage("Napravljeni blagajnički dokumenti");
-    closing.press("cmddo");
-    visit(office.open("Blagajna"), "blagajna-nakon-zakljucenja");
+    closing.key("Ctrl+Return");
+    const Screen vouchers = office.open("Blagajna");
+    const QString voucher = vouchers.cell(0, "Broj");
+    EXPECT_EQ(script().asked.last().text,
+              "Napravljeni blagajnički dokumenti:\nUPL " + voucher + ", blagajna B001: 75,00 EUR");
+    EXPECT_EQ(vouchers.cell(0, "Iznos"), "75,00");
+    visit(vouchers, "blagajna-nakon-zakljucenja");
+    const Screen booked = office.open("Računi").select("Račun br.", number).key("Ctrl+I");
+    EXPECT_EQ(booked.page("Ostalo").text("blgdocrefnum"), voucher);
+    booked.key("Esc");
 
-    // Up to the end of the day, since the closing may have booked within the second that the window opened.
-    const Screen turnover = office.open("Izvoz prometa u računovodstvo").fill("endtime", "23:59:59");
+    // 7. The period's turnover for the accounting program, up to the end of the day, since the closing may have
+    // booked within the second that the window opened.
+    const Screen turnover = office.open("Izvoz prometa u računovodstvo");
+    EXPECT_EQ(periodOf(turnover), QStringList({day, "00:00:00", day}));
+    turnover.fill("endtime", "23:59:59");
     visit(turnover, "izvoz-prometa");
-    script().chooseFile(QDir(outputFolder("exports")).filePath("ops.xml"));
-    turnover.press("Radi");
+    const QString proposed = "ops_" + today().toString("yyyyMMdd") + ".xml";
+    const QString exported = QDir(outputFolder("exports")).filePath(proposed);
+    script().chooseFile(exported);
+    turnover.key("Ctrl+Return");
+    EXPECT_EQ(script().fileRequests.last().suggestion, proposed);
+    EXPECT_TRUE(QFile::exists(exported));
+}
+
+/// A reversed invoice of the day before stands out in the list.
+TEST_F(Tour, ReversedInvoice) {
+    const Screen invoices = office.open("Računi").select("Račun br.", "2/ZG1/2").press("STORNO");
+    visit(invoices, "racun-storniran");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "tour.h"
 
+#include <QColor>
 #include <QDir>
+#include <QTableView>
 
 namespace vestar {
 namespace {
@@ -9,10 +11,18 @@ namespace {
 struct ShipmentTour : Tour {
     ShipmentTour() : Tour("DORVALENA") {}
 
+    /// The colour of a shipment whose forwarder has been told.
+    static constexpr QColor yellow{255, 255, 128};
+    static QColor backgroundOf(const Screen& list) {
+        return list.control<QTableView>("grid1").currentIndex().data(Qt::BackgroundRole).value<QColor>();
+    }
+
     /// Previews each chosen form in turn, by its title, and keeps it as `forms/<name>.pdf`; the preview of the last
     /// is also kept as a screen.
-    void previewAll(const Screen& list, const QList<std::pair<QString, QString>>& forms) {
-        const Screen chooser = list.press("cmdprint");
+    /// Gives the titles of the forms that the list offers.
+    QStringList previewAll(const Screen& list, const QList<std::pair<QString, QString>>& forms) {
+        const Screen chooser = list.key("Ctrl+P");
+        const QStringList offered = chooser.column("Naziv dokumenta");
         QStringList titles;
         for (const auto& [title, name] : forms)
             titles << title;
@@ -26,24 +36,30 @@ struct ShipmentTour : Tour {
                 preview.press("Spremi PDF").press("Zatvori");
             });
         }
-        chooser.press("Pregled");
+        chooser.key("Alt+P");
+        return offered;
     }
 
-    /// A new consignment of the open receipt, begun with the button given, its charges typed as service and amount.
+    /// A new consignment of the open receipt, begun with the button given, its charges typed as service and amount,
+    /// Enter going from cell to cell and past "TipStranke", "Ugovor" and "Fiksno" to the next line.
     static void addConsignment(const Screen& editor, const QString& button, const Record& parties, const Record& goods,
                                const QString& value, const QList<std::pair<QString, QString>>& charges) {
         editor.page("Pošiljke").press(button);
         editor.fill(parties).fill(goods);
         editor.within("ctlfakvripos").fillCell("Valuta", "EUR").fillCell("Iznos", value);
+        editor.focus("volumen").key("Ctrl+Tab");
+        for (const auto& [service, amount] : charges)
+            editor.type(service).key("Return").type(amount).key("Return, Return, Return, Return");
         const Screen costs = editor.page("Obračun troškova").within("ctlobracun");
         for (int row = 0; row < charges.size(); ++row)
-            costs.select(row).fillCell("Šifra", charges[row].first).fillCell("Usluga", charges[row].second);
+            EXPECT_EQ(costs.cell(row, "Šifra") + " " + costs.cell(row, "Usluga"),
+                      charges[row].first + " " + charges[row].second + ",00");
     }
 };
 
 TEST_F(ShipmentTour, ReceivingAConsolidatedShipmentAndDispatchingASingleOne) {
     const Screen receipts = office.open("Zbirne pošiljke - prijem");
-    const Screen receipt = receipts.press("cmdnew");
+    const Screen receipt = receipts.key("Ctrl+N");
     receipt.fill({{"issuerrep", "Ana Horvat"},
                   {"pozicija", "PR-2026-119"},
                   {"inosped_id", "Alpenwerk_Maschinen_GmbH"},
@@ -73,7 +89,7 @@ TEST_F(ShipmentTour, ReceivingAConsolidatedShipmentAndDispatchingASingleOne) {
                     {"opiparit", "Zagreb"}},
                    "14250", {{"13", "120"}, {"6", "85"}, {"12", "40"}});
     visit(receipt.page("Pošiljke"), "zbirni-prijem-posiljka");
-    receipt.press("cmditemsave");
+    EXPECT_EQ(receipt.key("Ctrl+S").focused(), "ctlobracun");
     // The second begins with the Unos above the first one's form, which is still in front.
     addConsignment(receipt, "pgedit/cmditemnew",
                    {{"id_posilj", "Alpenwerk_Maschinen_GmbH"},
@@ -87,21 +103,32 @@ TEST_F(ShipmentTour, ReceivingAConsolidatedShipmentAndDispatchingASingleOne) {
                     {"id_parit", "DAP"},
                     {"opiparit", "Zagreb"}},
                    "6400", {{"13", "120"}, {"19-2", "95"}});
-    receipt.press("cmditemsave").press("cmdsave");
+    receipt.key("Ctrl+S, Ctrl+S");
+    // The next number of its kind, and what arrived and went into the warehouse summed from its consignments.
+    EXPECT_EQ(receipt.page("Osnovni podaci").text("zbirpos_id"), "0000002");
+    EXPECT_EQ(QStringList({receipt.text("pristiglo_posiljki"), receipt.text("pristiglo_brutto"),
+                           receipt.text("pristiglo_koleta"), receipt.text("sklbrutto"), receipt.text("sklbrkol")}),
+              QStringList({"2", "1.500,00", "20", "1.500,00", "20"}));
     visit(receipt.page("Osnovni podaci"), "zbirni-prijem-snimljen");
-    receipt.close();
+    receipt.key("Ctrl+Tab, Esc");
+    EXPECT_FALSE(receipt.isOpen());
 
-    const Screen status = receipts.press("cmdsetstatus").choose("cbostatcode", "Otpremnik obaviješten");
+    const Screen status = receipts.key("Ctrl+Shift+T").choose("cbostatcode", "Otpremnik obaviješten");
     visit(status, "zbirni-prijem-status-obrazac");
-    status.press("Snimi");
+    status.key("Ctrl+S");
+    EXPECT_EQ(receipts.cell("Ozn.dok"), "0000002");
+    EXPECT_EQ(backgroundOf(receipts), yellow);
     visit(receipts, "zbirni-prijem-status");
-    previewAll(receipts, {{"Obavijest o prispijeću pošiljke", "zbirni-prijem-obavijest"},
-                          {"Popis za istovar", "zbirni-prijem-popis-za-istovar"},
-                          {"Obračun troškova prijevoza", "zbirni-prijem-obracun-troskova"}});
+    const QStringList receiptForms =
+        previewAll(receipts, {{"Obavijest o prispijeću pošiljke", "zbirni-prijem-obavijest"},
+                              {"Popis za istovar", "zbirni-prijem-popis-za-istovar"},
+                              {"Obračun troškova prijevoza", "zbirni-prijem-obracun-troskova"}});
+    EXPECT_EQ(receiptForms,
+              QStringList({"Obavijest o prispijeću pošiljke", "Popis za istovar", "Obračun troškova prijevoza"}));
     receipts.close();
 
     const Screen dispatches = office.open("Pojedinačne pošiljke - otprema");
-    const Screen dispatch = dispatches.press("cmdnew");
+    const Screen dispatch = dispatches.key("Ctrl+N");
     dispatch.fill({{"issuerrep", "Ana Horvat"},
                    {"pozicija", "OT-2026-035"},
                    {"inosped_id", "Istra_vina_i_ulja_d.o.o."},
@@ -123,14 +150,29 @@ TEST_F(ShipmentTour, ReceivingAConsolidatedShipmentAndDispatchingASingleOne) {
                {"opiparit", "Poreč"}});
     dispatch.within("ctlfakvripos").fillCell("Valuta", "EUR").fillCell("Iznos", "4850");
     dispatch.page("Obračun").within("ctlobracun").fillCell("Šifra", "5").fillCell("Usluga", "150");
-    dispatch.press("cmdsave");
+    dispatch.key("Ctrl+S");
+    const QString dispatchNumber = dispatch.page("Osnovni podaci").text("zbirpos_id");
+    EXPECT_FALSE(dispatchNumber.isEmpty());
+    EXPECT_EQ(dispatch.page("Pošiljke").text("id_pojpos"), dispatchNumber);
     visit(dispatch.page("Pošiljke"), "pojedinacna-otprema");
-    dispatch.close();
-    previewAll(dispatches, {{"Otpremnica", "pojedinacna-otprema-otpremnica"}});
+    dispatch.key("Ctrl+Tab, Esc");
+    EXPECT_FALSE(dispatch.isOpen());
+    EXPECT_EQ(previewAll(dispatches, {{"Otpremnica", "pojedinacna-otprema-otpremnica"}}),
+              QStringList({"Otpremnica", "Popis za utovar", "Bordero"}));
 
+    // The consignments of every kind, the last entered first, those of the receipt in its status's colour.
     const Screen overview = office.open("Pošiljke - pregled");
+    EXPECT_EQ(overview.column("Id pošiljke").mid(0, 3), QStringList({dispatchNumber, "AW-4472-1", "AW-4472-2"}));
+    EXPECT_EQ(backgroundOf(overview.select("Id pošiljke", "AW-4472-1")), yellow);
     visit(overview, "pregled-posiljaka");
-    visit(overview.select("Id pošiljke", "AW-4472-2").press("cmdedit"), "pregled-posiljka");
+    const Screen consignment = overview.select("Id pošiljke", "AW-4472-2").key("Ctrl+I");
+    EXPECT_EQ(consignment.text("pozicija"), "PR-2026-119");
+    visit(consignment, "pregled-posiljka");
+    consignment.key("Esc");
+    const Screen chooser = overview.key("Ctrl+P");
+    EXPECT_EQ(chooser.column("Naziv dokumenta"),
+              QStringList({"Obavijest o prispijeću pošiljke", "Obračun troškova prijevoza"}));
+    chooser.close();
 }
 
 TEST_F(ShipmentTour, PartnerPickList) {

@@ -26,15 +26,37 @@ TEST_F(Tour, SendingATransitDeclaration) {
         });
     };
     const Screen list = office.open("NCTS");
+    const int listed = list.rows();
 
+    // The first declaration copied, its lorry changed, and saved with an LRN of its own.
     script().expectMessage("Prijava ima 3 imenovanja");
-    const Screen copy = list.press("cmdclone").fill("idtrmdep", "ZG1234-AB").press("cmdsave");
+    const Screen copy = list.select(0).key("Ctrl+U").fill("idtrmdep", "ZG1234-AB").key("Ctrl+S");
+    const QString lrn = copy.text("locrefnum");
+    EXPECT_FALSE(lrn.isEmpty());
     visit(copy.page("Osnovni podaci"), "ncts-kopija");
-    copy.close();
+    copy.key("Esc");
+    EXPECT_FALSE(copy.isOpen());
+    EXPECT_EQ(list.rows(), listed + 1);
+    EXPECT_EQ(list.cell("LRN"), lrn);
 
+    // Signed with the card, whose PIN is asked for, sent, and released for transit.
     look("pin", "U redu", {{"pin", sandbox::Credentials::cardPin}});
-    list.press("cmdexpg2b_cc015").press("cmdreloadg2b");
+    list.key("Ctrl+G").key("Ctrl+F5");
+    EXPECT_EQ(list.cell("LRN"), lrn);
+    EXPECT_THAT(list.cell("MRN").toStdString(), testing::MatchesRegex("26HR[0-9A-Z]{14}"));
+    EXPECT_EQ(list.cell("Status"), "029");
+    EXPECT_FALSE(list.within("gridg2bmsg").column("Vrsta").isEmpty());
     visit(list, "ncts-poslano");
+
+    // The accompanying document alone.
+    const Screen chooser = list.key("Ctrl+P");
+    for (int row = 0; row < chooser.rows(); ++row)
+        chooser.select(row).fillCell("", chooser.cell(row, "Naziv dokumenta") == "Prateća provozna/sigurnosna isprava");
+    office.onDialog([this](Screen preview) {
+        script().chooseFile(QDir(outputFolder("forms")).filePath("ncts-pratece.pdf"));
+        preview.press("Spremi PDF").press("Zatvori");
+    });
+    chooser.key("Alt+P");
 
     const QDir messages(outputFolder("messages"));
     const QByteArray sent = customs.lastMessage().document;
