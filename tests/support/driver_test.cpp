@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -70,6 +72,37 @@ TEST_F(Driver, FailsAndSaysWhatIsOnTheScreen) {
 
     button->setEnabled(false);
     EXPECT_THAT(failureOf([&] { screen.press("Otvori"); }), Holds("is disabled"));
+}
+
+TEST(Fit, TellsWhatIsCutOrPastTheEdgeButNotWhatAFieldOfItsOwnWidthScrolls) {
+    QWidget window;
+    window.resize(400, 100);
+    auto* panel = named<QWidget>("panel");
+    panel->setParent(&window);
+    panel->setGeometry(0, 0, 400, 100);
+    const auto place = [&](QWidget* part, int left, int width) {
+        part->setParent(panel);
+        part->setGeometry(left, 0, width, 24);
+    };
+    place(named<QLabel>("", "7. Referentni broj"), 0, 30);
+    place(named<QLabel>("", "LRN"), 40, 50);
+    place(named<QLineEdit>("fldsv001", "0,00"), 100, 20);
+    auto* reference = named<QLineEdit>("comrefnum", QString(80, 'X'));
+    place(reference, 130, reference->sizeHint().width());
+    place(named<QLineEdit>("ctlmethdetval"), 350, 100);
+    window.show();
+    EXPECT_EQ(Screen(panel).unreadable(),
+              (QStringList{"panel \"7. Referentni broj\" is cut", "fldsv001 \"0,00\" is cut",
+                           "ctlmethdetval lies past the edge of panel"}));
+
+    auto* narrow = named<QWidget>("narrow");
+    narrow->setParent(&window);
+    auto* wide = named<QLineEdit>("wide");
+    wide->setMinimumWidth(600);
+    (new QHBoxLayout(narrow))->addWidget(wide);
+    narrow->setGeometry(0, 50, 300, 50);
+    narrow->show();
+    EXPECT_THAT(Screen(narrow).unreadable().value(0), Holds("does not scroll"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "support/driver/controls.h"
 #include "support/driver/desktop.h"
+#include "support/driver/fit.h"
 #include "support/driver/input.h"
 
 #include "controls/commands/button.h"
@@ -337,6 +338,10 @@ QString Screen::currentPage() const {
 QImage Screen::grab() const {
     desktop().bringForward(widget());
     return widget().window()->grab().toImage();
+}
+
+QStringList Screen::unreadable() const {
+    return driver::unreadable(widget());
 }
 
 QString Screen::describe() const {

@@ -103,6 +103,8 @@ public:
     Screen fillCell(const QString& header, const Value& value) const;
 
     QImage grab() const;
+    /// What of the screen in sight cannot be read whole, a line each; see driver::unreadable().
+    QStringList unreadable() const;
     /// The controls in sight with their names, texts and states, a line each.
     QString describe() const;
 

@@ -115,10 +115,7 @@ void Tour::save(const Screen& screen, const QString& name) {
     QImage picture = screen.grab();
     const QWidget& shown = screen.widget();
     QWidget& main = office.mainWindow().widget();
-    const QSize room = shown.isWindow() ? screenSize : shown.size();
-    const QSize needed = shown.isWindow() ? shown.size() : shown.minimumSizeHint();
-    EXPECT_TRUE(needed.boundedTo(room) == needed || !needed.isValid())
-        << qUtf8Printable(name) << " needs " << needed.width() << " x " << needed.height() << " and does not scroll";
+    EXPECT_EQ(screen.unreadable(), QStringList()) << qUtf8Printable(name);
     if (checksCommandKeys) {
         EXPECT_EQ(buttonsWithoutKey(shown), QStringList()) << qUtf8Printable(name);
         EXPECT_EQ(screen.sharedKeys(), QStringList()) << qUtf8Printable(name);

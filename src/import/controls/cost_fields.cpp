@@ -136,8 +136,13 @@ Item CostFields::layOut() {
         simplified.push_back(each.currency ? Row{*m_types[index], *each.amount, *each.currency}
                                            : Row{*m_types[index], *each.amount});
     }
-    return Row{Box{"Dodatne stavke", Form(additions)}, Box{"Odbitne stavke", Form(deductions)},
-               Box{"Ostalo", Form(others), Column(simplified)}};
+    Box deducted{"Odbitne stavke", Form(deductions)};
+    Box rest{"Ostalo", Form(others), Column(simplified)};
+    // With their currencies the deductions and the rest, together as long as the additions, stand one under the
+    // other.
+    if (m_onHeader)
+        return Row{Box{"Dodatne stavke", Form(additions)}, Column{std::move(deducted), std::move(rest)}};
+    return Row{Box{"Dodatne stavke", Form(additions)}, std::move(deducted), std::move(rest)};
 }
 
 } // namespace vestar

@@ -40,8 +40,8 @@ public:
     /// Kind None for a field of no cost here.
     Part partOf(const Node* field) const;
 
-    /// Additions, deductions and the rest side by side, under their headings. The value of goods in temporary import
-    /// and export is hidden on the header.
+    /// Additions, deductions and the rest side by side, under their headings; on the header, with the currencies, the
+    /// rest under the deductions. The value of goods in temporary import and export is hidden on the header.
     Item layOut();
 
 private:

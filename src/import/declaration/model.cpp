@@ -312,24 +312,57 @@ Record ImportDeclarationModel::getData(const DataRequest& request) {
 
 bool ImportDeclarationModel::writeStatus(const Record& parameter) {
     const StatusParam status = StatusParam::fromRecord(parameter);
+    // The logistic status belongs to the header with all its items, or to one item; for the declaration alone
+    // it names nothing.
+    const bool logistic = status.name == "LOGSTAT" && status.scope != StatusParam::Scope::Document;
     const Text* column = statusColumn(status.name);
-    if (!column)
+    if (!column && !logistic)
         return true;
     const QString what = QString("Status %1 \"%2\"").arg(status.name, status.value.value_or(QString()));
     if (!status.value || status.key.isEmpty() || !dataRead(aisgdhead, status.key) || !cursor().hasRow()) {
         logError(what + " nije upisan jer deklaracija nije pronađena.");
         return false;
     }
+    const Value header = cursor()[aisgdhead.uq_id];
+    std::optional<Value> item;
+    if (logistic && status.scope == StatusParam::Scope::Item) {
+        item = itemOfKey(status.itemKey);
+        if (!item) {
+            logError(what + " nije upisan jer stavka deklaracije nije pronađena.");
+            return false;
+        }
+    }
     // Not a save: what customs writes is no change of the operator's, and leaves the declaration's version, against
     // which an editor that holds it open saves.
     try {
-        updateRows(db(), aisgdhead, Record().set(*column, *status.value),
-                   equals(aisgdhead.uq_id, cursor()[aisgdhead.uq_id]));
+        Transaction transaction(db());
+        if (!logistic) {
+            updateRows(db(), aisgdhead, Record().set(*column, *status.value), equals(aisgdhead.uq_id, header));
+        } else if (item) {
+            updateRows(db(), aisgditem, {{aisgditem.logstatcode, *status.value}}, equals(aisgditem.uq_id, *item));
+        } else {
+            updateRows(db(), aisgdhead, {{aisgdhead.logstatcode, *status.value}}, equals(aisgdhead.uq_id, header));
+            updateRows(db(), aisgditem, {{aisgditem.logstatcode, *status.value}},
+                       equals(aisgditem.pcguid, cursor()[aisgdhead.cguid]));
+        }
+        transaction.commit();
     } catch (const Error& error) {
         logError(what + " nije upisan: " + error.message());
         return false;
     }
     return dataRead(aisgdhead, getObjId());
+}
+
+std::optional<Value> ImportDeclarationModel::itemOfKey(const Record& key) const {
+    if (key.isEmpty())
+        return std::nullopt;
+    for (const Record& row : cursor(aisgditem).rows()) {
+        const QStringList names = key.names();
+        if (std::all_of(names.begin(), names.end(),
+                        [&](const QString& name) { return row.has(name) && row.at(name) == key.at(name); }))
+            return row[aisgditem.uq_id];
+    }
+    return std::nullopt;
 }
 
 void ImportDeclarationModel::addDataPrepare(DataSource& source, Record& row) {

@@ -66,8 +66,10 @@ public:
     /// "CC407A", written from the declaration as the cursors hold it.
     Record getData(const DataRequest& request) override;
 
-    /// "CUSTSTAT", "FINSTAT" and "MOVREFNUM" of a StatusParam are saved into the declaration of its key; false, and
-    /// logged, when it cannot be read or saved. Any other name changes nothing.
+    /// "CUSTSTAT", "FINSTAT" and "MOVREFNUM" of a StatusParam are saved into the declaration of its key, and
+    /// "LOGSTAT" with scope Head into the header and all its items, with scope Item into the one item of `itemKey`;
+    /// false, and logged, when the declaration or the item cannot be read or the status saved. Any other name, and
+    /// "LOGSTAT" for the declaration alone, changes nothing.
     bool writeStatus(const Record& parameter) override;
 
 protected:
@@ -78,6 +80,8 @@ protected:
 
 private:
     void complain(const QString& text);
+    /// The `uq_id` of the item read with the declaration whose fields equal every member of the key.
+    std::optional<Value> itemOfKey(const Record& key) const;
     /// Runs `step` on each item in turn, with its embedded tables, and ends on the first.
     void forEachItem(const std::function<void()>& step);
 

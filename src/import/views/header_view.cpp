@@ -11,17 +11,22 @@ ImportHeaderView::ImportHeaderView() {
     arrivalVehicle.carryInto(borderVehicle);
 }
 
-// In the order of the boxes of the paper form, in three columns. The means of transport stand with the modes of
-// transport, their long captions above them, so that the page fits a screen 1366 wide.
+// In the order of the boxes of the paper form, in three columns, the procedure, guarantee and payment under them. The
+// third column puts its captions above its fields, so that the page fits a screen 1280 wide.
 Page ImportHeaderView::basicPage() {
-    return Page{
-        "pghead", "Osnovni podaci", Row{type, lrn, ourReference, commercialReference, Stretch{}},
-        Row{Column{exporter, exporterAeo, consignee, consigneeAeo, declarant, declarantAeo, representation},
-            Column{Form{itemCount, packageCount, dispatchCountry, destinationCountry, containerised, deliveryTerms,
-                        deliveryPlace, deliveryPlaceName, currency, goodsValue, exchangeRate, grossMass, netMass,
-                        transaction}},
-            Column{Form{borderMode, inlandMode, entryOffice, importOffice, placeOfGoods, origin}, arrivalVehicle,
-                   borderVehicle, procedure, guarantee, Form{payment, deferredPayment, valuation}, Stretch{}}}};
+    return Page{"pghead",
+                "Osnovni podaci",
+                Row{type, lrn, ourReference, Stretch{}},
+                Row{Column{exporter, exporterAeo, consignee, consigneeAeo, declarant, declarantAeo, representation},
+                    Column{Form{itemCount, packageCount, commercialReference, dispatchCountry, destinationCountry,
+                                containerised, deliveryTerms, deliveryPlace, deliveryPlaceName, currency, goodsValue,
+                                exchangeRate, grossMass, netMass, transaction}},
+                    Column{borderMode, inlandMode, entryOffice, importOffice, placeOfGoods, origin, arrivalVehicle,
+                           borderVehicle},
+                    Stretch{}},
+                Row{procedure, guarantee, Stretch{}},
+                Row{payment, deferredPayment, valuation, Stretch{}},
+                Stretch{}};
 }
 
 Page ImportHeaderView::otherPage() {

@@ -13,8 +13,6 @@
 #include "tariff/national/tables.h"
 
 #include <QApplication>
-#include <QScrollArea>
-#include <QScrollBar>
 
 namespace vestar {
 namespace {
@@ -325,14 +323,27 @@ TEST_F(ImportEditor, EachGridRowComesBackWithItsOwnItemAndARowWithoutItsCodeIsGo
     EXPECT_EQ(editor.page("pgostalo").within("ctlpackagesgrid").column("Šifra").first(), "CT");
 }
 
-TEST_F(ImportEditor, EveryPageOfTheHeaderFitsTheScreensWidth) {
-    const Screen editor = newDeclaration();
-    for (const char* page : {"pghead", "pgostalo", "pgspecment", "pginvoice", "pgitem"}) {
-        editor.page(page);
-        for (const QScrollArea* area : editor.widget().findChildren<QScrollArea*>()) {
-            if (area->isVisible()) {
-                EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << page << " " << area->objectName().toStdString();
-            }
+TEST_F(ImportEditor, EveryPageCanBeReadWholeOnTheScreensOfTheOffice) {
+    Screen editor = newDeclaration();
+    // The longest entries that the boxes 37 and 43 offer.
+    editor.fill({{"fldreqproc", "40 - Puštanje robe u slobodan promet"},
+                 {"fldprevproc", "00 - Nije bilo prethodnog postupka."},
+                 {"ctlmethdetval", "1 - Transakcijska vrijednost uvezene robe CZ 29(1)"}});
+    const QStringList pages[] = {{"pghead"},
+                                 {"pgostalo"},
+                                 {"pgspecment"},
+                                 {"pginvoice", "invitems/pgview"},
+                                 {"pginvoice", "invitems/pgedit"},
+                                 {"pgitem", "items/pgview"},
+                                 {"pgitem", "items/pgedit", "pgitemstd"},
+                                 {"pgitem", "items/pgedit", "pgitemost"},
+                                 {"pgitem", "items/pgedit", "pgitemost2"}};
+    for (const QSize screen : {QSize(1366, 768), QSize(1280, 800)}) {
+        office.mainWindow().widget().resize(screen);
+        for (const QStringList& path : pages) {
+            for (const QString& page : path)
+                editor.page(page);
+            EXPECT_EQ(editor.unreadable(), QStringList()) << screen.width() << " " << path.join('/').toStdString();
         }
     }
 }
