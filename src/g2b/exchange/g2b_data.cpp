@@ -59,8 +59,10 @@ G2bData::G2bData() {
     onTask("G2BTODB", [this] { return readMessages(false); });
     onTask("G2BTODB_MANUAL", [this] { return readMessages(true); });
     onTask("G2BANSWERS", [this](const Task& task) {
-        return tellingUnplaced(
-            [&] { return readServiceAnswers(m_appScope, task.parameter[g2bmsg.docuuid].trimmed()); });
+        const QStringList* const* docUuids = task.detailAs<const QStringList*>();
+        if (!docUuids)
+            throw Error("Nisu zadane poruke čiji se odgovori učitavaju.");
+        return tellingUnplaced([&] { return readServiceAnswers(m_appScope, **docUuids); });
     });
     onTask("G2BTREE", [this](const Task& task) {
         if (const QStringList* const* docUuids = task.detailAs<const QStringList*>())

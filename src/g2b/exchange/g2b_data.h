@@ -9,9 +9,10 @@ class Factory;
 /// The component "data" of module `g2bmsg`: the one gateway to the customs service and to the desktop client's
 /// folders. Lists use it through g2b/exchange/sender.h. Its model reads `g2bmsg`, newest first.
 ///
-/// Tasks: G2BTODB, G2BTODB_MANUAL, G2BANSWERS {docuuid} (see readServiceAnswers()), G2BTREE {docuuid} or with a `const
-/// QStringList*` of them as detail, SETG2BSTAT {locrefnum, movrefnum}, RETIREMSG, and SIGNDOCUMENT and SENDDOCUMENT,
-/// whose detail is a `G2bSend*`. With the property `chkallsent` false, only the sent files of the last hours are read.
+/// Tasks: G2BTODB, G2BTODB_MANUAL, G2BANSWERS with a `const QStringList*` of `docuuid` as detail (see
+/// readServiceAnswers()), G2BTREE {docuuid} or with a `const QStringList*` of them as detail, SETG2BSTAT {locrefnum,
+/// movrefnum}, RETIREMSG, and SIGNDOCUMENT and SENDDOCUMENT, whose detail is a `G2bSend*`. With the property
+/// `chkallsent` false, only the sent files of the last hours are read.
 class G2bData : public Controller {
 public:
     G2bData();

@@ -125,13 +125,14 @@ LastSent standingOf(const Record& row, const OutgoingMessage& message) {
 
 /// The rows of the document's own messages, newest first, of these kinds (all when none is named). One that customs
 /// refused with a fault it does not hold. What customs said to each is read only for those that a press weighs.
-QList<Record> ownMessages(const OutgoingMessage& message, const QStringList& kinds = {}) {
+QList<Record> ownMessages(const OutgoingMessage& message, const QStringList& kinds = {},
+                          Reference reference = Reference::Its) {
     QList<Record> rows =
         select(g2bmsg)
             .columns({g2bmsg.uq_id, g2bmsg.appid, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.accepted, g2bmsg.docuuid,
                       g2bmsg.msgid, g2bmsg.tradermsgid, g2bmsg.respdata, g2bmsg.crtstamp, g2bmsg.rcvtstmp,
                       g2bmsg.g2bstatus, g2bmsg.g2bdata, g2bmsg.locrefnum, g2bmsg.movrefnum})
-            .where(ownMessagesOf(message) && (kinds.isEmpty() ? Sql() : ofKinds(kinds)))
+            .where(ownMessagesOf(message, reference) && (kinds.isEmpty() ? Sql() : ofKinds(kinds)))
             .orderByDescending(g2bmsg.uq_id)
             .rows(db());
     rows.removeIf(refusedWithFault);
@@ -170,6 +171,20 @@ std::optional<LastSent> underAnotherReference(const OutgoingMessage& message) {
             return newest;
     }
     return std::nullopt;
+}
+
+/// The ids of the document's messages, under every LRN that it had, that customs may still answer: each that may have
+/// reached it and that it did not refuse, however long ago it went. Whatever customs says to any of them may change
+/// what a press decides: the MRN of the declaration after a message that customs does not answer, or the refusal of
+/// an amendment after a cancellation was asked for. "" for one whose id the office never learned.
+QStringList answerableIds(const OutgoingMessage& message) {
+    QStringList ids;
+    for (const Record& row : ownMessages(message, {}, message.docGuid.isEmpty() ? Reference::Its : Reference::Any)) {
+        if (const QString id = row[g2bmsg.docuuid].trimmed();
+            !ids.contains(id) && standingOf(row, message).refusals.isEmpty())
+            ids << id;
+    }
+    return ids;
 }
 
 /// The newest message that the office sent for the document and that may have reached customs, and what customs
@@ -279,7 +294,7 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
     std::optional<LastSent> last = road.last();
     if (last && last->stands != LastSent::Stands::Answered && road.fetch) {
         // Answers that could not be read are not answers awaited: nothing goes, and the operator was told why.
-        if (!road.fetch(*last))
+        if (!road.fetch())
             return {Clearance::Leaves::Nothing};
         last = road.last();
     }
@@ -425,11 +440,10 @@ SendOutcome sendG2b(const Composer& compose) {
         const MessageRoad road{.service = "Carina",
                                .last = [&] { return lastSent(first); },
                                .fetch =
-                                   [&](const LastSent& last) {
+                                   [&] {
                                        fetched = true;
-                                       // Of its own message, unless the office never learned its id.
-                                       return gateway(first.choice.application.appId)
-                                           ->execTask("G2BANSWERS", {{g2bmsg.docuuid, last.docUuid}});
+                                       const QStringList ids = answerableIds(first);
+                                       return gateway(first.choice.application.appId)->execTask("G2BANSWERS", {}, &ids);
                                    },
                                .held = [&](const QStringList& kinds) { return newestHeld(first, kinds); },
                                .underAnotherReference = [&] { return underAnotherReference(first); }};

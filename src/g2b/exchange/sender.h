@@ -112,9 +112,10 @@ struct MessageRoad {
     QString service;                               ///< who answers, as a sentence begins: "Carina"
     QString title = "G2B";                         ///< of what is told and asked on the road
     std::function<std::optional<LastSent>()> last; ///< throws Error when it cannot be read
-    /// Fetches the answers to the last message; false, having told the operator, when they could not be read. Empty
-    /// where the only answer is the reply to the send.
-    std::function<bool(const LastSent& last)> fetch;
+    /// Fetches the answers to every message of the document that the service may still answer, of which `last`,
+    /// `held` and `underAnotherReference` read theirs; false, having told the operator, when they could not be read.
+    /// Empty where the only answer is the reply to the send.
+    std::function<bool()> fetch;
     /// The newest message of these kinds that the service took; empty where the service takes no amendment. Throws
     /// Error when it cannot be read.
     std::function<std::optional<HeldMessage>(const QStringList& kinds)> held = {};
@@ -142,9 +143,10 @@ struct Clearance {
 /// - none was sent, or the service answered: the pending message goes, unless it is the answered one again, of the
 ///   same kind and content, which is told (the service has the document as it is, as far as the message carries it)
 ///   and not sent;
-/// - the service took it and has not answered: its answers are fetched first; with still none, a message of another
-///   kind goes (an amendment, a cancellation), and of its kind only a changed one whose kind may go again; else the
-///   operator is told when it went and that the answer is awaited;
+/// - the service took it and has not answered: the answers to every message of the document are fetched first, for a
+///   reply to an earlier one may change what is decided; with still none, a message of another kind goes (an
+///   amendment, a cancellation), and of its kind only a changed one whose kind may go again; else the operator is told
+///   when it went and that the answer is awaited;
 /// - it may have left without a confirmation: the answers are fetched first; with still none, only when the operator
 ///   says that the service never got it does the same message go again, as it went;
 /// - the service took it and answers none of its kind: the same message is told as taken and not sent, and a changed

@@ -151,6 +151,21 @@ QSet<QString> heldOf(const QList<InboxEntry>& entries) {
     return held;
 }
 
+/// Every reply to each of these sent documents in turn, acknowledged or not, less what `unheld` takes out of each
+/// listing. A blank id lists whatever the service holds for the application. Gives how many could not be read whole.
+int readRepliesTo(InboxPass& pass, const QStringList& docUuids, const Unheld& unheld = {}) {
+    int failed = 0;
+    for (const QString& docUuid : docUuids) {
+        showProgress(docUuid.isEmpty() ? QString("Učitavam listu primljenih poruka ")
+                                       : "Učitavam poruke za " + docUuid);
+        const bool read =
+            pass.read([&](const ServiceClient& service) { return service.listMsgBox(docUuid, Listing::All); },
+                      "Učitavam primljene poruke ", 3, unheld);
+        failed += read ? 0 : 1;
+    }
+    return failed;
+}
+
 } // namespace
 
 bool readServiceInbox(const QString& appId) {
@@ -171,33 +186,32 @@ bool readServiceInbox(const QString& appId) {
 
 bool readServiceReplies(const QString& appId, const QStringList& docUuids) {
     InboxPass pass(appId);
-    int failed = 0;
-    for (const QString& docUuid : docUuids) {
-        showProgress("Učitavam poruke za " + docUuid);
-        const bool read =
-            pass.read([&](const ServiceClient& service) { return service.listMsgBox(docUuid, Listing::All); },
-                      "Učitavam primljene poruke ", 3);
-        failed += read ? 0 : 1;
-    }
+    const int failed = readRepliesTo(pass, docUuids);
     return pass.finish(QString(" za %1 od %2 poslanih poruka").arg(failed).arg(docUuids.size()));
 }
 
-bool readServiceAnswers(const QString& appId, const QString& docUuid) {
+bool readServiceAnswers(const QString& appId, const QStringList& docUuids) {
+    QStringList ids;
+    for (const QString& docUuid : docUuids) {
+        // Whatever the service holds for the application holds the replies to the others too.
+        if (docUuid.trimmed().isEmpty()) {
+            ids = {QString()};
+            break;
+        }
+        if (!ids.contains(docUuid.trimmed()))
+            ids << docUuid.trimmed();
+    }
+    if (ids.isEmpty())
+        return true;
     InboxPass pass(appId);
-    bool listed = false;
-    pass.read(
-        [&](const ServiceClient& service) {
-            showProgress("Učitavam listu primljenih poruka ");
-            // A blank id lists the replies to every message, whoever fetched them.
-            return service.listMsgBox(docUuid.trimmed(), Listing::All);
-        },
-        "Učitavam primljene poruke ", 3,
-        [&](QList<InboxEntry>& entries) {
-            const QSet<QString> held = heldOf(entries);
-            entries.removeIf([&](const InboxEntry& entry) { return held.contains(entry.docUuid.trimmed()); });
-            listed = true;
-        });
-    return pass.finish(listed ? QString(" (%1 od %2 poruka)").arg(pass.failed()).arg(pass.listed()) : QString());
+    qsizetype listed = 0;
+    readRepliesTo(pass, ids, [&](QList<InboxEntry>& entries) {
+        const QSet<QString> held = heldOf(entries);
+        entries.removeIf([&](const InboxEntry& entry) { return held.contains(entry.docUuid.trimmed()); });
+        ++listed;
+    });
+    return pass.finish(listed == ids.size() ? QString(" (%1 od %2 poruka)").arg(pass.failed()).arg(pass.listed())
+                                            : QString());
 }
 
 } // namespace vestar

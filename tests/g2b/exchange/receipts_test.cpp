@@ -40,13 +40,15 @@ struct Road {
     const char* placeControl; ///< a field that both messages carry, in the editor
     const char* desk;         ///< of another workstation's jobs
     const char* lrnControl;
+    const char* cancellation;
+    const char* cancelButton;
 };
 
 const Road roads[] = {
     {sampleTransit, "CC015B", "CC013B", "CC028A", "CC029B", "CC004A", "CC005A", "CC016A", "declplace", "transit",
-     "locrefnum"},
+     "locrefnum", "CC014A", "cmdexpg2b_ie014"},
     {sampleImport, "CC415A", "CC413A", "CC428A", "CC429A", "CC404A", "CC405A", "CC406A", "ctldeclplace", "import",
-     "ctllocrefnum"},
+     "ctllocrefnum", "CC414A", "cmdexpg2b_cc414"},
 };
 
 struct Receipts : BothEngines {
@@ -81,6 +83,23 @@ struct Receipts : BothEngines {
         expectLoggedError("Veza s poslužiteljem");
         script().expectMessage("odgovor nije stigao");
         press();
+    }
+    /// Customs gives the declaration its MRN, and its amendment goes.
+    void sendTheAmendment() {
+        press();
+        answer(taken(road->declaration), road->numbered);
+        list->press("cmdreloadg2b");
+        place("Sesvete");
+        press();
+        ASSERT_EQ(held(road->amendment), 1);
+    }
+    QString statusOf() const {
+        return select(road->sample.table)
+            .where(equals(road->sample.lrn, list->cell("LRN")))
+            .first(db())
+            .value()
+            .value("custstatcode")
+            .text();
     }
     void pressAndLoseTheReceipt() {
         loseTheReceiptOf([&] { press(); });
@@ -220,17 +239,55 @@ TEST_P(Receipts, AnAcceptanceOfAnotherLrnIsNoAnswerToALostDeclaration) {
 // What customs refused it does not hold, and the operator is told the refusal and what customs holds instead.
 TEST_P(Receipts, ARefusalIsToldAsARefusal) {
     onEachRoad([&] {
-        press();
-        answer(taken(road->declaration), road->numbered);
-        list->press("cmdreloadg2b");
-        place("Sesvete");
-        press();
-        ASSERT_EQ(held(road->amendment), 1);
+        sendTheAmendment();
         answer(taken(road->amendment), road->amendRefused);
         script().expectMessage(
             QString("carina ju je odbila odgovorom %1. Carina i dalje ima dokument kakav je bio u poruci %2")
                 .arg(road->amendRefused, road->declaration));
         press();
+        EXPECT_EQ(held(road->amendment), 1);
+    });
+}
+
+// A press decides from what customs said to every message of the document, also to one before the last: goods
+// presented went after the declaration, and customs, which does not answer it, then gives the declaration its MRN.
+TEST_P(Receipts, TheMrnThatCameAfterGoodsPresentedWentIsFetchedByThePress) {
+    list.emplace(sampleImport.open(*office));
+    list->press(sampleImport.button);
+    list->press("cmdexpg2b_cc407");
+    ASSERT_EQ(held("CC407A"), 1);
+    answer(taken("CC415A"), "CC428A");
+    script().expectMessage("Carina je zaprimila poruku CC415A poslanu");
+    list->press(sampleImport.button);
+    EXPECT_EQ(held("CC415A"), 1);
+    EXPECT_EQ(held("CC413A"), 0);
+    EXPECT_THAT(script().asked.last().text, Holds("MRN " + taken("CC415A").mrn));
+}
+
+// The amendment went, then the request to cancel; customs refuses the amendment. It holds the declaration as it first
+// went, so the amendment goes again.
+TEST_P(Receipts, AnAmendmentRefusedAfterTheCancellationWasAskedForIsNotHeld) {
+    onEachRoad([&] {
+        sendTheAmendment();
+        office->onDialog([](Screen reason) { reason.fill("edreason", "Roba ostaje").press("Snimi"); });
+        list->press(road->cancelButton);
+        ASSERT_EQ(held(road->cancellation), 1);
+        answer(taken(road->amendment), road->amendRefused);
+        press();
+        EXPECT_EQ(held(road->amendment), 2);
+    });
+}
+
+// While the amendment awaits its answer, customs releases the declaration under the declaration's own message: the
+// press that tells the amendment awaited reads the release too.
+TEST_P(Receipts, ThePressReadsTheReleaseWhileTheAmendmentAwaitsItsAnswer) {
+    onEachRoad([&] {
+        sendTheAmendment();
+        answer(taken(road->declaration), road->released);
+        script().expectMessage(QString("Poruka %1 poslana je").arg(road->amendment));
+        press();
+        EXPECT_THAT(script().asked.last().text, Holds("odgovor još se čeka"));
+        EXPECT_EQ(statusOf(), QString(road->released).mid(2, 3));
         EXPECT_EQ(held(road->amendment), 1);
     });
 }
@@ -723,9 +780,9 @@ TEST_P(ClientRoads, WhatTheClientFetchedCountsForAnIntrastatForm) {
     EXPECT_EQ(form[insthead.regrefnum], "26HR00000000000001");
 }
 
-// However often a document went, a press asks the service for its answers in one listing: for a declaration whose
-// one message awaits its answer as for one of fifty messages before it.
-TEST_P(ClientRoads, APressListsOnceHoweverOftenTheDocumentWent) {
+// A press lists the replies to each message of its document that customs may still answer, and to no other: not to
+// one that customs refused, nor to the messages of the office's other declarations, however many they are.
+TEST_P(ClientRoads, APressListsTheRepliesToEachMessageOfItsDocumentAndNoOther) {
     const Screen list = sampleTransit.open(*office);
     list.press("cmdexpg2b_cc015");
     const Record sent = select(g2bmsg)
@@ -742,17 +799,34 @@ TEST_P(ClientRoads, APressListsOnceHoweverOftenTheDocumentWent) {
     };
     EXPECT_EQ(listings(), 1);
 
-    // Forty-nine more that customs took, each under an id of its own, and none answered: the newest still awaits.
-    for (int i = 1; i < 50; ++i) {
-        Record earlier = sent;
-        earlier.remove("uq_id");
-        const QString n = QString::number(i);
-        earlier.set(g2bmsg.cguid, getGuidString().mid(1, 36).remove('-').toUpper())
-            .set(g2bmsg.tradermsgid, sent[g2bmsg.tradermsgid] + '-' + n)
-            .set(g2bmsg.docuuid, "earlier-" + n);
-        insertRow(db(), g2bmsg, earlier);
-    }
+    // A message that customs took, under an id of its own, of this declaration or of another one.
+    const auto store = [&](const QString& id, const QString& document, const QString& lrn) {
+        Record message = sent;
+        message.remove("uq_id");
+        message.set(g2bmsg.cguid, getGuidString().mid(1, 36).remove('-').toUpper())
+            .set(g2bmsg.tradermsgid, sent[g2bmsg.tradermsgid] + '-' + id)
+            .set(g2bmsg.docuuid, id)
+            .set(g2bmsg.corid, document)
+            .set(g2bmsg.locrefnum, lrn);
+        insertRow(db(), g2bmsg, message);
+    };
+    for (int i = 1; i < 50; ++i)
+        store("other-" + QString::number(i), getGuid(), "26HR0000000000OTHER" + QString::number(i));
     EXPECT_EQ(listings(), 1);
+
+    // Two more of its own, and between them one that customs refused.
+    store("earlier-1", sent[g2bmsg.corid], sent[g2bmsg.locrefnum]);
+    store("refused", sent[g2bmsg.corid], sent[g2bmsg.locrefnum]);
+    insertRow(db(), g2bmsg,
+              {{g2bmsg.cguid, getGuid()},
+               {g2bmsg.appid, "NTA.HR"},
+               {g2bmsg.doctype, "CC016"},
+               {g2bmsg.msgtype, "CC016A"},
+               {g2bmsg.docuuid, "refusal"},
+               {g2bmsg.corid, "refused"},
+               {g2bmsg.locrefnum, sent[g2bmsg.locrefnum]}});
+    store("earlier-2", sent[g2bmsg.corid], sent[g2bmsg.locrefnum]);
+    EXPECT_EQ(listings(), 3);
     EXPECT_EQ(held("CC015B"), 1);
 }
 
