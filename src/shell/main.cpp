@@ -32,6 +32,8 @@ public:
     }
 };
 
+/// Each failure is told on the standard error stream: the step that failed by its message, and whatever else the
+/// making logged as the log has it. Any of them fails the command.
 int createWorkArea(const QStringList& arguments) {
     const bool sample = arguments.value(1) == "--sample";
     if (arguments.size() != (sample ? 2 : 1) || arguments[0].startsWith("--")) {
@@ -39,13 +41,19 @@ int createWorkArea(const QStringList& arguments) {
         return 2;
     }
     bool failed = false;
-    errorLog::setObserver([&](const QString&) { failed = true; });
-    attempt([&] {
+    errorLog::setObserver([&](const QString& entry) {
+        failed = true;
+        std::cerr << QString(entry).replace("\r\n", "\n").replace(u'\r', u'\n').toStdString() << std::flush;
+    });
+    try {
         Program program("VESTAR");
         for (const QString& change :
              installWorkArea(program, arguments[0], sample ? Contents::Sample : Contents::Starter))
             std::cout << change.toStdString() << '\n';
-    });
+    } catch (const std::exception& error) {
+        failed = true;
+        std::cerr << "Područje rada nije napravljeno ni nadograđeno: " << error.what() << '\n';
+    }
     errorLog::setObserver({});
     return failed ? 1 : 0;
 }

@@ -17,6 +17,11 @@
 #include "support/both_engines.h"
 #include "support/office.h"
 
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+
 namespace vestar {
 namespace {
 
@@ -333,43 +338,89 @@ struct Upgrade : BothEngines {};
 ON_BOTH_ENGINES(Upgrade);
 
 // The new program on each workstation before the area has been upgraded: nothing can be typed to be lost, and the
-// operator reads what the area lacks and how it is upgraded.
+// operator reads how much the area lacks, the first of it, and the command that upgrades it as this workstation would
+// run it: the program as it can be typed, and the area as it was opened, a password written into it hidden.
 TEST_P(Upgrade, AnAreaThatTheUpgradeHasNotReachedIsRefusedWithTheCommandThatUpgradesIt) {
     setNow({{2026, 3, 10}, {9, 0}});
     install(location());
     {
         // As the release before left it: without the kept ids of customs' answers, the mark of its schema and, on a
-        // server, the counter ids whole.
+        // server, the counter ids whole and the rates' last decimal.
         const std::unique_ptr<Database> before = openDatabase(location());
         before->execute("DROP TABLE g2blisted");
         before->execute("DROP TABLE dbschema");
-        if (onServer())
+        if (onServer()) {
             before->execute("ALTER TABLE dbcounters ALTER COLUMN counterid TYPE VARCHAR(20)");
+            before->execute("ALTER TABLE tecaji ALTER COLUMN stecaj TYPE NUMERIC(10,7)");
+        }
     }
-    writeWorkAreas({"<opis>Ured</opis><drajver><![CDATA[" + location() + "]]></drajver><dvisible>1</dvisible>"});
-    std::optional<Program> program;
-    confirmFirstWorkArea();
-    script().expectMessage("nije nadograđeno");
-    expectLoggedError("nije nadograđeno");
-    EXPECT_FALSE(start(program));
-    const QString command = onServer() ? "'<veza iz elementa drajver u sectordata.xml>'" : '"' + location() + '"';
-    const QString width = onServer() ? "stupac dbcounters.counterid s VARCHAR(20) na VARCHAR(40); " : "";
-    EXPECT_EQ(script().asked.last().text,
-              "Područje rada \"Ured\" nije nadograđeno za ovu verziju programa, koja treba: " + width +
-                  "tablica dbschema; tablica g2blisted.\n\nNeka ga administrator nadogradi naredbom\n\n"
-                  "vestar --create-work-area " +
-                  command + "\n\nna jednoj radnoj stanici, a zatim pokrenite program ponovno.");
+    // The file as the work-area file names it on another system.
+    const QString written = onServer() ? location() : QString(".\\" + QFileInfo(location()).fileName());
+    writeWorkAreas({"<opis>Ured</opis><drajver><![CDATA[" + written + "]]></drajver><dvisible>1</dvisible>"});
+    const QString area =
+        onServer() ? '\'' + QString(location()).replace(QRegularExpression("PWD=[^;]*"), "PWD=***") + '\'' : location();
+    const QString needs = onServer() ? "4 izmjene: stupac dbcounters.counterid s VARCHAR(20) na VARCHAR(40); "
+                                       "tablica dbschema; stupac tecaji.stecaj s NUMERIC(10,7) na NUMERIC(11,8) i još 1"
+                                     : "2 izmjene: tablica dbschema; tablica g2blisted";
+    const auto refusal = [&](const QString& program) {
+        return "Područje rada \"Ured\" nije nadograđeno za ovu verziju programa, koja treba " + needs +
+               ".\n\nNeka ga administrator nadogradi naredbom\n\n" + program + " --create-work-area " + area +
+               "\n\nna jednoj radnoj stanici, a zatim pokrenite program ponovno.";
+    };
+    const QFileInfo self(QCoreApplication::applicationFilePath());
+    const QByteArray path = qgetenv("PATH");
+    for (const auto& [searched, typed] : {std::pair{path, self.absoluteFilePath()},
+                                          {self.absolutePath().toLocal8Bit() + ':' + path, self.fileName()}}) {
+        qputenv("PATH", searched);
+        std::optional<Program> program;
+        confirmFirstWorkArea();
+        script().expectMessage("nije nadograđeno");
+        expectLoggedError("nije nadograđeno");
+        EXPECT_FALSE(start(program));
+        EXPECT_EQ(script().asked.last().text, refusal(typed));
+    }
+    qputenv("PATH", path);
 
-    program.reset();
     QStringList said{"dodano: tablica dbschema", "dodano: tablica g2blisted"};
-    if (onServer())
+    if (onServer()) {
         said.prepend("prošireno: stupac dbcounters.counterid s VARCHAR(20) na VARCHAR(40)");
+        said.insert(2, "prošireno: stupac tecaji.stecaj s NUMERIC(10,7) na NUMERIC(11,8)");
+    }
     EXPECT_EQ(install(location(), Contents::Starter), said);
     EXPECT_EQ(install(location(), Contents::Starter), QStringList());
 
+    std::optional<Program> program;
     confirmFirstWorkArea();
     ASSERT_TRUE(start(program));
     EXPECT_EQ(dbLrnGetNextValue("AIS", "7", "12345678903"), "1234567890326070000001");
+}
+
+// Two upgrades at once: the second waits for the first to make what both would make, and then says why it failed.
+TEST_P(Upgrade, TheSecondOfTwoUpgradesAtOnceSaysWhyItFailed) {
+    if (!onServer())
+        GTEST_SKIP() << "a server's catalogue is what the two meet in";
+    const std::unique_ptr<Database> first = openDatabase(location(), OpenMode::CreateIfMissing);
+    Transaction making(*first);
+    first->execute("CREATE TABLE dbcounters (counterid VARCHAR(40))");
+    QProcess second;
+    second.start(QApplication::applicationDirPath() + "/vestar", {"--create-work-area", location()});
+    // Asked outside the transaction, whose view of the server's activity would stay as it first read it.
+    const std::unique_ptr<Database> watching = openDatabase(location());
+    const auto waits = [&] {
+        return watching
+                   ->value("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
+                           "query LIKE '%CREATE TABLE \"dbcounters\"%'")
+                   .integer() > 0;
+    };
+    QDeadlineTimer deadline(60'000);
+    while (!waits())
+        ASSERT_FALSE(deadline.hasExpired() || second.waitForFinished(100)) << "the second did not wait for the first";
+    making.commit();
+    ASSERT_TRUE(second.waitForFinished(60'000));
+    EXPECT_EQ(second.exitCode(), 1);
+    const QString said = QString::fromUtf8(second.readAllStandardError());
+    EXPECT_THAT(said, Holds("Područje rada nije napravljeno ni nadograđeno: "));
+    EXPECT_THAT(said, Holds("dbcounters"));
 }
 
 TEST(CreateWorkArea, AddsTheAdministratorOnceAndKeepsWhatIsThere) {
@@ -385,6 +436,28 @@ TEST(CreateWorkArea, AddsTheAdministratorOnceAndKeepsWhatIsThere) {
     EXPECT_EQ(query("select oper_id, loginname, posl_id, isadmin from operateri"), "1|gazda|01|1");
     EXPECT_TRUE(verifyPassword("Lozinka 1", query("select sifra from operateri")));
     EXPECT_EQ(query("select sif_drzave, naziv from company"), "HR|");
+}
+
+// Each failure of the command is told on the standard error stream, and it ends with 1.
+TEST(CreateWorkArea, SaysWhyItFailedOnTheErrorStream) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    writeFile("datoteka", "");
+    const std::pair<QString, QString> failures[] = {
+        {QString("DRIVER={PostgreSQL Unicode};SERVER=127.0.0.1;PORT=%1;DATABASE=vestar").arg(port),
+         "Greška baze podataka: spajanje na poslužitelj nije uspjelo"},
+        {"datoteka/ured.sqlite", "Mapa " + QFileInfo("datoteka").absoluteFilePath() + " ne može se napraviti."},
+    };
+    for (const auto& [location, why] : failures) {
+        QProcess command;
+        command.start(QApplication::applicationDirPath() + "/vestar", {"--create-work-area", location});
+        ASSERT_TRUE(command.waitForFinished(60'000));
+        EXPECT_EQ(command.exitCode(), 1) << qPrintable(location);
+        EXPECT_THAT(QString::fromUtf8(command.readAllStandardError()),
+                    Holds("Područje rada nije napravljeno ni nadograđeno: " + why));
+    }
 }
 
 } // namespace

@@ -65,6 +65,18 @@ struct Capacity {
         return digits - decimals >= other.digits - other.decimals && decimals >= other.decimals;
     }
 
+    /// The least that holds what either holds: for numbers the whole digits of the one and the decimals of the other
+    /// may each be the more.
+    Capacity joined(const Capacity& other) const {
+        if (!limited || !other.limited)
+            return {.text = text};
+        const int decimalsHeld = std::max(decimals, other.decimals);
+        return {.text = text,
+                .limited = true,
+                .digits = std::max(digits - decimals, other.digits - other.decimals) + decimalsHeld,
+                .decimals = decimalsHeld};
+    }
+
     QString typeName(Dialect dialect) const {
         if (text)
             return limited ? QString(dialect == Dialect::SqlServer ? "NVARCHAR(%1)" : "VARCHAR(%1)").arg(digits)
@@ -165,13 +177,19 @@ std::optional<SchemaChange> widening(Dialect dialect, const Table& table, const 
                                      const QList<Value>& shape) {
     const std::optional<Capacity> declared = declaredCapacity(dialect, column);
     const std::optional<Capacity> stored = storedCapacity(shape);
-    if (dialect == Dialect::Sqlite || !declared || !stored || !declared->holds(*stored) || stored->holds(*declared))
+    if (dialect == Dialect::Sqlite || !declared || !stored || declared->text != stored->text ||
+        stored->holds(*declared))
         return std::nullopt;
+    // NUMERIC(11,2) declared (11,3) becomes (12,3): the decimals come in and no whole digit goes.
+    const Capacity widened = stored->joined(*declared);
+    ColumnSpec type = column;
+    type.width = widened.limited ? widened.digits : 0;
+    type.decimals = widened.text ? 0 : widened.limited ? widened.decimals : -1;
     return SchemaChange{.kind = SchemaChange::Kind::WidenColumn,
                         .name = column.qualifiedName(),
                         .stored = stored->typeName(dialect),
-                        .declared = declared->typeName(dialect),
-                        .statements = {widenColumnStatement(dialect, table.layoutName(), column)}};
+                        .declared = widened.typeName(dialect),
+                        .statements = {widenColumnStatement(dialect, table.layoutName(), type)}};
 }
 
 void addMissingColumns(Dialect dialect, const Table& table, const StoredColumns& stored,

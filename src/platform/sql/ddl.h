@@ -18,8 +18,9 @@ struct SchemaChange {
 };
 
 /// What the database lacks of the schema: tables, columns, indexes, and widths of texts and numbers that the schema
-/// declares wider than they are stored. A column is never narrowed, nor its type changed. SQLite holds a text of any
-/// length and a number of any digits whatever a column was declared with, so there no width is lacking.
+/// declares wider than they are stored. A number takes the whole digits and the decimals that either declares, so
+/// NUMERIC(11,2) declared (11,3) becomes NUMERIC(12,3). A column is never narrowed, nor its type changed. SQLite holds
+/// a text of any length and a number of any digits whatever a column was declared with, so there no width is lacking.
 std::vector<SchemaChange> missingFromSchema(Database& database, const Schema& schema);
 
 /// Makes what missingFromSchema() finds, all or none, drops nothing and returns what it changed. Columns added to a

@@ -20,6 +20,8 @@ std::unique_ptr<Database> openOdbc(const QString& connectionText);
 
 /// Whether a work area's location is an ODBC connection text ("DRIVER=...", "DSN=...") and not a file.
 bool isOdbcConnectionText(const QString& location);
+/// The connection text with "***" for a password written into it; `<<cPWD>>` stays.
+QString withPasswordHidden(const QString& connectionText);
 /// Either of the above.
 std::unique_ptr<Database> openDatabase(const QString& location, OpenMode mode = OpenMode::Existing);
 

@@ -29,6 +29,9 @@
 #include "shell/window/main_window.h"
 #include "shell/window/start_page.h"
 
+#include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
 
@@ -107,20 +110,66 @@ bool izlaz(const MainWindow& window) {
             dialog(" Sigurni ste da želite izaći iz aplikacije ! ", "Pazite", {" Ne ", " Da "}) == 2);
 }
 
-/// What the upgrade of the area has to make, and how it is run, for an area that lacks what this program needs.
-Error notUpgraded(const WorkArea& area, const std::vector<SchemaChange>& missing) {
+/// "1 izmjenu", "3 izmjene", "12 izmjena", as what a version needs.
+QString changesCounted(qsizetype count) {
+    const qsizetype lastTwo = count % 100, last = count % 10;
+    const char* form = lastTwo >= 11 && lastTwo <= 14 ? "izmjena"
+                       : last == 1                    ? "izmjenu"
+                       : last >= 2 && last <= 4       ? "izmjene"
+                                                      : "izmjena";
+    return QString("%1 %2").arg(count).arg(form);
+}
+
+/// As the operator types it in this system's shell: as it is where nothing in it means anything there, else quoted.
+QString typedWord(const QString& word) {
+    static const QRegularExpression plain("^[A-Za-z0-9_./:=+,@%-]+$");
+    if (plain.match(word).hasMatch())
+        return word;
+#ifdef Q_OS_WIN
+    return '"' + word + '"';
+#else
+    return '\'' + QString(word).replace("'", "'\\''") + '\'';
+#endif
+}
+
+/// The running program as the operator types it: by its name where the search path finds this very program, else by
+/// its whole path.
+QString typedProgram() {
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+#ifdef Q_OS_WIN
+    const QString name = program.completeBaseName();
+#else
+    const QString name = program.fileName();
+#endif
+    const QString found = QStandardPaths::findExecutable(name);
+    if (!found.isEmpty() && QFileInfo(found).canonicalFilePath() == program.canonicalFilePath())
+        return name;
+    return typedWord(QDir::toNativeSeparators(program.absoluteFilePath()));
+}
+
+/// The area as this workstation opened it: a file by its whole path, a connection text as it stands but for a
+/// password written into it.
+QString typedLocation(const QString& source) {
+    if (isOdbcConnectionText(source))
+        return typedWord(withPasswordHidden(source.trimmed()));
+    return typedWord(QDir::toNativeSeparators(QFileInfo(source).absoluteFilePath()));
+}
+
+/// What the upgrade of the area opened at `source` has to make, how much, and how it is run, for an area that lacks
+/// what this program needs.
+Error notUpgraded(const WorkArea& area, const QString& source, const std::vector<SchemaChange>& missing) {
     constexpr int named = 3;
     QStringList needs;
     for (const SchemaChange& change : missing | std::views::take(named))
         needs << change.description();
+    QString listed = needs.join("; ");
     if (missing.size() > named)
-        needs << QString("i još %1").arg(missing.size() - named);
-    const QString location = isOdbcConnectionText(area.location) ? "'<veza iz elementa drajver u sectordata.xml>'"
-                                                                 : '"' + area.location.trimmed() + '"';
-    return Error(QString("Područje rada%1 nije nadograđeno za ovu verziju programa, koja treba: %2.\n\n"
-                         "Neka ga administrator nadogradi naredbom\n\nvestar --create-work-area %3\n\n"
+        listed += QString(" i još %1").arg(missing.size() - named);
+    return Error(QString("Područje rada%1 nije nadograđeno za ovu verziju programa, koja treba %2: %3.\n\n"
+                         "Neka ga administrator nadogradi naredbom\n\n%4 --create-work-area %5\n\n"
                          "na jednoj radnoj stanici, a zatim pokrenite program ponovno.")
-                     .arg(area.name.isEmpty() ? QString() : " \"" + area.name + '"', needs.join("; "), location));
+                     .arg(area.name.isEmpty() ? QString() : " \"" + area.name + '"', changesCounted(missing.size()),
+                          listed, typedProgram(), typedLocation(source)));
 }
 
 /// The first area on offer is the one proposed.
@@ -289,7 +338,7 @@ void Program::openWorkArea(const WorkArea& area) {
     const bool openedAhead = connectDatabase(databaseOf(source), schema, &m_proposedArea);
     // Changing the schema of a server's area is left to the upgrade, which one workstation runs, not to every start.
     if (const std::vector<SchemaChange> missing = missingFromWorkArea(db(), expected); !missing.empty())
-        throw notUpgraded(area, missing);
+        throw notUpgraded(area, source, missing);
     if (openedAhead && m_proposedLookups && *m_proposedLookups)
         dbLookup() = std::move(**m_proposedLookups);
     else

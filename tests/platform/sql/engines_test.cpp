@@ -317,6 +317,46 @@ TEST_P(Engines, AnUpgradeWidensWhatTheSchemaDeclaresWiderAndNarrowsNothing) {
     EXPECT_THROW(insertRow(*database, after, {{after.id, "AISLRN240712345678903"}}), DatabaseError);
 }
 
+// A number declared with more decimals than a server stores takes them and keeps every whole digit it had, where the
+// server would otherwise round what is written to the decimals it stores. SQLite stores the digits as they are.
+TEST_P(Engines, AnUpgradeKeepsTheDecimalsThatTheSchemaDeclares) {
+    struct Amounts : Table {
+        Amounts(const QString& name, int digits, int decimals)
+            : Table(name), amount{this, "amount", digits, decimals} {}
+        Number amount;
+    };
+    const struct {
+        int digits, decimals, declaredDigits, declaredDecimals;
+        QString widened;
+        Decimal before, after;
+    } cases[] = {
+        {11, 2, 11, 3, "NUMERIC(11,2) na NUMERIC(12,3)", 123456789.12_d, 1.234_d},
+        {12, 2, 10, 4, "NUMERIC(12,2) na NUMERIC(14,4)", 1234567890.12_d, 123456.1234_d},
+        {9, 2, 12, 2, "NUMERIC(9,2) na NUMERIC(12,2)", 1234567.89_d, 1234567890.12_d},
+        {11, 3, 11, 2, "NUMERIC(11,3) na NUMERIC(12,3)", 12345678.123_d, 123456789.12_d},
+        {11, 3, 10, 2, "", 12345678.123_d, 12345678.12_d},
+    };
+    for (const auto& each : cases) {
+        const QString name = QString("amounts%1%2%3").arg(each.digits).arg(each.decimals).arg(each.declaredDigits);
+        SCOPED_TRACE(name.toStdString());
+        const Amounts before(name, each.digits, each.decimals);
+        const Amounts after(name, each.declaredDigits, each.declaredDecimals);
+        createMissing(*database, {&before});
+        insertRow(*database, before, {{before.amount, each.before}});
+
+        const QStringList widened = descriptions(createMissing(*database, {&after}));
+        if (onServer() && !each.widened.isEmpty())
+            EXPECT_THAT(widened, ElementsAre("stupac " + name + ".amount s " + each.widened));
+        else
+            EXPECT_THAT(widened, ElementsAre());
+        EXPECT_THAT(descriptions(missingFromSchema(*database, {&after})), ElementsAre());
+
+        insertRow(*database, after, {{after.amount, each.after}});
+        EXPECT_THAT(firstColumn("SELECT amount FROM " + sqlName(name) + " ORDER BY uq_id"),
+                    ElementsAre(each.before, each.after));
+    }
+}
+
 // A query that asks for what an index works out of its columns reads it in its order, highest first, on every engine.
 TEST_P(Engines, AQueryOfWhatAnIndexWorksOutReadsTheIndex) {
     struct Numbered : Table {
