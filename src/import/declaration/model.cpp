@@ -66,13 +66,6 @@ QString newLrn() {
     return lrn;
 }
 
-const Text* statusColumn(const QString& statusName) {
-    static const QHash<QString, const Text*> columns{{"CUSTSTAT", &aisgdhead.custstatcode},
-                                                     {"FINSTAT", &aisgdhead.finstatcode},
-                                                     {"MOVREFNUM", &aisgdhead.movrefnum}};
-    return columns.value(statusName);
-}
-
 bool isExtraDeduction(const QString& type) {
     return type >= "CV019" && type <= "CV024";
 }
@@ -312,7 +305,7 @@ Record ImportDeclarationModel::getData(const DataRequest& request) {
 
 bool ImportDeclarationModel::writeStatus(const Record& parameter) {
     const StatusParam status = StatusParam::fromRecord(parameter);
-    const Text* column = statusColumn(status.name);
+    const DeclaredColumn* column = aisgdhead.statusColumn(status.name);
     if (!column)
         return true;
     const QString what = QString("Status %1 \"%2\"").arg(status.name, status.value.value_or(QString()));
@@ -323,7 +316,7 @@ bool ImportDeclarationModel::writeStatus(const Record& parameter) {
     // Not a save: what customs writes is no change of the operator's, and leaves the declaration's version, against
     // which an editor that holds it open saves.
     try {
-        updateRows(db(), aisgdhead, Record().set(*column, *status.value),
+        updateRows(db(), aisgdhead, Record().set(column->name, column->fit(*status.value)),
                    equals(aisgdhead.uq_id, cursor()[aisgdhead.uq_id]));
     } catch (const Error& error) {
         logError(what + " nije upisan: " + error.message());
