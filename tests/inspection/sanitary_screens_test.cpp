@@ -391,29 +391,32 @@ Record storedRequest() {
     return select(gdsanhead).where(equals(gdsanhead.docrefnum, "0000001")).first(db()).value();
 }
 
-// What another workstation's press stored after the editor read the request is written over by none of its saves: one
-// that would type over the number is refused as one over another's save, and one of other fields shows the number.
-TEST_P(SanitaryNotices, ANumberThatAnotherPressStoredIsNeitherTypedOverNorLeftUnseen) {
+// What another workstation's press stored after the editor read the request refuses the editor's next save in the
+// inspectorate's words, whether it would type over the number or not; read again, the request saves.
+TEST_P(SanitaryNotices, ANumberThatAnotherPressStoredRefusesTheSaveUntilItIsReadAgain) {
     const Record key{{gdsanhead.uq_id, storedRequest()[gdsanhead.uq_id]}};
+    const QString place = storedRequest()[gdsanhead.docplace];
     ASSERT_THAT(editor->text("gsirefnum"), Holds("GSI-2026-"));
     submitStoredRequest(key, true);
     ASSERT_EQ(storedRequest()[gdsanhead.gsirefnum], "GSI-000001");
+    editor->fill("docplace", "Osijek");
+    script().answer("Sanitarna inspekcija je u međuvremenu upisala GSI broj GSI-000001.", "Ne");
+    editor->key("Ctrl+S");
+    EXPECT_EQ(storedRequest()[gdsanhead.docplace], place);
+    EXPECT_EQ(editor->text("docplace"), "Osijek") << "the refused edits stay";
+    script().answer("Sanitarna inspekcija je u međuvremenu upisala GSI broj GSI-000001.", "Da");
+    editor->key("Ctrl+S");
+    EXPECT_EQ(editor->text("gsirefnum"), "GSI-000001") << "read again, as chosen";
     editor->fill("docplace", "Osijek").key("Ctrl+S");
     EXPECT_EQ(storedRequest()[gdsanhead.docplace], "Osijek");
-    EXPECT_EQ(storedRequest()[gdsanhead.gsirefnum], "GSI-000001");
-    EXPECT_EQ(editor->text("gsirefnum"), "GSI-000001") << "as stored";
 
     submitStoredRequest(key, true);
     ASSERT_EQ(storedRequest()[gdsanhead.gsirefnum], "GSI-000002") << "the saved change went";
     editor->focus("gsirefnum").key("End").type("8");
-    script().answer("Sanitarni zahtjev je u međuvremenu promijenio drugi korisnik", "Ne");
+    script().answer("Sanitarna inspekcija je u međuvremenu upisala GSI broj GSI-000002.", "Ne");
     editor->key("Ctrl+S");
     EXPECT_EQ(storedRequest()[gdsanhead.gsirefnum], "GSI-000002");
     EXPECT_EQ(editor->text("gsirefnum"), "GSI-0000018") << "the refused edits stay";
-    script().answer("Sanitarni zahtjev je u međuvremenu promijenio drugi korisnik", "Da");
-    editor->key("Ctrl+S");
-    EXPECT_EQ(storedRequest()[gdsanhead.gsirefnum], "GSI-000002");
-    EXPECT_EQ(editor->text("gsirefnum"), "GSI-000002") << "read again, as chosen";
 }
 
 // Every press shows what the inspectorate holds, also one that sent nothing, in the editor and in the list behind it;

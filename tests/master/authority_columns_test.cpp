@@ -6,7 +6,6 @@
 #include "invoicing/invoices/tables.h"
 #include "platform/sql/conditions.h"
 #include "platform/sql/select.h"
-#include "shipments/shipment/tables.h"
 #include "support/both_engines.h"
 #include "support/office.h"
 #include "transit/declaration/tables.h"
@@ -17,9 +16,11 @@ namespace {
 using AuthorityColumns = BothEngines;
 ON_BOTH_ENGINES(AuthorityColumns);
 
-// What an authority stores in a document while it is open in its editor stays after the editor's next save, and the
-// editor shows it: in each editor that writes such a document, one that the list opens and a new one that is saved.
-TEST_P(AuthorityColumns, EveryEditorKeepsWhatTheAuthorityStoredAndShowsItAfterItsSave) {
+// What an authority, or another workstation's send, stores in a document while it is open in its editor refuses the
+// editor's next save in the words of who stored what, and the operator may read the document again: it then shows
+// what was stored, and saves. In each editor that writes such a document, one that the list opens and a new one that
+// is saved. A status of the office's own work (a shipment's) refuses nothing: the document tests hold it.
+TEST_P(AuthorityColumns, EveryEditorRefusesASaveReadBeforeTheAuthorityStoredAndShowsWhatItStored) {
     Office office{{.rows = Rows::Sample, .location = location()}};
     app().ou.accntcode = "ZG1";
     app().device.fisdevcode = "2";
@@ -45,35 +46,41 @@ TEST_P(AuthorityColumns, EveryEditorKeepsWhatTheAuthorityStoredAndShowsItAfterIt
         QString placeField;
         const Text& authority;
         QString value;
-        QString shownIn; ///< the control that shows the authority's column, if any
+        QString shownIn; ///< the control that shows the authority's column
+        QString refusal;
     } roads[] = {
         {"ncts", [&] { return stored(office.openComponent("viewer", "ncts").select(0)); }, gdhead, gdhead.declplace,
-         "declplace", gdhead.movrefnum, "26HR0000000000CUST1", "movrefnum"},
+         "declplace", gdhead.movrefnum, "26HR0000000000CUST1", "movrefnum",
+         "Carina je u međuvremenu upisala MRN 26HR0000000000CUST1."},
         {"ais", [&] { return stored(office.openComponent("viewer", "ais").select(0)); }, aisgdhead, aisgdhead.declplace,
-         "ctldeclplace", aisgdhead.movrefnum, "26HR0000000000CUST2", "ctlmovrefnum"},
+         "ctldeclplace", aisgdhead.movrefnum, "26HR0000000000CUST2", "ctlmovrefnum",
+         "Carina je u međuvremenu upisala MRN 26HR0000000000CUST2."},
         {"inst", [&] { return stored(office.openComponent("viewer", "inst").select(0)); }, insthead, insthead.declplace,
-         "declplace", insthead.regrefnum, "REG-2026-7", "regrefnum"},
+         "declplace", insthead.regrefnum, "REG-2026-7", "regrefnum",
+         "Carina je u međuvremenu upisala registracijski broj REG-2026-7."},
         {"gdsan", [&] { return stored(office.openComponent("viewer", "gdsan").select(0)); }, gdsanhead,
-         gdsanhead.docplace, "docplace", gdsanhead.gsirefnum, "GSI-000042", "gsirefnum"},
-        {"zbposrcv", [&] { return stored(office.openComponent("viewer", "zbposrcv").select(0)); }, zbpos_z,
-         zbpos_z.docplace, "docplace", zbpos_z.logstatcode, "090", ""},
+         gdsanhead.docplace, "docplace", gdsanhead.gsirefnum, "GSI-000042", "gsirefnum",
+         "Sanitarna inspekcija je u međuvremenu upisala GSI broj GSI-000042."},
         {"invoice", [&] { return newInvoice(office.openComponent("viewer", "invoice").press("cmdnew")); }, invhead,
-         invhead.docplace, "docplace", invhead.fisseccode, "0a1b2c3d4e5f60718293a4b5c6d7e8f9", "fisseccode"},
+         invhead.docplace, "docplace", invhead.fisseccode, "0a1b2c3d4e5f60718293a4b5c6d7e8f9", "fisseccode",
+         "Račun je u međuvremenu poslao drugi korisnik."},
         {"editor2", declarationsInvoice, invhead, invhead.docplace, "docplace", invhead.fisjir,
-         "6f1c2a9e-0d4b-4e57-9a3c-1b2d3e4f5a6b", "fisjir"},
+         "6f1c2a9e-0d4b-4e57-9a3c-1b2d3e4f5a6b", "fisjir",
+         "Porezna uprava je u međuvremenu upisala JIR 6f1c2a9e-0d4b-4e57-9a3c-1b2d3e4f5a6b."},
     };
-    for (const auto& [road, open, table, place, placeField, authority, value, shownIn] : roads) {
+    for (const auto& [road, open, table, place, placeField, authority, value, shownIn, refusal] : roads) {
         SCOPED_TRACE(road);
         const Screen editor = open();
         editor.fill(placeField, "Vrbovec").press("cmdsave");
         ASSERT_EQ(updateRows(db(), table, {{authority, value}}, equals(place, "Vrbovec")), 1);
 
+        editor.fill(placeField, "Sesvete");
+        script().answer(refusal, "Da");
+        editor.press("cmdsave");
+        EXPECT_EQ(select(table).where(equals(place, "Sesvete")).count(db()), 0) << "nothing of the save is stored";
+        EXPECT_EQ(editor.text(shownIn), value) << "read again, as chosen";
         editor.fill(placeField, "Sesvete").press("cmdsave");
-        const Record row = select(table).where(equals(place, "Sesvete")).first(db()).value_or(Record());
-        EXPECT_EQ(row.value(authority.name).text(), value) << "the save is stored and keeps the authority's value";
-        if (!shownIn.isEmpty()) {
-            EXPECT_EQ(editor.text(shownIn), value);
-        }
+        EXPECT_EQ(select(table).where(equals(place, "Sesvete")).count(db()), 1);
         updateRows(db(), table, {{place, "Zagreb"}}, equals(place, "Sesvete"));
         editor.close();
     }

@@ -1,6 +1,10 @@
 #include "app/editor/editor_controller.h"
 
+#include "data/database/db.h"
+#include "data/model/model.h"
 #include "framework/messages/messages.h"
+#include "platform/sql/conditions.h"
+#include "platform/sql/select.h"
 
 namespace vestar {
 
@@ -54,6 +58,16 @@ void EditorController::readStoredIfChosen() {
         if (revertForm() && StandardForm::editForm({}, key))
             storedReadAgain();
     }
+}
+
+void EditorController::takeWrittenApart(const SourceRef& source) {
+    Cursor& head = cursor(source);
+    const Adapter* adapter = model().dataSource(source).adapter();
+    if (!adapter || !head.hasRow() || head.state() == RowState::New)
+        return;
+    const Table& table = adapter->table();
+    if (const auto stored = select(table).where(equals(table.uq_id, head[table.uq_id])).first(db()))
+        head.acceptValues(table.writtenApartOf(*stored));
 }
 
 void EditorController::reportConflict(const QString& message) {

@@ -36,6 +36,10 @@ protected:
     void readStoredIfChosen();
     /// The record was read again as it is stored, in place of the refused edits.
     virtual void storedReadAgain() {}
+    /// After the editor's own send: what the send, the answers that it fetched or anyone else stored meanwhile in the
+    /// stored record's columns written apart (ColumnOptions::writtenApart) counts as read and shows; the operator's
+    /// other changes stay to be saved. Nothing for a record that is not stored.
+    void takeWrittenApart(const SourceRef& source = {});
     /// After a save: the grid that holds the keyboard keeps it with no field open from before the save, whose row may
     /// be another one by now.
     void endGridEntry();

@@ -253,9 +253,15 @@ WriteTarget Adapter::writeTarget() const {
     if (const Version* version = table().version(); version && m_cursor.has(version->name)) {
         takeVersion(target, *version);
         for (const ColumnSpec& column : target.columns) {
-            if (m_cursor.has(column.name) && table().findColumn(column.name)->options().writtenApart)
+            const WrittenApart& apart = table().findColumn(column.name)->options().writtenApart;
+            if (m_cursor.has(column.name) && apart)
                 target.apartFields.append(column.name);
+            if (m_cursor.has(column.name) && apart.comesWithASend())
+                target.sentFields.append(column.name);
         }
+        target.storedMeanwhile = [table = &table()](const QString& column, const Value& stored) {
+            return table->storedMeanwhile(column, stored);
+        };
     }
     traceWrites(target);
     return target;

@@ -47,13 +47,16 @@ public:
             if (m_target.apartFields.contains(column.name, Qt::CaseInsensitive) && oldRow.has(column))
                 apart.push_back(column);
         }
-        // What the save writes of them is compared before it goes; the others are read once the update holds the row.
-        const bool writesApart =
-            std::ranges::any_of(apart, [&](const ColumnSpec& column) { return values.has(column); });
+        // What a send or its answer stored, and what the save writes of the others, is compared before it goes; the
+        // others are read once the update holds the row.
+        const bool comparesFirst = std::ranges::any_of(apart, [&](const ColumnSpec& column) {
+            return values.has(column) || m_target.sentFields.contains(column.name, Qt::CaseInsensitive);
+        });
         Record stored;
-        if (writesApart) {
+        if (comparesFirst) {
             lock(oldRow, apart.front());
             stored = read(oldRow, apart);
+            refuseChangedMeanwhile(oldRow, values, stored);
             refuseOverwrite(oldRow, values, stored);
         }
 
@@ -74,7 +77,7 @@ public:
                 throw gone();
             throw Error(m_target.conflictMessage, Error::updateConflict, {m_target.table});
         });
-        if (!apart.empty() && !writesApart)
+        if (!apart.empty() && !comparesFirst)
             stored = read(oldRow, apart);
         for (const QString& name : values.names())
             stored.remove(name);
@@ -106,6 +109,18 @@ public:
             if (!isSame(stored.at(column.name), known))
                 throw Error("Zapis je u međuvremenu promijenio drugi korisnik. Učitajte ga ponovno i ponovite izmjenu.",
                             Error::general, {m_target.table + u'.' + column.name});
+        }
+    }
+
+    /// What a send or its answer stored since the row was read changes what may be changed of it: the row is saved
+    /// only once it has been read again, or where the save writes that very value.
+    void refuseChangedMeanwhile(const Record& oldRow, const Record& values, const Record& stored) const {
+        for (const QString& name : stored.names()) {
+            const Value& now = stored.at(name);
+            if (!m_target.sentFields.contains(name, Qt::CaseInsensitive) || isSame(now, oldRow.at(name)) ||
+                (values.has(name) && isSame(now, values.at(name))))
+                continue;
+            throw Error(m_target.storedMeanwhile(name, now), Error::updateConflict, {m_target.table + u'.' + name});
         }
     }
 

@@ -23,6 +23,11 @@ struct WriteTarget {
     /// that would write one of them over a value stored there since the row was read throws Error::updateConflict
     /// with `conflictMessage`; otherwise the row that it gives back holds what they store.
     QStringList apartFields;
+    /// Those of them that a send or its answer writes (WrittenApart::comesWithASend): an update of a row read before
+    /// they stored another value throws Error::updateConflict in the words of `storedMeanwhile`, unless it writes
+    /// that very value.
+    QStringList sentFields;
+    std::function<QString(const QString& column, const Value& stored)> storedMeanwhile;
     /// What a write says that finds its row deleted; a general text without one.
     QString goneMessage;
     /// Read back after an insert or update.

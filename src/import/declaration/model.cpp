@@ -66,13 +66,6 @@ QString newLrn() {
     return lrn;
 }
 
-const Text* statusColumn(const QString& statusName) {
-    static const QHash<QString, const Text*> columns{{"CUSTSTAT", &aisgdhead.custstatcode},
-                                                     {"FINSTAT", &aisgdhead.finstatcode},
-                                                     {"MOVREFNUM", &aisgdhead.movrefnum}};
-    return columns.value(statusName);
-}
-
 bool isExtraDeduction(const QString& type) {
     return type >= "CV019" && type <= "CV024";
 }
@@ -314,9 +307,9 @@ bool ImportDeclarationModel::writeStatus(const Record& parameter) {
     const StatusParam status = StatusParam::fromRecord(parameter);
     // The logistic status belongs to the header with all its items, or to one item; for the declaration alone
     // it names nothing.
-    const bool logistic = status.name == "LOGSTAT" && status.scope != StatusParam::Scope::Document;
-    const Text* column = statusColumn(status.name);
-    if (!column && !logistic)
+    const DeclaredColumn* column = aisgdhead.statusColumn(status.name);
+    const bool logistic = column == &aisgdhead.logstatcode;
+    if (!column || (logistic && status.scope == StatusParam::Scope::Document))
         return true;
     const QString what = QString("Status %1 \"%2\"").arg(status.name, status.value.value_or(QString()));
     if (!status.value || status.key.isEmpty() || !dataRead(aisgdhead, status.key) || !cursor().hasRow()) {
@@ -337,7 +330,8 @@ bool ImportDeclarationModel::writeStatus(const Record& parameter) {
     try {
         Transaction transaction(db());
         if (!logistic) {
-            updateRows(db(), aisgdhead, Record().set(*column, *status.value), equals(aisgdhead.uq_id, header));
+            updateRows(db(), aisgdhead, Record().set(column->name, column->fit(*status.value)),
+                       equals(aisgdhead.uq_id, header));
         } else if (item) {
             updateRows(db(), aisgditem, {{aisgditem.logstatcode, *status.value}}, equals(aisgditem.uq_id, *item));
         } else {

@@ -124,14 +124,23 @@ struct AisGdHead : Table {
 
     // Numbers and statuses
     Text locrefnum{this, "locrefnum", 22, {.caption = "LRN", .indexed = true}}; ///< given by the first save
-    Text movrefnum{
-        this, "movrefnum", 21, {.caption = "MRN", .indexed = true, .writtenApart = true}}; ///< given by customs
+    Text movrefnum{this,
+                   "movrefnum",
+                   21,
+                   {.caption = "MRN",
+                    .indexed = true,
+                    .writtenApart = {WrittenApart::customs, "MOVREFNUM"}}}; ///< given by customs
     Text comrefnum{this, "comrefnum", 35, {.caption = "Komercijalni broj"}};
     Text ourrefnum{this, "ourrefnum", 40, {.caption = "Naš broj"}};
-    Text custstatcode{this, "custstatcode", 3, {.caption = "Status", .writtenApart = true}};
-    Text finstatcode{
-        this, "finstatcode", 3, {.caption = "Naplata", .writtenApart = true}}; ///< "inv" invoiced, "rcp" receipt issued
-    Text logstatcode{this, "logstatcode", 3, {.caption = "Logistički status"}};
+    Text custstatcode{
+        this, "custstatcode", 3, {.caption = "Status", .writtenApart = {WrittenApart::customs, "CUSTSTAT"}}};
+    Text finstatcode{this,
+                     "finstatcode",
+                     3,
+                     {.caption = "Naplata",
+                      .writtenApart = {WrittenApart::office, "FINSTAT"}}}; ///< "inv" invoiced, "rcp" receipt issued
+    Text logstatcode{
+        this, "logstatcode", 3, {.caption = "Logistički status", .writtenApart = {WrittenApart::office, "LOGSTAT"}}};
 
     // The declaration
     Date decldate{this, "decldate", {.caption = "Datum", .indexed = true}};

@@ -102,11 +102,9 @@ bool ImportDeclarationEditor::importForm(const SourceRef&, const Record& handOve
 }
 
 void ImportDeclarationEditor::copy(const Record& original) {
-    // What belongs to that one declaration, its office and its operator stays as the new one has it.
+    // What belongs to that one declaration, its office and its operator stays as the new one has it, and so does what
+    // customs gave it and its statuses.
     static const QSet<const DeclaredColumn*> own{&h.locrefnum,
-                                                 &h.movrefnum,
-                                                 &h.custstatcode,
-                                                 &h.finstatcode,
                                                  &h.decldate,
                                                  &h.declplace,
                                                  &h.depcustoffrefnum,
@@ -121,8 +119,8 @@ void ImportDeclarationEditor::copy(const Record& original) {
     Cursor& head = cursor(h);
     Record header;
     for (const DeclaredColumn* column : h.declaredColumns()) {
-        if (original.has(column->name) && !isRecordKey(column->name) && !own.contains(column) &&
-            !column->name.startsWith("principal"))
+        if (original.has(column->name) && !isRecordKey(column->name) && !column->options().writtenApart &&
+            !own.contains(column) && !column->name.startsWith("principal"))
             header.set(column->name, original.at(column->name));
     }
     for (const Memo* memo :

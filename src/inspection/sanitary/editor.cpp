@@ -103,10 +103,8 @@ bool SanitaryEditor::submit() {
     submitStoredRequest(getObjId(gdsanhead), isStored());
     // What the inspectorate holds shows after every press, also over a number typed meanwhile and after one that sent
     // nothing, since another workstation's may have stored it; the operator's other changes stay to be saved.
-    if (isStored()) {
-        if (const auto stored = select(gdsanhead).where(equals(gdsanhead.uq_id, head[gdsanhead.uq_id])).first(db()))
-            head.acceptValues(gdsanhead.writtenApartOf(*stored));
-    }
+    if (isStored())
+        takeWrittenApart(gdsanhead);
     if (std::ranges::none_of(model().dataSources(),
                              [](const auto& each) { return each->cursor().hasPendingChanges(); })) {
         setDataManMode(gdsanhead, DataManMode::Browse);

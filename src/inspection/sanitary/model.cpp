@@ -18,9 +18,16 @@ namespace {
 
 const QStringList recordKeys{"uq_id", "puq_id", "cguid", "pcguid"};
 
-/// What a clone does not take over: it gets its own number, stamps, date, place, inspectorate number and submission.
-const QStringList ownToEachRequest{"crdevice",  "crou",    "crtstamp", "crusr",   "docrefnum",  "docplace", "docdate",
-                                   "gsirefnum", "gsisent", "gsiwait",  "gsidata", "gsiversion", "gsierrors"};
+/// What a clone does not take over: it gets its own number, stamps, date and place, and what its submission to the
+/// inspectorate writes.
+QStringList ownToEachRequest() {
+    QStringList own{"crdevice", "crou", "crtstamp", "crusr", "docrefnum", "docplace", "docdate"};
+    for (const DeclaredColumn* column : gdsanhead.declaredColumns()) {
+        if (column->options().writtenApart)
+            own.append(column->name);
+    }
+    return own;
+}
 
 /// A number handed over as text ("1" for the first item of a transit declaration) goes into a number column.
 Value asColumnTakes(const Cursor& cursor, const QString& name, const Value& value) {
@@ -212,7 +219,7 @@ bool SanitaryModel::takeClone(const Record& source) {
     Cursor& items = cursor(gdsanitem);
     while (items.first())
         items.remove();
-    copyMatching(cursor(gdsanhead), source, recordKeys + ownToEachRequest);
+    copyMatching(cursor(gdsanhead), source, recordKeys + ownToEachRequest());
     for (const Record& item : source.value("items").records()) {
         dataAdd(gdsanitem);
         copyMatching(items, item);

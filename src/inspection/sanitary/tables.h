@@ -34,15 +34,19 @@ struct GdSanHead : Table {
     Text docrefnum{this, "docrefnum", 7, {.caption = "Broj", .indexed = true}};
     Date docdate{this, "docdate", {.caption = "Datum", .indexed = true}};
     Text docplace{this, "docplace", 35, {.caption = "Mjesto"}};
-    Text gsirefnum{this, "gsirefnum", 25, {.caption = "GSI broj:", .writtenApart = true}};
+    Text gsirefnum{this, "gsirefnum", 25, {.caption = "GSI broj:", .writtenApart = {WrittenApart::inspectorate}}};
     // The last submission, stored before it leaves: what went, when, the version of the request that it was made of,
     // whether the inspectorate's answer is still unknown, and the errors for which it refused the request.
-    DateTime gsisent{this, "gsisent", {.caption = "Poslano inspekciji", .writtenApart = true}};
-    Logical gsiwait{this, "gsiwait", {.caption = "Odgovor inspekcije nije stigao", .writtenApart = true}};
-    Memo gsidata{this, "gsidata", {.caption = "Poslani zahtjev", .writtenApart = true}};
-    Integer gsiversion{this, "gsiversion", {.caption = "Inačica poslanog zahtjeva", .writtenApart = true}};
+    DateTime gsisent{this, "gsisent", {.caption = "Poslano inspekciji", .writtenApart = {WrittenApart::send}}};
+    Logical gsiwait{
+        this, "gsiwait", {.caption = "Odgovor inspekcije nije stigao", .writtenApart = {WrittenApart::send}}};
+    Memo gsidata{this, "gsidata", {.caption = "Poslani zahtjev", .writtenApart = {WrittenApart::send}}};
+    Integer gsiversion{
+        this, "gsiversion", {.caption = "Inačica poslanog zahtjeva", .writtenApart = {WrittenApart::send}}};
     Memo gsierrors{
-        this, "gsierrors", {.caption = "Pogreške zbog kojih je inspekcija odbila zahtjev", .writtenApart = true}};
+        this,
+        "gsierrors",
+        {.caption = "Pogreške zbog kojih je inspekcija odbila zahtjev", .writtenApart = {WrittenApart::inspectorate}}};
     Text gdlocrefnum{this, "gdlocrefnum", 22, {.caption = "LRN", .indexed = true}};
     Text gdrefnum{this, "gdrefnum", 25, {.caption = "Broj carinske prijave"}};
     Date gddate{this, "gddate", {.caption = "Datum carinske prijave"}};

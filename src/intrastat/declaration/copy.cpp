@@ -24,12 +24,13 @@ bool copyDeclaration(IntrastatModel& model, const Record& handOver) {
         return false;
     const Record source = handOver.value("data").record();
     // What customs gave the declaration copied, and who made it, is not the copy's.
-    const QStringList notCopied{insthead.regrefnum.name, insthead.custstatcode.name, insthead.crusr.name,
-                                insthead.crou.name,      insthead.crdevice.name,     insthead.crtstamp.name,
+    const QStringList notCopied{insthead.crusr.name, insthead.crou.name, insthead.crdevice.name, insthead.crtstamp.name,
                                 insthead.docversion.name};
     head.assign(copiedValues(source, head.row(), [&](const QString& name) {
         // The number, date and place stay those of the new declaration.
-        return name.startsWith("decl", Qt::CaseInsensitive) || notCopied.contains(name, Qt::CaseInsensitive);
+        const DeclaredColumn* column = insthead.findColumn(name);
+        return name.startsWith("decl", Qt::CaseInsensitive) || notCopied.contains(name, Qt::CaseInsensitive) ||
+               (column && column->options().writtenApart);
     }));
 
     Cursor& items = model.cursor(institem);

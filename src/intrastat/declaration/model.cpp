@@ -53,15 +53,13 @@ void IntrastatModel::sumItems() {
 
 bool IntrastatModel::writeStatus(const Record& parameter) {
     const StatusParam status = StatusParam::fromRecord(parameter);
-    static const QHash<QString, const Text*> columns{{"CUSTSTAT", &insthead.custstatcode},
-                                                     {"REGREFNUM", &insthead.regrefnum}};
-    const Text* column = columns.value(status.name.toUpper());
+    const DeclaredColumn* column = insthead.statusColumn(status.name);
     if (!column)
         return true;
     if (!status.value || status.key.isEmpty() || !dataRead(insthead, status.key) || !cursor(insthead).hasRow())
         return false;
     // A status is no operator's change: it leaves the version, the number and the items alone.
-    updateRows(db(), insthead, Record().set(*column, *status.value),
+    updateRows(db(), insthead, Record().set(column->name, column->fit(*status.value)),
                equals(insthead.uq_id, cursor(insthead)[insthead.uq_id]));
     return dataRead(insthead, getObjId());
 }

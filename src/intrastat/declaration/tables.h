@@ -40,8 +40,12 @@ struct InstHead : Table {
     Number totalgoodsstatvalue{this, "totalgoodsstatvalue", 16, 0, {.caption = "Statistička vrijednost"}};
 
     Text regrefnum{
-        this, "regrefnum", 35, {.caption = "Registracijski broj", .writtenApart = true}}; ///< given by customs
-    Text custstatcode{this, "custstatcode", 3, {.caption = "Status", .writtenApart = true}};
+        this,
+        "regrefnum",
+        35,
+        {.caption = "Registracijski broj", .writtenApart = {WrittenApart::customs, "REGREFNUM"}}}; ///< given by customs
+    Text custstatcode{
+        this, "custstatcode", 3, {.caption = "Status", .writtenApart = {WrittenApart::customs, "CUSTSTAT"}}};
 
     // Who saved it first, where and when
     Text crusr{this, "crusr", 10, {.caption = "Operater"}};

@@ -65,7 +65,7 @@ struct InvHead : Table {
     Logical docisstor{this, "docisstor", {.caption = "Storniran"}};
     Date stordocdate{this, "stordocdate", {.caption = "Datum storna"}};
     Text stordoctime{this, "stordoctime", 8, {.caption = "Vrijeme storna"}};
-    Logical docislocked{this, "docislocked", {.caption = "Zaključan", .writtenApart = true}};
+    Logical docislocked{this, "docislocked", {.caption = "Zaključan", .writtenApart = {WrittenApart::office}}};
     Text blgcode{this, "blgcode", 4, {.caption = "Blagajna:", .lookup = {"BLGSIF_ID", "sifra"}}};
     Text blgdoctype{this, "blgdoctype", 10, {.caption = "Vrsta blag. dokumenta"}};
     Text blgdocrefnum{this, "blgdocrefnum", 20, {.caption = "Blag. dokument"}}; ///< blank until booked
@@ -75,16 +75,16 @@ struct InvHead : Table {
 
     // Fiscalisation and the e-invoice
     Text fispaycode{this, "fispaycode", 1, {.caption = "Način plaćanja:"}}; ///< G, K, C, T or O
-    Text fisseccode{this, "fisseccode", 32, {.caption = "Zaštitni kod:", .writtenApart = true}};
-    Text fisjir{this, "fisjir", 36, {.caption = "JIR:", .writtenApart = true}};
+    Text fisseccode{this, "fisseccode", 32, {.caption = "Zaštitni kod:", .writtenApart = {WrittenApart::send}}};
+    Text fisjir{this, "fisjir", 36, {.caption = "JIR:", .writtenApart = {WrittenApart::taxAuthority}}};
     Logical fisdelayeddelivery{
-        this, "fisdelayeddelivery", {.caption = "Naknadna dostava računa", .writtenApart = true}};
+        this, "fisdelayeddelivery", {.caption = "Naknadna dostava računa", .writtenApart = {WrittenApart::send}}};
     /// Of an invoice that the tax authority reads, the premises mark and the sequential number of `docrefnum`, by
     /// which it places the invoice; a blank and 0 for any other (fiscalPlaceOf()).
     Text fispremises{this, "fispremises", 20, {.caption = "Oznaka poslovnog prostora"}};
     Integer fisordinal{this, "fisordinal", {.caption = "Redni broj računa"}};
-    Text einvoiceid{this, "einvoiceid", 40, {.caption = "eRačun", .writtenApart = true}};
-    Text einvstat{this, "einvstat", 40, {.caption = "Status eRačuna", .writtenApart = true}};
+    Text einvoiceid{this, "einvoiceid", 40, {.caption = "eRačun", .writtenApart = {WrittenApart::eInvoices}}};
+    Text einvstat{this, "einvstat", 40, {.caption = "Status eRačuna", .writtenApart = {WrittenApart::eInvoices}}};
 
     CreatorStamps stamps{this};
     Version docversion{this, "Račun"};

@@ -13,14 +13,13 @@ public:
     using Model::Model;
 
     bool writeStatus(const Record& parameter) override {
-        static const QMap<QString, QString> columns{
-            {"CUSTSTAT", "custstatcode"}, {"MOVREFNUM", "movrefnum"}, {"REGREFNUM", "regrefnum"}};
         const StatusParam status = StatusParam::fromRecord(parameter);
-        if (!status.value || !columns.contains(status.name) || status.key.isEmpty())
+        const DeclaredColumn* column = dataSource().adapter()->table().statusColumn(status.name);
+        if (!status.value || !column || status.key.isEmpty())
             return false;
         if (!dataRead({}, status.key) || !cursor().hasRow())
             return false;
-        putData({.mode = DataRequest::Mode::Row}, {{columns[status.name], *status.value}});
+        putData({.mode = DataRequest::Mode::Row}, {{column->name, *status.value}});
         return dataSave();
     }
 };

@@ -8,8 +8,12 @@ namespace vestar {
 struct OutsideDocument : Table {
     using Table::Table;
     Text locrefnum{this, "locrefnum", 22, {.caption = "LRN", .indexed = true}};
-    Text movrefnum{this, "movrefnum", 21, {.caption = "MRN", .indexed = true}};
-    Text custstatcode{this, "custstatcode", 3, {.caption = "Status"}};
+    Text movrefnum{this,
+                   "movrefnum",
+                   21,
+                   {.caption = "MRN", .indexed = true, .writtenApart = {WrittenApart::customs, "MOVREFNUM"}}};
+    Text custstatcode{
+        this, "custstatcode", 3, {.caption = "Status", .writtenApart = {WrittenApart::customs, "CUSTSTAT"}}};
 };
 
 /// Export declarations, with what the list of requests on unconfirmed exits shows of them.

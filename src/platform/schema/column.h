@@ -42,6 +42,26 @@ struct LookupRef {
     const char* templateName = "";
 };
 
+/// Who writes a column apart from the document's save, as what an authority answered or a status is (see Version),
+/// and the status under which the other modules set it.
+struct WrittenApart {
+    enum By : char {
+        nobody,       ///< the document's save writes it
+        office,       ///< another piece of the office's work: an invoice of the document, a status of its own, a lock
+        send,         ///< the send to a service, which records what left
+        customs,      ///< what customs answered
+        inspectorate, ///< what the sanitary inspectorate answered
+        taxAuthority, ///< what the tax authority answered
+        eInvoices     ///< what the service of electronic invoices answered
+    };
+    By by = nobody;
+    const char* status = ""; ///< "MOVREFNUM": the `statusname` of the tasks SETSTATUS that set it; "" for none
+
+    explicit operator bool() const { return by != nobody; }
+    /// What a send or its answer stores changes what may be changed of the document: a save read before it is refused.
+    bool comesWithASend() const { return by >= send; }
+};
+
 /// What the data dictionary and the database know of a column beyond its shape.
 struct ColumnOptions {
     const char* caption = "";
@@ -54,8 +74,7 @@ struct ColumnOptions {
     bool indexed = false;
     bool uniqueIndex = false; ///< enforced by the database
     bool secret = false;      ///< left out of lists, exports and logs
-    /// Written apart from the document's save, as what an authority answered or a status is: see Version.
-    bool writtenApart = false;
+    WrittenApart writtenApart;
 };
 
 /// The name that a column is declared with: most are literals, a few are made at run time (a party's role and

@@ -71,6 +71,12 @@ public:
     const Table* header() const { return m_header; }
     /// The members of `row` that are columns written apart from the document's save (ColumnOptions::writtenApart).
     Record writtenApartOf(const Record& row) const;
+    /// The column that the status of this name sets (WrittenApart::status); null when none does. Ignores case.
+    const DeclaredColumn* statusColumn(const QString& statusName) const;
+    /// The refusal of a save read before a send or its answer stored `stored` in the column
+    /// (WrittenApart::comesWithASend), naming who stored what: "Carina je u međuvremenu upisala MRN 26HR...". Empty for
+    /// any other column.
+    QString storedMeanwhile(const QString& column, const Value& stored) const;
 
     /// What fills in the rows stored before the table had them columns that hold what follows from the others.
     struct Fill {
@@ -107,7 +113,9 @@ private:
 /// What an authority answered and the statuses are written apart from the document's save, and leave the version
 /// alone too; their columns say so (ColumnOptions::writtenApart). A save that would write one of them over a value
 /// stored there since the row was read is refused as one over someone else's save; otherwise the row takes what is
-/// stored in them, also when the save writes only the document's other rows.
+/// stored in them, also when the save writes only the document's other rows. What a send or its answer stored since
+/// the row was read changes what may be changed of the document, so that a save of the document's header or of its
+/// rows is then refused in the words of who stored what (Table::storedMeanwhile()), unless it writes the same value.
 class Version : public Integer {
 public:
     /// `document` names the document in the accusative, as the refusal begins: "Prijavu", "Obavijest o dolasku".
@@ -117,6 +125,8 @@ public:
     QString conflictMessage() const;
     /// "Prijavu je u međuvremenu obrisao drugi korisnik.", for a save that finds the header gone.
     QString goneMessage() const;
+    /// "Prijavu je u međuvremenu poslao drugi korisnik.", for a save read before someone else sent the document.
+    QString sentMessage() const;
 
 private:
     const char* m_document;

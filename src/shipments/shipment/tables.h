@@ -67,7 +67,8 @@ struct ZbPosZ : Table {
     Number sklbrkol{this, "sklbrkol", 6, 0, {.caption = "Koleta"}};
     Number sklbrutto{this, "sklbrutto", 11, 2, {.caption = "Bruto (kg)"}};
 
-    Text logstatcode{this, "logstatcode", 3, {.writtenApart = true}}; ///< see logisticStatuses
+    Text logstatcode{
+        this, "logstatcode", 3, {.writtenApart = {WrittenApart::office, "LOGSTAT"}}}; ///< see logisticStatuses
     Version docversion{this, "Pošiljku"};
 };
 

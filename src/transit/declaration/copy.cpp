@@ -16,10 +16,7 @@ const QDate serbiaRecoded{2015, 7, 1};
 
 bool isTakenOver(const DeclaredColumn& column, bool underCarnet) {
     static const QSet<const DeclaredColumn*> own{&gdhead.locrefnum,
-                                                 &gdhead.movrefnum,
                                                  &gdhead.ourrefnum,
-                                                 &gdhead.custstatcode,
-                                                 &gdhead.finstatcode,
                                                  &gdhead.decldate,
                                                  &gdhead.declplace,
                                                  &gdhead.depcustoffrefnum,
@@ -32,7 +29,8 @@ bool isTakenOver(const DeclaredColumn& column, bool underCarnet) {
                                                  &gdhead.crtstamp};
     if (column.name.startsWith("principal") || column.name.startsWith("gua"))
         return underCarnet;
-    return !isRecordKey(column.name) && !own.contains(&column);
+    // What customs gave the declaration and its statuses are not the copy's.
+    return !isRecordKey(column.name) && !column.options().writtenApart && !own.contains(&column);
 }
 
 void recodeSerbia(Record& row, Columns countries) {

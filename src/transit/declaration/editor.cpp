@@ -23,7 +23,12 @@ bool lacksAmounts(const Record& head) {
 } // namespace
 
 DeclarationEditor::DeclarationEditor() {
-    onTask("SENDG2B", [this](const Task& task) { return sendDeclaration(*this, task.parameter); });
+    onTask("SENDG2B", [this](const Task& task) {
+        const bool sent = sendDeclaration(*this, task.parameter);
+        takeWrittenApart();
+        refreshForm();
+        return sent;
+    });
     onTask("EXPORT_G2B", [this](const Task& task) { return draftDeclaration(*this, task.parameter); });
     onValidate([this](CheckScope scope) { return check(scope); });
 }

@@ -74,12 +74,6 @@ void warnOfRetiredAccessCode(const Record& head) {
     }
 }
 
-const Text* statusColumn(const QString& statusName) {
-    static const QHash<QString, const Text*> columns{
-        {"CUSTSTAT", &gdhead.custstatcode}, {"FINSTAT", &gdhead.finstatcode}, {"MOVREFNUM", &gdhead.movrefnum}};
-    return columns.value(statusName);
-}
-
 } // namespace
 
 void DeclarationModel::addDataPrepare(DataSource& source, Record& row) {
@@ -172,12 +166,13 @@ Record DeclarationModel::totals() const {
 
 bool DeclarationModel::writeStatus(const Record& parameter) {
     const StatusParam status = StatusParam::fromRecord(parameter);
-    const Text* column = statusColumn(status.name);
+    const DeclaredColumn* column = gdhead.statusColumn(status.name);
     if (!column || !status.value || status.key.isEmpty() || !dataRead(gdhead, status.key) || !cursor().hasRow())
         return false;
 
     // Not a save, which would also give an LRN, warn about access codes and report to the work flow.
-    updateRows(db(), gdhead, Record().set(*column, *status.value), equals(gdhead.uq_id, cursor()[gdhead.uq_id]));
+    updateRows(db(), gdhead, Record().set(column->name, column->fit(*status.value)),
+               equals(gdhead.uq_id, cursor()[gdhead.uq_id]));
     return dataRead(gdhead, getObjId());
 }
 

@@ -22,13 +22,23 @@ struct GdHead : Table {
 
     // Numbers and statuses
     Text locrefnum{this, "locrefnum", 22, {.caption = "LRN", .indexed = true}}; ///< given by the first save
-    Text movrefnum{
-        this, "movrefnum", 21, {.caption = "MRN", .indexed = true, .writtenApart = true}}; ///< given by customs
-    Text custstatcode{
-        this, "custstatcode", 3, {.caption = "Status", .writtenApart = true}}; ///< the number of the dominant message
-    Text finstatcode{
-        this, "finstatcode", 3, {.caption = "Naplata", .writtenApart = true}}; ///< "inv" invoiced, "rcp" receipt issued
-    Text ourrefnum{this, "ourrefnum", 40, {.caption = "Pozicija"}};            ///< in the outside work-flow service
+    Text movrefnum{this,
+                   "movrefnum",
+                   21,
+                   {.caption = "MRN",
+                    .indexed = true,
+                    .writtenApart = {WrittenApart::customs, "MOVREFNUM"}}}; ///< given by customs
+    Text custstatcode{this,
+                      "custstatcode",
+                      3,
+                      {.caption = "Status",
+                       .writtenApart = {WrittenApart::customs, "CUSTSTAT"}}}; ///< the number of the dominant message
+    Text finstatcode{this,
+                     "finstatcode",
+                     3,
+                     {.caption = "Naplata",
+                      .writtenApart = {WrittenApart::office, "FINSTAT"}}}; ///< "inv" invoiced, "rcp" receipt issued
+    Text ourrefnum{this, "ourrefnum", 40, {.caption = "Pozicija"}};        ///< in the outside work-flow service
 
     // The declaration
     Text typeofdecl{this, "typeofdecl", 9, {.caption = "Vrsta"}}; ///< 1

@@ -9,7 +9,8 @@ struct Dossier : Table {
     Dossier() : Table("dossier") {}
     Text number{this, "number", 7, {.uniqueIndex = true}};
     Text naziv{this, "naziv", 40};
-    Text mrn{this, "mrn", 21, {.writtenApart = true}};
+    Text mrn{this, "mrn", 21, {.caption = "MRN", .writtenApart = {WrittenApart::customs, "MOVREFNUM"}}};
+    Text stat{this, "stat", 3, {.writtenApart = {WrittenApart::office, "FINSTAT"}}};
     Version docversion{this, "Spis"};
 };
 inline const Dossier dossier;
@@ -64,8 +65,8 @@ TEST_P(DocumentVersion, AnotherEditorsSaveIsRefusedButAStatusIsNot) {
     ASSERT_TRUE(here.dataSave());
     const Record key = here.getObjId();
     there.dataRead(dossier, key);
-    // A status from a reply is no editor's change.
-    updateRows(db(), dossier, {{dossier.mrn, "26HR1"}}, matches(key));
+    // A status of the office's other work is no editor's change.
+    updateRows(db(), dossier, {{dossier.stat, "inv"}}, matches(key));
 
     here[dossier].set(dossier.naziv, "drugi");
     ASSERT_TRUE(here.dataSave());
@@ -81,7 +82,7 @@ TEST_P(DocumentVersion, AnotherEditorsSaveIsRefusedButAStatusIsNot) {
     EXPECT_EQ(there[dossier].state(), RowState::Changed);
     const Record stored = storedRow();
     EXPECT_EQ(stored[dossier.naziv], "drugi");
-    EXPECT_EQ(stored[dossier.mrn], "26HR1");
+    EXPECT_EQ(stored[dossier.stat], "inv");
     EXPECT_EQ(stored[dossier.docversion], 1);
 
     there.dataRevert();
@@ -189,61 +190,80 @@ TEST_P(DocumentRows, ARowsSaveRaisesTheVersionThatTheHeadersSaveChecks) {
     EXPECT_TRUE(stored(sheet).isEmpty());
 }
 
-// What customs stored after the screen read the header is written over by no save, and shown after every save.
-TEST_P(DocumentRows, WhatCustomsStoredMeanwhileIsNeitherWrittenOverNorLeftUnseen) {
+// What customs stored after the screen read the header changes what may be changed: no save of the header or of its
+// rows goes until the document has been read again, and the refusal says who stored what. A status of the office's
+// own is written over by no save, and shown after every save.
+TEST_P(DocumentRows, WhatCustomsStoredMeanwhileRefusesTheSaveInItsOwnWords) {
+    const Text& mrn = dossier.mrn;
+    const Text& stat = dossier.stat;
+    const QString overAnothers = "Spis je u međuvremenu promijenio drugi korisnik.";
     const struct {
         const char* name;
+        const Text& column;
         const char* meanwhile; ///< stored apart from the save after `there` read the dossier
         const char* typed;     ///< into the same column, or nothing
-        bool saves;
+        QString refusal;       ///< empty: the save goes
         const char* stored;
     } cases[] = {
-        {"a status that the save does not write", "26HR1", nullptr, true, "26HR1"},
-        {"typed over it", "26HR2", "26HR9", false, "26HR2"},
-        {"typed as it is stored", "26HR3", "26HR3", true, "26HR3"},
-        {"typed over what was read", nullptr, "26HR9", true, "26HR9"},
+        {"a status that the save does not write", stat, "inv", nullptr, "", "inv"},
+        {"a status typed over", stat, "rcp", "xyz", overAnothers, "rcp"},
+        {"an MRN that the save does not write", mrn, "26HR1", nullptr, "Carina je u međuvremenu upisala MRN 26HR1.",
+         "26HR1"},
+        {"an MRN typed over", mrn, "26HR2", "26HR9", "Carina je u međuvremenu upisala MRN 26HR2.", "26HR2"},
+        {"an MRN typed as it is stored", mrn, "26HR3", "26HR3", "", "26HR3"},
+        {"an MRN typed over the one read", mrn, nullptr, "26HR9", "", "26HR9"},
     };
     const Record key = here.getObjId();
-    for (const auto& [name, meanwhile, typed, saves, mrn] : cases) {
+    for (const auto& [name, column, meanwhile, typed, refusal, value] : cases) {
         SCOPED_TRACE(name);
         there.dataRevert(dossier, RowScope::All);
         ASSERT_TRUE(there.dataRead(dossier, key));
         if (meanwhile)
-            updateRows(db(), dossier, {{dossier.mrn, meanwhile}}, matches(key));
+            updateRows(db(), dossier, {{column, meanwhile}}, matches(key));
         there[dossier].set(dossier.naziv, name);
         if (typed)
-            there[dossier].set(dossier.mrn, typed);
+            there[dossier].set(column, typed);
+        const bool saves = refusal.isEmpty();
         EXPECT_EQ(there.dataSave(), saves);
         EXPECT_EQ(there.lastSaveConflicted(), !saves);
-        EXPECT_EQ(storedRow()[dossier.mrn], mrn);
+        EXPECT_EQ(storedRow()[column], value);
         if (saves) {
             EXPECT_EQ(storedRow()[dossier.naziv], name);
-            EXPECT_EQ(there[dossier][dossier.mrn], mrn) << "shown as stored";
+            EXPECT_EQ(there[dossier][column], value) << "shown as stored";
             EXPECT_EQ(there[dossier].state(), RowState::Unchanged);
         } else {
-            EXPECT_EQ(there.lastError(), "Spis je u međuvremenu promijenio drugi korisnik.");
+            EXPECT_EQ(there.lastError(), refusal);
             EXPECT_NE(storedRow()[dossier.naziv], name);
-            EXPECT_EQ(there[dossier][dossier.mrn], typed) << "the refused edits stay";
+            EXPECT_EQ(there[dossier][dossier.naziv], name) << "the refused edits stay";
         }
     }
 
-    // A save of the rows alone shows it too, where the operator has not typed over it; where he has, the header's own
-    // save is refused.
+    // A save of the rows alone shows the office's status, where the operator has not typed over it; where he has, the
+    // header's own save is refused. What customs stored refuses the rows too.
     there.dataRevert(dossier, RowScope::All);
     ASSERT_TRUE(there.dataRead(dossier, key));
-    updateRows(db(), dossier, {{dossier.mrn, "26HR4"}}, matches(key));
+    updateRows(db(), dossier, {{stat, "ab1"}}, matches(key));
     there[entry].set(entry.naziv, "prva");
     ASSERT_TRUE(there.dataSave(entry));
-    EXPECT_EQ(there[dossier][dossier.mrn], "26HR4");
+    EXPECT_EQ(there[dossier][stat], "ab1");
     EXPECT_EQ(there[dossier].state(), RowState::Unchanged);
-    updateRows(db(), dossier, {{dossier.mrn, "26HR5"}}, matches(key));
-    there[dossier].set(dossier.mrn, "26HR9");
+    updateRows(db(), dossier, {{stat, "ab2"}}, matches(key));
+    there[dossier].set(stat, "xyz");
     there[entry].set(entry.naziv, "druga");
     ASSERT_TRUE(there.dataSave(entry));
-    EXPECT_EQ(there[dossier][dossier.mrn], "26HR9");
+    EXPECT_EQ(there[dossier][stat], "xyz");
     EXPECT_FALSE(there.dataSave());
     EXPECT_TRUE(there.lastSaveConflicted());
-    EXPECT_EQ(storedRow()[dossier.mrn], "26HR5");
+    EXPECT_EQ(storedRow()[stat], "ab2");
+
+    there.dataRevert(dossier, RowScope::All);
+    ASSERT_TRUE(there.dataRead(dossier, key));
+    updateRows(db(), dossier, {{mrn, "26HR5"}}, matches(key));
+    there[sheet].set(sheet.naziv, "treća");
+    EXPECT_FALSE(there.dataSave(sheet));
+    EXPECT_TRUE(there.lastSaveConflicted());
+    EXPECT_EQ(there.lastError(), "Carina je u međuvremenu upisala MRN 26HR5.");
+    EXPECT_EQ(stored(sheet).first()[sheet.naziv], "list");
 }
 
 TEST_P(DocumentRows, ANewRowWithoutItsHeaderAboveCountsInTheStoredHeader) {

@@ -11,8 +11,8 @@ namespace vestar::processing {
 struct LeastIntrastat : Table {
     LeastIntrastat() : Table("leastinst") {}
     Text declrefnum{this, "declrefnum", 22};
-    Text custstatcode{this, "custstatcode", 3};
-    Text regrefnum{this, "regrefnum", 22};
+    Text custstatcode{this, "custstatcode", 3, {.writtenApart = {WrittenApart::customs, "CUSTSTAT"}}};
+    Text regrefnum{this, "regrefnum", 22, {.writtenApart = {WrittenApart::customs, "REGREFNUM"}}};
     Text goodsflowdir{this, "goodsflowdir", 1};
     Text psipartytin{this, "psipartytin", 17};
     Text refperyear{this, "refperyear", 4};

@@ -405,14 +405,12 @@ TEST_F(DeclarationEditing, VehicleIsRepeatedAtTheBorderAndSecurityResetsTheCircu
     EXPECT_EQ(editor.text("speccircind"), "C - Cestovni prijevoz");
 }
 
-} // namespace
 using WhatCustomsGave = BothEngines;
 ON_BOTH_ENGINES(WhatCustomsGave);
 
-// What customs stores while the declaration is open in its editor is written over by no save: one that would write
-// the MRN over customs' is refused as one over another workstation's, and one that writes only other fields shows
-// it, whatever statuses customs has written meanwhile.
-TEST_P(WhatCustomsGave, TheMrnOfCustomsStandsOverTheEditorsAndShowsAfterItsSave) {
+// What customs stores while the declaration is open in its editor refuses the editor's next save in customs' words,
+// whether the save would write over it or not, and the operator may read the declaration again; read again, it saves.
+TEST_P(WhatCustomsGave, TheEditorSavesOnlyOnceItHasReadWhatCustomsStoredMeanwhile) {
     Office office{{.rows = Rows::Sample, .location = location()}};
     const Record head = Declarations::sample("UZ-5");
     const Record key{{gdhead.uq_id, head[gdhead.uq_id]}};
@@ -421,24 +419,27 @@ TEST_P(WhatCustomsGave, TheMrnOfCustomsStandsOverTheEditorsAndShowsAfterItsSave)
 
     editor.fill("declplace", "Velika Gorica").fill("movrefnum", "26HR0000000000TYPED");
     ASSERT_TRUE(dbSetStatusByObjId("ncts", key, "MOVREFNUM", "26HR0000000000CUST1"));
-    script().answer("Prijavu je u međuvremenu promijenio drugi korisnik", "Ne");
+    script().answer("Carina je u međuvremenu upisala MRN 26HR0000000000CUST1.", "Ne");
     editor.press("cmdsave");
     EXPECT_EQ(stored()[gdhead.movrefnum], "26HR0000000000CUST1");
     EXPECT_EQ(stored()[gdhead.declplace], head[gdhead.declplace]);
     EXPECT_EQ(editor.text("movrefnum"), "26HR0000000000TYPED") << "the refused edits stay";
-    script().answer("Prijavu je u međuvremenu promijenio drugi korisnik", "Da");
+    script().answer("Carina je u međuvremenu upisala MRN 26HR0000000000CUST1.", "Da");
     editor.press("cmdsave");
     EXPECT_EQ(editor.text("movrefnum"), "26HR0000000000CUST1") << "read again, as chosen";
     EXPECT_EQ(editor.text("declplace"), head[gdhead.declplace]);
 
+    // A release that the save would not write over refuses it all the same.
     ASSERT_TRUE(dbSetStatusByObjId("ncts", key, "CUSTSTAT", "029"));
-    ASSERT_TRUE(dbSetStatusByObjId("ncts", key, "MOVREFNUM", "26HR0000000000CUST2"));
+    editor.fill("declplace", "Sesvete");
+    script().answer("Carina je u međuvremenu upisala status 029.", "Da");
+    editor.press("cmdsave");
+    EXPECT_EQ(stored()[gdhead.declplace], head[gdhead.declplace]);
     editor.fill("declplace", "Sesvete").press("cmdsave");
     EXPECT_EQ(stored()[gdhead.declplace], "Sesvete");
     EXPECT_EQ(stored()[gdhead.custstatcode], "029");
-    EXPECT_EQ(stored()[gdhead.movrefnum], "26HR0000000000CUST2");
-    EXPECT_EQ(editor.text("movrefnum"), "26HR0000000000CUST2") << "as stored";
     EXPECT_FALSE(editor.enabled("cmdsave"));
 }
 
+} // namespace
 } // namespace vestar

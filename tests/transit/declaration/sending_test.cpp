@@ -105,15 +105,39 @@ TEST_F(Sending, TheStoredMrnDecidesBetweenDeclarationAmendmentAndCancellation) {
     EXPECT_EQ(list.cell("Status"), "009");
 }
 
-TEST_F(Sending, AnMrnThatArrivesWhileTheEditorIsOpenOutlivesItsSave) {
-    const Screen editor = list.press("cmdedit").press("cmdexpg2b").fill("declplace", "Sesvete");
-    list.press("cmdreloadg2b");
-    editor.page("pgitem").press("cmditemedit").fill("grossmass", 1).press("cmditemsave").press("cmdsave");
-    EXPECT_EQ(sample("UZ-5")[gdhead.movrefnum], customs.lastMessage().mrn);
-    EXPECT_EQ(sample("UZ-5")[gdhead.custstatcode], "029");
+// One workstation sends while another edits the declaration: what customs answered refuses the other's save in its
+// own words, until the declaration is read again; read again, the change goes as an amendment.
+TEST_F(Sending, AnEditorReadBeforeTheSendSavesOnlyOnceItHasReadWhatCustomsAnswered) {
+    const Screen editor = list.press("cmdedit").fill("declplace", "Zagreb B");
+    list.press("cmdexpg2b_cc015").press("cmdreloadg2b");
+    const QString mrn = sample("UZ-5")[gdhead.movrefnum];
+    ASSERT_EQ(sample("UZ-5")[gdhead.custstatcode], "029");
+    script().answer("Carina je u međuvremenu upisala MRN " + mrn + ".", "Ne");
+    editor.press("cmdsave");
+    EXPECT_EQ(sample("UZ-5")[gdhead.declplace], unsent[gdhead.declplace]);
+    EXPECT_EQ(editor.text("declplace"), "Zagreb B") << "the refused edits stay";
 
+    script().answer("Carina je u međuvremenu upisala MRN " + mrn + ".", "Da");
+    editor.press("cmdsave");
+    EXPECT_EQ(editor.text("movrefnum"), mrn) << "read again, as chosen";
+    EXPECT_EQ(editor.text("declplace"), unsent[gdhead.declplace]);
+    editor.fill("declplace", "Zagreb B").press("cmdsave");
+    EXPECT_EQ(sample("UZ-5")[gdhead.declplace], "Zagreb B");
+    list.press("cmdexpg2b_cc015");
+    EXPECT_EQ(customs.lastMessage().kind, "CC013B");
+    EXPECT_EQ(customs.lastMessage().message.text("BusinessHeader/AmendmentPlace"), "Zagreb B");
+}
+
+// What the editor's own send stored, with the answers that it fetched first, is what the editor has read.
+TEST_F(Sending, TheEditorsOwnSendShowsWhatItsAnswersStoredAndItsNextSaveGoes) {
+    const Screen editor = list.press("cmdedit").press("cmdexpg2b").fill("declplace", "Sesvete").press("cmdsave");
     editor.press("cmdexpg2b");
-    EXPECT_EQ(customs.lastMessage().message.text("BusinessHeader/AmendmentPlace"), "Sesvete");
+    const QString mrn = sample("UZ-5")[gdhead.movrefnum];
+    ASSERT_FALSE(mrn.isEmpty());
+    EXPECT_EQ(customs.lastMessage().kind, "CC013B");
+    EXPECT_EQ(editor.text("movrefnum"), mrn);
+    editor.fill("declplace", "Velika Gorica").press("cmdsave");
+    EXPECT_EQ(sample("UZ-5")[gdhead.declplace], "Velika Gorica");
 }
 
 TEST_F(Sending, ARightClickLeavesADraftAndADeletedDeclarationNothing) {
