@@ -387,6 +387,41 @@ TEST_P(NumbersThatGoOn, AMadeCashNumberFollowsThePremisesHighestSequentialNumber
     EXPECT_EQ(ordinalsOf("ZG1"), expected);
 }
 
+// A group makes out invoices paid to an account and cash ones in one sequence of numbers: a cash number is the first
+// after the premises' highest that no other invoice holds, the group's own next where the highest's next is its
+// invoice paid to an account; and where none follows the highest, the save is refused.
+TEST_P(NumbersThatGoOn, ACashInvoiceAfterAnAccountInvoiceOfItsGroup) {
+    const struct {
+        const char* device;
+        const char* payment;
+        const char* number;
+    } cases[] = {
+        {"2", "T", "1/ZG1/2"},
+        {"2", "G", "2/ZG1/2"},
+        {"2", "T", "3/ZG1/2"},
+        {"2", "G", "4/ZG1/2"},
+        {"2", "T", "5/ZG1/2"},
+        {"3", "G", "5/ZG1/3"},
+        {"2", "T", "6/ZG1/2"},
+        {"2", "T", "7/ZG1/2"},
+        // After 5, whose next the group holds, its own next.
+        {"2", "G", "8/ZG1/2"},
+        {"3", "G", "9/ZG1/3"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(saveInvoiceOn("ZG1", each.device, "A", each.payment), QString(each.number))
+            << each.device << " " << each.payment;
+
+    // An expression that gives only numbers at or before the highest.
+    updateRows(db(), invtypes, {{invtypes.refnumexp, QString("'3/ZG1/4'")}}, equals(invtypes.sifra, "VIR"));
+    EXPECT_EQ(
+        refusalOf([](const QString&) { return saveInvoiceOn("ZG1", "4", "B", "G"); }, {}),
+        "Izraz za broj dokumenta ne daje slobodan broj: broj 3/ZG1/4 ne dolazi iza najvećeg rednog broja 9 (ZG1).");
+    updateRows(db(), invtypes, {{invtypes.refnumexp, QString("'9/ZG1/4'")}}, equals(invtypes.sifra, "VIR"));
+    EXPECT_EQ(refusalOf([](const QString&) { return saveInvoiceOn("ZG1", "4", "B", "G"); }, {}),
+              "Izraz za broj dokumenta ne daje slobodan broj: broj 9/ZG1/4 već ima drugi dokument.");
+}
+
 /// The stored invoice's place in its premises' sequence, as "premises ordinal".
 QString placeOf(const QString& number) {
     const Record stored = select(invhead).where(equals(invhead.docrefnum, number)).first(db()).value();
