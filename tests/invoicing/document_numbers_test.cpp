@@ -422,6 +422,25 @@ TEST_P(NumbersThatGoOn, ACashInvoiceAfterAnAccountInvoiceOfItsGroup) {
               "Izraz za broj dokumenta ne daje slobodan broj: broj 9/ZG1/4 već ima drugi dokument.");
 }
 
+// A stored cash invoice moved into another year by its date is judged as the tax authority reads it there.
+TEST_P(NumbersThatGoOn, ACashInvoiceMovedIntoAnotherYearIsCheckedThere) {
+    ASSERT_EQ(saveInvoiceOn("ZG1", "3", "R", "G", "1/ZG1/3"), "1/ZG1/3");
+    app().device.fisdevcode = "2";
+    ASSERT_EQ(saveCashInvoiceOf("C", {2025, 3, 1}), "1/ZG1/2");
+    ASSERT_EQ(saveCashInvoiceOf("C", {2024, 3, 1}), "1/ZG1/2");
+    const auto redated = [](const QDate& from, const QDate& to) {
+        DataSession session;
+        InvoiceModel model(session, invoiceSources());
+        if (!model.dataRead(invhead, {{invhead.docdate.name, from}}))
+            return "not read: " + model.lastError();
+        model.cursor(invhead).set(invhead.docdate, to);
+        return model.dataSave(invhead) ? QString("stored") : model.lastError();
+    };
+    EXPECT_EQ(redated({2025, 3, 1}, {2026, 3, 1}), taken("1/ZG1/2"));
+    EXPECT_EQ(redated({2024, 3, 1}, {2023, 3, 1}), "stored");
+    EXPECT_EQ(redated({2025, 3, 1}, {2025, 4, 1}), "stored");
+}
+
 /// The stored invoice's place in its premises' sequence, as "premises ordinal".
 QString placeOf(const QString& number) {
     const Record stored = select(invhead).where(equals(invhead.docrefnum, number)).first(db()).value();

@@ -481,7 +481,8 @@ QString typedNumber(Database& database, const NumberingScope& scope, const Recor
     return number;
 }
 
-/// The row's number as it is stored: not at all, as it is, or as it is in a row that the form's authority reads.
+/// The row's number as it is stored: not at all, as it is, or as it is in a row that the form's authority reads,
+/// dated in the year that the row is saved into.
 enum class Stored { No, AsItIs, AsItIsAndRead };
 
 Stored storedAs(Database& database, const NumberingScope& scope, const Record& row, const QString& number) {
@@ -489,10 +490,12 @@ Stored storedAs(Database& database, const NumberingScope& scope, const Record& r
     if (number.isEmpty() || key <= 0)
         return Stored::No;
     const Sql stored = equals(scope.table.uq_id, key);
-    const Value text = select(scope.table).columns({scope.number}).where(stored).value(database);
-    if (text.isNull() || text.text() != number)
+    const std::optional<Record> document =
+        select(scope.table).columns({scope.number, scope.date}).where(stored).first(database);
+    if (!document || document->value(scope.number.name).text() != number)
         return Stored::No;
-    return scope.form && select(scope.table).where(stored && scope.form->read()).exists(database)
+    const bool sameYear = !scope.uniqueWithinYear || yearOf(scope, *document) == yearOf(scope, row);
+    return scope.form && sameYear && select(scope.table).where(stored && scope.form->read()).exists(database)
                ? Stored::AsItIsAndRead
                : Stored::AsItIs;
 }
@@ -517,7 +520,8 @@ void takeNumber(Database& database, const NumberingScope& scope, Record& row, co
     if (const Stored stored = storedAs(database, scope, row, number); stored != Stored::No) {
         if (select(scope.table).where(heldElsewhere(scope, row, equals(scope.number, number))).exists(database))
             throw takenNumber(number);
-        // A document that the authority did not read before, as one whose payment now goes to it, is read now.
+        // A document that the authority did not read before, as one whose payment now goes to it, or one moved into
+        // another year, is read now, there.
         if (scope.form && stored == Stored::AsItIs) {
             refuseUnreadable(scope, number, false);
             if (!Holders(database, scope, row).among({number}).isEmpty())

@@ -73,10 +73,10 @@ QString evaluateNumbering(const QString& expression, const Record& names);
 /// numbers of the other scopes of a sequence that the authority reads, in a few queries however long the year, as the
 /// newest comes from newestIndex(), the highest numbers from sequenceIndex() and those of a form from placeIndex(). A
 /// number that the row holds as it is stored is only checked, as it is, and with a `form` also as the authority reads
-/// it when the stored row was not one that it reads; one newly typed is read without the blanks around it, written as
-/// the form writes it, and stored so. Throws Error::refused, with words for the operator, for an empty result, a
-/// number too long for its column, a number typed that another document holds, a number that the authority cannot
-/// read, and an expression that gives no free number; ParseError for a faulty expression.
+/// it when the stored row was not one that it reads or was dated in another year; one newly typed is read without the
+/// blanks around it, written as the form writes it, and stored so. Throws Error::refused, with words for the operator,
+/// for an empty result, a number too long for its column, a number typed that another document holds, a number that the
+/// authority cannot read, and an expression that gives no free number; ParseError for a faulty expression.
 void takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
                 const Record& names = {});
 
