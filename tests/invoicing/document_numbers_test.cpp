@@ -2,6 +2,7 @@
 #include "framework/context/app.h"
 #include "invoicing/cash_desk/model.h"
 #include "invoicing/cash_desk/tables.h"
+#include "invoicing/invoices/fiscalisation.h"
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/samples.h"
 #include "invoicing/invoices/tables.h"
@@ -10,11 +11,14 @@
 #include "platform/diagnostics/error.h"
 #include "platform/environment/clock.h"
 #include "platform/sql/ddl.h"
+#include "platform/sql/dialect.h"
 #include "platform/sql/select.h"
 #include "support/both_engines.h"
 #include "support/office.h"
 #include "support/processes.h"
 #include "support/test_support.h"
+
+#include <QUuid>
 
 #include <algorithm>
 
@@ -383,6 +387,60 @@ TEST_P(NumbersThatGoOn, AMadeCashNumberFollowsThePremisesHighestSequentialNumber
     EXPECT_EQ(ordinalsOf("ZG1"), expected);
 }
 
+// A group makes out invoices paid to an account and cash ones in one sequence of numbers: a cash number is the first
+// after the premises' highest that no other invoice holds, the group's own next where the highest's next is its
+// invoice paid to an account; and where none follows the highest, the save is refused.
+TEST_P(NumbersThatGoOn, ACashInvoiceAfterAnAccountInvoiceOfItsGroup) {
+    const struct {
+        const char* device;
+        const char* payment;
+        const char* number;
+    } cases[] = {
+        {"2", "T", "1/ZG1/2"},
+        {"2", "G", "2/ZG1/2"},
+        {"2", "T", "3/ZG1/2"},
+        {"2", "G", "4/ZG1/2"},
+        {"2", "T", "5/ZG1/2"},
+        {"3", "G", "5/ZG1/3"},
+        {"2", "T", "6/ZG1/2"},
+        {"2", "T", "7/ZG1/2"},
+        // After 5, whose next the group holds, its own next.
+        {"2", "G", "8/ZG1/2"},
+        {"3", "G", "9/ZG1/3"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(saveInvoiceOn("ZG1", each.device, "A", each.payment), QString(each.number))
+            << each.device << " " << each.payment;
+
+    // An expression that gives only numbers at or before the highest.
+    updateRows(db(), invtypes, {{invtypes.refnumexp, QString("'3/ZG1/4'")}}, equals(invtypes.sifra, "VIR"));
+    EXPECT_EQ(
+        refusalOf([](const QString&) { return saveInvoiceOn("ZG1", "4", "B", "G"); }, {}),
+        "Izraz za broj dokumenta ne daje slobodan broj: broj 3/ZG1/4 ne dolazi iza najvećeg rednog broja 9 (ZG1).");
+    updateRows(db(), invtypes, {{invtypes.refnumexp, QString("'9/ZG1/4'")}}, equals(invtypes.sifra, "VIR"));
+    EXPECT_EQ(refusalOf([](const QString&) { return saveInvoiceOn("ZG1", "4", "B", "G"); }, {}),
+              "Izraz za broj dokumenta ne daje slobodan broj: broj 9/ZG1/4 već ima drugi dokument.");
+}
+
+// A stored cash invoice moved into another year by its date is judged as the tax authority reads it there.
+TEST_P(NumbersThatGoOn, ACashInvoiceMovedIntoAnotherYearIsCheckedThere) {
+    ASSERT_EQ(saveInvoiceOn("ZG1", "3", "R", "G", "1/ZG1/3"), "1/ZG1/3");
+    app().device.fisdevcode = "2";
+    ASSERT_EQ(saveCashInvoiceOf("C", {2025, 3, 1}), "1/ZG1/2");
+    ASSERT_EQ(saveCashInvoiceOf("C", {2024, 3, 1}), "1/ZG1/2");
+    const auto redated = [](const QDate& from, const QDate& to) {
+        DataSession session;
+        InvoiceModel model(session, invoiceSources());
+        if (!model.dataRead(invhead, {{invhead.docdate.name, from}}))
+            return "not read: " + model.lastError();
+        model.cursor(invhead).set(invhead.docdate, to);
+        return model.dataSave(invhead) ? QString("stored") : model.lastError();
+    };
+    EXPECT_EQ(redated({2025, 3, 1}, {2026, 3, 1}), taken("1/ZG1/2"));
+    EXPECT_EQ(redated({2024, 3, 1}, {2023, 3, 1}), "stored");
+    EXPECT_EQ(redated({2025, 3, 1}, {2025, 4, 1}), "stored");
+}
+
 /// The stored invoice's place in its premises' sequence, as "premises ordinal".
 QString placeOf(const QString& number) {
     const Record stored = select(invhead).where(equals(invhead.docrefnum, number)).first(db()).value();
@@ -399,6 +457,35 @@ QString paymentChanged(const QString& number, const QString& payment) {
     return placeOf(number);
 }
 
+/// The work area as the program before the upgrade left it: without the places of the invoices, their index and what
+/// keeps them.
+void asBeforeTheUpgrade() {
+    for (const QString& trigger : db().tableTriggers(invhead.layoutName())) {
+        db().execute("DROP TRIGGER " + sqlName(trigger) +
+                     Sql(db().dialect() == Dialect::PostgreSql ? " ON invhead" : ""));
+        if (db().dialect() == Dialect::PostgreSql)
+            db().execute("DROP FUNCTION " + sqlName(trigger) + "()");
+    }
+    for (const IndexInfo& index : db().tableIndexes(invhead.layoutName())) {
+        if (index.name.contains("fispremises") || index.name.contains("fisordinal"))
+            db().execute("DROP INDEX " + sqlName(index.name));
+    }
+    db().execute(Sql("ALTER TABLE invhead DROP COLUMN fispremises"));
+    db().execute(Sql("ALTER TABLE invhead DROP COLUMN fisordinal"));
+}
+
+/// A cash invoice as the program before the upgrade writes one: without its place.
+void writtenByTheOlderProgram(const QString& number, const QString& group, const QString& payment = "G") {
+    insertRow(db(), invhead,
+              {{invhead.cguid, QUuid::createUuid().toString(QUuid::Id128)},
+               {invhead.doctype, QString("VIR")},
+               {invhead.docrefnum, number},
+               {invhead.docdate, today()},
+               {invhead.fltgroup, group},
+               {invhead.ouaccntcode, QString("ZG1")},
+               {invhead.fispaycode, payment}});
+}
+
 // Each invoice that the tax authority reads keeps its premises and sequential number beside its number, where the
 // numbering looks them up; an older work area's invoices get theirs when it is brought up to date, and a save of
 // an invoice whose payment changes moves it into the sequence or out of it.
@@ -406,16 +493,15 @@ TEST_P(NumbersThatGoOn, AnInvoiceKeepsItsPlaceInItsPremisesSequence) {
     ASSERT_EQ(saveCashInvoice({}), "1/ZG1/2");
     ASSERT_EQ(saveCashInvoice({}), "2/ZG1/2");
     ASSERT_EQ(savedInvoice("9/ZG1/2", {{invhead.fispaycode, QString("T")}}), "9/ZG1/2");
+    asBeforeTheUpgrade();
     // An older version stored a number with blanks inside, and knew no places.
     updateRows(db(), invhead, {{invhead.docrefnum, QString(" 7 / ZG1 /3")}}, equals(invhead.docrefnum, "2/ZG1/2"));
-    for (const IndexInfo& index : db().tableIndexes(invhead.layoutName())) {
-        if (index.name.contains("fispremises") || index.name.contains("fisordinal"))
-            db().execute("DROP INDEX " + sqlName(index.name));
-    }
-    db().execute(Sql("ALTER TABLE invhead DROP COLUMN fispremises"));
-    db().execute(Sql("ALTER TABLE invhead DROP COLUMN fisordinal"));
-    createMissing(db(), db().schema());
+    const std::vector<SchemaChange> changes = createMissing(db(), db().schema());
 
+    EXPECT_TRUE(std::ranges::any_of(changes, [](const SchemaChange& change) {
+        return change.kind == SchemaChange::Kind::KeepColumns && change.name == "invhead__fisplace";
+    }));
+    EXPECT_TRUE(missingFromSchema(db(), db().schema()).empty());
     EXPECT_TRUE(std::ranges::any_of(db().tableIndexes(invhead.layoutName()),
                                     [](const IndexInfo& index) { return index.name.contains("fispremises"); }));
     EXPECT_EQ(placeOf("1/ZG1/2"), "ZG1 1");
@@ -430,6 +516,71 @@ TEST_P(NumbersThatGoOn, AnInvoiceKeepsItsPlaceInItsPremisesSequence) {
     EXPECT_EQ(paymentChanged("1/ZG1/2", "T"), " 0");
     EXPECT_EQ(saveCashInvoice("1/ZG1/3"), "1/ZG1/3");
     EXPECT_EQ(placeOf("1/ZG1/3"), "ZG1 1");
+}
+
+// The database works each invoice's place out of its number and payment as the program does, whoever stores or
+// changes the invoice: the program before the upgrade too, which writes no place.
+TEST_P(NumbersThatGoOn, TheDatabaseKeepsEveryInvoicesPlace) {
+    const struct {
+        QString number;
+        const char* payment;
+        const char* place;
+    } cases[] = {
+        {"1/ZG1/2", "G", "ZG1 1"},
+        {" 7 / ZG1 /3", "K", "ZG1 7"},
+        {"\t3/zg1/2", "C", "zg1 3"},
+        {"2/ZG1/2\u00A0", "O", "ZG1 2"},
+        {"1234567890123456/Z/1", "G", "Z 1234567890123456"},
+        {"9/ZG1/2", "T", " 0"},
+        {"9/ZG1/2", "t", " 0"},
+        {"9/ZG1/2", "", " 0"},
+        {"02/ZG1/2", "G", " 0"},
+        {"2/ZG1/02", "G", " 0"},
+        {"\uFF12/ZG1/2", "G", " 0"},
+        {"2/ZG\u00A01/2", "G", " 0"},
+        {"2/Š1/2", "G", " 0"},
+        {"2/ZG-1/2", "G", " 0"},
+        {"A/ZG1/2", "G", " 0"},
+        {"3//2", "G", " 0"},
+        {"3/ZG1/2/A", "G", " 0"},
+        {"3/ZG1", "G", " 0"},
+        {"", "G", " 0"},
+    };
+    for (const auto& each : cases) {
+        writtenByTheOlderProgram(each.number, "R", each.payment);
+        const Record stored = select(invhead).orderByDescending(invhead.uq_id).first(db()).value();
+        const QString place =
+            QString(stored[invhead.fispremises]) + u' ' + QString::number(qint64(stored[invhead.fisordinal]));
+        EXPECT_EQ(place, each.place) << qPrintable(each.number) << " " << each.payment;
+        const Record program = fiscalPlaceOf(stored);
+        EXPECT_EQ(QString(program[invhead.fispremises]) + u' ' + QString::number(qint64(program[invhead.fisordinal])),
+                  each.place)
+            << qPrintable(each.number) << " " << each.payment;
+    }
+    // A change of number or payment moves it, a change of anything else leaves it.
+    const Sql first = equals(invhead.docrefnum, "1/ZG1/2");
+    updateRows(db(), invhead, {{invhead.docrefnum, QString("5/ZG2/2")}}, first);
+    EXPECT_EQ(placeOf("5/ZG2/2"), "ZG2 5");
+    updateRows(db(), invhead, {{invhead.fispaycode, QString("T")}}, equals(invhead.docrefnum, "5/ZG2/2"));
+    EXPECT_EQ(placeOf("5/ZG2/2"), " 0");
+    updateRows(db(), invhead, {{invhead.fispaycode, QString("G")}, {invhead.fisordinal, qint64(99)}},
+               equals(invhead.docrefnum, "5/ZG2/2"));
+    EXPECT_EQ(placeOf("5/ZG2/2"), "ZG2 5");
+    updateRows(db(), invhead, {{invhead.docplace, QString("Sesvete")}}, equals(invhead.docrefnum, "5/ZG2/2"));
+    EXPECT_EQ(placeOf("5/ZG2/2"), "ZG2 5");
+}
+
+// The program before the upgrade goes on working on an upgraded work area, and writes no places: what it stores
+// still holds its number in the premises' sequence, so that no number is given twice.
+TEST_P(NumbersThatGoOn, WhatTheOlderProgramStoresHoldsItsNumber) {
+    ASSERT_EQ(saveCashInvoice({}), "1/ZG1/2");
+    writtenByTheOlderProgram("2/ZG1/3", "R");
+    EXPECT_EQ(saveCashInvoice({}), "3/ZG1/2");
+    writtenByTheOlderProgram("5/ZG1/3", "R");
+    EXPECT_EQ(refusalOf(saveCashInvoice, "5/ZG1/2"), taken("5/ZG1/2"));
+    updateRows(db(), invhead, {{invhead.docrefnum, QString("7/ZG1/2")}}, equals(invhead.docrefnum, "1/ZG1/2"));
+    EXPECT_EQ(refusalOf(saveCashInvoice, "7/ZG1/3"), taken("7/ZG1/3"));
+    EXPECT_EQ(saveCashInvoice({}), "8/ZG1/2");
 }
 
 // A number that the type's expression makes is judged alike, and one without a mark says where the mark is set.

@@ -264,26 +264,40 @@ public:
         m_parts = {of && ofYear(), of && before, of && after};
     }
 
-    /// From now on the documents of the row's year whose numbers the authority reads in one sequence with `number`
-    /// come next, unless they have come already. True when the highest of them has not come yet.
+    /// From now on the highest of the documents of the row's year whose numbers the authority reads in one sequence
+    /// with `number` comes next, unless it has come already, and the others of them after the scope's own of the
+    /// year. True when that highest has not come yet.
     bool followSequenceOf(const QString& number) {
         if (!m_scope.form || m_sequenceFollowed)
             return false;
         m_sequenceFollowed = true;
         const NumberForm& form = *m_scope.form;
-        m_sequence.emplace(m_database, m_scope,
-                           form.read() && ofYear() && equals(*form.sequence, form.sequenceOf(number)),
+        m_followed = form.sequenceOf(number);
+        m_sequence.emplace(m_database, m_scope, form.read() && ofYear() && equals(*form.sequence, m_followed),
                            std::vector<Term>{Term(*form.ordinal)});
-        m_pending = unseen(m_sequence->next(grown(m_sequencePage)));
+        const QList<Record> highest = m_sequence->next(grown(m_sequencePage));
+        if (!highest.isEmpty())
+            m_highest = highest.first().value(form.ordinal->name).integer();
+        m_pending = unseen(highest);
         return !m_pending.isEmpty();
     }
+
+    /// Whether the authority reads `number` after the highest of the sequence followed, or in another sequence; true
+    /// also while none is followed, or when the sequence has none of the year.
+    bool comesAfterTheHighest(const QString& number) const {
+        const NumberForm* form = m_scope.form;
+        return !m_highest || form->sequenceOf(number) != m_followed || form->ordinalOf(number) > *m_highest;
+    }
+    /// The highest sequential number of the sequence followed, and that sequence, as "7 (ZG1)".
+    QString highest() const { return QString("%1 (%2)").arg(m_highest.value_or(0)).arg(m_followed); }
 
     /// Empty once every document has been given.
     QList<Record> next() {
         if (!m_pending.isEmpty())
             return std::exchange(m_pending, {});
         for (;;) {
-            if (m_sequence) {
+            // The rest of the sequence comes once the scope's own documents of the year have come.
+            if (m_sequence && m_part > 0) {
                 const QList<Record> page = unseen(m_sequence->next(grown(m_sequencePage)));
                 if (!page.isEmpty())
                     return page;
@@ -365,6 +379,8 @@ private:
     std::optional<ByRank> m_byNumber;
     int m_page = 1;
     bool m_sequenceFollowed = false;
+    QString m_followed;
+    std::optional<qint64> m_highest;
     std::optional<ByRank> m_sequence;
     int m_sequencePage = 1;
     /// The sequence's highest, read when it was followed.
@@ -378,9 +394,13 @@ Error takenNumber(const QString& number) {
     return Error(QString("Broj %1 već ima drugi dokument.").arg(number), Error::refused);
 }
 
-Error noFreeNumber(const QString& held) {
-    return Error(QString("Izraz za broj dokumenta ne daje slobodan broj: broj %1 već ima drugi dokument.").arg(held),
-                 Error::refused);
+/// `why` the last number that the expression gave is not free: "broj 2/ZG1/2 već ima drugi dokument".
+Error noFreeNumber(const QString& why) {
+    return Error("Izraz za broj dokumenta ne daje slobodan broj: " + why + ".", Error::refused);
+}
+
+QString heldBy(const QString& number) {
+    return QString("broj %1 već ima drugi dokument").arg(number);
 }
 
 // The number follows the newest document of the scope after which the expression gives a number that no other
@@ -389,8 +409,10 @@ Error noFreeNumber(const QString& held) {
 // into a gap the numbers go on after the document saved before it, and after a year typed in from its end after the
 // highest, each in a query or two more than an ordinary save. Where an authority reads the numbers of several scopes
 // as one sequence, the number follows the highest ordinal of the year that it reads in that sequence, so that the
-// scopes share it: the number made after the newest tells which sequence that is. An expression that gives one held
-// number after two documents (one that does not read `loLast`, for instance) gives no free number, and is refused.
+// scopes share it: the number made after the newest tells which sequence that is, and the highest is followed in its
+// place, before the newest and the others. A number that the authority reads in that sequence at or before its highest
+// is not free. An expression that gives one held number after two documents (one that does not read `loLast`, for
+// instance) gives no free number, and is refused.
 QString freeNumber(Database& database, const NumberingScope& scope, const Record& row, const QString& expression,
                    const Record& names) {
     Record seen = names;
@@ -398,8 +420,10 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
     const Holders holders(database, scope, row);
     Predecessors predecessors(database, scope, row);
     QSet<QString> given;
-    QString lastHeld;
+    QString lastRefusal;
     bool first = true;
+    // The number made after the newest, while the sequence's highest is followed in its place.
+    QStringList deferred;
     for (QList<Record> page = predecessors.next(); !page.isEmpty(); page = predecessors.next()) {
         // A document whose number cannot be worked out stops the page there; it counts only if no document before
         // it is followed by a free number.
@@ -419,23 +443,30 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
                 break;
             }
         }
-        // The sequence's highest is followed in place of the newest.
-        if (std::exchange(first, false) && !numbers.isEmpty() && predecessors.followSequenceOf(numbers.first()))
+        if (std::exchange(first, false) && !numbers.isEmpty() && predecessors.followSequenceOf(numbers.first())) {
+            deferred = numbers;
             continue;
+        }
+        numbers += std::exchange(deferred, {});
         const QSet<QString> held = numbers.isEmpty() ? QSet<QString>() : holders.among(numbers);
         for (const QString& each : numbers) {
-            if (!held.contains(each))
+            const bool after = predecessors.comesAfterTheHighest(each);
+            if (!held.contains(each) && after)
                 return each;
+            const QString refusal =
+                held.contains(each)
+                    ? heldBy(each)
+                    : QString("broj %1 ne dolazi iza najvećeg rednog broja %2").arg(each, predecessors.highest());
             const QString id = identity(scope, each);
             if (given.contains(id))
-                throw noFreeNumber(each);
+                throw noFreeNumber(refusal);
             given.insert(id);
-            lastHeld = each;
+            lastRefusal = refusal;
         }
         if (failure)
             std::rethrow_exception(failure);
     }
-    throw noFreeNumber(lastHeld);
+    throw noFreeNumber(lastRefusal);
 }
 
 /// A number newly typed, as it is to be stored: without the blanks around it, and as the form writes it.
@@ -450,7 +481,8 @@ QString typedNumber(Database& database, const NumberingScope& scope, const Recor
     return number;
 }
 
-/// The row's number as it is stored: not at all, as it is, or as it is in a row that the form's authority reads.
+/// The row's number as it is stored: not at all, as it is, or as it is in a row that the form's authority reads,
+/// dated in the year that the row is saved into.
 enum class Stored { No, AsItIs, AsItIsAndRead };
 
 Stored storedAs(Database& database, const NumberingScope& scope, const Record& row, const QString& number) {
@@ -458,10 +490,12 @@ Stored storedAs(Database& database, const NumberingScope& scope, const Record& r
     if (number.isEmpty() || key <= 0)
         return Stored::No;
     const Sql stored = equals(scope.table.uq_id, key);
-    const Value text = select(scope.table).columns({scope.number}).where(stored).value(database);
-    if (text.isNull() || text.text() != number)
+    const std::optional<Record> document =
+        select(scope.table).columns({scope.number, scope.date}).where(stored).first(database);
+    if (!document || document->value(scope.number.name).text() != number)
         return Stored::No;
-    return scope.form && select(scope.table).where(stored && scope.form->read()).exists(database)
+    const bool sameYear = !scope.uniqueWithinYear || yearOf(scope, *document) == yearOf(scope, row);
+    return scope.form && sameYear && select(scope.table).where(stored && scope.form->read()).exists(database)
                ? Stored::AsItIsAndRead
                : Stored::AsItIs;
 }
@@ -486,7 +520,8 @@ void takeNumber(Database& database, const NumberingScope& scope, Record& row, co
     if (const Stored stored = storedAs(database, scope, row, number); stored != Stored::No) {
         if (select(scope.table).where(heldElsewhere(scope, row, equals(scope.number, number))).exists(database))
             throw takenNumber(number);
-        // A document that the authority did not read before, as one whose payment now goes to it, is read now.
+        // A document that the authority did not read before, as one whose payment now goes to it, or one moved into
+        // another year, is read now, there.
         if (scope.form && stored == Stored::AsItIs) {
             refuseUnreadable(scope, number, false);
             if (!Holders(database, scope, row).among({number}).isEmpty())

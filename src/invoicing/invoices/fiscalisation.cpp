@@ -12,6 +12,7 @@
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
+#include "platform/sql/dialect.h"
 #include "platform/sql/select.h"
 #include "platform/values/format.h"
 
@@ -103,19 +104,115 @@ const NumberForm fiscalNumbers{fiscalIdentity,       fiscalFault,         fiscal
 
 Record fiscalPlaceOf(const Record& head) {
     const QString number = head[invhead.docrefnum];
-    const bool placed = paidThroughTheTaxAuthority(head) && fiscalFault(number, false).isEmpty();
+    // A sequential number of more than 18 digits is no whole number that the database holds.
+    const bool placed = paidThroughTheTaxAuthority(head) && fiscalFault(number, false).isEmpty() &&
+                        fiscalNumberOf(number).brOznRac.value().size() <= 18;
     return {{invhead.fispremises, placed ? fiscalSequenceOf(number) : QString()},
             {invhead.fisordinal, placed ? fiscalOrdinalOf(number) : qint64(0)}};
 }
 
-void placeStoredInvoices(Database& database) {
-    for (const Record& head : select(invhead)
-                                  .columns({invhead.uq_id, invhead.docrefnum, invhead.fispaycode})
-                                  .where(readByTheTaxAuthority())
-                                  .rows(database)) {
-        if (const Record place = fiscalPlaceOf(head); place[invhead.fisordinal] != 0)
-            updateRows(database, invhead, place, equals(invhead.uq_id, head[invhead.uq_id]));
+namespace {
+
+/// What QString::trimmed() takes from either end of a text, which the engines' trimming is told character by character.
+QString whitespace() {
+    QString characters;
+    for (char16_t code = 1; code < 0xFFFF; ++code) {
+        if (QChar(code).isSpace())
+            characters += QChar(code);
     }
+    return characters;
+}
+
+/// The pieces of SQL that tell where an invoice stands in its premises' sequence, in one dialect.
+class PlaceTerms {
+public:
+    PlaceTerms(Dialect dialect, const QString& row) : m_dialect(dialect), m_row(row) {}
+
+    Sql premises() const { return "CASE WHEN " + placed() + " THEN " + part(2) + " ELSE '' END"; }
+    Sql ordinal() const {
+        return "CASE WHEN " + placed() + " THEN CAST(" + part(1) +
+               Sql(m_dialect == Dialect::Sqlite ? " AS INTEGER)" : " AS BIGINT)") + " ELSE 0 END";
+    }
+
+private:
+    Sql column(const DeclaredColumn& declared) const { return sqlName(m_row + declared.name); }
+
+    Sql trimmed(const Sql& text) const {
+        static const QString blanks = whitespace();
+        switch (m_dialect) {
+        case Dialect::Sqlite: return "trim(" + text + Sql(", '" + blanks + "')");
+        case Dialect::PostgreSql: return "btrim(" + text + Sql(", '" + blanks + "')");
+        case Dialect::SqlServer: return Sql("TRIM(N'" + blanks + "' FROM ") + text + ")";
+        }
+        Q_UNREACHABLE();
+    }
+
+    /// The text before the first "/", or the whole text without one.
+    Sql beforeSlash(const Sql& text) const {
+        if (m_dialect == Dialect::SqlServer)
+            return "SUBSTRING(" + text + ", 1, CHARINDEX('/', " + text + " + '/') - 1)";
+        return "substr(" + text + ", 1, instr(" + text + " || '/', '/') - 1)";
+    }
+    /// The text after the first "/", empty without one.
+    Sql afterSlash(const Sql& text) const {
+        if (m_dialect == Dialect::SqlServer)
+            return "SUBSTRING(" + text + ", CHARINDEX('/', " + text + " + '/') + 1, 4000)";
+        return "substr(" + text + ", instr(" + text + " || '/', '/') + 1)";
+    }
+
+    /// The first, second or third part of the number between "/", without the blanks around it.
+    Sql part(int which) const {
+        const Sql number = column(invhead.docrefnum);
+        if (m_dialect == Dialect::PostgreSql)
+            return trimmed("split_part(" + number + Sql(QString(", '/', %1)").arg(which)));
+        Sql rest = number;
+        for (int i = 1; i < which; ++i)
+            rest = afterSlash(rest);
+        return trimmed(which == 3 ? rest : beforeSlash(rest));
+    }
+
+    Sql slashes() const {
+        const Sql number = column(invhead.docrefnum);
+        const Sql without = "replace(" + number + ", '/', '')";
+        // SQL Server's LEN() leaves out trailing blanks, its DATALENGTH() counts two bytes a character.
+        if (m_dialect == Dialect::SqlServer)
+            return "(DATALENGTH(" + number + ") - DATALENGTH(" + without + ")) / 2";
+        return "length(" + number + ") - length(" + without + ")";
+    }
+
+    /// Whether the text is digits 0 to 9 without a leading zero (`digitsOnly`), or letters A to Z and digits.
+    Sql isOrdinal(const Sql& text) const { return matches(text, "[1-9]", "0-9"); }
+    Sql isMark(const Sql& text) const { return matches(text, "[A-Za-z0-9]", "A-Za-z0-9"); }
+    Sql matches(const Sql& text, const QString& first, const QString& rest) const {
+        switch (m_dialect) {
+        case Dialect::Sqlite:
+            return text + Sql(" GLOB '" + first + "*' AND ") + text + Sql(" NOT GLOB '*[^" + rest + "]*'");
+        case Dialect::PostgreSql: return text + Sql(" COLLATE \"C\" ~ '^" + first + "[" + rest + "]*$'");
+        case Dialect::SqlServer: {
+            const Sql binary = text + " COLLATE Latin1_General_BIN";
+            return binary + Sql(" LIKE '" + first + "%' AND ") + binary + Sql(" NOT LIKE '%[^" + rest + "]%'");
+        }
+        }
+        Q_UNREACHABLE();
+    }
+    Sql length(const Sql& text) const { return Sql(m_dialect == Dialect::SqlServer ? "LEN(" : "length(") + text + ")"; }
+
+    /// Paid through the tax authority, and a number that it reads whose sequential number is a whole number.
+    Sql placed() const {
+        return "(" + trimmed(column(invhead.fispaycode)) + " NOT IN ('', 'T', 't') AND " + slashes() + " = 2 AND " +
+               isOrdinal(part(1)) + " AND " + length(part(1)) + " <= 18 AND " + isMark(part(2)) + " AND " +
+               isOrdinal(part(3)) + ")";
+    }
+
+    Dialect m_dialect;
+    QString m_row;
+};
+
+} // namespace
+
+QList<Sql> fiscalPlaceTerms(Dialect dialect, const QString& row) {
+    const PlaceTerms terms(dialect, row);
+    return {terms.premises(), terms.ordinal()};
 }
 
 fiscal::BrRac fiscalNumberOf(const QString& number) {

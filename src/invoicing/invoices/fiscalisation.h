@@ -6,6 +6,8 @@
 namespace vestar {
 
 class Database;
+class Sql;
+enum class Dialect;
 struct NumberForm;
 
 /// An invoice's number as the tax authority reads it: the first, second and third part between "/", each without the
@@ -22,11 +24,12 @@ bool paidThroughTheTaxAuthority(const Record& head);
 
 /// The invoice's `fispremises` and `fisordinal`, which the numbering finds the premises' sequence by: those of its
 /// number where its payment goes to the tax authority and the authority can read the number, else a blank and 0.
-/// Every save of an invoice header stores them.
 Record fiscalPlaceOf(const Record& head);
 
-/// Stores fiscalPlaceOf() in each stored invoice that the tax authority reads.
-void placeStoredInvoices(Database& database);
+/// fiscalPlaceOf() as the database works it out of an invoice header's `docrefnum` and `fispaycode`, over the columns
+/// of the row that `row` qualifies ("new." in a trigger): the database keeps the two columns so in every row, whoever
+/// writes it (Table::Kept).
+QList<Sql> fiscalPlaceTerms(Dialect dialect, const QString& row);
 
 /// The tax authority's invoice of a stored invoice header and its lines: the issuer's OIB, the time to the minute,
 /// number/premises/device from `docrefnum`, one VAT line per rate above 0 (by rate), and the nets of the lines not

@@ -14,10 +14,10 @@ InvHead::InvHead() : Table("invhead") {
     addIndex(newestIndex(*this, {&fltgroup, &ouaccntcode}, docdate));
     addIndex(sequenceIndex(*this, {&fltgroup, &ouaccntcode}, docdate, docrefnum));
     addIndex(sequenceIndex(*this, {&fltgroup, &ouaccntcode}, docdate, okdocrefnum));
-    // The invoices that the tax authority reads as a premises' sequence of a year, by their sequential numbers; those
-    // of an older version get them when the work area is brought up to date.
+    // The invoices that the tax authority reads as a premises' sequence of a year, by their sequential numbers, which
+    // the database keeps beside each number, also in the invoices that an older version writes.
     addIndex(placeIndex(*this, fispremises, docdate, fisordinal));
-    filledWhenAdded({{&fispremises, &fisordinal}, placeStoredInvoices});
+    keptByTheDatabase({"invhead__fisplace", {&fispremises, &fisordinal}, fiscalPlaceTerms});
 }
 
 const InvHead invhead;

@@ -119,8 +119,8 @@ void Table::addIndex(Index index) {
     m_indexes.push_back(std::move(index));
 }
 
-void Table::filledWhenAdded(Fill fill) {
-    m_fills.push_back(std::move(fill));
+void Table::keptByTheDatabase(Kept kept) {
+    m_kept.push_back(std::move(kept));
 }
 
 void Table::rowsOf(const Table& header) {

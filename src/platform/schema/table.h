@@ -38,7 +38,9 @@ private:
 };
 
 class Database;
+class Sql;
 class Version;
+enum class Dialect;
 
 /// A column of an index, as it is stored or in a form worked out from it.
 struct IndexKey {
@@ -78,12 +80,18 @@ public:
     /// any other column.
     QString storedMeanwhile(const QString& column, const Value& stored) const;
 
-    /// What fills in the rows stored before the table had them columns that hold what follows from the others.
-    struct Fill {
+    /// Columns that hold what follows from the row's others, which the database itself works out as each row is
+    /// stored or changed, whoever writes it: also a program that knows no such columns. What the database keeps so,
+    /// a trigger of the table named `name` (unique in the work area), it works out for the rows stored before too,
+    /// when it first keeps them (createMissing() of platform/sql/ddl.h).
+    struct Kept {
+        QString name;
         std::vector<const DeclaredColumn*> columns;
-        void (*fill)(Database& database);
+        /// The value of each of `columns` in the dialect, over the columns of the row that `row` qualifies: "NEW." in
+        /// a trigger, "" in a statement over the table.
+        QList<Sql> (*values)(Dialect dialect, const QString& row);
     };
-    const std::vector<Fill>& fills() const { return m_fills; }
+    const std::vector<Kept>& keptColumns() const { return m_kept; }
 
 protected:
     /// An index over several columns; call it from the constructor.
@@ -92,14 +100,13 @@ protected:
     /// them counts as a change of their header also where no source of the header is above theirs (see Version).
     /// Call it from the constructor.
     void rowsOf(const Table& header);
-    /// Has `fill` fill in `columns` of the stored rows once, when the work area gets them (createMissing() of
-    /// platform/sql/ddl.h); call it from the constructor.
-    void filledWhenAdded(Fill fill);
+    /// Has the database keep `kept.columns`; call it from the constructor.
+    void keptByTheDatabase(Kept kept);
 
 private:
     friend class Version;
     std::vector<Index> m_indexes;
-    std::vector<Fill> m_fills;
+    std::vector<Kept> m_kept;
     const Version* m_version = nullptr;
     const Table* m_header = nullptr;
 };

@@ -107,6 +107,13 @@ QList<IndexInfo> Database::tableIndexes(const QString& table) {
     return indexes;
 }
 
+QStringList Database::tableTriggers(const QString& table) {
+    QStringList names;
+    for (const QList<Value>& row : query(triggerNamesQuery(dialect(), table.trimmed().toLower())).rows)
+        names.append(row[0].text().toLower());
+    return names;
+}
+
 Transaction::Transaction(Database& database) : m_database(database), m_level(database.transactionDepth() + 1) {
     database.begin();
 }

@@ -84,6 +84,8 @@ public:
     std::vector<ColumnSpec> storedColumns(const QString& table);
     /// By name, without the primary key.
     QList<IndexInfo> tableIndexes(const QString& table);
+    /// The names of the table's triggers, in lower case.
+    QStringList tableTriggers(const QString& table);
 
     /// The declarations of this database's tables; empty until it is set.
     const Schema& schema() const { return m_schema; }

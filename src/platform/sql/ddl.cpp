@@ -4,7 +4,6 @@
 
 #include <QCryptographicHash>
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -221,16 +220,70 @@ void addMissingIndexes(Dialect dialect, const Table& table, QList<IndexInfo> sto
     }
 }
 
-/// The rows stored before a table had a column that holds what follows from the others get it, once the columns of
-/// `added` ("invhead.fisordinal") are there.
-void fillAddedColumns(Database& database, const Schema& schema, const QSet<QString>& added) {
-    for (const Table* table : schema.tables()) {
-        for (const Table::Fill& fill : table->fills()) {
-            if (std::ranges::any_of(fill.columns, [&](const DeclaredColumn* column) {
-                    return added.contains(column->qualifiedName());
-                }))
-                fill.fill(database);
-        }
+Sql assignments(Dialect dialect, const Table::Kept& kept, const QString& row, const QString& separator) {
+    const QList<Sql> values = kept.values(dialect, row);
+    QList<Sql> each;
+    // A PL/pgSQL trigger assigns to the new row itself.
+    const bool toTheRow = dialect == Dialect::PostgreSql && !row.isEmpty();
+    for (size_t i = 0; i < kept.columns.size(); ++i)
+        each << sqlName((toTheRow ? row : QString()) + kept.columns[i]->name) + (toTheRow ? " := " : " = ") +
+                    values[qsizetype(i)];
+    return Sql::join(each, separator);
+}
+
+/// Whether a kept column of the row holds other than what follows from the others.
+Sql differs(Dialect dialect, const Table::Kept& kept, const QString& row) {
+    const QList<Sql> values = kept.values(dialect, row);
+    QList<Sql> each;
+    for (size_t i = 0; i < kept.columns.size(); ++i)
+        each << sqlName(row + kept.columns[i]->name) +
+                    (dialect == Dialect::PostgreSql ? " IS DISTINCT FROM " : " IS NOT ") + values[qsizetype(i)];
+    return anyOf(each);
+}
+
+/// Works the kept columns out for the rows stored so far: one statement, however many rows.
+Sql fillStatement(Dialect dialect, const Table& table, const Table::Kept& kept) {
+    const Sql update = "UPDATE " + sqlName(table.layoutName()) + " SET " + assignments(dialect, kept, {}, ", ");
+    return dialect == Dialect::SqlServer ? update : update + " WHERE " + differs(dialect, kept, {});
+}
+
+/// The trigger that works the kept columns out of each row inserted or changed. SQLite's triggers run after the
+/// statement's row is written and change it again only where it differs, and do not call themselves.
+QList<Sql> keepStatements(Dialect dialect, const Table& table, const Table::Kept& kept) {
+    const Sql name = sqlName(kept.name);
+    const Sql tableName = sqlName(table.layoutName());
+    switch (dialect) {
+    case Dialect::Sqlite: {
+        const Sql body = " WHEN " + differs(dialect, kept, "new.") + " BEGIN UPDATE " + tableName + " SET " +
+                         assignments(dialect, kept, "new.", ", ") + " WHERE " + sqlName(table.uq_id.name) + " = " +
+                         sqlName("new." + table.uq_id.name) + "; END";
+        return {"CREATE TRIGGER " + name + " AFTER INSERT ON " + tableName + body,
+                "CREATE TRIGGER " + sqlName(kept.name + "_change") + " AFTER UPDATE ON " + tableName + body};
+    }
+    case Dialect::PostgreSql:
+        return {"CREATE OR REPLACE FUNCTION " + name + "() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN " +
+                    assignments(dialect, kept, "new.", "; ") + "; RETURN NEW; END$$",
+                "CREATE TRIGGER " + name + " BEFORE INSERT OR UPDATE ON " + tableName +
+                    " FOR EACH ROW EXECUTE FUNCTION " + name + "()"};
+    case Dialect::SqlServer:
+        return {"CREATE TRIGGER " + name + " ON " + tableName + " AFTER INSERT, UPDATE AS BEGIN SET NOCOUNT ON; " +
+                "UPDATE k SET " + assignments(dialect, kept, "i.", ", ") + " FROM " + tableName +
+                " k JOIN inserted i ON " + sqlName("k." + table.uq_id.name) + " = " + sqlName("i." + table.uq_id.name) +
+                " END"};
+    }
+    Q_UNREACHABLE();
+}
+
+void addMissingKeeping(Dialect dialect, const Table& table, const QStringList& stored, bool filled,
+                       std::vector<SchemaChange>& changes) {
+    for (const Table::Kept& kept : table.keptColumns()) {
+        if (stored.contains(kept.name.toLower()))
+            continue;
+        SchemaChange keep{.kind = SchemaChange::Kind::KeepColumns, .name = kept.name};
+        if (filled)
+            keep.statements << fillStatement(dialect, table, kept);
+        keep.statements += keepStatements(dialect, table, kept);
+        changes.push_back(std::move(keep));
     }
 }
 
@@ -242,6 +295,7 @@ QString SchemaChange::description() const {
     case Kind::AddColumn: return "stupac " + name;
     case Kind::AddIndex: return "indeks " + name;
     case Kind::WidenColumn: return QString("stupac %1 s %2 na %3").arg(name, stored, declared);
+    case Kind::KeepColumns: return "okidač " + name;
     }
     Q_UNREACHABLE();
 }
@@ -259,6 +313,8 @@ std::vector<SchemaChange> missingFromSchema(Database& database, const Schema& sc
         if (found != stored.cend()) {
             addMissingColumns(dialect, *table, *found, changes);
             addMissingIndexes(dialect, *table, database.tableIndexes(name), changes);
+            if (!table->keptColumns().empty())
+                addMissingKeeping(dialect, *table, database.tableTriggers(name), true, changes);
             continue;
         }
         std::vector<SchemaChange> indexes;
@@ -267,6 +323,10 @@ std::vector<SchemaChange> missingFromSchema(Database& database, const Schema& sc
                                        createTableStatement(dialect, name, table->columnSpecs(), true));
         for (const SchemaChange& index : indexes)
             create.statements += index.statements;
+        std::vector<SchemaChange> keeping;
+        addMissingKeeping(dialect, *table, {}, false, keeping);
+        for (const SchemaChange& keep : keeping)
+            create.statements += keep.statements;
         changes.push_back(std::move(create));
     }
     return changes;
@@ -275,14 +335,10 @@ std::vector<SchemaChange> missingFromSchema(Database& database, const Schema& sc
 std::vector<SchemaChange> createMissing(Database& database, const Schema& schema) {
     Transaction transaction(database);
     std::vector<SchemaChange> changes = missingFromSchema(database, schema);
-    QSet<QString> added;
     for (const SchemaChange& change : changes) {
         for (const Sql& statement : change.statements)
             database.execute(statement);
-        if (change.kind == SchemaChange::Kind::AddColumn)
-            added.insert(change.name);
     }
-    fillAddedColumns(database, schema, added);
     transaction.commit();
     database.setSchema(schema);
     return changes;
@@ -315,6 +371,11 @@ QString schemaDigest(const Schema& schema) {
                 addName(key.column->name);
                 add(quint64(key.form));
             }
+        }
+        for (const Table::Kept& kept : table->keptColumns()) {
+            addName(kept.name);
+            for (const DeclaredColumn* column : kept.columns)
+                addName(column->name);
         }
     }
     return QString::number(digest, 16).rightJustified(16, u'0');

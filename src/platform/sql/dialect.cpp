@@ -163,6 +163,20 @@ Sql columnShapesQuery(Dialect dialect) {
     Q_UNREACHABLE();
 }
 
+Sql triggerNamesQuery(Dialect dialect, const QString& table) {
+    switch (dialect) {
+    case Dialect::Sqlite:
+        return {"SELECT name FROM sqlite_master WHERE type = 'trigger' AND lower(tbl_name) = ? ORDER BY name", {table}};
+    case Dialect::PostgreSql:
+        return {"SELECT tgname FROM pg_trigger WHERE tgrelid = to_regclass(quote_ident(?)) AND NOT tgisinternal "
+                "ORDER BY tgname",
+                {table}};
+    case Dialect::SqlServer:
+        return {"SELECT name FROM sys.triggers WHERE parent_id = OBJECT_ID(?) ORDER BY name", {table}};
+    }
+    Q_UNREACHABLE();
+}
+
 QDate storedEmptyDate() {
     return QDate(1900, 1, 1);
 }
