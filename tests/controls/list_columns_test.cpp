@@ -9,10 +9,12 @@
 namespace vestar {
 namespace {
 
-/// The lists that the dashboard opens, each with columns of codes, numbers and dates that are never cut.
+/// The lists that the dashboard opens, each with columns of codes, numbers and dates that are never cut, and short
+/// columns whose headers are wider than their values.
 struct ListOnTheDesk {
     QString entry;
     QStringList uncut;
+    QStringList wholeHeaders;
 };
 
 TEST(ListColumns, FitTheWindowAsTheLongTextsGiveWayAndFitItAgainWhenItIsResized) {
@@ -22,8 +24,9 @@ TEST(ListColumns, FitTheWindowAsTheLongTextsGiveWayAndFitItAgainWhenItIsResized)
         window.resize(width, 768);
         QApplication::processEvents();
     };
-    for (const auto& [entry, uncut] :
-         {ListOnTheDesk{"Računi", {"Račun br.", "Ukupno", "Datum"}}, ListOnTheDesk{"NCTS", {"LRN", "MRN", "Datum"}}}) {
+    for (const auto& [entry, uncut, wholeHeaders] :
+         {ListOnTheDesk{"Računi", {"Račun br.", "Ukupno", "Datum"}, {"Storniran", "Zaključan"}},
+          ListOnTheDesk{"NCTS", {"LRN", "MRN", "Datum"}, {"Status"}}}) {
         // Opened at one width, as a list may be before its window settles, and shown at others.
         resize(1000);
         const Screen list = office.open(entry).within("grid1");
@@ -41,6 +44,13 @@ TEST(ListColumns, FitTheWindowAsTheLongTextsGiveWayAndFitItAgainWhenItIsResized)
                 for (const QString& text : list.column(caption))
                     EXPECT_LE(grid.fontMetrics().horizontalAdvance(text) + fieldPadding, grid.columnWidth(column))
                         << qUtf8Printable(entry + ": " + text);
+            }
+            QFont bold = header.font();
+            bold.setBold(true);
+            for (const QString& caption : wholeHeaders) {
+                EXPECT_LE(QFontMetrics(bold).horizontalAdvance(caption),
+                          grid.columnWidth(list.headers().indexOf(caption)))
+                    << qUtf8Printable(entry + ": " + caption);
             }
         }
         list.close();
