@@ -1,6 +1,7 @@
 #include "app/data/data_controller.h"
 #include "app/orders_module.h"
 #include "controls/grid/grid.h"
+#include "controls/metrics.h"
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "platform/files/files.h"
@@ -39,7 +40,7 @@ TEST_F(List, ShowsCaptionedColumnsUpToItsLimitWithTheDependentsOfTheCurrentRow) 
     EXPECT_EQ(list.press("Svi zapisi").rows(), 3);
 }
 
-TEST_F(List, GivesEachColumnItsFieldsWidthAndScrollsSidewaysWhenThatIsWiderThanTheWindow) {
+TEST_F(List, GivesEachColumnItsFieldsWidthWhereThereIsRoomAndScrollsSidewaysOnceTheColumnsHaveGivenWay) {
     const auto list = openList();
     const auto& grid = *list.widget().findChild<Grid*>("grid1");
     const auto pixels = [&](int given) { return qRound(given * grid.logicalDpiX() / 96.0); };
@@ -57,7 +58,10 @@ TEST_F(List, GivesEachColumnItsFieldsWidthAndScrollsSidewaysWhenThatIsWiderThanT
 
     list.widget().window()->resize(300, 400);
     QCoreApplication::processEvents();
-    EXPECT_EQ(grid.columnWidth(3), pixels(292)) << "no column gives way";
+    EXPECT_LT(grid.columnWidth(3), pixels(292)) << "the name gives way";
+    for (const QString& number : list.column("Broj"))
+        EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(number) + fieldPadding)
+            << qUtf8Printable(number);
     EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
 
     const auto archive = office.openComponent("archive", "orders");

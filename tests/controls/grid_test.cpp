@@ -186,6 +186,35 @@ TEST_F(GridInADialog, AWidthInPixelsCutsNoCodeThoughItMayCutAName) {
     EXPECT_EQ(grid.columnWidth(1), pixels(20));
 }
 
+struct Parcels : Layout {
+    Parcels() : Layout("parcels") {}
+    Text mark{this, "mark", 20, {.caption = "Oznaka"}};
+    Text sender{this, "sender", 40, {.caption = "Pošiljatelj"}};
+};
+const Parcels parcels;
+
+TEST(FieldWidthGrids, GiveWayInANarrowWindowButNeverBelowTheLongestCodeThatTheyCameToShow) {
+    DialogForm dialog{"Pošiljke"};
+    Cursor& rows = dialog.session().create(parcels);
+    Grid grid{parcels};
+    grid.configure(
+        {.recordSource = parcels.cursorAlias(), .columns = {parcels.mark, parcels.sender}, .fieldWidths = true});
+    rows.append({{parcels.mark, "A1"}, {parcels.sender, "Drvokor d.o.o."}});
+    dialog.setContent(Column{grid});
+    dialog.show();
+    dialog.resize(240, 200);
+    QApplication::processEvents();
+    const int wide = screenPixels(grid, 20 * 7 + 12);
+    ASSERT_LT(grid.columnWidth(0), wide) << "the code gives way once the name has";
+
+    // A search that finds longer codes in the same grid.
+    const QString longer = "HR-ZG-2026-00123";
+    rows.append({{parcels.mark, longer}, {parcels.sender, "Morava metal d.o.o."}});
+    grid.refreshNode();
+    EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(longer) + fieldPadding);
+    EXPECT_LT(grid.fontMetrics().horizontalAdvance(longer) + fieldPadding, wide) << "the field is wider";
+}
+
 /// Counts the paint events of one widget.
 struct Paints : QObject {
     explicit Paints(QWidget& widget) { widget.installEventFilter(this); }

@@ -93,11 +93,21 @@ ColumnWidths::Width ColumnWidths::measured(int column) const {
         // or a running number, which is read whole or not at all: it has room for its values, and in a cell for what
         // may be typed there.
         const bool code = (letters && !shown.compute && declared > 0 && declared <= longestCode) || shown.showsRecno;
-        if ((shown.byField || code) && m_model.rowCount() > 0)
-            given = std::max(given, contentWidth(column) + fieldPadding);
+        const int content = (shown.byField || code) && m_model.rowCount() > 0 ? contentWidth(column) : 0;
+        if (content > 0)
+            given = std::max(given, content + fieldPadding);
         if (code && shown.cell)
             given = std::max(given, roomFor(declared) + fieldPadding);
-        return {given, given, given, true};
+        if (!shown.byField || shown.showsRecno)
+            return {given, given, given, true};
+        // The width of a field, or of its header where that is wider, is what its column takes where the window has
+        // room for every column. Where it has not, a name or a description gives way as a measured one does, and then
+        // the others, but for the row number, down to what their values and header need.
+        const int header = headerWidth(shown.header);
+        given = std::max(given, header + fieldPadding);
+        if (letters && declared > longestCode)
+            return {given, std::min(given, std::max(header, roomFor(narrowestLongText))), given, true, true};
+        return {given, std::min(given, std::max(content, header) + fieldPadding), given, true};
     }
 
     int content = shown.width > 0 ? roomFor(shown.width) : contentWidth(column);
@@ -115,7 +125,8 @@ ColumnWidths::Width ColumnWidths::measured(int column) const {
     // Room for the longest value in capitals is all that a text can use.
     const int most = declared > 0 ? roomFor(declared) * 5 / 4 : QWIDGETSIZE_MAX;
     const int least = roomFor(std::max(narrowestLongText, shown.width / 2));
-    return {wanted, std::min(wanted, std::max(header, least)), std::max(wanted, most)};
+    const int narrowest = std::min(wanted, std::max(header, least)), widest = std::max(wanted, most);
+    return {wanted, narrowest, widest, false, narrowest != widest};
 }
 
 bool ColumnWidths::measure() {
@@ -126,8 +137,11 @@ bool ColumnWidths::measure() {
     for (int column = 0; column < m_widths.size(); ++column) {
         if (!m_model.column(column).visible)
             continue;
+        // A value that needs more room also needs more before its column gives way.
         if (const Width now = measured(column); now.wanted > m_widths[column].wanted)
             m_widths[column] = now;
+        else
+            m_widths[column].least = std::max(m_widths[column].least, now.least);
     }
     return fit();
 }
@@ -139,26 +153,47 @@ int ColumnWidths::wantedWidth() const {
 
 QList<int> ColumnWidths::sharedOut(int room) const {
     const int spare = room - wantedWidth();
+    QList<int> widths;
+    for (const Width& width : m_widths)
+        widths << width.wanted;
+    if (spare < 0) {
+        // The long texts give way first; the other columns that can, only once those are as narrow as they go.
+        giveWay(widths, giveWay(widths, -spare, true), false);
+        return widths;
+    }
+
     QList<int> weights;
     for (const Width& width : m_widths)
-        weights << (!width.isLongText() ? 0 : spare >= 0 ? width.wanted : width.wanted - width.least);
-
-    QList<int> widths = shares(spare, weights);
-    for (int column = 0; column < widths.size(); ++column) {
-        const Width& width = m_widths[column];
-        widths[column] = std::clamp(width.wanted + widths[column], width.least, width.most);
-    }
+        weights << (width.longText && !width.given ? width.wanted : 0);
+    const QList<int> extra = shares(spare, weights);
+    for (int column = 0; column < widths.size(); ++column)
+        widths[column] = std::min(widths[column] + extra[column], m_widths[column].most);
     return widths;
 }
 
+int ColumnWidths::giveWay(QList<int>& widths, int shortage, bool longTexts) const {
+    QList<int> weights;
+    for (int column = 0; column < widths.size(); ++column) {
+        const Width& width = m_widths[column];
+        weights << (width.longText == longTexts ? widths[column] - width.least : 0);
+    }
+    const int given = std::min(shortage, sum(weights));
+    const QList<int> parts = shares(given, weights);
+    for (int column = 0; column < widths.size(); ++column)
+        widths[column] -= parts[column];
+    return shortage - given;
+}
+
 void ColumnWidths::closeGap(QList<int>& widths, int room) const {
+    const int gap = room - sum(widths);
     QList<int> weights, measuredWidths;
     for (int column = 0; column < widths.size(); ++column) {
-        weights << (m_widths[column].isLongText() ? widths[column] : 0);
-        measuredWidths << (m_widths[column].given ? 0 : widths[column]);
+        const Width& width = m_widths[column];
+        // A width of its own is given up only where the room is short.
+        weights << (width.longText && (gap < 0 || !width.given) ? widths[column] : 0);
+        measuredWidths << (width.given ? 0 : widths[column]);
     }
 
-    const int gap = room - sum(widths);
     // A scroll bar for a few letters' worth would be a nuisance; one for more is better than unreadable names.
     if (-gap > sum(weights) / 5)
         return;

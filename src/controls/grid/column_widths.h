@@ -14,8 +14,10 @@ class TextRoom;
 
 /// Makes a grid's columns as wide as their content, and shares the spare or missing room out among the long texts.
 /// A column with a width of its own keeps it, and takes no share; when every column has one, the spare room stays
-/// empty. One as wide as its field grows only where its values need more in the grid's font. Once the operator has
-/// dragged a column's edge, the widths are the operator's.
+/// empty. One as wide as its field grows only where its values need more in the grid's font, and gives way where the
+/// window is too narrow for every field: a long text as a measured one does, any other only to what its values and
+/// header need, so that no code or date is cut. Once the operator has dragged a column's edge, the widths are the
+/// operator's.
 class ColumnWidths {
 public:
     ColumnWidths(QTableView& view, const GridModel& model);
@@ -35,11 +37,10 @@ public:
 private:
     struct Width {
         int wanted = 0;
-        int least = 0;
+        int least = 0; ///< to which it gives way
         int most = 0;
-        bool given = false; ///< kept as it is
-
-        bool isLongText() const { return least != most; }
+        bool given = false;    ///< takes no share of the spare room
+        bool longText = false; ///< gives way before the others, and beyond `least` to close a small gap
     };
 
     Width measured(int column) const;
@@ -50,6 +51,9 @@ private:
     int headerWidth(const QString& header) const;
     /// Every column within its own limits.
     QList<int> sharedOut(int room) const;
+    /// Narrows the long texts, or the other columns, by up to `shortage` in proportion to what each can give. What is
+    /// left of it.
+    int giveWay(QList<int>& widths, int shortage, bool longTexts) const;
     /// Goes beyond those limits, so that the last column ends at the grid's edge.
     void closeGap(QList<int>& widths, int room) const;
 
