@@ -106,6 +106,14 @@ void nameColumns(std::vector<ColumnSpec>& columns) {
 
 } // namespace
 
+ColumnSpec declaredShape(const Schema& schema, const QString& table, const QString& column, ColumnSpec asRead) {
+    const Table* declaring = table.isEmpty() ? nullptr : schema.find(table);
+    const DeclaredColumn* declared = declaring ? declaring->findColumn(column) : nullptr;
+    if (declared && declared->valueType() == asRead.valueType())
+        return {std::move(asRead.name), declared->type, declared->width, declared->decimals};
+    return asRead;
+}
+
 ColumnSpec unknownColumn(const QString& name, std::optional<ColumnType> likely) {
     return {name, likely.value_or(ColumnType::Text), likely ? likelyWidth : unknownWidth};
 }

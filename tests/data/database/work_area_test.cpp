@@ -1,5 +1,7 @@
 #include "data/database/db.h"
 #include "data/database/work_area.h"
+#include "data/devlib/sql_cursors.h"
+#include "data/model/model.h"
 #include "platform/files/files.h"
 #include "support/both_engines.h"
 #include "support/test_support.h"
@@ -76,6 +78,58 @@ TEST_P(WorkArea, AFailedConnectLeavesTheOpenOne) {
     EXPECT_EQ(appSet().korisnik, "");
     disconnectDatabase();
     EXPECT_THROW(db(), Error);
+}
+
+// An older program made the column narrower than today's schema declares it. After the upgrade, a document saved
+// through its model, a row saved through a cursor of SQL text and a value set into the cursor of a query's result
+// each keep all that they were given: the server's column is widened, and a file's keeps its old declaration.
+TEST_P(WorkArea, AnUpgradedAreaKeepsAllThatItsWiderColumnsAreGiven) {
+    struct Widened : Table {
+        Widened(const QString& name, int digits, int decimals, int width)
+            : Table(name), amount{this, "amount", digits, decimals}, naziv{this, "naziv", width} {}
+        Number amount;
+        Text naziv;
+    };
+    const struct {
+        const char* what;
+        int digits, decimals, width, declaredDigits, declaredDecimals, declaredWidth;
+        Value value;
+    } cases[] = {
+        {"decimals", 11, 2, 20, 11, 3, 20, 1.234_d},
+        {"text", 11, 2, 20, 11, 2, 40, "Carinarnica Rijeka, ispostava Luka Ploče"},
+        {"whole digits", 9, 2, 20, 12, 2, 20, 1234567890.12_d},
+    };
+    int made = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const QString name = QString("widened%1").arg(++made);
+        const Widened before(name, each.digits, each.decimals, each.width);
+        const Widened after(name, each.declaredDigits, each.declaredDecimals, each.declaredWidth);
+        const DeclaredColumn& column =
+            each.value.isText() ? static_cast<const DeclaredColumn&>(after.naziv) : after.amount;
+        createMissing(db(), {&before});
+        createWorkArea(db(), {&after}, WorkAreaRows::None);
+
+        DataSession session;
+        Model model(session, {tableSource(after)});
+        model.dataAdd();
+        model[after].set(column.name, each.value);
+        ASSERT_TRUE(model.dataSave());
+
+        const std::unique_ptr<DataCursor> rows =
+            creCursorRw(session, "select * from " + name + " order by uq_id", "uq_id", name, "rw");
+        rows->cursor().append({{column.name, each.value}});
+        rows->tableUpdate();
+
+        Cursor listed = db().query("SELECT * FROM " + sqlName(name)).toCursor("listed");
+        listed.set(column.name, each.value);
+        EXPECT_EQ(listed.value(column.name), each.value);
+
+        const QList<Record> stored = select(after).orderBy(after.uq_id).rows(db());
+        ASSERT_EQ(stored.size(), 2);
+        EXPECT_EQ(stored[0].value(column.name), each.value) << "through the model";
+        EXPECT_EQ(stored[1].value(column.name), each.value) << "through the cursor of SQL text";
+    }
 }
 
 } // namespace

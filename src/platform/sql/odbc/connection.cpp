@@ -5,6 +5,7 @@
 #include "platform/settings/settings.h"
 #include "platform/sql/odbc/connection_text.h"
 #include "platform/sql/odbc/odbc_plugin.h"
+#include "platform/sql/result_types.h"
 #include "platform/values/replace_matches.h"
 
 #include <QRegularExpression>
@@ -72,13 +73,7 @@ ColumnType typeOf(const LinkField& field, Dialect dialect) {
 }
 
 // A driver makes up the widths of computed columns, so only those of table columns are taken.
-ColumnSpec shapeOf(const LinkField& field, Dialect dialect, const Schema& schema) {
-    const ColumnType type = typeOf(field, dialect);
-    const Table* table = schema.find(field.table);
-    if (const DeclaredColumn* declared = table ? table->findColumn(field.name) : nullptr) {
-        if (declared->valueType() == ColumnSpec{.type = type}.valueType())
-            return *declared;
-    }
+ColumnSpec storedShape(const LinkField& field, ColumnType type) {
     const bool stored = !field.table.isEmpty();
     const bool exact = field.sqlType == Numeric || field.sqlType == ExactDecimal;
     if (type == ColumnType::Number && !(stored && exact))
@@ -86,6 +81,10 @@ ColumnSpec shapeOf(const LinkField& field, Dialect dialect, const Schema& schema
     if (stored && (type == ColumnType::Number || type == ColumnType::Text))
         return {field.name, type, std::max(field.length, 0), exact ? std::max(field.precision, 0) : 0};
     return {field.name, type};
+}
+
+ColumnSpec shapeOf(const LinkField& field, Dialect dialect, const Schema& schema) {
+    return declaredShape(schema, field.table, field.name, storedShape(field, typeOf(field, dialect)));
 }
 
 } // namespace

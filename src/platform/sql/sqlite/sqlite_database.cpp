@@ -50,7 +50,7 @@ public:
 protected:
     QueryResult fetch(const Sql& statement) override {
         requireIntactTransaction();
-        return prepared(statement.text()).run(statement.values());
+        return prepared(statement.text()).run(statement.values(), schema());
     }
 
     int change(const Sql& statement) override {
@@ -133,7 +133,7 @@ private:
     void repeatLasting(int fromLevel) {
         for (const LastingWrite& write : m_lasting) {
             if (write.level >= fromLevel)
-                prepared(write.statement.text()).run(write.statement.values());
+                prepared(write.statement.text()).run(write.statement.values(), schema());
         }
     }
 

@@ -27,6 +27,8 @@ namespace vestar {
     F(sqlite3_column_count)                                                                                            \
     F(sqlite3_column_decltype)                                                                                         \
     F(sqlite3_column_name)                                                                                             \
+    F(sqlite3_column_origin_name)                                                                                      \
+    F(sqlite3_column_table_name)                                                                                       \
     F(sqlite3_column_text)                                                                                             \
     F(sqlite3_column_value)                                                                                            \
     F(sqlite3_config)                                                                                                  \

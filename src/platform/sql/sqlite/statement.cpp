@@ -195,15 +195,21 @@ void Statement::bind(int place, const Value& value, QList<QByteArray>& kept) {
         throw lastError(m_connection, m_text);
 }
 
-std::vector<ColumnSpec> Statement::resultColumns() const {
+// The file keeps a column's declaration as the program that made it wrote it, which may be narrower than the
+// schema's after an upgrade: a cursor of that shape would cut what it is given to the old width.
+std::vector<ColumnSpec> Statement::resultColumns(const Schema& schema) const {
+    sqlite3_stmt* const handle = m_handle.get();
     std::vector<ColumnSpec> columns;
-    for (int i = 0; i < sqliteFunctions().sqlite3_column_count(m_handle.get()); ++i) {
-        QString name = QString::fromUtf8(sqliteFunctions().sqlite3_column_name(m_handle.get(), i)).toLower();
+    for (int i = 0; i < sqliteFunctions().sqlite3_column_count(handle); ++i) {
+        QString name = QString::fromUtf8(sqliteFunctions().sqlite3_column_name(handle, i)).toLower();
         if (name.startsWith(decimalCall))
             name = name.mid(decimalCall.size()).chopped(1);
 
-        if (const char* declaration = sqliteFunctions().sqlite3_column_decltype(m_handle.get(), i))
-            columns.push_back(declaredAs(name, declaration));
+        if (const char* declaration = sqliteFunctions().sqlite3_column_decltype(handle, i))
+            columns.push_back(declaredShape(schema,
+                                            QString::fromUtf8(sqliteFunctions().sqlite3_column_table_name(handle, i)),
+                                            QString::fromUtf8(sqliteFunctions().sqlite3_column_origin_name(handle, i)),
+                                            declaredAs(name, declaration)));
         else if (m_aggregates.contains(name))
             columns.push_back(unknownColumn(name, m_aggregates[name]));
         else if (isStoredAsText(m_typesRead.value(name)))
@@ -214,7 +220,7 @@ std::vector<ColumnSpec> Statement::resultColumns() const {
     return columns;
 }
 
-QueryResult Statement::run(const QList<Value>& values) {
+QueryResult Statement::run(const QList<Value>& values, const Schema& schema) {
     sqlite3_stmt* const handle = m_handle.get();
     if (values.size() != sqliteFunctions().sqlite3_bind_parameter_count(handle))
         throw DatabaseError("broj vrijednosti ne odgovara broju parametara", {}, m_text);
@@ -235,7 +241,7 @@ QueryResult Statement::run(const QList<Value>& values) {
         for (int i = 0; i < row.size(); ++i)
             row[i] = readValue(sqliteFunctions().sqlite3_column_value(handle, i));
     }
-    result.columns = resultColumns();
+    result.columns = resultColumns(schema);
     return result;
 }
 

@@ -18,7 +18,8 @@ class Statement {
 public:
     Statement(sqlite3* connection, const QString& text);
 
-    QueryResult run(const QList<Value>& values);
+    /// The result's columns of a table that `schema` declares take its shapes.
+    QueryResult run(const QList<Value>& values, const Schema& schema);
 
 private:
     void prepare(const QString& text);
@@ -26,7 +27,7 @@ private:
     QString withExactBranches(const QString& text) const;
     /// A text or bytes are bound without a copy: `kept` holds them until the statement is reset.
     void bind(int place, const Value& value, QList<QByteArray>& kept);
-    std::vector<ColumnSpec> resultColumns() const;
+    std::vector<ColumnSpec> resultColumns(const Schema& schema) const;
 
     sqlite3* m_connection;
     QString m_text;
