@@ -173,18 +173,34 @@ std::optional<LastSent> underAnotherReference(const OutgoingMessage& message) {
     return std::nullopt;
 }
 
-/// The ids of the document's messages, under every LRN that it had, that customs may still answer: each that may have
-/// reached it and that it did not refuse, however long ago it went. Whatever customs says to any of them may change
-/// what a press decides: the MRN of the declaration after a message that customs does not answer, or the refusal of
-/// an amendment after a cancellation was asked for. "" for one whose id the office never learned.
+/// The document's messages, under every LRN that it had, that customs may still answer, with what it said to each:
+/// each that may have reached it and that it did not refuse, however long ago it went. Whatever customs says to any of
+/// them may change what a press decides: the MRN of the declaration after a message that customs does not answer, or
+/// the refusal of an amendment after a cancellation was asked for.
+QList<LastSent> answerable(const OutgoingMessage& message) {
+    QList<LastSent> messages;
+    for (const Record& row : ownMessages(message, {}, message.docGuid.isEmpty() ? Reference::Its : Reference::Any)) {
+        if (LastSent sent = standingOf(row, message); sent.refusals.isEmpty())
+            messages << std::move(sent);
+    }
+    return messages;
+}
+
+/// The ids of the answerable() messages; "" for one whose id the office never learned.
 QStringList answerableIds(const OutgoingMessage& message) {
     QStringList ids;
-    for (const Record& row : ownMessages(message, {}, message.docGuid.isEmpty() ? Reference::Its : Reference::Any)) {
-        if (const QString id = row[g2bmsg.docuuid].trimmed();
-            !ids.contains(id) && standingOf(row, message).refusals.isEmpty())
-            ids << id;
+    for (const LastSent& sent : answerable(message)) {
+        if (!ids.contains(sent.docUuid))
+            ids << sent.docUuid;
     }
     return ids;
+}
+
+/// Whether one of the answerable() messages of a kind that customs answers still awaits its answer.
+bool answerAwaited(const OutgoingMessage& message) {
+    return std::ranges::any_of(answerable(message), [](const LastSent& sent) {
+        return sent.stands != LastSent::Stands::Answered && sent.answerAwaited;
+    });
 }
 
 /// The newest message that the office sent for the document and that may have reached customs, and what customs
@@ -292,7 +308,7 @@ QString messageContent(const QString& document) {
 
 Clearance clearToSend(const MessageRoad& road, const std::function<std::optional<Pending>()>& pending) {
     std::optional<LastSent> last = road.last();
-    if (last && last->stands != LastSent::Stands::Answered && road.fetch) {
+    if (road.fetch && ((last && last->stands != LastSent::Stands::Answered) || (road.awaited && road.awaited()))) {
         // Answers that could not be read are not answers awaited: nothing goes, and the operator was told why.
         if (!road.fetch())
             return {Clearance::Leaves::Nothing};
@@ -445,6 +461,7 @@ SendOutcome sendG2b(const Composer& compose) {
                                        const QStringList ids = answerableIds(first);
                                        return gateway(first.choice.application.appId)->execTask("G2BANSWERS", {}, &ids);
                                    },
+                               .awaited = [&] { return answerAwaited(first); },
                                .held = [&](const QStringList& kinds) { return newestHeld(first, kinds); },
                                .underAnotherReference = [&] { return underAnotherReference(first); }};
         cleared = clearToSend(road, [&]() -> std::optional<Pending> {

@@ -116,6 +116,10 @@ struct MessageRoad {
     /// `held` and `underAnotherReference` read theirs; false, having told the operator, when they could not be read.
     /// Empty where the only answer is the reply to the send.
     std::function<bool()> fetch;
+    /// Whether a message of the document other than the last, of a kind that the service answers, still awaits its
+    /// answer, so that `fetch` runs also where the last one was answered. Empty where only the last one may be
+    /// awaited. Throws Error when it cannot be read.
+    std::function<bool()> awaited = {};
     /// The newest message of these kinds that the service took; empty where the service takes no amendment. Throws
     /// Error when it cannot be read.
     std::function<std::optional<HeldMessage>(const QStringList& kinds)> held = {};
@@ -142,7 +146,7 @@ struct Clearance {
 /// (nothing when none is to go):
 /// - none was sent, or the service answered: the pending message goes, unless it is the answered one again, of the
 ///   same kind and content, which is told (the service has the document as it is, as far as the message carries it)
-///   and not sent;
+///   and not sent; where an earlier message still awaits its answer (`awaited`), the answers are fetched first;
 /// - the service took it and has not answered: the answers to every message of the document are fetched first, for a
 ///   reply to an earlier one may change what is decided; with still none, a message of another kind goes (an
 ///   amendment, a cancellation), and of its kind only a changed one whose kind may go again; else the operator is told

@@ -62,6 +62,7 @@ ApplicationRules imports() {
                          "CC461"}},
                        {"CC413", {"CC404", "CC405"}},
                        {"CC414", {"CC409"}},
+                       {"CC407", {}},
                        {"CC423", {}}},
         .refusals = {"CC405", "CC406", "CC416", "CC917"},
         .sent = {{{"CC415A"}, "ais", Takes::Lrn, readReferences},

@@ -42,13 +42,14 @@ struct Road {
     const char* lrnControl;
     const char* cancellation;
     const char* cancelButton;
+    const char* cancellationDecided;
 };
 
 const Road roads[] = {
     {sampleTransit, "CC015B", "CC013B", "CC028A", "CC029B", "CC004A", "CC005A", "CC016A", "declplace", "transit",
-     "locrefnum", "CC014A", "cmdexpg2b_ie014"},
+     "locrefnum", "CC014A", "cmdexpg2b_ie014", "CC009A"},
     {sampleImport, "CC415A", "CC413A", "CC428A", "CC429A", "CC404A", "CC405A", "CC406A", "ctldeclplace", "import",
-     "ctllocrefnum", "CC414A", "cmdexpg2b_cc414"},
+     "ctllocrefnum", "CC414A", "cmdexpg2b_cc414", "CC409A"},
 };
 
 struct Receipts : BothEngines {
@@ -128,6 +129,24 @@ struct Receipts : BothEngines {
         item->acknowledged = true;
         writeFile(QDir(setting("g2b.datapath")).filePath(QString("inbox/%1.b2g").arg(docUuid)),
                   item->document.toUtf8());
+    }
+    /// The request to cancel goes, with a reason.
+    void askToCancel() {
+        office->onDialog([](Screen reason) { reason.fill("edreason", "Roba ostaje").press("Snimi"); });
+        list->press(road->cancelButton);
+        ASSERT_EQ(held(road->cancellation), 1);
+    }
+    /// Customs decides not to cancel the declaration, which stands.
+    void refuseTheCancellation() {
+        customs->answer(taken(road->cancellation),
+                        {road->cancellationDecided, [](XmlWriter& xml, const sandbox::Submission& to) {
+                             xml.group("BusinessHeader", [&] {
+                                 xml.addNotEmptyTag("ReferenceNumber", to.lrn)
+                                     .addTag("DocumentReferenceNumber", to.mrn)
+                                     .addTag("CancellationDecision", "0")
+                                     .addTag("CancellationInitiatedByCustoms", "0");
+                             });
+                         }});
     }
     qsizetype held(const QString& kind) const {
         return std::ranges::count(customs->accepted, kind, &sandbox::Submission::kind);
@@ -264,17 +283,54 @@ TEST_P(Receipts, TheMrnThatCameAfterGoodsPresentedWentIsFetchedByThePress) {
     EXPECT_THAT(script().asked.last().text, Holds("MRN " + taken("CC415A").mrn));
 }
 
+// Customs takes goods presented and never answers it. Pressed again, it is told so, and it keeps no later press
+// listing the replies once every other message of the declaration has its answer.
+TEST_P(Receipts, GoodsPresentedAwaitsNoAnswer) {
+    road = &roads[1];
+    list.emplace(sampleImport.open(*office));
+    list->press(sampleImport.button);
+    answer(taken("CC415A"), "CC428A");
+    list->press("cmdreloadg2b");
+    list->press("cmdexpg2b_cc407");
+    script().expectMessage("Na poruke te vrste carina ne odgovara, pa se odgovor ne čeka");
+    list->press("cmdexpg2b_cc407");
+    EXPECT_EQ(held("CC407A"), 1);
+
+    place("Sesvete");
+    list->press(sampleImport.button);
+    answer(taken("CC413A"), "CC404A");
+    list->press("cmdreloadg2b");
+    customs->calls.clear();
+    script().expectMessage("sve što bi izmjena nosila isto je kao u poruci CC413A");
+    list->press(sampleImport.button);
+    EXPECT_EQ(std::ranges::count(customs->calls, "listMsgBox"), 0);
+    EXPECT_EQ(held("CC413A"), 1);
+}
+
 // The amendment went, then the request to cancel; customs refuses the amendment. It holds the declaration as it first
 // went, so the amendment goes again.
 TEST_P(Receipts, AnAmendmentRefusedAfterTheCancellationWasAskedForIsNotHeld) {
     onEachRoad([&] {
         sendTheAmendment();
-        office->onDialog([](Screen reason) { reason.fill("edreason", "Roba ostaje").press("Snimi"); });
-        list->press(road->cancelButton);
-        ASSERT_EQ(held(road->cancellation), 1);
+        askToCancel();
         answer(taken(road->amendment), road->amendRefused);
         press();
         EXPECT_EQ(held(road->amendment), 2);
+    });
+}
+
+// The same, where customs first refused the cancellation and the operator fetched that: the last message is answered,
+// but the amendment still awaits its answer, so the press fetches the refusal and the amendment goes again.
+TEST_P(Receipts, AnAmendmentRefusedAfterTheCancellationWasRefusedIsNotHeld) {
+    onEachRoad([&] {
+        sendTheAmendment();
+        askToCancel();
+        refuseTheCancellation();
+        list->press("cmdreloadg2b");
+        answer(taken(road->amendment), road->amendRefused);
+        press();
+        EXPECT_EQ(held(road->amendment), 2);
+        EXPECT_EQ(held(road->declaration), 1);
     });
 }
 
