@@ -395,6 +395,7 @@ TEST_P(NumbersThatGoOn, ACashInvoiceAfterAnAccountInvoiceOfItsGroup) {
         const char* device;
         const char* payment;
         const char* number;
+        const char* typed = "";
     } cases[] = {
         {"2", "T", "1/ZG1/2"},
         {"2", "G", "2/ZG1/2"},
@@ -407,16 +408,28 @@ TEST_P(NumbersThatGoOn, ACashInvoiceAfterAnAccountInvoiceOfItsGroup) {
         // After 5, whose next the group holds, its own next.
         {"2", "G", "8/ZG1/2"},
         {"3", "G", "9/ZG1/3"},
+        {"2", "T", "10/ZG1/2"},
+        {"2", "T", "11/ZG1/2"},
+        {"2", "T", "12/ZG1/2"},
+        {"2", "T", "13/ZG1/2"},
+        {"2", "T", "14/ZG1/2"},
+        {"2", "T", "19/ZG1/2", "19/ZG1/2"},
+        // The first free after 9, not the 20 after the newest.
+        {"2", "G", "15/ZG1/2"},
+        {"2", "T", "16/ZG1/2"},
+        {"2", "T", "17/ZG1/2"},
+        {"2", "T", "18/ZG1/2"},
+        {"2", "G", "20/ZG1/2"},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(saveInvoiceOn("ZG1", each.device, "A", each.payment), QString(each.number))
+        EXPECT_EQ(saveInvoiceOn("ZG1", each.device, "A", each.payment, each.typed), QString(each.number))
             << each.device << " " << each.payment;
 
     // An expression that gives only numbers at or before the highest.
     updateRows(db(), invtypes, {{invtypes.refnumexp, QString("'3/ZG1/4'")}}, equals(invtypes.sifra, "VIR"));
     EXPECT_EQ(
         refusalOf([](const QString&) { return saveInvoiceOn("ZG1", "4", "B", "G"); }, {}),
-        "Izraz za broj dokumenta ne daje slobodan broj: broj 3/ZG1/4 ne dolazi iza najvećeg rednog broja 9 (ZG1).");
+        "Izraz za broj dokumenta ne daje slobodan broj: broj 3/ZG1/4 ne dolazi iza najvećeg rednog broja 20 (ZG1).");
     updateRows(db(), invtypes, {{invtypes.refnumexp, QString("'9/ZG1/4'")}}, equals(invtypes.sifra, "VIR"));
     EXPECT_EQ(refusalOf([](const QString&) { return saveInvoiceOn("ZG1", "4", "B", "G"); }, {}),
               "Izraz za broj dokumenta ne daje slobodan broj: broj 9/ZG1/4 već ima drugi dokument.");

@@ -172,23 +172,32 @@ private:
 };
 
 /// The documents that a condition selects, a page at a time, the highest first by `rank`, and of two alike the one
-/// saved later. A page goes on from the last one given, so that each is read from an index that holds the rank after
-/// the terms that the condition fixes, however many documents it selects.
+/// saved later; or ascending, the lowest first, and of two alike the one saved earlier. A page goes on from the last
+/// one given, so that each is read from an index that holds the rank after the terms that the condition fixes, however
+/// many documents it selects.
 class ByRank {
 public:
-    ByRank(Database& database, const NumberingScope& scope, Sql selected, std::vector<Term> rank)
-        : m_database(database), m_scope(scope), m_selected(std::move(selected)), m_rank(std::move(rank)) {
+    enum class Order { Descending, Ascending };
+
+    ByRank(Database& database, const NumberingScope& scope, Sql selected, std::vector<Term> rank,
+           Order order = Order::Descending)
+        : m_database(database), m_scope(scope), m_selected(std::move(selected)), m_rank(std::move(rank)),
+          m_order(order) {
         m_rank.emplace_back(scope.table.uq_id);
     }
 
     /// By number: of two numbers without the blanks around them, the longer is the higher, of two as long the one
     /// later in the alphabet, as the sequence's index has them (sequenceIndex()).
     static ByRank byNumber(Database& database, const NumberingScope& scope, Sql selected) {
-        return {database,
-                scope,
-                std::move(selected),
-                {keyTerm(database.dialect(), scope.number, KeyForm::TrimmedLength).as("rank_length"),
-                 keyTerm(database.dialect(), scope.number, KeyForm::Trimmed).as("rank_text")}};
+        return {database, scope, std::move(selected), numberRank(database, scope)};
+    }
+
+    /// By number from `number` on, the lowest first: the documents that hold it and then those after it.
+    static ByRank fromNumber(Database& database, const NumberingScope& scope, Sql selected, const QString& number) {
+        ByRank ranked(database, scope, std::move(selected), numberRank(database, scope), Order::Ascending);
+        const QString trimmed = number.trimmed();
+        ranked.m_last = {Value(qint64(trimmed.size())), Value(trimmed), Value(qint64(0))};
+        return ranked;
     }
 
     /// At most `size`; fewer once there are no more.
@@ -206,7 +215,11 @@ public:
                 Sql after;
                 for (size_t i = 0; i < varying; ++i)
                     after = after && equals(m_rank[i], last[qsizetype(i)]);
-                read(page, size, after && lessThan(m_rank[varying], last[qsizetype(varying)]), varying);
+                const Value& from = last[qsizetype(varying)];
+                read(page, size,
+                     after && (m_order == Order::Ascending ? greaterThan(m_rank[varying], from)
+                                                           : lessThan(m_rank[varying], from)),
+                     varying);
             }
         }
         m_done = page.size() < size;
@@ -215,7 +228,12 @@ public:
     bool done() const { return m_done; }
 
 private:
-    /// Adds to the page the highest of the documents after `after`, ordered by the terms of the rank from `varying` on,
+    static std::vector<Term> numberRank(Database& database, const NumberingScope& scope) {
+        return {keyTerm(database.dialect(), scope.number, KeyForm::TrimmedLength).as("rank_length"),
+                keyTerm(database.dialect(), scope.number, KeyForm::Trimmed).as("rank_text")};
+    }
+
+    /// Adds to the page the next of the documents after `after`, ordered by the terms of the rank from `varying` on,
     /// as the terms before them are fixed.
     void read(QList<Record>& page, int size, const Sql& after, size_t varying) {
         if (page.size() >= size)
@@ -227,8 +245,12 @@ private:
                 computed << term;
         }
         query.columns(computed);
-        for (size_t i = varying; i < m_rank.size(); ++i)
-            query.orderByDescending(m_rank[i]);
+        for (size_t i = varying; i < m_rank.size(); ++i) {
+            if (m_order == Order::Ascending)
+                query.orderBy(m_rank[i]);
+            else
+                query.orderByDescending(m_rank[i]);
+        }
         for (Record document : query.where(m_selected && after).limit(int(size - page.size())).rows(m_database)) {
             m_last.clear();
             for (const Term& term : m_rank)
@@ -243,6 +265,7 @@ private:
     const NumberingScope& m_scope;
     Sql m_selected;
     std::vector<Term> m_rank;
+    Order m_order;
     QList<Value> m_last;
     bool m_done = false;
 };
@@ -251,8 +274,11 @@ private:
 /// dated before it, and a blank document when neither has any; then those dated after it. Of each, the newest comes
 /// first, the one that an ordinary save follows; then the one saved before it, which follows a number typed into a
 /// gap; and then the others by number, the highest first, which follow a year typed in from its end, in pages that
-/// grow. In a scope with a form, once the sequence of a number made is known, the documents of the row's year that
-/// the authority reads in that sequence come next, by ordinal, the highest first. No document is given twice.
+/// grow. In a scope with a form, once the sequence of a number made is known, the highest of the documents of the
+/// row's year that the authority reads in that sequence comes next; where the number made after it is held, the
+/// documents of the scope's year that hold that number and those after it, the lowest number first; then the
+/// documents given before the sequence was known, and the rest as above, the others that the authority reads in the
+/// sequence by ordinal, the highest first, after the scope's own of the year. No document is given twice.
 class Predecessors {
 public:
     Predecessors(Database& database, const NumberingScope& scope, const Record& row)
@@ -266,8 +292,9 @@ public:
 
     /// From now on the highest of the documents of the row's year whose numbers the authority reads in one sequence
     /// with `number` comes next, unless it has come already, and the others of them after the scope's own of the
-    /// year. True when that highest has not come yet.
-    bool followSequenceOf(const QString& number) {
+    /// year. True when that highest has not come yet: the documents of `given`, after which the expression made
+    /// `number`, then come again once the holders of the numbers after the highest have come (followHoldersOf()).
+    bool followSequenceOf(const QString& number, const QList<Record>& given) {
         if (!m_scope.form || m_sequenceFollowed)
             return false;
         m_sequenceFollowed = true;
@@ -276,10 +303,28 @@ public:
         m_sequence.emplace(m_database, m_scope, form.read() && ofYear() && equals(*form.sequence, m_followed),
                            std::vector<Term>{Term(*form.ordinal)});
         const QList<Record> highest = m_sequence->next(grown(m_sequencePage));
-        if (!highest.isEmpty())
+        if (!highest.isEmpty()) {
             m_highest = highest.first().value(form.ordinal->name).integer();
+            m_highestKey = keyOf(m_scope, highest.first());
+        }
         m_pending = unseen(highest);
-        return !m_pending.isEmpty();
+        if (m_pending.isEmpty())
+            return false;
+        m_deferred = given;
+        for (const Record& document : given)
+            m_given.remove(keyOf(m_scope, document));
+        return true;
+    }
+
+    /// Where `followed` is the highest of the sequence followed and the expression made `number` after it, a number
+    /// that another document holds: from now on the documents of the scope's year that hold `number` and those after
+    /// it come next, the lowest number first, so that the number made is the first free one after the highest.
+    void followHoldersOf(const Record& followed, const QString& number) {
+        if (m_holdersFollowed || !m_highestKey || keyOf(m_scope, followed) != *m_highestKey)
+            return;
+        m_holdersFollowed = true;
+        // Read from the sequence's index (sequenceIndex()), from the number on.
+        m_holders.emplace(ByRank::fromNumber(m_database, m_scope, m_parts[0], number));
     }
 
     /// Whether the authority reads `number` after the highest of the sequence followed, or in another sequence; true
@@ -296,6 +341,20 @@ public:
         if (!m_pending.isEmpty())
             return std::exchange(m_pending, {});
         for (;;) {
+            if (m_holders) {
+                const QList<Record> page = unseen(m_holders->next(grown(m_holdersPage)));
+                if (!page.isEmpty())
+                    return page;
+                if (m_holders->done())
+                    m_holders.reset();
+                continue;
+            }
+            if (!m_deferred.isEmpty()) {
+                const QList<Record> page = unseen(std::exchange(m_deferred, {}));
+                if (!page.isEmpty())
+                    return page;
+                continue;
+            }
             // The rest of the sequence comes once the scope's own documents of the year have come.
             if (m_sequence && m_part > 0) {
                 const QList<Record> page = unseen(m_sequence->next(grown(m_sequencePage)));
@@ -385,6 +444,12 @@ private:
     int m_sequencePage = 1;
     /// The sequence's highest, read when it was followed.
     QList<Record> m_pending;
+    std::optional<qint64> m_highestKey;
+    bool m_holdersFollowed = false;
+    std::optional<ByRank> m_holders;
+    int m_holdersPage = 1;
+    /// What was given before the sequence was followed, to come again after the holders.
+    QList<Record> m_deferred;
     bool m_anyGiven = false;
     QSet<qint64> m_given;
 };
@@ -410,9 +475,11 @@ QString heldBy(const QString& number) {
 // highest, each in a query or two more than an ordinary save. Where an authority reads the numbers of several scopes
 // as one sequence, the number follows the highest ordinal of the year that it reads in that sequence, so that the
 // scopes share it: the number made after the newest tells which sequence that is, and the highest is followed in its
-// place, before the newest and the others. A number that the authority reads in that sequence at or before its highest
-// is not free. An expression that gives one held number after two documents (one that does not read `loLast`, for
-// instance) gives no free number, and is refused.
+// place, before the newest and the others. Where the number after the highest is held, by a document of the scope that
+// the authority does not read, the documents that hold it and the numbers after it are followed next, the lowest
+// first, so that the number is the first free one after the highest. A number that the authority reads in that
+// sequence at or before its highest is not free. An expression that gives one held number after two documents (one that
+// does not read `loLast`, for instance) gives no free number, and is refused.
 QString freeNumber(Database& database, const NumberingScope& scope, const Record& row, const QString& expression,
                    const Record& names) {
     Record seen = names;
@@ -422,8 +489,6 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
     QSet<QString> given;
     QString lastRefusal;
     bool first = true;
-    // The number made after the newest, while the sequence's highest is followed in its place.
-    QStringList deferred;
     for (QList<Record> page = predecessors.next(); !page.isEmpty(); page = predecessors.next()) {
         // A document whose number cannot be worked out stops the page there; it counts only if no document before
         // it is followed by a free number.
@@ -443,11 +508,9 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
                 break;
             }
         }
-        if (std::exchange(first, false) && !numbers.isEmpty() && predecessors.followSequenceOf(numbers.first())) {
-            deferred = numbers;
+        // The newest comes again after the sequence's highest and the holders of the numbers after it.
+        if (std::exchange(first, false) && !numbers.isEmpty() && predecessors.followSequenceOf(numbers.first(), page))
             continue;
-        }
-        numbers += std::exchange(deferred, {});
         const QSet<QString> held = numbers.isEmpty() ? QSet<QString>() : holders.among(numbers);
         for (const QString& each : numbers) {
             const bool after = predecessors.comesAfterTheHighest(each);
@@ -463,6 +526,8 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
             given.insert(id);
             lastRefusal = refusal;
         }
+        if (!numbers.isEmpty() && held.contains(numbers.first()))
+            predecessors.followHoldersOf(page.first(), numbers.first());
         if (failure)
             std::rethrow_exception(failure);
     }

@@ -62,20 +62,22 @@ QString evaluateNumbering(const QString& expression, const Record& names);
 /// newest stored document of the scope (highest `uq_id`) dated in the row's year as `loLast`: when that year has none
 /// yet, the newest dated before it, and a blank row of the table when there is none at all. A row not dated yet counts
 /// as dated today. The row itself is under the table's cursor alias (`ca__invhead`). With a `form`, the number made so
-/// tells the sequence, and the expression is evaluated first with the document of the highest ordinal of the row's
-/// year that the authority reads in that sequence as `loLast`, unless that is the newest itself, and then with the
-/// newest; a number that the authority reads in that sequence at or before its highest is not free. A number made so
+/// tells the sequence, and the expression is evaluated first with the document of the highest ordinal of the row's year
+/// that the authority reads in that sequence as `loLast`, unless that is the newest itself, and then with the newest;
+/// where the number made after that highest is held, the documents of the scope's year that hold it and the numbers
+/// after it are followed before the newest, the lowest number first, so that the number is the first free one after the
+/// highest; a number that the authority reads in that sequence at or before its highest is not free. A number made so
 /// is never one that another document holds: when it is, the expression is evaluated again with the document saved
 /// before the newest as `loLast`, and then with each of the other documents of that year, the highest number first (a
 /// longer number is the higher; of two as long, the one later in the alphabet), until a free number comes; with a
-/// `form`, then with the others of the sequence, the highest ordinal first; then the years before, and the years
-/// after, each so. So numbering goes on past a number typed into a gap, after a year typed in backwards and past the
-/// numbers of the other scopes of a sequence that the authority reads, in a few queries however long the year, as the
-/// newest comes from newestIndex(), the highest numbers from sequenceIndex() and those of a form from placeIndex(). A
-/// number that the row holds as it is stored is only checked, as it is, and with a `form` also as the authority reads
-/// it when the stored row was not one that it reads or was dated in another year; one newly typed is read without the
-/// blanks around it, written as the form writes it, and stored so. Throws Error::refused, with words for the operator,
-/// for an empty result, a number too long for its column, a number typed that another document holds, a number that the
+/// `form`, then with the others of the sequence, the highest ordinal first; then the years before, and the years after,
+/// each so. So numbering goes on past a number typed into a gap, after a year typed in backwards and past the numbers
+/// of the other scopes of a sequence that the authority reads, in a few queries however long the year, as the newest
+/// comes from newestIndex(), the highest numbers from sequenceIndex() and those of a form from placeIndex(). A number
+/// that the row holds as it is stored is only checked, as it is, and with a `form` also as the authority reads it when
+/// the stored row was not one that it reads or was dated in another year; one newly typed is read without the blanks
+/// around it, written as the form writes it, and stored so. Throws Error::refused, with words for the operator, for an
+/// empty result, a number too long for its column, a number typed that another document holds, a number that the
 /// authority cannot read, and an expression that gives no free number; ParseError for a faulty expression.
 void takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
                 const Record& names = {});

@@ -357,7 +357,8 @@ TEST_P(Engines, AnUpgradeKeepsTheDecimalsThatTheSchemaDeclares) {
     }
 }
 
-// A query that asks for what an index works out of its columns reads it in its order, highest first, on every engine.
+// A query that asks for what an index works out of its columns reads it in its order, highest first, or lowest first
+// from a number on with the terms before it fixed, on every engine.
 TEST_P(Engines, AQueryOfWhatAnIndexWorksOutReadsTheIndex) {
     struct Numbered : Table {
         Numbered() : Table("numbered") {
@@ -392,14 +393,28 @@ TEST_P(Engines, AQueryOfWhatAnIndexWorksOutReadsTheIndex) {
                 ElementsAre(Record{{"broj", "10/2026"}, {"uq_id", 2}}, Record{{"broj", "9/2026"}, {"uq_id", 3}},
                             Record{{"broj", "9/2026"}, {"uq_id", 1}}));
 
+    const Term length = keyTerm(dialect, numbered.broj, KeyForm::TrimmedLength);
+    const Sql fromNine =
+        select(numbered)
+            .columns({text, numbered.uq_id})
+            .where(equals(numbered.grupa, "R") && equals(keyTerm(dialect, numbered.datum, KeyForm::Year), 2026) &&
+                   equals(length, 6) && atLeast(text, "9/2026"))
+            .orderBy(text)
+            .orderBy(numbered.uq_id)
+            .sql(dialect);
+    EXPECT_THAT(database->rows(fromNine),
+                ElementsAre(Record{{"broj", "9/2026"}, {"uq_id", 1}}, Record{{"broj", "9/2026"}, {"uq_id", 3}}));
+
     // So few rows would be read past any index, were there another way.
     if (onServer())
         database->execute("SET enable_seqscan = off");
-    QStringList plan;
-    for (const QList<Value>& step : database->query((onServer() ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + highest).rows)
-        plan << step.last().text();
-    EXPECT_TRUE(plan.join('\n').contains("ix_numbered__grupa_datum_year")) << qPrintable(plan.join('\n'));
-    EXPECT_FALSE(plan.join('\n').contains(onServer() ? "Sort" : "B-TREE")) << qPrintable(plan.join('\n'));
+    for (const Sql& query : {highest, fromNine}) {
+        QStringList plan;
+        for (const QList<Value>& step : database->query((onServer() ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + query).rows)
+            plan << step.last().text();
+        EXPECT_TRUE(plan.join('\n').contains("ix_numbered__grupa_datum_year")) << qPrintable(plan.join('\n'));
+        EXPECT_FALSE(plan.join('\n').contains(onServer() ? "Sort" : "B-TREE")) << qPrintable(plan.join('\n'));
+    }
 }
 
 TEST_P(Engines, AServersRefusalCarriesItsSqlState) {
