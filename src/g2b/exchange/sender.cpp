@@ -212,6 +212,21 @@ std::optional<LastSent> lastSent(const OutgoingMessage& message) {
     return standingOf(messages.front(), message);
 }
 
+/// The newest of the document's own messages of this kind, of any of its versions ("CC013B" and "CC013").
+std::optional<LastSent> newestOfKind(const OutgoingMessage& message, const QString& kind) {
+    const ApplicationRules* rules = findApplication(message.choice.application.appId);
+    if (!rules)
+        return std::nullopt;
+    QStringList kinds = rules->familyOf(message.choice.scheme);
+    kinds.removeIf([&](const QString& each) { return each.left(5) != kind.left(5); });
+    if (kinds.isEmpty())
+        return std::nullopt;
+    const QList<Record> messages = ownMessages(message, kinds);
+    if (messages.empty())
+        return std::nullopt;
+    return standingOf(messages.front(), message);
+}
+
 /// The newest of the document's own messages of these kinds that customs holds: it took it, with or without the
 /// receipt reaching the office (it answered it), and did not refuse it.
 std::optional<HeldMessage> newestHeld(const OutgoingMessage& message, const QStringList& kinds) {
@@ -369,14 +384,17 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
         }
         return {Clearance::Leaves::Nothing};
     }
-    if (last->stands == LastSent::Stands::Answered && same && !last->refusals.isEmpty()) {
+    // A refusal of its kind stands until the document is changed, whatever went after it.
+    const std::optional<LastSent> ofKind = sameKind || !road.newestOfKind ? last : road.newestOfKind(next->kind);
+    if (ofKind && ofKind->stands == LastSent::Stands::Answered && !ofKind->refusals.isEmpty() &&
+        ofKind->kind.left(5) == next->kind.left(5) && ofKind->content == next->content) {
         const QString holds = held ? QString("%1 i dalje ima dokument kakav je bio u poruci %2 poslanoj %3.")
                                          .arg(road.service, held->kind, displayMoment(held->went))
                                    : QString("%1 taj dokument nema.").arg(road.service);
         tell(QString("Poruka %1 poslana je %2 i %3 ju je odbila odgovorom %4. %5\nIsta poruka ne šalje se ponovno. "
                      "Razlog odbijanja naveden je u odgovoru %4 među G2B porukama dokumenta: ispravite dokument "
                      "prema njemu i pošaljite ga opet.")
-                 .arg(last->kind, displayMoment(last->went), road.service.toLower(), last->refusals, holds),
+                 .arg(ofKind->kind, displayMoment(ofKind->went), road.service.toLower(), ofKind->refusals, holds),
              Question::Icon::Warning, road.title);
         return {Clearance::Leaves::Nothing};
     }
@@ -463,6 +481,7 @@ SendOutcome sendG2b(const Composer& compose) {
                                    },
                                .awaited = [&] { return answerAwaited(first); },
                                .held = [&](const QStringList& kinds) { return newestHeld(first, kinds); },
+                               .newestOfKind = [&](const QString& kind) { return newestOfKind(first, kind); },
                                .underAnotherReference = [&] { return underAnotherReference(first); }};
         cleared = clearToSend(road, [&]() -> std::optional<Pending> {
             // What came may change the message: an MRN makes an amendment of it, a refusal names what to mend.

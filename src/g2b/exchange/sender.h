@@ -123,6 +123,10 @@ struct MessageRoad {
     /// The newest message of these kinds that the service took; empty where the service takes no amendment. Throws
     /// Error when it cannot be read.
     std::function<std::optional<HeldMessage>(const QStringList& kinds)> held = {};
+    /// The document's newest message of this kind ("CC013B", of any version), with what the service said to it, where
+    /// a message of another kind went after it. Empty where the last message is the only one weighed. Throws Error
+    /// when it cannot be read.
+    std::function<std::optional<LastSent>(const QString& kind)> newestOfKind = {};
     /// Tells, in the service's own words, why the answered message does not go again unchanged; empty where the
     /// exchange's own notice serves.
     std::function<void(const LastSent&)> toldUnchanged = {};
@@ -161,7 +165,8 @@ struct Clearance {
 /// Pending::weighed that the service took (it confirmed or answered it) and did not refuse carried something else
 /// than the same kind made of the document now. Else the operator is told that the service has the document as it
 /// is, whatever was changed and saved in between. A refused message does not go again unchanged either, and that is
-/// told as a refusal, with what the service holds instead.
+/// told as a refusal, with what the service holds instead: the newest message of the pending one's kind is weighed,
+/// also where one of another kind went after it (`newestOfKind`), as a cancellation after a refused amendment.
 /// Throws Error when the stored messages or the answers cannot be read.
 Clearance clearToSend(const MessageRoad& road, const std::function<std::optional<Pending>()>& pending);
 

@@ -148,6 +148,21 @@ struct Receipts : BothEngines {
                              });
                          }});
     }
+    /// Customs refused the amendment, and a later message of another kind went: pressed unchanged, the amendment is
+    /// told refused and does not go; changed, it goes.
+    void pressRefusedAmendment() {
+        script().expectMessage(
+            QString("carina ju je odbila odgovorom %1. Carina i dalje ima dokument kakav je bio u poruci %2")
+                .arg(road->amendRefused, road->declaration));
+        press();
+        ASSERT_FALSE(script().asked.isEmpty());
+        EXPECT_THAT(script().asked.last().text, Holds(QString("Poruka %1 poslana je").arg(road->amendment)));
+        EXPECT_EQ(held(road->amendment), 1);
+        place("Velika Gorica");
+        press();
+        EXPECT_EQ(held(road->amendment), 2);
+        EXPECT_THAT(customs->lastMessage().document, Holds("Velika Gorica"));
+    }
     qsizetype held(const QString& kind) const {
         return std::ranges::count(customs->accepted, kind, &sandbox::Submission::kind);
     }
@@ -308,28 +323,27 @@ TEST_P(Receipts, GoodsPresentedAwaitsNoAnswer) {
 }
 
 // The amendment went, then the request to cancel; customs refuses the amendment. It holds the declaration as it first
-// went, so the amendment goes again.
-TEST_P(Receipts, AnAmendmentRefusedAfterTheCancellationWasAskedForIsNotHeld) {
+// went: the refused amendment does not go again unchanged, and the press says so, though the request to cancel went
+// last. Changed after the refusal, it goes.
+TEST_P(Receipts, AnAmendmentRefusedAfterTheCancellationWasAskedForGoesAgainOnlyChanged) {
     onEachRoad([&] {
         sendTheAmendment();
         askToCancel();
         answer(taken(road->amendment), road->amendRefused);
-        press();
-        EXPECT_EQ(held(road->amendment), 2);
+        pressRefusedAmendment();
     });
 }
 
 // The same, where customs first refused the cancellation and the operator fetched that: the last message is answered,
-// but the amendment still awaits its answer, so the press fetches the refusal and the amendment goes again.
-TEST_P(Receipts, AnAmendmentRefusedAfterTheCancellationWasRefusedIsNotHeld) {
+// but the amendment still awaits its answer, so the press fetches the refusal and decides from it.
+TEST_P(Receipts, AnAmendmentRefusedAfterTheCancellationWasRefusedGoesAgainOnlyChanged) {
     onEachRoad([&] {
         sendTheAmendment();
         askToCancel();
         refuseTheCancellation();
         list->press("cmdreloadg2b");
         answer(taken(road->amendment), road->amendRefused);
-        press();
-        EXPECT_EQ(held(road->amendment), 2);
+        pressRefusedAmendment();
         EXPECT_EQ(held(road->declaration), 1);
     });
 }
