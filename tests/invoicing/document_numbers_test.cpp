@@ -455,9 +455,13 @@ TEST_P(NumbersThatGoOn, ACashInvoiceMovedIntoAnotherYearIsCheckedThere) {
 }
 
 /// The stored invoice's place in its premises' sequence, as "premises ordinal".
+/// An invoice's place in its premises' sequence, as "ZG1 7", " 0" for none.
+QString placeText(const Record& invoice) {
+    return QString(invoice[invhead.fispremises]) + u' ' + QString::number(qint64(invoice[invhead.fisordinal]));
+}
+
 QString placeOf(const QString& number) {
-    const Record stored = select(invhead).where(equals(invhead.docrefnum, number)).first(db()).value();
-    return QString(stored[invhead.fispremises]) + u' ' + QString::number(qint64(stored[invhead.fisordinal]));
+    return placeText(select(invhead).where(equals(invhead.docrefnum, number)).first(db()).value());
 }
 
 QString paymentChanged(const QString& number, const QString& payment) {
@@ -562,13 +566,8 @@ TEST_P(NumbersThatGoOn, TheDatabaseKeepsEveryInvoicesPlace) {
     for (const auto& each : cases) {
         writtenByTheOlderProgram(each.number, "R", each.payment);
         const Record stored = select(invhead).orderByDescending(invhead.uq_id).first(db()).value();
-        const QString place =
-            QString(stored[invhead.fispremises]) + u' ' + QString::number(qint64(stored[invhead.fisordinal]));
-        EXPECT_EQ(place, each.place) << qPrintable(each.number) << " " << each.payment;
-        const Record program = fiscalPlaceOf(stored);
-        EXPECT_EQ(QString(program[invhead.fispremises]) + u' ' + QString::number(qint64(program[invhead.fisordinal])),
-                  each.place)
-            << qPrintable(each.number) << " " << each.payment;
+        EXPECT_EQ(placeText(stored), each.place) << qPrintable(each.number) << " " << each.payment;
+        EXPECT_EQ(placeText(fiscalPlaceOf(stored)), each.place) << qPrintable(each.number) << " " << each.payment;
     }
     // A change of number or payment moves it, a change of anything else leaves it.
     const Sql first = equals(invhead.docrefnum, "1/ZG1/2");
