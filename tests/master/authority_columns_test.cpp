@@ -86,5 +86,46 @@ TEST_P(AuthorityColumns, EveryEditorRefusesASaveReadBeforeTheAuthorityStoredAndS
     }
 }
 
+/// A value of the column's type that is not empty, as an authority or a send would store it.
+Value storedApart(const DeclaredColumn& column) {
+    switch (column.type) {
+    case ColumnType::Number: return Decimal(7);
+    case ColumnType::Integer: return qint64(7);
+    case ColumnType::Logical: return true;
+    case ColumnType::Date: return QDate(2026, 12, 1);
+    case ColumnType::DateTime: return QDateTime(QDate(2026, 12, 1), QTime(10, 0));
+    default: return QString("9");
+    }
+}
+
+// A copy is a new document: whatever customs, the inspectorate, a send or a status stored in the one copied stays
+// behind, every column that the table declares written apart, also one declared after the copy was written.
+TEST_P(AuthorityColumns, EveryCopyLeavesBehindWhatWasWrittenApartFromTheSave) {
+    Office office{{.rows = Rows::Sample, .location = location()}};
+    const struct {
+        const char* module;
+        const Table& table;
+        const char* notice = nullptr; ///< that the copy tells
+    } copies[] = {{"ncts", gdhead, "imenovanja"}, {"ais", aisgdhead}, {"inst", insthead}, {"gdsan", gdsanhead}};
+    for (const auto& [module, table, notice] : copies) {
+        SCOPED_TRACE(module);
+        Record apart;
+        for (const DeclaredColumn* column : table.declaredColumns()) {
+            if (column->options().writtenApart)
+                apart.set(column->name, column->fit(storedApart(*column)));
+        }
+        ASSERT_FALSE(apart.isEmpty());
+        ASSERT_GT(updateRows(db(), table, apart, Sql("1 = 1")), 0);
+        const Screen list = office.openComponent("viewer", module).select(0);
+        if (notice)
+            script().expectMessage(notice);
+        list.press("cmdclone").press("cmdsave").close();
+        const Record copy = select(table).orderByDescending(table.uq_id).first(db()).value();
+        for (const QString& name : apart.names())
+            EXPECT_TRUE(isEmpty(copy.at(name))) << qPrintable(name) << " = " << qPrintable(copy.at(name).text());
+        list.close();
+    }
+}
+
 } // namespace
 } // namespace vestar
