@@ -458,7 +458,6 @@ TEST_P(NumbersThatGoOn, ACashInvoiceMovedIntoAnotherYearIsCheckedThere) {
     EXPECT_EQ(redated({2025, 3, 1}, {2025, 4, 1}), "stored");
 }
 
-/// The stored invoice's place in its premises' sequence, as "premises ordinal".
 /// An invoice's place in its premises' sequence, as "ZG1 7", " 0" for none.
 QString placeText(const Record& invoice) {
     return QString(invoice[invhead.fispremises]) + u' ' + QString::number(qint64(invoice[invhead.fisordinal]));
