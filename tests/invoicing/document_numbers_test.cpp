@@ -94,15 +94,16 @@ const struct {
     const Table& table;
     const Text& number;
     const char* form;
+    const char* kind;
 } documents[] = {
     {"invoice", saveInvoice, savedInAnotherPlace<InvoiceModel, invoiceSources, invhead>, invhead, invhead.docrefnum,
-     "%1/ZG1/2"},
+     "%1/ZG1/2", "račun"},
     {"cash invoice", saveCashInvoice, savedInAnotherPlace<InvoiceModel, invoiceSources, invhead>, invhead,
-     invhead.docrefnum, "%1/ZG1/2"},
+     invhead.docrefnum, "%1/ZG1/2", "račun"},
     {"receipt", saveReceipt, savedInAnotherPlace<ReceiptModel, receiptSources, rcphead>, rcphead, rcphead.docrefnum,
-     "%1/2026"},
+     "%1/2026", "potvrda"},
     {"voucher", saveVoucher, savedInAnotherPlace<VoucherModel, voucherSources, blgprom>, blgprom, blgprom.docrefnum,
-     "%1/2026"},
+     "%1/2026", "blagajnički dokument"},
 };
 
 QString refusalOf(const auto& save, const QString& typed) {
@@ -139,7 +140,8 @@ TEST_P(NumbersThatGoOn, TypedWithBlanksAroundThem) {
                 each.save(typed);
                 ADD_FAILURE() << each.document << " stored '" << qPrintable(typed) << "'";
             } catch (const Error& refusal) {
-                EXPECT_EQ(QString(refusal.what()), QString("Broj %1 već ima drugi dokument.").arg(numbered(2)))
+                EXPECT_EQ(QString(refusal.what()),
+                          QString("Broj %1 već ima drugi dokument: %2 %1 iz 2026. godine.").arg(numbered(2), each.kind))
                     << each.document;
             }
         }
@@ -168,8 +170,9 @@ TEST_P(NumbersThatGoOn, AStoredNumberStaysAsItIsStored) {
     }
 }
 
-QString taken(const QString& number) {
-    return QString("Broj %1 već ima drugi dokument.").arg(number);
+/// The refusal of a number that another document holds, which it names: "račun 2/ZG1/2 iz 2026. godine".
+QString taken(const QString& number, const QString& holder) {
+    return QString("Broj %1 već ima drugi dokument: %2.").arg(number, holder);
 }
 
 // An invoice paid to an account, or with no payment at all, never goes to the tax authority: it keeps the number that
@@ -195,7 +198,7 @@ TEST_P(NumbersThatGoOn, AnInvoiceThatNeverGoesToTheTaxAuthorityKeepsItsTypesForm
         EXPECT_EQ(save({}), "stored as 1/2026") << qPrintable(payment);
         EXPECT_EQ(save({}), "stored as 2/2026") << qPrintable(payment);
         EXPECT_EQ(save(" 7/2026 "), "stored as 7/2026") << qPrintable(payment);
-        EXPECT_EQ(save("2/2026"), taken("2/2026")) << qPrintable(payment);
+        EXPECT_EQ(save("2/2026"), taken("2/2026", "račun 2/2026 iz 2026. godine")) << qPrintable(payment);
         EXPECT_EQ(save("2 /2026"), "stored as 2 /2026") << qPrintable(payment);
         EXPECT_EQ(save("12 / 1"), "stored as 12 / 1") << qPrintable(payment);
         EXPECT_EQ(save({}), "stored as 13/2026") << qPrintable(payment);
@@ -230,9 +233,9 @@ TEST_P(NumbersThatGoOn, AnInvoiceThatGoesToTheTaxAuthorityCarriesANumberThatItRe
         {"3//2", "Broj 3//2 nema oznake poslovnog prostora."},
         {"3/ZG1/2/A", "Broj 3/ZG1/2/A nije oblika redni broj/oznaka poslovnog prostora/oznaka naplatnog uređaja (na "
                       "primjer 15/ZG1/2)."},
-        {"2 /ZG1/2", taken("2/ZG1/2")},
-        {"2/ZG1/3", taken("2/ZG1/3")},
-        {"2/ZG1/2\u00A0", taken("2/ZG1/2")},
+        {"2 /ZG1/2", taken("2/ZG1/2", "račun 2/ZG1/2 iz 2026. godine")},
+        {"2/ZG1/3", taken("2/ZG1/3", "račun 2/ZG1/2 iz 2026. godine")},
+        {"2/ZG1/2\u00A0", taken("2/ZG1/2", "račun 2/ZG1/2 iz 2026. godine")},
     };
     const qint64 stored = select(invhead).count(db());
     for (const auto& each : refused)
@@ -248,7 +251,7 @@ TEST_P(NumbersThatGoOn, AnInvoiceThatGoesToTheTaxAuthorityCarriesANumberThatItRe
                       return savedInvoice(typed, Record(elsewhere).set(invhead.fispaycode, QString("K")));
                   },
                   "3/ZG1/3"),
-              taken("3/ZG1/3"));
+              taken("3/ZG1/3", "račun 3/ZG1/2 iz 2026. godine"));
     const QString onAccount = savedInvoice("3/ZG1/3", Record(elsewhere).set(invhead.fispaycode, QString("T")));
     ASSERT_EQ(onAccount, "3/ZG1/3");
     DataSession session;
@@ -256,7 +259,7 @@ TEST_P(NumbersThatGoOn, AnInvoiceThatGoesToTheTaxAuthorityCarriesANumberThatItRe
     ASSERT_TRUE(model.dataRead(invhead, {{invhead.docrefnum.name, onAccount}}));
     model.cursor(invhead).set(invhead.fispaycode, QString("G"));
     EXPECT_FALSE(model.dataSave(invhead));
-    EXPECT_EQ(model.lastError(), taken("3/ZG1/3"));
+    EXPECT_EQ(model.lastError(), taken("3/ZG1/3", "račun 3/ZG1/2 iz 2026. godine"));
     EXPECT_EQ(saveCashInvoice({}), "4/ZG1/2");
 }
 
@@ -432,7 +435,8 @@ TEST_P(NumbersThatGoOn, ACashInvoiceAfterAnAccountInvoiceOfItsGroup) {
         "Izraz za broj dokumenta ne daje slobodan broj: broj 3/ZG1/4 ne dolazi iza najvećeg rednog broja 20 (ZG1).");
     updateRows(db(), invtypes, {{invtypes.refnumexp, QString("'9/ZG1/4'")}}, equals(invtypes.sifra, "VIR"));
     EXPECT_EQ(refusalOf([](const QString&) { return saveInvoiceOn("ZG1", "4", "B", "G"); }, {}),
-              "Izraz za broj dokumenta ne daje slobodan broj: broj 9/ZG1/4 već ima drugi dokument.");
+              "Izraz za broj dokumenta ne daje slobodan broj: broj 9/ZG1/4 već ima drugi dokument: račun 9/ZG1/3 iz "
+              "2026. godine.");
 }
 
 // A stored cash invoice moved into another year by its date is judged as the tax authority reads it there.
@@ -449,12 +453,11 @@ TEST_P(NumbersThatGoOn, ACashInvoiceMovedIntoAnotherYearIsCheckedThere) {
         model.cursor(invhead).set(invhead.docdate, to);
         return model.dataSave(invhead) ? QString("stored") : model.lastError();
     };
-    EXPECT_EQ(redated({2025, 3, 1}, {2026, 3, 1}), taken("1/ZG1/2"));
+    EXPECT_EQ(redated({2025, 3, 1}, {2026, 3, 1}), taken("1/ZG1/2", "račun 1/ZG1/3 iz 2026. godine"));
     EXPECT_EQ(redated({2024, 3, 1}, {2023, 3, 1}), "stored");
     EXPECT_EQ(redated({2025, 3, 1}, {2025, 4, 1}), "stored");
 }
 
-/// The stored invoice's place in its premises' sequence, as "premises ordinal".
 /// An invoice's place in its premises' sequence, as "ZG1 7", " 0" for none.
 QString placeText(const Record& invoice) {
     return QString(invoice[invhead.fispremises]) + u' ' + QString::number(qint64(invoice[invhead.fisordinal]));
@@ -524,7 +527,7 @@ TEST_P(NumbersThatGoOn, AnInvoiceKeepsItsPlaceInItsPremisesSequence) {
     EXPECT_EQ(placeOf("1/ZG1/2"), "ZG1 1");
     EXPECT_EQ(placeOf(" 7 / ZG1 /3"), "ZG1 7");
     EXPECT_EQ(placeOf("9/ZG1/2"), " 0");
-    EXPECT_EQ(refusalOf(saveCashInvoice, "7/ZG1/2"), taken("7/ZG1/2"));
+    EXPECT_EQ(refusalOf(saveCashInvoice, "7/ZG1/2"), taken("7/ZG1/2", "račun 7 / ZG1 /3 iz 2026. godine"));
     EXPECT_EQ(saveCashInvoice({}), "8/ZG1/2");
     EXPECT_EQ(placeOf("8/ZG1/2"), "ZG1 8");
 
@@ -589,9 +592,9 @@ TEST_P(NumbersThatGoOn, WhatTheOlderProgramStoresHoldsItsNumber) {
     writtenByTheOlderProgram("2/ZG1/3", "R");
     EXPECT_EQ(saveCashInvoice({}), "3/ZG1/2");
     writtenByTheOlderProgram("5/ZG1/3", "R");
-    EXPECT_EQ(refusalOf(saveCashInvoice, "5/ZG1/2"), taken("5/ZG1/2"));
+    EXPECT_EQ(refusalOf(saveCashInvoice, "5/ZG1/2"), taken("5/ZG1/2", "račun 5/ZG1/3 iz 2026. godine"));
     updateRows(db(), invhead, {{invhead.docrefnum, QString("7/ZG1/2")}}, equals(invhead.docrefnum, "1/ZG1/2"));
-    EXPECT_EQ(refusalOf(saveCashInvoice, "7/ZG1/3"), taken("7/ZG1/3"));
+    EXPECT_EQ(refusalOf(saveCashInvoice, "7/ZG1/3"), taken("7/ZG1/3", "račun 7/ZG1/2 iz 2026. godine"));
     EXPECT_EQ(saveCashInvoice({}), "8/ZG1/2");
 }
 

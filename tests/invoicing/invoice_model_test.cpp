@@ -86,7 +86,7 @@ TEST_F(InvoiceData, NumbersRestartWithTheYearAndAreNeverGivenTwice) {
     head.set(invhead.fltgroup, "R");
     head.set(invhead.docrefnum, "1/2027");
     EXPECT_FALSE(model.dataSave());
-    EXPECT_EQ(model.lastError(), "Broj 1/2027 već ima drugi dokument.");
+    EXPECT_EQ(model.lastError(), "Broj 1/2027 već ima drugi dokument: račun 1/2027 iz 2027. godine.");
     EXPECT_EQ(select(invhead).count(db()), 4);
 }
 

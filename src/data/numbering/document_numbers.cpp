@@ -8,6 +8,7 @@
 #include "platform/sql/select.h"
 #include "platform/values/text.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -93,6 +94,10 @@ void refuseUnreadable(const NumberingScope& scope, const QString& number, bool m
         throw Error(fault, Error::refused);
 }
 
+/// For each number that another document holds, that document in words for the operator: "račun 2/ZG1/2 iz 2026.
+/// godine".
+using Held = QHash<QString, QString>;
+
 /// Which of the numbers other documents hold: the same text in the scope, and with a form, as the authority reads it
 /// in a document that it reads, of any scope.
 class Holders {
@@ -100,8 +105,8 @@ public:
     Holders(Database& database, const NumberingScope& scope, const Record& row)
         : m_database(database), m_scope(scope), m_row(row) {}
 
-    QSet<QString> among(const QStringList& numbers) const {
-        QSet<QString> held = sameText(numbers);
+    Held among(const QStringList& numbers) const {
+        Held held = sameText(numbers);
         if (!m_scope.form)
             return held;
         QStringList others;
@@ -110,13 +115,13 @@ public:
                 others << number;
         }
         if (!others.isEmpty())
-            held.unite(readAsOne(others));
+            held.insert(readAsOne(others));
         return held;
     }
 
-private:
-    /// Asked first by the numbers alone, or the database reads the sequence's index for the year instead.
-    QSet<QString> sameText(const QStringList& numbers) const {
+    /// Those that another document of the scope holds as they stand. Asked first by the numbers alone, or the database
+    /// reads the sequence's index for the year instead.
+    Held sameText(const QStringList& numbers) const {
         QList<Value> texts;
         for (const QString& number : numbers)
             texts << Value(trimmedRight(number));
@@ -126,23 +131,20 @@ private:
             keys << each.value(m_scope.table.uq_id.name);
         if (keys.isEmpty())
             return {};
-        QSet<QString> stored;
-        for (const Record& holder : select(m_scope.table)
-                                        .columns({m_scope.number})
-                                        .where(heldElsewhere(m_scope, m_row, isIn(m_scope.table.uq_id, keys)))
-                                        .rows(m_database))
-            stored.insert(trimmedRight(holder.value(m_scope.number.name).text()));
-        QSet<QString> held;
+        const Held stored = byNumber(readHolders(heldElsewhere(m_scope, m_row, isIn(m_scope.table.uq_id, keys))),
+                                     [](const QString& number) { return trimmedRight(number); });
+        Held held;
         for (const QString& number : numbers) {
-            if (stored.contains(trimmedRight(number)))
-                held.insert(number);
+            if (const auto found = stored.constFind(trimmedRight(number)); found != stored.cend())
+                held.insert(number, *found);
         }
         return held;
     }
 
+private:
     /// Asked of the sequence and the ordinal that the authority reads, which its documents hold in columns of their
     /// own, so that the database finds them in the index of the form (placeIndex()).
-    QSet<QString> readAsOne(const QStringList& numbers) const {
+    Held readAsOne(const QStringList& numbers) const {
         const NumberForm& form = *m_scope.form;
         QList<Sql> alternatives;
         for (const QString& number : numbers)
@@ -151,19 +153,42 @@ private:
         Sql year;
         if (m_scope.uniqueWithinYear)
             year = equals(keyTerm(m_database.dialect(), m_scope.date, KeyForm::Year), yearOf(m_scope, m_row));
-        QSet<QString> read;
-        for (const Record& holder :
-             select(m_scope.table)
-                 .columns({m_scope.number})
-                 .where(anyOf(alternatives) && year && form.read() && otherDocuments(m_scope, m_row))
-                 .rows(m_database))
-            read.insert(form.identity(holder.value(m_scope.number.name).text()));
-        QSet<QString> held;
+        const Held read = byNumber(
+            readHolders(anyOf(alternatives) && year && form.read() && otherDocuments(m_scope, m_row)), form.identity);
+        Held held;
         for (const QString& number : numbers) {
-            if (read.contains(form.identity(number)))
-                held.insert(number);
+            if (const auto found = read.constFind(form.identity(number)); found != read.cend())
+                held.insert(number, *found);
         }
         return held;
+    }
+
+    QList<Record> readHolders(const Sql& selected) const {
+        return select(m_scope.table)
+            .columns({m_scope.table.uq_id, m_scope.number, m_scope.date})
+            .where(selected)
+            .orderBy(m_scope.table.uq_id)
+            .rows(m_database);
+    }
+
+    /// The holders named by their numbers as `alike` has them; of two alike, the one saved first.
+    template <class Alike>
+    Held byNumber(const QList<Record>& holders, Alike alike) const {
+        Held named;
+        for (const Record& holder : holders) {
+            const QString number = alike(holder.value(m_scope.number.name).text());
+            if (!named.contains(number))
+                named.insert(number, nameOf(holder));
+        }
+        return named;
+    }
+
+    /// The holder as the operator finds it: its kind, its number and the year of its date.
+    QString nameOf(const Record& holder) const {
+        QString words = m_scope.kind + u' ' + holder.value(m_scope.number.name).text().trimmed();
+        if (const QDate date = holder.value(m_scope.date.name).date(); date.isValid())
+            words += QString(" iz %1. godine").arg(date.year());
+        return words;
     }
 
     Database& m_database;
@@ -454,18 +479,21 @@ private:
     QSet<qint64> m_given;
 };
 
-// The save says that nothing was stored.
-Error takenNumber(const QString& number) {
-    return Error(QString("Broj %1 već ima drugi dokument.").arg(number), Error::refused);
+/// "broj 2/ZG1/3 već ima drugi dokument: račun 2/ZG1/2 iz 2026. godine"
+QString heldBy(const QString& number, const QString& holder) {
+    return QString("broj %1 već ima drugi dokument: %2").arg(number, holder);
 }
 
-/// `why` the last number that the expression gave is not free: "broj 2/ZG1/2 već ima drugi dokument".
+// The save says that nothing was stored.
+Error takenNumber(const QString& number, const QString& holder) {
+    QString why = heldBy(number, holder);
+    why[0] = why[0].toUpper();
+    return Error(why + u'.', Error::refused);
+}
+
+/// `why` the last number that the expression gave is not free: "broj 2/ZG1/2 već ima drugi dokument: ...".
 Error noFreeNumber(const QString& why) {
     return Error("Izraz za broj dokumenta ne daje slobodan broj: " + why + ".", Error::refused);
-}
-
-QString heldBy(const QString& number) {
-    return QString("broj %1 već ima drugi dokument").arg(number);
 }
 
 // The number follows the newest document of the scope after which the expression gives a number that no other
@@ -511,14 +539,14 @@ QString freeNumber(Database& database, const NumberingScope& scope, const Record
         // The newest comes again after the sequence's highest and the holders of the numbers after it.
         if (std::exchange(first, false) && !numbers.isEmpty() && predecessors.followSequenceOf(numbers.first(), page))
             continue;
-        const QSet<QString> held = numbers.isEmpty() ? QSet<QString>() : holders.among(numbers);
+        const Held held = numbers.isEmpty() ? Held() : holders.among(numbers);
         for (const QString& each : numbers) {
             const bool after = predecessors.comesAfterTheHighest(each);
             if (!held.contains(each) && after)
                 return each;
             const QString refusal =
                 held.contains(each)
-                    ? heldBy(each)
+                    ? heldBy(each, held.value(each))
                     : QString("broj %1 ne dolazi iza najvećeg rednog broja %2").arg(each, predecessors.highest());
             const QString id = identity(scope, each);
             if (given.contains(id))
@@ -540,8 +568,8 @@ QString typedNumber(Database& database, const NumberingScope& scope, const Recor
     refuseUnreadable(scope, number, false);
     if (scope.form)
         number = scope.form->written(number);
-    if (!Holders(database, scope, row).among({number}).isEmpty())
-        throw takenNumber(number);
+    if (const Held held = Holders(database, scope, row).among({number}); !held.isEmpty())
+        throw takenNumber(number, held.value(number));
     refuseTooLong(scope, number);
     return number;
 }
@@ -583,14 +611,15 @@ void takeNumber(Database& database, const NumberingScope& scope, Record& row, co
     holdNumbering(database, scope, row);
     const QString number = row.value(scope.number.name).text();
     if (const Stored stored = storedAs(database, scope, row, number); stored != Stored::No) {
-        if (select(scope.table).where(heldElsewhere(scope, row, equals(scope.number, number))).exists(database))
-            throw takenNumber(number);
+        const Holders holders(database, scope, row);
+        if (const Held held = holders.sameText({number}); !held.isEmpty())
+            throw takenNumber(number, held.value(number));
         // A document that the authority did not read before, as one whose payment now goes to it, or one moved into
         // another year, is read now, there.
         if (scope.form && stored == Stored::AsItIs) {
             refuseUnreadable(scope, number, false);
-            if (!Holders(database, scope, row).among({number}).isEmpty())
-                throw takenNumber(number);
+            if (const Held held = holders.among({number}); !held.isEmpty())
+                throw takenNumber(number, held.value(number));
         }
         return;
     }

@@ -41,6 +41,8 @@ struct NumberForm {
 /// (NumberForm::sequence), whatever their scope.
 struct NumberingScope {
     const Table& table;
+    /// What the operator calls a document of the table, in a refusal that names the one holding a number: "račun".
+    QString kind;
     const DeclaredColumn& number;
     std::vector<const DeclaredColumn*> keys;
     const DeclaredColumn& date;
@@ -78,7 +80,9 @@ QString evaluateNumbering(const QString& expression, const Record& names);
 /// the stored row was not one that it reads or was dated in another year; one newly typed is read without the blanks
 /// around it, written as the form writes it, and stored so. Throws Error::refused, with words for the operator, for an
 /// empty result, a number too long for its column, a number typed that another document holds, a number that the
-/// authority cannot read, and an expression that gives no free number; ParseError for a faulty expression.
+/// authority cannot read, and an expression that gives no free number; ParseError for a faulty expression. Where
+/// another document holds the number, the words name that document by its kind, number and year: "Broj 2/ZG1/3 već
+/// ima drugi dokument: račun 2/ZG1/2 iz 2026. godine."
 void takeNumber(Database& database, const NumberingScope& scope, Record& row, const QString& expression,
                 const Record& names = {});
 

@@ -12,8 +12,11 @@
 namespace vestar {
 namespace {
 
-const NumberingScope voucherNumbers{
-    blgprom, blgprom.docrefnum, {&blgprom.blgcode, &blgprom.ouaccntcode, &blgprom.doctype}, blgprom.docdate};
+const NumberingScope voucherNumbers{blgprom,
+                                    "blagajnički dokument",
+                                    blgprom.docrefnum,
+                                    {&blgprom.blgcode, &blgprom.ouaccntcode, &blgprom.doctype},
+                                    blgprom.docdate};
 
 /// The expression and the print form of each kind of voucher, by the first three letters of its type.
 struct VoucherKind {

@@ -28,6 +28,10 @@ using namespace std::chrono_literals;
 
 const ServiceAmounts& amounts = invitem.amounts;
 
+/// The most digits of a sequential number that an invoice's place holds (`fisordinal`, a whole number of 64 bits, holds
+/// any of 18), in the program and in the database alike; an invoice with a longer one has no place.
+constexpr int ordinalDigits = 18;
+
 bool isOrdinal(const QString& part) {
     return !part.isEmpty() && part.front() != u'0' &&
            std::ranges::all_of(part, [](QChar each) { return each >= u'0' && each <= u'9'; });
@@ -104,9 +108,8 @@ const NumberForm fiscalNumbers{fiscalIdentity,       fiscalFault,         fiscal
 
 Record fiscalPlaceOf(const Record& head) {
     const QString number = head[invhead.docrefnum];
-    // A sequential number of more than 18 digits is no whole number that the database holds.
     const bool placed = paidThroughTheTaxAuthority(head) && fiscalFault(number, false).isEmpty() &&
-                        fiscalNumberOf(number).brOznRac.value().size() <= 18;
+                        fiscalNumberOf(number).brOznRac.value().size() <= ordinalDigits;
     return {{invhead.fispremises, placed ? fiscalSequenceOf(number) : QString()},
             {invhead.fisordinal, placed ? fiscalOrdinalOf(number) : qint64(0)}};
 }
@@ -200,8 +203,8 @@ private:
     /// Paid through the tax authority, and a number that it reads whose sequential number is a whole number.
     Sql placed() const {
         return "(" + trimmed(column(invhead.fispaycode)) + " NOT IN ('', 'T', 't') AND " + slashes() + " = 2 AND " +
-               isOrdinal(part(1)) + " AND " + length(part(1)) + " <= 18 AND " + isMark(part(2)) + " AND " +
-               isOrdinal(part(3)) + ")";
+               isOrdinal(part(1)) + " AND " + length(part(1)) + Sql(QString(" <= %1 AND ").arg(ordinalDigits)) +
+               isMark(part(2)) + " AND " + isOrdinal(part(3)) + ")";
     }
 
     Dialect m_dialect;

@@ -24,11 +24,12 @@ namespace {
 // Invoice numbers begin again each year, so a number is unique within its year. One that goes to the tax authority
 // is also one that it can read, and that it reads as no other invoice's.
 const NumberingScope invoiceNumbers{
-    invhead, invhead.docrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, invhead.docdate, true};
+    invhead, "račun", invhead.docrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, invhead.docdate, true};
 const NumberingScope fiscalInvoiceNumbers{
-    invhead, invhead.docrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, invhead.docdate, true, &fiscalNumbers};
+    invhead,         "račun", invhead.docrefnum, {&invhead.fltgroup, &invhead.ouaccntcode},
+    invhead.docdate, true,    &fiscalNumbers};
 const NumberingScope postingNoticeNumbers{
-    invhead, invhead.okdocrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, invhead.docdate, true};
+    invhead, "odobrenje", invhead.okdocrefnum, {&invhead.fltgroup, &invhead.ouaccntcode}, invhead.docdate, true};
 
 const QString nationalCurrency = "HRK";
 

@@ -15,9 +15,9 @@
 namespace vestar {
 namespace {
 
-const NumberingScope groupNumbers{rcphead, rcphead.docrefnum, {&rcphead.fltgroup}, rcphead.docdate};
+const NumberingScope groupNumbers{rcphead, "potvrda", rcphead.docrefnum, {&rcphead.fltgroup}, rcphead.docdate};
 const NumberingScope groupAndUnitNumbers{
-    rcphead, rcphead.docrefnum, {&rcphead.fltgroup, &rcphead.ouaccntcode}, rcphead.docdate};
+    rcphead, "potvrda", rcphead.docrefnum, {&rcphead.fltgroup, &rcphead.ouaccntcode}, rcphead.docdate};
 
 std::optional<Record> findType(const QString& code) {
     return select(rcptypes).where(equals(rcptypes.sifra, code)).orderBy(rcptypes.uq_id).first(db());

@@ -30,7 +30,8 @@ struct Slips : Table {
 };
 const Slips slips;
 
-const NumberingScope slipScope{slips, slips.docrefnum, {&slips.fltgroup, &slips.ouaccntcode}, slips.docdate, true};
+const NumberingScope slipScope{slips,         "listić", slips.docrefnum, {&slips.fltgroup, &slips.ouaccntcode},
+                               slips.docdate, true};
 
 qint64 ordinalOf(const QString& number) {
     return number.section(u'/', 0, 0).trimmed().toLongLong();
@@ -46,8 +47,8 @@ const NumberForm readAsOne{[](const QString& number) { return trimmedRight(numbe
                            &slips.ordinal,
                            [](const QString&) { return QString("S"); },
                            ordinalOf};
-const NumberingScope readSlipScope{slips, slips.docrefnum, {&slips.fltgroup, &slips.ouaccntcode}, slips.docdate,
-                                   true,  &readAsOne};
+const NumberingScope readSlipScope{slips,         "listić", slips.docrefnum, {&slips.fltgroup, &slips.ouaccntcode},
+                                   slips.docdate, true,     &readAsOne};
 
 // The yearly restart of docs/numbering.md: the sequence number before the "/" of the newest slip, plus one, while
 // that slip is of the year of the one being saved.
@@ -187,7 +188,8 @@ TEST_P(DocumentNumbers, RestartEachYearFromABlankLastDocumentPerScope) {
     EXPECT_EQ(save(slip("F1"), premises), "2/ZG/1");
     setNow(QDateTime(QDate(2028, 1, 3), QTime(8, 0)));
     EXPECT_EQ(save(slip("F1"), premises), "1/ZG/1");
-    EXPECT_EQ(save(Record(slip("F1")).set(slips.docrefnum, "1/ZG/1")), "Broj 1/ZG/1 već ima drugi dokument.");
+    EXPECT_EQ(save(Record(slip("F1")).set(slips.docrefnum, "1/ZG/1")),
+              "Broj 1/ZG/1 već ima drugi dokument: listić 1/ZG/1 iz 2028. godine.");
 }
 
 TEST_P(DocumentNumbers, ADocumentDatedBackTakesTheNextNumberOfItsOwnYear) {
@@ -238,7 +240,8 @@ TEST_P(DocumentNumbers, NeverStoreANumberThatTheScopeHolds) {
     EXPECT_EQ(save(slip("R1")), "6/2026");
     // A typed number that the scope holds is refused; another scope may hold it, and a stored slip keeps its own
     // when it is saved again.
-    EXPECT_EQ(save(Record(slip("R1")).set(slips.docrefnum, "4/2026")), "Broj 4/2026 već ima drugi dokument.");
+    EXPECT_EQ(save(Record(slip("R1")).set(slips.docrefnum, "4/2026")),
+              "Broj 4/2026 već ima drugi dokument: listić 4/2026 iz 2026. godine.");
     EXPECT_EQ(saveAgain({{slips.docrefnum, "7/2026"}}), "7/2026");
     EXPECT_EQ(save(slip("R1", "ST")), "1/2026");
     EXPECT_EQ(saveAgain({{slips.note, "ispravak"}}), "1/2026");
@@ -250,7 +253,8 @@ TEST_P(DocumentNumbers, NeverStoreANumberThatTheScopeHolds) {
         {"REPLICATE('9', 13)", "Broj 9999999999999 dulji je od 12 znakova."},
         // One that comes back to a number that it gave before, however often it sees the holder as the last.
         {"IIF(loLast.docrefnum = '1/2026', '3/2026', '1/2026')",
-         "Izraz za broj dokumenta ne daje slobodan broj: broj 1/2026 već ima drugi dokument."},
+         "Izraz za broj dokumenta ne daje slobodan broj: broj 1/2026 već ima drugi dokument: listić 1/2026 iz 2026. "
+         "godine."},
     };
     for (const auto& expected : refused) {
         EXPECT_EQ(save(slip("R1"), expected.expression), expected.refusal);
@@ -332,7 +336,8 @@ TEST_P(DocumentNumbers, ANumberThatAnAuthorityReadsIsHeldInEveryGroupAlsoWhenTyp
     constexpr int numbers = 60;
     model.scope = &readSlipScope;
     EXPECT_EQ(save(slip("R1")), "1/2026");
-    EXPECT_EQ(save(Record(slip("R2")).set(slips.docrefnum, "1/2026")), "Broj 1/2026 već ima drugi dokument.");
+    EXPECT_EQ(save(Record(slip("R2")).set(slips.docrefnum, "1/2026")),
+              "Broj 1/2026 već ima drugi dokument: listić 1/2026 iz 2026. godine.");
     ASSERT_EQ(failedWorkstations(2,
                                  [&](SlipModel& workstation, int child) {
                                      workstation.scope = &readSlipScope;
