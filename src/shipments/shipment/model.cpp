@@ -91,7 +91,7 @@ bool ShipmentModel::writeStatus(const Record& parameter) {
     const StatusParam status = StatusParam::fromRecord(parameter);
     if (status.key.isEmpty() || !status.value || !dataRead(zbpos_z, status.key) || !cursor(zbpos_z).hasRow())
         return false;
-    if (!zbpos_z.statusColumn(status.name))
+    if (zbpos_z.statusColumn(status.name) != &zbpos_z.logstatcode)
         return true;
     return writeStatusOfRows(*this, status, zbpos_z.logstatcode, pojpos_z.logstatcode);
 }
