@@ -99,30 +99,56 @@ Value storedApart(const DeclaredColumn& column) {
 }
 
 // A copy is a new document: whatever customs, the inspectorate, a send or a status stored in the one copied stays
-// behind, every column that the table declares written apart, also one declared after the copy was written.
+// behind, every column that the table declares written apart, also one declared after the copy was written. Only the
+// import declaration's logistic status goes with its copy, as its items' do.
 TEST_P(AuthorityColumns, EveryCopyLeavesBehindWhatWasWrittenApartFromTheSave) {
     Office office{{.rows = Rows::Sample, .location = location()}};
     const struct {
         const char* module;
         const Table& table;
-        const char* notice = nullptr; ///< that the copy tells
-    } copies[] = {{"ncts", gdhead, "imenovanja"}, {"ais", aisgdhead}, {"inst", insthead}, {"gdsan", gdsanhead}};
-    for (const auto& [module, table, notice] : copies) {
+        const char* notice = nullptr;                 ///< that the copy tells
+        std::vector<const DeclaredColumn*> kept = {}; ///< of the header, or of its items
+    } copies[] = {{"ncts", gdhead, "imenovanja"},
+                  {"ais", aisgdhead, nullptr, {&aisgdhead.logstatcode, &aisgditem.logstatcode}},
+                  {"inst", insthead},
+                  {"gdsan", gdsanhead}};
+    for (const auto& [module, table, notice, kept] : copies) {
         SCOPED_TRACE(module);
+        const auto isKept = [&](const DeclaredColumn* column) { return std::ranges::count(kept, column) > 0; };
         Record apart;
         for (const DeclaredColumn* column : table.declaredColumns()) {
-            if (column->options().writtenApart)
+            if (column->options().writtenApart || isKept(column))
                 apart.set(column->name, column->fit(storedApart(*column)));
         }
         ASSERT_FALSE(apart.isEmpty());
         ASSERT_GT(updateRows(db(), table, apart, Sql("1 = 1")), 0);
+        for (const DeclaredColumn* column : kept) {
+            const auto& rows = dynamic_cast<const Table&>(column->layout());
+            if (&rows != &table) {
+                ASSERT_GT(updateRows(db(), rows, {{column->name, storedApart(*column)}}, Sql("1 = 1")), 0);
+            }
+        }
         const Screen list = office.openComponent("viewer", module).select(0);
         if (notice)
             script().expectMessage(notice);
         list.press("cmdclone").press("cmdsave").close();
         const Record copy = select(table).orderByDescending(table.uq_id).first(db()).value();
-        for (const QString& name : apart.names())
-            EXPECT_TRUE(isEmpty(copy.at(name))) << qPrintable(name) << " = " << qPrintable(copy.at(name).text());
+        for (const QString& name : apart.names()) {
+            if (isKept(table.findColumn(name)))
+                EXPECT_EQ(copy.at(name), apart.at(name)) << qPrintable(name);
+            else
+                EXPECT_TRUE(isEmpty(copy.at(name))) << qPrintable(name) << " = " << qPrintable(copy.at(name).text());
+        }
+        for (const DeclaredColumn* column : kept) {
+            const auto& rows = dynamic_cast<const Table&>(column->layout());
+            if (&rows == &table)
+                continue;
+            const QList<Record> copied = select(rows).where(equals(rows.pcguid, copy[table.cguid])).rows(db());
+            ASSERT_FALSE(copied.isEmpty());
+            for (const Record& row : copied)
+                EXPECT_EQ(row.at(column->name), column->fit(storedApart(*column)))
+                    << qPrintable(column->qualifiedName());
+        }
         list.close();
     }
 }

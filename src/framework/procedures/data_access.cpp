@@ -1,7 +1,14 @@
 #include "framework/procedures/data_access.h"
 
+#include "data/database/db.h"
 #include "framework/controller/controller.h"
+#include "platform/diagnostics/error.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/sql/conditions.h"
+#include "platform/sql/select.h"
 #include "platform/values/format.h"
+
+#include <algorithm>
 
 namespace vestar {
 
@@ -97,6 +104,44 @@ StatusParam StatusParam::fromRecord(const Record& parameter) {
         status.key = status.key.value("HEAD", Record()).record();
     }
     return status;
+}
+
+bool writeStatusOfRows(Model& model, const StatusParam& status, const DeclaredColumn& column,
+                       const DeclaredColumn& rowColumn) {
+    if (status.scope == StatusParam::Scope::Document)
+        return true;
+    if (!status.value)
+        return false;
+    const auto& header = dynamic_cast<const Table&>(column.layout());
+    const auto& rows = dynamic_cast<const Table&>(rowColumn.layout());
+    const QString what = QString("Status %1 \"%2\"").arg(status.name, *status.value);
+    const Value headerId = model.cursor(header)[header.uq_id];
+    Sql written = equals(rows.puq_id, headerId);
+    if (status.scope == StatusParam::Scope::Item) {
+        const QList<Record> read = model.cursor(rows).rows();
+        const QStringList names = status.itemKey.names();
+        const auto named = std::find_if(read.begin(), read.end(), [&](const Record& row) {
+            return !names.isEmpty() && std::all_of(names.begin(), names.end(), [&](const QString& name) {
+                return row.has(name) && row.at(name) == status.itemKey.at(name);
+            });
+        });
+        if (named == read.end()) {
+            logError(what + " nije upisan jer stavka dokumenta nije pronađena.");
+            return false;
+        }
+        written = written && equals(rows.uq_id, (*named)[rows.uq_id]);
+    }
+    try {
+        Transaction transaction(db());
+        if (status.scope == StatusParam::Scope::Head)
+            updateRows(db(), header, {{column.name, *status.value}}, equals(header.uq_id, headerId));
+        updateRows(db(), rows, {{rowColumn.name, *status.value}}, written);
+        transaction.commit();
+    } catch (const Error& error) {
+        logError(what + " nije upisan: " + error.message());
+        return false;
+    }
+    return model.dataRead(header, model.getObjId(header));
 }
 
 bool dbSetStatus(const QString& sourcePath, const StatusParam& status) {

@@ -63,6 +63,17 @@ struct StatusParam {
     static StatusParam fromRecord(const Record& parameter);
 };
 
+class Model;
+
+/// For a model's writeStatus() of a status that a document's rows carry as well as its header, as the logistic status
+/// does. With scope Head it goes into `column` of the header that `model` read last and into `rowColumn` of each of
+/// that header's rows, with scope Item into `rowColumn` of the one row, among those read with the header, whose fields
+/// equal the members of `status.itemKey`; scope Document writes nothing. Both are columns of tables. It is no save:
+/// the version stays, and the model reads the document again. False, logged, when the item key names none of the
+/// header's rows or the write fails.
+bool writeStatusOfRows(Model& model, const StatusParam& status, const DeclaredColumn& column,
+                       const DeclaredColumn& rowColumn);
+
 /// False, with nothing written, when the key is empty or matches no document.
 bool dbSetStatus(const QString& sourcePath, const StatusParam& status);
 bool dbSetStatusByObjId(const QString& sourcePath, const Record& key, const QString& name, const QString& value);

@@ -316,47 +316,18 @@ bool ImportDeclarationModel::writeStatus(const Record& parameter) {
         logError(what + " nije upisan jer deklaracija nije pronađena.");
         return false;
     }
-    const Value header = cursor()[aisgdhead.uq_id];
-    std::optional<Value> item;
-    if (logistic && status.scope == StatusParam::Scope::Item) {
-        item = itemOfKey(status.itemKey);
-        if (!item) {
-            logError(what + " nije upisan jer stavka deklaracije nije pronađena.");
-            return false;
-        }
-    }
+    if (logistic)
+        return writeStatusOfRows(*this, status, aisgdhead.logstatcode, aisgditem.logstatcode);
     // Not a save: what customs writes is no change of the operator's, and leaves the declaration's version, against
     // which an editor that holds it open saves.
     try {
-        Transaction transaction(db());
-        if (!logistic) {
-            updateRows(db(), aisgdhead, Record().set(column->name, column->fit(*status.value)),
-                       equals(aisgdhead.uq_id, header));
-        } else if (item) {
-            updateRows(db(), aisgditem, {{aisgditem.logstatcode, *status.value}}, equals(aisgditem.uq_id, *item));
-        } else {
-            updateRows(db(), aisgdhead, {{aisgdhead.logstatcode, *status.value}}, equals(aisgdhead.uq_id, header));
-            updateRows(db(), aisgditem, {{aisgditem.logstatcode, *status.value}},
-                       equals(aisgditem.pcguid, cursor()[aisgdhead.cguid]));
-        }
-        transaction.commit();
+        updateRows(db(), aisgdhead, {{column->name, *status.value}},
+                   equals(aisgdhead.uq_id, cursor()[aisgdhead.uq_id]));
     } catch (const Error& error) {
         logError(what + " nije upisan: " + error.message());
         return false;
     }
     return dataRead(aisgdhead, getObjId());
-}
-
-std::optional<Value> ImportDeclarationModel::itemOfKey(const Record& key) const {
-    if (key.isEmpty())
-        return std::nullopt;
-    for (const Record& row : cursor(aisgditem).rows()) {
-        const QStringList names = key.names();
-        if (std::all_of(names.begin(), names.end(),
-                        [&](const QString& name) { return row.has(name) && row.at(name) == key.at(name); }))
-            return row[aisgditem.uq_id];
-    }
-    return std::nullopt;
 }
 
 void ImportDeclarationModel::addDataPrepare(DataSource& source, Record& row) {

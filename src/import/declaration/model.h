@@ -80,8 +80,6 @@ protected:
 
 private:
     void complain(const QString& text);
-    /// The `uq_id` of the item read with the declaration whose fields equal every member of the key.
-    std::optional<Value> itemOfKey(const Record& key) const;
     /// Runs `step` on each item in turn, with its embedded tables, and ends on the first.
     void forEachItem(const std::function<void()>& step);
 

@@ -140,7 +140,10 @@ struct AisGdHead : Table {
                      {.caption = "Naplata",
                       .writtenApart = {WrittenApart::office, "FINSTAT"}}}; ///< "inv" invoiced, "rcp" receipt issued
     Text logstatcode{
-        this, "logstatcode", 3, {.caption = "Logistički status", .writtenApart = {WrittenApart::office, "LOGSTAT"}}};
+        this,
+        "logstatcode",
+        3,
+        {.caption = "Logistički status", .writtenApart = {WrittenApart::office, "LOGSTAT", WrittenApart::copied}}};
 
     // The declaration
     Date decldate{this, "decldate", {.caption = "Datum", .indexed = true}};

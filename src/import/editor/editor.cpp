@@ -103,7 +103,7 @@ bool ImportDeclarationEditor::importForm(const SourceRef&, const Record& handOve
 
 void ImportDeclarationEditor::copy(const Record& original) {
     // What belongs to that one declaration, its office and its operator stays as the new one has it, and so does what
-    // customs gave it and its statuses.
+    // customs gave it and its financial status; its logistic status goes with the copy.
     static const QSet<const DeclaredColumn*> own{&h.locrefnum,
                                                  &h.decldate,
                                                  &h.declplace,
@@ -119,8 +119,9 @@ void ImportDeclarationEditor::copy(const Record& original) {
     Cursor& head = cursor(h);
     Record header;
     for (const DeclaredColumn* column : h.declaredColumns()) {
-        if (original.has(column->name) && !isRecordKey(column->name) && !column->options().writtenApart &&
-            !own.contains(column) && !column->name.startsWith("principal"))
+        if (original.has(column->name) && !isRecordKey(column->name) &&
+            !column->options().writtenApart.leftBehindByACopy() && !own.contains(column) &&
+            !column->name.startsWith("principal"))
             header.set(column->name, original.at(column->name));
     }
     for (const Memo* memo :

@@ -23,7 +23,7 @@ const QStringList recordKeys{"uq_id", "puq_id", "cguid", "pcguid"};
 QStringList ownToEachRequest() {
     QStringList own{"crdevice", "crou", "crtstamp", "crusr", "docrefnum", "docplace", "docdate"};
     for (const DeclaredColumn* column : gdsanhead.declaredColumns()) {
-        if (column->options().writtenApart)
+        if (column->options().writtenApart.leftBehindByACopy())
             own.append(column->name);
     }
     return own;

@@ -30,7 +30,7 @@ bool copyDeclaration(IntrastatModel& model, const Record& handOver) {
         // The number, date and place stay those of the new declaration.
         const DeclaredColumn* column = insthead.findColumn(name);
         return name.startsWith("decl", Qt::CaseInsensitive) || notCopied.contains(name, Qt::CaseInsensitive) ||
-               (column && column->options().writtenApart);
+               (column && column->options().writtenApart.leftBehindByACopy());
     }));
 
     Cursor& items = model.cursor(institem);

@@ -59,7 +59,7 @@ bool IntrastatModel::writeStatus(const Record& parameter) {
     if (!status.value || status.key.isEmpty() || !dataRead(insthead, status.key) || !cursor(insthead).hasRow())
         return false;
     // A status is no operator's change: it leaves the version, the number and the items alone.
-    updateRows(db(), insthead, Record().set(column->name, column->fit(*status.value)),
+    updateRows(db(), insthead, {{column->name, *status.value}},
                equals(insthead.uq_id, cursor(insthead)[insthead.uq_id]));
     return dataRead(insthead, getObjId());
 }

@@ -54,10 +54,18 @@ struct WrittenApart {
         taxAuthority, ///< what the tax authority answered
         eInvoices     ///< what the service of electronic invoices answered
     };
+    /// What a copy of the document does with it: what was answered, sent or recorded of the one document copied
+    /// stays behind; a status that the copy is meant to carry on goes with it, as the import declaration's logistic
+    /// status does.
+    enum InACopy : bool { leftBehind, copied };
+
     By by = nobody;
     const char* status = ""; ///< "MOVREFNUM": the `statusname` of the tasks SETSTATUS that set it; "" for none
+    InACopy inACopy = leftBehind;
 
     explicit operator bool() const { return by != nobody; }
+    /// A copy of the document leaves it as a new document has it.
+    bool leftBehindByACopy() const { return by != nobody && inACopy == leftBehind; }
     /// What a send or its answer stores changes what may be changed of the document: a save read before it is refused.
     bool comesWithASend() const { return by >= send; }
 };

@@ -91,24 +91,9 @@ bool ShipmentModel::writeStatus(const Record& parameter) {
     const StatusParam status = StatusParam::fromRecord(parameter);
     if (status.key.isEmpty() || !status.value || !dataRead(zbpos_z, status.key) || !cursor(zbpos_z).hasRow())
         return false;
-    if (status.name != "LOGSTAT" || status.scope == StatusParam::Scope::Document)
+    if (zbpos_z.statusColumn(status.name) != &zbpos_z.logstatcode)
         return true;
-
-    const Record value{{zbpos_z.logstatcode, *status.value}};
-    const Value header = cursor(zbpos_z)[zbpos_z.uq_id];
-    const Sql ofHeader = equals(pojpos_z.puq_id, header);
-    {
-        // Like every status, not a save of the document: its version stays.
-        Transaction transaction(db());
-        if (status.scope == StatusParam::Scope::Head) {
-            updateRows(db(), zbpos_z, value, equals(zbpos_z.uq_id, header));
-            updateRows(db(), pojpos_z, value, ofHeader);
-        } else if (status.itemKey.has("uq_id")) {
-            updateRows(db(), pojpos_z, value, ofHeader && equals(pojpos_z.uq_id, status.itemKey.at("uq_id")));
-        }
-        transaction.commit();
-    }
-    return dataRead(zbpos_z, getObjId());
+    return writeStatusOfRows(*this, status, zbpos_z.logstatcode, pojpos_z.logstatcode);
 }
 
 } // namespace vestar

@@ -13,7 +13,8 @@ public:
     ShipmentModel(DataSession& session, const Sources& sources, const ShipmentKind& kind);
 
     /// "LOGSTAT" with scope Head sets the header and all its stored consignments, with scope Item the one consignment
-    /// of `itemKey` among them. Any other name or scope writes nothing. False when the key finds no header.
+    /// of `itemKey` among them (writeStatusOfRows()). Any other name or scope writes nothing. False when the key finds
+    /// no header, and, logged, when the item key names none of its consignments or the write fails.
     bool writeStatus(const Record& parameter) override;
 
 protected:

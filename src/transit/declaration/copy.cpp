@@ -30,7 +30,7 @@ bool isTakenOver(const DeclaredColumn& column, bool underCarnet) {
     if (column.name.startsWith("principal") || column.name.startsWith("gua"))
         return underCarnet;
     // What customs gave the declaration and its statuses are not the copy's.
-    return !isRecordKey(column.name) && !column.options().writtenApart && !own.contains(&column);
+    return !isRecordKey(column.name) && !column.options().writtenApart.leftBehindByACopy() && !own.contains(&column);
 }
 
 void recodeSerbia(Record& row, Columns countries) {

@@ -3,7 +3,6 @@
 #include "import/declaration/declarations.h"
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
-#include "support/both_engines.h"
 #include "tariff/national/customs_rates.h"
 #include "tariff/national/tables.h"
 
@@ -339,61 +338,6 @@ TEST_F(ImportDeclarationData, HeaderCostsAreSpreadOverTheItemsAndTheirValuesFoll
     model.raspVal("_ALL_");
     EXPECT_EQ(item(0)[i.costs.of("cv010")], 0);
     EXPECT_EQ(item(0)[i.costs.of("cv011")], 0);
-}
-
-using ImportStatuses = BothEngines;
-ON_BOTH_ENGINES(ImportStatuses);
-
-// Each step writes over what the steps before it left: header, first item, second item.
-TEST_P(ImportStatuses, LogisticStatusReachesTheHeaderAndItsItemsOrOneItem) {
-    Office office{{.location = location()}};
-    DataSession session;
-    ImportDeclarationModel model{session, importDeclarationSources(DeclarationReader::Editor)};
-    const auto declaration = [&] {
-        model.dataAdd();
-        model.dataAdd(aisgditem);
-        EXPECT_TRUE(model.dataSave());
-        return model.cursor(aisgditem).rows();
-    };
-    const QList<Record> other = declaration();
-    const QList<Record> items = declaration();
-    const Record key = model.getObjId();
-    const qint64 version = model.cursor(aisgdhead)[aisgdhead.docversion];
-    const auto itemKey = [](const Record& item) { return Record{{"uq_id", item[aisgditem.uq_id]}}; };
-    const auto stored = [&] {
-        QStringList codes{select(aisgdhead).where(matches(key)).first(db()).value()[aisgdhead.logstatcode]};
-        for (const Record& item : items)
-            codes << select(aisgditem).where(matches(itemKey(item))).first(db()).value()[aisgditem.logstatcode];
-        return codes;
-    };
-
-    const struct {
-        const char* name;
-        StatusParam::Scope scope;
-        Record item;
-        const char* code;
-        bool written;
-        QStringList expected;
-    } steps[] = {
-        {"LOGSTAT", StatusParam::Scope::Head, {}, "020", true, {"020", "020", "020"}},
-        {"logstat", StatusParam::Scope::Item, itemKey(items[1]), "040", true, {"020", "020", "040"}},
-        {"LOGSTAT", StatusParam::Scope::Document, {}, "030", true, {"020", "020", "040"}},
-        {"LOGSTAT", StatusParam::Scope::Item, itemKey(other[0]), "050", false, {"020", "020", "040"}},
-        {"LOGSTAT", StatusParam::Scope::Item, {{"uq_id", qint64(999999)}}, "050", false, {"020", "020", "040"}},
-        {"LOGSTAT", StatusParam::Scope::Head, {}, "", true, {"", "", ""}},
-    };
-    for (const auto& [name, scope, item, code, written, expected] : steps) {
-        SCOPED_TRACE(QString("%1 %2 %3").arg(name).arg(int(scope)).arg(code).toStdString());
-        if (!written)
-            expectLoggedError("stavka deklaracije nije pronađena");
-        DataSession elsewhere;
-        ImportDeclarationModel data{elsewhere, importDeclarationSources(DeclarationReader::Data)};
-        EXPECT_EQ(data.writeStatus(StatusParam{name, code, key, scope, item}.toRecord()), written);
-        EXPECT_EQ(stored(), expected);
-    }
-    EXPECT_EQ(select(aisgdhead).where(matches(key)).first(db()).value()[aisgdhead.docversion], version);
-    for (const Record& item : other)
-        EXPECT_EQ(select(aisgditem).where(matches(itemKey(item))).first(db()).value()[aisgditem.logstatcode], "");
 }
 
 } // namespace

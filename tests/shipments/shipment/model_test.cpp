@@ -163,50 +163,6 @@ TEST_F(Shipments, OnlyValuesWithACurrencyAndChargesWithAServiceAreStored) {
     EXPECT_EQ(reopened.cursor(pojpos_zfakvripos)[pojpos_zfakvripos.cid_val], "EUR");
 }
 
-struct StatusCase {
-    const char* name;
-    const char* level;
-    bool ofFirstConsignment;
-    const char* code;
-    QStringList expected; ///< header, first, second consignment
-};
-
-TEST_F(Shipments, LogisticStatusReachesTheHeaderAndItsConsignments) {
-    const StatusCase cases[] = {
-        {"LOGSTAT", "HEAD", false, "020", {"020", "020", "020"}},
-        {"logstat", "HEAD", false, "010", {"010", "010", "010"}},
-        {"LOGSTAT", "HEAD", false, "", {"", "", ""}},
-        {"LOGSTAT", "ITEM", true, "040", {"", "040", ""}},
-        {"LOGSTAT", "ITEM", false, "050", {"", "040", ""}}, // a key of no consignment of this header
-        {"CUSTSTAT", "HEAD", false, "030", {"", "040", ""}},
-        {"LOGSTAT", "", false, "030", {"", "040", ""}},
-    };
-    model.dataAdd();
-    model.dataAdd(pojpos_z);
-    consignments.set(pojpos_z.logstatcode, "ERR"); // differed before
-    ASSERT_TRUE(model.dataSave());
-    const Record key{{"uq_id", head[zbpos_z.uq_id]}};
-    const QList<Record> before = consignmentsOf(head.row());
-    const qint64 version = stored(head.row())[zbpos_z.docversion];
-
-    for (const StatusCase& step : cases) {
-        SCOPED_TRACE(QString("%1 %2 %3").arg(step.name, step.level, step.code).toStdString());
-        const Record item{{"uq_id", step.ofFirstConsignment ? before[0][pojpos_z.uq_id] : qint64(999999)}};
-        const auto scope = *step.level == 'H'   ? StatusParam::Scope::Head
-                           : *step.level == 'I' ? StatusParam::Scope::Item
-                                                : StatusParam::Scope::Document;
-        const StatusParam status{step.name, step.code, key, scope, item};
-        DataSession own;
-        ShipmentModel writer(own, shipmentSources(), consolidatedReceipt);
-        EXPECT_TRUE(writer.writeStatus(status.toRecord()));
-        const QList<Record> after = consignmentsOf(head.row());
-        EXPECT_EQ((QStringList{stored(head.row())[zbpos_z.logstatcode], after[0][pojpos_z.logstatcode],
-                               after[1][pojpos_z.logstatcode]}),
-                  step.expected);
-    }
-    EXPECT_EQ(stored(head.row())[zbpos_z.docversion], version);
-}
-
 TEST_F(Shipments, StatusOfAMissingShipmentIsNotWritten) {
     const StatusParam status{"LOGSTAT", "020", {{"uq_id", qint64(424242)}}, StatusParam::Scope::Head};
     EXPECT_FALSE(model.writeStatus(status.toRecord()));

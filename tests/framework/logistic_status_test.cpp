@@ -1,0 +1,120 @@
+#include "data/database/db.h"
+#include "framework/procedures/data_access.h"
+#include "import/declaration/model.h"
+#include "import/declaration/sources.h"
+#include "import/declaration/tables.h"
+#include "platform/sql/conditions.h"
+#include "platform/sql/select.h"
+#include "shipments/shipment/model.h"
+#include "shipments/shipment/sources.h"
+#include "shipments/shipment/tables.h"
+#include "support/both_engines.h"
+#include "support/office.h"
+
+namespace vestar {
+namespace {
+
+using LogisticStatuses = BothEngines;
+ON_BOTH_ENGINES(LogisticStatuses);
+
+/// A document whose header and rows carry the logistic status, and the model of its "data" component.
+struct Kind {
+    const char* name;
+    const Text& headColumn;
+    const Text& rowColumn;
+    std::function<std::unique_ptr<Model>(DataSession&)> model;
+};
+
+enum Row { none = -1, first, second, anotherDocuments, noDocuments };
+
+// Each step writes over what the steps before it left: header, first row, second row. A value goes in as its column
+// stores it. A key of another document's row, or of none, writes nothing and is refused, logged, by either model.
+TEST_P(LogisticStatuses, ReachTheHeaderAndItsRowsOrOneRow) {
+    Office office{{.location = location()}};
+    const Kind kinds[] = {
+        {"ais", aisgdhead.logstatcode, aisgditem.logstatcode,
+         [](DataSession& session) {
+             return std::make_unique<ImportDeclarationModel>(session,
+                                                             importDeclarationSources(DeclarationReader::Data));
+         }},
+        {"zbposrcv", zbpos_z.logstatcode, pojpos_z.logstatcode,
+         [](DataSession& session) {
+             return std::make_unique<ShipmentModel>(session, shipmentSources(), consolidatedReceipt);
+         }},
+    };
+    const QStringList unchanged{};
+    const struct {
+        const char* name;
+        StatusParam::Scope scope;
+        Row row;
+        const char* code;
+        bool written;
+        QStringList expected; ///< header, first, second row; none: as the step before left them
+    } steps[] = {
+        {"LOGSTAT", StatusParam::Scope::Head, none, "020", true, {"020", "020", "020"}},
+        {"logstat", StatusParam::Scope::Item, second, "040", true, {"020", "020", "040"}},
+        {"LOGSTAT", StatusParam::Scope::Head, none, "0301", true, {"030", "030", "030"}},
+        {"LOGSTAT", StatusParam::Scope::Item, first, "05  ", true, {"030", "05", "030"}},
+        {"LOGSTAT", StatusParam::Scope::Document, none, "010", true, unchanged},
+        {"REGREFNUM", StatusParam::Scope::Head, none, "010", true, unchanged},
+        {"LOGSTAT", StatusParam::Scope::Item, anotherDocuments, "050", false, unchanged},
+        {"LOGSTAT", StatusParam::Scope::Item, noDocuments, "050", false, unchanged},
+        {"LOGSTAT", StatusParam::Scope::Head, none, "", true, {"", "", ""}},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const auto& header = dynamic_cast<const Table&>(kind.headColumn.layout());
+        const auto& rows = dynamic_cast<const Table&>(kind.rowColumn.layout());
+        DataSession session;
+        const std::unique_ptr<Model> model = kind.model(session);
+        // Two rows, the second's status differing from the header's before.
+        const auto document = [&] {
+            model->dataAdd(header);
+            model->dataAdd(rows);
+            model->cursor(rows).set(kind.rowColumn, "ERR");
+            EXPECT_TRUE(model->dataSave(header));
+            const Record key = model->getObjId(header);
+            return std::pair{key, select(rows)
+                                      .where(equals(rows.pcguid, model->cursor(header)[header.cguid]))
+                                      .orderBy(rows.uq_id)
+                                      .rows(db())};
+        };
+        const auto [otherKey, otherRows] = document();
+        const auto [key, ownRows] = document();
+        ASSERT_EQ(ownRows.size(), 2);
+        const auto rowKey = [&](Row row) {
+            return row == first || row == second ? Record{{"uq_id", ownRows[row][rows.uq_id]}}
+                   : row == anotherDocuments     ? Record{{"uq_id", otherRows[0][rows.uq_id]}}
+                   : row == noDocuments          ? Record{{"uq_id", qint64(999999)}}
+                                                 : Record();
+        };
+        const auto stored = [&] {
+            QStringList codes{select(header).where(matches(key)).first(db()).value().at(kind.headColumn.name).text()};
+            for (Row row : {first, second})
+                codes << select(rows).where(matches(rowKey(row))).first(db()).value().at(kind.rowColumn.name).text();
+            return codes;
+        };
+        const Value version = select(header).where(matches(key)).first(db()).value().at(header.version()->name);
+
+        QStringList before = stored();
+        for (const auto& [name, scope, row, code, written, expected] : steps) {
+            SCOPED_TRACE(QString("%1 %2 \"%3\"").arg(name).arg(int(scope)).arg(code).toStdString());
+            if (!written)
+                expectLoggedError("stavka dokumenta nije pronađena");
+            DataSession elsewhere;
+            const std::unique_ptr<Model> data = kind.model(elsewhere);
+            EXPECT_EQ(data->writeStatus(StatusParam{name, code, key, scope, rowKey(row)}.toRecord()), written);
+            if (!expected.isEmpty())
+                before = expected;
+            EXPECT_EQ(stored(), before);
+        }
+        EXPECT_EQ(select(header).where(matches(key)).first(db()).value().at(header.version()->name), version);
+        for (const Record& row : otherRows) {
+            EXPECT_EQ(select(rows).where(equals(rows.uq_id, row[rows.uq_id])).first(db()).value()[kind.rowColumn],
+                      row[kind.rowColumn]);
+        }
+    }
+}
+
+} // namespace
+} // namespace vestar
