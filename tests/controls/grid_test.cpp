@@ -174,16 +174,18 @@ TEST_F(GridInADialog, AWidthInPixelsCutsNoCodeThoughItMayCutAName) {
     };
     // A cell has room for the code that is typed into it before there is any.
     grid.setColumns({GridColumn::editable(stops.stop).pixelsWide(20), GridColumn(stops.stopname).pixelsWide(20)});
-    show();
+    const Screen screen = show();
     EXPECT_TRUE(holds(0, "HRSPU"));
     rows.append({{stops.stop, "HRSPU"}, {stops.stopname, "Split, gradska luka"}});
     grid.refreshNode();
-    EXPECT_EQ(grid.columnWidth(1), pixels(20));
+    // The name is cut, but not the header that tells what the column holds.
+    EXPECT_FALSE(holds(1, "Split, gradska luka"));
+    EXPECT_EQ(screen.unreadable(), QStringList());
 
-    grid.setColumns({GridColumn(stops.stop).pixelsWide(20), GridColumn(stops.stopname).pixelsWide(20)});
+    grid.setColumns({GridColumn(stops.stop).pixelsWide(20), GridColumn(stops.stopname).pixelsWide(60)});
     grid.refreshNode();
     EXPECT_TRUE(holds(0, "HRSPU"));
-    EXPECT_EQ(grid.columnWidth(1), pixels(20));
+    EXPECT_EQ(grid.columnWidth(1), pixels(60));
 }
 
 struct Parcels : Layout {

@@ -9,12 +9,10 @@
 namespace vestar {
 namespace {
 
-/// The lists that the dashboard opens, each with columns of codes, numbers and dates that are never cut, and short
-/// columns whose headers are wider than their values.
+/// The lists that the dashboard opens, each with columns of codes, numbers and dates that are never cut.
 struct ListOnTheDesk {
     QString entry;
     QStringList uncut;
-    QStringList wholeHeaders;
 };
 
 TEST(ListColumns, FitTheWindowAsTheLongTextsGiveWayAndFitItAgainWhenItIsResized) {
@@ -24,9 +22,8 @@ TEST(ListColumns, FitTheWindowAsTheLongTextsGiveWayAndFitItAgainWhenItIsResized)
         window.resize(width, 768);
         QApplication::processEvents();
     };
-    for (const auto& [entry, uncut, wholeHeaders] :
-         {ListOnTheDesk{"Računi", {"Račun br.", "Ukupno", "Datum"}, {"Storniran", "Zaključan"}},
-          ListOnTheDesk{"NCTS", {"LRN", "MRN", "Datum"}, {"Status"}}}) {
+    for (const auto& [entry, uncut] :
+         {ListOnTheDesk{"Računi", {"Račun br.", "Ukupno", "Datum"}}, ListOnTheDesk{"NCTS", {"LRN", "MRN", "Datum"}}}) {
         // Opened at one width, as a list may be before its window settles, and shown at others.
         resize(1000);
         const Screen list = office.open(entry).within("grid1");
@@ -45,13 +42,8 @@ TEST(ListColumns, FitTheWindowAsTheLongTextsGiveWayAndFitItAgainWhenItIsResized)
                     EXPECT_LE(grid.fontMetrics().horizontalAdvance(text) + fieldPadding, grid.columnWidth(column))
                         << qUtf8Printable(entry + ": " + text);
             }
-            QFont bold = header.font();
-            bold.setBold(true);
-            for (const QString& caption : wholeHeaders) {
-                EXPECT_LE(QFontMetrics(bold).horizontalAdvance(caption),
-                          grid.columnWidth(list.headers().indexOf(caption)))
-                    << qUtf8Printable(entry + ": " + caption);
-            }
+            // Every header reads whole, "Storniran" and "Status" over their short values too.
+            EXPECT_EQ(list.unreadable(), QStringList()) << qUtf8Printable(entry) << " at " << width;
         }
         list.close();
     }

@@ -31,7 +31,8 @@ struct ColumnWidths : testing::Test {
     Office office{{.module = installHarbours}};
 
     /// The widths that the grid shows, and those given for 96 dots per inch as this screen shows them. A negative one
-    /// is a code's, which is at least so wide and widens for as many characters as may be typed in its cell.
+    /// is at least so wide: a code's, which widens for as many characters as may be typed in its cell, or one that
+    /// widens for its header.
     static void expectWidths(const Grid& grid, const std::vector<int>& given) {
         ASSERT_EQ(grid.model()->columnCount(), int(given.size())) << grid.objectName().toStdString();
         for (int column = 0; column < int(given.size()); ++column) {
@@ -64,8 +65,8 @@ TEST_F(ColumnWidths, GivenWidthsAreKeptAndScaledWithTheScreen) {
          {-33, -33, 117, -152, 117, -152, 117}},
         {[&]() -> const Grid& { return contract.control<Grid>("browsegrid1"); },
          {80, 94, 94, 94, 94, 94, 94, 94, 94, 94, 94}},
-        // The older forms' grid: 7 pixels a character of the field, and 10 more.
-        {[&]() -> const Grid& { return harbourList.control<Grid>("browsegrid"); }, {150, 24}},
+        // The older forms' grid: 7 pixels a character of the field, and 10 more, or what its header needs.
+        {[&]() -> const Grid& { return harbourList.control<Grid>("browsegrid"); }, {150, -24}},
     };
     for (const auto& each : cases)
         expectWidths(each.grid(), each.widths);
@@ -74,7 +75,7 @@ TEST_F(ColumnWidths, GivenWidthsAreKeptAndScaledWithTheScreen) {
 TEST_F(ColumnWidths, RunTimeGridLeavesItsSpareRoomEmpty) {
     ArticlesScreen host;
     host.show();
-    host.grid.build(host.articles, "art.kol#Količina robe#55;naziv#Naziv;sifra#Šifra artikla");
+    host.grid.build(host.articles, "art.kol#Kol.#55;naziv#Naziv;sifra#Šifra artikla");
     host.grid.refreshNode();
     // A column without a width has seven pixels a character of its field, or of a longer caption.
     expectWidths(host.grid, {55, 30 * 7, 13 * 7});

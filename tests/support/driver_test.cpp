@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace vestar {
 namespace {
@@ -103,6 +105,33 @@ TEST(Fit, TellsWhatIsCutOrPastTheEdgeButNotWhatAFieldOfItsOwnWidthScrolls) {
     narrow->setGeometry(0, 50, 300, 50);
     narrow->show();
     EXPECT_THAT(Screen(narrow).unreadable().value(0), Holds("does not scroll"));
+}
+
+TEST(Fit, TellsAHeaderCutByItsMarginsOrItsSortIndicatorButNotAHiddenOne) {
+    QTableWidget grid(1, 5);
+    grid.setObjectName("grddata");
+    grid.setHorizontalHeaderLabels({"Vrsta", "Oznake", "Broj", "Skriven", "Opis"});
+    grid.resize(600, 100);
+    grid.show();
+    QHeaderView& header = *grid.horizontalHeader();
+    const int margins = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const auto text = [&](const QString& caption) { return header.fontMetrics().horizontalAdvance(caption); };
+    // Wider than its text, but not once its margins are taken off.
+    header.resizeSection(0, text("Vrsta") + margins / 2);
+    header.resizeSection(1, text("Oznake") + margins);
+    // Whole, until the order's arrow takes its place.
+    header.resizeSection(2, text("Broj") + margins);
+    header.resizeSection(3, 5);
+    grid.setColumnHidden(3, true);
+    EXPECT_EQ(Screen(&grid).unreadable(), QStringList{"grddata header \"Vrsta\" is cut"});
+
+    header.setSortIndicatorShown(true);
+    header.setSortIndicator(2, Qt::AscendingOrder);
+    EXPECT_EQ(Screen(&grid).unreadable(),
+              (QStringList{"grddata header \"Vrsta\" is cut", "grddata header \"Broj\" is cut"}));
+
+    header.hide();
+    EXPECT_EQ(Screen(&grid).unreadable(), QStringList());
 }
 
 } // namespace

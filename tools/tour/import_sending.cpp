@@ -70,7 +70,10 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
     app().testMode = true; // the invoice lines are read from a file only in test mode
     const Screen list = office.open("AIS - pregled");
     const Screen editor = list.key("Ctrl+N");
-    editor.fill({{"ctlourrefnum", "P-2026/0902"}, {"ctlcomrefnum", "UV-3"}, {"exportertype", "Strani"}});
+    // Box 1 and the LRN come before our position.
+    editor.key("Return, Return, Return").type("P-2026/0902");
+    EXPECT_EQ(editor.focused(), "ctlourrefnum");
+    editor.fill("exportertype", "Strani");
     const auto pick = [&](const char* field, const QString& typed) {
         editor.type(field, typed).key("F5");
         office.front().key("Return");
@@ -80,6 +83,10 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
     editor.fill("consigneetype", "Domaći");
     pick("consigneename", "Elektro");
     EXPECT_EQ(editor.text("consigneename"), "Elektro Vid d.o.o.");
+    // The reference, box 7, comes after the parties: the consignee's type and EORI, the declarant's eight fields and
+    // the kind of representation.
+    editor.key(QStringList(12, "Return").join(", ")).type("UV-3");
+    EXPECT_EQ(editor.focused(), "ctlcomrefnum");
     editor.fill({{"ctlentcustoff", "HR030163"},
                  {"ctlimpcustoff", "HR070068"},
                  {"fldreqproc", "40 - Puštanje robe u slobodan promet"},

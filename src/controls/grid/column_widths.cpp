@@ -98,13 +98,14 @@ ColumnWidths::Width ColumnWidths::measured(int column) const {
             given = std::max(given, content + fieldPadding);
         if (code && shown.cell)
             given = std::max(given, roomFor(declared) + fieldPadding);
+        // Nor is a header cut, which names what the column holds.
+        const int header = shown.header.trimmed().isEmpty() ? 0 : headerWidth(shown.header);
+        given = std::max(given, header + fieldPadding);
         if (!shown.byField || shown.showsRecno)
             return {given, given, given, true};
         // The width of a field, or of its header where that is wider, is what its column takes where the window has
         // room for every column. Where it has not, a name or a description gives way as a measured one does, and then
         // the others, but for the row number, down to what their values and header need.
-        const int header = headerWidth(shown.header);
-        given = std::max(given, header + fieldPadding);
         if (letters && declared > longestCode)
             return {given, std::min(given, std::max(header, roomFor(narrowestLongText))), given, true, true};
         return {given, std::min(given, std::max(content, header) + fieldPadding), given, true};

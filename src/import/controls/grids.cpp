@@ -11,8 +11,9 @@ GridOptions growing(const QString& name, const QString& caption, int rows = 3) {
     return {.caption = caption, .name = name, .rows = rows, .localNavigation = true, .allowAddNew = true};
 }
 
-// The header's lists have a page of their own to fill, an item's share its pages with many boxes.
-constexpr int headerRows = 10;
+// The header's lists have a page of their own to fill, an item's share its first page with many boxes. The item's
+// participants fill a page of their own above the duties.
+constexpr int headerRows = 10, itemRows = 5;
 
 } // namespace
 
@@ -59,16 +60,17 @@ TaxCalculationGrid::TaxCalculationGrid(GridOptions options) : Grid(aisgditemtaxc
 namespace ctl {
 
 const GridOptions headPackages = growing("ctlpackagesgrid", "31. Pakiranja", headerRows),
-                  itemPackages = growing("ctlitempackagesgrid", "31. Pakiranja"),
+                  itemPackages = growing("ctlitempackagesgrid", "31. Pakiranja", itemRows),
                   headProdDocCert =
                       growing("ctlproddoccert", "44/2. Predočene isprave / Potvrde i odobrenja", headerRows),
-                  itemProdDocCert = growing("ctlitemproddoccert", "44/2. Predočene isprave / Potvrde i odobrenja"),
+                  itemProdDocCert =
+                      growing("ctlitemproddoccert", "44/2. Predočene isprave / Potvrde i odobrenja", itemRows),
                   headPrevAdmRef = growing("ctlprevadmref", "40. Skraćena deklaracija/Prethodna isprava", headerRows),
-                  itemPrevAdmRef = growing("ctlitemprevadmref", "40. Skraćena deklaracija/Prethodna isprava"),
+                  itemPrevAdmRef = growing("ctlitemprevadmref", "40. Skraćena deklaracija/Prethodna isprava", itemRows),
                   headSpecMentOth = growing("ctlspecmentoth", "44/1. Posebne napomene - ostalo"),
                   itemSpecMentOth = growing("ctlitemspecmentoth", "44/1. Posebne napomene - ostalo"),
                   headSpecMentPip = growing("ctlspecmentpip", "44/1. Posebne napomene - učesnici"),
-                  itemSpecMentPip = growing("ctlitemspecmentpip", "44/1. Posebne napomene - učesnici"),
+                  itemSpecMentPip = growing("ctlitemspecmentpip", "44/1. Posebne napomene - učesnici", 0),
                   itemTaxCalcData = {.caption = "47. Obračun davanja",
                                      .name = "ctlitemtaxcalcdata",
                                      .rows = 3,

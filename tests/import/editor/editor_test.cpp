@@ -345,6 +345,10 @@ TEST_F(ImportEditor, EveryPageCanBeReadWholeOnTheScreensOfTheOffice) {
                 editor.page(page);
             EXPECT_EQ(editor.unreadable(), QStringList()) << screen.width() << " " << path.join('/').toStdString();
         }
+        // The participants fill their page above the duties, rather than a few rows above an empty one.
+        EXPECT_GT(editor.within("ctlitemspecmentpip").widget().height(),
+                  2 * editor.within("ctlitemtaxcalcdata").widget().height())
+            << screen.width();
     }
 }
 

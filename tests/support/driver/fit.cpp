@@ -4,12 +4,16 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionHeader>
+#include <QTableView>
+#include <QTreeView>
 
 namespace vestar::driver {
 namespace {
@@ -43,6 +47,48 @@ int textRoom(const QComboBox& combo) {
     option.currentText = combo.currentText();
     option.subControls = QStyle::SC_All;
     return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+}
+
+/// The room that the header's style leaves a section for its text: its width less the margins, and less the sort
+/// indicator where the section shows one.
+int textRoom(const QHeaderView& header, int section) {
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.orientation = header.orientation();
+    if (header.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.section = section;
+    option.rect = QRect(0, 0, header.sectionSize(section), header.height());
+    option.text = header.model()->headerData(section, header.orientation()).toString();
+    if (header.isSortIndicatorShown() && header.sortIndicatorSection() == section)
+        option.sortIndicator = header.sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                 : QStyleOptionHeader::SortUp;
+    return header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header).width();
+}
+
+/// The texts of the columns whose header cannot show them whole, be they in sight or scrolled to.
+QStringList cutHeaders(const QHeaderView& header) {
+    QStringList cut;
+    if (!header.isVisible() || !header.model())
+        return cut;
+    for (int section = 0; section < header.count(); ++section) {
+        const QString text = header.model()->headerData(section, header.orientation()).toString();
+        if (header.isSectionHidden(section) || text.trimmed().isEmpty())
+            continue;
+        const QVariant font = header.model()->headerData(section, header.orientation(), Qt::FontRole);
+        const QFontMetrics metrics(font.canConvert<QFont>() ? font.value<QFont>() : header.font());
+        if (metrics.horizontalAdvance(text) > textRoom(header, section))
+            cut << text;
+    }
+    return cut;
+}
+
+const QHeaderView* columnHeaderOf(const QWidget& part) {
+    if (const auto* table = dynamic_cast<const QTableView*>(&part))
+        return table->horizontalHeader();
+    if (const auto* tree = dynamic_cast<const QTreeView*>(&part))
+        return tree->header();
+    return nullptr;
 }
 
 /// The text in sight that the control cannot show whole, if any. A field counts only where its layout gave it less
@@ -120,8 +166,17 @@ QStringList unreadable(const QWidget& shown) {
     const QSize needed = shown.isWindow() ? shown.size() : shown.minimumSizeHint();
     if (needed.isValid() && needed.boundedTo(room) != needed)
         found << QString("needs %1 x %2 and does not scroll").arg(needed.width()).arg(needed.height());
-    for (const QWidget* part : shown.findChildren<QWidget*>()) {
-        if (!part->isVisible() || part->isWindow() || !isReadable(*part) || isInsideOf(*part, shown))
+    QList<const QWidget*> parts{&shown};
+    for (const QWidget* part : shown.findChildren<QWidget*>())
+        parts << part;
+    for (const QWidget* part : parts) {
+        if (part != &shown && (!part->isVisible() || part->isWindow() || isInsideOf(*part, shown)))
+            continue;
+        if (const QHeaderView* header = columnHeaderOf(*part)) {
+            for (const QString& text : cutHeaders(*header))
+                found << QString("%1 header \"%2\" is cut").arg(placeOf(*part), text);
+        }
+        if (part == &shown || !isReadable(*part))
             continue;
         if (const QString text = cutText(*part); !text.isEmpty())
             found << QString("%1 \"%2\" is cut").arg(placeOf(*part), text);
