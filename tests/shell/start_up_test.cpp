@@ -14,11 +14,14 @@
 #include "shell/dashboard/dashboard.h"
 #include "shell/startup/installation.h"
 #include "shell/startup/program.h"
+#include "shell/window/desktop_prompts.h"
 #include "shell/window/main_window.h"
 #include "support/both_engines.h"
 #include "support/office.h"
 
+#include <QClipboard>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -458,6 +461,29 @@ TEST_P(Upgrade, AnAreaWithAnOlderTextOfATriggerIsRefusedUntilTheUpgradeMakesItAn
     EXPECT_EQ(stored[invhead.fisordinal], 7);
     confirmFirstWorkArea();
     EXPECT_TRUE(start(program));
+}
+
+// The command stands whole on a line of its own, however long the area's path, and Tab and Ctrl+C copy it.
+TEST_F(StartUp, TheRefusalsCommandStandsOnOneLineAndIsCopied) {
+    const QString area =
+        "TestData/" + QString("Područje rada ispostave Luka Ploče za tranzit/").repeated(3) + "ured.sqlite";
+    install(area, Contents::Starter);
+    openDatabase(area)->execute("DROP TABLE dbschema");
+    writeWorkAreas({"<opis>Ured</opis><drajver><![CDATA[" + area + "]]></drajver><dvisible>1</dvisible>"});
+    const DesktopPrompts windows;
+    confirmFirstWorkArea();
+    QString shown;
+    onDialog([&](Screen refusal) {
+        const auto& command = refusal.control<QLabel>("naredba");
+        shown = command.text();
+        EXPECT_LT(command.height(), 2 * command.fontMetrics().lineSpacing());
+        refusal.key("Tab, Ctrl+C");
+        refusal.press("U redu");
+    });
+    expectLoggedError("nije nadograđeno");
+    EXPECT_FALSE(start());
+    EXPECT_THAT(shown, Holds(" --create-work-area '" + QFileInfo(area).absoluteFilePath() + '\''));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), shown);
 }
 
 TEST(CreateWorkArea, AddsTheAdministratorOnceAndKeepsWhatIsThere) {
