@@ -124,7 +124,7 @@ TEST_F(Messages, DialogStacksItsButtonsBesideTheTextAndAMessageBoxLinesThemUpBel
 
     Shown row;
     EXPECT_EQ(answering(look(row, "Alt+N"), [] { return messageBox2("Brisati?", mb::yesNo); }), Pressed::No);
-    EXPECT_EQ(row.textFlags, Qt::TextSelectableByMouse);
+    EXPECT_EQ(row.textFlags, Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     EXPECT_EQ(row.buttons[0].y(), row.buttons[1].y());
     EXPECT_GT(row.buttons[0].top(), row.text.bottom());
 }

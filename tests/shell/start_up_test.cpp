@@ -4,6 +4,7 @@
 #include "framework/caches/local_tables.h"
 #include "framework/lookup/lookup_cache.h"
 #include "framework/lookup/tables.h"
+#include "invoicing/invoices/tables.h"
 #include "master/office/tables.h"
 #include "platform/crypto/passwords.h"
 #include "platform/environment/resources.h"
@@ -13,11 +14,14 @@
 #include "shell/dashboard/dashboard.h"
 #include "shell/startup/installation.h"
 #include "shell/startup/program.h"
+#include "shell/window/desktop_prompts.h"
 #include "shell/window/main_window.h"
 #include "support/both_engines.h"
 #include "support/office.h"
 
+#include <QClipboard>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -421,6 +425,65 @@ TEST_P(Upgrade, TheSecondOfTwoUpgradesAtOnceSaysWhyItFailed) {
     const QString said = QString::fromUtf8(second.readAllStandardError());
     EXPECT_THAT(said, Holds("Područje rada nije napravljeno ni nadograđeno: "));
     EXPECT_THAT(said, Holds("dbcounters"));
+}
+
+// An area whose invoices an older program kept by another text of the trigger: its digest and its trigger tell that
+// it needs the upgrade, which makes the trigger anew, so that what any program stores gets its place by today's text.
+TEST_P(Upgrade, AnAreaWithAnOlderTextOfATriggerIsRefusedUntilTheUpgradeMakesItAnew) {
+    install(location(), Contents::Starter);
+    {
+        const std::unique_ptr<Database> before = openDatabase(location());
+        if (onServer()) {
+            before->execute("CREATE OR REPLACE FUNCTION invhead__fisplace() RETURNS trigger LANGUAGE plpgsql AS "
+                            "$$BEGIN new.fisordinal := 0; RETURN NEW; END$$");
+        } else {
+            before->execute("DROP TRIGGER invhead__fisplace");
+            before->execute("CREATE TRIGGER invhead__fisplace AFTER INSERT ON invhead BEGIN "
+                            "UPDATE invhead SET fisordinal = 0 WHERE uq_id = new.uq_id; END");
+        }
+        // The digest that the older program wrote.
+        before->execute("UPDATE dbschema SET digest = '0123456789abcdef'");
+    }
+    writeWorkAreas({"<opis>Ured</opis><drajver><![CDATA[" + location() + "]]></drajver><dvisible>1</dvisible>"});
+    std::optional<Program> program;
+    confirmFirstWorkArea();
+    script().expectMessage("nije nadograđeno");
+    expectLoggedError("nije nadograđeno");
+    EXPECT_FALSE(start(program));
+    EXPECT_THAT(script().asked.last().text, Holds("koja treba 1 izmjenu: okidač invhead__fisplace.\n"));
+
+    EXPECT_EQ(install(location(), Contents::Starter), QStringList({"zamijenjeno: okidač invhead__fisplace"}));
+    EXPECT_EQ(install(location(), Contents::Starter), QStringList());
+    const std::unique_ptr<Database> after = openDatabase(location());
+    insertRow(*after, invhead, {{invhead.docrefnum, QString("7/ZG1/2")}, {invhead.fispaycode, QString("G")}});
+    const Record stored = select(invhead).first(*after).value();
+    EXPECT_EQ(stored[invhead.fispremises], "ZG1");
+    EXPECT_EQ(stored[invhead.fisordinal], 7);
+    confirmFirstWorkArea();
+    EXPECT_TRUE(start(program));
+}
+
+// The command stands whole on a line of its own, however long the area's path, and Tab and Ctrl+C copy it.
+TEST_F(StartUp, TheRefusalsCommandStandsOnOneLineAndIsCopied) {
+    const QString area =
+        "TestData/" + QString("Područje rada ispostave Luka Ploče za tranzit/").repeated(3) + "ured.sqlite";
+    install(area, Contents::Starter);
+    openDatabase(area)->execute("DROP TABLE dbschema");
+    writeWorkAreas({"<opis>Ured</opis><drajver><![CDATA[" + area + "]]></drajver><dvisible>1</dvisible>"});
+    const DesktopPrompts windows;
+    confirmFirstWorkArea();
+    QString shown;
+    onDialog([&](Screen refusal) {
+        const auto& command = refusal.control<QLabel>("naredba");
+        shown = command.text();
+        EXPECT_LT(command.height(), 2 * command.fontMetrics().lineSpacing());
+        refusal.key("Tab, Ctrl+C");
+        refusal.press("U redu");
+    });
+    expectLoggedError("nije nadograđeno");
+    EXPECT_FALSE(start());
+    EXPECT_THAT(shown, Holds(" --create-work-area '" + QFileInfo(area).absoluteFilePath() + '\''));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), shown);
 }
 
 TEST(CreateWorkArea, AddsTheAdministratorOnceAndKeepsWhatIsThere) {

@@ -24,6 +24,9 @@ struct Question {
     bool buttonsBeside = false;
     /// The alert of the older forms: Esc, or closing it, answers no button, and every key sounds the bell.
     bool alert = false;
+    /// A command that the text holds on a line of its own, for the operator to copy and run: shown whole on one line,
+    /// never wrapped; Tab reaches it selected, and Ctrl+C copies it.
+    QString command = {};
 };
 
 struct TextRequest {

@@ -109,9 +109,16 @@ QList<IndexInfo> Database::tableIndexes(const QString& table) {
 
 QStringList Database::tableTriggers(const QString& table) {
     QStringList names;
-    for (const QList<Value>& row : query(triggerNamesQuery(dialect(), table.trimmed().toLower())).rows)
-        names.append(row[0].text().toLower());
+    for (const StoredTrigger& trigger : storedTriggers(table))
+        names.append(trigger.name);
     return names;
+}
+
+std::vector<StoredTrigger> Database::storedTriggers(const QString& table) {
+    std::vector<StoredTrigger> triggers;
+    for (const QList<Value>& row : query(triggersQuery(dialect(), table.trimmed().toLower())).rows)
+        triggers.push_back({.name = row[0].text().toLower(), .text = row[1].text(), .function = row[2].text()});
+    return triggers;
 }
 
 Transaction::Transaction(Database& database) : m_database(database), m_level(database.transactionDepth() + 1) {

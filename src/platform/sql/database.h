@@ -42,6 +42,12 @@ struct IndexInfo {
     QList<KeyForm> forms = {};
 };
 
+struct StoredTrigger {
+    QString name;     ///< in lower case
+    QString text;     ///< its CREATE TRIGGER as the engine gives it back
+    QString function; ///< on PostgreSQL, the body of the function that it runs; empty elsewhere
+};
+
 /// One connection to a database. Every failure throws DatabaseError. After a dropped connection the next use
 /// connects again, but never inside a transaction: there everything fails until it has been rolled back.
 class Database {
@@ -86,6 +92,8 @@ public:
     QList<IndexInfo> tableIndexes(const QString& table);
     /// The names of the table's triggers, in lower case.
     QStringList tableTriggers(const QString& table);
+    /// The table's triggers, by name, with their texts (triggersQuery() of platform/sql/dialect.h).
+    std::vector<StoredTrigger> storedTriggers(const QString& table);
 
     /// The declarations of this database's tables; empty until it is set.
     const Schema& schema() const { return m_schema; }

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -247,42 +248,89 @@ Sql fillStatement(Dialect dialect, const Table& table, const Table::Kept& kept) 
     return dialect == Dialect::SqlServer ? update : update + " WHERE " + differs(dialect, kept, {});
 }
 
-/// The trigger that works the kept columns out of each row inserted or changed. SQLite's triggers run after the
-/// statement's row is written and change it again only where it differs, and do not call themselves.
-QList<Sql> keepStatements(Dialect dialect, const Table& table, const Table::Kept& kept) {
+/// What works the kept columns out of each row inserted or changed, in a dialect: its statements, what undoes them, and
+/// its triggers as the database is to hold them.
+struct Keeping {
+    QList<Sql> create;
+    QList<Sql> drop;
+    std::vector<StoredTrigger> triggers;
+};
+
+/// SQLite's triggers run after the statement's row is written and change it again only where it differs, and do not
+/// call themselves.
+Keeping keeping(Dialect dialect, const Table& table, const Table::Kept& kept) {
     const Sql name = sqlName(kept.name);
     const Sql tableName = sqlName(table.layoutName());
+    Keeping made;
+    const auto trigger = [&](const QString& triggerName, const Sql& create, const QString& function = {}) {
+        made.create << create;
+        made.drop << "DROP TRIGGER IF EXISTS " + sqlName(triggerName) +
+                         (dialect == Dialect::PostgreSql ? " ON " + tableName : Sql());
+        made.triggers.push_back({.name = triggerName.toLower(), .text = create.text(), .function = function});
+    };
     switch (dialect) {
     case Dialect::Sqlite: {
         const Sql body = " WHEN " + differs(dialect, kept, "new.") + " BEGIN UPDATE " + tableName + " SET " +
                          assignments(dialect, kept, "new.", ", ") + " WHERE " + sqlName(table.uq_id.name) + " = " +
                          sqlName("new." + table.uq_id.name) + "; END";
-        return {"CREATE TRIGGER " + name + " AFTER INSERT ON " + tableName + body,
-                "CREATE TRIGGER " + sqlName(kept.name + "_change") + " AFTER UPDATE ON " + tableName + body};
+        trigger(kept.name, "CREATE TRIGGER " + name + " AFTER INSERT ON " + tableName + body);
+        trigger(kept.name + "_change",
+                "CREATE TRIGGER " + sqlName(kept.name + "_change") + " AFTER UPDATE ON " + tableName + body);
+        break;
     }
-    case Dialect::PostgreSql:
-        return {"CREATE OR REPLACE FUNCTION " + name + "() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN " +
-                    assignments(dialect, kept, "new.", "; ") + "; RETURN NEW; END$$",
+    case Dialect::PostgreSql: {
+        const Sql body = "BEGIN " + assignments(dialect, kept, "new.", "; ") + "; RETURN NEW; END";
+        made.create << "CREATE OR REPLACE FUNCTION " + name + "() RETURNS trigger LANGUAGE plpgsql AS $$" + body + "$$";
+        trigger(kept.name,
                 "CREATE TRIGGER " + name + " BEFORE INSERT OR UPDATE ON " + tableName +
-                    " FOR EACH ROW EXECUTE FUNCTION " + name + "()"};
-    case Dialect::SqlServer:
-        return {"CREATE TRIGGER " + name + " ON " + tableName + " AFTER INSERT, UPDATE AS BEGIN SET NOCOUNT ON; " +
-                "UPDATE k SET " + assignments(dialect, kept, "i.", ", ") + " FROM " + tableName +
-                " k JOIN inserted i ON " + sqlName("k." + table.uq_id.name) + " = " + sqlName("i." + table.uq_id.name) +
-                " END"};
+                    " FOR EACH ROW EXECUTE FUNCTION " + name + "()",
+                body.text());
+        break;
     }
-    Q_UNREACHABLE();
+    case Dialect::SqlServer:
+        trigger(kept.name, "CREATE TRIGGER " + name + " ON " + tableName +
+                               " AFTER INSERT, UPDATE AS BEGIN SET NOCOUNT ON; UPDATE k SET " +
+                               assignments(dialect, kept, "i.", ", ") + " FROM " + tableName +
+                               " k JOIN inserted i ON " + sqlName("k." + table.uq_id.name) + " = " +
+                               sqlName("i." + table.uq_id.name) + " END");
+        break;
+    }
+    return made;
 }
 
-void addMissingKeeping(Dialect dialect, const Table& table, const QStringList& stored, bool filled,
+/// A text of SQL as the engine gives it back may differ from the one that made it in its blanks, and in the quotes
+/// around a plain name.
+QString comparable(const QString& sql) {
+    static const QRegularExpression quotedName("\"([a-z_][a-z0-9_]*)\""), blanks("\\s+");
+    return QString(sql).replace(quotedName, "\\1").replace(blanks, " ").trimmed();
+}
+
+bool holds(const std::vector<StoredTrigger>& stored, const StoredTrigger& declared) {
+    return std::ranges::any_of(stored, [&](const StoredTrigger& trigger) {
+        return trigger.name == declared.name && comparable(trigger.text) == comparable(declared.text) &&
+               comparable(trigger.function) == comparable(declared.function);
+    });
+}
+
+/// A kept column's triggers that the database lacks are made, and those whose text differs from what the schema
+/// declares are made anew, its rows then worked out again as the new text works them out.
+void addMissingKeeping(Dialect dialect, const Table& table, const std::vector<StoredTrigger>& stored, bool filled,
                        std::vector<SchemaChange>& changes) {
     for (const Table::Kept& kept : table.keptColumns()) {
-        if (stored.contains(kept.name.toLower()))
+        const Keeping declared = keeping(dialect, table, kept);
+        if (std::ranges::all_of(declared.triggers, [&](const StoredTrigger& each) { return holds(stored, each); }))
             continue;
-        SchemaChange keep{.kind = SchemaChange::Kind::KeepColumns, .name = kept.name};
+        const bool named = std::ranges::any_of(stored, [&](const StoredTrigger& trigger) {
+            return std::ranges::any_of(declared.triggers,
+                                       [&](const StoredTrigger& each) { return each.name == trigger.name; });
+        });
+        SchemaChange keep{.kind = named ? SchemaChange::Kind::ReplaceKeeping : SchemaChange::Kind::KeepColumns,
+                          .name = kept.name};
+        if (named)
+            keep.statements << declared.drop;
         if (filled)
             keep.statements << fillStatement(dialect, table, kept);
-        keep.statements += keepStatements(dialect, table, kept);
+        keep.statements += declared.create;
         changes.push_back(std::move(keep));
     }
 }
@@ -295,7 +343,8 @@ QString SchemaChange::description() const {
     case Kind::AddColumn: return "stupac " + name;
     case Kind::AddIndex: return "indeks " + name;
     case Kind::WidenColumn: return QString("stupac %1 s %2 na %3").arg(name, stored, declared);
-    case Kind::KeepColumns: return "okidač " + name;
+    case Kind::KeepColumns:
+    case Kind::ReplaceKeeping: return "okidač " + name;
     }
     Q_UNREACHABLE();
 }
@@ -314,7 +363,7 @@ std::vector<SchemaChange> missingFromSchema(Database& database, const Schema& sc
             addMissingColumns(dialect, *table, *found, changes);
             addMissingIndexes(dialect, *table, database.tableIndexes(name), changes);
             if (!table->keptColumns().empty())
-                addMissingKeeping(dialect, *table, database.tableTriggers(name), true, changes);
+                addMissingKeeping(dialect, *table, database.storedTriggers(name), true, changes);
             continue;
         }
         std::vector<SchemaChange> indexes;
@@ -376,6 +425,12 @@ QString schemaDigest(const Schema& schema) {
             addName(kept.name);
             for (const DeclaredColumn* column : kept.columns)
                 addName(column->name);
+            for (const Dialect dialect : {Dialect::Sqlite, Dialect::PostgreSql, Dialect::SqlServer}) {
+                for (const StoredTrigger& trigger : keeping(dialect, *table, kept).triggers) {
+                    addName(trigger.text);
+                    addName(trigger.function);
+                }
+            }
         }
     }
     return QString::number(digest, 16).rightJustified(16, u'0');

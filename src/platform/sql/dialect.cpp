@@ -163,16 +163,22 @@ Sql columnShapesQuery(Dialect dialect) {
     Q_UNREACHABLE();
 }
 
-Sql triggerNamesQuery(Dialect dialect, const QString& table) {
+Sql triggersQuery(Dialect dialect, const QString& table) {
     switch (dialect) {
     case Dialect::Sqlite:
-        return {"SELECT name FROM sqlite_master WHERE type = 'trigger' AND lower(tbl_name) = ? ORDER BY name", {table}};
+        return {
+            "SELECT name, sql, NULL FROM sqlite_master WHERE type = 'trigger' AND lower(tbl_name) = ? ORDER BY name",
+            {table}};
     case Dialect::PostgreSql:
-        return {"SELECT tgname FROM pg_trigger WHERE tgrelid = to_regclass(quote_ident(?)) AND NOT tgisinternal "
-                "ORDER BY tgname",
-                {table}};
+        return {
+            "SELECT t.tgname, pg_get_triggerdef(t.oid, true), p.prosrc FROM pg_trigger t "
+            "JOIN pg_proc p ON p.oid = t.tgfoid WHERE t.tgrelid = to_regclass(quote_ident(?)) AND NOT t.tgisinternal "
+            "ORDER BY t.tgname",
+            {table}};
     case Dialect::SqlServer:
-        return {"SELECT name FROM sys.triggers WHERE parent_id = OBJECT_ID(?) ORDER BY name", {table}};
+        return {"SELECT name, OBJECT_DEFINITION(object_id), NULL FROM sys.triggers WHERE parent_id = OBJECT_ID(?) "
+                "ORDER BY name",
+                {table}};
     }
     Q_UNREACHABLE();
 }

@@ -41,8 +41,9 @@ Sql indexColumnsQuery(Dialect dialect, const QString& table);
 /// name, and the width of a text in characters (null, or -1, where it has no limit) or the digits and decimals of a
 /// number (null where it has no limit). SQLite tells no width, only the type that a column was declared with.
 Sql columnShapesQuery(Dialect dialect);
-/// A row for each trigger of the table: its name.
-Sql triggerNamesQuery(Dialect dialect, const QString& table);
+/// A row for each trigger of the table: its name, its text as the engine keeps it (on PostgreSQL as it gives it back)
+/// and, on PostgreSQL, the body of the function that it runs (null elsewhere).
+Sql triggersQuery(Dialect dialect, const QString& table);
 
 /// What stands in a database for the empty date, on every engine: 1 January 1900.
 QDate storedEmptyDate();

@@ -17,13 +17,21 @@
 namespace vestar {
 namespace {
 
+QString doneTo(SchemaChange::Kind kind) {
+    switch (kind) {
+    case SchemaChange::Kind::WidenColumn: return "prošireno: ";
+    case SchemaChange::Kind::ReplaceKeeping: return "zamijenjeno: ";
+    default: return "dodano: ";
+    }
+}
+
 /// Answers whether the sample rows went in.
 bool fillDatabase(const QString& location, Contents contents, QStringList& changed) {
     if (!isOdbcConnectionText(location))
         makeFolder(QFileInfo(location).absolutePath());
     const std::unique_ptr<Database> database = openDatabase(location, OpenMode::CreateIfMissing);
     for (const SchemaChange& change : createWorkArea(*database, installedSchema()))
-        changed << (change.kind == SchemaChange::Kind::WidenColumn ? "prošireno: " : "dodano: ") + change.description();
+        changed << doneTo(change.kind) + change.description();
     if (contents == Contents::Starter || select(company).exists(*database))
         return false;
     loadRows(*database, resourcePath("sample"), contents == Contents::SampleFirm ? "office" : "");

@@ -155,9 +155,19 @@ QString typedLocation(const QString& source) {
     return typedWord(QDir::toNativeSeparators(QFileInfo(source).absoluteFilePath()));
 }
 
+/// A refusal whose message holds, on a line of its own, the command that mends what it refuses.
+class RefusalWithCommand : public Error {
+public:
+    RefusalWithCommand(const QString& message, QString command) : Error(message), m_command(std::move(command)) {}
+    const QString& command() const { return m_command; }
+
+private:
+    QString m_command;
+};
+
 /// What the upgrade of the area opened at `source` has to make, how much, and how it is run, for an area that lacks
 /// what this program needs.
-Error notUpgraded(const WorkArea& area, const QString& source, const std::vector<SchemaChange>& missing) {
+RefusalWithCommand notUpgraded(const WorkArea& area, const QString& source, const std::vector<SchemaChange>& missing) {
     constexpr int named = 3;
     QStringList needs;
     for (const SchemaChange& change : missing | std::views::take(named))
@@ -165,11 +175,13 @@ Error notUpgraded(const WorkArea& area, const QString& source, const std::vector
     QString listed = needs.join("; ");
     if (missing.size() > named)
         listed += QString(" i još %1").arg(missing.size() - named);
-    return Error(QString("Područje rada%1 nije nadograđeno za ovu verziju programa, koja treba %2: %3.\n\n"
-                         "Neka ga administrator nadogradi naredbom\n\n%4 --create-work-area %5\n\n"
-                         "na jednoj radnoj stanici, a zatim pokrenite program ponovno.")
-                     .arg(area.name.isEmpty() ? QString() : " \"" + area.name + '"', changesCounted(missing.size()),
-                          listed, typedProgram(), typedLocation(source)));
+    const QString command = typedProgram() + " --create-work-area " + typedLocation(source);
+    return {QString("Područje rada%1 nije nadograđeno za ovu verziju programa, koja treba %2: %3.\n\n"
+                    "Neka ga administrator nadogradi naredbom\n\n%4\n\n"
+                    "na jednoj radnoj stanici, a zatim pokrenite program ponovno.")
+                .arg(area.name.isEmpty() ? QString() : " \"" + area.name + '"', changesCounted(missing.size()), listed,
+                     command),
+            command};
 }
 
 /// The first area on offer is the one proposed.
@@ -301,7 +313,11 @@ bool Program::start(StartAhead ahead) {
         return true;
     } catch (const std::exception& error) {
         logError(error);
-        tell(QString::fromUtf8(error.what()), Question::Icon::Stop, "Program se ne može pokrenuti");
+        const auto* withCommand = dynamic_cast<const RefusalWithCommand*>(&error);
+        prompts().ask({.text = QString::fromUtf8(error.what()),
+                       .title = "Program se ne može pokrenuti",
+                       .icon = Question::Icon::Stop,
+                       .command = withCommand ? withCommand->command() : QString()});
         return false;
     }
 }

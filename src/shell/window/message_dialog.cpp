@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace vestar {
 namespace {
@@ -27,15 +30,66 @@ QString withAccessKey(QString caption, QString& taken) {
     return caption;
 }
 
-QLabel* makeText(QString text, bool selectable) {
-    auto* label = new QLabel(text.replace("\r\n", "\n").replace('\r', '\n').trimmed());
+QLabel* makeText(const QString& text, bool selectable) {
+    auto* label = new QLabel(text);
     label->setObjectName("poruka");
     label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    label->setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                              : Qt::NoTextInteraction);
     const int natural = label->sizeHint().width();
     label->setWordWrap(natural > 560);
     label->setMinimumWidth(std::clamp(natural, 260, 560));
     return label;
+}
+
+/// Reached by Tab, it is selected whole, so that Ctrl+C copies it.
+class CommandLine : public QLabel {
+public:
+    explicit CommandLine(const QString& command) : QLabel(command) {
+        setObjectName("naredba");
+        setTextFormat(Qt::PlainText);
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+private:
+    void focusInEvent(QFocusEvent* event) override {
+        QLabel::focusInEvent(event);
+        if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+            setSelection(0, int(text().size()));
+    }
+};
+
+/// One line however long, which scrolls where the screen is narrower than it.
+QWidget* makeCommandLine(const QString& command, int room) {
+    auto* line = new CommandLine(command);
+    if (line->sizeHint().width() <= room)
+        return line;
+    auto* scrolled = new QScrollArea;
+    scrolled->setFocusPolicy(Qt::NoFocus);
+    scrolled->setFrameShape(QFrame::NoFrame);
+    scrolled->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrolled->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scrolled->setWidget(line);
+    scrolled->setFixedSize(room, line->sizeHint().height() + scrolled->horizontalScrollBar()->sizeHint().height());
+    return scrolled;
+}
+
+/// The text, and the command that it holds on a line of its own apart from the lines around it.
+QLayout* makeMessage(QString text, const QString& command, bool selectable, int room) {
+    text = text.replace("\r\n", "\n").replace('\r', '\n').trimmed();
+    auto* blocks = new QVBoxLayout;
+    blocks->setSpacing(QFontMetrics(QApplication::font()).lineSpacing());
+    const qsizetype at = command.isEmpty() ? -1 : text.indexOf(u'\n' + command + u'\n');
+    if (at < 0) {
+        blocks->addWidget(makeText(text, selectable));
+        return blocks;
+    }
+    blocks->addWidget(makeText(text.left(at).trimmed(), selectable));
+    blocks->addWidget(makeCommandLine(command, room));
+    if (const QString after = text.mid(at + command.size() + 2).trimmed(); !after.isEmpty())
+        blocks->addWidget(makeText(after, selectable));
+    return blocks;
 }
 
 } // namespace
@@ -53,8 +107,12 @@ MessageDialog::MessageDialog(const Question& question, QWidget* parent)
         picture->setPixmap(pictureOf(question.icon).pixmap(32));
         message->addWidget(picture, 0, Qt::AlignTop);
     }
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    constexpr int margins = 2 * 20, beside = 32 + 16;
+    const int room =
+        screen->availableGeometry().width() - margins - (question.icon != Question::Icon::None ? beside : 0);
     // A click on the text of a wait ends it, as anywhere else.
-    message->addWidget(makeText(question.text, !question.buttonsBeside && !m_isWait), 1);
+    message->addLayout(makeMessage(question.text, question.command, !question.buttonsBeside && !m_isWait, room), 1);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 16);

@@ -132,5 +132,43 @@ TEST_P(WorkArea, AnUpgradedAreaKeepsAllThatItsWiderColumnsAreGiven) {
     }
 }
 
+// What the database keeps of a row by a text that an older program made is kept by the schema's text once the area
+// is upgraded, also for the rows stored before: the digest tells the area out of date, the catalogue names the
+// trigger, and the upgrade makes it anew once.
+TEST_P(WorkArea, AnOlderTextOfAKeptColumnsTriggerIsReplacedByTheUpgrade) {
+    struct Keeps : Table {
+        using Terms = QList<Sql> (*)(Dialect, const QString&);
+        explicit Keeps(Terms terms) : Table("keeps") { keptByTheDatabase({"keeps__oznaka", {&oznaka}, terms}); }
+        Text naziv{this, "naziv", 20};
+        Text oznaka{this, "oznaka", 20};
+    };
+    const Keeps older([](Dialect, const QString& row) { return QList<Sql>{"upper(" + sqlName(row + "naziv") + ")"}; });
+    const Keeps newer([](Dialect, const QString& row) { return QList<Sql>{"lower(" + sqlName(row + "naziv") + ")"}; });
+    const auto oznake = [&] {
+        QStringList all;
+        for (const Record& row : select(newer).orderBy(newer.uq_id).rows(db()))
+            all.append(row[newer.oznaka]);
+        return all;
+    };
+    createWorkArea(db(), {&older}, WorkAreaRows::None);
+    insertRow(db(), older, {{older.naziv, QString("Luka")}});
+    ASSERT_EQ(oznake(), QStringList({"LUKA"}));
+
+    const WorkAreaSchema upgraded({&newer});
+    EXPECT_NE(upgraded.digest, WorkAreaSchema({&older}).digest);
+    const std::vector<SchemaChange> missing = missingFromWorkArea(db(), upgraded);
+    ASSERT_EQ(missing.size(), 1U);
+    EXPECT_EQ(missing[0].kind, SchemaChange::Kind::ReplaceKeeping);
+    EXPECT_EQ(missing[0].description(), "okidač keeps__oznaka");
+
+    EXPECT_EQ(createWorkArea(db(), {&newer}, WorkAreaRows::None).size(), 1U);
+    EXPECT_EQ(oznake(), QStringList({"luka"}));
+    insertRow(db(), newer, {{newer.naziv, QString("Split")}});
+    updateRows(db(), newer, {{newer.naziv, QString("Luka Ploče")}}, equals(newer.naziv, "Luka"));
+    EXPECT_EQ(oznake(), QStringList({"luka ploče", "split"}));
+    EXPECT_TRUE(missingFromSchema(db(), upgraded.tables).empty());
+    EXPECT_TRUE(createWorkArea(db(), {&newer}, WorkAreaRows::None).empty());
+}
+
 } // namespace
 } // namespace vestar
