@@ -85,6 +85,21 @@ TEST_F(Receipts, TabFromTheHeaderGoesDownIntoTheLinesAndRoundTheReceipt) {
     EXPECT_TRUE(editor.within("grid1").widget().isAncestorOf(QApplication::focusWidget()));
 }
 
+TEST_F(Receipts, EscInAnOpenCellOfTheLinesLeavesTheCellAndOnlyTheNextLeavesTheReceipt) {
+    const Screen editor = newReceipt().fill("customername", "Transporti d.o.o.");
+    EXPECT_EQ(editor.focus(rcphead.driver.tel).key("Tab").focused(), "ctlrcpitemgrdsifra");
+    EXPECT_EQ(editor.key("Esc").focused(), "grid1");
+    // What was typed goes with the cell.
+    editor.focus(rcphead.driver.tel).key("Tab").type("USL001");
+    EXPECT_EQ(editor.key("Esc").focused(), "grid1");
+    EXPECT_EQ(editor.cell(0, "Šifra"), "");
+    EXPECT_EQ(editor.text("customername"), "Transporti d.o.o.");
+
+    script().answer("Promjene neće biti snimljene!", "U redu");
+    editor.key("Esc");
+    EXPECT_FALSE(editor.isOpen());
+}
+
 using ReceiptLineKeys = BothEngines;
 ON_BOTH_ENGINES(ReceiptLineKeys);
 
