@@ -96,9 +96,11 @@ TEST_F(Fiscalisation, TheWorkstationThatMadeTheSampleOfficeNumbersItsInvoicesWit
 TEST_F(Fiscalisation, JirInTheEditorSavesTheChangesFirstAndShowsTheJir) {
     cashInvoice({{"Špedicija", 100}});
     writeFile("fis.log", "");
-    const Screen editor = office.open("Računi").select("Račun br.", "1/ZG1/2").press("cmdedit");
+    const Screen list = office.open("Računi").select("Račun br.", "1/ZG1/2");
+    const Screen editor = list.press("cmdedit");
     editor.page("Ostalo").fill({{"docplace", "Sesvete"}});
     editor.press("JIR");
+    EXPECT_EQ(list.cell("Zaključan"), "Da") << "the list shows it as it is stored";
     const Record stored = storedInvoice("1/ZG1/2");
     EXPECT_EQ(stored[invhead.docplace], "Sesvete");
     EXPECT_EQ(QString(stored[invhead.fisjir]).size(), 36);

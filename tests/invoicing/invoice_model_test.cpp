@@ -92,18 +92,23 @@ TEST_F(InvoiceData, NumbersRestartWithTheYearAndAreNeverGivenTwice) {
 
 TEST_F(InvoiceData, ALockedInvoiceIsNotChangedAndTheOperatorKeepsTheEdits) {
     ASSERT_EQ(save("GOT"), "1/ZG1/2");
-    updateRows(db(), invhead, {{invhead.docislocked, true}}, equals(invhead.docrefnum, "1/ZG1/2"));
     head.set(invhead.docplace, "Sesvete");
     ASSERT_TRUE(model.dataAdd(invitem));
     model.cursor(invitem).set(invitem.amounts.tekst, "Špedicija");
+    // Locked since it was read, by another workstation's print: refused as a change made meanwhile.
+    updateRows(db(), invhead, {{invhead.docislocked, true}}, equals(invhead.docrefnum, "1/ZG1/2"));
     for (const Table* table : std::initializer_list<const Table*>{&invhead, &invitem}) {
         SCOPED_TRACE(table->layoutName().toStdString());
         EXPECT_FALSE(model.dataSave(*table));
-        EXPECT_EQ(model.lastError(), "Račun je zaključan, pa se više ne može mijenjati.");
+        EXPECT_EQ(model.lastError(), "Račun je u međuvremenu zaključan, pa se više ne može mijenjati.");
+        EXPECT_TRUE(model.lastSaveConflicted());
     }
     EXPECT_EQ(head[invhead.docplace], "Sesvete");
     EXPECT_NE(stored("1/ZG1/2")[invhead.docplace], "Sesvete");
     EXPECT_EQ(select(invitem).where(equals(invitem.amounts.tekst, "Špedicija")).count(db()), 0);
+    // It takes no new line either.
+    EXPECT_FALSE(model.dataAdd(invitem));
+    EXPECT_EQ(model.lastError(), "Račun je zaključan, pa se više ne može mijenjati.");
 
     // Fiscalisation stores its codes through the lock, and a reversal needs no unlocking.
     model.passLock = true;

@@ -85,6 +85,21 @@ TEST_F(Receipts, TabFromTheHeaderGoesDownIntoTheLinesAndRoundTheReceipt) {
     EXPECT_TRUE(editor.within("grid1").widget().isAncestorOf(QApplication::focusWidget()));
 }
 
+TEST_F(Receipts, EscInAnOpenCellOfTheLinesLeavesTheCellAndOnlyTheNextLeavesTheReceipt) {
+    const Screen editor = newReceipt().fill("customername", "Transporti d.o.o.");
+    EXPECT_EQ(editor.focus(rcphead.driver.tel).key("Tab").focused(), "ctlrcpitemgrdsifra");
+    EXPECT_EQ(editor.key("Esc").focused(), "grid1");
+    // What was typed goes with the cell.
+    editor.focus(rcphead.driver.tel).key("Tab").type("USL001");
+    EXPECT_EQ(editor.key("Esc").focused(), "grid1");
+    EXPECT_EQ(editor.cell(0, "Šifra"), "");
+    EXPECT_EQ(editor.text("customername"), "Transporti d.o.o.");
+
+    script().answer("Promjene neće biti snimljene!", "U redu");
+    editor.key("Esc");
+    EXPECT_FALSE(editor.isOpen());
+}
+
 using ReceiptLineKeys = BothEngines;
 ON_BOTH_ENGINES(ReceiptLineKeys);
 
@@ -185,6 +200,39 @@ TEST_P(ReceiptSaves, EveryRoadDropsTheEmptyLinesOfAStoredReceiptFirst) {
             editor.press("cmdsave");
         editor.close();
     }
+}
+
+// The empty lines that go before the save of a line move the lines below them up; the line that Ctrl+S saves is the
+// one that the operator changed, and it stays current.
+TEST_P(ReceiptSaves, CtrlSInTheLinesStoresTheChangedLineBelowAnEmptiedOne) {
+    setNow(QDateTime(QDate(2026, 12, 30), QTime(9, 15, 7)));
+    Office office{{.location = location()}};
+    const Screen first = office.open("Potvrde").press("cmdnew");
+    first.within("grid1").fillCell("Šifra", "USL001");
+    first.key("Down").within("grid1").fillCell("Opis usluge", "Dostava").fillCell("Iznos bez poreza", "10");
+    first.key("Down").within("grid1").fillCell("Opis usluge", "Vaganje").fillCell("Iznos bez poreza", "20");
+    first.press("cmdsave").close();
+
+    const Screen editor = office.open("Potvrde").press("cmdedit");
+    editor.within("grid1")
+        .select(0)
+        .fillCell("Šifra", "")
+        .fillCell("Opis usluge", "")
+        .fillCell("Iznos bez poreza", "0");
+    editor.within("grid1").select(1).fillCell("Iznos bez poreza", "15");
+    editor.focus("grid1").key("Ctrl+S");
+    const auto netOf = [](const QString& text) {
+        return select(rcpitem).columns({line.iznbp}).where(equals(line.tekst, text)).value(db());
+    };
+    EXPECT_EQ(netOf("Dostava"), 15_d);
+    EXPECT_EQ(netOf("Vaganje"), 20_d);
+    EXPECT_EQ(editor.within("grid1").currentRow(), 0);
+    EXPECT_EQ(editor.text("tekst"), "Dostava");
+    EXPECT_EQ(editor.cell(0, "Iznos bez poreza"), "15,00");
+
+    editor.press("cmdsave");
+    EXPECT_EQ(select(rcpitem).count(db()), 2);
+    EXPECT_EQ(select(rcphead).columns({rcphead.totals.totalnettoamount}).value(db()), 35_d);
 }
 
 TEST_F(Receipts, CtrlNOutsideTheLinesLeavesTheReceiptOnTheScreen) {

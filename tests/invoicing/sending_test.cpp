@@ -328,6 +328,62 @@ TEST_P(Sending, AnAnswerThatComesAfterAnotherWorkstationsLeavesWhatThatOneStored
     }
 }
 
+// Another workstation that fiscalises the invoice, or sends it as an e-invoice, while it is open in an editor with a
+// change typed locks it: the editor's save is refused in the words of what was stored, with the offer to read the
+// invoice again, and the changes given up leave it shown as it is stored. A locked invoice takes no new line, and the
+// list shows the lock once refreshed.
+TEST_P(Sending, AnInvoiceLockedMeanwhileRefusesTheEditorsChangeWithWhatWasStored) {
+    const struct {
+        const char* service;
+        std::function<void(InvoiceModel&)> send;
+        const Text& id;
+        QString refusal; ///< before the id
+        const char* readAgain;
+        const char* shownIn; ///< the control that shows the id, if any
+    } services[] = {{"fiscal", [](InvoiceModel& model) { model.doFiskal(false); }, invhead.fisjir,
+                     "Porezna uprava je u međuvremenu upisala JIR ", "Ne", "fisjir"},
+                    {"einvoice", [](InvoiceModel& model) { model.sendEInvoice(); }, invhead.einvoiceid,
+                     "Servis eRačuna je u međuvremenu upisao eRačun ", "Da", nullptr}};
+    for (const auto& [service, send, id, refusal, readAgain, shownIn] : services) {
+        SCOPED_TRACE(service);
+        newInvoice();
+        const Screen list = office->open("Računi").select("Račun br.", number);
+        const Screen editor = list.press("cmdedit");
+        editor.page("Ostalo").fill("docplace", "Sesvete");
+        {
+            DataSession elsewhere;
+            InvoiceModel other(elsewhere, invoiceSources());
+            ASSERT_TRUE(other.dataRead(invhead, key()));
+            send(other);
+        }
+        const QString sent = stored()[id];
+        ASSERT_FALSE(sent.isEmpty());
+        script().answer(refusal + sent + ".", readAgain);
+        editor.key("Ctrl+S");
+        EXPECT_EQ(stored()[invhead.docplace], invoice[invhead.docplace]);
+        if (QString(readAgain) == "Ne") {
+            EXPECT_EQ(editor.text("docplace"), "Sesvete") << "the refused edits stay";
+            editor.press("cmdrevert");
+        }
+        EXPECT_EQ(editor.text("docplace"), invoice[invhead.docplace]);
+        EXPECT_TRUE(editor.checked("docislocked"));
+        if (shownIn) {
+            EXPECT_EQ(editor.text(shownIn), sent);
+        }
+        EXPECT_FALSE(editor.enabled("cmdsave"));
+
+        script().expectMessage("Račun je zaključan, pa se više ne može mijenjati.");
+        editor.focus("grid1").key("Ctrl+N");
+        EXPECT_EQ(editor.within("pgitem").currentPage(), "Pregled");
+        EXPECT_FALSE(editor.enabled("cmdsave"));
+        editor.close();
+
+        EXPECT_EQ(list.cell("Zaključan"), "Ne");
+        EXPECT_EQ(list.key("Ctrl+F5").cell("Zaključan"), "Da");
+        list.close();
+    }
+}
+
 // An e-invoice that may have reached the service is asked for by its number before anything is sent again.
 TEST_P(Sending, AnEInvoiceKilledAfterItLeftIsFoundByItsNumberAndNotSentAgain) {
     for (const QString step : {"/eracun/slanje", "answered", "/eracun/status-po-broju"}) {

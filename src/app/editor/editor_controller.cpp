@@ -33,7 +33,15 @@ bool EditorController::editForm(const SourceRef& source, const Record& key) {
 
 bool EditorController::revertForm(const SourceRef& source) {
     const bool dropsRecord = isDefault(source) && cursor().state() == RowState::New;
-    return StandardForm::revertForm(source) && (!dropsRecord || addForm(source));
+    if (!StandardForm::revertForm(source))
+        return false;
+    if (dropsRecord)
+        return addForm(source);
+    // The edits are gone, and what was stored apart from the saves since the record was read shows as it is stored: a
+    // refused save may have been the first to find it.
+    if (isDefault(source))
+        takeWrittenApart(source);
+    return true;
 }
 
 bool EditorController::saveForm(const SourceRef& source) {

@@ -13,7 +13,8 @@ public:
 
     bool addForm(const SourceRef& source = {}) override;
     bool editForm(const SourceRef& source = {}, const Record& key = {}) override;
-    /// Discarding a record that was never saved leaves a blank one in its place.
+    /// Discarding a record that was never saved leaves a blank one in its place. A stored one then shows in its
+    /// columns written apart (ColumnOptions::writtenApart) what is stored there now.
     bool revertForm(const SourceRef& source = {}) override;
     /// When someone else saved the record since it was read, the save is refused and the operator may read it again
     /// in place of the edits, which otherwise stay.

@@ -396,8 +396,9 @@ bool Field::keyPressed(const QKeyEvent& key) {
 }
 
 bool Field::claimsKey(QKeyCombination key) const {
+    // A cell is shown only while it is open, and Esc closes it; the form's Esc waits for the next one.
     if (key.key() == Qt::Key_Escape)
-        return m_cell && m_typing;
+        return m_cell && m_widget.isVisible();
     return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
            !(key.keyboardModifiers() & Qt::ControlModifier);
 }

@@ -190,9 +190,10 @@ bool CellEntry::keyPressed(const QKeyEvent& key) {
             advance(1, true);
         return plain;
     case Qt::Key_Escape:
-        if (!m_open || !asField(m_open)->isTyping())
+        // Leaves the cell with its value as it was before the typing, and the keyboard in the grid.
+        if (!m_open)
             return false;
-        asField(m_open)->discardTyping();
+        hideField();
         return true;
     case Qt::Key_Left:
     case Qt::Key_Right:

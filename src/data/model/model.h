@@ -82,7 +82,8 @@ public:
 
     // Writing
 
-    /// Appends a row with its defaults and its master's keys, and a row to each dependent that follows adding.
+    /// Appends a row with its defaults and its master's keys, and a row to each dependent that follows adding. A
+    /// beforeAdd() that refuses by throwing gives its reason in lastError().
     bool dataAdd(const SourceRef& source = {});
     /// Stores the embedded tables in their memos, then writes the row and all changes of its dependents in one
     /// transaction. The rows of a dependent whose master is new wait in the cursor for the master's save.
@@ -100,7 +101,7 @@ public:
     bool dataLock(const SourceRef& source, const Record& key);
     /// Puts the changed embedded tables of the source and of its dependents into their memos, as a save does first.
     void storeEmbedded(const SourceRef& source = {});
-    /// Why the last save, revert, delete or lock failed, in words for the operator; "" when it did not.
+    /// Why the last add, save, revert, delete or lock failed, in words for the operator; "" when it did not.
     const QString& lastError() const { return m_lastError; }
     /// The last save was refused because someone else saved the document's header since it was read (see Version).
     /// That is no fault: it is not logged, and the edits stay pending.

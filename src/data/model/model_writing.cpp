@@ -62,7 +62,7 @@ bool Model::guarded(const std::function<bool()>& write) {
 
 bool Model::dataAdd(const SourceRef& source) {
     DataSource& target = dataSource(source);
-    if (!beforeAdd(target))
+    if (!guarded([&] { return beforeAdd(target); }))
         return false;
     for (DataSource* slave : target.slaves()) {
         if (slave->embedded() && slave->follows().update)

@@ -81,7 +81,7 @@ bool Controller::noteOutcome(bool succeeded, const QString& failureText) {
 }
 
 bool Controller::dataAdd(const SourceRef& source) {
-    return m_model && m_model->dataAdd(source);
+    return m_model && noteOutcome(m_model->dataAdd(source), "Zapis nije dodan.");
 }
 
 bool Controller::dataRead(const SourceRef& source, const Record& key) {

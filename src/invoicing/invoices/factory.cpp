@@ -143,8 +143,8 @@ public:
                       GridColumn(invhead.source.gdrefnum).titled("MRN"), invhead.ouaccntcode, invhead.docisstor,
                       invhead.docislocked, invhead.einvstat})
             .rowStyle(invoiceStyle)
-            .commands(withEInvoices(withFiscalisation(
-                {"cmdnew", "cmdedit", "|", "cmdprint", "|", "cmdexpxml", "|", "cmddelete", "|", "cmdstorno"})))
+            .commands(withEInvoices(withFiscalisation({"cmdnew", "cmdedit", "|", "cmdreload", "|", "cmdprint", "|",
+                                                       "cmdexpxml", "|", "cmddelete", "|", "cmdstorno"})))
             .linkOwn("export", "data")
             .link("printman", {"printman", "chooser"})
             .prints();

@@ -53,7 +53,8 @@ PrintData InvoiceList::setPrintConfiguration(const SourceRef&) {
 
 void InvoiceList::callback(const TaskCallback& callback) {
     BrowserController::callback(callback);
-    if (callback.task == "PRINT" && callback.succeeded)
+    // The editor's "JIR" has locked the invoice, whether it got its JIR or not.
+    if ((callback.task == "PRINT" && callback.succeeded) || callback.task == "FISKAL")
         reloadForm();
 }
 

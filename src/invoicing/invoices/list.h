@@ -18,7 +18,8 @@ protected:
     bool exportForm(const SourceRef& source, const Record& parameter) override;
     /// While the firm fiscalises its prints, the invoice is fiscalised before it is offered for printing.
     PrintData setPrintConfiguration(const SourceRef& source) override;
-    /// After a print, which may have locked the invoice, shows it as it is stored.
+    /// After a print, which may have locked the invoice, and after the editor's fiscalisation, shows it as it is
+    /// stored.
     void callback(const TaskCallback& callback) override;
 
 private:

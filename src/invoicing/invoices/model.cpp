@@ -44,23 +44,44 @@ Record invoiceType(const QString& code) {
     return *type;
 }
 
+/// The words for a lock that another workstation's work stored since the invoice was read as `read`: those of what an
+/// answer stored, before the marks of the send that brought it, else of the send, else of the lock alone (a print).
+QString lockedMeanwhile(const Record& read, const Record& stored) {
+    const DeclaredColumn* sent = nullptr;
+    for (const DeclaredColumn* column : invhead.declaredColumns()) {
+        const WrittenApart& apart = column->options().writtenApart;
+        const Value& now = stored.at(column->name);
+        const Value was = read.value(column->name);
+        if (!apart.comesWithASend() || now == was || (isEmpty(now) && isEmpty(was)))
+            continue;
+        if (apart.by != WrittenApart::send)
+            return invhead.storedMeanwhile(column->name, now);
+        if (!sent)
+            sent = column;
+    }
+    return sent ? invhead.storedMeanwhile(sent->name, stored.at(sent->name))
+                : "Račun je u međuvremenu zaključan, pa se više ne može mijenjati.";
+}
+
 /// Why the stored invoice may no longer be changed: it is locked, or the cash desk has booked it into a voucher,
-/// whose sum would then no longer be that of its invoices; "" when it may. Asks the database, since another
-/// workstation may have printed, fiscalised or booked the invoice since it was read.
-QString refusalOf(const Sql& stored) {
-    const auto head = select(invhead)
-                          .columns({invhead.docislocked, invhead.blgdoctype, invhead.blgdocrefnum})
-                          .where(stored)
-                          .first(db());
+/// whose sum would then no longer be that of its invoices; none when it may. Asks the database, since another
+/// workstation may have printed, fiscalised or booked the invoice since it was read. With `read`, the invoice as the
+/// save read it, a lock stored since then is refused as every change made meanwhile, so that it may be read again.
+std::optional<Error> refusalOf(const Sql& stored, const Record* read = nullptr) {
+    const auto head = select(invhead).where(stored).first(db());
     if (!head)
-        return {};
+        return std::nullopt;
+    if ((*head)[invhead.docislocked] && read && !read->value(invhead.docislocked.name).logical())
+        return Error(lockedMeanwhile(*read, *head), Error::updateConflict, {invhead.layoutName()});
     if ((*head)[invhead.docislocked])
-        return "Račun je zaključan, pa se više ne može mijenjati.";
+        return Error("Račun je zaključan, pa se više ne može mijenjati.", Error::refused);
     if (!isEmpty((*head)[invhead.blgdocrefnum]))
-        return QString("Račun je proknjižen u blagajnički dokument %1 %2, pa se više ne može mijenjati ni brisati; "
-                       "promet blagajne ispravlja se njegovim stornom.")
-            .arg(QString((*head)[invhead.blgdoctype]).trimmed(), QString((*head)[invhead.blgdocrefnum]).trimmed());
-    return {};
+        return Error(
+            QString("Račun je proknjižen u blagajnički dokument %1 %2, pa se više ne može mijenjati ni "
+                    "brisati; promet blagajne ispravlja se njegovim stornom.")
+                .arg(QString((*head)[invhead.blgdoctype]).trimmed(), QString((*head)[invhead.blgdocrefnum]).trimmed()),
+            Error::refused);
+    return std::nullopt;
 }
 
 /// The closing has booked the reversal's negative sum, so the reversal stands.
@@ -194,7 +215,7 @@ bool InvoiceModel::beforeSave(DataSource& source) {
         return true;
     // Refused here while the edits are as the operator left them; writeFirst() asks again under the hold.
     if (const Value key = cursor(invhead)[invhead.uq_id]; !key.isNull())
-        refuseChanging(equals(invhead.uq_id, key));
+        refuseChanging(equals(invhead.uq_id, key), &cursor(invhead).oldRow());
     if (!source.is(invhead))
         return true;
     Cursor& head = source.cursor();
@@ -220,14 +241,23 @@ void InvoiceModel::writeFirst(DataSource& source) {
     const Sql stored = equals(invhead.cguid, head[invhead.cguid]);
     if (lockRows(db(), invhead, stored) == 0)
         return;
-    refuseChanging(stored);
+    refuseChanging(stored, &head.oldRow());
     if (source.is(invhead))
         refuseTakingBackABookedReversal(head.row());
 }
 
-void InvoiceModel::refuseChanging(const Sql& stored) const {
-    if (const QString refusal = passLock ? QString() : refusalOf(stored); !refusal.isEmpty())
-        throw Error(refusal, Error::refused);
+void InvoiceModel::refuseChanging(const Sql& stored, const Record* read) const {
+    if (passLock)
+        return;
+    if (std::optional<Error> refusal = refusalOf(stored, read))
+        throw *refusal;
+}
+
+bool InvoiceModel::beforeAdd(DataSource& source) {
+    // A line is the invoice's change as much as its save is: a locked invoice takes none.
+    if (const Value key = cursor(invhead)[invhead.uq_id]; source.is(invitem) && !key.isNull())
+        refuseChanging(equals(invhead.uq_id, key));
+    return true;
 }
 
 void InvoiceModel::numberRow(DataSource& source, Record& row) {

@@ -54,8 +54,12 @@ protected:
     /// A new invoice is made out by the firm, the operator, the business unit and the device that are logged in; a
     /// new line is of one piece.
     void addDataPrepare(DataSource& source, Record& row) override;
+    /// Refuses a line to an invoice that is locked or booked in the database, as a save of one is refused.
+    bool beforeAdd(DataSource& source) override;
     /// Dates an invoice at its first save and gives it the exchange rate of its date; drops its blank lines. Refuses to
     /// save an invoice, or a line of one, that is locked in the database, saying so in lastError(); the edits stay.
+    /// One that was locked since it was read is refused as one that someone else saved meanwhile
+    /// (Model::lastSaveConflicted()), naming what was stored: "Porezna uprava je u međuvremenu upisala JIR ...".
     bool beforeSave(DataSource& source) override;
     /// Holds the stored invoice until the save ends and refuses, as beforeSave() does, to change one that is locked or
     /// booked, or to take back a reversal that the cash desk has booked: a closing that books it meanwhile waits for
@@ -81,8 +85,10 @@ protected:
     void deleteAlong(DataSource& source) override;
 
 private:
-    /// Throws the reason why the stored invoice may not be changed, unless `passLock` is set.
-    void refuseChanging(const Sql& stored) const;
+    /// Throws the reason why the stored invoice may not be changed, unless `passLock` is set. With `read`, the
+    /// invoice's header as it was read, a lock stored since is refused as someone else's save (Error::updateConflict),
+    /// in the words of who stored what.
+    void refuseChanging(const Sql& stored, const Record* read = nullptr) const;
     /// What an answer of the e-invoice service answers: the document sent now, one that it holds from an earlier
     /// send, or a question about the status.
     enum class EInvoiceAsked { Send, EarlierSend, Status };

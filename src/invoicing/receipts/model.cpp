@@ -101,15 +101,18 @@ bool ReceiptModel::beforeSave(DataSource& source) {
                                   {rcpitem.puq_id, head[rcphead.uq_id]}});
     }
     // The empty lines go before every save, of the receipt or of a line: a line saved into a stored receipt is written
-    // at once, so an empty one would stay stored.
-    const int current = lines.position();
+    // at once, so an empty one would stay stored. The line being saved stays current by its record number, as the
+    // lines above it that go move it up; when it goes itself, the one that took its place is current.
+    const int current = lines.recno();
+    const int place = lines.position();
     for (int position = lines.count() - 1; position >= 0; --position) {
         if (isBlankLine(lines.at(position))) {
             lines.moveTo(position);
             lines.remove();
         }
     }
-    lines.moveTo(std::min(current, lines.count() - 1));
+    if (current == 0 || !lines.goTo(current))
+        lines.moveTo(std::min(place, lines.count() - 1));
     if (lines.isEmpty())
         throw Error("Potvrda mora imati stavku", Error::refused);
     head.assign(lineTotals(lines.rows()));
