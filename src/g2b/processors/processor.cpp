@@ -42,9 +42,30 @@ std::optional<Record> linkToAnsweredMessage(B2gMessage& message) {
     return answered;
 }
 
+/// The `cguid` of the office's document whose message a reply may answer, when it names that document by its LRN
+/// alone: of the newest of the office's messages under that LRN of a kind that the reply answers. A copy of a refused
+/// declaration takes its LRN, and the reply is the copy's, whose message went last.
+QString documentByLrn(const ApplicationRules& application, const B2gMessage& reply) {
+    QStringList answered;
+    for (const auto& [kind, answers] : application.answeredBy) {
+        if (answers.contains(reply.kind.left(5)))
+            answered << kind;
+    }
+    if (answered.isEmpty() || reply.lrn().isEmpty())
+        return {};
+    return select(g2bmsg)
+        .columns({g2bmsg.pcguid})
+        .where(equals(g2bmsg.locrefnum, reply.lrn()) && equals(g2bmsg.appid, application.appId) && sentByTheOffice() &&
+               ofKinds(answered) && !isBlank(g2bmsg.pcguid))
+        .orderByDescending(g2bmsg.uq_id)
+        .value(db())
+        .text();
+}
+
 /// The `cguid` of the office's document that a message belongs to, into `pcguid`: a sent one's is its correlation, a
-/// reply's that of the message it answers, else that of the declaration of its MRN. Whatever numbers the rows carry,
-/// the document's list then finds each of its messages.
+/// reply's that of the message it answers, else that of the declaration of its MRN, else that of its LRN's newest
+/// message that it may answer. Whatever numbers the rows carry, the document's list then finds each of its messages,
+/// and the reply changes the document that it concerns.
 void linkToDocument(B2gMessage& message, const ApplicationRules& application, bool sent) {
     if (!message.row[g2bmsg.pcguid].isEmpty())
         return;
@@ -65,6 +86,8 @@ void linkToDocument(B2gMessage& message, const ApplicationRules& application, bo
         if (isFound(declaration))
             message.row.set(g2bmsg.pcguid, declaration.value("cguid").text());
     }
+    if (message.row[g2bmsg.pcguid].isEmpty())
+        message.row.set(g2bmsg.pcguid, documentByLrn(application, message));
 }
 
 /// In place of the row `place` that stored the same message before, if one is given (see rewrite2Db()).
@@ -142,11 +165,15 @@ public:
             return stored;
         if (answered)
             learnIdFrom(message.row, *answered);
-        bool placed = !kind.allocatesIn.isEmpty() && writeAllocatedNumber(m_application, kind.allocatesIn, message);
-        placed = writeStatus(m_application, message) || placed;
-        placed = placed || answersOwnDocument(kind, message);
+        Found placed = kind.allocatesIn.isEmpty() ? Found::Nothing
+                                                  : writeAllocatedNumber(m_application, kind.allocatesIn, message);
+        placed = std::max(placed, writeStatus(m_application, message));
+        if (placed == Found::Nothing && answersOwnDocument(kind, message))
+            placed = Found::Document;
         // Marked for the operator, until a later read finds its document.
-        writeExchangeStatus(message.row, placed ? QString() : noDocument);
+        writeExchangeStatus(message.row, placed == Found::Document  ? QString()
+                                         : placed == Found::Deleted ? deletedDocument
+                                                                    : noDocument);
         return stored;
     }
 

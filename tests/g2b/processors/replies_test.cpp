@@ -1,0 +1,130 @@
+// What customs answers reaches the document whose message it answers, in the order of customs' decisions, once,
+// whichever road brings it.
+
+#include "data/database/db.h"
+#include "g2b/exchange/client_folders.h"
+#include "g2b/exchange/sender.h"
+#include "g2b/tables.h"
+#include "g2b/writing/envelope.h"
+#include "import/declaration/tables.h"
+#include "platform/files/files.h"
+#include "platform/values/guid.h"
+#include "sandbox/customs/documents.h"
+#include "support/both_engines.h"
+#include "support/customs.h"
+#include "transit/declaration/tables.h"
+
+namespace vestar {
+namespace {
+
+/// What the office sends for a declaration of an application, and what customs answers to it.
+struct Application {
+    const char* name;
+    const CustomsApplication& application;
+    const Table& header;
+    const char* kind;
+    const char* refusal;
+    const char* acceptance;
+    const char* release;
+};
+
+const Application applications[] = {
+    {"transit", transitApplication, gdhead, "CC015B", "CC016A", "CC028A", "CC029B"},
+    {"import", importApplication, aisgdhead, "CC415A", "CC406A", "CC428A", "CC429A"},
+};
+
+struct Replies : BothEngines {
+    void prepare() override {
+        office.emplace(OfficeOptions{.location = location()});
+        customs.emplace(*office);
+        customs->answersByItself = false;
+    }
+
+    /// A declaration of its own, stored as its header alone, which is all that its message needs.
+    static qint64 declare(const Application& of, const QString& lrn) {
+        return insertRow(db(), of.header, {{"locrefnum", lrn}});
+    }
+    /// A field of the stored declaration.
+    static QString stored(const Application& of, qint64 id, const char* field) {
+        return select(of.header).where(equals(of.header.uq_id, id)).first(db()).value().value(field).text().trimmed();
+    }
+    static OutgoingMessage messageOf(const Application& of, qint64 id) {
+        const QString lrn = stored(of, id, "locrefnum");
+        const QString prefix = QString("c0%1_").arg(QString(of.kind).mid(2).toLower());
+        const QString text = genG2bMsg({of.application, of.kind, newTraderMsgId(), prefix + lrn}, [&](XmlWriter& xml) {
+            xml.openTag(QString("ns4:") + of.kind, {{"xmlns", "urn:m"}, {"xmlns:ct", "urn:t"}, {"xmlns:ns4", "urn:m"}});
+            xml.group("TechnicalHeader", [&] { xml.addTag("ct:MessageIdentification", getNewIcr()); });
+            xml.group("BusinessHeader", [&] { xml.addTag("ReferenceNumber", lrn); });
+            xml.closeTag();
+        });
+        return {{of.application, of.kind, prefix, lrn}, text, stored(of, id, "cguid"), {{"uq_id", id}}, lrn};
+    }
+    /// Sends the declaration's message, which customs takes.
+    sandbox::Submission send(const Application& of, qint64 id) {
+        EXPECT_EQ(sendG2b(messageOf(of, id)), SendOutcome::Accepted);
+        return customs->lastMessage();
+    }
+    static const sandbox::Answer& answerOf(const sandbox::Submission& to, const QString& kind) {
+        const std::vector<sandbox::Answer>& answers = sandbox::conversation().at(to.kind);
+        return *std::ranges::find(answers, kind, &sandbox::Answer::kind);
+    }
+    QString answer(const sandbox::Submission& to, const QString& kind) {
+        return customs->answer(to, answerOf(to, kind));
+    }
+
+    std::optional<Office> office;
+    std::optional<Customs> customs;
+};
+ON_BOTH_ENGINES(Replies);
+
+/// How a reply comes to the office: the refresh of a list, the press that fetches before it sends, or the desktop
+/// client's inbox, whose file names no message that it answers.
+struct Road {
+    const char* name;
+    std::function<void(Replies&, const Application&, const sandbox::Submission&, const QString& kind, qint64 id)> bring;
+};
+
+const Road roads[] = {
+    {"refresh",
+     [](Replies& test, const Application& of, const sandbox::Submission& to, const QString& kind, qint64) {
+         test.answer(to, kind);
+         fetchG2bMessages(of.application);
+     }},
+    {"press",
+     [](Replies& test, const Application& of, const sandbox::Submission& to, const QString& kind, qint64 id) {
+         test.answer(to, kind);
+         script().expectMessage("stigao odgovor: " + kind);
+         sendG2b(Replies::messageOf(of, id));
+     }},
+    {"client",
+     [](Replies&, const Application& of, const sandbox::Submission& to, const QString& kind, qint64) {
+         writeFile(clientFolder("inbox").filePath(kind + ".b2g"),
+                   sandbox::answerDocument(Replies::answerOf(to, kind), to, getGuid()).toUtf8());
+         fetchG2bMessages(of.application);
+     }},
+};
+
+// A refused declaration's LRN may be given to its copy: the acceptance of the copy is the copy's.
+TEST_P(Replies, TheAcceptanceOfACopyUnderARefusedLrnIsTheCopys) {
+    int n = 0;
+    for (const Application& of : applications) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(of.name) + " by " + road.name);
+            const QString lrn = QString("4718205936326ZG00010%1").arg(++n, 2, 10, QChar('0'));
+            const qint64 original = declare(of, lrn);
+            answer(send(of, original), of.refusal);
+            fetchG2bMessages(of.application);
+            const qint64 copy = declare(of, lrn);
+            const sandbox::Submission accepted = send(of, copy);
+            road.bring(*this, of, accepted, of.acceptance, copy);
+
+            EXPECT_EQ(stored(of, copy, "movrefnum"), accepted.mrn);
+            EXPECT_EQ(stored(of, copy, "custstatcode"), QString(of.acceptance).mid(2, 3));
+            EXPECT_EQ(stored(of, original, "movrefnum"), "");
+            EXPECT_EQ(stored(of, original, "custstatcode"), QString(of.refusal).mid(2, 3));
+        }
+    }
+}
+
+} // namespace
+} // namespace vestar
