@@ -126,5 +126,24 @@ TEST_P(Replies, TheAcceptanceOfACopyUnderARefusedLrnIsTheCopys) {
     }
 }
 
+// The service may list the release before the acceptance that brings the MRN; one refresh reads both.
+TEST_P(Replies, TheStatusFollowsCustomsDecisionsWhateverTheOrderRead) {
+    int n = 0;
+    for (const Application& of : applications) {
+        for (const bool releaseFirst : {true, false}) {
+            SCOPED_TRACE(std::string(of.name) + (releaseFirst ? ", release first" : ", acceptance first"));
+            const qint64 declaration = declare(of, QString("4718205936326ZG00020%1").arg(++n, 2, 10, QChar('0')));
+            const sandbox::Submission taken = send(of, declaration);
+            for (const char* kind :
+                 releaseFirst ? std::array{of.release, of.acceptance} : std::array{of.acceptance, of.release})
+                answer(taken, kind);
+            fetchG2bMessages(of.application);
+
+            EXPECT_EQ(stored(of, declaration, "movrefnum"), taken.mrn);
+            EXPECT_EQ(stored(of, declaration, "custstatcode"), QString(of.release).mid(2, 3));
+        }
+    }
+}
+
 } // namespace
 } // namespace vestar
