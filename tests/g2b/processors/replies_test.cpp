@@ -145,5 +145,73 @@ TEST_P(Replies, TheStatusFollowsCustomsDecisionsWhateverTheOrderRead) {
     }
 }
 
+/// Two deliveries of one answer, each a document with its service id, brought by one road.
+struct Delivery {
+    const char* name;
+    std::function<void(Replies&, const Application&, qint64 id, const sandbox::Submission& to,
+                       const std::array<std::pair<QString, QString>, 2>& deliveries)>
+        bring;
+    bool listed; ///< the service listed both ids
+};
+
+const Delivery deliveries[] = {
+    {"refresh",
+     [](Replies& test, const Application& of, qint64, const sandbox::Submission& to, const auto& deliveries) {
+         for (const auto& [document, docUuid] : deliveries) {
+             test.customs->post(document, to.docUuid);
+             fetchG2bMessages(of.application);
+         }
+     },
+     true},
+    {"press",
+     [](Replies& test, const Application& of, qint64 id, const sandbox::Submission& to, const auto& deliveries) {
+         for (const auto& [document, docUuid] : deliveries)
+             test.customs->post(document, to.docUuid);
+         script().expectMessage("stigao odgovor: ");
+         sendG2b(Replies::messageOf(of, id));
+     },
+     true},
+    {"tree",
+     [](Replies& test, const Application& of, qint64, const sandbox::Submission& to, const auto& deliveries) {
+         for (const auto& [document, docUuid] : deliveries)
+             test.customs->post(document, to.docUuid);
+         fetchG2bReplies({to.docUuid}, of.application.appId);
+     },
+     true},
+    {"client",
+     [](Replies&, const Application& of, qint64, const sandbox::Submission&, const auto& deliveries) {
+         for (const auto& [document, docUuid] : deliveries)
+             writeFile(clientFolder("inbox").filePath(docUuid + ".b2g"), document.toUtf8());
+         fetchG2bMessages(of.application);
+     },
+     false},
+};
+
+// The service may give one answer again under another id.
+TEST_P(Replies, AnAnswerDeliveredTwiceIsStoredOnce) {
+    int n = 0;
+    for (const Application& of : applications) {
+        for (const Delivery& road : deliveries) {
+            SCOPED_TRACE(std::string(of.name) + " by " + road.name);
+            const qint64 declaration = declare(of, QString("4718205936326ZG00030%1").arg(++n, 2, 10, QChar('0')));
+            const sandbox::Submission taken = send(of, declaration);
+            const QString first = getGuidString().mid(1, 36), again = getGuidString().mid(1, 36);
+            const QString document = sandbox::answerDocument(answerOf(taken, of.acceptance), taken, first);
+            road.bring(*this, of, declaration, taken,
+                       {std::pair{document, first}, std::pair{QString(document).replace(first, again), again}});
+
+            const Sql answers = equals(g2bmsg.pcguid, stored(of, declaration, "cguid")) &&
+                                equals(g2bmsg.doctype, QString(of.acceptance).left(5));
+            EXPECT_EQ(select(g2bmsg).where(answers).rows(db()).size(), 1);
+            EXPECT_EQ(stored(of, declaration, "movrefnum"), taken.mrn);
+            if (road.listed) {
+                for (const QString& id : {first, again})
+                    EXPECT_TRUE(select(g2blisted).where(equals(g2blisted.docuuid, id)).exists(db()))
+                        << id.toStdString();
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace vestar
