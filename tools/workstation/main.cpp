@@ -2,7 +2,8 @@
 // Works with the settings of the working folder, reports its steps as lines on the standard output, and exits with 0
 // when the job succeeded.
 //
-//   fetch [KIND]    reads the kind's inbox (see desks); the transit inbox when no kind is given
+//   fetch [KIND] [cued]  reads the kind's inbox (see desks); the transit inbox when no kind is given; when cued, first
+//                        waits for a line on the standard input
 //   send FILE GUID [yes]  signs and sends the transit message in the file, of the document of that `cguid`; with
 //                         "yes", answers " Da " to what the press asks, and reports each question's first line
 //   send-stored KIND NUMBER  presses send on the stored document of the kind (transit, import, intrastat) and that
@@ -255,7 +256,10 @@ bool work(const QString& job, const QString& argument, const QString& more, cons
         report((job == "fiscalise" ? "jir " : "einvoice ") + got);
         return !got.isEmpty();
     }
-    return job == "fetch" && desk(argument).inbox && fetchG2bMessages(*desk(argument).inbox);
+    std::string cue;
+    if (job != "fetch" || !desk(argument).inbox || (more == "cued" && !std::getline(std::cin, cue)))
+        return false;
+    return fetchG2bMessages(*desk(argument).inbox);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "sandbox/customs/documents.h"
 #include "support/both_engines.h"
 #include "support/customs.h"
+#include "support/workstation.h"
 #include "transit/declaration/tables.h"
 
 namespace vestar {
@@ -210,6 +211,46 @@ TEST_P(Replies, AnAnswerDeliveredTwiceIsStoredOnce) {
                         << id.toStdString();
             }
         }
+    }
+}
+
+// Another workstation reads the acceptance of a declaration while this one deletes it, before customs numbered it. A
+// copy under the same LRN is no document of that message.
+TEST_P(Replies, AnAnswerForADeclarationDeletedWhileItIsReadIsStoredAndToldSo) {
+    int n = 0;
+    for (const Application& of : applications) {
+        SCOPED_TRACE(of.name);
+        const QString lrn = QString("4718205936326ZG00040%1").arg(++n, 2, 10, QChar('0'));
+        const qint64 declaration = declare(of, lrn);
+        const QString guid = stored(of, declaration, "cguid");
+        answer(send(of, declaration), of.acceptance);
+        const qint64 copy = declare(of, lrn);
+
+        Workstation fetching(*office, {"fetch", of.name, "cued"});
+        fetching.runUntil([&] { return !fetching.reported("ready").isEmpty(); });
+        {
+            Transaction deleting(db());
+            deleteRows(db(), of.header, equals(of.header.uq_id, declaration));
+            fetching.write("go\n");
+            // The other workstation has found the declaration and waits for it. Here the whole database waits.
+            if (onServer())
+                fetching.runUntil([] {
+                    return db().value("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_locks WHERE NOT granted").integer() > 0;
+                });
+            deleting.commit();
+        }
+        EXPECT_TRUE(fetching.finish()) << fetching.log();
+
+        const std::optional<Record> acceptance =
+            select(g2bmsg)
+                .where(equals(g2bmsg.pcguid, guid) && equals(g2bmsg.doctype, QString(of.acceptance).left(5)))
+                .first(db());
+        ASSERT_TRUE(acceptance);
+        EXPECT_EQ((*acceptance)[g2bmsg.g2bstatus], onServer() ? "OBRISAN DOKUMENT" : "BEZ DOKUMENTA");
+        const QString told = QString::fromStdString(fetching.log());
+        EXPECT_THAT(told, Holds("nisu upisane ni u jedan dokument"));
+        EXPECT_THAT(told, Holds(onServer() ? "dokument je u međuvremenu obrisan" : "dokument nije pronađen"));
+        EXPECT_EQ(stored(of, copy, "movrefnum") + stored(of, copy, "custstatcode"), "");
     }
 }
 
