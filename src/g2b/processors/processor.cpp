@@ -46,11 +46,7 @@ std::optional<Record> linkToAnsweredMessage(B2gMessage& message) {
 /// alone: of the newest of the office's messages under that LRN of a kind that the reply answers. A copy of a refused
 /// declaration takes its LRN, and the reply is the copy's, whose message went last.
 QString documentByLrn(const ApplicationRules& application, const B2gMessage& reply) {
-    QStringList answered;
-    for (const auto& [kind, answers] : application.answeredBy) {
-        if (answers.contains(reply.kind.left(5)))
-            answered << kind;
-    }
+    const QStringList answered = application.answeredKinds(reply.kind);
     if (answered.isEmpty() || reply.lrn().isEmpty())
         return {};
     return select(g2bmsg)
@@ -63,9 +59,8 @@ QString documentByLrn(const ApplicationRules& application, const B2gMessage& rep
 }
 
 /// The `cguid` of the office's document that a message belongs to, into `pcguid`: a sent one's is its correlation, a
-/// reply's that of the message it answers, else that of the declaration of its MRN, else that of its LRN's newest
-/// message that it may answer. Whatever numbers the rows carry, the document's list then finds each of its messages,
-/// and the reply changes the document that it concerns.
+/// reply's that of the message it answers, else that of the declaration of its MRN. Whatever numbers the rows carry,
+/// the document's list then finds each of its messages, and the reply changes the document that it concerns.
 void linkToDocument(B2gMessage& message, const ApplicationRules& application, bool sent) {
     if (!message.row[g2bmsg.pcguid].isEmpty())
         return;
@@ -86,8 +81,6 @@ void linkToDocument(B2gMessage& message, const ApplicationRules& application, bo
         if (isFound(declaration))
             message.row.set(g2bmsg.pcguid, declaration.value("cguid").text());
     }
-    if (message.row[g2bmsg.pcguid].isEmpty())
-        message.row.set(g2bmsg.pcguid, documentByLrn(application, message));
 }
 
 /// In place of the row `place` that stored the same message before, if one is given (see rewrite2Db()).
@@ -159,6 +152,7 @@ public:
         // The document that the reply names tells which of the office's messages it may answer.
         linkToDocument(message, m_application, false);
         const std::optional<Record> answered = linkToAnsweredMessage(message);
+        message.setIfEmpty(g2bmsg.pcguid, documentByLrn(m_application, message));
 
         const Stored stored = store(message);
         if (stored == Stored::No)
