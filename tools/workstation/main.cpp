@@ -2,7 +2,8 @@
 // Works with the settings of the working folder, reports its steps as lines on the standard output, and exits with 0
 // when the job succeeded.
 //
-//   fetch [KIND]    reads the kind's inbox (see desks); the transit inbox when no kind is given
+//   fetch [KIND] [cued]  reads the kind's inbox (see desks); the transit inbox when no kind is given; when cued, first
+//                        waits for a line on the standard input
 //   send FILE GUID [yes]  signs and sends the transit message in the file, of the document of that `cguid`; with
 //                         "yes", answers " Da " to what the press asks, and reports each question's first line
 //   send-stored KIND NUMBER  presses send on the stored document of the kind (transit, import, intrastat) and that
@@ -25,8 +26,12 @@
 //   einvoice NUMBER   sends the stored invoice as an e-invoice, and reports its id
 //   churn-closing   stores cash invoices, a receipt and a voucher, and closes the cash desk over them, until it is
 //                   killed
+//   delete KIND NUMBER  waits for a line on the standard input, then deletes the stored document of the kind
+//                       (transit, import, intrastat) and that number through its list, as the operator who confirms
+//                       it; reports each question's first line, and "deleted" or "kept"
 
 #include "framework/caches/local_tables.h"
+#include "framework/component/factory.h"
 #include "framework/context/app.h"
 #include "g2b/exchange/sender.h"
 #include "invoicing/cash_desk/closing.h"
@@ -192,6 +197,24 @@ int saysYes(const Question& question) {
     return int(question.buttons.indexOf(" Da "));
 }
 
+bool deleteThroughList(const QString& kind, const QString& number) {
+    static const QMap<QString, std::pair<QString, QString>> lists{
+        {"transit", {"ncts", "locrefnum"}}, {"import", {"ais", "locrefnum"}}, {"intrastat", {"inst", "declrefnum"}}};
+    const auto [module, field] = lists.value(kind);
+    std::string cue;
+    if (module.isEmpty() || !std::getline(std::cin, cue))
+        return false;
+    const Component list = doCompFactory("viewer", "factory", module);
+    if (!list || !list->execTask("RELOAD") || !list->model().findData(SearchParam::byField(field, number)))
+        return false;
+    UnattendedPrompts confirming(saysYes);
+    setPrompts(&confirming);
+    const bool deleted = list->execTask("DELETE");
+    setPrompts(nullptr);
+    report(deleted ? "deleted" : "kept");
+    return true;
+}
+
 bool work(const QString& job, const QString& argument, const QString& more, const QString& extra) {
     if (job == "send") {
         UnattendedPrompts confirming(saysYes);
@@ -224,6 +247,8 @@ bool work(const QString& job, const QString& argument, const QString& more, cons
         return close(argument.toInt(), more == "cued");
     if (job == "churn-closing")
         churnClosing();
+    if (job == "delete")
+        return deleteThroughList(argument, more);
     if (job == "churn-sending")
         churnSending();
     if (job == "fiscalise" || job == "einvoice") {
@@ -231,7 +256,10 @@ bool work(const QString& job, const QString& argument, const QString& more, cons
         report((job == "fiscalise" ? "jir " : "einvoice ") + got);
         return !got.isEmpty();
     }
-    return job == "fetch" && desk(argument).inbox && fetchG2bMessages(*desk(argument).inbox);
+    std::string cue;
+    if (job != "fetch" || !desk(argument).inbox || (more == "cued" && !std::getline(std::cin, cue)))
+        return false;
+    return fetchG2bMessages(*desk(argument).inbox);
 }
 
 } // namespace

@@ -32,9 +32,10 @@ QString describe(const Record& message) {
         if (const QString reference = message[*column]; !reference.isEmpty())
             line += caption + reference;
     }
-    return line + (message[g2bmsg.g2bstatus] == otherTrader
-                       ? QString(": poruka drugog trgovca (%1)").arg(message[g2bmsg.traderid])
-                       : QString(": dokument nije pronađen"));
+    const QString& status = message[g2bmsg.g2bstatus];
+    return line + (status == otherTrader       ? QString(": poruka drugog trgovca (%1)").arg(message[g2bmsg.traderid])
+                   : status == deletedDocument ? QString(": dokument je u međuvremenu obrisan")
+                                               : QString(": dokument nije pronađen"));
 }
 
 /// The operator hears once of each message that a read stored without placing it: at the next read it is found

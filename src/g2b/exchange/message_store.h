@@ -9,9 +9,10 @@ namespace vestar {
 enum class Stored { No, Now, Before };
 
 /// The `g2bstatus` of a stored message that moved none of the office's documents: another trader's, whose LRN and MRN
-/// are not kept, or one of the office's that names no document found.
+/// are not kept; one of the office's that names no document found; one whose document was deleted while it was read.
 inline const QString otherTrader = "DRUGI TRGOVAC";
 inline const QString noDocument = "BEZ DOKUMENTA";
+inline const QString deletedDocument = "OBRISAN DOKUMENT";
 
 /// Adds a row to `g2bmsg` unless it is there; one that is there only gains a `corid`, an LRN and an MRN that it
 /// lacked. A message is

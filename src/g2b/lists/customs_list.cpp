@@ -1,7 +1,7 @@
 #include "g2b/lists/customs_list.h"
 
+#include "data/database/db.h"
 #include "framework/messages/messages.h"
-#include "framework/procedures/data_access.h"
 #include "g2b/exchange/sender.h"
 #include "g2b/tables.h"
 #include "g2b/viewer/show_message.h"
@@ -35,13 +35,25 @@ bool CustomsList::goToMessage(const RowTest& test) {
     return std::ranges::any_of(cursor(g2bmsg).rows(), test) && model().findData(SearchParam::matching(test).in(g2bmsg));
 }
 
-bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& key, const QString& module,
-                                       const Text& number, const QString& caption) {
-    if (cursor().hasRow() && !isEmpty(dbGetDataByObjId(module, getObjId())[number])) {
+bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& key, const Text& number,
+                                       const QString& caption) {
+    if (!cursor().hasRow())
+        return BrowserController::deleteForm(source, key);
+    const auto& header = dynamic_cast<const Table&>(number.layout());
+    const Sql stored = equals(header.uq_id, cursor()[header.uq_id]);
+    const std::optional<bool> deleted = [&]() -> std::optional<bool> {
+        Transaction transaction(db());
+        lockRows(db(), header, stored);
+        if (!isEmpty(select(header).columns({number}).where(stored).value(db())))
+            return std::nullopt;
+        const bool done = BrowserController::deleteForm(source, key);
+        if (done)
+            transaction.commit();
+        return done;
+    }();
+    if (!deleted)
         dialog(QString(" %1 je dodijeljen - dokument se može samo poništiti ! ").arg(caption), "Pazite", {" U redu "});
-        return false;
-    }
-    return BrowserController::deleteForm(source, key);
+    return deleted.value_or(false);
 }
 
 void CustomsList::callback(const TaskCallback& callback) {

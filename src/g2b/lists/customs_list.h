@@ -32,9 +32,10 @@ protected:
     /// Makes the first message that passes the test the current one. False, without a move, when there is none.
     bool goToMessage(const RowTest& test);
     /// Deletes as a list does, but refuses, saying so, once customs has given the current document its number: `number`
-    /// of its stored row in module `module`, which `caption` names. Such a document can only be cancelled.
-    bool deleteUnlessNumbered(const SourceRef& source, const Record& key, const QString& module, const Text& number,
-                              const QString& caption);
+    /// of its stored header, which `caption` names. Such a document can only be cancelled. The number is read under
+    /// the header's lock, in the transaction of the delete, so that a press of another workstation that stores it
+    /// meanwhile is waited for and then refuses the delete.
+    bool deleteUnlessNumbered(const SourceRef& source, const Record& key, const Text& number, const QString& caption);
 
     /// Also reads the list again after an editor has sent its document.
     void callback(const TaskCallback& callback) override;

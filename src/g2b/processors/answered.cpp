@@ -64,11 +64,7 @@ Sql ofTheDocumentOf(const Record& reply) {
 /// The office's messages that a reply under an id that it does not know may answer, oldest first: see
 /// messageAnsweredBy().
 QList<Record> candidatesOf(const ApplicationRules& rules, const Record& reply) {
-    QStringList answered;
-    for (const auto& [kind, answers] : rules.answeredBy) {
-        if (answers.contains(reply[g2bmsg.doctype].left(5)))
-            answered << kind;
-    }
+    const QStringList answered = rules.answeredKinds(reply[g2bmsg.doctype]);
     if (answered.isEmpty())
         return {};
     Sql candidates = equals(g2bmsg.appid, reply[g2bmsg.appid]) && mayHaveReachedTheService() &&

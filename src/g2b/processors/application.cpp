@@ -189,6 +189,15 @@ QStringList ApplicationRules::answersOf(const QString& kind) const {
     return found == answeredBy.end() ? QStringList() : found->second;
 }
 
+QStringList ApplicationRules::answeredKinds(const QString& reply) const {
+    QStringList answered;
+    for (const auto& [kind, answers] : answeredBy) {
+        if (answers.contains(reply.left(5)))
+            answered << kind;
+    }
+    return answered;
+}
+
 bool ApplicationRules::answersNothing(const QString& kind) const {
     const auto found = answeredBy.find(kind.left(5));
     return found != answeredBy.end() && found->second.isEmpty();

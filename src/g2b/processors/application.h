@@ -66,6 +66,8 @@ struct ApplicationRules {
     const QString& declarationsOf(const QString& kind) const;
     /// See `answeredBy`: "CC028", "CC029" of "CC015B".
     QStringList answersOf(const QString& kind) const;
+    /// See `answeredBy`: the kinds that a reply of this kind answers, "CC015" of "CC028A".
+    QStringList answeredKinds(const QString& reply) const;
     /// See `answeredBy`: customs answers no message of this kind, but for an error.
     bool answersNothing(const QString& kind) const;
     bool refuses(const QString& reply) const { return refusals.contains(reply.left(5)); }

@@ -1,11 +1,14 @@
 #include "g2b/processors/status.h"
 
 #include "data/database/db.h"
+#include "data/model/model.h"
 #include "framework/controller/controller.h"
 #include "framework/procedures/data_access.h"
+#include "g2b/processors/answered.h"
 #include "g2b/processors/processor.h"
 #include "g2b/writing/envelope.h"
 #include "platform/diagnostics/error.h"
+#include "platform/diagnostics/error_log.h"
 
 namespace vestar {
 namespace {
@@ -25,20 +28,75 @@ void write(const QString& source, const Record& document, const QString& status,
         throw Error("Poruka carine nije upisana u dokument. " + data->lastError());
 }
 
-/// An MRN that finds nothing belongs to someone else's movement, so the LRN is not tried after it.
-bool changeStatus(const ApplicationRules& application, const QString& kind, const QString& lrn, const QString& mrn,
-                  const StatusChange& change) {
-    if (lrn.isEmpty() && mrn.isEmpty())
-        return false;
+/// Holds the stored document until the message's transaction ends, so that nobody deletes it or writes it meanwhile,
+/// and gives it as it is stored then; none when it was deleted since it was read.
+std::optional<Record> held(const QString& source, const Record& document) {
+    const Record key{{"uq_id", document.at("uq_id")}};
+    const Component data = dbGetObjByObjId(source, key);
+    const auto* header = data ? dynamic_cast<const Table*>(data->model().dataSource().description().layout) : nullptr;
+    int locked = 1;
+    try {
+        if (header)
+            locked = lockRows(db(), *header, equals(header->uq_id, key.at("uq_id")));
+    } catch (const DatabaseError& error) {
+        // As a refused write of the document is.
+        logError(error);
+        throw Error("Poruka carine nije upisana u dokument. " + error.engineMessage());
+    }
+    if (locked == 0)
+        return std::nullopt;
+    const Record stored = dbGetDataByObjId(source, key);
+    return isFound(stored) ? std::optional(stored) : std::nullopt;
+}
+
+/// The office sent a message of a document of `source` under this `cguid`, which is therefore one of its documents.
+bool isDocumentOf(const ApplicationRules& application, const QString& source, const QString& guid) {
+    QStringList kinds;
+    for (const SentKinds& row : application.sent) {
+        if (row.source == source)
+            kinds << row.kinds;
+    }
+    return !kinds.isEmpty() &&
+           select(g2bmsg).where(equals(g2bmsg.corid, guid) && ofKinds(kinds) && sentByTheOffice()).exists(db());
+}
+
+struct Concerned {
+    Record document; ///< held; blank when none is found
+    Found found = Found::Nothing;
+};
+
+/// The document of `source` that a message concerns: the one of `guid` (see writeStatus()), which its numbers may not
+/// tell from another (a copy of a refused declaration takes its LRN), so that a message of a document that is no longer
+/// there finds none; else the one of its MRN or, without one, of its LRN. An MRN that finds nothing belongs to someone
+/// else's movement, so the LRN is not tried after it.
+Concerned concerned(const ApplicationRules& application, const QString& source, const QString& guid, const QString& lrn,
+                    const QString& mrn) {
+    Record document;
+    if (!guid.isEmpty()) {
+        document = dbGetDataByFieldValue(source, "cguid", guid);
+        if (!isFound(document) && isDocumentOf(application, source, guid))
+            return {};
+    }
+    if (!isFound(document) && !mrn.isEmpty())
+        document = dbGetDataByFieldValue(source, "movrefnum", mrn);
+    else if (!isFound(document) && !lrn.isEmpty())
+        document = dbGetDataByFieldValue(source, application.reference, lrn);
+    if (!isFound(document))
+        return {};
+    const std::optional<Record> stored = held(source, document);
+    return stored ? Concerned{*stored, Found::Document} : Concerned{{}, Found::Deleted};
+}
+
+Found changeStatus(const ApplicationRules& application, const QString& kind, const QString& guid, const QString& lrn,
+                   const QString& mrn, const StatusChange& change) {
     const QString& source = application.declarationsOf(kind);
-    const Record declaration = mrn.isEmpty() ? dbGetDataByFieldValue(source, application.reference, lrn)
-                                             : dbGetDataByFieldValue(source, "movrefnum", mrn);
-    if (!isFound(declaration))
-        return false;
-    const QString current = declaration.at("custstatcode").text().trimmed();
+    const Concerned declaration = concerned(application, source, guid, lrn, mrn);
+    if (declaration.found != Found::Document)
+        return declaration.found;
+    const QString current = declaration.document.at("custstatcode").text().trimmed();
     if (const QString next = change(current); next != current)
-        write(source, declaration, "CUSTSTAT", next);
-    return true;
+        write(source, declaration.document, "CUSTSTAT", next);
+    return Found::Document;
 }
 
 const ApplicationRules& transit() {
@@ -72,28 +130,29 @@ QString calcStat(const Precedence& precedence, const QString& current, const QSt
     return row == precedence.end() || row->second.split(' ').contains(arriving) ? arriving : current;
 }
 
-bool writeStatus(const ApplicationRules& application, const B2gMessage& message) {
+Found writeStatus(const ApplicationRules& application, const B2gMessage& message) {
     const QString docType = message.row[g2bmsg.doctype];
     const bool isDecision = !docType.isEmpty() && docType == application.cancellationDecision;
     const bool granted = isDecision && grantsCancellation(message);
-    return changeStatus(application, message.kind, message.lrn(), message.mrn(), [&](const QString& current) {
+    const auto change = [&](const QString& current) {
         if (isDecision)
             return granted ? numberOf(docType) : current;
         return calcStat(application.precedence, current, numberOf(docType));
-    });
+    };
+    return changeStatus(application, message.kind, message.row[g2bmsg.pcguid], message.lrn(), message.mrn(), change);
 }
 
-bool writeAllocatedNumber(const ApplicationRules& application, const QString& source, const B2gMessage& message) {
+Found writeAllocatedNumber(const ApplicationRules& application, const QString& source, const B2gMessage& message) {
     const QString number = message.mrn().isEmpty() ? message.body.text("RegistrationNumber") : message.mrn();
     if (message.lrn().isEmpty() || number.isEmpty())
-        return false;
-    const Record document = dbGetDataByFieldValue(source, application.reference, message.lrn());
-    if (!isFound(document))
-        return false;
+        return Found::Nothing;
+    const Concerned document = concerned(application, source, message.row[g2bmsg.pcguid], message.lrn(), {});
+    if (document.found != Found::Document)
+        return document.found;
     // The status has the name of the field that it fills.
-    if (document.value(application.allocated).text() != number)
-        write(source, document, application.allocated, number);
-    return true;
+    if (document.document.value(application.allocated).text() != number)
+        write(source, document.document, application.allocated, number);
+    return Found::Document;
 }
 
 void setG2bStat(const QString& lrn, const QString& mrn) {
@@ -102,7 +161,7 @@ void setG2bStat(const QString& lrn, const QString& mrn) {
         status = foldNewestFirst(status, equals(g2bmsg.movrefnum, mrn));
     if (!lrn.isEmpty())
         status = foldNewestFirst(status, equals(g2bmsg.locrefnum, lrn) && isBlank(g2bmsg.movrefnum));
-    changeStatus(transit(), {}, lrn, mrn, [&](const QString&) { return status; });
+    changeStatus(transit(), {}, {}, lrn, mrn, [&](const QString&) { return status; });
 }
 
 void writeTransitStatus(const Record& status) {
@@ -114,7 +173,7 @@ void writeTransitStatus(const Record& status) {
         const bool reset = status.value("resetstatus", false).as<bool>();
         return calcStat(transit().precedence, reset ? QString() : current, numberOf(status.value("doctype").text()));
     };
-    changeStatus(transit(), {}, status[g2bmsg.locrefnum].trimmed(), status[g2bmsg.movrefnum].trimmed(), change);
+    changeStatus(transit(), {}, {}, status[g2bmsg.locrefnum].trimmed(), status[g2bmsg.movrefnum].trimmed(), change);
 }
 
 } // namespace vestar

@@ -4,17 +4,28 @@
 
 namespace vestar {
 
-// A customs status is the number of a kind of message, "029" of CC029B; "" is none. A declaration that is not found
-// is passed over, and the writers answer whether they found one; one that cannot be written throws Error.
+// A customs status is the number of a kind of message, "029" of CC029B; "" is none. One that cannot be written throws
+// Error.
 
 /// The status that prevails.
 QString calcStat(const Precedence& precedence, const QString& current, const QString& arriving);
 
-/// Moves the status of the declaration with the message's MRN or, when it has none, with its LRN. A granted
-/// cancellation replaces any status, and a refused one none.
-bool writeStatus(const ApplicationRules& application, const B2gMessage& message);
+/// Where the writers below found the office's document that a message concerns.
+enum class Found {
+    Nothing,
+    Deleted, ///< it was deleted while the message was read
+    Document
+};
 
-/// Gives the document of `source` that has the message's LRN the MRN or the registration number that it brings.
-bool writeAllocatedNumber(const ApplicationRules& application, const QString& source, const B2gMessage& message);
+/// Moves the status of the office's document that the message concerns: the one that its `pcguid` names, the
+/// document of the office's message that it answers or of its own correlation, and no other when that one is no longer
+/// there; else the declaration with its MRN or, when it has none, with its LRN. The document is held until the
+/// message's transaction ends. A granted cancellation replaces any status, and a refused one none: so
+/// a release that is read before the acceptance that brings the MRN is not undone by it.
+Found writeStatus(const ApplicationRules& application, const B2gMessage& message);
+
+/// Gives the document of `source` that the message concerns (found as above, but by its LRN) the MRN or the
+/// registration number that it brings.
+Found writeAllocatedNumber(const ApplicationRules& application, const QString& source, const B2gMessage& message);
 
 } // namespace vestar

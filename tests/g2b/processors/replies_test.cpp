@@ -1,0 +1,258 @@
+// What customs answers reaches the document whose message it answers, in the order of customs' decisions, once,
+// whichever road brings it.
+
+#include "data/database/db.h"
+#include "g2b/exchange/client_folders.h"
+#include "g2b/exchange/sender.h"
+#include "g2b/tables.h"
+#include "g2b/writing/envelope.h"
+#include "import/declaration/tables.h"
+#include "platform/files/files.h"
+#include "platform/values/guid.h"
+#include "sandbox/customs/documents.h"
+#include "support/both_engines.h"
+#include "support/customs.h"
+#include "support/workstation.h"
+#include "transit/declaration/tables.h"
+
+namespace vestar {
+namespace {
+
+/// What the office sends for a declaration of an application, and what customs answers to it.
+struct Application {
+    const char* name;
+    const CustomsApplication& application;
+    const Table& header;
+    const char* kind;
+    const char* refusal;
+    const char* acceptance;
+    const char* release;
+};
+
+const Application applications[] = {
+    {"transit", transitApplication, gdhead, "CC015B", "CC016A", "CC028A", "CC029B"},
+    {"import", importApplication, aisgdhead, "CC415A", "CC406A", "CC428A", "CC429A"},
+};
+
+struct Replies : BothEngines {
+    void prepare() override {
+        office.emplace(OfficeOptions{.location = location()});
+        customs.emplace(*office);
+        customs->answersByItself = false;
+    }
+
+    /// A declaration of its own, stored as its header alone, which is all that its message needs.
+    static qint64 declare(const Application& of, const QString& lrn) {
+        return insertRow(db(), of.header, {{"locrefnum", lrn}});
+    }
+    /// A field of the stored declaration.
+    static QString stored(const Application& of, qint64 id, const char* field) {
+        return select(of.header).where(equals(of.header.uq_id, id)).first(db()).value().value(field).text().trimmed();
+    }
+    static OutgoingMessage messageOf(const Application& of, qint64 id) {
+        const QString lrn = stored(of, id, "locrefnum");
+        const QString prefix = QString("c0%1_").arg(QString(of.kind).mid(2).toLower());
+        const QString text = genG2bMsg({of.application, of.kind, newTraderMsgId(), prefix + lrn}, [&](XmlWriter& xml) {
+            xml.openTag(QString("ns4:") + of.kind, {{"xmlns", "urn:m"}, {"xmlns:ct", "urn:t"}, {"xmlns:ns4", "urn:m"}});
+            xml.group("TechnicalHeader", [&] { xml.addTag("ct:MessageIdentification", getNewIcr()); });
+            xml.group("BusinessHeader", [&] { xml.addTag("ReferenceNumber", lrn); });
+            xml.closeTag();
+        });
+        return {{of.application, of.kind, prefix, lrn}, text, stored(of, id, "cguid"), {{"uq_id", id}}, lrn};
+    }
+    /// Sends the declaration's message, which customs takes.
+    sandbox::Submission send(const Application& of, qint64 id) {
+        EXPECT_EQ(sendG2b(messageOf(of, id)), SendOutcome::Accepted);
+        return customs->lastMessage();
+    }
+    static const sandbox::Answer& answerOf(const sandbox::Submission& to, const QString& kind) {
+        const std::vector<sandbox::Answer>& answers = sandbox::conversation().at(to.kind);
+        return *std::ranges::find(answers, kind, &sandbox::Answer::kind);
+    }
+    QString answer(const sandbox::Submission& to, const QString& kind) {
+        return customs->answer(to, answerOf(to, kind));
+    }
+
+    std::optional<Office> office;
+    std::optional<Customs> customs;
+};
+ON_BOTH_ENGINES(Replies);
+
+/// How a reply comes to the office: the refresh of a list, the press that fetches before it sends, or the desktop
+/// client's inbox, whose file names no message that it answers.
+struct Road {
+    const char* name;
+    std::function<void(Replies&, const Application&, const sandbox::Submission&, const QString& kind, qint64 id)> bring;
+};
+
+const Road roads[] = {
+    {"refresh",
+     [](Replies& test, const Application& of, const sandbox::Submission& to, const QString& kind, qint64) {
+         test.answer(to, kind);
+         fetchG2bMessages(of.application);
+     }},
+    {"press",
+     [](Replies& test, const Application& of, const sandbox::Submission& to, const QString& kind, qint64 id) {
+         test.answer(to, kind);
+         script().expectMessage("stigao odgovor: " + kind);
+         sendG2b(Replies::messageOf(of, id));
+     }},
+    {"client",
+     [](Replies&, const Application& of, const sandbox::Submission& to, const QString& kind, qint64) {
+         writeFile(clientFolder("inbox").filePath(kind + ".b2g"),
+                   sandbox::answerDocument(Replies::answerOf(to, kind), to, getGuid()).toUtf8());
+         fetchG2bMessages(of.application);
+     }},
+};
+
+// A refused declaration's LRN may be given to its copy: the acceptance of the copy is the copy's.
+TEST_P(Replies, TheAcceptanceOfACopyUnderARefusedLrnIsTheCopys) {
+    int n = 0;
+    for (const Application& of : applications) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(of.name) + " by " + road.name);
+            const QString lrn = QString("4718205936326ZG00010%1").arg(++n, 2, 10, QChar('0'));
+            const qint64 original = declare(of, lrn);
+            answer(send(of, original), of.refusal);
+            fetchG2bMessages(of.application);
+            const qint64 copy = declare(of, lrn);
+            const sandbox::Submission accepted = send(of, copy);
+            road.bring(*this, of, accepted, of.acceptance, copy);
+
+            EXPECT_EQ(stored(of, copy, "movrefnum"), accepted.mrn);
+            EXPECT_EQ(stored(of, copy, "custstatcode"), QString(of.acceptance).mid(2, 3));
+            EXPECT_EQ(stored(of, original, "movrefnum"), "");
+            EXPECT_EQ(stored(of, original, "custstatcode"), QString(of.refusal).mid(2, 3));
+        }
+    }
+}
+
+// The service may list the release before the acceptance that brings the MRN; one refresh reads both.
+TEST_P(Replies, TheStatusFollowsCustomsDecisionsWhateverTheOrderRead) {
+    int n = 0;
+    for (const Application& of : applications) {
+        for (const bool releaseFirst : {true, false}) {
+            SCOPED_TRACE(std::string(of.name) + (releaseFirst ? ", release first" : ", acceptance first"));
+            const qint64 declaration = declare(of, QString("4718205936326ZG00020%1").arg(++n, 2, 10, QChar('0')));
+            const sandbox::Submission taken = send(of, declaration);
+            for (const char* kind :
+                 releaseFirst ? std::array{of.release, of.acceptance} : std::array{of.acceptance, of.release})
+                answer(taken, kind);
+            fetchG2bMessages(of.application);
+
+            EXPECT_EQ(stored(of, declaration, "movrefnum"), taken.mrn);
+            EXPECT_EQ(stored(of, declaration, "custstatcode"), QString(of.release).mid(2, 3));
+        }
+    }
+}
+
+/// Two deliveries of one answer, each a document with its service id, brought by one road.
+struct Delivery {
+    const char* name;
+    std::function<void(Replies&, const Application&, qint64 id, const sandbox::Submission& to,
+                       const std::array<std::pair<QString, QString>, 2>& deliveries)>
+        bring;
+    bool listed; ///< the service listed both ids
+};
+
+const Delivery deliveries[] = {
+    {"refresh",
+     [](Replies& test, const Application& of, qint64, const sandbox::Submission& to, const auto& deliveries) {
+         for (const auto& [document, docUuid] : deliveries) {
+             test.customs->post(document, to.docUuid);
+             fetchG2bMessages(of.application);
+         }
+     },
+     true},
+    {"press",
+     [](Replies& test, const Application& of, qint64 id, const sandbox::Submission& to, const auto& deliveries) {
+         for (const auto& [document, docUuid] : deliveries)
+             test.customs->post(document, to.docUuid);
+         script().expectMessage("stigao odgovor: ");
+         sendG2b(Replies::messageOf(of, id));
+     },
+     true},
+    {"tree",
+     [](Replies& test, const Application& of, qint64, const sandbox::Submission& to, const auto& deliveries) {
+         for (const auto& [document, docUuid] : deliveries)
+             test.customs->post(document, to.docUuid);
+         fetchG2bReplies({to.docUuid}, of.application.appId);
+     },
+     true},
+    {"client",
+     [](Replies&, const Application& of, qint64, const sandbox::Submission&, const auto& deliveries) {
+         for (const auto& [document, docUuid] : deliveries)
+             writeFile(clientFolder("inbox").filePath(docUuid + ".b2g"), document.toUtf8());
+         fetchG2bMessages(of.application);
+     },
+     false},
+};
+
+// The service may give one answer again under another id.
+TEST_P(Replies, AnAnswerDeliveredTwiceIsStoredOnce) {
+    int n = 0;
+    for (const Application& of : applications) {
+        for (const Delivery& road : deliveries) {
+            SCOPED_TRACE(std::string(of.name) + " by " + road.name);
+            const qint64 declaration = declare(of, QString("4718205936326ZG00030%1").arg(++n, 2, 10, QChar('0')));
+            const sandbox::Submission taken = send(of, declaration);
+            const QString first = getGuidString().mid(1, 36), again = getGuidString().mid(1, 36);
+            const QString document = sandbox::answerDocument(answerOf(taken, of.acceptance), taken, first);
+            road.bring(*this, of, declaration, taken,
+                       {std::pair{document, first}, std::pair{QString(document).replace(first, again), again}});
+
+            const Sql answers = equals(g2bmsg.pcguid, stored(of, declaration, "cguid")) &&
+                                equals(g2bmsg.doctype, QString(of.acceptance).left(5));
+            EXPECT_EQ(select(g2bmsg).where(answers).rows(db()).size(), 1);
+            EXPECT_EQ(stored(of, declaration, "movrefnum"), taken.mrn);
+            if (road.listed) {
+                for (const QString& id : {first, again})
+                    EXPECT_TRUE(select(g2blisted).where(equals(g2blisted.docuuid, id)).exists(db()))
+                        << id.toStdString();
+            }
+        }
+    }
+}
+
+// Another workstation reads the acceptance of a declaration while this one deletes it, before customs numbered it. A
+// copy under the same LRN is no document of that message.
+TEST_P(Replies, AnAnswerForADeclarationDeletedWhileItIsReadIsStoredAndToldSo) {
+    int n = 0;
+    for (const Application& of : applications) {
+        SCOPED_TRACE(of.name);
+        const QString lrn = QString("4718205936326ZG00040%1").arg(++n, 2, 10, QChar('0'));
+        const qint64 declaration = declare(of, lrn);
+        const QString guid = stored(of, declaration, "cguid");
+        answer(send(of, declaration), of.acceptance);
+        const qint64 copy = declare(of, lrn);
+
+        Workstation fetching(*office, {"fetch", of.name, "cued"});
+        fetching.runUntil([&] { return !fetching.reported("ready").isEmpty(); });
+        {
+            Transaction deleting(db());
+            deleteRows(db(), of.header, equals(of.header.uq_id, declaration));
+            fetching.write("go\n");
+            // The other workstation has found the declaration and waits for it. Here the whole database waits.
+            if (onServer())
+                fetching.runUntil([] {
+                    return db().value("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_locks WHERE NOT granted").integer() > 0;
+                });
+            deleting.commit();
+        }
+        EXPECT_TRUE(fetching.finish()) << fetching.log();
+
+        const std::optional<Record> acceptance =
+            select(g2bmsg)
+                .where(equals(g2bmsg.pcguid, guid) && equals(g2bmsg.doctype, QString(of.acceptance).left(5)))
+                .first(db());
+        ASSERT_TRUE(acceptance);
+        EXPECT_EQ((*acceptance)[g2bmsg.g2bstatus], onServer() ? "OBRISAN DOKUMENT" : "BEZ DOKUMENTA");
+        const QString told = QString::fromStdString(fetching.log());
+        EXPECT_THAT(told, Holds("nisu upisane ni u jedan dokument"));
+        EXPECT_THAT(told, Holds(onServer() ? "dokument je u međuvremenu obrisan" : "dokument nije pronađen"));
+        EXPECT_EQ(stored(of, copy, "movrefnum") + stored(of, copy, "custstatcode"), "");
+    }
+}
+
+} // namespace
+} // namespace vestar
