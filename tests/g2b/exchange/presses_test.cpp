@@ -412,6 +412,7 @@ TEST_F(Answers, ASecondArrivalOrSetOfUnloadingRemarksOfTheMovementIsAskedFirst) 
         script().expectMessage(QString("Poruka %1 drugog dokumenta s istim MRN-om 26RS02109110008412").arg(held));
         press();
         EXPECT_EQ(sent(), before);
+        ASSERT_FALSE(script().asked.isEmpty());
         const Question& asked = script().asked.last();
         EXPECT_THAT(asked.text, Holds("na nju je stigao odgovor"));
         EXPECT_EQ(asked.buttons.value(asked.defaultButton), " Ne ");

@@ -333,6 +333,7 @@ TEST_P(Receipts, EachKindIsHeldBackByItsOwnStandingWhateverWentAfterIt) {
     ASSERT_EQ(held("CC407A"), 1);
     script().expectMessage("Poruka CC415A poslana je");
     list->press(sampleImport.button);
+    ASSERT_FALSE(script().asked.isEmpty());
     EXPECT_THAT(script().asked.last().text, Holds("odgovor još se čeka"));
     EXPECT_EQ(held("CC415A"), 1);
 
@@ -380,6 +381,7 @@ TEST_P(Receipts, ACopyUnderTheSameLrnGoesOnlyWhenTheOperatorSaysSo) {
         script().expectMessage(
             QString("Poruka %1 drugog dokumenta s istim LRN-om %2 poslana je").arg(road->declaration, lrn));
         press();
+        ASSERT_FALSE(script().asked.isEmpty());
         EXPECT_THAT(script().asked.last().text, Holds("i carina ju je zaprimila, pa ima dokument pod tim LRN-om."));
         EXPECT_EQ(held(road->declaration), 1);
 
@@ -406,6 +408,7 @@ TEST_P(Receipts, TwoWorkstationsPressingAtOnceSendEachMessageOnce) {
             press();
             script().whenNoticed = {};
             EXPECT_TRUE(secondPressed);
+            ASSERT_FALSE(script().asked.isEmpty());
             EXPECT_THAT(script().asked.last().text, Holds("odgovor još se čeka"));
             EXPECT_EQ(held(kind), 1);
         };
