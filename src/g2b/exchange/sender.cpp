@@ -458,7 +458,7 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
         }
     }
     const auto goes = [&]() -> Clearance {
-        const std::optional<OtherHolder> other = road.anotherHolder ? road.anotherHolder(*next) : std::nullopt;
+        const std::optional<OtherHolder> other = road.anotherHolder ? road.anotherHolder() : std::nullopt;
         if (other && !anotherHolderConfirmed(road, *other, *next))
             return {Clearance::Leaves::Nothing};
         return {};
@@ -601,7 +601,7 @@ SendOutcome sendG2b(const Composer& compose) {
                     },
                 .awaited = [&] { return answerAwaited(first); },
                 .held = [&](const QStringList& kinds) { return newestHeld(*message, kinds); },
-                .anotherHolder = [&](const Pending&) { return anotherHolder(*message); }};
+                .anotherHolder = [&] { return anotherHolder(*message); }};
             cleared = clearToSend(road, [&]() -> std::optional<Pending> {
                 // What came may change the message: an MRN makes an amendment of it, a refusal names what to mend.
                 if (fetched)

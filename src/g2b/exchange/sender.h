@@ -146,9 +146,9 @@ struct MessageRoad {
     /// `held` and `anotherHolder` read theirs; false, having told the operator, when they could not be read. Empty
     /// where the only answer is the reply to the send.
     std::function<bool()> fetch;
-    /// Whether a message of the document of a kind that the service answers, of whatever kind, still awaits its
-    /// answer, so that `fetch` runs also where the kinds of the pending message have theirs. Empty where only those
-    /// may be awaited. Throws Error when it cannot be read.
+    /// Whether any message of the document, of a kind that the service answers, still awaits its answer, so that
+    /// `fetch` runs also where the kinds of the pending message have theirs. Empty where only those may be awaited.
+    /// Throws Error when it cannot be read.
     std::function<bool()> awaited = {};
     /// The newest message of these kinds that the service took; empty where the service takes no amendment. Throws
     /// Error when it cannot be read.
@@ -159,7 +159,7 @@ struct MessageRoad {
     /// A message that the service may hold for the reference of the pending one, of another document than this one
     /// as it goes now: it may have left, was taken, or was answered and not refused. Empty where a document keeps its
     /// reference and none shares it. Throws Error when it cannot be read.
-    std::function<std::optional<OtherHolder>(const Pending& next)> anotherHolder = {};
+    std::function<std::optional<OtherHolder>()> anotherHolder = {};
 };
 
 struct Clearance {
