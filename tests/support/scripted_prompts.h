@@ -23,6 +23,8 @@ public:
 
     /// Runs as each question is asked, before it is answered: what stands then, while the program waits for it.
     std::function<void(const Question&)> whenAsked;
+    /// Runs as each notice is shown: what stands then, while the work that shows it goes on.
+    std::function<void(const QString&)> whenNoticed;
     /// Each question and file dialog comes in a window of its own that takes the keyboard from the active one and
     /// gives it back when answered, as the program's own windows do.
     bool inWindows = false;
@@ -46,6 +48,8 @@ public:
     void notify(const QString& text, std::chrono::milliseconds duration) override {
         notices.append(text);
         standing = duration.count() > 0 ? QString() : text;
+        if (whenNoticed)
+            whenNoticed(text);
     }
     void clearNotice() override { standing.clear(); }
     QString chooseFileToOpen(const FileRequest& request) override { return nextPath(request); }

@@ -8,6 +8,7 @@
 #include "g2b/exchange/submission.h"
 #include "g2b/processors/answered.h"
 #include "g2b/processors/application.h"
+#include "g2b/processors/message.h"
 #include "g2b/tables.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
@@ -60,7 +61,7 @@ Sql ownMessagesOf(const OutgoingMessage& message, Reference reference = Referenc
 /// its `TraderMsgId`. The office learns the id from the receipt; of a message whose receipt it never stored, the
 /// answers are the replies under ids unknown to the office that answer it and no other message (see
 /// messageAnsweredBy()), `unknown`. A release answers a declaration, never its amendment.
-QStringList answersTo(const Record& sent, const QList<Record>& unknown) {
+Sql answersOf(const Record& sent, const QList<Record>& unknown) {
     Sql answers;
     if (const QString id = sent[g2bmsg.docuuid].trimmed(); !id.isEmpty()) {
         answers = equals(g2bmsg.corid, id);
@@ -74,14 +75,32 @@ QStringList answersTo(const Record& sent, const QList<Record>& unknown) {
         answers = answers || equals(g2bmsg.origmsgid, identification);
     if (const QString id = sent[g2bmsg.tradermsgid].trimmed(); !id.isEmpty())
         answers = answers || equals(g2bmsg.tradermsgid, id);
+    return !sentByTheOffice() && answers;
+}
+
+/// The kinds of the answersOf() a message, oldest first.
+QStringList answersTo(const Record& sent, const QList<Record>& unknown) {
     QStringList kinds;
     for (const Record& answer : select(g2bmsg)
                                     .columns({g2bmsg.msgtype, g2bmsg.doctype})
-                                    .where(!sentByTheOffice() && answers)
+                                    .where(answersOf(sent, unknown))
                                     .orderBy(g2bmsg.uq_id)
                                     .rows(db()))
         kinds << kindOf(answer);
     return kinds;
+}
+
+/// Whether customs granted the cancellation that the office asked for by `sent`: a decision that answers it says so.
+/// One that refuses it leaves the declaration as it stood.
+bool cancellationGranted(const Record& sent, const ApplicationRules& rules) {
+    const QList<Record> unknown =
+        isEmpty(sent[g2bmsg.docuuid]) ? repliesUnderUnknownIds(sent).answers : QList<Record>();
+    return std::ranges::any_of(
+        select(g2bmsg)
+            .columns({g2bmsg.g2bdata})
+            .where(answersOf(sent, unknown) && equals(g2bmsg.doctype, rules.cancellationDecision))
+            .rows(db()),
+        [](const Record& decision) { return grantsCancellation(B2gMessage(decision[g2bmsg.g2bdata])); });
 }
 
 /// The program stores its message before it leaves; the desktop client's went when customs received it, or, without
@@ -173,6 +192,62 @@ std::optional<LastSent> underAnotherReference(const OutgoingMessage& message) {
     return std::nullopt;
 }
 
+/// The newest message that customs may hold (as above) of another document under the LRN or MRN of this one, of the
+/// same kinds: a copy of a declaration under its LRN, a second arrival notification of its movement.
+std::optional<OtherHolder> anotherDocumentsMessage(const OutgoingMessage& message) {
+    const ApplicationRules* rules = findApplication(message.choice.application.appId);
+    if (message.docGuid.isEmpty() || !rules)
+        return std::nullopt;
+    QStringList weighed;
+    for (const Record& row :
+         select(g2bmsg)
+             .columns({g2bmsg.corid, g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.respdata})
+             .where(ofDocument(message) && mayHaveReachedTheService() && !isBlank(g2bmsg.corid) &&
+                    notEquals(g2bmsg.corid, message.docGuid) && ofKinds(rules->familyOf(message.choice.scheme)))
+             .orderByDescending(g2bmsg.uq_id)
+             .rows(db())) {
+        const QString document = row[g2bmsg.corid].trimmed();
+        if (refusedWithFault(row) || weighed.contains(document))
+            continue;
+        weighed << document;
+        OutgoingMessage other = message;
+        other.docGuid = document;
+        other.lrn = row[g2bmsg.locrefnum].trimmed();
+        other.mrn = row[g2bmsg.movrefnum].trimmed();
+        const QList<Record> messages = ownMessages(other);
+        if (messages.empty())
+            continue;
+        LastSent newest = standingOf(messages.front(), other);
+        if (newest.stands == LastSent::Stands::Answered && !newest.refusals.isEmpty())
+            continue;
+        const bool sameLrn = !message.lrn.isEmpty() && other.lrn == message.lrn;
+        newest.reference = sameLrn ? message.lrn : message.mrn;
+        return OtherHolder{OtherHolder::Whose::Another, std::move(newest), sameLrn ? "LRN" : "MRN"};
+    }
+    return std::nullopt;
+}
+
+/// The `uq_id` of the newest message that the office stored for the document, under any of its references; 0 for
+/// none. A press that decided on what it read sends only while it stands.
+qint64 newestOwnMessage(const OutgoingMessage& message) {
+    if (message.docGuid.isEmpty())
+        return 0;
+    const std::optional<Record> newest = select(g2bmsg)
+                                             .columns({g2bmsg.uq_id})
+                                             .where(ownMessagesOf(message, Reference::Any))
+                                             .orderByDescending(g2bmsg.uq_id)
+                                             .first(db());
+    return newest ? (*newest)[g2bmsg.uq_id] : 0;
+}
+
+/// A message by which customs may already hold the document that would go: its own under another LRN, or another
+/// document's under its LRN or MRN.
+std::optional<OtherHolder> anotherHolder(const OutgoingMessage& message) {
+    if (std::optional<LastSent> own = underAnotherReference(message))
+        return OtherHolder{OtherHolder::Whose::ThisUnderAnotherLrn, std::move(*own)};
+    return anotherDocumentsMessage(message);
+}
+
 /// The document's messages, under every LRN that it had, that customs may still answer, with what it said to each:
 /// each that may have reached it and that it did not refuse, however long ago it went. Whatever customs says to any of
 /// them may change what a press decides: the MRN of the declaration after a message that customs does not answer, or
@@ -203,28 +278,28 @@ bool answerAwaited(const OutgoingMessage& message) {
     });
 }
 
-/// The newest message that the office sent for the document and that may have reached customs, and what customs
-/// answered to it.
-std::optional<LastSent> lastSent(const OutgoingMessage& message) {
-    const QList<Record> messages = ownMessages(message);
-    if (messages.empty())
-        return std::nullopt;
-    return standingOf(messages.front(), message);
-}
-
-/// The newest of the document's own messages of this kind, of any of its versions ("CC013B" and "CC013").
-std::optional<LastSent> newestOfKind(const OutgoingMessage& message, const QString& kind) {
+/// What each kind of the document's own messages stands at: the newest of each, and the cancellation that customs
+/// granted, by the decision that its rules name.
+Standing standingOfDocument(const OutgoingMessage& message) {
     const ApplicationRules* rules = findApplication(message.choice.application.appId);
-    if (!rules)
-        return std::nullopt;
-    QStringList kinds = rules->familyOf(message.choice.scheme);
-    kinds.removeIf([&](const QString& each) { return each.left(5) != kind.left(5); });
-    if (kinds.isEmpty())
-        return std::nullopt;
-    const QList<Record> messages = ownMessages(message, kinds);
-    if (messages.empty())
-        return std::nullopt;
-    return standingOf(messages.front(), message);
+    const auto cancels = [&](const QString& kind) {
+        return rules && !rules->cancellationDecision.isEmpty() &&
+               rules->answersOf(kind).contains(rules->cancellationDecision);
+    };
+    Standing standing;
+    QStringList seen;
+    for (const Record& row : ownMessages(message)) {
+        const QString kind = kindOf(row).left(5);
+        if (seen.contains(kind) && (standing.cancelled || !cancels(kind)))
+            continue;
+        if (!seen.contains(kind)) {
+            seen << kind;
+            standing.newest << standingOf(row, message);
+        }
+        if (!standing.cancelled && cancels(kind) && cancellationGranted(row, *rules))
+            standing.cancelled = standingOf(row, message);
+    }
+    return standing;
 }
 
 /// The newest of the document's own messages of these kinds that customs holds: it took it, with or without the
@@ -271,28 +346,47 @@ bool repeatConfirmed(const MessageRoad& road, const LastSent& last) {
     return prompts().ask(question) == 1;
 }
 
-/// The document now has another LRN than its newest message went under, and customs may hold that one: a message
-/// under the new LRN would be a second document to customs. Only the operator can say that it should go all the same.
-bool anotherReferenceConfirmed(const MessageRoad& road, const LastSent& other, const Pending& next) {
+/// What customs would hold twice, of a document whose message of this kind goes while customs may hold another.
+QString heldTwice(const QString& kind, const QString& reference) {
+    if (reference == "LRN")
+        return "dokument pod tim LRN-om";
+    if (kind.startsWith("CC007"))
+        return "obavijest o dolasku tog prijevoza";
+    if (kind.startsWith("CC044"))
+        return "napomene o istovaru tog prijevoza";
+    return QString("dokument pod tim %1-om").arg(reference);
+}
+
+/// Customs may already hold the document that would go: this one under the LRN that it had then, or another one
+/// under the same LRN or MRN. The message would be a second document to customs, and only the operator can say that
+/// it should go all the same.
+bool anotherHolderConfirmed(const MessageRoad& road, const OtherHolder& holder, const Pending& next) {
     const QString service = road.service.toLower();
-    const QString went = QString("Poruka %1 ovog dokumenta poslana je %2 pod LRN-om %3")
-                             .arg(other.kind, displayMoment(other.went), other.reference);
+    const LastSent& other = holder.sent;
+    const QString& label = holder.shared;
+    const QString subject = heldTwice(next.kind, label);
+    const QString went = holder.whose == OtherHolder::Whose::ThisUnderAnotherLrn
+                             ? QString("Poruka %1 ovog dokumenta poslana je %2 pod LRN-om %3")
+                                   .arg(other.kind, displayMoment(other.went), other.reference)
+                             : QString("Poruka %1 drugog dokumenta s istim %2-om %3 poslana je %4")
+                                   .arg(other.kind, label, other.reference, displayMoment(other.went));
     const QString holds =
         other.stands == LastSent::Stands::MayHaveLeft
-            ? QString("%1, a %2 nije potvrdila da ju je zaprimila, pa možda već ima dokument pod tim LRN-om.")
-                  .arg(went, service)
+            ? QString("%1, a %2 nije potvrdila da ju je zaprimila, pa možda već ima %3.").arg(went, service, subject)
         : other.stands == LastSent::Stands::Awaited
-            ? QString("%1 i %2 ju je zaprimila, pa ima dokument pod tim LRN-om.").arg(went, service)
-            : QString("%1 i na nju je stigao odgovor: %2, pa %3 ima dokument pod tim LRN-om.")
-                  .arg(went, other.answers, service);
-    const Question question{
-        .text = QString("%1\nPošalje li se sada pod LRN-om %2, %3 bi mogla imati isti dokument dvaput.\n\nPoslati "
-                        "ga ipak pod LRN-om %2?")
-                    .arg(holds, next.reference, service),
-        .title = road.title,
-        .buttons = {" Ne ", " Da "},
-        .icon = Question::Icon::Warning,
-        .defaultButton = 0};
+            ? QString("%1 i %2 ju je zaprimila, pa ima %3.").arg(went, service, subject)
+            : QString("%1 i na nju je stigao odgovor: %2, pa %3 ima %4.").arg(went, other.answers, service, subject);
+    const QString ask = holder.whose == OtherHolder::Whose::ThisUnderAnotherLrn
+                            ? QString("Pošalje li se sada pod LRN-om %1, %2 bi mogla imati isti dokument dvaput.\n\n"
+                                      "Poslati ga ipak pod LRN-om %1?")
+                                  .arg(next.reference, service)
+                            : QString("Pošalje li se i ovaj dokument, %1 bi mogla imati %2 dvaput.\n\nPoslati ga ipak?")
+                                  .arg(service, subject);
+    const Question question{.text = holds + '\n' + ask,
+                            .title = road.title,
+                            .buttons = {" Ne ", " Da "},
+                            .icon = Question::Icon::Warning,
+                            .defaultButton = 0};
     return prompts().ask(question) == 1;
 }
 
@@ -321,50 +415,76 @@ QString messageContent(const QString& document) {
     return content;
 }
 
+const LastSent* Standing::of(const QString& kind) const {
+    const auto found =
+        std::ranges::find_if(newest, [&](const LastSent& sent) { return sent.kind.left(5) == kind.left(5); });
+    return found == newest.end() ? nullptr : &*found;
+}
+
 Clearance clearToSend(const MessageRoad& road, const std::function<std::optional<Pending>()>& pending) {
-    std::optional<LastSent> last = road.last();
-    if (road.fetch && ((last && last->stands != LastSent::Stands::Answered) || (road.awaited && road.awaited()))) {
+    Standing standing = road.standing();
+    std::optional<Pending> next = pending();
+    if (!next)
+        return {Clearance::Leaves::Nothing};
+    const auto unanswered = [&] {
+        return std::ranges::any_of(next->dependsOn(), [&](const QString& kind) {
+            const LastSent* sent = standing.of(kind);
+            return sent && sent->stands != LastSent::Stands::Answered;
+        });
+    };
+    if (road.fetch && (unanswered() || (road.awaited && road.awaited()))) {
         // Answers that could not be read are not answers awaited: nothing goes, and the operator was told why.
         if (!road.fetch())
             return {Clearance::Leaves::Nothing};
-        last = road.last();
-    }
-    if (last && last->stands == LastSent::Stands::MayHaveLeft) {
-        if (!repeatConfirmed(road, *last))
+        standing = road.standing();
+        // What came may change the message: an MRN makes an amendment of it, a refusal names what to mend.
+        next = pending();
+        if (!next)
             return {Clearance::Leaves::Nothing};
-        return {Clearance::Leaves::Earlier, *last};
     }
-    const std::optional<Pending> next = pending();
-    if (!next)
+    if (const std::optional<LastSent>& cancellation = standing.cancelled) {
+        tell(QString("Poruka %1 poslana je %2 i %3 je odgovorom %4 poništila dokument.\nPoništenom dokumentu ništa se "
+                     "više ne šalje, pa poruka nije poslana.")
+                 .arg(cancellation->kind, displayMoment(cancellation->went), road.service.toLower(),
+                      cancellation->answers),
+             Question::Icon::Information, road.title);
         return {Clearance::Leaves::Nothing};
+    }
+    for (const QString& kind : next->dependsOn()) {
+        if (const LastSent* sent = standing.of(kind); sent && sent->stands == LastSent::Stands::MayHaveLeft) {
+            if (!repeatConfirmed(road, *sent))
+                return {Clearance::Leaves::Nothing};
+            return {Clearance::Leaves::Earlier, *sent};
+        }
+    }
     const auto goes = [&]() -> Clearance {
-        const std::optional<LastSent> other = road.underAnotherReference ? road.underAnotherReference() : std::nullopt;
-        if (other && !anotherReferenceConfirmed(road, *other, *next))
+        const std::optional<OtherHolder> other = road.anotherHolder ? road.anotherHolder() : std::nullopt;
+        if (other && !anotherHolderConfirmed(road, *other, *next))
             return {Clearance::Leaves::Nothing};
         return {};
     };
-    if (!last)
-        return goes();
-    // The answer to a message of its kind comes first, whether or not the document was changed since.
-    const bool sameKind = next->kind.left(5) == last->kind.left(5);
-    const bool same = sameKind && next->content == last->content;
-    const bool awaited = last->stands == LastSent::Stands::Awaited && last->answerAwaited;
-    if (awaited && sameKind && (same || !next->againWhenChanged)) {
-        const QString later = road.fetch ? " Kad odgovor stigne, učitajte ga tipkama Ctrl+R ili ponovnim pritiskom na "
-                                           "ovaj gumb: poruka se neće poslati dvaput."
-                                         : QString();
-        tell(QString("Poruka %1 poslana je %2. %3 je zaprimila poruku, a njezin odgovor još se čeka.\nPoruka nije "
-                     "ponovno poslana.%4")
-                 .arg(last->kind, displayMoment(last->went), road.service, later),
-             Question::Icon::Information, road.title);
-        return {Clearance::Leaves::Nothing};
-    }
-    if (last->stands == LastSent::Stands::Awaited && same) {
-        tell(QString("Poruka %1 poslana je %2 i %3 ju je zaprimila. Na poruke te vrste %3 ne odgovara, pa se odgovor "
-                     "ne čeka.\nIsta poruka ne šalje se ponovno.")
-                 .arg(last->kind, displayMoment(last->went), road.service.toLower()),
-             Question::Icon::Information, road.title);
-        return {Clearance::Leaves::Nothing};
+    // The answer to a message of its kind comes first, whether or not the document was changed since, and whatever
+    // went after it.
+    const LastSent* own = standing.of(next->kind);
+    const bool same = own && next->content == own->content;
+    if (own && own->stands == LastSent::Stands::Awaited) {
+        if (own->answerAwaited && (same || !next->againWhenChanged)) {
+            const QString later = road.fetch ? " Kad odgovor stigne, učitajte ga tipkama Ctrl+R ili ponovnim "
+                                               "pritiskom na ovaj gumb: poruka se neće poslati dvaput."
+                                             : QString();
+            tell(QString("Poruka %1 poslana je %2. %3 je zaprimila poruku, a njezin odgovor još se čeka.\nPoruka nije "
+                         "ponovno poslana.%4")
+                     .arg(own->kind, displayMoment(own->went), road.service, later),
+                 Question::Icon::Information, road.title);
+            return {Clearance::Leaves::Nothing};
+        }
+        if (!own->answerAwaited && same) {
+            tell(QString("Poruka %1 poslana je %2 i %3 ju je zaprimila. Na poruke te vrste %3 ne odgovara, pa se "
+                         "odgovor ne čeka.\nIsta poruka ne šalje se ponovno.")
+                     .arg(own->kind, displayMoment(own->went), road.service.toLower()),
+                 Question::Icon::Information, road.title);
+            return {Clearance::Leaves::Nothing};
+        }
     }
     const std::optional<HeldMessage> held =
         next->weighed.isEmpty() || !road.held ? std::nullopt : road.held(next->weighed.keys());
@@ -384,38 +504,32 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
         }
         return {Clearance::Leaves::Nothing};
     }
-    // A refusal of its kind stands until the document is changed, whatever went after it.
-    const std::optional<LastSent> ofKind = sameKind || !road.newestOfKind ? last : road.newestOfKind(next->kind);
-    if (ofKind && ofKind->stands == LastSent::Stands::Answered && !ofKind->refusals.isEmpty() &&
-        ofKind->kind.left(5) == next->kind.left(5) && ofKind->content == next->content) {
+    if (!own || own->stands != LastSent::Stands::Answered || !same)
+        return goes();
+    // A refusal of its kind stands until the document is changed.
+    if (!own->refusals.isEmpty()) {
         const QString holds = held ? QString("%1 i dalje ima dokument kakav je bio u poruci %2 poslanoj %3.")
                                          .arg(road.service, held->kind, displayMoment(held->went))
                                    : QString("%1 taj dokument nema.").arg(road.service);
         tell(QString("Poruka %1 poslana je %2 i %3 ju je odbila odgovorom %4. %5\nIsta poruka ne šalje se ponovno. "
                      "Razlog odbijanja naveden je u odgovoru %4 među G2B porukama dokumenta: ispravite dokument "
                      "prema njemu i pošaljite ga opet.")
-                 .arg(ofKind->kind, displayMoment(ofKind->went), road.service.toLower(), ofKind->refusals, holds),
+                 .arg(own->kind, displayMoment(own->went), road.service.toLower(), own->refusals, holds),
              Question::Icon::Warning, road.title);
-        return {Clearance::Leaves::Nothing};
+    } else if (road.toldUnchanged) {
+        road.toldUnchanged(*own);
+    } else if (!next->registration.isEmpty()) {
+        tell(QString("%1 je zaprimila poruku %2 poslanu %3 i registrirala obrazac pod brojem %4. Od tada se u "
+                     "obrascu nije promijenilo ništa od onoga što %5 dobiva, pa ništa nije poslano.")
+                 .arg(road.service, own->kind, displayMoment(own->went), next->registration, road.service.toLower()),
+             Question::Icon::Information, road.title);
+    } else {
+        tellHeld(road,
+                 QString("Poruka %1 poslana je %2 i na nju je stigao odgovor: %3.")
+                     .arg(own->kind, displayMoment(own->went), own->answers),
+                 "sve što poruka nosi isto je kao kad je poslana", "Ista poruka ne šalje se ponovno.");
     }
-    if (last->stands == LastSent::Stands::Answered && same) {
-        if (road.toldUnchanged) {
-            road.toldUnchanged(*last);
-        } else if (!next->registration.isEmpty()) {
-            tell(QString("%1 je zaprimila poruku %2 poslanu %3 i registrirala obrazac pod brojem %4. Od tada se u "
-                         "obrascu nije promijenilo ništa od onoga što %5 dobiva, pa ništa nije poslano.")
-                     .arg(road.service, last->kind, displayMoment(last->went), next->registration,
-                          road.service.toLower()),
-                 Question::Icon::Information, road.title);
-        } else {
-            tellHeld(road,
-                     QString("Poruka %1 poslana je %2 i na nju je stigao odgovor: %3.")
-                         .arg(last->kind, displayMoment(last->went), last->answers),
-                     "sve što poruka nosi isto je kao kad je poslana", "Ista poruka ne šalje se ponovno.");
-        }
-        return {Clearance::Leaves::Nothing};
-    }
-    return goes();
+    return {Clearance::Leaves::Nothing};
 }
 
 Controller& storedDocument(Controller& owner, const SourceRef& source) {
@@ -440,6 +554,8 @@ OutgoingMessage composeMessage(Model& writer, const MessageChoice& choice, const
                             stored.value("locrefnum").text().trimmed(),
                             stored.value("movrefnum").text().trimmed(),
                             stored.value("docversion")};
+    message.head = dynamic_cast<const Table*>(writer.dataSource(source).description().layout);
+    message.headId = stored.value("uq_id").integer();
     const auto made = [&](const QString& scheme) {
         Record options{{"format", "G2B"},
                        {"scheme", scheme},
@@ -460,65 +576,75 @@ OutgoingMessage composeMessage(Model& writer, const MessageChoice& choice, const
 }
 
 SendOutcome sendG2b(const Composer& compose) {
-    std::optional<OutgoingMessage> message;
-    Clearance cleared;
-    const QString failure = failureOf([&] {
-        // What the desktop client sent or fetched counts as much as what the program did, refreshed or not.
-        readSentFiles(SentFiles::All);
-        readReceivedFiles();
-        message = compose();
-        if (!message)
-            return;
-        const OutgoingMessage first = *message;
-        bool fetched = false;
-        const MessageRoad road{.service = "Carina",
-                               .last = [&] { return lastSent(first); },
-                               .fetch =
-                                   [&] {
-                                       fetched = true;
-                                       const QStringList ids = answerableIds(first);
-                                       return gateway(first.choice.application.appId)->execTask("G2BANSWERS", {}, &ids);
-                                   },
-                               .awaited = [&] { return answerAwaited(first); },
-                               .held = [&](const QStringList& kinds) { return newestHeld(first, kinds); },
-                               .newestOfKind = [&](const QString& kind) { return newestOfKind(first, kind); },
-                               .underAnotherReference = [&] { return underAnotherReference(first); }};
-        cleared = clearToSend(road, [&]() -> std::optional<Pending> {
-            // What came may change the message: an MRN makes an amendment of it, a refusal names what to mend.
-            if (fetched)
-                message = compose();
+    while (true) {
+        std::optional<OutgoingMessage> message;
+        Clearance cleared;
+        qint64 mark = 0;
+        const QString failure = failureOf([&] {
+            // What the desktop client sent or fetched counts as much as what the program did, refreshed or not.
+            readSentFiles(SentFiles::All);
+            readReceivedFiles();
+            message = compose();
             if (!message)
-                return std::nullopt;
-            return Pending{message->choice.scheme,
-                           messageContent(message->document),
-                           message->choice.againWhenChanged,
-                           message->weighed,
-                           message->mrn,
-                           message->registration,
-                           message->lrn};
+                return;
+            const OutgoingMessage first = *message;
+            mark = newestOwnMessage(first);
+            bool fetched = false;
+            const MessageRoad road{
+                .service = "Carina",
+                .standing = [&] { return standingOfDocument(*message); },
+                .fetch =
+                    [&] {
+                        fetched = true;
+                        const QStringList ids = answerableIds(first);
+                        return gateway(first.choice.application.appId)->execTask("G2BANSWERS", {}, &ids);
+                    },
+                .awaited = [&] { return answerAwaited(first); },
+                .held = [&](const QStringList& kinds) { return newestHeld(*message, kinds); },
+                .anotherHolder = [&] { return anotherHolder(*message); }};
+            cleared = clearToSend(road, [&]() -> std::optional<Pending> {
+                // What came may change the message: an MRN makes an amendment of it, a refusal names what to mend.
+                if (fetched)
+                    message = compose();
+                if (!message)
+                    return std::nullopt;
+                return Pending{message->choice.scheme,
+                               messageContent(message->document),
+                               message->choice.againWhenChanged,
+                               message->weighed,
+                               message->mrn,
+                               message->registration,
+                               message->lrn,
+                               message->choice.amends};
+            });
         });
-    });
-    if (!failure.isEmpty()) {
-        tell("Dokument nije poslan u G2B sustav.\n" + failure, Question::Icon::Stop, "G2B");
-        return SendOutcome::NotSent;
+        if (!failure.isEmpty()) {
+            tell("Dokument nije poslan u G2B sustav.\n" + failure, Question::Icon::Stop, "G2B");
+            return SendOutcome::NotSent;
+        }
+        if (!message || cleared.leaves == Clearance::Leaves::Nothing)
+            return SendOutcome::Withheld;
+        const OutgoingMessage decided = *message;
+        G2bSend send{message->document, message->choice.application.appId, message->docGuid, message->docObjId,
+                     message->version};
+        send.decided = {decided.head, decided.headId, [&] { return newestOwnMessage(decided) == mark; }};
+        const auto data = gateway(send.appId);
+        if (cleared.leaves == Clearance::Leaves::Earlier) {
+            // Signed when it first left; signing it anew would make it another message.
+            send.document = cleared.earlier.document;
+            send.version = Value();
+            send.isSigned = true;
+        } else if (!data->execTask("SIGNDOCUMENT", {}, &send)) {
+            return SendOutcome::NotSigned;
+        }
+        data->execTask("SENDDOCUMENT", {}, &send);
+        // Another press stored a message of the document since this one decided: decide again from what it sent.
+        if (send.overtaken)
+            continue;
+        if (!send.sent)
+            return SendOutcome::NotSent;
+        return send.accepted ? SendOutcome::Accepted : SendOutcome::Refused;
     }
-    if (!message || cleared.leaves == Clearance::Leaves::Nothing)
-        return SendOutcome::Withheld;
-    G2bSend send{message->document, message->choice.application.appId, message->docGuid, message->docObjId,
-                 message->version};
-    const auto data = gateway(send.appId);
-    if (cleared.leaves == Clearance::Leaves::Earlier) {
-        // Signed when it first left; signing it anew would make it another message.
-        send.document = cleared.earlier.document;
-        send.version = Value();
-        send.isSigned = true;
-    } else if (!data->execTask("SIGNDOCUMENT", {}, &send)) {
-        return SendOutcome::NotSigned;
-    }
-    data->execTask("SENDDOCUMENT", {}, &send);
-    if (!send.sent)
-        return SendOutcome::NotSent;
-    return send.accepted ? SendOutcome::Accepted : SendOutcome::Refused;
 }
 
 SendOutcome sendG2b(const OutgoingMessage& message) {

@@ -20,6 +20,7 @@ namespace vestar {
 class Controller;
 class Cursor;
 class Model;
+class Table;
 
 /// Which message to make of a document.
 struct MessageChoice {
@@ -28,8 +29,8 @@ struct MessageChoice {
     QString prefix;    ///< "c0015b_": starts the description and the draft's name
     QString reference; ///< the LRN or MRN that follows it
     Record further;    ///< more options for the model: `AmendmentTypeFlag`, `cancellreason`
-    /// While customs has not yet answered its last message, a document changed and saved since may still go as a
-    /// message of its own (a fulfilment of conditions, an Intrastat form).
+    /// While customs has not yet answered its message of this kind, a document changed and saved since may still go as
+    /// a message of its own (a fulfilment of conditions, an Intrastat form).
     bool againWhenChanged = false;
     /// An amendment of the message of this kind ("CC015B"): it goes only when what it would carry is not what
     /// customs holds (see Pending::weighed).
@@ -49,6 +50,8 @@ struct OutgoingMessage {
     /// their kinds.
     QMap<QString, QString> weighed;
     QString registration; ///< the number under which customs registered a document that has no MRN (an Intrastat form)
+    const Table* head = nullptr; ///< the table of the document's header, whose row a send locks; null: none is locked
+    qint64 headId = 0;           ///< the `uq_id` of that row
 
     QString description() const { return choice.prefix + choice.reference.trimmed(); }
 };
@@ -63,7 +66,7 @@ OutgoingMessage composeMessage(Controller& owner, const MessageChoice& choice, c
 /// The same of the document that `document` has read, for whoever reads it without a component.
 OutgoingMessage composeMessage(Model& document, const MessageChoice& choice, const SourceRef& source = {});
 
-/// What the office stored of the last message that it sent to a service for one document.
+/// What the office stored of one message that it sent to a service for one document.
 struct LastSent {
     enum class Stands {
         MayHaveLeft, ///< it may have reached the service, which never confirmed it
@@ -97,6 +100,22 @@ struct Pending {
     QString number;       ///< the service's number of the document (its MRN), to be told with what it holds
     QString registration; ///< see OutgoingMessage::registration
     QString reference;    ///< the LRN under which it goes
+    QString amends;       ///< see MessageChoice::amends
+
+    /// The kinds whose standing decides whether it goes: its own, and the one that it amends.
+    QStringList dependsOn() const { return amends.isEmpty() ? QStringList{kind} : QStringList{kind, amends}; }
+};
+
+/// What each kind of a document's messages stands at, read once for each decision of a press.
+struct Standing {
+    /// The document's newest message of each kind that went, with what the service said to it, newest first.
+    QList<LastSent> newest;
+    /// The document's cancellation, where the service granted it: its answers name the decision. A cancelled document
+    /// is sent nothing more.
+    std::optional<LastSent> cancelled;
+
+    /// The newest message of the kind of `kind`, of any of its versions ("CC013B" and "CC013"); null when none went.
+    const LastSent* of(const QString& kind) const;
 };
 
 /// A message of a document that the service took, as it went.
@@ -107,33 +126,40 @@ struct HeldMessage {
     QString answers; ///< as in LastSent
 };
 
+/// A message by which the service may already hold the document that a press would send.
+struct OtherHolder {
+    enum class Whose {
+        ThisUnderAnotherLrn, ///< this document's, which went under the LRN that it had then
+        Another              ///< another document's, under the same LRN or MRN
+    };
+    Whose whose = Whose::ThisUnderAnotherLrn;
+    LastSent sent;          ///< its `reference` is the one under which the service may hold the document
+    QString shared = "LRN"; ///< what that reference is: "LRN" or "MRN"
+};
+
 /// How one service knows the messages of a document.
 struct MessageRoad {
-    QString service;                               ///< who answers, as a sentence begins: "Carina"
-    QString title = "G2B";                         ///< of what is told and asked on the road
-    std::function<std::optional<LastSent>()> last; ///< throws Error when it cannot be read
-    /// Fetches the answers to every message of the document that the service may still answer, of which `last`,
-    /// `held` and `underAnotherReference` read theirs; false, having told the operator, when they could not be read.
-    /// Empty where the only answer is the reply to the send.
+    QString service;                    ///< who answers, as a sentence begins: "Carina"
+    QString title = "G2B";              ///< of what is told and asked on the road
+    std::function<Standing()> standing; ///< throws Error when it cannot be read
+    /// Fetches the answers to every message of the document that the service may still answer, of which `standing`,
+    /// `held` and `anotherHolder` read theirs; false, having told the operator, when they could not be read. Empty
+    /// where the only answer is the reply to the send.
     std::function<bool()> fetch;
-    /// Whether a message of the document other than the last, of a kind that the service answers, still awaits its
-    /// answer, so that `fetch` runs also where the last one was answered. Empty where only the last one may be
-    /// awaited. Throws Error when it cannot be read.
+    /// Whether any message of the document, of a kind that the service answers, still awaits its answer, so that
+    /// `fetch` runs also where the kinds of the pending message have theirs. Empty where only those may be awaited.
+    /// Throws Error when it cannot be read.
     std::function<bool()> awaited = {};
     /// The newest message of these kinds that the service took; empty where the service takes no amendment. Throws
     /// Error when it cannot be read.
     std::function<std::optional<HeldMessage>(const QStringList& kinds)> held = {};
-    /// The document's newest message of this kind ("CC013B", of any version), with what the service said to it, where
-    /// a message of another kind went after it. Empty where the last message is the only one weighed. Throws Error
-    /// when it cannot be read.
-    std::function<std::optional<LastSent>(const QString& kind)> newestOfKind = {};
     /// Tells, in the service's own words, why the answered message does not go again unchanged; empty where the
     /// exchange's own notice serves.
     std::function<void(const LastSent&)> toldUnchanged = {};
-    /// The document's newest message, where it went under another LRN than the document has now and the service may
-    /// hold it: it may have left, was taken, or was answered and not refused. Empty where a document keeps its
-    /// reference. Throws Error when it cannot be read.
-    std::function<std::optional<LastSent>()> underAnotherReference = {};
+    /// A message that the service may hold for the reference of the pending one, of another document than this one
+    /// as it goes now: it may have left, was taken, or was answered and not refused. Empty where a document keeps its
+    /// reference and none shares it. Throws Error when it cannot be read.
+    std::function<std::optional<OtherHolder>()> anotherHolder = {};
 };
 
 struct Clearance {
@@ -145,28 +171,25 @@ struct Clearance {
     LastSent earlier;
 };
 
-/// The one rule by which a press sends a message to customs or the inspectorate. Each press goes on from what the
-/// service last said of the document's last message, and `pending` makes the message that the document then needs
-/// (nothing when none is to go):
-/// - none was sent, or the service answered: the pending message goes, unless it is the answered one again, of the
-///   same kind and content, which is told (the service has the document as it is, as far as the message carries it)
-///   and not sent; where an earlier message still awaits its answer (`awaited`), the answers are fetched first;
-/// - the service took it and has not answered: the answers to every message of the document are fetched first, for a
-///   reply to an earlier one may change what is decided; with still none, a message of another kind goes (an
-///   amendment, a cancellation), and of its kind only a changed one whose kind may go again; else the operator is told
-///   when it went and that the answer is awaited;
-/// - it may have left without a confirmation: the answers are fetched first; with still none, only when the operator
-///   says that the service never got it does the same message go again, as it went;
-/// - the service took it and answers none of its kind: the same message is told as taken and not sent, and a changed
-///   one goes.
-/// A document whose newest message went under another LRN, which the service may hold, goes under its new one only
-/// when the operator says so, asked whether to send it although the service may have it already.
-/// An amendment goes only when what it would carry is not what the service holds: the newest message of the kinds in
-/// Pending::weighed that the service took (it confirmed or answered it) and did not refuse carried something else
-/// than the same kind made of the document now. Else the operator is told that the service has the document as it
-/// is, whatever was changed and saved in between. A refused message does not go again unchanged either, and that is
-/// told as a refusal, with what the service holds instead: the newest message of the pending one's kind is weighed,
-/// also where one of another kind went after it (`newestOfKind`), as a cancellation after a refused amendment.
+/// The one rule by which a press sends a message to customs or the inspectorate. `pending` makes the message that the
+/// document now needs (nothing when none is to go), and every rule asks the standing of the kinds that it depends on
+/// (Pending::dependsOn), whatever went after them:
+/// - where one of them has no answer yet, or another message that the service answers still awaits its own
+///   (`awaited`), the answers to every message of the document are fetched first, and the message is made anew;
+/// - a cancelled document is sent nothing: that is told;
+/// - where the newest message of one of them may have left without a confirmation, only when the operator says that
+///   the service never got it does that message go again, as it went; nothing else goes;
+/// - while the newest of its own kind awaits its answer, the operator is told when it went and that the answer is
+///   awaited, and nothing goes but a changed message of a kind that may go again (Pending::againWhenChanged); of a kind
+///   that the service never answers, the same message is told as taken, and a changed one goes;
+/// - an amendment goes only when what it would carry is not what the service holds: the newest message of the kinds
+///   in Pending::weighed that the service took (it confirmed or answered it) and did not refuse carried something else
+///   than the same kind made of the document now; else the operator is told that the service has the document as it
+///   is, whatever was changed and saved in between;
+/// - the newest of its own kind, answered, does not go again unchanged: a refusal is told with what the service holds
+///   instead, an answer as what the service did with it (`toldUnchanged`);
+/// - what goes where the service may already hold the document under another message (`anotherHolder`) goes only when
+///   the operator says so, asked whether to send it although the service may have it already.
 /// Throws Error when the stored messages or the answers cannot be read.
 Clearance clearToSend(const MessageRoad& road, const std::function<std::optional<Pending>()>& pending);
 

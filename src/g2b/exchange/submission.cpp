@@ -11,6 +11,7 @@
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
 #include "platform/net/https.h"
+#include "platform/sql/select.h"
 #include "platform/values/format.h"
 #include "platform/xml/xml_document.h"
 
@@ -44,7 +45,9 @@ public:
         : m_send(send), m_envelope(signedEnvelope(send)), m_service(cardIdentity(CardRole::Client), send.appId) {
         // Until the service is known not to have been reached, customs may hold the document.
         m_send.left = true;
-        store();
+        m_send.overtaken = !storeAsDecided(m_send.decided, [&] { store(); });
+        if (m_send.overtaken)
+            m_send.left = false;
     }
 
     bool run() {
@@ -171,9 +174,26 @@ bool g2bSendDocument(G2bSend& send) {
     send.left = send.sent = send.accepted = false;
     send.docUuid.clear();
 
+    send.overtaken = false;
+
     std::optional<Dispatch> dispatch;
     const QString failure = failureOf([&] { dispatch.emplace(send); });
+    if (send.overtaken) {
+        prompts().clearNotice();
+        return false;
+    }
     return dispatch ? dispatch->run() : fail("Dokument nije poslan u G2B sustav.", failure);
+}
+
+bool storeAsDecided(const DecidedOn& decided, const std::function<void()>& store) {
+    Transaction transaction(db());
+    if (decided.head && lockRows(db(), *decided.head, equals(decided.head->uq_id, decided.id)) == 0)
+        throw Error("Dokument je u međuvremenu obrisao drugi korisnik.");
+    if (decided.unchanged && !decided.unchanged())
+        return false;
+    store();
+    transaction.commit();
+    return true;
 }
 
 } // namespace vestar

@@ -2,7 +2,26 @@
 
 #include "platform/values/record.h"
 
+#include <functional>
+
 namespace vestar {
+
+class Table;
+
+/// What a press decided on, which the store of what may leave reads again (see storeAsDecided()).
+struct DecidedOn {
+    const Table* head = nullptr; ///< the table of the document's header; null where there is no row to lock
+    qint64 id = 0;               ///< the `uq_id` of that row
+    /// Whether what the decision read of the document stands: nothing was stored for it since. Empty: it stands.
+    std::function<bool()> unchanged;
+};
+
+/// The one way a press stores what may leave for a document. In one transaction the document's header row is locked,
+/// what the press decided on is read again, and only where nothing was stored for the document since does `store`
+/// run: so of two presses at once, the second finds the first one's message and decides again. False, with nothing
+/// stored, when something was. Decide, ask and sign before: `store` holds no question, card or call to a service.
+/// Throws Error when the document is gone, and what `store` throws.
+bool storeAsDecided(const DecidedOn& decided, const std::function<void()>& store);
 
 /// A document on its way to customs. Signing and sending fill it in place.
 struct G2bSend {
@@ -17,6 +36,9 @@ struct G2bSend {
     bool sent = false;     ///< the service replied
     bool accepted = false; ///< with a B2G document
     QString docUuid;       ///< the service's id of an accepted document
+    DecidedOn decided;     ///< what the press that sends it decided on
+    /// Nothing was stored or sent: another press stored a message of the document after this one decided.
+    bool overtaken = false;
 };
 
 // Both answer whether they succeeded, and tell the operator either way.
@@ -25,7 +47,8 @@ struct G2bSend {
 bool g2bSignDocument(G2bSend& send);
 
 /// Sends a signed document once, and stores it with the reply. It is stored as not accepted before it leaves, so
-/// that whatever happens next, nothing reaches customs of which the office has no record.
+/// that whatever happens next, nothing reaches customs of which the office has no record; and only as `decided`, or
+/// it is `overtaken` and told nothing.
 bool g2bSendDocument(G2bSend& send);
 
 } // namespace vestar

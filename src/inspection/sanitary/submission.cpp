@@ -3,6 +3,7 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "g2b/exchange/sender.h"
+#include "g2b/exchange/submission.h"
 #include "inspection/sanitary/model.h"
 #include "inspection/sanitary/request_xml.h"
 #include "inspection/sanitary/tables.h"
@@ -101,6 +102,14 @@ QString kindOf(const Cursor& head) {
 /// The columns that hold the request's last submission.
 const DeclaredColumn* const submissionColumns[] = {&gdsanhead.gsisent, &gdsanhead.gsiwait, &gdsanhead.gsidata,
                                                    &gdsanhead.gsiversion, &gdsanhead.gsierrors};
+
+/// The columns of the submission, of a row of the request.
+Record submissionOf(const Record& stored) {
+    Record submission;
+    for (const DeclaredColumn* column : submissionColumns)
+        submission.set(column->name, stored.value(column->name));
+    return submission;
+}
 
 /// The request's last submission, as stored, with the request's kind, version and inspectorate number.
 Record storedSubmission(const Cursor& head) {
@@ -207,14 +216,6 @@ std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model) {
         return refusedHere();
     }
 
-    GsiClient client;
-    try {
-        client = preparedClient();
-    } catch (const std::exception& error) {
-        logError(error);
-        return refusedHere();
-    }
-
     const SanitaryXml request = model.writeRequest(SanitaryModel::Encoding::Utf8);
     if (!request.errors.isEmpty()) {
         showErrorList(request.errors);
@@ -226,28 +227,44 @@ std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model) {
     Record stored;
     const MessageRoad road{.service = inspectorate,
                            .title = inspectorate,
-                           .last =
+                           .standing =
                                [&] {
                                    stored = storedSubmission(head);
-                                   return lastSubmission(head, stored);
+                                   Standing standing;
+                                   if (std::optional<LastSent> last = lastSubmission(head, stored))
+                                       standing.newest << *last;
+                                   return standing;
                                },
                            .toldUnchanged = [&](const LastSent& last) { tellUnchanged(stored, last); }};
+    GsiClient client;
     try {
-        const Clearance cleared = clearToSend(road, [&] {
-            return Pending{kindOf(head), QString::fromUtf8(request.data)};
-        });
-        if (cleared.leaves == Clearance::Leaves::Nothing)
-            return GsiAnswer{.withheld = true};
-        for (const DeclaredColumn* column : submissionColumns)
-            before.set(column->name, stored.value(column->name));
-        Record going{{gdsanhead.gsisent, now()}, {gdsanhead.gsiwait, true}, {gdsanhead.gsierrors, QString()}};
-        if (cleared.leaves == Clearance::Leaves::Earlier)
-            outgoing = cleared.earlier.document.toUtf8();
-        else
-            going.set(gdsanhead.gsiversion, head[gdsanhead.docversion]);
-        going.set(gdsanhead.gsidata, QString::fromUtf8(outgoing));
-        // Whatever may reach the inspectorate is on record before it leaves.
-        keep(model, going);
+        while (true) {
+            const Clearance cleared = clearToSend(road, [&] {
+                return Pending{kindOf(head), QString::fromUtf8(request.data)};
+            });
+            if (cleared.leaves == Clearance::Leaves::Nothing)
+                return GsiAnswer{.withheld = true};
+            try {
+                client = preparedClient();
+            } catch (const std::exception& error) {
+                logError(error);
+                return refusedHere();
+            }
+            before = submissionOf(stored);
+            Record going{{gdsanhead.gsisent, now()}, {gdsanhead.gsiwait, true}, {gdsanhead.gsierrors, QString()}};
+            outgoing = request.data;
+            if (cleared.leaves == Clearance::Leaves::Earlier)
+                outgoing = cleared.earlier.document.toUtf8();
+            else
+                going.set(gdsanhead.gsiversion, head[gdsanhead.docversion]);
+            going.set(gdsanhead.gsidata, QString::fromUtf8(outgoing));
+            // Whatever may reach the inspectorate is on record before it leaves, unless another press stored a
+            // submission since this one decided: then it decides again from what that one sent.
+            const Record decidedOn = before;
+            const auto unchanged = [&] { return submissionOf(storedSubmission(head)) == decidedOn; };
+            if (storeAsDecided({&gdsanhead, head[gdsanhead.uq_id], unchanged}, [&] { keep(model, going); }))
+                break;
+        }
     } catch (const std::exception& error) {
         logError(error);
         tell(QString("Zahtjev nije poslan.\n") + error.what(), Question::Icon::Stop);

@@ -46,6 +46,8 @@ struct Road {
     const char* next;
     /// Changes and saves the document so that it may go again; null where it may not.
     std::function<void(const Screen&)> change = {};
+    /// Opens another screen that sends the same document, as a second workstation would; null where none does.
+    std::function<Screen(Office&)> another = {};
 
     bool toInspectorate() const { return QString(kind) == "SAN"; }
 };
@@ -54,9 +56,13 @@ void PrintTo(const Road& road, std::ostream* out) {
     *out << road.name;
 }
 
-Screen transitDeclaration(Office& office, Services) {
+Screen sampleTransitDeclaration(Office& office) {
     const QString lrn = select(gdhead).where(equals(gdhead.commrefnum, "UZ-5")).first(db()).value()[gdhead.locrefnum];
     return office.open("NCTS").select("LRN", lrn);
+}
+
+Screen transitDeclaration(Office& office, Services) {
+    return sampleTransitDeclaration(office);
 }
 
 Screen arrival(Office& office, Services) {
@@ -75,10 +81,14 @@ Screen unloadingRemarks(Office& office, Services services) {
     return editor;
 }
 
-Screen importDeclaration(Office& office, Services) {
+Screen sampleImportDeclaration(Office& office) {
     const QString lrn =
         select(aisgdhead).where(equals(aisgdhead.comrefnum, "UV-2")).first(db()).value()[aisgdhead.locrefnum];
     return office.open("AIS - pregled").select("LRN", lrn);
+}
+
+Screen importDeclaration(Office& office, Services) {
+    return sampleImportDeclaration(office);
 }
 
 Screen fulfilment(Office& office, Services) {
@@ -119,16 +129,32 @@ const Road roads[] = {
      "cmdexpg2b_cc015",
      "CC015B",
      "CC013B",
-     edited("declplace", "Sesvete")},
-    {"Arrival", {}, arrival, "cmdexpg2b_ie007", "CC007A", ""},
-    {"UnloadingRemarks", {}, unloadingRemarks, "Ctrl+G", "CC044A", ""},
+     edited("declplace", "Sesvete"),
+     sampleTransitDeclaration},
+    {"Arrival",
+     {},
+     arrival,
+     "cmdexpg2b_ie007",
+     "CC007A",
+     "",
+     {},
+     [](Office& office) { return office.open("Obavijesti o dolasku").select("MRN", "26RS02109110008412"); }},
+    {"UnloadingRemarks",
+     {},
+     unloadingRemarks,
+     "Ctrl+G",
+     "CC044A",
+     "",
+     {},
+     [](Office& office) { return office.open("Bilješke o istovaru").press("cmdedit"); }},
     {"ImportDeclaration",
      {.rows = Rows::Sample},
      importDeclaration,
      "cmdexpg2b_cc415",
      "CC415A",
      "CC413A",
-     edited("ctlcomrefnum", "UV-9")},
+     edited("ctlcomrefnum", "UV-9"),
+     sampleImportDeclaration},
     {"Fulfilment",
      {},
      fulfilment,
@@ -144,8 +170,16 @@ const Road roads[] = {
      "",
      [](const Screen&) {
          updateRows(db(), insthead, {{insthead.psiparty.city, "Varaždin"}}, equals(insthead.declrefnum, "0000001"));
-     }},
-    {"SanitaryRequest", {.rows = Rows::Sample}, sanitaryRequest, "cmdexpg2bsan", "SAN", ""},
+     },
+     [](Office& office) { return office.open("Intrastat obrasci").select("Broj", "0000001"); }},
+    {"SanitaryRequest",
+     {.rows = Rows::Sample},
+     sanitaryRequest,
+     "cmdexpg2bsan",
+     "SAN",
+     "",
+     {},
+     [](Office& office) { return office.open("Sanitarni zahtjevi").select("Broj", "0000001"); }},
 };
 
 struct Presses : testing::TestWithParam<Road> {
@@ -158,11 +192,12 @@ struct Presses : testing::TestWithParam<Road> {
 
     Presses() { customs.answersByItself = false; }
 
-    void press() const {
+    void press() const { pressOn(screen); }
+    void pressOn(const Screen& sending) const {
         if (QString(road.button).startsWith("Ctrl+"))
-            screen.key(road.button);
+            sending.key(road.button);
         else
-            screen.press(road.button);
+            sending.press(road.button);
     }
     int received() const {
         return road.toInspectorate() ? int(inspectorate.received.size())
@@ -233,6 +268,27 @@ TEST_P(Presses, EachPressSendsOneMessageAndTellsItAndTheNextGoesOnFromTheAnswer)
         ASSERT_EQ(customs.accepted.size(), accepted + 1);
         EXPECT_EQ(customs.lastMessage().kind, road.next && *road.next ? road.next : road.kind);
     }
+}
+
+// A second press of the same document comes while the first one decided and signs or prepares its message: what may
+// leave is stored under the document's lock only as the first press decided, so it finds the second one's message
+// there, sends nothing, and tells what that message stands at.
+TEST_P(Presses, TwoPressesAtOnceSendTheMessageOnce) {
+    if (!road.another)
+        GTEST_SKIP() << "no second screen sends it";
+    const QString window = road.toInspectorate() ? "Zahtjev se šalje" : "Potpisujem dokument";
+    bool secondPressed = false;
+    script().whenNoticed = [&](const QString& notice) {
+        if (notice.startsWith(window) && !std::exchange(secondPressed, true))
+            pressOn(road.another(office));
+    };
+    script().expectMessage(road.toInspectorate() ? "registriran pod brojem GSI-000001"
+                           : road.next           ? "odgovor još se čeka"
+                                                 : "Na poruke te vrste carina ne odgovara, pa se odgovor ne čeka.");
+    press();
+    script().whenNoticed = {};
+    EXPECT_TRUE(secondPressed);
+    EXPECT_EQ(received(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Presses, testing::ValuesIn(roads),
@@ -342,6 +398,37 @@ TEST_F(Answers, TheArrivalIsNotToldTheAnswerToItsUnloadingRemarks) {
     script().expectMessage("na nju je stigao odgovor: CC043A.\n");
     arrivals.press("cmdexpg2b_ie007");
     EXPECT_EQ(sent(), 1); // the unloading remarks alone since the arrival went
+}
+
+// Customs holds one arrival notification and one set of unloading remarks for each movement: once they are answered,
+// a second document of the same movement goes only when the operator says so, and by default nothing goes.
+TEST_F(Answers, ASecondArrivalOrSetOfUnloadingRemarksOfTheMovementIsAskedFirst) {
+    Screen remarks = open({}, unloadingRemarks);
+    remarks.key("Ctrl+G");
+    answer(taken("CC044A"), "CC025A");
+    remarks.close();
+    const auto askedFirst = [&](const QString& held, const std::function<void()>& press) {
+        const qsizetype before = sent();
+        script().expectMessage(QString("Poruka %1 drugog dokumenta s istim MRN-om 26RS02109110008412").arg(held));
+        press();
+        EXPECT_EQ(sent(), before);
+        ASSERT_FALSE(script().asked.isEmpty());
+        const Question& asked = script().asked.last();
+        EXPECT_THAT(asked.text, Holds("na nju je stigao odgovor"));
+        EXPECT_EQ(asked.buttons.value(asked.defaultButton), " Ne ");
+    };
+
+    remarks = office->open("Obavijesti o dolasku").press("cmdreloadg2b").press("cmdnew044").press("cmdsave");
+    askedFirst("CC044A", [&] { remarks.key("Ctrl+G"); });
+    EXPECT_THAT(script().asked.last().text, Holds("imati napomene o istovaru tog prijevoza dvaput"));
+    script().answer("Poslati ga ipak?", "Da");
+    remarks.key("Ctrl+G");
+    EXPECT_EQ(sent(), 2);
+    remarks.close();
+
+    const Screen second = arrival(*office, {*customs, *inspectorate});
+    askedFirst("CC007A", [&] { second.press("cmdexpg2b_ie007"); });
+    EXPECT_THAT(script().asked.last().text, Holds("imati obavijest o dolasku tog prijevoza dvaput"));
 }
 
 TEST_F(Answers, AFormSentAgainIsNotToldTheAnswerToTheFirst) {

@@ -322,6 +322,104 @@ TEST_P(Receipts, GoodsPresentedAwaitsNoAnswer) {
     EXPECT_EQ(held("CC413A"), 1);
 }
 
+// A message that awaits its answer holds back a second of its kind whatever went after it, and what customs never
+// answers holds back only a second of its own: the declaration pressed again after goods presented is told awaited,
+// and goods presented whose receipt was lost keeps no amendment from going unasked.
+TEST_P(Receipts, EachKindIsHeldBackByItsOwnStandingWhateverWentAfterIt) {
+    road = &roads[1];
+    list.emplace(sampleImport.open(*office));
+    list->press(sampleImport.button);
+    loseTheReceiptOf([&] { list->press("cmdexpg2b_cc407"); });
+    ASSERT_EQ(held("CC407A"), 1);
+    script().expectMessage("Poruka CC415A poslana je");
+    list->press(sampleImport.button);
+    ASSERT_FALSE(script().asked.isEmpty());
+    EXPECT_THAT(script().asked.last().text, Holds("odgovor još se čeka"));
+    EXPECT_EQ(held("CC415A"), 1);
+
+    answer(taken("CC415A"), "CC428A");
+    list->press("cmdreloadg2b");
+    place("Sesvete");
+    list->press(sampleImport.button);
+    EXPECT_EQ(held("CC413A"), 1);
+    script().answer("Carina još nije odgovorila na poruku CC407A", "Ne");
+    list->press("cmdexpg2b_cc407");
+    EXPECT_EQ(held("CC407A"), 1);
+}
+
+// Once customs granted the cancellation, the declaration is sent nothing more, changed or not, and the press says
+// that it was cancelled.
+TEST_P(Receipts, ACancelledDeclarationIsSentNothingMore) {
+    onEachRoad([&] {
+        press();
+        answer(taken(road->declaration), road->numbered);
+        list->press("cmdreloadg2b");
+        askToCancel();
+        answer(taken(road->cancellation), road->cancellationDecided);
+        const QString cancelled = QString("carina je odgovorom %1 poništila dokument").arg(road->cancellationDecided);
+        script().expectMessage(cancelled);
+        press();
+        place("Sesvete");
+        script().expectMessage(cancelled);
+        press();
+        EXPECT_EQ(held(road->amendment), 0);
+        EXPECT_EQ(held(road->cancellation), 1);
+    });
+}
+
+// Customs holds one declaration for each LRN: while it may hold the declaration, a copy under the same LRN goes only
+// when the operator says so, and by default nothing goes; once customs refused the first, the copy goes unasked.
+TEST_P(Receipts, ACopyUnderTheSameLrnGoesOnlyWhenTheOperatorSaysSo) {
+    onEachRoad([&] {
+        const QString lrn = list->cell("LRN");
+        press();
+        if (road == &roads[0])
+            script().expectMessage("Prijava ima 3 imenovanja");
+        list->press("cmdclone").press("cmdsave").close();
+        ASSERT_NE(list->cell("LRN"), lrn);
+        list->press("cmdedit").fill(road->lrnControl, lrn).press("cmdsave").close();
+        script().expectMessage(
+            QString("Poruka %1 drugog dokumenta s istim LRN-om %2 poslana je").arg(road->declaration, lrn));
+        press();
+        ASSERT_FALSE(script().asked.isEmpty());
+        EXPECT_THAT(script().asked.last().text, Holds("i carina ju je zaprimila, pa ima dokument pod tim LRN-om."));
+        EXPECT_EQ(held(road->declaration), 1);
+
+        answer(taken(road->declaration), road->refused);
+        list->press("cmdreloadg2b");
+        press();
+        EXPECT_EQ(held(road->declaration), 2);
+    });
+}
+
+// Two workstations press send on one declaration at the same moment, the second while the first signs its message:
+// customs gets it once, and the first tells the second one's message awaited. The same of its amendment.
+TEST_P(Receipts, TwoWorkstationsPressingAtOnceSendEachMessageOnce) {
+    onEachRoad([&] {
+        const auto pressOnTwo = [&](const QString& kind) {
+            bool secondPressed = false;
+            script().whenNoticed = [&](const QString& notice) {
+                if (!notice.startsWith("Potpisujem") || std::exchange(secondPressed, true))
+                    return;
+                Workstation second(*office, {"send-stored", road->desk, list->cell("LRN")});
+                EXPECT_TRUE(second.finish()) << second.log();
+            };
+            script().expectMessage(QString("Poruka %1 poslana je").arg(kind));
+            press();
+            script().whenNoticed = {};
+            EXPECT_TRUE(secondPressed);
+            ASSERT_FALSE(script().asked.isEmpty());
+            EXPECT_THAT(script().asked.last().text, Holds("odgovor još se čeka"));
+            EXPECT_EQ(held(kind), 1);
+        };
+        pressOnTwo(road->declaration);
+        answer(taken(road->declaration), road->numbered);
+        list->press("cmdreloadg2b");
+        place("Sesvete");
+        pressOnTwo(road->amendment);
+    });
+}
+
 // The amendment went, then the request to cancel; customs refuses the amendment. It holds the declaration as it first
 // went: the refused amendment does not go again unchanged, and the press says so, though the request to cancel went
 // last. Changed after the refusal, it goes.
