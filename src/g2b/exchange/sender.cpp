@@ -278,27 +278,42 @@ bool answerAwaited(const OutgoingMessage& message) {
     });
 }
 
-/// What each kind of the document's own messages stands at: the newest of each, and the cancellation that customs
-/// granted, by the decision that its rules name.
-Standing standingOfDocument(const OutgoingMessage& message) {
+/// The document's cancellation that customs granted, by the decision that its rules name. It is the cancellation of
+/// every message filed under the document, also of one that is not of its kinds: a declaration's fulfilment of
+/// conditions, which may carry only the MRN where the cancellation was stored under the LRN, goes no more than the
+/// declaration once customs cancelled it.
+std::optional<LastSent> grantedCancellation(const OutgoingMessage& message) {
     const ApplicationRules* rules = findApplication(message.choice.application.appId);
-    const auto cancels = [&](const QString& kind) {
-        return rules && !rules->cancellationDecision.isEmpty() &&
-               rules->answersOf(kind).contains(rules->cancellationDecision);
-    };
+    if (!rules || rules->cancellationDecision.isEmpty())
+        return std::nullopt;
+    const QStringList family = rules->familyOf(message.choice.scheme);
+    for (const auto& [kind, answers] : rules->answeredBy) {
+        if (!answers.contains(rules->cancellationDecision))
+            continue;
+        OutgoingMessage cancellation = message;
+        cancellation.choice.scheme = kind;
+        const bool ownKinds = std::ranges::any_of(family, [&](const QString& each) { return each.left(5) == kind; });
+        for (const Record& row :
+             ownMessages(cancellation, {}, ownKinds || message.docGuid.isEmpty() ? Reference::Its : Reference::Any)) {
+            if (cancellationGranted(row, *rules))
+                return standingOf(row, message);
+        }
+    }
+    return std::nullopt;
+}
+
+/// What each kind of the document's own messages stands at: the newest of each, and the cancellation that customs
+/// granted.
+Standing standingOfDocument(const OutgoingMessage& message) {
     Standing standing;
     QStringList seen;
     for (const Record& row : ownMessages(message)) {
-        const QString kind = kindOf(row).left(5);
-        if (seen.contains(kind) && (standing.cancelled || !cancels(kind)))
-            continue;
-        if (!seen.contains(kind)) {
+        if (const QString kind = kindOf(row).left(5); !seen.contains(kind)) {
             seen << kind;
             standing.newest << standingOf(row, message);
         }
-        if (!standing.cancelled && cancels(kind) && cancellationGranted(row, *rules))
-            standing.cancelled = standingOf(row, message);
     }
+    standing.cancelled = grantedCancellation(message);
     return standing;
 }
 

@@ -273,11 +273,20 @@ TEST_P(Receipts, AnAcceptanceOfAnotherLrnIsNoAnswerToALostDeclaration) {
 // What customs refused it does not hold, and the operator is told the refusal and what customs holds instead.
 TEST_P(Receipts, ARefusalIsToldAsARefusal) {
     onEachRoad([&] {
+        const Screen editor = list->press("cmdedit");
+        const QString first = editor.text(road->placeControl);
+        editor.close();
         sendTheAmendment();
         answer(taken(road->amendment), road->amendRefused);
         script().expectMessage(
             QString("carina ju je odbila odgovorom %1. Carina i dalje ima dokument kakav je bio u poruci %2")
                 .arg(road->amendRefused, road->declaration));
+        press();
+        EXPECT_EQ(held(road->amendment), 1);
+
+        // Changed back to the declaration that customs holds, nothing is left to amend.
+        place(first);
+        script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
         press();
         EXPECT_EQ(held(road->amendment), 1);
     });
@@ -364,6 +373,14 @@ TEST_P(Receipts, ACancelledDeclarationIsSentNothingMore) {
         press();
         EXPECT_EQ(held(road->amendment), 0);
         EXPECT_EQ(held(road->cancellation), 1);
+        if (road == &roads[1]) {
+            // Nor its fulfilment of conditions, which is filed under it.
+            const Screen fulfilment = list->press("cmdnew423").fill("ctlmrppaydefauthref", "OP-17").press("cmdsave");
+            script().expectMessage(cancelled);
+            fulfilment.press("cmdexpg2b_cc423");
+            fulfilment.close();
+            EXPECT_EQ(held("CC423A"), 0);
+        }
     });
 }
 
