@@ -139,7 +139,8 @@ LastSent standingOf(const Record& row, const OutgoingMessage& message) {
                     .document = row[g2bmsg.g2bdata],
                     .content = messageContent(row[g2bmsg.g2bdata]),
                     .answerAwaited = !rules || !rules->answersNothing(kindOf(row)),
-                    .reference = lrn.isEmpty() ? row[g2bmsg.movrefnum].trimmed() : lrn};
+                    .reference = lrn.isEmpty() ? row[g2bmsg.movrefnum].trimmed() : lrn,
+                    .row = row[g2bmsg.uq_id]};
 }
 
 /// The rows of the document's own messages, newest first, of these kinds (all when none is named). One that customs
@@ -227,19 +228,6 @@ std::optional<OtherHolder> anotherDocumentsMessage(const OutgoingMessage& messag
     return std::nullopt;
 }
 
-/// The `uq_id` of the newest message that the office stored for the document, under any of its references; 0 for
-/// none. A press that decided on what it read sends only while it stands.
-qint64 newestOwnMessage(const OutgoingMessage& message) {
-    if (message.docGuid.isEmpty())
-        return 0;
-    const std::optional<Record> newest = select(g2bmsg)
-                                             .columns({g2bmsg.uq_id})
-                                             .where(ownMessagesOf(message, Reference::Any))
-                                             .orderByDescending(g2bmsg.uq_id)
-                                             .first(db());
-    return newest ? (*newest)[g2bmsg.uq_id] : 0;
-}
-
 /// A message by which customs may already hold the document that would go: its own under another LRN, or another
 /// document's under its LRN or MRN.
 std::optional<OtherHolder> anotherHolder(const OutgoingMessage& message) {
@@ -300,6 +288,18 @@ std::optional<LastSent> grantedCancellation(const OutgoingMessage& message) {
         }
     }
     return std::nullopt;
+}
+
+/// What a press weighs of the message that the document now needs.
+Pending pendingOf(const OutgoingMessage& message) {
+    return Pending{message.choice.scheme,
+                   messageContent(message.document),
+                   message.choice.againWhenChanged,
+                   message.weighed,
+                   message.mrn,
+                   message.registration,
+                   message.lrn,
+                   message.choice.amends};
 }
 
 /// What each kind of the document's own messages stands at: the newest of each, and the cancellation that customs
@@ -434,6 +434,18 @@ const LastSent* Standing::of(const QString& kind) const {
     const auto found =
         std::ranges::find_if(newest, [&](const LastSent& sent) { return sent.kind.left(5) == kind.left(5); });
     return found == newest.end() ? nullptr : &*found;
+}
+
+bool Standing::decidesAlike(const Standing& other, const QStringList& kinds) const {
+    const auto alike = [](const LastSent* one, const LastSent* another) {
+        if (!one || !another)
+            return !one && !another;
+        return one->row == another->row && one->kind == another->kind && one->stands == another->stands &&
+               one->answers == another->answers && one->refusals == another->refusals;
+    };
+    const auto cancellation = [](const std::optional<LastSent>& of) { return of ? &*of : nullptr; };
+    return alike(cancellation(cancelled), cancellation(other.cancelled)) &&
+           std::ranges::all_of(kinds, [&](const QString& kind) { return alike(of(kind), other.of(kind)); });
 }
 
 Clearance clearToSend(const MessageRoad& road, const std::function<std::optional<Pending>()>& pending) {
@@ -594,7 +606,9 @@ SendOutcome sendG2b(const Composer& compose) {
     while (true) {
         std::optional<OutgoingMessage> message;
         Clearance cleared;
-        qint64 mark = 0;
+        // What the decision read, and of which message: under the lock it is read again of the same.
+        OutgoingMessage readOf;
+        Standing read;
         const QString failure = failureOf([&] {
             // What the desktop client sent or fetched counts as much as what the program did, refreshed or not.
             readSentFiles(SentFiles::All);
@@ -603,11 +617,15 @@ SendOutcome sendG2b(const Composer& compose) {
             if (!message)
                 return;
             const OutgoingMessage first = *message;
-            mark = newestOwnMessage(first);
             bool fetched = false;
             const MessageRoad road{
                 .service = "Carina",
-                .standing = [&] { return standingOfDocument(*message); },
+                .standing =
+                    [&] {
+                        readOf = *message;
+                        read = standingOfDocument(readOf);
+                        return read;
+                    },
                 .fetch =
                     [&] {
                         fetched = true;
@@ -623,14 +641,7 @@ SendOutcome sendG2b(const Composer& compose) {
                     message = compose();
                 if (!message)
                     return std::nullopt;
-                return Pending{message->choice.scheme,
-                               messageContent(message->document),
-                               message->choice.againWhenChanged,
-                               message->weighed,
-                               message->mrn,
-                               message->registration,
-                               message->lrn,
-                               message->choice.amends};
+                return pendingOf(*message);
             });
         });
         if (!failure.isEmpty()) {
@@ -642,7 +653,11 @@ SendOutcome sendG2b(const Composer& compose) {
         const OutgoingMessage decided = *message;
         G2bSend send{message->document, message->choice.application.appId, message->docGuid, message->docObjId,
                      message->version};
-        send.decided = {decided.head, decided.headId, [&] { return newestOwnMessage(decided) == mark; }};
+        // Another press's message of these kinds, or a repeat of one, or an answer, stored since changes what the
+        // decision weighed.
+        const QStringList kinds = pendingOf(decided).dependsOn();
+        send.decided = {decided.head, decided.headId,
+                        [&] { return standingOfDocument(readOf).decidesAlike(read, kinds); }};
         const auto data = gateway(send.appId);
         if (cleared.leaves == Clearance::Leaves::Earlier) {
             // Signed when it first left; signing it anew would make it another message.
@@ -653,7 +668,7 @@ SendOutcome sendG2b(const Composer& compose) {
             return SendOutcome::NotSigned;
         }
         data->execTask("SENDDOCUMENT", {}, &send);
-        // Another press stored a message of the document since this one decided: decide again from what it sent.
+        // What this press decided on changed since it decided: decide again from what now stands.
         if (send.overtaken)
             continue;
         if (!send.sent)

@@ -86,6 +86,7 @@ struct LastSent {
     QString content;           ///< what it said: the same for two makings of one message (see messageContent)
     bool answerAwaited = true; ///< false of a kind that the service takes and never answers, but for an error
     QString reference;         ///< the LRN or MRN under which it went
+    qint64 row = 0;            ///< its `uq_id` in the office's store; 0 where it has none
 };
 
 /// A message that a document now needs.
@@ -116,6 +117,10 @@ struct Standing {
 
     /// The newest message of the kind of `kind`, of any of its versions ("CC013B" and "CC013"); null when none went.
     const LastSent* of(const QString& kind) const;
+    /// Whether a message that depends on these kinds (Pending::dependsOn) is decided alike on `other`: the newest
+    /// message of each is the same row, standing as it does here with the same answers and refusals, and the same
+    /// cancellation was granted. When they went is not weighed.
+    bool decidesAlike(const Standing& other, const QStringList& kinds) const;
 };
 
 /// A message of a document that the service took, as it went.

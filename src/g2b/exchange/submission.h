@@ -12,14 +12,15 @@ class Table;
 struct DecidedOn {
     const Table* head = nullptr; ///< the table of the document's header; null where there is no row to lock
     qint64 id = 0;               ///< the `uq_id` of that row
-    /// Whether what the decision read of the document stands: nothing was stored for it since. Empty: it stands.
+    /// Whether what the decision read of the document stands as it read it: no message, repeat or answer that it
+    /// weighed was stored since. Empty: it stands.
     std::function<bool()> unchanged;
 };
 
 /// The one way a press stores what may leave for a document. In one transaction the document's header row is locked,
-/// what the press decided on is read again, and only where nothing was stored for the document since does `store`
-/// run: so of two presses at once, the second finds the first one's message and decides again. False, with nothing
-/// stored, when something was. Decide, ask and sign before: `store` holds no question, card or call to a service.
+/// what the press decided on is read again, and only where it stands as the press read it does `store` run: so of two
+/// presses at once, the second finds the first one's message and decides again. False, with nothing stored, when it
+/// does not. Decide, ask and sign before: `store` holds no question, card or call to a service.
 /// Throws Error when the document is gone, and what `store` throws.
 bool storeAsDecided(const DecidedOn& decided, const std::function<void()>& store);
 
@@ -37,7 +38,8 @@ struct G2bSend {
     bool accepted = false; ///< with a B2G document
     QString docUuid;       ///< the service's id of an accepted document
     DecidedOn decided;     ///< what the press that sends it decided on
-    /// Nothing was stored or sent: another press stored a message of the document after this one decided.
+    /// Nothing was stored or sent: what this press decided on changed since, by another press's message, a repeat or
+    /// an answer.
     bool overtaken = false;
 };
 

@@ -203,11 +203,12 @@ TEST_P(Receipts, AMessageWhoseReceiptWasLostIsHeldOnceCustomsAnswersIt) {
 }
 
 // The question whether customs got the lost declaration is open, and meanwhile customs gives the MRN under that
-// declaration's id and another workstation stores it. The operator says " Da ", and the repeat's receipt is lost too:
-// the answer stored before the repeat still answers it, and the next press asks nothing.
+// declaration's id and another workstation stores it. Customs had the declaration, then: the " Da " that comes now
+// sends nothing and tells what customs holds, and so does the next press.
 TEST_P(Receipts, AnAnswerStoredWhileTheQuestionWasOpenStillCounts) {
     onEachRoad([&] {
         pressAndLoseTheReceipt();
+        customs->calls.clear();
         script().whenAsked = [&](const Question& question) {
             if (!question.text.contains("Ako je carina potvrdila"))
                 return;
@@ -215,8 +216,11 @@ TEST_P(Receipts, AnAnswerStoredWhileTheQuestionWasOpenStillCounts) {
             Workstation other(*office, {"fetch", road->desk});
             EXPECT_TRUE(other.finish()) << other.log();
         };
-        repeatAndLoseTheReceipt([&] { press(); });
+        script().answer("Ako je carina potvrdila", "Da");
+        script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
+        press();
         script().whenAsked = {};
+        EXPECT_FALSE(customs->calls.contains("sendDocument"));
         ASSERT_EQ(held(road->declaration), 1);
 
         script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
@@ -226,6 +230,32 @@ TEST_P(Receipts, AnAnswerStoredWhileTheQuestionWasOpenStillCounts) {
         EXPECT_FALSE(stored.value("movrefnum").text().trimmed().isEmpty());
         EXPECT_EQ(held(road->declaration), 1);
         EXPECT_EQ(held(road->amendment), 0);
+    });
+}
+
+// The operator is asked whether customs never got the declaration, and meanwhile another workstation, told so, sends
+// it again and gets its receipt: the " Da " that comes now sends nothing, and tells the repeat awaited.
+TEST_P(Receipts, ARepeatThatAnotherWorkstationSentWhileTheQuestionWasOpenGoesOnce) {
+    onEachRoad([&] {
+        customs->spoilNext("sendDocument", {.manner = sandbox::Reply::Manner::Drop});
+        expectLoggedError("Veza s poslužiteljem");
+        script().expectMessage("odgovor nije stigao");
+        press();
+        customs->calls.clear();
+        bool raced = false;
+        script().whenAsked = [&](const Question& question) {
+            if (!question.text.contains("Ako je carina potvrdila") || std::exchange(raced, true))
+                return;
+            Workstation second(*office, {"repeat-stored", road->desk, list->cell("LRN")});
+            EXPECT_TRUE(second.finish()) << second.log();
+        };
+        script().answer("Ako je carina potvrdila", "Da");
+        script().expectMessage("odgovor još se čeka");
+        press();
+        script().whenAsked = {};
+        EXPECT_TRUE(raced);
+        EXPECT_EQ(std::ranges::count(customs->calls, "sendDocument"), 1); // the second workstation's alone
+        EXPECT_EQ(held(road->declaration), 1);
     });
 }
 
