@@ -59,8 +59,13 @@ QString dayOf(const QString& number, int declarations) {
     return "date('now', 'localtime', -((" + QString::number(declarations) + " - " + number + ") / 50) || ' days')";
 }
 
+/// The `cguid` of a declaration.
+QString guidOf(const QString& number) {
+    return "printf('%08X%024X', " + number + " * 2654435761 % 4294967296, " + number + ")";
+}
+
 void addDeclarations(int count) {
-    const QString guid = "printf('%08X%024X', n * 2654435761 % 4294967296, n)";
+    const QString guid = guidOf("n");
     const QString firstId = QString::number(db().value("SELECT MAX(uq_id) FROM gdhead").integer());
     multiply(gdhead, "commrefnum = 'UZ-1'", count,
              {{gdhead.cguid, guid},
@@ -72,24 +77,28 @@ void addDeclarations(int count) {
     multiply(gditem, "1 = 1", count, {{gditem.pcguid, guid}, {gditem.puq_id, firstId + " + n"}});
 }
 
-/// A declaration is sent and answered four times. One without an MRN was refused twice and sent again.
+/// A declaration is sent and answered four times. One without an MRN was refused twice and sent again. Each reply
+/// answers its message by the service's id of it.
 void addMessages(int declarations) {
     const QString declaration = "((n + 4) / 5)";
-    const QString kind =
-        "substr(iif(" + declaration +
-        " % 10 = 0, 'CC015CC016CC015CC016CC015', 'CC015CC028CC060CC029CC045'), (n - 1) % 5 * 5 + 1, 5)";
+    const QString refused = declaration + " % 10 = 0";
+    const QString kind = "substr(iif(" + refused +
+                         ", 'CC015CC016CC015CC016CC015', 'CC015CC028CC060CC029CC045'), (n - 1) % 5 * 5 + 1, 5)";
     const auto sentOr = [&](const QString& sent, const QString& received) -> QString {
         return "iif(" + kind + " = 'CC015', " + sent + ", " + received + ")";
     };
-    const QString id = "lower(hex(randomblob(16)))";
+    const QString answered = "iif(" + refused + ", n - 1, n - (n - 1) % 5)";
     multiply(g2bmsg, "doctype = 'CC028'", declarations * 5,
              {{g2bmsg.doctype, kind},
               {g2bmsg.msgtype, kind + " || 'A'"},
               {g2bmsg.locrefnum, lrnOf(declaration)},
               {g2bmsg.movrefnum, sentOr("''", mrnOf(declaration))},
-              {g2bmsg.tradermsgid, sentOr(id, "''")},
-              {g2bmsg.docuuid, id},
-              {g2bmsg.corid, id},
+              {g2bmsg.tradermsgid, sentOr("lower(hex(randomblob(16)))", "''")},
+              {g2bmsg.docuuid, "printf('%032d', n)"},
+              {g2bmsg.corid, sentOr(guidOf(declaration), "printf('%032d', " + answered + ")")},
+              {g2bmsg.pcguid, guidOf(declaration)},
+              {g2bmsg.respcode, sentOr("'ZAPRIMLJEN'", "''")},
+              {g2bmsg.sent, sentOr("1", "0")},
               {g2bmsg.msgid, "'M' || (10000000 + n)"},
               {g2bmsg.msgsend, sentOr("msgrcp", "msgsend")},
               {g2bmsg.msgrcp, sentOr("msgsend", "msgrcp")},

@@ -10,6 +10,7 @@ G2bMsg::G2bMsg() : Table("g2bmsg") {
     // Given a choice of single columns, an engine may search among all messages of one kind, or all without an MRN.
     // Each of these also serves a search by its first column alone.
     addIndex({{&docuuid, &doctype}});
+    addIndex({{&msgid, &doctype}});
     addIndex({{&tradermsgid, &doctype}});
     addIndex({{&movrefnum, &doctype}});
     addIndex({{&locrefnum, &movrefnum}});

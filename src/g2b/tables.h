@@ -17,8 +17,8 @@ struct G2bMsg : Table {
     Text doctype{this, "doctype", 5, {.caption = "Vrsta", .indexed = true}}; ///< "CC015" of "CC015B-MSG.NCTS"
     Text msgtype{this, "msgtype", 10, {.caption = "Tip poruke"}};            ///< "CC015B"
     Text msgname{this, "msgname", 120, {.caption = "Naziv poruke"}};
-    Text msgid{this, "msgid", 48, {.caption = "Broj poruke", .indexed = true}};
-    Text origmsgid{this, "origmsgid", 48, {.caption = "Broj izvorne poruke"}};
+    Text msgid{this, "msgid", 48, {.caption = "Broj poruke"}};
+    Text origmsgid{this, "origmsgid", 48, {.caption = "Broj izvorne poruke", .indexed = true}};
     Text msgsend{this, "msgsend", 35, {.caption = "Pošiljatelj"}};
     Text msgrcp{this, "msgrcp", 35, {.caption = "Primatelj"}};
     Date dateofprep{this, "dateofprep", {.caption = "Datum", .indexed = true}};

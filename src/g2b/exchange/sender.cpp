@@ -56,28 +56,6 @@ Sql ownMessagesOf(const OutgoingMessage& message, Reference reference = Referenc
            (message.docGuid.isEmpty() ? Sql() : equals(g2bmsg.corid, message.docGuid)) && kinds;
 }
 
-/// What the service sent in answer to a message that the office sent, oldest first. A reply names the message that
-/// it answers: the service lists it under that message's id (`corid`), or it quotes the message's identification or
-/// its `TraderMsgId`. The office learns the id from the receipt; of a message whose receipt it never stored, the
-/// answers are the replies under ids unknown to the office that answer it and no other message (see
-/// messageAnsweredBy()), `unknown`. A release answers a declaration, never its amendment.
-Sql answersOf(const Record& sent, const QList<Record>& unknown) {
-    Sql answers;
-    if (const QString id = sent[g2bmsg.docuuid].trimmed(); !id.isEmpty()) {
-        answers = equals(g2bmsg.corid, id);
-    } else {
-        QList<Value> ids;
-        for (const Record& reply : unknown)
-            ids << reply[g2bmsg.uq_id];
-        answers = isIn(g2bmsg.uq_id, ids);
-    }
-    if (const QString identification = sent[g2bmsg.msgid].trimmed(); !identification.isEmpty())
-        answers = answers || equals(g2bmsg.origmsgid, identification);
-    if (const QString id = sent[g2bmsg.tradermsgid].trimmed(); !id.isEmpty())
-        answers = answers || equals(g2bmsg.tradermsgid, id);
-    return !sentByTheOffice() && answers;
-}
-
 /// The kinds of the answersOf() a message, oldest first.
 QStringList answersTo(const Record& sent, const QList<Record>& unknown) {
     QStringList kinds;
@@ -98,7 +76,7 @@ bool cancellationGranted(const Record& sent, const ApplicationRules& rules) {
     return std::ranges::any_of(
         select(g2bmsg)
             .columns({g2bmsg.g2bdata})
-            .where(answersOf(sent, unknown) && equals(g2bmsg.doctype, rules.cancellationDecision))
+            .where(answersOf(sent, unknown) && ofKinds({rules.cancellationDecision}))
             .rows(db()),
         [](const Record& decision) { return grantsCancellation(B2gMessage(decision[g2bmsg.g2bdata])); });
 }

@@ -5,6 +5,10 @@
 #include "g2b/exchange/service_client.h"
 #include "g2b/processors/application.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace vestar {
 namespace {
 
@@ -51,31 +55,50 @@ bool isAside(const Record& reply) {
     return reply[g2bmsg.g2bstatus] == otherTrader;
 }
 
-/// A reply that names a document answers only a message of that document.
-Sql ofTheDocumentOf(const Record& reply) {
+/// The messages of `among` that a reply may answer: a reply that names a document answers only a message of that
+/// document. Each of its names is an alternative of its own, so that an engine finds each through its index and never
+/// searches among all messages of their kinds.
+Sql ofTheDocumentOf(const Record& reply, const Sql& among) {
     QList<Sql> names;
     for (const Text* column : {&g2bmsg.locrefnum, &g2bmsg.movrefnum, &g2bmsg.pcguid}) {
         if (const QString name = reply[*column].trimmed(); !name.isEmpty())
-            names << equals(*column, name);
+            names << (among && equals(*column, name));
     }
-    return names.isEmpty() ? Sql() : anyOf(names);
+    return names.isEmpty() ? among : anyOf(names);
 }
 
-/// The office's messages that a reply under an id that it does not know may answer, oldest first: see
-/// messageAnsweredBy().
-QList<Record> candidatesOf(const ApplicationRules& rules, const Record& reply) {
+/// Customs refused the office's message by a reply stored before `place` (before every stored one without it). A reply
+/// under an id that the office never learned names such a message only when it answers it, as messageAnsweredBy() says.
+bool refusedByCustoms(const ApplicationRules& rules, const Record& message, std::optional<qint64> place) {
+    if (message[g2bmsg.docuuid].trimmed().isEmpty())
+        return false;
+    Sql replies = answersOf(message);
+    if (place)
+        replies = replies && lessThan(g2bmsg.uq_id, *place);
+    return std::ranges::any_of(select(g2bmsg).columns({g2bmsg.doctype}).where(replies).rows(db()),
+                               [&](const Record& reply) { return rules.refuses(reply[g2bmsg.doctype].trimmed()); });
+}
+
+/// Which of the office's messages a reply may answer: those whose id the office never learned, when the reply came
+/// under an id that it does not know, or any of them, when the reply names its document by its LRN alone.
+enum class Among { UnknownIds, AnyIds };
+
+/// The office's messages that a reply may answer, oldest first: see messageAnsweredBy() and documentUnderLrnOf().
+QList<Record> candidatesOf(const ApplicationRules& rules, const Record& reply, Among among = Among::UnknownIds) {
     const QStringList answered = rules.answeredKinds(reply[g2bmsg.doctype]);
     if (answered.isEmpty())
         return {};
-    Sql candidates = equals(g2bmsg.appid, reply[g2bmsg.appid]) && mayHaveReachedTheService() &&
-                     isBlank(g2bmsg.docuuid) && ofKinds(answered) && ofTheDocumentOf(reply);
-    if (const std::optional<qint64> place = placeOf(reply))
+    Sql candidates = equals(g2bmsg.appid, reply[g2bmsg.appid]) && mayHaveReachedTheService() && ofKinds(answered) &&
+                     (among == Among::UnknownIds ? isBlank(g2bmsg.docuuid) : !isBlank(g2bmsg.pcguid));
+    const std::optional<qint64> place = placeOf(reply);
+    if (place)
         candidates = candidates && lessThan(g2bmsg.uq_id, *place);
+    candidates = ofTheDocumentOf(reply, candidates);
     QList<Term> columns = answeredColumns();
-    columns << g2bmsg.respdata;
+    columns << g2bmsg.respdata << g2bmsg.msgid << g2bmsg.tradermsgid;
     QList<Record> messages;
     for (const Record& message : select(g2bmsg).columns(columns).where(candidates).orderBy(g2bmsg.uq_id).rows(db())) {
-        if (!refusedWithFault(message))
+        if (!refusedWithFault(message) && !refusedByCustoms(rules, message, place))
             messages << message;
     }
     return messages;
@@ -104,7 +127,7 @@ bool refusedWithFault(const Record& sent) {
 }
 
 Sql ofKinds(const QStringList& kinds) {
-    return isIn(g2bmsg.doctype, storedKinds(kinds));
+    return isIn(unindexed(db().dialect(), g2bmsg.doctype), storedKinds(kinds));
 }
 
 bool isOfKinds(const Record& message, const QStringList& kinds) {
@@ -122,6 +145,48 @@ std::optional<Record> messageAnsweredBy(const Record& reply) {
     if (candidates.size() != 1)
         return std::nullopt;
     return candidates.first();
+}
+
+DocumentUnderLrn documentUnderLrnOf(const Record& reply) {
+    const ApplicationRules* rules = findApplication(reply[g2bmsg.appid].trimmed());
+    const QString lrn = reply[g2bmsg.locrefnum].trimmed();
+    if (!rules || lrn.isEmpty() || isAside(reply))
+        return {};
+    const QStringList answered = rules->answeredKinds(reply[g2bmsg.doctype]);
+    if (answered.isEmpty())
+        return {};
+    DocumentUnderLrn found;
+    found.sent = select(g2bmsg)
+                     .columns({g2bmsg.uq_id})
+                     .where(equals(g2bmsg.locrefnum, lrn) && equals(g2bmsg.appid, reply[g2bmsg.appid]) &&
+                            mayHaveReachedTheService() && ofKinds(answered) && !isBlank(g2bmsg.pcguid))
+                     .first(db())
+                     .has_value();
+    if (!found.sent)
+        return found;
+    QSet<QString> documents;
+    for (const Record& message : candidatesOf(*rules, reply, Among::AnyIds))
+        documents << message[g2bmsg.pcguid].trimmed();
+    if (documents.size() == 1)
+        found.document = *documents.begin();
+    return found;
+}
+
+Sql answersOf(const Record& sent, const QList<Record>& unknown) {
+    Sql answers;
+    if (const QString id = sent[g2bmsg.docuuid].trimmed(); !id.isEmpty()) {
+        answers = equals(g2bmsg.corid, id);
+    } else {
+        QList<Value> ids;
+        for (const Record& reply : unknown)
+            ids << reply[g2bmsg.uq_id];
+        answers = isIn(g2bmsg.uq_id, ids);
+    }
+    if (const QString identification = sent[g2bmsg.msgid].trimmed(); !identification.isEmpty())
+        answers = answers || equals(g2bmsg.origmsgid, identification);
+    if (const QString id = sent[g2bmsg.tradermsgid].trimmed(); !id.isEmpty())
+        answers = answers || equals(g2bmsg.tradermsgid, id);
+    return !sentByTheOffice() && answers;
 }
 
 RepliesUnderUnknownIds repliesUnderUnknownIds(const Record& sent) {

@@ -15,7 +15,8 @@ Sql mayHaveReachedTheService();
 Sql sentByTheOffice();
 /// The service holds nothing of a message that it refused with a fault. `sent` has at least its `respdata`.
 bool refusedWithFault(const Record& sent);
-/// The messages of these kinds: of "CC015B" or "CC015", those of `doctype` "CC015".
+/// The messages of these kinds: of "CC015B" or "CC015", those of `doctype` "CC015". A kind holds a share of all
+/// messages, so the condition is never what an engine searches by: another beside it names the few.
 Sql ofKinds(const QStringList& kinds);
 /// The same for a row of `g2bmsg` that is read already.
 bool isOfKinds(const Record& message, const QStringList& kinds);
@@ -33,6 +34,26 @@ bool isOfKinds(const Record& message, const QStringList& kinds);
 /// unless a row of its `docuuid` and `doctype` is stored. Gives the message's `uq_id`, `doctype`, `docuuid`,
 /// `locrefnum`, `movrefnum` and `pcguid`. Throws Error when the messages cannot be read.
 std::optional<Record> messageAnsweredBy(const Record& reply);
+
+/// The document that a reply names by its LRN alone, where it came under no id that the office knows and its MRN finds
+/// no declaration: that of the office's messages under that LRN that the reply may answer, whatever their ids, by the
+/// rule of messageAnsweredBy(), and that customs did not refuse before the reply came. The reply belongs to the one
+/// document of those messages (a repeat is a message of the same document); where there is none, or two or more, it
+/// belongs to none of them, so that it never settles the wrong document. Throws Error when the messages cannot be read.
+struct DocumentUnderLrn {
+    bool sent = false; ///< a message of the office's under that LRN of a kind that the reply answers may have reached
+                       ///< the service
+    QString document;  ///< the `cguid` of the one document, empty where there is none or two or more
+};
+DocumentUnderLrn documentUnderLrnOf(const Record& reply);
+
+/// What the service sent in answer to a message that the office sent. A reply names the message that it answers: the
+/// service lists it under that message's id (`corid`), or it quotes the message's identification or its
+/// `TraderMsgId`. The office learns the id from the receipt; of a message whose receipt it never stored, the answers
+/// are the replies under ids unknown to the office that answer it and no other message (see messageAnsweredBy()),
+/// `unknown`. A release answers a declaration, never its amendment. `sent` has its `docuuid`, `msgid` and
+/// `tradermsgid`.
+Sql answersOf(const Record& sent, const QList<Record>& unknown = {});
 
 /// The replies under ids that the office never learned that came after one of its messages whose id it never
 /// learned, `sent` (with its `uq_id`, `appid` and `doctype`), and that may answer it: those that answer it, having no

@@ -42,22 +42,6 @@ std::optional<Record> linkToAnsweredMessage(B2gMessage& message) {
     return answered;
 }
 
-/// The `cguid` of the office's document whose message a reply may answer, when it names that document by its LRN
-/// alone: of the newest of the office's messages under that LRN of a kind that the reply answers. A copy of a refused
-/// declaration takes its LRN, and the reply is the copy's, whose message went last.
-QString documentByLrn(const ApplicationRules& application, const B2gMessage& reply) {
-    const QStringList answered = application.answeredKinds(reply.kind);
-    if (answered.isEmpty() || reply.lrn().isEmpty())
-        return {};
-    return select(g2bmsg)
-        .columns({g2bmsg.pcguid})
-        .where(equals(g2bmsg.locrefnum, reply.lrn()) && equals(g2bmsg.appid, application.appId) && sentByTheOffice() &&
-               ofKinds(answered) && !isBlank(g2bmsg.pcguid))
-        .orderByDescending(g2bmsg.uq_id)
-        .value(db())
-        .text();
-}
-
 /// The `cguid` of the office's document that a message belongs to, into `pcguid`: a sent one's is its correlation, a
 /// reply's that of the message it answers, else that of the declaration of its MRN. Whatever numbers the rows carry,
 /// the document's list then finds each of its messages, and the reply changes the document that it concerns.
@@ -152,16 +136,23 @@ public:
         // The document that the reply names tells which of the office's messages it may answer.
         linkToDocument(message, m_application, false);
         const std::optional<Record> answered = linkToAnsweredMessage(message);
-        message.setIfEmpty(g2bmsg.pcguid, documentByLrn(m_application, message));
+        // Named by its LRN alone, it belongs to the document whose message under that LRN it may answer, or to none.
+        const DocumentUnderLrn underLrn =
+            message.row[g2bmsg.pcguid].isEmpty() ? documentUnderLrnOf(message.row) : DocumentUnderLrn();
+        message.setIfEmpty(g2bmsg.pcguid, underLrn.document);
+        const bool ofNoDocument = underLrn.sent && underLrn.document.isEmpty();
 
         const Stored stored = store(message);
         if (stored == Stored::No)
             return stored;
         if (answered)
             learnIdFrom(message.row, *answered);
-        Found placed = kind.allocatesIn.isEmpty() ? Found::Nothing
-                                                  : writeAllocatedNumber(m_application, kind.allocatesIn, message);
-        placed = std::max(placed, writeStatus(m_application, message));
+        Found placed = Found::Nothing;
+        if (!ofNoDocument) {
+            if (!kind.allocatesIn.isEmpty())
+                placed = writeAllocatedNumber(m_application, kind.allocatesIn, message);
+            placed = std::max(placed, writeStatus(m_application, message));
+        }
         if (placed == Found::Nothing && answersOwnDocument(kind, message))
             placed = Found::Document;
         // Marked for the operator, until a later read finds its document.

@@ -74,6 +74,11 @@ Term keyTerm(Dialect dialect, const DeclaredColumn& column, KeyForm form) {
     return Term(computedKey(dialect, form, Term(column).sql()), result);
 }
 
+Term unindexed(Dialect dialect, const DeclaredColumn& column) {
+    // A unary plus keeps the column's value and its collation, and takes it out of every index's reach.
+    return dialect == Dialect::Sqlite ? Term(Sql("+") + Term(column).sql(), column) : Term(column);
+}
+
 Term countAs(const QString& name) {
     return Term("COUNT(*)", {name, ColumnType::Integer});
 }

@@ -40,6 +40,12 @@ Term countAs(const QString& name);
 /// index: `orderByDescending(keyTerm(db().dialect(), invhead.docrefnum, KeyForm::TrimmedLength))`. Named as the column.
 Term keyTerm(Dialect dialect, const DeclaredColumn& column, KeyForm form);
 
+/// The column, for a condition that no index is to serve. SQLite keeps no figures of how many rows share a value:
+/// it takes an equality over any indexed column for as narrow as another, and may search among every row of a value
+/// that a good share of the table holds (all messages of one kind) where another condition names a few. The engines
+/// that keep such figures get the column as it is. Named as the column.
+Term unindexed(Dialect dialect, const DeclaredColumn& column);
+
 /// The right side of a comparison: a value, which is bound, or another term.
 class Operand {
 public:

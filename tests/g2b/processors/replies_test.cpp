@@ -127,6 +127,42 @@ TEST_P(Replies, TheAcceptanceOfACopyUnderARefusedLrnIsTheCopys) {
     }
 }
 
+/// Roads on which the reply names no message whose id the office knows: the service lists it under another id, or the
+/// desktop client's inbox brings it with none.
+const Road unknownIdRoads[] = {
+    {"refresh under an unknown id",
+     [](Replies& test, const Application& of, const sandbox::Submission& to, const QString& kind, qint64) {
+         test.customs->post(sandbox::answerDocument(Replies::answerOf(to, kind), to, getGuidString().mid(1, 36)),
+                            getGuidString().mid(1, 36));
+         fetchG2bMessages(of.application);
+     }},
+    roads[2],
+};
+
+// A second document may go under the LRN of one that awaits its answer. Customs refuses the second; the acceptance
+// that names only the LRN is the first one's, however late the second went.
+TEST_P(Replies, TheAcceptanceUnderAnLrnIsNotTheRefusedLatersOfThatLrn) {
+    int n = 0;
+    for (const Application& of : applications) {
+        for (const Road& road : unknownIdRoads) {
+            SCOPED_TRACE(std::string(of.name) + " by " + road.name);
+            const QString lrn = QString("4718205936326ZG00050%1").arg(++n, 2, 10, QChar('0'));
+            const qint64 awaiting = declare(of, lrn);
+            const sandbox::Submission taken = send(of, awaiting);
+            const qint64 later = declare(of, lrn);
+            script().answer("drugog dokumenta s istim LRN-om", " Da ");
+            answer(send(of, later), of.refusal);
+            fetchG2bMessages(of.application);
+            road.bring(*this, of, taken, of.acceptance, awaiting);
+
+            EXPECT_EQ(stored(of, awaiting, "movrefnum"), taken.mrn);
+            EXPECT_EQ(stored(of, awaiting, "custstatcode"), QString(of.acceptance).mid(2, 3));
+            EXPECT_EQ(stored(of, later, "movrefnum"), "");
+            EXPECT_EQ(stored(of, later, "custstatcode"), QString(of.refusal).mid(2, 3));
+        }
+    }
+}
+
 // The service may list the release before the acceptance that brings the MRN; one refresh reads both.
 TEST_P(Replies, TheStatusFollowsCustomsDecisionsWhateverTheOrderRead) {
     int n = 0;

@@ -417,6 +417,34 @@ TEST_P(Engines, AQueryOfWhatAnIndexWorksOutReadsTheIndex) {
     }
 }
 
+// A condition over a column that many rows share finds what it found over the column, and leaves the search to the
+// index of the condition beside it, which SQLite, knowing nothing of how many rows a value holds, would not prefer.
+TEST_P(Engines, AConditionThatNoIndexIsToServeLeavesTheSearchToAnother) {
+    struct Messages : Table {
+        Messages() : Table("messages") { addIndex({{&reference, &number}}); }
+        Text kind{this, "kind", 5, {.indexed = true}};
+        Text reference{this, "reference", 22};
+        Text number{this, "number", 21};
+    } const messages;
+    createMissing(*database, {&messages});
+    for (const auto& [kind, reference] : {std::pair{"CC015", "L1"}, {"CC028", "L1"}, {"CC015", "L2"}, {"cc015", "L1"}})
+        insertRow(*database, messages, {{messages.kind, kind}, {messages.reference, reference}});
+
+    const Term kind = unindexed(database->dialect(), messages.kind);
+    const Sql query = select(messages)
+                          .columns({kind, messages.uq_id})
+                          .where(equals(kind, "CC015 ") && equals(messages.reference, "L1"))
+                          .sql(database->dialect());
+    EXPECT_THAT(database->rows(query), ElementsAre(Record{{"kind", "CC015"}, {"uq_id", 1}}));
+    if (onServer())
+        return;
+    QStringList plan;
+    for (const QList<Value>& step : database->query("EXPLAIN QUERY PLAN " + query).rows)
+        plan << step.last().text();
+    EXPECT_TRUE(plan.join('\n').contains("ix_messages__reference_number")) << qPrintable(plan.join('\n'));
+    EXPECT_FALSE(plan.join('\n').contains("ix_messages__kind")) << qPrintable(plan.join('\n'));
+}
+
 TEST_P(Engines, AServersRefusalCarriesItsSqlState) {
     if (!onServer())
         return;
