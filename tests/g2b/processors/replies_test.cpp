@@ -3,6 +3,7 @@
 
 #include "data/database/db.h"
 #include "g2b/exchange/client_folders.h"
+#include "g2b/exchange/message_store.h"
 #include "g2b/exchange/sender.h"
 #include "g2b/tables.h"
 #include "g2b/writing/envelope.h"
@@ -139,26 +140,42 @@ const Road unknownIdRoads[] = {
     roads[2],
 };
 
-// A second document may go under the LRN of one that awaits its answer. Customs refuses the second; the acceptance
-// that names only the LRN is the first one's, however late the second went.
-TEST_P(Replies, TheAcceptanceUnderAnLrnIsNotTheRefusedLatersOfThatLrn) {
+// A second document may go under the LRN of one that awaits its answer. Where customs refused the second, the
+// acceptance that names only the LRN is the first one's, however late the second went; while customs may answer
+// either, it settles neither and is kept for the operator.
+TEST_P(Replies, AnAcceptanceUnderAnLrnIsOfTheOneDocumentThatItMayAnswer) {
     int n = 0;
-    for (const Application& of : applications) {
-        for (const Road& road : unknownIdRoads) {
-            SCOPED_TRACE(std::string(of.name) + " by " + road.name);
-            const QString lrn = QString("4718205936326ZG00050%1").arg(++n, 2, 10, QChar('0'));
-            const qint64 awaiting = declare(of, lrn);
-            const sandbox::Submission taken = send(of, awaiting);
-            const qint64 later = declare(of, lrn);
-            script().answer("drugog dokumenta s istim LRN-om", " Da ");
-            answer(send(of, later), of.refusal);
-            fetchG2bMessages(of.application);
-            road.bring(*this, of, taken, of.acceptance, awaiting);
+    for (const bool laterRefused : {true, false}) {
+        for (const Application& of : applications) {
+            for (const Road& road : unknownIdRoads) {
+                SCOPED_TRACE(std::string(of.name) + " by " + road.name +
+                             (laterRefused ? ", the later refused" : ", both awaited"));
+                const QString lrn = QString("4718205936326ZG00050%1").arg(++n, 2, 10, QChar('0'));
+                const qint64 awaiting = declare(of, lrn);
+                const sandbox::Submission taken = send(of, awaiting);
+                const qint64 later = declare(of, lrn);
+                script().answer("drugog dokumenta s istim LRN-om", " Da ");
+                const sandbox::Submission second = send(of, later);
+                if (laterRefused) {
+                    answer(second, of.refusal);
+                    fetchG2bMessages(of.application);
+                }
+                road.bring(*this, of, taken, of.acceptance, awaiting);
 
-            EXPECT_EQ(stored(of, awaiting, "movrefnum"), taken.mrn);
-            EXPECT_EQ(stored(of, awaiting, "custstatcode"), QString(of.acceptance).mid(2, 3));
-            EXPECT_EQ(stored(of, later, "movrefnum"), "");
-            EXPECT_EQ(stored(of, later, "custstatcode"), QString(of.refusal).mid(2, 3));
+                EXPECT_EQ(stored(of, awaiting, "movrefnum"), laterRefused ? taken.mrn : "");
+                EXPECT_EQ(stored(of, later, "movrefnum"), "");
+                if (laterRefused) {
+                    EXPECT_EQ(stored(of, awaiting, "custstatcode"), QString(of.acceptance).mid(2, 3));
+                    EXPECT_EQ(stored(of, later, "custstatcode"), QString(of.refusal).mid(2, 3));
+                } else {
+                    const Value kept = select(g2bmsg)
+                                           .columns({g2bmsg.g2bstatus})
+                                           .where(equals(g2bmsg.locrefnum, lrn) &&
+                                                  equals(g2bmsg.doctype, QString(of.acceptance).left(5)))
+                                           .value(db());
+                    EXPECT_EQ(kept.text().trimmed(), noDocument);
+                }
+            }
         }
     }
 }
