@@ -1,5 +1,6 @@
 #include "support/workstation.h"
 
+#include "data/database/db.h"
 #include "platform/values/guid.h"
 #include "sandbox/credentials.h"
 #include "support/office.h"
@@ -26,6 +27,17 @@ Workstation::~Workstation() {
 
 void Workstation::runUntil(const std::function<bool()>& condition) {
     m_office.waitUntil([&] { return condition() || state() == NotRunning; }, patience);
+}
+
+void Workstation::runUntilItWaitsForUs() {
+    if (db().dialect() != Dialect::PostgreSql)
+        return;
+    // Only the server's backends that this connection blocks: other tests wait for their own on the same server.
+    runUntil([] {
+        return db().value("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_stat_activity "
+                          "WHERE pg_backend_pid() = ANY(pg_blocking_pids(pid))")
+                   .integer() > 0;
+    });
 }
 
 bool Workstation::finish() {

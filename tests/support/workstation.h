@@ -15,6 +15,9 @@ public:
 
     /// Lets the Office and its Customs work until the condition holds or the process has ended.
     void runUntil(const std::function<bool()>& condition);
+    /// On a server, lets it work until it waits for a lock that this process's open transaction holds; on SQLite,
+    /// where the whole database waits for that transaction, returns at once.
+    void runUntilItWaitsForUs();
     /// True when it ended by itself and its job succeeded.
     bool finish();
 

@@ -67,14 +67,15 @@ Sql ofTheDocumentOf(const Record& reply, const Sql& among) {
     return names.isEmpty() ? among : anyOf(names);
 }
 
-/// Customs refused the office's message by a reply stored before `place` (before every stored one without it). A reply
-/// under an id that the office never learned names such a message only when it answers it, as messageAnsweredBy() says.
+/// Customs refused the office's message by a reply other than the one at `place`, whenever the office read it: customs
+/// answers a message that it refused with nothing else. A reply under an id that the office never learned names such a
+/// message only when it answers it, as messageAnsweredBy() says.
 bool refusedByCustoms(const ApplicationRules& rules, const Record& message, std::optional<qint64> place) {
     if (message[g2bmsg.docuuid].trimmed().isEmpty())
         return false;
     Sql replies = answersOf(message);
     if (place)
-        replies = replies && lessThan(g2bmsg.uq_id, *place);
+        replies = replies && notEquals(g2bmsg.uq_id, *place);
     return std::ranges::any_of(select(g2bmsg).columns({g2bmsg.doctype}).where(replies).rows(db()),
                                [&](const Record& reply) { return rules.refuses(reply[g2bmsg.doctype].trimmed()); });
 }

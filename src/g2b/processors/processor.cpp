@@ -136,9 +136,13 @@ public:
         // The document that the reply names tells which of the office's messages it may answer.
         linkToDocument(message, m_application, false);
         const std::optional<Record> answered = linkToAnsweredMessage(message);
-        // Named by its LRN alone, it belongs to the document whose message under that LRN it may answer, or to none.
-        const DocumentUnderLrn underLrn =
-            message.row[g2bmsg.pcguid].isEmpty() ? documentUnderLrnOf(message.row) : DocumentUnderLrn();
+        // Named by its LRN alone, it belongs to the document whose message under that LRN it may answer, or to none;
+        // a refusal may tell which.
+        const bool byLrnAlone = message.row[g2bmsg.pcguid].isEmpty();
+        const bool refusal = m_application.refuses(message.row[g2bmsg.doctype]);
+        if (byLrnAlone || refusal)
+            holdDocumentsUnderLrn(m_application, message);
+        const DocumentUnderLrn underLrn = byLrnAlone ? documentUnderLrnOf(message.row) : DocumentUnderLrn();
         message.setIfEmpty(g2bmsg.pcguid, underLrn.document);
         const bool ofNoDocument = underLrn.sent && underLrn.document.isEmpty();
 
@@ -159,6 +163,8 @@ public:
         writeExchangeStatus(message.row, placed == Found::Document  ? QString()
                                          : placed == Found::Deleted ? deletedDocument
                                                                     : noDocument);
+        if (placed == Found::Document && refusal)
+            applyAgainKeptUnder(message.lrn());
         return stored;
     }
 
@@ -192,6 +198,21 @@ public:
     }
 
 private:
+    /// A reply that named its document by this LRN alone and was kept for the operator, since it might be of two of
+    /// them, is applied again once customs refused the message of one: it may now be of one alone.
+    void applyAgainKeptUnder(const QString& lrn) {
+        if (lrn.isEmpty())
+            return;
+        for (const Record& kept :
+             select(g2bmsg)
+                 .columns({g2bmsg.g2bdata, g2bmsg.corid})
+                 .where(equals(g2bmsg.locrefnum, lrn) && equals(g2bmsg.appid, m_application.appId) &&
+                        equals(g2bmsg.g2bstatus, noDocument) && !sentByTheOffice())
+                 .orderBy(g2bmsg.uq_id)
+                 .rows(db()))
+            procG2bRecvMsg(kept[g2bmsg.g2bdata], kept[g2bmsg.corid].trimmed());
+    }
+
     static Stored storeResponse(B2gMessage& response) {
         if (!response.isResponse())
             return Stored::No;

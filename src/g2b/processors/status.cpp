@@ -28,22 +28,28 @@ void write(const QString& source, const Record& document, const QString& status,
         throw Error("Poruka carine nije upisana u dokument. " + data->lastError());
 }
 
-/// Holds the stored document until the message's transaction ends, so that nobody deletes it or writes it meanwhile,
-/// and gives it as it is stored then; none when it was deleted since it was read.
-std::optional<Record> held(const QString& source, const Record& document) {
-    const Record key{{"uq_id", document.at("uq_id")}};
-    const Component data = dbGetObjByObjId(source, key);
-    const auto* header = data ? dynamic_cast<const Table*>(data->model().dataSource().description().layout) : nullptr;
-    int locked = 1;
+/// The table of the headers of the documents of `source`; none for a source without one.
+const Table* headerOf(const QString& source) {
+    const Component data = dbGetObjByObjId(source, {});
+    return data ? dynamic_cast<const Table*>(data->model().dataSource().description().layout) : nullptr;
+}
+
+/// Holds the headers of `condition` until the message's transaction ends; the number held.
+int hold(const Table& header, const Sql& condition) {
     try {
-        if (header)
-            locked = lockRows(db(), *header, equals(header->uq_id, key.at("uq_id")));
+        return lockRows(db(), header, condition);
     } catch (const DatabaseError& error) {
         // As a refused write of the document is.
         logError(error);
         throw Error("Poruka carine nije upisana u dokument. " + error.engineMessage());
     }
-    if (locked == 0)
+}
+
+/// Holds the stored document until the message's transaction ends, so that nobody deletes it or writes it meanwhile,
+/// and gives it as it is stored then; none when it was deleted since it was read.
+std::optional<Record> held(const QString& source, const Record& document) {
+    const Record key{{"uq_id", document.at("uq_id")}};
+    if (const Table* header = headerOf(source); header && hold(*header, equals(header->uq_id, key.at("uq_id"))) == 0)
         return std::nullopt;
     const Record stored = dbGetDataByObjId(source, key);
     return isFound(stored) ? std::optional(stored) : std::nullopt;
@@ -128,6 +134,15 @@ QString calcStat(const Precedence& precedence, const QString& current, const QSt
         return current;
     const auto row = precedence.find(current);
     return row == precedence.end() || row->second.split(' ').contains(arriving) ? arriving : current;
+}
+
+void holdDocumentsUnderLrn(const ApplicationRules& application, const B2gMessage& message) {
+    const QString& source = application.declarationsOf(message.kind);
+    if (message.lrn().isEmpty() || source.isEmpty())
+        return;
+    const Table* header = headerOf(source);
+    if (const DeclaredColumn* reference = header ? header->findColumn(application.reference) : nullptr)
+        hold(*header, equals(*reference, message.lrn()));
 }
 
 Found writeStatus(const ApplicationRules& application, const B2gMessage& message) {

@@ -17,6 +17,12 @@ enum class Found {
     Document
 };
 
+/// Holds every document of the message's application under the LRN that it names until the message's transaction
+/// ends. A reply that names its document by that LRN alone holds them before anything is read to choose among them
+/// (see documentUnderLrnOf()), and a refusal before it is written: the two then wait for each other, whichever comes
+/// first.
+void holdDocumentsUnderLrn(const ApplicationRules& application, const B2gMessage& message);
+
 /// Moves the status of the office's document that the message concerns: the one that its `pcguid` names, the
 /// document of the office's message that it answers or of its own correlation, and no other when that one is no longer
 /// there; else the declaration with its MRN or, when it has none, with its LRN. The document is held until the

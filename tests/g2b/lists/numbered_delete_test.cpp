@@ -45,10 +45,7 @@ struct NumberedDelete : BothEngines {
             Transaction press(db());
             updateRows(db(), kind.header, {{kind.number.name, QString("26HR0300000000017")}}, document);
             deleting.write("go\n");
-            if (onServer())
-                deleting.runUntil([] {
-                    return db().value("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_locks WHERE NOT granted").integer() > 0;
-                });
+            deleting.runUntilItWaitsForUs();
             EXPECT_EQ(deleting.state(), QProcess::Running) << deleting.log();
             press.commit();
         }

@@ -3,6 +3,7 @@
 
 #include "data/database/db.h"
 #include "g2b/exchange/client_folders.h"
+#include "g2b/exchange/hand_over.h"
 #include "g2b/exchange/message_store.h"
 #include "g2b/exchange/sender.h"
 #include "g2b/tables.h"
@@ -141,42 +142,84 @@ const Road unknownIdRoads[] = {
 };
 
 // A second document may go under the LRN of one that awaits its answer. Where customs refused the second, the
-// acceptance that names only the LRN is the first one's, however late the second went; while customs may answer
-// either, it settles neither and is kept for the operator.
+// acceptance that names only the LRN is the first one's, however late the second went and whichever the service lists
+// first; while customs may answer either, it settles neither and is kept for the operator.
 TEST_P(Replies, AnAcceptanceUnderAnLrnIsOfTheOneDocumentThatItMayAnswer) {
+    enum class Later { RefusedFirst, RefusedAfter, Awaited };
     int n = 0;
-    for (const bool laterRefused : {true, false}) {
+    for (const auto& [later, name] : {std::pair{Later::RefusedFirst, "the later one refused before it"},
+                                      {Later::RefusedAfter, "the later one refused after it"},
+                                      {Later::Awaited, "both awaited"}}) {
         for (const Application& of : applications) {
             for (const Road& road : unknownIdRoads) {
-                SCOPED_TRACE(std::string(of.name) + " by " + road.name +
-                             (laterRefused ? ", the later refused" : ", both awaited"));
+                SCOPED_TRACE(std::string(of.name) + " by " + road.name + ", " + name);
                 const QString lrn = QString("4718205936326ZG00050%1").arg(++n, 2, 10, QChar('0'));
                 const qint64 awaiting = declare(of, lrn);
                 const sandbox::Submission taken = send(of, awaiting);
-                const qint64 later = declare(of, lrn);
+                const qint64 second = declare(of, lrn);
                 script().answer("drugog dokumenta s istim LRN-om", " Da ");
-                const sandbox::Submission second = send(of, later);
-                if (laterRefused) {
-                    answer(second, of.refusal);
+                const sandbox::Submission sent = send(of, second);
+                const auto refuse = [&] {
+                    answer(sent, of.refusal);
                     fetchG2bMessages(of.application);
-                }
+                };
+                if (later == Later::RefusedFirst)
+                    refuse();
                 road.bring(*this, of, taken, of.acceptance, awaiting);
+                if (later == Later::RefusedAfter)
+                    refuse();
 
-                EXPECT_EQ(stored(of, awaiting, "movrefnum"), laterRefused ? taken.mrn : "");
-                EXPECT_EQ(stored(of, later, "movrefnum"), "");
-                if (laterRefused) {
+                const bool settled = later != Later::Awaited;
+                EXPECT_EQ(stored(of, awaiting, "movrefnum"), settled ? taken.mrn : "");
+                EXPECT_EQ(stored(of, second, "movrefnum"), "");
+                EXPECT_EQ(stored(of, second, "custstatcode"), settled ? QString(of.refusal).mid(2, 3) : "");
+                const Value kept =
+                    select(g2bmsg)
+                        .columns({g2bmsg.g2bstatus})
+                        .where(equals(g2bmsg.locrefnum, lrn) && equals(g2bmsg.doctype, QString(of.acceptance).left(5)))
+                        .value(db());
+                if (settled) {
                     EXPECT_EQ(stored(of, awaiting, "custstatcode"), QString(of.acceptance).mid(2, 3));
-                    EXPECT_EQ(stored(of, later, "custstatcode"), QString(of.refusal).mid(2, 3));
-                } else {
-                    const Value kept = select(g2bmsg)
-                                           .columns({g2bmsg.g2bstatus})
-                                           .where(equals(g2bmsg.locrefnum, lrn) &&
-                                                  equals(g2bmsg.doctype, QString(of.acceptance).left(5)))
-                                           .value(db());
-                    EXPECT_EQ(kept.text().trimmed(), noDocument);
                 }
+                EXPECT_EQ(kept.text().trimmed(), settled ? "" : noDocument);
             }
         }
+    }
+}
+
+// Another workstation reads the acceptance that names only the LRN while the refusal of the later document is being
+// stored here: it waits for the documents under that LRN, and then finds whose the acceptance is.
+TEST_P(Replies, AnAcceptanceUnderAnLrnReadWhileTheOthersRefusalIsStoredFindsItsDocument) {
+    int n = 0;
+    for (const Application& of : applications) {
+        SCOPED_TRACE(of.name);
+        const QString lrn = QString("4718205936326ZG00060%1").arg(++n, 2, 10, QChar('0'));
+        const qint64 awaiting = declare(of, lrn);
+        const sandbox::Submission taken = send(of, awaiting);
+        const qint64 second = declare(of, lrn);
+        script().answer("drugog dokumenta s istim LRN-om", " Da ");
+        const sandbox::Submission refused = send(of, second);
+
+        Workstation fetching(*office, {"fetch", of.name, "cued"});
+        fetching.runUntil([&] { return !fetching.reported("ready").isEmpty(); });
+        {
+            Transaction refusing(db());
+            const QString refusal =
+                sandbox::answerDocument(answerOf(refused, of.refusal), refused, getGuidString().mid(1, 36));
+            handOver(of.application.appId,
+                     [&](MessageProcessor& to) { return to.procG2bRecvMsg(refusal, refused.docUuid); });
+            const QString unknownId = getGuidString().mid(1, 36);
+            customs->post(sandbox::answerDocument(answerOf(taken, of.acceptance), taken, unknownId), unknownId);
+            fetching.write("go\n");
+            // The other workstation waits for the documents under the LRN. Here the whole database waits.
+            fetching.runUntilItWaitsForUs();
+            refusing.commit();
+        }
+        EXPECT_TRUE(fetching.finish()) << fetching.log();
+
+        EXPECT_EQ(stored(of, awaiting, "movrefnum"), taken.mrn);
+        EXPECT_EQ(stored(of, awaiting, "custstatcode"), QString(of.acceptance).mid(2, 3));
+        EXPECT_EQ(stored(of, second, "custstatcode"), QString(of.refusal).mid(2, 3));
     }
 }
 
@@ -286,10 +329,7 @@ TEST_P(Replies, AnAnswerForADeclarationDeletedWhileItIsReadIsStoredAndToldSo) {
             deleteRows(db(), of.header, equals(of.header.uq_id, declaration));
             fetching.write("go\n");
             // The other workstation has found the declaration and waits for it. Here the whole database waits.
-            if (onServer())
-                fetching.runUntil([] {
-                    return db().value("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_locks WHERE NOT granted").integer() > 0;
-                });
+            fetching.runUntilItWaitsForUs();
             deleting.commit();
         }
         EXPECT_TRUE(fetching.finish()) << fetching.log();
