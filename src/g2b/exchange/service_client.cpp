@@ -39,7 +39,7 @@ Error unexpected(const QString& problem, const QString& raw) {
 /// that is no XML, which the reader that stores it then refuses.
 QString ownIdOf(const QString& document) {
     try {
-        return XmlDocument::fromText(document).root().text("RequestHeader/DocUuid").trimmed();
+        return XmlDocument::fromText(document).root().text("RequestHeader/DocUuid");
     } catch (const ParseError&) {
         return {};
     }
@@ -107,8 +107,7 @@ QString ServiceClient::getDocument(const QString& docUuid) const {
         throw unexpected(QString("G2B servis nije vratio dokument %1.").arg(docUuid), raw);
     // Another answer's document is not this one's, however sound it looks: stored and acknowledged under this id, it
     // would be taken for the same answer given again when it comes under its own, which would then be let go unstored.
-    if (const QString carried = ownIdOf(reply.text);
-        !carried.isEmpty() && carried.compare(docUuid.trimmed(), Qt::CaseInsensitive) != 0)
+    if (const QString carried = ownIdOf(reply.text); !carried.isEmpty() && carried != docUuid.trimmed())
         throw Error(QString("G2B servis je za dokument %1 vratio dokument %2.").arg(docUuid, carried),
                     Error::outsideComponent, {raw.left(500), "G2B"});
     return reply.text;
