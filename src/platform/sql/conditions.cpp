@@ -78,7 +78,8 @@ Term unindexed(Dialect dialect, const DeclaredColumn& column) {
     // SQLite gives a value compared with a column the column's affinity: a text column finds "415" for the number
     // 415, a decimal one, kept as text, 5 for a whole 5, a whole one 7 for the text "7". A unary plus would drop that
     // affinity and find nothing. A cast to the type of the column's affinity keeps its values, its collation and
-    // that affinity, and is out of every index's reach. A date's text would be cast to a number, so it is refused.
+    // that affinity, and is out of every index's reach. A date column has a number's affinity but holds text, which
+    // such a cast would turn into a number: it is refused, on every engine alike.
     const char* affinity = nullptr;
     switch (column.type) {
     case ColumnType::Text:
