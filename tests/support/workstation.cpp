@@ -40,6 +40,17 @@ void Workstation::runUntilItWaitsForUs() {
     });
 }
 
+void Workstation::runUntilItWaitsForOneWaitingForUs() {
+    if (db().dialect() != Dialect::PostgreSql)
+        return;
+    runUntil([] {
+        return db().value("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_stat_activity waiting WHERE EXISTS (SELECT 1 FROM "
+                          "pg_stat_activity holding WHERE holding.pid = ANY(pg_blocking_pids(waiting.pid)) AND "
+                          "pg_backend_pid() = ANY(pg_blocking_pids(holding.pid)))")
+                   .integer() > 0;
+    });
+}
+
 bool Workstation::finish() {
     runUntil([] { return false; });
     return error() == UnknownError && exitCode() == 0;

@@ -18,6 +18,9 @@ public:
     /// On a server, lets it work until it waits for a lock that this process's open transaction holds; on SQLite,
     /// where the whole database waits for that transaction, returns at once.
     void runUntilItWaitsForUs();
+    /// On a server, lets it work until it waits for a lock that another process holds while that one waits for this
+    /// process's open transaction; on SQLite returns at once.
+    void runUntilItWaitsForOneWaitingForUs();
     /// True when it ended by itself and its job succeeded.
     bool finish();
 
