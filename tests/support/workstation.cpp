@@ -29,6 +29,10 @@ void Workstation::runUntil(const std::function<bool()>& condition) {
     m_office.waitUntil([&] { return condition() || state() == NotRunning; }, patience);
 }
 
+void Workstation::runUntilItLogs(const std::string& text) {
+    runUntil([&] { return log().find(text) != std::string::npos; });
+}
+
 void Workstation::runUntilItWaitsForUs() {
     if (db().dialect() != Dialect::PostgreSql)
         return;

@@ -454,9 +454,6 @@ TEST_P(Receipts, TwoDocumentsOfOneReferencePressedAtOnceSendOneMessage) {
         const qsizetype before = held(kind);
         Workstation copy(*office, {"send", desk, documents[1][table.cguid], "cued"});
         Workstation first(*office, {"send", desk, documents[0][table.cguid], "cued"});
-        const auto decided = [](Workstation& press) {
-            press.runUntil([&] { return press.log().find("u toku") != std::string::npos; });
-        };
         for (Workstation* press : {&copy, &first})
             press->runUntil([&] { return !press->reported("ready").isEmpty(); });
         if (db().dialect() == Dialect::Sqlite) {
@@ -468,11 +465,13 @@ TEST_P(Receipts, TwoDocumentsOfOneReferencePressedAtOnceSendOneMessage) {
             Transaction saving(db());
             ASSERT_EQ(lockRows(db(), table, equals(table.uq_id, documents[1][table.uq_id])), 1);
             copy.write("go\n");
-            decided(copy);
+            copy.runUntilItLogs("u toku");
             copy.runUntilItWaitsForUs();
             first.write("go\n");
-            decided(first);
+            first.runUntilItLogs("u toku");
             first.runUntilItWaitsForOneWaitingForUs();
+            EXPECT_EQ(copy.state(), QProcess::Running) << copy.log();
+            EXPECT_EQ(first.state(), QProcess::Running) << first.log();
             saving.commit();
         }
         // On SQLite, where both wait for the whole database, either may go first.
@@ -527,8 +526,9 @@ TEST_P(Receipts, AFulfilmentPressedWhileTheCancellationIsStoredFindsItCancelled)
         Transaction cancelling(db());
         storeTheDecision();
         pressing.write("go\n");
-        pressing.runUntil([&] { return pressing.log().find("u toku") != std::string::npos; });
+        pressing.runUntilItLogs("u toku");
         pressing.runUntilItWaitsForUs();
+        EXPECT_EQ(pressing.state(), QProcess::Running) << pressing.log();
         cancelling.commit();
     }
     EXPECT_FALSE(pressing.finish());

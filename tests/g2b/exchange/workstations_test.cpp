@@ -237,6 +237,49 @@ TEST_P(Workstations, UnderAnotherLrnAKilledSendAfterTheDaGoesOnce) {
     }
 }
 
+// Two workstations press send on one arrival notification at the same moment, while another notification of the
+// movement is being saved: the press that holds first waits for that save, and the other waits for the first, at the
+// lock that the press in the list takes. Customs gets one CC007A, and the other press sends nothing.
+TEST_P(Workstations, TwoPressingOneArrivalAtOnceSendItOnce) {
+    const QString mrn = "26RS02109110008412";
+    const QString arrival = arrivals.store(mrn);
+    const qint64 saved = insertRow(db(), gdarr, {{gdarr.movrefnum, mrn}});
+    customs->answersByItself = false;
+    std::list<Workstation> presses;
+    for (int i = 0; i < 2; ++i)
+        presses.emplace_back(*office, QStringList{"send", "arrival", arrival, "cued"});
+    for (Workstation& press : presses)
+        press.runUntil([&] { return !press.reported("ready").isEmpty(); });
+    if (db().dialect() == Dialect::Sqlite) {
+        // A press takes its message's number before it holds anything, and there that waits for the whole database.
+        for (Workstation& press : presses)
+            press.write("go\n");
+    } else {
+        Transaction saving(db());
+        ASSERT_EQ(lockRows(db(), gdarr, equals(gdarr.uq_id, saved)), 1);
+        presses.front().write("go\n");
+        presses.front().runUntilItLogs("u toku");
+        presses.front().runUntilItWaitsForUs();
+        presses.back().write("go\n");
+        presses.back().runUntilItLogs("u toku");
+        presses.back().runUntilItWaitsForOneWaitingForUs();
+        // Both wait, the first for the save and the second for the first.
+        for (Workstation& press : presses)
+            EXPECT_EQ(press.state(), QProcess::Running) << press.log();
+        saving.commit();
+    }
+    int sent = 0;
+    std::string told;
+    for (Workstation& press : presses) {
+        sent += press.finish();
+        told += press.log();
+    }
+    EXPECT_EQ(sent, 1) << told;
+    EXPECT_EQ(std::ranges::count(customs->accepted, QString("CC007A"), &sandbox::Submission::kind), 1);
+    // Told awaited, or, before its receipt came, asked whether customs got it.
+    EXPECT_THAT(told, testing::HasSubstr("nije ponovno poslana"));
+}
+
 TEST_P(Workstations, AFailureTakesTheMessageBackAndTheIndexRefusesACopy) {
     const Record message{{g2bmsg.docuuid, "u-1"}, {g2bmsg.doctype, "CC028A-MSG.NCTS"}};
     const auto storeThenFail = [&](MessageProcessor&) -> Stored {
