@@ -172,6 +172,12 @@ std::optional<LastSent> underAnotherReference(const OutgoingMessage& message) {
     return std::nullopt;
 }
 
+/// The messages of the kinds of `message` that may have reached customs under its LRN or MRN, of any document.
+Sql underItsReference(const OutgoingMessage& message, const ApplicationRules& rules) {
+    return ofDocument(message) && mayHaveReachedTheService() && !isBlank(g2bmsg.corid) &&
+           ofKinds(rules.familyOf(message.choice.scheme));
+}
+
 /// The newest message that customs may hold (as above) of another document under the LRN or MRN of this one, of the
 /// same kinds: a copy of a declaration under its LRN, a second arrival notification of its movement.
 std::optional<OtherHolder> anotherDocumentsMessage(const OutgoingMessage& message) {
@@ -179,13 +185,11 @@ std::optional<OtherHolder> anotherDocumentsMessage(const OutgoingMessage& messag
     if (message.docGuid.isEmpty() || !rules)
         return std::nullopt;
     QStringList weighed;
-    for (const Record& row :
-         select(g2bmsg)
-             .columns({g2bmsg.corid, g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.respdata})
-             .where(ofDocument(message) && mayHaveReachedTheService() && !isBlank(g2bmsg.corid) &&
-                    notEquals(g2bmsg.corid, message.docGuid) && ofKinds(rules->familyOf(message.choice.scheme)))
-             .orderByDescending(g2bmsg.uq_id)
-             .rows(db())) {
+    for (const Record& row : select(g2bmsg)
+                                 .columns({g2bmsg.corid, g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.respdata})
+                                 .where(underItsReference(message, *rules) && notEquals(g2bmsg.corid, message.docGuid))
+                                 .orderByDescending(g2bmsg.uq_id)
+                                 .rows(db())) {
         const QString document = row[g2bmsg.corid].trimmed();
         if (refusedWithFault(row) || weighed.contains(document))
             continue;
@@ -243,11 +247,8 @@ std::vector<DocumentRow> weighedDocuments(const OutgoingMessage& message) {
         byNumber("locrefnum", message.lrn);
         byNumber("movrefnum", message.mrn);
         QList<Value> documents;
-        for (const Record& row : select(g2bmsg)
-                                     .columns({g2bmsg.corid})
-                                     .where(ofDocument(message) && mayHaveReachedTheService() &&
-                                            !isBlank(g2bmsg.corid) && ofKinds(rules->familyOf(message.choice.scheme)))
-                                     .rows(db())) {
+        for (const Record& row :
+             select(g2bmsg).columns({g2bmsg.corid}).where(underItsReference(message, *rules)).rows(db())) {
             if (!documents.contains(row[g2bmsg.corid]))
                 documents << row[g2bmsg.corid];
         }
