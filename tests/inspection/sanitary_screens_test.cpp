@@ -202,6 +202,11 @@ TEST_F(SanitaryScreens, TheHeaderNamesTheBoxesOfTheImportPermitAndTheHourOfTheIn
     EXPECT_GE(word.left(), box.right());
     EXPECT_LT(word.left() - box.right(), 20);
     EXPECT_LE(std::abs(word.center().y() - box.center().y()), 3) << "on the line of the box";
+    for (const QSize screen : {QSize(1366, 768), QSize(1280, 800)}) {
+        office.mainWindow().widget().resize(screen);
+        for (const char* page : {"Osnovni podaci", "Ostali podaci"})
+            EXPECT_EQ(editor.page(page).unreadable(), QStringList()) << screen.width() << " " << page;
+    }
 }
 
 TEST_F(SanitaryScreens, DeletingAnItemMarksTheRequestChanged) {
