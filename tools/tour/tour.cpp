@@ -5,6 +5,7 @@
 #include "support/driver/controls.h"
 #include "support/driver/desktop.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPushButton>
@@ -120,12 +121,14 @@ void Tour::save(const Screen& screen, const QString& name) {
     QWidget& main = office.mainWindow().widget();
     for (const QSize size : officeScreens) {
         main.resize(size);
+        QApplication::processEvents();
         // The main window stands on the one screen of the tour, so at the other sizes what it holds is read.
         const Screen read =
             &shown == &main && size != screenSize ? Screen(static_cast<QMainWindow&>(main).centralWidget()) : screen;
         EXPECT_EQ(read.unreadable(), QStringList()) << qUtf8Printable(name) << " at " << size.width();
     }
     main.resize(screenSize);
+    QApplication::processEvents();
     if (checksCommandKeys) {
         EXPECT_EQ(buttonsWithoutKey(shown), QStringList()) << qUtf8Printable(name);
         EXPECT_EQ(screen.sharedKeys(), QStringList()) << qUtf8Printable(name);
