@@ -145,6 +145,12 @@ void holdDocumentsUnderLrn(const ApplicationRules& application, const B2gMessage
         hold(*header, equals(*reference, message.lrn()));
 }
 
+void holdDeclarationsOfMovement(const ApplicationRules& application, const QString& mrn) {
+    const Table* header = application.declarations.isEmpty() ? nullptr : headerOf(application.declarations);
+    if (const DeclaredColumn* movement = header ? header->findColumn("movrefnum") : nullptr; movement && !mrn.isEmpty())
+        lockRows(db(), *header, equals(*movement, mrn));
+}
+
 Found writeStatus(const ApplicationRules& application, const B2gMessage& message) {
     const QString docType = message.row[g2bmsg.doctype];
     const bool isDecision = !docType.isEmpty() && docType == application.cancellationDecision;

@@ -23,6 +23,10 @@ enum class Found {
 /// first.
 void holdDocumentsUnderLrn(const ApplicationRules& application, const B2gMessage& message);
 
+/// Holds the application's declarations of the movement of this MRN until the open transaction ends. Customs'
+/// decisions on a movement are stored under its declaration's lock, so whoever weighs them holds it too.
+void holdDeclarationsOfMovement(const ApplicationRules& application, const QString& mrn);
+
 /// Moves the status of the office's document that the message concerns: the one that its `pcguid` names, the
 /// document of the office's message that it answers or of its own correlation, and no other when that one is no longer
 /// there; else the declaration with its MRN or, when it has none, with its LRN. The document is held until the

@@ -1,8 +1,13 @@
 #include "g2b/exchange/hand_over.h"
+#include "g2b/processors/processor.h"
+#include "g2b/viewer/samples.h"
 #include "messages.h"
 #include "platform/files/files.h"
 #include "support/both_engines.h"
 #include "support/workstation.h"
+#include "transit/declaration/tables.h"
+
+#include <QTest>
 
 #include <list>
 
@@ -212,6 +217,27 @@ TEST_P(Workstations, UnderAnotherLrnAKilledSendAfterTheDaGoesOnce) {
         EXPECT_EQ(heldUnder(second), held);
         customs->answersByItself = true;
     }
+}
+
+// An arrival notification is pressed on one workstation while customs' cancellation of its movement is being stored on
+// another: the press waits for the cancellation, and asks before anything goes.
+TEST_P(Workstations, AnArrivalPressedWhileItsMovementIsCancelledIsAskedFirst) {
+    const QString mrn = sandbox::mrnFor(testLrn);
+    insertRow(db(), gdhead, {{gdhead.locrefnum, testLrn}, {gdhead.movrefnum, mrn}, {gdhead.custstatcode, "028"}});
+    const Envelope envelope{transitApplication, "CC007A", newTraderMsgId(), "c0007a_" + mrn};
+    writeFile("arrival.xml", transitText(envelope, {{"DocumentReferenceNumber", mrn}}).toUtf8());
+    {
+        Transaction storing(db());
+        makeMsgProcessor("NTA.HR")->procG2bRecvMsg(
+            sampleMessage("CC009A", {{"DocumentReferenceNumber", mrn}, {"CancellationInitiatedByCustoms", "1"}}), {});
+        Workstation arrival(*office, {"send", "arrival.xml", "0123456789ABCDEF0123456789ABCDEF", "yes"});
+        arrival.runUntil([&] { return !arrival.reported("ready").isEmpty(); });
+        arrival.runUntilItWaitsForUs();
+        storing.commit();
+        EXPECT_TRUE(arrival.finish()) << arrival.log();
+        EXPECT_THAT(arrival.reported("asked"), ElementsAre(Holds("poništila deklaraciju prijevoza s MRN-om " + mrn)));
+    }
+    EXPECT_EQ(std::ranges::count(customs->accepted, "CC007A", &sandbox::Submission::kind), 1);
 }
 
 TEST_P(Workstations, AFailureTakesTheMessageBackAndTheIndexRefusesACopy) {
