@@ -219,6 +219,32 @@ TEST_P(Workstations, UnderAnotherLrnAKilledSendAfterTheDaGoesOnce) {
     }
 }
 
+// Customs' decision is being stored on one workstation while another refreshes the declaration's status: the refresh
+// waits for the decision's lock and works the status out with it, and writes no older status over it.
+TEST_P(Workstations, ARefreshOfTheStatusWaitsForADecisionBeingStored) {
+    const QString mrn = sandbox::mrnFor(testLrn);
+    insertRow(db(), gdhead, {{gdhead.locrefnum, testLrn}, {gdhead.movrefnum, mrn}, {gdhead.custstatcode, "028"}});
+    insertRow(db(), g2bmsg, {{g2bmsg.movrefnum, mrn}, {g2bmsg.doctype, "CC028"}});
+    const auto status = [] { return select(gdhead).first(db()).value()[gdhead.custstatcode]; };
+    {
+        Transaction storing(db());
+        const QString decision = sampleMessage("CC009A", {{"DocumentReferenceNumber", mrn},
+                                                          {"CancellationDecision", "0"},
+                                                          {"CancellationInitiatedByCustoms", "1"}});
+        makeMsgProcessor("NTA.HR")->procG2bRecvMsg(decision, {});
+        ASSERT_EQ(status(), "009");
+        Workstation refresh(*office, {"refresh", testLrn, mrn});
+        refresh.runUntil([&] { return !refresh.reported("ready").isEmpty(); });
+        refresh.runUntilItWaitsForUs();
+        // On SQLite, whose whole database waits for this transaction, long enough to read what comes before a write.
+        if (db().dialect() != Dialect::PostgreSql)
+            QTest::qWait(1500);
+        storing.commit();
+        EXPECT_TRUE(refresh.finish()) << refresh.log();
+    }
+    EXPECT_EQ(status(), "009");
+}
+
 // An arrival notification is pressed on one workstation while customs' cancellation of its movement is being stored on
 // another: the press waits for the cancellation, and asks before anything goes.
 TEST_P(Workstations, AnArrivalPressedWhileItsMovementIsCancelledIsAskedFirst) {
