@@ -248,13 +248,12 @@ bool answerAwaited(const OutgoingMessage& message) {
 /// The newest of customs' decisions among `decisions` that grants a cancellation, as the decision itself: it has no
 /// answers, and went when the office stored it.
 std::optional<LastSent> grantingDecision(const Sql& decisions, const ApplicationRules& rules) {
-    for (const Record& decision :
-         select(g2bmsg)
-             .columns({g2bmsg.uq_id, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.g2bdata, g2bmsg.crtstamp,
-                       g2bmsg.locrefnum, g2bmsg.movrefnum})
-             .where(decisions && ofKinds({rules.cancellationDecision}) && !sentByTheOffice())
-             .orderByDescending(g2bmsg.uq_id)
-             .rows(db())) {
+    for (const Record& decision : select(g2bmsg)
+                                      .columns({g2bmsg.uq_id, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.g2bdata,
+                                                g2bmsg.crtstamp, g2bmsg.locrefnum, g2bmsg.movrefnum})
+                                      .where(decisions && ofKinds({rules.cancellationDecision}) && !sentByTheOffice())
+                                      .orderByDescending(g2bmsg.uq_id)
+                                      .rows(db())) {
         if (!grantsCancellation(B2gMessage(decision[g2bmsg.g2bdata])))
             continue;
         const QString lrn = decision[g2bmsg.locrefnum].trimmed();
@@ -501,15 +500,14 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
             return {Clearance::Leaves::Nothing};
     }
     if (const std::optional<LastSent>& cancellation = standing.cancelled) {
-        const QString how =
-            cancellation->answers.isEmpty()
-                ? QString("%1 je sama poništila dokument porukom %2 primljenom %3.")
-                      .arg(road.service, cancellation->kind, displayMoment(cancellation->went))
-                : QString("Poruka %1 poslana je %2 i %3 je odgovorom %4 poništila dokument.")
-                      .arg(cancellation->kind, displayMoment(cancellation->went), road.service.toLower(),
-                           cancellation->answers);
-        tell(how + "\nPoništenom dokumentu ništa se više ne šalje, pa poruka nije poslana.", Question::Icon::Information,
-             road.title);
+        const QString how = cancellation->answers.isEmpty()
+                                ? QString("%1 je sama poništila dokument porukom %2 primljenom %3.")
+                                      .arg(road.service, cancellation->kind, displayMoment(cancellation->went))
+                                : QString("Poruka %1 poslana je %2 i %3 je odgovorom %4 poništila dokument.")
+                                      .arg(cancellation->kind, displayMoment(cancellation->went),
+                                           road.service.toLower(), cancellation->answers);
+        tell(how + "\nPoništenom dokumentu ništa se više ne šalje, pa poruka nije poslana.",
+             Question::Icon::Information, road.title);
         return {Clearance::Leaves::Nothing};
     }
     // Whatever would go of a cancelled movement, a repeat too, the operator says first.

@@ -19,12 +19,12 @@ bool isDue(const QString& status, StatusScope scope) {
 } // namespace
 
 int refreshStatuses(QDate day, StatusScope scope) {
-    const QList<Record> declarations = select(gdhead)
-                                           .columns({gdhead.cguid, gdhead.locrefnum, gdhead.movrefnum,
-                                                     gdhead.custstatcode})
-                                           .where(equals(gdhead.decldate, day))
-                                           .orderBy(gdhead.locrefnum)
-                                           .rows(db());
+    const QList<Record> declarations =
+        select(gdhead)
+            .columns({gdhead.cguid, gdhead.locrefnum, gdhead.movrefnum, gdhead.custstatcode})
+            .where(equals(gdhead.decldate, day))
+            .orderBy(gdhead.locrefnum)
+            .rows(db());
     int position = 0;
     int failures = 0;
     for (const Record& head : declarations) {

@@ -228,9 +228,9 @@ TEST_P(Workstations, ARefreshOfTheStatusWaitsForADecisionBeingStored) {
     const auto status = [] { return select(gdhead).first(db()).value()[gdhead.custstatcode]; };
     {
         Transaction storing(db());
-        const QString decision = sampleMessage("CC009A", {{"DocumentReferenceNumber", mrn},
-                                                          {"CancellationDecision", "0"},
-                                                          {"CancellationInitiatedByCustoms", "1"}});
+        const QString decision = sampleMessage(
+            "CC009A",
+            {{"DocumentReferenceNumber", mrn}, {"CancellationDecision", "0"}, {"CancellationInitiatedByCustoms", "1"}});
         makeMsgProcessor("NTA.HR")->procG2bRecvMsg(decision, {});
         ASSERT_EQ(status(), "009");
         Workstation refresh(*office, {"refresh", testLrn, mrn});
