@@ -424,8 +424,8 @@ bool anotherHolderConfirmed(const MessageRoad& road, const OtherHolder& holder, 
 /// same.
 bool cancelledMovementConfirmed(const MessageRoad& road, const LastSent& decision, const Pending& next) {
     const Question question{
-        .text = QString("%1 je porukom %2 primljenom %3 poništila deklaraciju prijevoza s MRN-om %4.\nPoruka %5 "
-                        "odnosi se na poništeni prijevoz.\n\nPoslati je ipak?")
+        .text = QString("%1 je porukom %2 primljenom %3 poništila deklaraciju s MRN-om %4.\nPoruka %5 odnosi se na "
+                        "tu deklaraciju.\n\nPoslati je ipak?")
                     .arg(road.service, decision.kind, displayMoment(decision.went), decision.reference, next.kind),
         .title = road.title,
         .buttons = {" Ne ", " Da "},

@@ -458,7 +458,7 @@ TEST_P(Receipts, AnArrivalOfACancelledMovementGoesOnlyWhenTheOperatorSaysSo) {
     const Screen arrivals = office->open("Obavijesti o dolasku");
     arrivals.press("cmdnew").fill(gdarr.movrefnum, mrn).press("cmdsave").close();
 
-    script().expectMessage(QString("poništila deklaraciju prijevoza s MRN-om %1.\nPoruka CC007A").arg(mrn));
+    script().expectMessage(QString("poništila deklaraciju s MRN-om %1.\nPoruka CC007A").arg(mrn));
     arrivals.press("cmdexpg2b_ie007");
     EXPECT_EQ(held("CC007A"), 0);
     ASSERT_FALSE(script().asked.isEmpty());

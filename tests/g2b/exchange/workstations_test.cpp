@@ -261,7 +261,7 @@ TEST_P(Workstations, AnArrivalPressedWhileItsMovementIsCancelledIsAskedFirst) {
         arrival.runUntilItWaitsForUs();
         storing.commit();
         EXPECT_TRUE(arrival.finish()) << arrival.log();
-        EXPECT_THAT(arrival.reported("asked"), ElementsAre(Holds("poništila deklaraciju prijevoza s MRN-om " + mrn)));
+        EXPECT_THAT(arrival.reported("asked"), ElementsAre(Holds("poništila deklaraciju s MRN-om " + mrn)));
     }
     EXPECT_EQ(std::ranges::count(customs->accepted, "CC007A", &sandbox::Submission::kind), 1);
 }
