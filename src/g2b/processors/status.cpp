@@ -29,12 +29,6 @@ void write(const QString& source, const Record& document, const QString& status,
         throw Error("Poruka carine nije upisana u dokument. " + data->lastError());
 }
 
-/// The table of the headers of the documents of `source`; none for a source without one.
-const Table* headerOf(const QString& source) {
-    const Component data = dbGetObjByObjId(source, {});
-    return data ? dynamic_cast<const Table*>(data->model().dataSource().description().layout) : nullptr;
-}
-
 /// Holds the headers of `condition` until the message's transaction ends; the number held.
 int hold(const Table& header, const Sql& condition) {
     try {
@@ -160,6 +154,11 @@ QString foldNewestFirst(QString status, const Sql& condition, OwnMessages& own) 
 
 } // namespace
 
+const Table* headerOf(const QString& source) {
+    const Component data = dbGetObjByObjId(source, {});
+    return data ? dynamic_cast<const Table*>(data->model().dataSource().description().layout) : nullptr;
+}
+
 QString calcStat(const Precedence& precedence, const QString& current, const QString& arriving) {
     if (arriving.isEmpty())
         return current;
@@ -174,12 +173,6 @@ void holdDocumentsUnderLrn(const ApplicationRules& application, const B2gMessage
     const Table* header = headerOf(source);
     if (const DeclaredColumn* reference = header ? header->findColumn(application.reference) : nullptr)
         hold(*header, equals(*reference, message.lrn()));
-}
-
-void holdDeclarationsOfMovement(const ApplicationRules& application, const QString& mrn) {
-    const Table* header = application.declarations.isEmpty() ? nullptr : headerOf(application.declarations);
-    if (const DeclaredColumn* movement = header ? header->findColumn("movrefnum") : nullptr; movement && !mrn.isEmpty())
-        lockRows(db(), *header, equals(*movement, mrn));
 }
 
 Found writeStatus(const ApplicationRules& application, const B2gMessage& message) {

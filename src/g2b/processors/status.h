@@ -7,6 +7,9 @@ namespace vestar {
 // A customs status is the number of a kind of message, "029" of CC029B; "" is none. One that cannot be written throws
 // Error.
 
+/// The table of the headers of the documents of the data component `source`; none for a source without one.
+const Table* headerOf(const QString& source);
+
 /// The status that prevails.
 QString calcStat(const Precedence& precedence, const QString& current, const QString& arriving);
 
@@ -22,10 +25,6 @@ enum class Found {
 /// (see documentUnderLrnOf()), and a refusal before it is written: the two then wait for each other, whichever comes
 /// first.
 void holdDocumentsUnderLrn(const ApplicationRules& application, const B2gMessage& message);
-
-/// Holds the application's declarations of the movement of this MRN until the open transaction ends. Customs'
-/// decisions on a movement are stored under its declaration's lock, so whoever weighs them holds it too.
-void holdDeclarationsOfMovement(const ApplicationRules& application, const QString& mrn);
 
 /// Moves the status of the office's document that the message concerns: the one that its `pcguid` names, the
 /// document of the office's message that it answers or of its own correlation, and no other when that one is no longer
