@@ -91,10 +91,11 @@ void CellEntry::setEditable(bool editable) {
     m_editable = editable;
 }
 
-void CellEntry::open() {
+void CellEntry::open(bool byItself) {
     Field* field = m_grid.currentIndex().isValid() ? fieldAt(m_grid.currentIndex().column()) : nullptr;
     if (!field)
         return;
+    field->openAsCell(byItself);
     m_open = &field->widget();
     follow();
     field->widget().show();
@@ -191,7 +192,7 @@ bool CellEntry::keyPressed(const QKeyEvent& key) {
         return plain;
     case Qt::Key_Escape:
         // Leaves the cell with its value as it was before the typing, and the keyboard in the grid.
-        if (!m_open)
+        if (!m_open || !asField(m_open)->takesEsc())
             return false;
         hideField();
         return true;
