@@ -144,6 +144,11 @@ bool CellEntry::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_open)
         return false;
     switch (event->type()) {
+    case QEvent::FocusIn:
+        // Its window is in front again, a preview or a look-up closed: the keyboard came back to the cell by itself.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+            asField(m_open)->openAsCell(true);
+        return false;
     case QEvent::FocusOut: focusLeft(static_cast<QFocusEvent*>(event)->reason()); return false;
     case QEvent::ShortcutOverride:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
