@@ -6,6 +6,7 @@
 #include "import/declaration/tables.h"
 #include "import/messages/sending.h"
 #include "platform/environment/resources.h"
+#include "platform/environment/clock.h"
 #include "platform/files/files.h"
 #include "support/customs.h"
 #include "support/test_support.h"
@@ -73,25 +74,36 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
     // Box 1 and the LRN come before our position.
     editor.key("Return, Return, Return").type("P-2026/0902");
     EXPECT_EQ(editor.focused(), "ctlourrefnum");
-    editor.fill("exportertype", "Strani");
-    const auto pick = [&](const char* field, const QString& typed) {
-        editor.type(field, typed).key("F5");
+    // Each party's name is taken from the partners with F5 and Enter, and its type chosen after it.
+    const auto pick = [&](const QString& name, const QString& type) {
+        editor.key("Return").type(name).key("F5");
         office.front().key("Return");
+        editor.key("Return").type(type);
     };
-    pick("exportername", "Ningbo");
-    EXPECT_EQ(editor.text("exportername"), "Ningbo Haifeng Trading Co.");
-    editor.fill("consigneetype", "Domaći");
-    pick("consigneename", "Elektro");
-    EXPECT_EQ(editor.text("consigneename"), "Elektro Vid d.o.o.");
-    // The reference, box 7, comes after the parties: the consignee's type and EORI, the declarant's eight fields and
-    // the kind of representation.
-    editor.key(QStringList(12, "Return").join(", ")).type("UV-3");
-    EXPECT_EQ(editor.focused(), "ctlcomrefnum");
-    editor.fill({{"ctlentcustoff", "HR030163"},
-                 {"ctlimpcustoff", "HR070068"},
-                 {"fldreqproc", "40 - Puštanje robe u slobodan promet"},
-                 {"ctldatatrancurr", "EUR"},
-                 {"ctltotalgrossmass", 819}});
+    pick("Ningbo", "S");
+    EXPECT_EQ(editor.text("exportername") + ", " + editor.text("exportertype"), "Ningbo Haifeng Trading Co., Strani");
+    pick("Elektro", "D");
+    EXPECT_EQ(editor.text("consigneename") + ", " + editor.text("consigneetype"), "Elektro Vid d.o.o., Domaći");
+    // The reference, box 7, comes after the parties: the consignee's EORI, the declarant's eight fields and the kind of
+    // representation.
+    const auto enter = [&](int times) { editor.key(QStringList(times, "Return").join(", ")); };
+    enter(11);
+    EXPECT_EQ(editor.type("UV-3").focused(), "ctlcomrefnum");
+    // Then the currency, the gross mass, the offices and the procedure, in the order of the page.
+    enter(6);
+    EXPECT_EQ(editor.type("EUR").focused(), "ctldatatrancurr");
+    enter(2);
+    EXPECT_EQ(editor.type("819").focused(), "ctltotalgrossmass");
+    enter(5);
+    EXPECT_EQ(editor.type("HR030163").focused(), "ctlentcustoff");
+    enter(1);
+    EXPECT_EQ(editor.type("HR070068").focused(), "ctlimpcustoff");
+    enter(7);
+    EXPECT_EQ(editor.type("40").focused(), "fldreqproc");
+    editor.key("Return");
+    EXPECT_EQ(editor.text("ctlentcustoff") + " " + editor.text("ctlimpcustoff"), "HR030163 HR070068");
+    EXPECT_EQ(editor.text("fldreqproc").trimmed(), "40 - Puštanje robe u slobodan promet");
+    EXPECT_EQ(editor.text("ctldatatrancurr") + " " + editor.text("ctltotalgrossmass"), "EUR 819,000");
     EXPECT_EQ(editor.text("ctlexchangerate"), "7,50000000");
 
     // Tab goes down the other data and through the grids below, cell by cell, out of each from its empty line.
@@ -107,10 +119,10 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
 
     // The invoice's lines read from the file, the catalogue giving what the file leaves out.
     const Screen wizard = editor.key("Alt+4").key("Ctrl+Shift+I");
-    wizard.choose("ctldataformat", "Zuv CSV datoteka v1.0")
-        .fill("ctldatafile", resourcePath("test_data/invoices/racun.csv"))
-        .key("Alt+PgDown")
-        .key("Ctrl+Shift+I");
+    EXPECT_EQ(wizard.focused(), "ctldataformat");
+    wizard.type("Zuv CSV").key("Tab").type(resourcePath("test_data/invoices/racun.csv"));
+    EXPECT_EQ(wizard.text("ctldataformat"), "Zuv CSV datoteka v1.0");
+    wizard.key("Alt+PgDown").key("Ctrl+Shift+I");
     wizard.key("Ctrl+Shift+C");
     EXPECT_FALSE(wizard.isOpen());
     const Screen lines = editor.page("Faktura").within("invitems");
@@ -147,7 +159,7 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
     // Sent, released, and its conditions fulfilled.
     list.key("Ctrl+G").key("Ctrl+F5");
     EXPECT_EQ(list.cell("Kom. broj"), "UV-3");
-    EXPECT_THAT(list.cell("MRN").toStdString(), testing::MatchesRegex("26HR[0-9A-Z]{14}"));
+    EXPECT_THAT(list.cell("MRN").toStdString(), testing::MatchesRegex(today().toString("yy").toStdString() + "HR[0-9A-Z]{14}"));
     const QStringList replies = list.within("gridg2bmsg").column("Vrsta");
     EXPECT_TRUE(replies.contains("CC428") && replies.contains("CC429")) << replies.join(' ').toStdString();
     visit(list, "ais-uvoz-pusteno");

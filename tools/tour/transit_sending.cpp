@@ -1,6 +1,7 @@
 #include "tour.h"
 
 #include "data/database/db.h"
+#include "platform/environment/clock.h"
 #include "platform/files/files.h"
 #include "support/customs.h"
 #include "transit/declaration/tables.h"
@@ -30,7 +31,12 @@ TEST_F(Tour, SendingATransitDeclaration) {
 
     // The first declaration copied, its lorry changed, and saved with an LRN of its own.
     script().expectMessage("Prijava ima 3 imenovanja");
-    const Screen copy = list.select(0).key("Ctrl+U").fill("idtrmdep", "ZG1234-AB").key("Ctrl+S");
+    const Screen copy = list.select(0).key("Ctrl+U");
+    // Fifteen Enter lead from the type of declaration to the lorry's registration.
+    copy.key(QStringList(15, "Return").join(", "));
+    EXPECT_EQ(copy.focused(), "idtrmdep");
+    copy.type("ZG1234-AB").key("Ctrl+S");
+    EXPECT_EQ(copy.text("idtrmdep"), "ZG1234-AB");
     const QString lrn = copy.text("locrefnum");
     EXPECT_FALSE(lrn.isEmpty());
     visit(copy.page("Osnovni podaci"), "ncts-kopija");
@@ -43,7 +49,7 @@ TEST_F(Tour, SendingATransitDeclaration) {
     look("pin", "U redu", {{"pin", sandbox::Credentials::cardPin}});
     list.key("Ctrl+G").key("Ctrl+F5");
     EXPECT_EQ(list.cell("LRN"), lrn);
-    EXPECT_THAT(list.cell("MRN").toStdString(), testing::MatchesRegex("26HR[0-9A-Z]{14}"));
+    EXPECT_THAT(list.cell("MRN").toStdString(), testing::MatchesRegex(today().toString("yy").toStdString() + "HR[0-9A-Z]{14}"));
     EXPECT_EQ(list.cell("Status"), "029");
     EXPECT_FALSE(list.within("gridg2bmsg").column("Vrsta").isEmpty());
     visit(list, "ncts-poslano");
