@@ -5,8 +5,8 @@
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
 #include "import/messages/sending.h"
-#include "platform/environment/resources.h"
 #include "platform/environment/clock.h"
+#include "platform/environment/resources.h"
 #include "platform/files/files.h"
 #include "support/customs.h"
 #include "support/test_support.h"
@@ -159,7 +159,8 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
     // Sent, released, and its conditions fulfilled.
     list.key("Ctrl+G").key("Ctrl+F5");
     EXPECT_EQ(list.cell("Kom. broj"), "UV-3");
-    EXPECT_THAT(list.cell("MRN").toStdString(), testing::MatchesRegex(today().toString("yy").toStdString() + "HR[0-9A-Z]{14}"));
+    EXPECT_THAT(list.cell("MRN").toStdString(),
+                testing::MatchesRegex(today().toString("yy").toStdString() + "HR[0-9A-Z]{14}"));
     const QStringList replies = list.within("gridg2bmsg").column("Vrsta");
     EXPECT_TRUE(replies.contains("CC428") && replies.contains("CC429")) << replies.join(' ').toStdString();
     visit(list, "ais-uvoz-pusteno");

@@ -49,7 +49,8 @@ TEST_F(Tour, SendingATransitDeclaration) {
     look("pin", "U redu", {{"pin", sandbox::Credentials::cardPin}});
     list.key("Ctrl+G").key("Ctrl+F5");
     EXPECT_EQ(list.cell("LRN"), lrn);
-    EXPECT_THAT(list.cell("MRN").toStdString(), testing::MatchesRegex(today().toString("yy").toStdString() + "HR[0-9A-Z]{14}"));
+    EXPECT_THAT(list.cell("MRN").toStdString(),
+                testing::MatchesRegex(today().toString("yy").toStdString() + "HR[0-9A-Z]{14}"));
     EXPECT_EQ(list.cell("Status"), "029");
     EXPECT_FALSE(list.within("gridg2bmsg").column("Vrsta").isEmpty());
     visit(list, "ncts-poslano");

@@ -310,8 +310,9 @@ std::optional<HeldMessage> newestHeld(const OutgoingMessage& message, const QStr
 /// as it was.
 void tellHeld(const MessageRoad& road, const QString& before, const QString& held) {
     const QString service = road.service.toLower();
-    tell(QString("%1%2\nOno što je u dokumentu promijenjeno, a poruka to ne nosi, %3 ne dobiva nijednom porukom, pa to ne "
-                 "treba slati.\nAko %3 treba dobiti još nešto, ispravite to u dokumentu, snimite ga i pošaljite ponovno.")
+    tell(QString(
+             "%1%2\nOno što je u dokumentu promijenjeno, a poruka to ne nosi, %3 ne dobiva nijednom porukom, pa to ne "
+             "treba slati.\nAko %3 treba dobiti još nešto, ispravite to u dokumentu, snimite ga i pošaljite ponovno.")
              .arg(before.isEmpty() ? QString() : before + '\n', held, service),
          Question::Icon::Information, road.title);
 }

@@ -86,8 +86,8 @@ TEST_P(Amendments, AnItemsChangeGoesAndAChangeUndoneSendsNothing) {
                            QString(road.amendment));
     list.press(road.sample.button);
     EXPECT_EQ(amendments(), 1);
-    EXPECT_THAT(script().asked.last().text, Holds("Ako carina treba dobiti još nešto, ispravite to u dokumentu, snimite "
-                                                  "ga i pošaljite ponovno."));
+    EXPECT_THAT(script().asked.last().text,
+                Holds("Ako carina treba dobiti još nešto, ispravite to u dokumentu, snimite ga i pošaljite ponovno."));
 }
 
 TEST_P(Amendments, AChangeSavedWhileTheMessageWaitsForThePinStillGoes) {

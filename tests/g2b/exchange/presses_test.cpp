@@ -375,7 +375,8 @@ TEST_F(Answers, TheDeclarationAndItsFulfilmentAreEachToldTheirOwn) {
     script().expectMessage("Poruka CC423A poslana je");
     fulfilment.press("cmdexpg2b_cc423");
     EXPECT_THAT(script().asked.last().text, testing::Not(Holds("CC404A")));
-    script().expectMessage("Izmjena nije poslana jer carina već ima sve što bi izmjena nosila: to je poslano porukom CC413A");
+    script().expectMessage(
+        "Izmjena nije poslana jer carina već ima sve što bi izmjena nosila: to je poslano porukom CC413A");
     list.press("cmdexpg2b_cc415");
     EXPECT_EQ(sent(), 3);
 
