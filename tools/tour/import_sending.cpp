@@ -85,21 +85,18 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
     pick("Elektro", "D");
     EXPECT_EQ(editor.text("consigneename") + ", " + editor.text("consigneetype"), "Elektro Vid d.o.o., Domaći");
     // The reference, box 7, comes after the parties: the consignee's EORI, the declarant's eight fields and the kind of
-    // representation.
-    const auto enter = [&](int times) { editor.key(QStringList(times, "Return").join(", ")); };
-    enter(11);
-    EXPECT_EQ(editor.type("UV-3").focused(), "ctlcomrefnum");
-    // Then the currency, the gross mass, the offices and the procedure, in the order of the page.
-    enter(6);
-    EXPECT_EQ(editor.type("EUR").focused(), "ctldatatrancurr");
-    enter(2);
-    EXPECT_EQ(editor.type("819").focused(), "ctltotalgrossmass");
-    enter(5);
-    EXPECT_EQ(editor.type("HR030163").focused(), "ctlentcustoff");
-    enter(1);
-    EXPECT_EQ(editor.type("HR070068").focused(), "ctlimpcustoff");
-    enter(7);
-    EXPECT_EQ(editor.type("40").focused(), "fldreqproc");
+    // representation. Then the currency, the gross mass, the offices and the procedure, in the order of the page: so
+    // many Enter lead to each from the one before.
+    const struct {
+        int enters;
+        const char* typed;
+        const char* field;
+    } header[] = {{11, "UV-3", "ctlcomrefnum"},     {6, "EUR", "ctldatatrancurr"},    {2, "819", "ctltotalgrossmass"},
+                  {5, "HR030163", "ctlentcustoff"}, {1, "HR070068", "ctlimpcustoff"}, {7, "40", "fldreqproc"}};
+    for (const auto& [enters, typed, field] : header) {
+        editor.key(QStringList(enters, "Return").join(", ")).type(typed);
+        EXPECT_EQ(editor.focused(), field) << typed;
+    }
     editor.key("Return");
     EXPECT_EQ(editor.text("ctlentcustoff") + " " + editor.text("ctlimpcustoff"), "HR030163 HR070068");
     EXPECT_EQ(editor.text("fldreqproc").trimmed(), "40 - Puštanje robe u slobodan promet");
