@@ -87,9 +87,12 @@ struct IssuedInvoices : Invoices {
 };
 
 TEST_F(IssuedInvoices, ListInvoicesAndNoticesAtTheirIssueAndReversalsNegatedAtTheirReversal) {
-    setNow(QDateTime(today().addDays(-1), QTime(10, 0)));
+    // A day in the middle of the year, so that yesterday's invoice is numbered in the same year as today's.
+    const QDate day(today().year(), 6, 15);
+    setNow(QDateTime(day.addDays(-1), QTime(10, 0)));
     const Record yesterdays = addInvoice("VIR", {{"Jučer", 50}});
-    setNow(QDateTime(today().addDays(1), QTime(9, 0)));
+    setNow(QDateTime(day, QTime(9, 0)));
+    parameters.set(specInvParameters.startdate, day).set(specInvParameters.enddate, day);
     addInvoice("GOT", {{"Danas", 100}, {"Oslobođeno", 40, 0, false, "03"}});
     addInvoice("GRA", {{"Prijevoz", 10, 25, true}, {"Skladištenje", 30}});
     // Yesterday's is reversed today: it shows only as its reversal.

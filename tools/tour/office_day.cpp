@@ -19,7 +19,11 @@ TEST_F(Tour, WalkingTheOfficeDayFromAReleasedDeclarationToTheAccounts) {
     const sandbox::EInvoiceService einvoices{credentials};
     einvoices.writeSettings();
 
-    const QString number = "3/ZG1/3";
+    // The sample office made out two invoices of this type yesterday and two receipts two and three days ago: on the
+    // first days of a year those count in the year before, and the walk's numbers start the new year's.
+    const auto madeThisYear = [](int daysAgo) { return today().addDays(-daysAgo).year() == today().year(); };
+    const QString number = QString("%1/ZG1/3").arg(madeThisYear(1) ? 3 : 1);
+    const QString receiptNumber = QString("%1/%2").arg(1 + madeThisYear(2) + madeThisYear(3)).arg(today().year());
     const QString day = today().toString("dd.MM.yyyy");
     const auto periodOf = [](const Screen& form) {
         return QStringList{form.text("startdate"), form.text("starttime"), form.text("enddate")};
@@ -84,7 +88,7 @@ TEST_F(Tour, WalkingTheOfficeDayFromAReleasedDeclarationToTheAccounts) {
     EXPECT_FALSE(receipt.text("drivername").isEmpty());
     EXPECT_EQ(receipt.key("Ctrl+Tab, Ctrl+Tab").focused(), "ctlrcpitemgrdsifra");
     receipt.type("USL001").key("Return, Ctrl+S, Alt+1, Ctrl+S");
-    EXPECT_EQ(receipt.text("docrefnum"), "3/2026");
+    EXPECT_EQ(receipt.text("docrefnum"), receiptNumber);
     visit(receipt, "potvrda");
     receipt.key("Esc");
 

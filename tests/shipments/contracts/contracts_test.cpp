@@ -19,7 +19,7 @@ struct Contracts : ShipmentScreens {
 
     // The rows of the contracts entered here, and not those of the sample office's contract.
     static QList<Record> contracts() {
-        return select(ugo_zagl).where(beginsWith(ugo_zagl.ozn_ugo, "UG-2027/")).orderBy(ugo_zagl.uq_id).rows(db());
+        return select(ugo_zagl).where(beginsWith(ugo_zagl.ozn_ugo, "UG-T/")).orderBy(ugo_zagl.uq_id).rows(db());
     }
     static QList<Record> under(const Table& table, const QList<Record>& masters) {
         QList<Value> guids;
@@ -79,7 +79,7 @@ struct Contracts : ShipmentScreens {
 
 TEST_F(Contracts, AContractKeepsItsCustomerCurrencyAndServicesAcrossReopening) {
     const Screen list = office.open("Ugovori");
-    const Screen editor = newContract(list, "UG-2027/01");
+    const Screen editor = newContract(list, "UG-T/01");
     EXPECT_THAT(editor.pages(), ElementsAre("Osnovni podaci", "Ostali podaci", "Pošiljke"));
     editor.page("Pošiljke").press("pgview/cmditemnew").fill("tekst", "Prijevoz Rijeka - Zagreb");
     editor.press("cmditemsave").press("pgview/cmditemnew").fill("tekst", "Skladištenje");
@@ -98,7 +98,7 @@ TEST_F(Contracts, AContractKeepsItsCustomerCurrencyAndServicesAcrossReopening) {
     EXPECT_EQ(kept[1][ugo_sta.tekst], "Skladištenje");
     EXPECT_EQ(kept[1][ugo_sta.pcguid], stored[0][ugo_zagl.cguid]);
 
-    EXPECT_EQ(list.cell("Broj ugovora"), "UG-2027/01");
+    EXPECT_EQ(list.cell("Broj ugovora"), "UG-T/01");
     const Screen reopened = list.press("cmdedit");
     EXPECT_EQ(reopened.text("id_kupca"), customer);
     EXPECT_EQ(reopened.text("volkg"), "333,00");
@@ -114,7 +114,7 @@ TEST_F(Contracts, AContractKeepsItsCustomerCurrencyAndServicesAcrossReopening) {
 
 TEST_F(Contracts, EmptyingTheCustomerOrCurrencyEmptiesWhatTheyWrote) {
     const Screen list = office.open("Ugovori");
-    newContract(list, "UG-2027/02").fill("id_kupca", "").fill("cid_val", "").press("cmdsave");
+    newContract(list, "UG-T/02").fill("id_kupca", "").fill("cid_val", "").press("cmdsave");
     const Record stored = contracts().value(0);
     EXPECT_EQ(stored[ugo_zagl.tx_kupca], "");
     EXPECT_EQ(stored[ugo_zagl.nid_val], "");
@@ -122,7 +122,7 @@ TEST_F(Contracts, EmptyingTheCustomerOrCurrencyEmptiesWhatTheyWrote) {
 }
 
 TEST_F(Contracts, AChargeNamesAContractFromTheirListOrNone) {
-    newContract(office.open("Ugovori"), "UG-2027/03").press("cmdsave").close();
+    newContract(office.open("Ugovori"), "UG-T/03").press("cmdsave").close();
     const Screen editor = office.open("Zbirne pošiljke - prijem").press("cmdnew").fill("inosped_id", partner);
     editor.page("Pošiljke").press("pgview/cmditemnew").fill("id_pojpos", "K-1");
     const Screen charges = editor.page("Obračun troškova").within("ctlobracun").fillCell("Šifra", "13");
@@ -130,13 +130,13 @@ TEST_F(Contracts, AChargeNamesAContractFromTheirListOrNone) {
     editor.press("cmditemsave");
     EXPECT_TRUE(editor.enabled("cmditemsave")) << "an unknown mark is refused";
 
-    charges.fillCell("Ugovor", "").key("Shift+Tab, F5").select("Broj ugovora", "UG-2027/03").key("Return");
+    charges.fillCell("Ugovor", "").key("Shift+Tab, F5").select("Broj ugovora", "UG-T/03").key("Return");
     editor.press("cmditemsave");
     EXPECT_FALSE(editor.enabled("cmditemsave"));
     editor.press("cmdsave");
     const QList<Record> rows = rowsFromXml(consignments().value(0)[pojpos_z.obracun], pojpos_zobracun);
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0][pojpos_zobracun.ozn_ugo], "UG-2027/03");
+    EXPECT_EQ(rows[0][pojpos_zobracun.ozn_ugo], "UG-T/03");
 }
 
 TEST_F(Contracts, TheirShipmentListHoldsTheNewest500HeadersOfEveryKindAndDirection) {
@@ -210,7 +210,7 @@ TEST_F(Contracts, TheirShipmentEditorHoldsAConsignmentUntilItIsSavedAndDeletesOn
 
 TEST_F(Contracts, AServiceKeepsItsMatrixLinesColumnsAndDefinitionsAcrossReopening) {
     const Screen list = office.open("Ugovori");
-    const Screen editor = newContract(list, "UG-2027/04");
+    const Screen editor = newContract(list, "UG-T/04");
     newService(editor, "Prijevoz");
     const Screen matrix = editor.within("browsegrid1");
     EXPECT_THAT(headings(editor), ElementsAre("01", "02", "03"));
@@ -285,7 +285,7 @@ TEST_F(Contracts, AServiceKeepsItsMatrixLinesColumnsAndDefinitionsAcrossReopenin
 TEST_F(Contracts, TheLineNamesStayInPlaceWhileTheMatrixScrollsSideways) {
     withDialogs([&] { office.mainWindow().widget().resize(700, 768); });
     const Screen list = office.open("Ugovori");
-    const Screen editor = newContract(list, "UG-2027/05");
+    const Screen editor = newContract(list, "UG-T/05");
     newService(editor, "Prijevoz");
     const Screen matrix = editor.within("browsegrid1");
     addLine(editor, "Do 100 kg", "01", "120,50");
@@ -325,7 +325,7 @@ TEST_F(Contracts, TheLineNamesStayInPlaceWhileTheMatrixScrollsSideways) {
 
 TEST_F(Contracts, LinesGoWithTheirDefinitionsAndServicesWithTheirLines) {
     const Screen list = office.open("Ugovori");
-    const Screen editor = newContract(list, "UG-2027/05");
+    const Screen editor = newContract(list, "UG-T/05");
     newService(editor, "Prijevoz");
     addLine(editor, "Do 100 kg", "01", "10");
     addLine(editor, "Do 500 kg", "01", "20");
