@@ -13,7 +13,7 @@
 namespace vestar {
 namespace {
 
-constexpr int folderSlots = 64;
+constexpr int folderSlots = 256;
 constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 /// A folder that only its owner can enter, made anew or found so: never a link that someone else put under its name.
@@ -47,6 +47,9 @@ QString copyFolder() {
             hold = std::move(candidate);
             return held = folder;
         }
+        // Another program holds it, or it is someone else's; where no hold can be written, none of the others can.
+        if (candidate->error() != QLockFile::NoError && candidate->error() != QLockFile::LockFailedError)
+            break;
     }
     return {};
 }
