@@ -306,11 +306,9 @@ TEST_P(Workstations, AFailureTakesTheMessageBackAndTheIndexRefusesACopy) {
 // signed and sent, whichever wrote last.
 TEST_P(Workstations, TwoOnOneMachineKeepTheirOwnWorkingCopies) {
     const QString theirLrn = "4718205936326000000043";
-    const OutgoingMessage theirs = declaration(theirLrn);
-    writeFile("declaration.xml", theirs.document.toUtf8());
     customs->spoilNext("sendDocument", {.manner = sandbox::Reply::Manner::Stall});
     customs->calls.clear();
-    Workstation workstation(*office, {"send", "declaration.xml", theirs.docGuid});
+    Workstation workstation(*office, {"send", "transit", transitDeclarations.store(theirLrn)});
     workstation.runUntil([&] { return customs->calls.contains("sendDocument"); });
     ASSERT_EQ(workstation.state(), QProcess::Running) << workstation.log();
     EXPECT_EQ(sendG2b(declaration()), SendOutcome::Accepted);
