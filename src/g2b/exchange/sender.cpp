@@ -410,9 +410,12 @@ std::optional<HeldMessage> newestHeld(const OutgoingMessage& message, const QStr
 
 /// Told where what would go is what the service holds: whatever was changed since is not part of the message, or is
 /// as it was.
-void tellHeld(const MessageRoad& road, const QString& before, const QString& alike, const QString& after) {
-    tell(QString("%1%2 ima dokument takav kakav je: %3, a ono što poruka ne nosi %4 ne dobiva.\n%5")
-             .arg(before.isEmpty() ? QString() : before + '\n', road.service, alike, road.service.toLower(), after),
+void tellHeld(const MessageRoad& road, const QString& before, const QString& held) {
+    const QString service = road.service.toLower();
+    tell(QString(
+             "%1%2\nOno što je u dokumentu promijenjeno, a poruka to ne nosi, %3 ne dobiva nijednom porukom, pa to ne "
+             "treba slati.\nAko %3 treba dobiti još nešto, ispravite to u dokumentu, snimite ga i pošaljite ponovno.")
+             .arg(before.isEmpty() ? QString() : before + '\n', held, service),
          Question::Icon::Information, road.title);
 }
 
@@ -617,9 +620,9 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
     if (held && !held->content.isEmpty() && next->weighed.value(held->kind) == held->content) {
         if (held->kind.left(5) == next->kind.left(5)) {
             tellHeld(road, {},
-                     QString("sve što bi izmjena nosila isto je kao u poruci %1 koju je %2 zaprimila %3")
-                         .arg(held->kind, road.service.toLower(), displayMoment(held->went)),
-                     "Izmjena nije poslana.");
+                     QString("Izmjena nije poslana jer %2 već ima sve što bi izmjena nosila: to je poslano porukom %1, "
+                             "koju je %2 zaprimila %3.")
+                         .arg(held->kind, road.service.toLower(), displayMoment(held->went)));
         } else {
             // Nothing was amended yet: what customs holds is the first message itself.
             const QString number = next->number.isEmpty() ? QString() : " i dodijelila deklaraciji MRN " + next->number;
@@ -653,7 +656,9 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
         tellHeld(road,
                  QString("Poruka %1 poslana je %2 i na nju je stigao odgovor: %3.")
                      .arg(own->kind, displayMoment(own->went), own->answers),
-                 "sve što poruka nosi isto je kao kad je poslana", "Ista poruka ne šalje se ponovno.");
+                 QString("Sve što bi poruka nosila isto je kao kad je poslana, pa %1 to već ima i ista poruka ne šalje "
+                         "se ponovno.")
+                     .arg(road.service.toLower()));
     }
     return {Clearance::Leaves::Nothing};
 }

@@ -369,7 +369,7 @@ TEST_P(Receipts, GoodsPresentedAwaitsNoAnswer) {
     answer(taken("CC413A"), "CC404A");
     list->press("cmdreloadg2b");
     customs->calls.clear();
-    script().expectMessage("sve što bi izmjena nosila isto je kao u poruci CC413A");
+    script().expectMessage("carina već ima sve što bi izmjena nosila: to je poslano porukom CC413A");
     list->press(sampleImport.button);
     EXPECT_EQ(std::ranges::count(customs->calls, "listMsgBox"), 0);
     EXPECT_EQ(held("CC413A"), 1);
@@ -952,11 +952,11 @@ TEST_P(Receipts, ARegistrationUnderAnUnknownIdReachesOnlyItsOwnIntrastatForm) {
          false, true, "i registrirala obrazac pod brojem 26HR00000000000007", ""},
         {"the receipts of both are lost", "0000003", "0000004",
          [&](const std::function<void()>& press) { loseTheReceiptOf(press); }, false, false,
-         "možda odgovor na poruku IR001", "možda odgovor na poruku IR001"},
+         "možda odgovor na poruku IR001A poslanu", "možda odgovor na poruku IR001A poslanu"},
         // The repeat is the message that customs may have registered: it is no later message than the registration.
         {"the receipts of both are lost, and then that of the first one's repeat", "0000005", "0000006",
          [&](const std::function<void()>& press) { loseTheReceiptOf(press); }, true, false,
-         "možda odgovor na poruku IR001", "možda odgovor na poruku IR001"},
+         "možda odgovor na poruku IR001A poslanu", "možda odgovor na poruku IR001A poslanu"},
     };
     for (const auto& [how, first, second, sendSecond, repeatFirst, registered, toldFirst, toldSecond] : orders) {
         SCOPED_TRACE(how);

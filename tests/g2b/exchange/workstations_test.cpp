@@ -9,6 +9,7 @@
 #include "transit/declaration/tables.h"
 #include "transit/non_arrival/tables.h"
 
+#include <QDirIterator>
 #include <QTest>
 
 #include <list>
@@ -348,6 +349,31 @@ TEST_P(Workstations, AFailureTakesTheMessageBackAndTheIndexRefusesACopy) {
     };
     EXPECT_EQ(handOver("NTA.HR", storeAgain), Stored::Before);
     EXPECT_EQ(storedKinds().size(), 1);
+}
+
+// Two workstations on one machine, as on a terminal server, sign and send at once: each keeps its own copies of what it
+// signed and sent, whichever wrote last.
+TEST_P(Workstations, TwoOnOneMachineKeepTheirOwnWorkingCopies) {
+    const QString theirLrn = "4718205936326000000043";
+    customs->spoilNext("sendDocument", {.manner = sandbox::Reply::Manner::Stall});
+    customs->calls.clear();
+    Workstation workstation(*office, {"send", "transit", transitDeclarations.store(theirLrn)});
+    workstation.runUntil([&] { return customs->calls.contains("sendDocument"); });
+    ASSERT_EQ(workstation.state(), QProcess::Running) << workstation.log();
+    EXPECT_EQ(sendG2b(declaration()), SendOutcome::Accepted);
+
+    const auto copiesOf = [&](const QString& name) {
+        QStringList lrns;
+        for (QDirIterator file(QDir::currentPath(), {name}, QDir::Files, QDirIterator::Subdirectories);
+             file.hasNext();) {
+            const QString text = QString::fromUtf8(readFile(file.next()));
+            lrns << (text.contains(theirLrn) ? theirLrn : text.contains(testLrn) ? QString(testLrn) : "?");
+        }
+        lrns.sort();
+        return lrns;
+    };
+    for (const char* name : {"Sign_req_.xml", "Sign_resp_.xml", "Send_req_.xml"})
+        EXPECT_EQ(copiesOf(name), QStringList({testLrn, theirLrn})) << name;
 }
 
 } // namespace
