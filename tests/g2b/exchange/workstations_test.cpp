@@ -1,4 +1,6 @@
 #include "g2b/exchange/hand_over.h"
+#include "g2b/processors/processor.h"
+#include "g2b/viewer/samples.h"
 #include "messages.h"
 #include "platform/files/files.h"
 #include "support/both_engines.h"
@@ -6,6 +8,9 @@
 #include "transit/arrival/tables.h"
 #include "transit/declaration/tables.h"
 #include "transit/non_arrival/tables.h"
+
+#include <QDirIterator>
+#include <QTest>
 
 #include <list>
 
@@ -280,6 +285,52 @@ TEST_P(Workstations, TwoPressingOneArrivalAtOnceSendItOnce) {
     EXPECT_THAT(told, testing::HasSubstr("nije ponovno poslana"));
 }
 
+// Customs' decision is being stored on one workstation while another refreshes the declaration's status: the refresh
+// waits for the decision's lock and works the status out with it, and writes no older status over it.
+TEST_P(Workstations, ARefreshOfTheStatusWaitsForADecisionBeingStored) {
+    const QString mrn = sandbox::mrnFor(testLrn);
+    insertRow(db(), gdhead, {{gdhead.locrefnum, testLrn}, {gdhead.movrefnum, mrn}, {gdhead.custstatcode, "028"}});
+    insertRow(db(), g2bmsg, {{g2bmsg.movrefnum, mrn}, {g2bmsg.doctype, "CC028"}});
+    const auto status = [] { return select(gdhead).first(db()).value()[gdhead.custstatcode]; };
+    {
+        Transaction storing(db());
+        const QString decision = sampleMessage(
+            "CC009A",
+            {{"DocumentReferenceNumber", mrn}, {"CancellationDecision", "0"}, {"CancellationInitiatedByCustoms", "1"}});
+        makeMsgProcessor("NTA.HR")->procG2bRecvMsg(decision, {});
+        ASSERT_EQ(status(), "009");
+        Workstation refresh(*office, {"refresh", testLrn, mrn});
+        refresh.runUntil([&] { return !refresh.reported("ready").isEmpty(); });
+        refresh.runUntilItWaitsForUs();
+        // On SQLite, whose whole database waits for this transaction, long enough to read what comes before a write.
+        if (db().dialect() != Dialect::PostgreSql)
+            QTest::qWait(1500);
+        storing.commit();
+        EXPECT_TRUE(refresh.finish()) << refresh.log();
+    }
+    EXPECT_EQ(status(), "009");
+}
+
+// An arrival notification is pressed on one workstation while customs' cancellation of its movement is being stored on
+// another: the press waits for the cancellation, and asks before anything goes.
+TEST_P(Workstations, AnArrivalPressedWhileItsMovementIsCancelledIsAskedFirst) {
+    const QString mrn = sandbox::mrnFor(testLrn);
+    insertRow(db(), gdhead, {{gdhead.locrefnum, testLrn}, {gdhead.movrefnum, mrn}, {gdhead.custstatcode, "028"}});
+    const QString arrival = arrivals.store(mrn);
+    {
+        Transaction storing(db());
+        makeMsgProcessor("NTA.HR")->procG2bRecvMsg(
+            sampleMessage("CC009A", {{"DocumentReferenceNumber", mrn}, {"CancellationInitiatedByCustoms", "1"}}), {});
+        Workstation press(*office, {"send", "arrival", arrival, "yes"});
+        press.runUntil([&] { return !press.reported("ready").isEmpty(); });
+        press.runUntilItWaitsForUs();
+        storing.commit();
+        EXPECT_TRUE(press.finish()) << press.log();
+        EXPECT_THAT(press.reported("asked"), ElementsAre(Holds("poništila deklaraciju s MRN-om " + mrn)));
+    }
+    EXPECT_EQ(std::ranges::count(customs->accepted, QString("CC007A"), &sandbox::Submission::kind), 1);
+}
+
 TEST_P(Workstations, AFailureTakesTheMessageBackAndTheIndexRefusesACopy) {
     const Record message{{g2bmsg.docuuid, "u-1"}, {g2bmsg.doctype, "CC028A-MSG.NCTS"}};
     const auto storeThenFail = [&](MessageProcessor&) -> Stored {
@@ -298,6 +349,31 @@ TEST_P(Workstations, AFailureTakesTheMessageBackAndTheIndexRefusesACopy) {
     };
     EXPECT_EQ(handOver("NTA.HR", storeAgain), Stored::Before);
     EXPECT_EQ(storedKinds().size(), 1);
+}
+
+// Two workstations on one machine, as on a terminal server, sign and send at once: each keeps its own copies of what it
+// signed and sent, whichever wrote last.
+TEST_P(Workstations, TwoOnOneMachineKeepTheirOwnWorkingCopies) {
+    const QString theirLrn = "4718205936326000000043";
+    customs->spoilNext("sendDocument", {.manner = sandbox::Reply::Manner::Stall});
+    customs->calls.clear();
+    Workstation workstation(*office, {"send", "transit", transitDeclarations.store(theirLrn)});
+    workstation.runUntil([&] { return customs->calls.contains("sendDocument"); });
+    ASSERT_EQ(workstation.state(), QProcess::Running) << workstation.log();
+    EXPECT_EQ(sendG2b(declaration()), SendOutcome::Accepted);
+
+    const auto copiesOf = [&](const QString& name) {
+        QStringList lrns;
+        for (QDirIterator file(QDir::currentPath(), {name}, QDir::Files, QDirIterator::Subdirectories);
+             file.hasNext();) {
+            const QString text = QString::fromUtf8(readFile(file.next()));
+            lrns << (text.contains(theirLrn) ? theirLrn : text.contains(testLrn) ? QString(testLrn) : "?");
+        }
+        lrns.sort();
+        return lrns;
+    };
+    for (const char* name : {"Sign_req_.xml", "Sign_resp_.xml", "Send_req_.xml"})
+        EXPECT_EQ(copiesOf(name), QStringList({testLrn, theirLrn})) << name;
 }
 
 } // namespace
