@@ -385,6 +385,18 @@ bool anotherHolderConfirmed(const MessageRoad& road, const OtherHolder& holder, 
 
 } // namespace
 
+std::optional<LastSent> heldUnanswered(const CustomsApplication& application, const QString& scheme,
+                                       const QString& docGuid) {
+    if (docGuid.isEmpty())
+        return std::nullopt;
+    const OutgoingMessage message{.choice = {application, scheme}, .docGuid = docGuid};
+    for (LastSent& sent : answerable(message)) {
+        if (sent.stands != LastSent::Stands::Answered && sent.answerAwaited)
+            return std::move(sent);
+    }
+    return std::nullopt;
+}
+
 QString messageContent(const QString& document) {
     QString content;
     const std::function<void(const XmlElement&)> walk = [&](const XmlElement& element) {
