@@ -15,6 +15,8 @@
 #include "support/test_printers.h"
 #include "transit/declaration/declarations.h"
 
+#include <QLabel>
+
 using testing::ElementsAre;
 
 namespace vestar {
@@ -178,6 +180,33 @@ TEST_F(SanitaryScreens, APartnerChosenByNameBringsItsRegistrationNumber) {
     editor.fill("consigneetype", "Sl. unos").fill("consigneename", "");
     EXPECT_EQ(editor.text("consigneepb"), "");
     EXPECT_TRUE(editor.enabled("consigneepb"));
+}
+
+TEST_F(SanitaryScreens, TheHeaderNamesTheBoxesOfTheImportPermitAndTheHourOfTheInspection) {
+    const Screen editor = office.open("Sanitarni zahtjevi").select("Broj", "0000001").press("cmdedit");
+    editor.fill({{"Klasa", "UP/I-322-01/26-01/15"}, {"Ur. broj", "525-10-26-2"}}).press("cmdsave");
+    const auto request = select(gdsanhead).where(equals(gdsanhead.docrefnum, "0000001")).first(db());
+    ASSERT_TRUE(request);
+    EXPECT_EQ((*request)[gdsanhead.implicclass], "UP/I-322-01/26-01/15");
+    EXPECT_EQ((*request)[gdsanhead.implicrefnum], "525-10-26-2");
+
+    // The hour of the inspection reads "u [hour] sati".
+    editor.page("Osnovni podaci");
+    const QWidget& hour = editor.control<QWidget>("preptime");
+    const QLabel* hours = nullptr;
+    for (const QLabel* label : editor.widget().findChildren<QLabel*>())
+        hours = label->text() == "sati" && label->isVisible() ? label : hours;
+    ASSERT_TRUE(hours) << "no \"sati\" on the page";
+    const QRect box(hour.mapTo(&editor.widget(), QPoint()), hour.size());
+    const QRect word(hours->mapTo(&editor.widget(), QPoint()), hours->size());
+    EXPECT_GE(word.left(), box.right());
+    EXPECT_LT(word.left() - box.right(), 20);
+    EXPECT_LE(std::abs(word.center().y() - box.center().y()), 3) << "on the line of the box";
+    for (const QSize screen : {QSize(1366, 768), QSize(1280, 800)}) {
+        office.mainWindow().widget().resize(screen);
+        for (const char* page : {"Osnovni podaci", "Ostali podaci"})
+            EXPECT_EQ(editor.page(page).unreadable(), QStringList()) << screen.width() << " " << page;
+    }
 }
 
 TEST_F(SanitaryScreens, DeletingAnItemMarksTheRequestChanged) {

@@ -15,7 +15,7 @@ std::shared_ptr<DataController> newData() {
     return std::dynamic_pointer_cast<DataController>(doCompFactory("data", "factory", "inst"));
 }
 
-TEST(DeclarationCopy, ACopyIsANewDeclarationWithTheItemsButNothingThatCustomsOrItsMakerGaveTheOneCopied) {
+TEST(DeclarationCopy, ACopyIsANewDeclarationWithTheItemsAndTheMakerButNothingThatCustomsGaveTheOneCopied) {
     Office office;
     // A registered declaration of March, made a year ago by another operator.
     const auto source = newData();
@@ -35,7 +35,14 @@ TEST(DeclarationCopy, ACopyIsANewDeclarationWithTheItemsButNothingThatCustomsOrI
     copied.sumItems();
     ASSERT_TRUE(copied.dataSave());
     const Record key{{"uq_id", copied.cursor(insthead)[insthead.uq_id]}};
-    updateRows(db(), insthead, {{"regrefnum", "25HR0000123"}, {"custstatcode", "905"}, {"crusr", "MARKO"}},
+    const QDateTime made(QDate(2025, 4, 10), QTime(9, 30));
+    updateRows(db(), insthead,
+               {{"regrefnum", "25HR0000123"},
+                {"custstatcode", "905"},
+                {"crusr", "MARKO"},
+                {"crou", "RI"},
+                {"crdevice", "PC-RIJEKA"},
+                {"crtstamp", made}},
                equals(insthead.uq_id, key.value("uq_id")));
     ASSERT_TRUE(source->dataRead({}, key));
     const Record object = source->getData({.mode = DataRequest::Mode::Object});
@@ -54,7 +61,12 @@ TEST(DeclarationCopy, ACopyIsANewDeclarationWithTheItemsButNothingThatCustomsOrI
     EXPECT_NE(head[insthead.declplace], "Rijeka");
     EXPECT_EQ(head[insthead.regrefnum], "");
     EXPECT_EQ(head[insthead.custstatcode], "") << "a copy was never sent";
-    EXPECT_EQ(head[insthead.crusr], "");
+    const auto stamps = [&] {
+        return QStringList{head[insthead.crusr], head[insthead.crou], head[insthead.crdevice],
+                           head[insthead.crtstamp].toString(Qt::ISODate)};
+    };
+    EXPECT_EQ(stamps(), QStringList({"MARKO", "RI", "PC-RIJEKA", "2025-04-10T09:30:00"}))
+        << "the maker's stamps go along";
     QStringList items;
     for (const Record& item : model.cursor(institem).rows())
         items << item[institem.itemnum] + "|" + item[institem.cn8code];
@@ -62,7 +74,7 @@ TEST(DeclarationCopy, ACopyIsANewDeclarationWithTheItemsButNothingThatCustomsOrI
 
     ASSERT_TRUE(model.dataSave());
     EXPECT_EQ(head[insthead.declrefnum], "0000002");
-    EXPECT_NE(head[insthead.crusr], "MARKO");
+    EXPECT_EQ(stamps(), QStringList({"MARKO", "RI", "PC-RIJEKA", "2025-04-10T09:30:00"})) << "and the save keeps them";
     EXPECT_EQ(select(institem).count(db()), 4) << "the declaration copied keeps its own items";
 }
 

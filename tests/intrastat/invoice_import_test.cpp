@@ -405,6 +405,36 @@ TEST_F(InvoiceImport, TheChoicePageListsTheFileInvoicesUntilARetailersWorkbookIs
     EXPECT_EQ(choice.cell(0, "Neto masa"), "5,000");
 }
 
+TEST_F(InvoiceImport, ASecondWorkbookReadInTheSameWizardListsItsNewCodesBesideTheFirstsInTheOpenLists) {
+    const auto write = [](const QString& path, const QString& article, const QString& supplier) {
+        Sheet sheet{.name = "Primitci"};
+        sheet.rows << receipt(article, supplier, 1_d, 1_d, 10_d, "UR-" + article, QDate(2026, 3, 2), QDate(2026, 3, 5));
+        writeFile(path, toWorkbook(sheet));
+    };
+    write("prvi.xls", "A1", "S2");
+    write("drugi.xls", "A3", "S3");
+    const Screen wizard = list().press("cmdimport");
+    wizard.choose("dataformat", "Trolden - primitci")
+        .fill({{"datafile", "prvi.xls"}, {"customername", "Alatnica Brezje d.o.o."}})
+        .press("pgfilecho/Cmdnext1");
+    const Screen partners = wizard.press("pginvcho/cmdnewissuers");
+    partners.within("grid1").select(0).fillCell("Naziv", "Kovina d.o.o.");
+    const Screen articles = wizard.press("pginvcho/cmdnewarticles");
+    ASSERT_EQ(articles.within("grid1").column("Šifra"), QStringList({"A1"}));
+
+    // Both lists stay open while the second workbook is read.
+    wizard.press("pginvcho/Odaberi").fill("datafile", "drugi.xls").press("pgfilecho/Cmdnext1");
+    wizard.press("pginvcho/cmdnewissuers");
+    EXPECT_EQ(partners.within("grid1").column("Šifra (obveznik)"), QStringList({"S2", "S3"}));
+    EXPECT_EQ(partners.within("grid1").column("Naziv"), QStringList({"Kovina d.o.o.", "Kovinar d.o.o."}))
+        << "what was typed into the first read's row stays";
+    wizard.press("pginvcho/cmdnewarticles");
+    EXPECT_EQ(articles.within("grid1").column("Šifra"), QStringList({"A1", "A3"}));
+
+    partners.press("Cmdsave1");
+    EXPECT_EQ(select(b2bpartners).where(equals(b2bpartners.partnercode, "S3")).rows(db()).size(), 1);
+}
+
 TEST_F(InvoiceImport, ARetailersWorkbookThatDeclaresMoreCellsThanAReaderTakesIsRefusedBeforeItsCellsAreRead) {
     writeFile("primitci.xls", workbookDeclaring(41'016, 256));
     ASSERT_LT(QFileInfo("primitci.xls").size(), 100'000);

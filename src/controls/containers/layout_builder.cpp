@@ -119,7 +119,9 @@ private:
     /// The widgets of a part, side by side and without captions.
     QBoxLayout* bare(const Item& item) {
         auto* box = newBox(QBoxLayout::LeftToRight, closeSpacing);
+        m_word = nullptr;
         addBare(*box, item);
+        m_word = nullptr; // a word at the end of the line names nothing
         return packed(box);
     }
 
@@ -128,11 +130,17 @@ private:
             for (const Item& part : item.parts)
                 addBare(box, part);
         } else if (item.kind == Kind::Widget || item.kind == Kind::Text) {
-            // A word between fields belongs to the one after it.
+            // A word between fields belongs to the one after it, and names it: "Klasa:" the box of the class.
             if (item.kind == Kind::Text && box.count() > 0)
                 box.addSpacing(acrossSpacing - closeSpacing);
-            box.addWidget(widget(item));
+            QWidget* added = widget(item);
+            box.addWidget(added);
+            if (QLabel* word = std::exchange(m_word, nullptr); word && item.kind == Kind::Widget)
+                word->setBuddy(added);
+            if (item.kind == Kind::Text)
+                m_word = static_cast<QLabel*>(added);
         } else {
+            m_word = nullptr;
             add(box, item);
         }
     }
@@ -208,6 +216,7 @@ private:
 
     QWidget& m_surface;
     BorrowedWidgets& m_borrowed;
+    QLabel* m_word = nullptr; ///< the word just placed in a line, until the part after it
 };
 
 } // namespace

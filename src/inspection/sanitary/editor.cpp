@@ -73,14 +73,14 @@ SanitaryView::SanitaryView() {
                          Row{Form{declarationOffice, Row{declarationNumber, declarationDate},
                                   Row{importDecision, importDecisionDate}, dispatch},
                              Column{Box{"Pošiljka se nalazi  u", Form{transport, registration}},
-                                    Form{futureLocation, Row{inspectionDate, inspectionTime}}}}}},
+                                    Form{futureLocation, Row{inspectionDate, inspectionTime, "sati"}}}}}},
              Page{"pgostalo", "Ostali podaci",
                   Column{Row{Column{principal, Form{declarant, Row{principalTel, principalFax}, principalMb}},
                              Column{carrier, driver, Form{driverTel}}},
                          Box{"Podaci obavezni za pošiljke otrova i izvora ionizirajućeg zračenja",
                              Row{Form{carrierLicence, cmr, entryOffice, exitOffice, transportStart},
-                                 Form{Labelled{"Dozvola uvoza:", licenceClass, licenceNumber}, radiationIndex,
-                                      trafficType, route}}}}},
+                                 Form{Labelled{"Dozvola uvoza:", "Klasa:", licenceClass, "Ur. broj:", licenceNumber},
+                                      radiationIndex, trafficType, route}}}}},
              Page{"pgitem", "Imenovanja", items}});
 }
 

@@ -23,13 +23,13 @@ bool copyDeclaration(IntrastatModel& model, const Record& handOver) {
     if (handOver.value("type", "").text() != "SELF" || !head.hasRow())
         return false;
     const Record source = handOver.value("data").record();
-    // What customs gave the declaration copied, and who made it, is not the copy's.
-    const QStringList notCopied{insthead.crusr.name, insthead.crou.name, insthead.crdevice.name, insthead.crtstamp.name,
-                                insthead.docversion.name};
+    // What customs gave the declaration copied is not the copy's, and its version is the new row's. The creator
+    // stamps go with the copy, which the save then leaves as they are.
     head.assign(copiedValues(source, head.row(), [&](const QString& name) {
         // The number, date and place stay those of the new declaration.
         const DeclaredColumn* column = insthead.findColumn(name);
-        return name.startsWith("decl", Qt::CaseInsensitive) || notCopied.contains(name, Qt::CaseInsensitive) ||
+        return name.startsWith("decl", Qt::CaseInsensitive) ||
+               name.compare(insthead.docversion.name, Qt::CaseInsensitive) == 0 ||
                (column && column->options().writtenApart.leftBehindByACopy());
     }));
 

@@ -19,14 +19,14 @@ namespace {
 /// A grid over one of the lists, with an export and a save under it.
 class NewCodesForm : public FormController {
 public:
-    NewCodesForm(const Layout& list, const std::vector<GridColumn>& columns, const QString& caption,
-                 const QList<Record>& rows, std::function<void(const QList<Record>&)> keep,
-                 std::function<void(Cursor&)> save)
-        : m_list(list), m_keep(std::move(keep)) {
-        Cursor& shown = session().create(list);
-        for (const Record& row : rows)
-            shown.append(row);
-        shown.first();
+    NewCodesForm(const Layout& list, const std::vector<GridColumn>& columns, const QString& caption, NewCodes rows,
+                 KeepNewCodes keep, std::function<void(Cursor&)> save)
+        : m_list(list), m_rows(std::move(rows)), m_keep(std::move(keep)) {
+        // What is typed into the grid reaches the wizard at once, so that showing the list again keeps it.
+        m_edits = session().create(list).observe([this](const CursorEvent& event) {
+            if (event.kind == CursorEvent::Edited)
+                keepRows();
+        });
         selectCursor(list);
         setPlacement(Placement::Window);
         setCaption(caption);
@@ -49,6 +49,17 @@ public:
         onKey(Qt::Key_Escape, "EXIT");
     }
 
+    /// Shows the list as the wizard holds it now, with what was read since it was last shown.
+    void show() override {
+        Cursor& shown = cursor(m_list);
+        shown.clear();
+        for (const Record& row : m_rows())
+            shown.append(row);
+        shown.first();
+        refreshForm();
+        FormController::show();
+    }
+
     void setUpdatedStatus(bool, Node*) override { keepRows(); }
     bool exitForm() override {
         keepRows();
@@ -66,12 +77,14 @@ private:
     }
 
     const Layout& m_list;
-    std::function<void(const QList<Record>&)> m_keep;
+    NewCodes m_rows;
+    KeepNewCodes m_keep;
+    Cursor::Subscription m_edits;
 };
 
 } // namespace
 
-Component newPartnersForm(const QList<Record>& rows, std::function<void(const QList<Record>&)> keep) {
+Component newPartnersForm(NewCodes rows, KeepNewCodes keep) {
     const CurNewB2bPartners& p = curnewb2bpartners;
     const std::vector<GridColumn> columns{p.partnercode,
                                           GridColumn::editable(p.partnerid),
@@ -95,12 +108,12 @@ Component newPartnersForm(const QList<Record>& rows, std::function<void(const QL
             data->saveForm();
         }
     };
-    const auto form = makeController<NewCodesForm>(p, columns, "Novi partneri", rows, std::move(keep), save);
+    const auto form = makeController<NewCodesForm>(p, columns, "Novi partneri", std::move(rows), std::move(keep), save);
     form->bindControls();
     return form;
 }
 
-Component newArticlesForm(const QList<Record>& rows, std::function<void(const QList<Record>&)> keep) {
+Component newArticlesForm(NewCodes rows, KeepNewCodes keep) {
     const CurNewArticles& a = curnewarticles;
     const std::vector<GridColumn> columns{
         GridColumn::editable(a.articlecode).titled("Šifra"),  GridColumn(a.commodcode).titled("Tar.br."),
@@ -123,7 +136,7 @@ Component newArticlesForm(const QList<Record>& rows, std::function<void(const QL
         form->cursor().assign(article);
         form->show();
     };
-    const auto form = makeController<NewCodesForm>(a, columns, "Novi artikli", rows, std::move(keep), save);
+    const auto form = makeController<NewCodesForm>(a, columns, "Novi artikli", std::move(rows), std::move(keep), save);
     form->bindControls();
     return form;
 }

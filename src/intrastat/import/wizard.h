@@ -70,7 +70,8 @@ private:
     /// Reads a retailer's workbook into the documents of the second page and the lists of new codes.
     void readReceipts();
     void storeReceipts();
-    /// The form of a list of new codes, kept under `key` and made again when it was closed.
+    /// The form of a list of new codes, kept under `key` and made again when it was closed, showing the list as it
+    /// stands after the last read.
     void showNewCodes(const Layout& list, const QString& key);
     bool getInvoices();
 
