@@ -146,6 +146,21 @@ TEST_F(InvoiceScreens, TheSuppliersArticleFillsALineAndItsQuantityGivesTheMass) 
     EXPECT_EQ(editor.text("nettomass"), "20,300") << "1000 pieces of 0,0203 kg";
 }
 
+TEST_F(InvoiceScreens, EveryPageCanBeReadWholeOnTheScreensOfTheOffice) {
+    const Screen editor = sample("R-1183/26").press("cmdedit");
+    const QSize screens[] = {{1366, 768}, {1280, 800}};
+    const auto readEach = [&](const char* page) {
+        for (const QSize screen : screens) {
+            office.mainWindow().widget().resize(screen);
+            EXPECT_EQ(editor.unreadable(), QStringList()) << page << " at " << screen.width();
+        }
+    };
+    editor.page("Osnovno");
+    readEach("Osnovno");
+    editor.page("Stavke").press("pgview/cmditemedit");
+    readEach("Stavke");
+}
+
 TEST_F(InvoiceScreens, AnOpenChangedLineHoldsBackTheSaveAndADeletedOneRenumbersTheRest) {
     const Screen editor = sample("2026-0417").press("cmdedit");
     editor.page("Stavke").within("lines").select(0);

@@ -235,6 +235,21 @@ TEST_F(InvoiceScreens, CtrlPInTheEditorPrintsAsItsPrinterButtonDoes) {
     EXPECT_EQ(printers.jobs.size(), 1);
 }
 
+// After a preview, one Esc closes the chooser and one more leaves the invoice, wherever the keyboard then stands.
+TEST_F(InvoiceScreens, AfterAPreviewTwoEscLeaveTheInvoice) {
+    addInvoice("VIR", {{"Špedicija", 100}});
+    const Screen list = listAt("1/ZG1/2");
+    const Screen editor = list.press("cmdedit");
+    const Screen chooser = editor.key("Alt+3, Ctrl+Tab").key("Ctrl+P");
+    for (int form = 0; form < chooser.rows(); ++form)
+        office.onDialog([](Screen preview) { preview.key("Esc"); });
+    chooser.key("Alt+P");
+    office.front().key("Esc");
+    EXPECT_FALSE(chooser.isOpen());
+    office.front().key("Esc");
+    EXPECT_FALSE(editor.isOpen());
+}
+
 TEST_F(InvoiceScreens, APrintedInvoiceOfAFirmThatLocksTurnsGreyAndRefusesChangesButCanBeReversed) {
     setSetting("invoice.lockonprint", app().company.oib);
     addInvoice("VIR", {{"Špedicija", 100}});

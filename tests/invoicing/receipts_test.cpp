@@ -235,6 +235,49 @@ TEST_P(ReceiptSaves, CtrlSInTheLinesStoresTheChangedLineBelowAnEmptiedOne) {
     EXPECT_EQ(select(rcphead).columns({rcphead.totals.totalnettoamount}).value(db()), 35_d);
 }
 
+// A stored line emptied in the grid goes from the stored receipt in the very save that drops it from the screen,
+// whichever road saves, and the receipt stores the totals of the lines that remain: read again, it is what was shown.
+TEST_P(ReceiptSaves, EveryRoadDeletesTheStoredLineThatWasEmptied) {
+    setNow(QDateTime(QDate(2026, 12, 30), QTime(9, 15, 7)));
+    Office office{{.location = location()}};
+    for (const SaveRoad& road : saveRoads) {
+        const Screen first = office.open("Potvrde").press("cmdnew");
+        first.within("grid1").fillCell("Šifra", "USL001");
+        first.key("Down").within("grid1").fillCell("Šifra", "USL001");
+        first.press("cmdsave").close();
+        const Record receipt = select(rcphead).orderByDescending(rcphead.uq_id).first(db()).value();
+        const auto stored = [&] {
+            return select(rcphead).where(equals(rcphead.uq_id, receipt[rcphead.uq_id])).first(db()).value();
+        };
+        const auto storedLines = [&] {
+            return select(rcpitem).where(equals(rcpitem.puq_id, receipt[rcphead.uq_id])).count(db());
+        };
+        ASSERT_EQ(storedLines(), 2) << road.name;
+
+        const Screen editor =
+            office.open("Potvrde").select("Potvrda br.:", receipt[rcphead.docrefnum]).press("cmdedit");
+        editor.within("grid1")
+            .select(1)
+            .fillCell("Šifra", "")
+            .fillCell("Opis usluge", "")
+            .fillCell("Iznos bez poreza", "0");
+        road.save(editor);
+        EXPECT_EQ(editor.within("grid1").rows(), 1) << road.name;
+        EXPECT_EQ(editor.text("totalamount"), "50,00") << road.name;
+        EXPECT_EQ(storedLines(), 1) << road.name;
+        EXPECT_EQ(stored()[rcphead.totals.totalamount], 50_d) << road.name;
+        EXPECT_EQ(stored()[rcphead.totals.totalnettoamount], 40_d) << road.name;
+        if (editor.enabled("cmdsave"))
+            script().answer("Promjene neće biti snimljene!", "U redu");
+        editor.close();
+
+        const Screen again = office.open("Potvrde").select("Potvrda br.:", receipt[rcphead.docrefnum]).press("cmdedit");
+        EXPECT_EQ(again.within("grid1").rows(), 1) << road.name;
+        EXPECT_EQ(again.text("totalamount"), "50,00") << road.name;
+        again.close();
+    }
+}
+
 TEST_F(Receipts, CtrlNOutsideTheLinesLeavesTheReceiptOnTheScreen) {
     const Screen first = newReceipt();
     first.within("grid1").fillCell("Šifra", "USL001");

@@ -330,8 +330,8 @@ TEST_P(Sending, AnAnswerThatComesAfterAnotherWorkstationsLeavesWhatThatOneStored
 
 // Another workstation that fiscalises the invoice, or sends it as an e-invoice, while it is open in an editor with a
 // change typed locks it: the editor's save is refused in the words of what was stored, with the offer to read the
-// invoice again, and the changes given up leave it shown as it is stored. A locked invoice takes no new line, and the
-// list shows the lock once refreshed.
+// invoice again, and the changes given up leave it shown as it is stored, in the list too. A locked invoice offers no
+// line to add or correct, and "JIR" only while the invoice still has to go to the tax authority.
 TEST_P(Sending, AnInvoiceLockedMeanwhileRefusesTheEditorsChangeWithWhatWasStored) {
     const struct {
         const char* service;
@@ -340,11 +340,12 @@ TEST_P(Sending, AnInvoiceLockedMeanwhileRefusesTheEditorsChangeWithWhatWasStored
         QString refusal; ///< before the id
         const char* readAgain;
         const char* shownIn; ///< the control that shows the id, if any
+        bool jirOffered;
     } services[] = {{"fiscal", [](InvoiceModel& model) { model.doFiskal(false); }, invhead.fisjir,
-                     "Porezna uprava je u međuvremenu upisala JIR ", "Ne", "fisjir"},
+                     "Porezna uprava je u međuvremenu upisala JIR ", "Ne", "fisjir", false},
                     {"einvoice", [](InvoiceModel& model) { model.sendEInvoice(); }, invhead.einvoiceid,
-                     "Servis eRačuna je u međuvremenu upisao eRačun ", "Da", nullptr}};
-    for (const auto& [service, send, id, refusal, readAgain, shownIn] : services) {
+                     "Servis eRačuna je u međuvremenu upisao eRačun ", "Da", nullptr, true}};
+    for (const auto& [service, send, id, refusal, readAgain, shownIn, jirOffered] : services) {
         SCOPED_TRACE(service);
         newInvoice();
         const Screen list = office->open("Računi").select("Račun br.", number);
@@ -371,15 +372,19 @@ TEST_P(Sending, AnInvoiceLockedMeanwhileRefusesTheEditorsChangeWithWhatWasStored
             EXPECT_EQ(editor.text(shownIn), sent);
         }
         EXPECT_FALSE(editor.enabled("cmdsave"));
+        EXPECT_EQ(list.cell("Zaključan"), "Da");
+        EXPECT_FALSE(editor.enabled("cmditemnew"));
+        EXPECT_FALSE(editor.enabled("cmditemedit"));
+        EXPECT_EQ(editor.enabled("cmdfiskal"), jirOffered);
 
-        script().expectMessage("Račun je zaključan, pa se više ne može mijenjati.");
-        editor.focus("grid1").key("Ctrl+N");
-        EXPECT_EQ(editor.within("pgitem").currentPage(), "Pregled");
-        EXPECT_FALSE(editor.enabled("cmdsave"));
+        // The keys of the lines are refused in so many words.
+        for (const char* key : {"Ctrl+N", "Ctrl+I"}) {
+            script().expectMessage("Račun je zaključan, pa se više ne može mijenjati.");
+            editor.focus("grid1").key(key);
+            EXPECT_EQ(editor.within("pgitem").currentPage(), "Pregled") << key;
+            EXPECT_FALSE(editor.enabled("cmdsave")) << key;
+        }
         editor.close();
-
-        EXPECT_EQ(list.cell("Zaključan"), "Ne");
-        EXPECT_EQ(list.key("Ctrl+F5").cell("Zaključan"), "Da");
         list.close();
     }
 }

@@ -273,14 +273,14 @@ TEST_P(Crash, AtEachStepOfAnAmendmentsSendCustomsGetsItOnce) {
              [&](const Record&) { return customs->calls.contains("sendDocument"); }, "nije zaprimila", 0, true},
             {"after the post, before its receipt is stored", [&] { customs->acceptThenStall(); },
              [&](const Record& head) { return amendments(head.value("movrefnum").text()) == 1; },
-             QString("Carina ima dokument takav kakav je: sve što bi izmjena nosila isto je kao u poruci %1")
+             QString("Izmjena nije poslana jer carina već ima sve što bi izmjena nosila: to je poslano porukom %1")
                  .arg(road.amendment),
              1, true},
             {"after its receipt is stored, before its answer is read", [] {},
              [&](const Record& head) {
                  return stored(head.value("cguid").text()).where(equals(g2bmsg.accepted, true)).count(db()) == 1;
              },
-             "Carina ima dokument takav kakav je", 1, false},
+             "a poruka to ne nosi, carina ne dobiva nijednom porukom", 1, false},
         };
         const std::unique_ptr<Clerk> clerk = road.clerk();
         for (const auto& [moment, spoil, reached, told, held, stalled] : moments) {

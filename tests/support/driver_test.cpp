@@ -134,5 +134,23 @@ TEST(Fit, TellsAHeaderCutByItsMarginsOrItsSortIndicatorButNotAHiddenOne) {
     EXPECT_EQ(Screen(&grid).unreadable(), QStringList());
 }
 
+TEST(Fit, TellsAGridThatScrollsSidewaysForAFewPixelsButNotOneThatNeedsItsScrollBar) {
+    QTableWidget grid(3, 3);
+    grid.setObjectName("ctlprevadmref");
+    grid.resize(300, 200);
+    grid.show();
+    const int room = grid.viewport()->width(), letter = grid.fontMetrics().averageCharWidth();
+    const auto columnsOf = [&](int overhang) {
+        for (int column = 0; column < 3; ++column)
+            grid.setColumnWidth(column, (room + overhang) / 3 + (column < (room + overhang) % 3 ? 1 : 0));
+        QCoreApplication::processEvents();
+        return Screen(&grid).unreadable();
+    };
+    EXPECT_EQ(columnsOf(0), QStringList());
+    EXPECT_EQ(columnsOf(7), QStringList{"ctlprevadmref scrolls sideways"});
+    // A grid wider by a column's worth is read by scrolling it, as its rows are.
+    EXPECT_EQ(columnsOf(20 * letter), QStringList());
+}
+
 } // namespace
 } // namespace vestar

@@ -29,6 +29,10 @@ void Workstation::runUntil(const std::function<bool()>& condition) {
     m_office.waitUntil([&] { return condition() || state() == NotRunning; }, patience);
 }
 
+void Workstation::runUntilItLogs(const std::string& text) {
+    runUntil([&] { return log().find(text) != std::string::npos; });
+}
+
 void Workstation::runUntilItWaitsForUs() {
     if (db().dialect() != Dialect::PostgreSql)
         return;
@@ -36,6 +40,17 @@ void Workstation::runUntilItWaitsForUs() {
     runUntil([] {
         return db().value("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_stat_activity "
                           "WHERE pg_backend_pid() = ANY(pg_blocking_pids(pid))")
+                   .integer() > 0;
+    });
+}
+
+void Workstation::runUntilItWaitsForOneWaitingForUs() {
+    if (db().dialect() != Dialect::PostgreSql)
+        return;
+    runUntil([] {
+        return db().value("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_stat_activity waiting WHERE EXISTS (SELECT 1 FROM "
+                          "pg_stat_activity holding WHERE holding.pid = ANY(pg_blocking_pids(waiting.pid)) AND "
+                          "pg_backend_pid() = ANY(pg_blocking_pids(holding.pid)))")
                    .integer() > 0;
     });
 }

@@ -74,25 +74,33 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
     // Box 1 and the LRN come before our position.
     editor.key("Return, Return, Return").type("P-2026/0902");
     EXPECT_EQ(editor.focused(), "ctlourrefnum");
-    editor.fill("exportertype", "Strani");
-    const auto pick = [&](const char* field, const QString& typed) {
-        editor.type(field, typed).key("F5");
+    // Each party's name is taken from the partners with F5 and Enter, and its type chosen after it.
+    const auto pick = [&](const QString& name, const QString& type) {
+        editor.key("Return").type(name).key("F5");
         office.front().key("Return");
+        editor.key("Return").type(type);
     };
-    pick("exportername", "Ningbo");
-    EXPECT_EQ(editor.text("exportername"), "Ningbo Haifeng Trading Co.");
-    editor.fill("consigneetype", "Domaći");
-    pick("consigneename", "Elektro");
-    EXPECT_EQ(editor.text("consigneename"), "Elektro Vid d.o.o.");
-    // The reference, box 7, comes after the parties: the consignee's type and EORI, the declarant's eight fields and
-    // the kind of representation.
-    editor.key(QStringList(12, "Return").join(", ")).type("UV-3");
-    EXPECT_EQ(editor.focused(), "ctlcomrefnum");
-    editor.fill({{"ctlentcustoff", "HR030163"},
-                 {"ctlimpcustoff", "HR070068"},
-                 {"fldreqproc", "40 - Puštanje robe u slobodan promet"},
-                 {"ctldatatrancurr", "EUR"},
-                 {"ctltotalgrossmass", 819}});
+    pick("Ningbo", "S");
+    EXPECT_EQ(editor.text("exportername") + ", " + editor.text("exportertype"), "Ningbo Haifeng Trading Co., Strani");
+    pick("Elektro", "D");
+    EXPECT_EQ(editor.text("consigneename") + ", " + editor.text("consigneetype"), "Elektro Vid d.o.o., Domaći");
+    // The reference, box 7, comes after the parties: the consignee's EORI, the declarant's eight fields and the kind of
+    // representation. Then the currency, the gross mass, the offices and the procedure, in the order of the page: so
+    // many Enter lead to each from the one before.
+    const struct {
+        int enters;
+        const char* typed;
+        const char* field;
+    } header[] = {{11, "UV-3", "ctlcomrefnum"},     {6, "EUR", "ctldatatrancurr"},    {2, "819", "ctltotalgrossmass"},
+                  {5, "HR030163", "ctlentcustoff"}, {1, "HR070068", "ctlimpcustoff"}, {7, "40", "fldreqproc"}};
+    for (const auto& [enters, typed, field] : header) {
+        editor.key(QStringList(enters, "Return").join(", ")).type(typed);
+        EXPECT_EQ(editor.focused(), field) << typed;
+    }
+    editor.key("Return");
+    EXPECT_EQ(editor.text("ctlentcustoff") + " " + editor.text("ctlimpcustoff"), "HR030163 HR070068");
+    EXPECT_EQ(editor.text("fldreqproc").trimmed(), "40 - Puštanje robe u slobodan promet");
+    EXPECT_EQ(editor.text("ctldatatrancurr") + " " + editor.text("ctltotalgrossmass"), "EUR 819,000");
     EXPECT_EQ(editor.text("ctlexchangerate"), "7,50000000");
 
     // Tab goes down the other data and through the grids below, cell by cell, out of each from its empty line.
@@ -108,10 +116,10 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
 
     // The invoice's lines read from the file, the catalogue giving what the file leaves out.
     const Screen wizard = editor.key("Alt+4").key("Ctrl+Shift+I");
-    wizard.choose("ctldataformat", "Zuv CSV datoteka v1.0")
-        .fill("ctldatafile", resourcePath("test_data/invoices/racun.csv"))
-        .key("Alt+PgDown")
-        .key("Ctrl+Shift+I");
+    EXPECT_EQ(wizard.focused(), "ctldataformat");
+    wizard.type("Zuv CSV").key("Tab").type(resourcePath("test_data/invoices/racun.csv"));
+    EXPECT_EQ(wizard.text("ctldataformat"), "Zuv CSV datoteka v1.0");
+    wizard.key("Alt+PgDown").key("Ctrl+Shift+I");
     wizard.key("Ctrl+Shift+C");
     EXPECT_FALSE(wizard.isOpen());
     const Screen lines = editor.page("Faktura").within("invitems");

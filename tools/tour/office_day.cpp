@@ -70,7 +70,9 @@ TEST_F(Tour, WalkingTheOfficeDayFromAReleasedDeclarationToTheAccounts) {
         preview.press("Spremi PDF").press("Zatvori");
     });
     chooser.key("Alt+P");
-    invoice.key("Esc");
+    office.front().key("Esc");
+    EXPECT_FALSE(chooser.isOpen());
+    office.front().key("Esc");
     EXPECT_FALSE(invoice.isOpen());
 
     // 4. The e-invoice, and the status that the service gave.

@@ -5,6 +5,8 @@
 #include "support/driver/controls.h"
 #include "support/driver/desktop.h"
 
+#include <QApplication>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,6 +15,8 @@ namespace vestar {
 namespace {
 
 constexpr QSize screenSize(1366, 768);
+/// The screens of the office: each screen is read whole on each of them.
+constexpr QSize officeScreens[] = {screenSize, {1280, 800}};
 
 QString fileNameOf(const QString& text) {
     static const QRegularExpression marks(R"(\p{M}|&)"), others("[^a-z0-9]+"), edges("^-|-$");
@@ -115,7 +119,16 @@ void Tour::save(const Screen& screen, const QString& name) {
     QImage picture = screen.grab();
     const QWidget& shown = screen.widget();
     QWidget& main = office.mainWindow().widget();
-    EXPECT_EQ(screen.unreadable(), QStringList()) << qUtf8Printable(name);
+    for (const QSize size : officeScreens) {
+        main.resize(size);
+        QApplication::processEvents();
+        // The main window stands on the one screen of the tour, so at the other sizes what it holds is read.
+        const Screen read =
+            &shown == &main && size != screenSize ? Screen(static_cast<QMainWindow&>(main).centralWidget()) : screen;
+        EXPECT_EQ(read.unreadable(), QStringList()) << qUtf8Printable(name) << " at " << size.width();
+    }
+    main.resize(screenSize);
+    QApplication::processEvents();
     if (checksCommandKeys) {
         EXPECT_EQ(buttonsWithoutKey(shown), QStringList()) << qUtf8Printable(name);
         EXPECT_EQ(screen.sharedKeys(), QStringList()) << qUtf8Printable(name);

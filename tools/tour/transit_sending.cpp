@@ -31,7 +31,12 @@ TEST_F(Tour, SendingATransitDeclaration) {
 
     // The first declaration copied, its lorry changed, and saved with an LRN of its own.
     script().expectMessage("Prijava ima 3 imenovanja");
-    const Screen copy = list.select(0).key("Ctrl+U").fill("idtrmdep", "ZG1234-AB").key("Ctrl+S");
+    const Screen copy = list.select(0).key("Ctrl+U");
+    // Fifteen Enter lead from the type of declaration to the lorry's registration.
+    copy.key(QStringList(15, "Return").join(", "));
+    EXPECT_EQ(copy.focused(), "idtrmdep");
+    copy.type("ZG1234-AB").key("Ctrl+S");
+    EXPECT_EQ(copy.text("idtrmdep"), "ZG1234-AB");
     const QString lrn = copy.text("locrefnum");
     EXPECT_FALSE(lrn.isEmpty());
     visit(copy.page("Osnovni podaci"), "ncts-kopija");

@@ -4,8 +4,10 @@
 //
 //   fetch [KIND] [cued]  reads the kind's inbox (see desks); the transit inbox when no kind is given; when cued, first
 //                        waits for a line on the standard input
-//   send FILE GUID [yes]  signs and sends the transit message in the file, of the document of that `cguid`; with
-//                         "yes", answers " Da " to what the press asks, and reports each question's first line
+//   send KIND GUID [yes|cued]  presses send on the stored document of the kind (transit, import, intrastat,
+//                              arrival, non-arrival, fulfilment) and that `cguid` through its list, as the operator
+//                              does; with "yes", answers " Da " to what the press asks, and reports each question's
+//                              first line; when cued, first waits for a line on the standard input
 //   send-stored KIND NUMBER  presses send on the stored document of the kind (transit, import, intrastat) and that
 //                            number, as its list does
 //   repeat-stored KIND NUMBER  the same, answering " Da " where it is asked whether customs never got the message,
@@ -37,8 +39,6 @@
 #include "invoicing/cash_desk/closing.h"
 #include "platform/crypto/card.h"
 #include "platform/environment/prompts.h"
-#include "platform/files/files.h"
-#include "platform/xml/xml_document.h"
 #include "shell/g2b_settings.h"
 #include "shell/startup/program.h"
 #include "workstation/cash.h"
@@ -173,23 +173,6 @@ bool close(int count, bool cued) {
     }
 }
 
-/// A transit message as its list sends it, of the document of `docGuid`: its kind and references are those that it
-/// carries.
-OutgoingMessage messageInFile(const QString& path, const QString& docGuid) {
-    const QString document = QString::fromUtf8(readFile(path));
-    const XmlElement envelope = XmlDocument::fromText(document, path).root();
-    const QString scheme = envelope.text("Content/DocType").section('-', 0, 0);
-    const XmlElement header = envelope.child("Content/Data/*").child("BusinessHeader");
-    const QString lrn = header.text("ReferenceNumber");
-    const QString mrn = header.text("DocumentReferenceNumber");
-    return {{transitApplication, scheme, "c0" + scheme.mid(2).toLower() + '_', lrn.isEmpty() ? mrn : lrn},
-            document,
-            docGuid,
-            {},
-            lrn,
-            mrn};
-}
-
 /// The operator who says " Da " wherever it is offered, and leaves every other question unanswered; each question's
 /// first line is reported.
 int saysYes(const Question& question) {
@@ -197,15 +180,56 @@ int saysYes(const Question& question) {
     return int(question.buttons.indexOf(" Da "));
 }
 
-bool deleteThroughList(const QString& kind, const QString& number) {
-    static const QMap<QString, std::pair<QString, QString>> lists{
-        {"transit", {"ncts", "locrefnum"}}, {"import", {"ais", "locrefnum"}}, {"intrastat", {"inst", "declrefnum"}}};
-    const auto [module, field] = lists.value(kind);
+/// The list of each kind of document that a job sends or deletes as its operator does, and the list's task that sends.
+struct Listed {
+    QString module;
+    QString factory;
+    QString number;
+    QString sends = "SENDG2B";
+};
+const QMap<QString, Listed> lists{{"transit", {"ncts", "factory", "locrefnum"}},
+                                  {"import", {"ais", "factory", "locrefnum"}},
+                                  {"intrastat", {"inst", "factory", "declrefnum"}},
+                                  {"arrival", {"ncts", "gdarrfactory", "movrefnum"}},
+                                  {"non-arrival", {"ncts", "gdmrpfactory", "movrefnum"}},
+                                  {"fulfilment", {"ais", "gdmrpfactory", "movrefnum", "SEND_G2B"}}};
+
+/// The list of the kind, read, on its stored document whose `field` (its number where none is given) has this value;
+/// null where there is none.
+Component listOn(const QString& kind, const QString& value, const QString& field = {}) {
+    const auto listed = lists.find(kind);
+    if (listed == lists.end())
+        return nullptr;
+    const Component list = doCompFactory("viewer", listed->factory, listed->module);
+    if (!list || !list->execTask("RELOAD") ||
+        !list->model().findData(SearchParam::byField(field.isEmpty() ? listed->number : field, value)))
+        return nullptr;
+    return list;
+}
+
+/// Presses the list's send on the document, as the operator who answers " Da " wherever it is offered when told
+/// "yes"; "cued" presses at a line on the standard input.
+bool sendThroughList(const QString& kind, const QString& guid, const QString& how) {
     std::string cue;
-    if (module.isEmpty() || !std::getline(std::cin, cue))
+    if (how == "cued" && !std::getline(std::cin, cue))
         return false;
-    const Component list = doCompFactory("viewer", "factory", module);
-    if (!list || !list->execTask("RELOAD") || !list->model().findData(SearchParam::byField(field, number)))
+    const Component list = listOn(kind, guid, "cguid");
+    if (!list)
+        return false;
+    UnattendedPrompts confirming(saysYes);
+    if (how == "yes")
+        setPrompts(&confirming);
+    const bool sent = list->execTask(lists.value(kind).sends);
+    setPrompts(nullptr);
+    return sent;
+}
+
+bool deleteThroughList(const QString& kind, const QString& number) {
+    std::string cue;
+    if (!std::getline(std::cin, cue))
+        return false;
+    const Component list = listOn(kind, number);
+    if (!list)
         return false;
     UnattendedPrompts confirming(saysYes);
     setPrompts(&confirming);
@@ -216,14 +240,8 @@ bool deleteThroughList(const QString& kind, const QString& number) {
 }
 
 bool work(const QString& job, const QString& argument, const QString& more, const QString& extra) {
-    if (job == "send") {
-        UnattendedPrompts confirming(saysYes);
-        if (extra == "yes")
-            setPrompts(&confirming);
-        const bool accepted = sendG2b(messageInFile(argument, more)) == SendOutcome::Accepted;
-        setPrompts(nullptr);
-        return accepted;
-    }
+    if (job == "send")
+        return sendThroughList(argument, more, extra);
     if (job == "send-stored")
         return desk(argument).clerk()->send(more);
     if (job == "repeat-stored") {

@@ -79,6 +79,10 @@ Command Command::whenSaved() const {
     return with(*this, &Command::enabled, Enabled::WhenSaved);
 }
 
+Command Command::onlyFor(std::function<bool(const Record& record)> test) const {
+    return with(*this, &Command::allowedFor, std::move(test));
+}
+
 Command Command::inTestModeOnly() const {
     return with(*this, &Command::testModeOnly, true);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/values/record.h"
 
+#include <functional>
 #include <optional>
 
 namespace vestar {
@@ -37,6 +38,9 @@ struct Command {
     [[nodiscard]] Command asking(const QString& text) const;
     [[nodiscard]] Command onRightClick(RightClick action) const;
     [[nodiscard]] Command whenSaved() const;
+    /// Enabled, as `enabled` says, only while the record that its editor shows passes the test, on the editor's bar
+    /// and on the bars of its items alike: the record as a locked invoice's lines take no new one.
+    [[nodiscard]] Command onlyFor(std::function<bool(const Record& record)> test) const;
     [[nodiscard]] Command inTestModeOnly() const;
     /// Pressed by another key than its name's, as a line that Ctrl+B must not delete.
     [[nodiscard]] Command withKey(QKeyCombination key) const;
@@ -54,6 +58,7 @@ struct Command {
     QString question;                   ///< the task is sent only after " Da "
     std::optional<RightClick> rightClick;
     Enabled enabled = Enabled::Always;
+    std::function<bool(const Record& record)> allowedFor; ///< see onlyFor()
     bool testModeOnly = false;
     bool disabledWhileRunning = false;
 

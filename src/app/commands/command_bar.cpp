@@ -115,7 +115,7 @@ void CommandBar::add(const Commands& commands) {
             auto* added = new CommandButton<BarButton>(command, before);
             added->setEnabled(command.enabled != Command::Enabled::WhenChanged);
             m_layout->addWidget(added);
-            m_buttons.emplace_back(added, command.enabled);
+            m_buttons.push_back({added, command.enabled, command.allowedFor});
             if (command.rightClick)
                 m_rightClicks.push_back(
                     {added, command.caption + ": " + command.rightClick->caption, [added] { added->rightClick(); }});
@@ -124,9 +124,9 @@ void CommandBar::add(const Commands& commands) {
 }
 
 Button* CommandBar::button(const QString& name) const {
-    for (const auto& [candidate, enabled] : m_buttons) {
-        if (candidate->objectName() == name)
-            return candidate;
+    for (const Placed& placed : m_buttons) {
+        if (placed.button->objectName() == name)
+            return placed.button;
     }
     return nullptr;
 }
@@ -138,10 +138,13 @@ void CommandBar::addRightClicks(QMenu& menu) const {
     }
 }
 
-void CommandBar::follow(bool saved, bool changed) {
-    for (const auto& [each, enabled] : m_buttons) {
-        if (enabled != Command::Enabled::Always)
-            each->setEnabled(enabled == Command::Enabled::WhenSaved ? saved : changed);
+void CommandBar::follow(bool saved, bool changed, const Record& record) {
+    for (const auto& [each, enabled, allowedFor] : m_buttons) {
+        if (enabled == Command::Enabled::Always && !allowedFor)
+            continue;
+        const bool byState =
+            enabled == Command::Enabled::Always || (enabled == Command::Enabled::WhenSaved ? saved : changed);
+        each->setEnabled(byState && (!allowedFor || allowedFor(record)));
     }
 }
 

@@ -23,8 +23,9 @@ public:
     void add(const Commands& commands);
     /// Null when the bar has none of that name.
     Button* button(const QString& name) const;
-    /// Enables each button as its Command::Enabled says. A new row that nobody has typed into is neither.
-    void follow(bool saved, bool changed);
+    /// Enables each button as its Command::Enabled says, and one that names a test (Command::onlyFor) only while
+    /// `record` passes it. A new row that nobody has typed into is neither saved nor changed.
+    void follow(bool saved, bool changed, const Record& record = {});
     /// What the right button does on each shown and enabled button, as entries that do the same.
     void addRightClicks(QMenu& menu) const;
 
@@ -33,7 +34,12 @@ public:
 
 private:
     FlowLayout* m_layout;
-    std::vector<std::pair<Button*, Command::Enabled>> m_buttons;
+    struct Placed {
+        Button* button;
+        Command::Enabled enabled;
+        std::function<bool(const Record&)> allowedFor;
+    };
+    std::vector<Placed> m_buttons;
     struct RightClick {
         Button* button;
         QString caption;

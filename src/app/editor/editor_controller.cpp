@@ -39,8 +39,8 @@ bool EditorController::revertForm(const SourceRef& source) {
         return addForm(source);
     // The edits are gone, and what was stored apart from the saves since the record was read shows as it is stored: a
     // refused save may have been the first to find it.
-    if (isDefault(source))
-        takeWrittenApart(source);
+    if (isDefault(source) && takeWrittenApart(source))
+        showsStoredRecord();
     return true;
 }
 
@@ -63,19 +63,27 @@ void EditorController::endGridEntry() {
 void EditorController::readStoredIfChosen() {
     if (std::exchange(m_readsStored, false)) {
         const Record key = getObjId();
-        if (revertForm() && StandardForm::editForm({}, key))
+        if (revertForm() && StandardForm::editForm({}, key)) {
+            showsStoredRecord();
             storedReadAgain();
+        }
     }
 }
 
-void EditorController::takeWrittenApart(const SourceRef& source) {
+bool EditorController::takeWrittenApart(const SourceRef& source) {
     Cursor& head = cursor(source);
     const Adapter* adapter = model().dataSource(source).adapter();
     if (!adapter || !head.hasRow() || head.state() == RowState::New)
-        return;
+        return false;
     const Table& table = adapter->table();
-    if (const auto stored = select(table).where(equals(table.uq_id, head[table.uq_id])).first(db()))
-        head.acceptValues(table.writtenApartOf(*stored));
+    const auto stored = select(table).where(equals(table.uq_id, head[table.uq_id])).first(db());
+    if (!stored)
+        return false;
+    const Record apart = table.writtenApartOf(*stored);
+    const bool differs = std::ranges::any_of(
+        apart.names(), [&](const QString& name) { return head.row().value(name) != apart.at(name); });
+    head.acceptValues(apart);
+    return differs;
 }
 
 void EditorController::reportConflict(const QString& message) {
@@ -115,7 +123,12 @@ void EditorController::goToPage(int index) {
 }
 
 void EditorController::adjustCmdBar() {
-    cmdBar().follow(isSaved(), isUpdated());
+    cmdBar().follow(isSaved(), isUpdated(), shownRecord());
+}
+
+Record EditorController::shownRecord() const {
+    const Cursor* head = findCursor(defaultAlias());
+    return head ? head->row() : Record();
 }
 
 } // namespace vestar

@@ -28,6 +28,8 @@ public:
     virtual bool importExtData();
     /// The record is in the database as it is shown.
     bool isSaved() const;
+    /// The current row of the default source, which the buttons' tests see (Command::onlyFor); blank without one.
+    Record shownRecord() const;
 
 protected:
     bool editsRecords() const override { return true; }
@@ -39,8 +41,9 @@ protected:
     virtual void storedReadAgain() {}
     /// After the editor's own send: what the send, the answers that it fetched or anyone else stored meanwhile in the
     /// stored record's columns written apart (ColumnOptions::writtenApart) counts as read and shows; the operator's
-    /// other changes stay to be saved. Nothing for a record that is not stored.
-    void takeWrittenApart(const SourceRef& source = {});
+    /// other changes stay to be saved. Nothing for a record that is not stored. True when it showed anything other
+    /// than what the record held.
+    bool takeWrittenApart(const SourceRef& source = {});
     /// After a save: the grid that holds the keyboard keeps it with no field open from before the save, whose row may
     /// be another one by now.
     void endGridEntry();

@@ -1,7 +1,7 @@
 #include "app/editor/item_frame.h"
 
+#include "app/editor/editor_controller.h"
 #include "app/editor/editor_view.h"
-#include "framework/controller/controller.h"
 #include "platform/cursor/cursor.h"
 
 namespace vestar {
@@ -65,8 +65,11 @@ bool ItemFrame::isIdle() const {
 void ItemFrame::adjustCmdBar() {
     const bool idle = isIdle();
     const Cursor* items = findCursor(m_alias);
-    listBar.follow(idle, !idle);
-    editBar.follow(idle, !idle);
+    // The buttons' tests see the document whose items these are.
+    const auto* editor = dynamic_cast<const EditorController*>(controller());
+    const Record document = editor ? editor->shownRecord() : Record();
+    listBar.follow(idle, !idle, document);
+    editBar.follow(idle, !idle, document);
     m_form.setEnabled(items && items->hasRow());
     if (!m_listPage)
         return;

@@ -3,6 +3,7 @@
 #include "controls/metrics.h"
 #include "platform/values/text.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -125,9 +126,40 @@ void ComboField::keyPressEvent(QKeyEvent* event) {
         event->ignore();
     else {
         m_browsing = true;
-        QComboBox::keyPressEvent(event);
+        if (!searchTyped(*event))
+            QComboBox::keyPressEvent(event);
         m_browsing = false;
     }
+}
+
+// Qt would open the list on a space within the typing, and the rest of it would go into the list, the Tab too.
+bool ComboField::searchTyped(const QKeyEvent& key) {
+    const QString text = key.text();
+    if (lineEdit() || text.isEmpty() || !text.at(0).isPrint() ||
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const bool goesOn = m_lastTyped.isValid() && m_lastTyped.elapsed() <= QApplication::keyboardInputInterval();
+    if (key.key() == Qt::Key_Space && !goesOn)
+        return false;
+    m_lastTyped.start();
+    m_typed = goesOn ? m_typed + text : text;
+    // A letter, or the same letter again, goes on to the next entry that begins with it; longer typing finds the
+    // first entry that begins with it, whichever is shown.
+    const bool sameLetter = m_typed.count(m_typed.back()) == m_typed.size();
+    const QString sought = sameLetter ? QString(m_typed.back()) : m_typed;
+    const qsizetype entries = m_choices.size();
+    const qsizetype first = sameLetter ? std::max(currentIndex(), 0) + 1 : 0;
+    for (qsizetype step = 0; step < entries; ++step) {
+        const int index = int((first + step) % entries);
+        if (m_choices[index].text.startsWith(sought, Qt::CaseInsensitive)) {
+            if (index != currentIndex()) {
+                setCurrentIndex(index);
+                browsed();
+            }
+            break;
+        }
+    }
+    return true;
 }
 
 // Scrolling a page must not change the lists that pass under the pointer.

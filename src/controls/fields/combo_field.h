@@ -3,6 +3,7 @@
 #include "controls/fields/field.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 
 namespace vestar {
 
@@ -18,7 +19,8 @@ struct Choice {
 /// A drop-down list: `ComboField type{imenik.vrsta, {{"Domaći", "DO"}, {"Strani", "ST"}}}`. A stored code that is
 /// not among the choices is shown as it is, and kept. An entry picked from the open list is chosen at once; one
 /// reached with the arrow keys on the closed list only when the field is left, by Enter, Tab or the mouse, so that
-/// passing over an entry that empties or locks other fields does nothing to them.
+/// passing over an entry that empties or locks other fields does nothing to them. Typed text finds the entry that
+/// begins with it, a space within it too, as "Zuv CSV" finds "Zuv CSV datoteka v1.0"; a space alone opens the list.
 class ComboField : public FieldWidget<QComboBox> {
 public:
     explicit ComboField(FieldSource source, QList<Choice> choices = {}, FieldOptions options = {});
@@ -48,11 +50,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Finds the entry that begins with what was typed; false for a key that types nothing, or a space alone.
+    bool searchTyped(const QKeyEvent& key);
+
     QList<Choice> m_choices;
     QString m_unlisted;
     bool m_locked = false;
     bool m_browsing = false;      ///< the keys move over the entries of the closed list
     bool m_noChoiceShown = false; ///< the list was opened without a choice, and nothing has moved in it yet
+    QString m_typed;              ///< the text typed to find an entry
+    QElapsedTimer m_lastTyped;    ///< since the last key of it
 };
 
 } // namespace vestar

@@ -178,7 +178,7 @@ void Field::beginEdit() {
     if (!m_typing)
         m_valueBeforeTyping = storedValue();
     m_typing = m_unchecked = true;
-    m_unreadable = m_leftByKey = false;
+    m_unreadable = m_leftByKey = m_openedByItself = false;
     m_pickedRow.reset();
     attempt([this] { markChanged(); });
 }
@@ -396,9 +396,8 @@ bool Field::keyPressed(const QKeyEvent& key) {
 }
 
 bool Field::claimsKey(QKeyCombination key) const {
-    // A cell is shown only while it is open, and Esc closes it; the form's Esc waits for the next one.
     if (key.key() == Qt::Key_Escape)
-        return m_cell && m_widget.isVisible();
+        return takesEsc();
     return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
            !(key.keyboardModifiers() & Qt::ControlModifier);
 }
@@ -458,6 +457,11 @@ void Field::setEntryMask(const QString& mask, const QString& format) {
 
 EntryFormat Field::entryFormat() const {
     return EntryFormat(shape(), m_options.mask, m_options.format, m_options.maxLength);
+}
+
+bool Field::takesEsc() const {
+    // A cell is shown only while it is open, and Esc closes it; the form's Esc waits for the next one.
+    return m_cell && m_widget.isVisible() && (m_typing || !m_openedByItself);
 }
 
 void Field::serveAsCell() {

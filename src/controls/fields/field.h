@@ -128,6 +128,11 @@ public:
     /// Makes it the one control that serves all rows of a grid's column.
     void serveAsCell();
     bool isCell() const { return m_cell; }
+    /// A cell that opened by itself, as its grid took the keyboard without a move of the operator's, and in which
+    /// nothing was typed since, takes no Esc of its own: the Esc goes on to the form.
+    void openAsCell(bool byItself) { m_openedByItself = byItself; }
+    /// Whether Esc leaves this open cell, dropping what was typed, in place of reaching the form.
+    bool takesEsc() const;
     /// Whether the row still holds a value that was refused.
     bool isRefusedAt(int position) const;
 
@@ -235,6 +240,7 @@ private:
     mutable bool m_toldFull = false;
     bool m_processing = false;
     bool m_cell = false;
+    bool m_openedByItself = false;
     bool m_lockedFromOutside = false;
     bool m_notFound = false;
     bool m_rulesRead = false;

@@ -91,10 +91,11 @@ void CellEntry::setEditable(bool editable) {
     m_editable = editable;
 }
 
-void CellEntry::open() {
+void CellEntry::open(bool byItself) {
     Field* field = m_grid.currentIndex().isValid() ? fieldAt(m_grid.currentIndex().column()) : nullptr;
     if (!field)
         return;
+    field->openAsCell(byItself);
     m_open = &field->widget();
     follow();
     field->widget().show();
@@ -143,6 +144,11 @@ bool CellEntry::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_open)
         return false;
     switch (event->type()) {
+    case QEvent::FocusIn:
+        // Its window is in front again, a preview or a look-up closed: the keyboard came back to the cell by itself.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+            asField(m_open)->openAsCell(true);
+        return false;
     case QEvent::FocusOut: focusLeft(static_cast<QFocusEvent*>(event)->reason()); return false;
     case QEvent::ShortcutOverride:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
@@ -191,7 +197,7 @@ bool CellEntry::keyPressed(const QKeyEvent& key) {
         return plain;
     case Qt::Key_Escape:
         // Leaves the cell with its value as it was before the typing, and the keyboard in the grid.
-        if (!m_open)
+        if (!m_open || !asField(m_open)->takesEsc())
             return false;
         hideField();
         return true;

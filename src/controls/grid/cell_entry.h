@@ -26,8 +26,8 @@ public:
     Field* fieldAt(int column) const;
     void setEditable(bool editable);
 
-    /// Lays the active cell's field over it, if it has one.
-    void open();
+    /// Lays the active cell's field over it, if it has one; `byItself` when the operator did not move to the cell.
+    void open(bool byItself = false);
     /// Takes over what was typed. False when that cannot be read, and the field stays.
     bool close();
     /// Keeps the open field on the active cell.

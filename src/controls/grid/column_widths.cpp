@@ -101,8 +101,11 @@ ColumnWidths::Width ColumnWidths::measured(int column) const {
         // Nor is a header cut, which names what the column holds.
         const int header = shown.header.trimmed().isEmpty() ? 0 : headerWidth(shown.header);
         given = std::max(given, header + fieldPadding);
+        // A long text keeps its width but for a small gap, which it closes rather than have the grid scroll sideways
+        // for a few letters' worth, where the headers of its neighbours widened them.
         if (!shown.byField || shown.showsRecno)
-            return {given, given, given, true};
+            return {given, given, given, true,
+                    letters && !shown.showsRecno && (declared == 0 || declared > longestCode)};
         // The width of a field, or of its header where that is wider, is what its column takes where the window has
         // room for every column. Where it has not, a name or a description gives way as a measured one does, and then
         // the others, but for the row number, down to what their values and header need.

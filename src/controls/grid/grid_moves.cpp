@@ -370,7 +370,7 @@ void Grid::enter(Qt::FocusReason reason) {
     else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
         moveToCell(std::max(currentIndex().row(), 0), neighbourColumn(-1, 1, true));
     else
-        m_entry->open();
+        m_entry->open(reason != Qt::ShortcutFocusReason);
 }
 
 void Grid::focusOutEvent(QFocusEvent* event) {

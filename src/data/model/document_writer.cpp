@@ -214,13 +214,21 @@ void deleteRows(WriteBatch& batch, const DataSource& source, const Sql& conditio
 
 } // namespace
 
-void saveDocument(DataSource& source, RowScope rows, const WriteSteps& steps) {
+void saveDocument(DataSource& source, RowScope rows, const WriteSteps& steps, const QSet<int>& alsoDeleted) {
     const bool wasNew = source.cursor().state() == RowState::New;
     std::vector<PendingChange> changes;
     if (rows == RowScope::All)
         changes = changesInWriteOrder(source.cursor());
-    else if (const auto change = currentChange(source.cursor()))
-        changes.push_back(*change);
+    else {
+        if (!alsoDeleted.isEmpty()) {
+            for (const PendingChange& change : source.cursor().pendingChanges()) {
+                if (change.state == RowState::Deleted && alsoDeleted.contains(change.recno))
+                    changes.push_back(change);
+            }
+        }
+        if (const auto change = currentChange(source.cursor()))
+            changes.push_back(*change);
+    }
 
     DocumentSave save(source);
     if (steps.first)

@@ -2,6 +2,8 @@
 
 #include "data/model/model.h"
 
+#include <QSet>
+
 namespace vestar {
 
 // The database side of a model's save and delete. Each is one transaction; a failure throws and changes no cursor.
@@ -14,8 +16,9 @@ struct WriteSteps {
 };
 
 /// Runs `first`, writes rows of the source, each after `prepare` has had it, then every change of the dependents that
-/// follow updates, with their masters' keys, and then runs `alongWith` before the commit.
-void saveDocument(DataSource& source, RowScope rows, const WriteSteps& steps = {});
+/// follow updates, with their masters' keys, and then runs `alongWith` before the commit. With RowScope::Current the
+/// rows of the record numbers `alsoDeleted` whose deletion is pending are deleted along with the current row.
+void saveDocument(DataSource& source, RowScope rows, const WriteSteps& steps = {}, const QSet<int>& alsoDeleted = {});
 
 /// Runs `first`, deletes the rows that meet the condition, each after its dependents, and then runs `alongWith` before
 /// the commit. `prepare` is not used.

@@ -86,7 +86,8 @@ public:
     /// beforeAdd() that refuses by throwing gives its reason in lastError().
     bool dataAdd(const SourceRef& source = {});
     /// Stores the embedded tables in their memos, then writes the row and all changes of its dependents in one
-    /// transaction. The rows of a dependent whose master is new wait in the cursor for the master's save.
+    /// transaction, and deletes the rows of the source that beforeSave() deleted from its cursor. The rows of a
+    /// dependent whose master is new wait in the cursor for the master's save.
     bool dataSave(const SourceRef& source = {}, RowScope rows = RowScope::Current);
     /// dataSave() where a refusal is a fault, as in making the sample office: throws Error with lastError().
     void dataSaveOrThrow(const SourceRef& source = {});

@@ -22,6 +22,16 @@ Record masterKeys(const DataSource& source) {
             {table.puq_id.name, master.value(table.uq_id.name, 0)}};
 }
 
+/// The record numbers of the rows whose deletion is pending.
+QSet<int> deletedRows(const Cursor& cursor) {
+    QSet<int> deleted;
+    for (const PendingChange& change : cursor.pendingChanges()) {
+        if (change.state == RowState::Deleted)
+            deleted.insert(change.recno);
+    }
+    return deleted;
+}
+
 void revertAllHeld(DataSource& held) {
     for (DataSource* slave : held.slaves()) {
         if (slave->isHeldForAll())
@@ -126,6 +136,9 @@ void Model::storeEmbedded(const SourceRef& source) {
 bool Model::dataSave(const SourceRef& source, RowScope rows) {
     DataSource& target = dataSource(source);
     const bool saved = guarded([&] {
+        // Rows that beforeSave() deletes are part of this save, also when it writes only the current row.
+        const bool ofOneRow = rows == RowScope::Current && target.adapter();
+        const QSet<int> deletedBefore = ofOneRow ? deletedRows(target.cursor()) : QSet<int>();
         if (!beforeSave(target))
             return false;
         storeEmbedded(source);
@@ -136,7 +149,8 @@ bool Model::dataSave(const SourceRef& source, RowScope rows) {
             saveDocument(target, rows,
                          {.first = [&] { writeFirst(target); },
                           .prepare = [&](Record& row) { numberRow(target, row); },
-                          .alongWith = [&] { writeAlong(target); }});
+                          .alongWith = [&] { writeAlong(target); }},
+                         ofOneRow ? deletedRows(target.cursor()).subtract(deletedBefore) : QSet<int>());
         return true;
     });
     if (saved)

@@ -60,12 +60,13 @@ bool Controller::dispatchGuarded(const Task& task) {
 }
 
 void Controller::doCallback(const Task& task, bool succeeded) {
+    const bool showsStored = std::exchange(m_showsStored, false);
     if (!m_creator || !m_creator->m_handler)
         return;
     const QString alias = resolved(hasWindow() ? task.alias() : QString()).alias;
     // A copy, because the creator may end while it is called.
     const CallbackHandler handler = m_creator->m_handler;
-    handler({*this, m_callerKey, task.name, alias, getObjId(alias), succeeded});
+    handler({*this, m_callerKey, task.name, alias, getObjId(alias), succeeded, showsStored});
 }
 
 bool Controller::taskDispatch(const Task& task) {
@@ -112,13 +113,14 @@ bool Controller::standardTask(const Task& task) {
 void Controller::callback(const TaskCallback& callback) {
     const bool fromEditor =
         callback.key == "new" || callback.key == "edit" || (hasWindow() && callback.key == "delete");
-    if (!fromEditor || callback.task != "SAVE" || !callback.succeeded)
+    const bool saved = callback.task == "SAVE" && callback.succeeded;
+    if (!fromEditor || (!saved && !callback.showsStored))
         return;
     // A save is always that of the editor's main row, whichever alias the task was given for.
     const QString alias = callback.id.defaultAlias();
-    const Record saved = callback.id.getObjId();
+    const Record shown = callback.id.getObjId();
     execTask("RELOAD");
-    standOn(findSource(alias) ? alias : defaultAlias(), saved);
+    standOn(findSource(alias) ? alias : defaultAlias(), shown);
 }
 
 void Controller::parseParam(const Record& parameters) {

@@ -155,7 +155,8 @@ protected:
     virtual bool taskDispatch(const Task& task);
     /// The standard table, which works on the default alias. A name that it does not know succeeds with no effect.
     virtual bool standardTask(const Task& task);
-    /// After a task of a linked component. Follows an editor's save: reloads and stands on the saved row.
+    /// After a task of a linked component. Follows an editor's save, and a task after which the editor shows its
+    /// record as it is stored (TaskCallback::showsStored): reloads and stands on that row.
     virtual void callback(const TaskCallback& callback);
     /// Every note that reaches the controller, from below or from itself.
     virtual void processNote(Note& note);
@@ -196,6 +197,9 @@ protected:
     void standOn(const SourceRef& source, const Record& key);
     /// Null once the last holder has let go.
     Component keepAlive() { return weak_from_this().lock(); }
+    /// The task that runs ends with the record shown as it is stored now, read anew in place of the edits that it gave
+    /// up, so that the creator shows it so too.
+    void showsStoredRecord() { m_showsStored = true; }
 
 protected:
     /// A form on which one record is entered or corrected, which no one else may delete while it has it open.
@@ -241,6 +245,7 @@ private:
     bool m_inTask = false;
     bool m_committing = false;
     bool m_endsAfterTask = false;
+    bool m_showsStored = false; ///< see showsStoredRecord(); until the task's callback
     bool m_released = false;
 };
 

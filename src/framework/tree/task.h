@@ -33,6 +33,9 @@ struct TaskCallback {
     QString alias;
     Record objId;   ///< the key of the alias's current row after the task; empty without a model
     bool succeeded; ///< false when the task failed or was refused
+    /// The record is shown as it is stored now, as after a save, though no save of it succeeded: see
+    /// Controller::showsStoredRecord().
+    bool showsStored = false;
 };
 
 using CallbackHandler = std::function<void(const TaskCallback&)>;

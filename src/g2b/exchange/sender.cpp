@@ -9,6 +9,7 @@
 #include "g2b/processors/answered.h"
 #include "g2b/processors/application.h"
 #include "g2b/processors/message.h"
+#include "g2b/processors/status.h"
 #include "g2b/tables.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
@@ -171,6 +172,12 @@ std::optional<LastSent> underAnotherReference(const OutgoingMessage& message) {
     return std::nullopt;
 }
 
+/// The messages of the kinds of `message` that may have reached customs under its LRN or MRN, of any document.
+Sql underItsReference(const OutgoingMessage& message, const ApplicationRules& rules) {
+    return ofDocument(message) && mayHaveReachedTheService() && !isBlank(g2bmsg.corid) &&
+           ofKinds(rules.familyOf(message.choice.scheme));
+}
+
 /// The newest message that customs may hold (as above) of another document under the LRN or MRN of this one, of the
 /// same kinds: a copy of a declaration under its LRN, a second arrival notification of its movement.
 std::optional<OtherHolder> anotherDocumentsMessage(const OutgoingMessage& message) {
@@ -178,13 +185,11 @@ std::optional<OtherHolder> anotherDocumentsMessage(const OutgoingMessage& messag
     if (message.docGuid.isEmpty() || !rules)
         return std::nullopt;
     QStringList weighed;
-    for (const Record& row :
-         select(g2bmsg)
-             .columns({g2bmsg.corid, g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.respdata})
-             .where(ofDocument(message) && mayHaveReachedTheService() && !isBlank(g2bmsg.corid) &&
-                    notEquals(g2bmsg.corid, message.docGuid) && ofKinds(rules->familyOf(message.choice.scheme)))
-             .orderByDescending(g2bmsg.uq_id)
-             .rows(db())) {
+    for (const Record& row : select(g2bmsg)
+                                 .columns({g2bmsg.corid, g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.respdata})
+                                 .where(underItsReference(message, *rules) && notEquals(g2bmsg.corid, message.docGuid))
+                                 .orderByDescending(g2bmsg.uq_id)
+                                 .rows(db())) {
         const QString document = row[g2bmsg.corid].trimmed();
         if (refusedWithFault(row) || weighed.contains(document))
             continue;
@@ -204,6 +209,58 @@ std::optional<OtherHolder> anotherDocumentsMessage(const OutgoingMessage& messag
         return OtherHolder{OtherHolder::Whose::Another, std::move(newest), sameLrn ? "LRN" : "MRN"};
     }
     return std::nullopt;
+}
+
+/// Whether two readings of a message stand alike for a decision: the same row, standing as it did with the same
+/// answers and refusals; or none of both. When it went is not weighed.
+bool standsAlike(const LastSent* one, const LastSent* another) {
+    if (!one || !another)
+        return !one && !another;
+    return one->row == another->row && one->kind == another->kind && one->stands == another->stands &&
+           one->answers == another->answers && one->refusals == another->refusals;
+}
+
+bool holdsAlike(const std::optional<OtherHolder>& one, const std::optional<OtherHolder>& another) {
+    if (!one || !another)
+        return !one && !another;
+    return one->whose == another->whose && standsAlike(&one->sent, &another->sent);
+}
+
+/// The other documents whose messages a decision on `message` reads: every document of its table under its LRN or
+/// MRN, and every one whose messages of its kinds went under them, whatever its numbers are now, which
+/// anotherHolder() weighs; and the declaration under whose `cguid` its messages are filed, whose cancellation stops
+/// them too (a fulfilment of conditions'), which the writer of that cancellation holds.
+std::vector<DocumentRow> weighedDocuments(const OutgoingMessage& message) {
+    std::vector<DocumentRow> rows;
+    const auto hold = [&](const Table& table, const Sql& condition) {
+        for (const Record& row : select(table).columns({table.uq_id}).where(condition).rows(db()))
+            rows.push_back({&table, row[table.uq_id]});
+    };
+    const ApplicationRules* rules = findApplication(message.choice.application.appId);
+    if (message.head && rules && (!message.lrn.isEmpty() || !message.mrn.isEmpty())) {
+        const Table& head = *message.head;
+        QList<Sql> under;
+        const auto byNumber = [&](const char* column, const QString& number) {
+            if (const DeclaredColumn* field = number.isEmpty() ? nullptr : head.findColumn(column))
+                under << equals(*field, number);
+        };
+        byNumber("locrefnum", message.lrn);
+        byNumber("movrefnum", message.mrn);
+        QList<Value> documents;
+        for (const Record& row :
+             select(g2bmsg).columns({g2bmsg.corid}).where(underItsReference(message, *rules)).rows(db())) {
+            if (!documents.contains(row[g2bmsg.corid]))
+                documents << row[g2bmsg.corid];
+        }
+        if (!documents.isEmpty())
+            under << isIn(head.cguid, documents);
+        if (!under.isEmpty())
+            hold(head, anyOf(under));
+    }
+    if (const Table* declarations = rules ? headerOf(rules->declarations) : nullptr;
+        declarations && !message.docGuid.isEmpty())
+        hold(*declarations, equals(declarations->cguid, message.docGuid));
+    return rows;
 }
 
 /// A message by which customs may already hold the document that would go: its own under another LRN, or another
@@ -308,9 +365,12 @@ std::optional<HeldMessage> newestHeld(const OutgoingMessage& message, const QStr
 
 /// Told where what would go is what the service holds: whatever was changed since is not part of the message, or is
 /// as it was.
-void tellHeld(const MessageRoad& road, const QString& before, const QString& alike, const QString& after) {
-    tell(QString("%1%2 ima dokument takav kakav je: %3, a ono što poruka ne nosi %4 ne dobiva.\n%5")
-             .arg(before.isEmpty() ? QString() : before + '\n', road.service, alike, road.service.toLower(), after),
+void tellHeld(const MessageRoad& road, const QString& before, const QString& held) {
+    const QString service = road.service.toLower();
+    tell(QString(
+             "%1%2\nOno što je u dokumentu promijenjeno, a poruka to ne nosi, %3 ne dobiva nijednom porukom, pa to ne "
+             "treba slati.\nAko %3 treba dobiti još nešto, ispravite to u dokumentu, snimite ga i pošaljite ponovno.")
+             .arg(before.isEmpty() ? QString() : before + '\n', held, service),
          Question::Icon::Information, road.title);
 }
 
@@ -427,12 +487,7 @@ const LastSent* Standing::of(const QString& kind) const {
 }
 
 bool Standing::decidesAlike(const Standing& other, const QStringList& kinds) const {
-    const auto alike = [](const LastSent* one, const LastSent* another) {
-        if (!one || !another)
-            return !one && !another;
-        return one->row == another->row && one->kind == another->kind && one->stands == another->stands &&
-               one->answers == another->answers && one->refusals == another->refusals;
-    };
+    const auto alike = standsAlike;
     const auto cancellation = [](const std::optional<LastSent>& of) { return of ? &*of : nullptr; };
     return alike(cancellation(cancelled), cancellation(other.cancelled)) &&
            std::ranges::all_of(kinds, [&](const QString& kind) { return alike(of(kind), other.of(kind)); });
@@ -508,9 +563,9 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
     if (held && !held->content.isEmpty() && next->weighed.value(held->kind) == held->content) {
         if (held->kind.left(5) == next->kind.left(5)) {
             tellHeld(road, {},
-                     QString("sve što bi izmjena nosila isto je kao u poruci %1 koju je %2 zaprimila %3")
-                         .arg(held->kind, road.service.toLower(), displayMoment(held->went)),
-                     "Izmjena nije poslana.");
+                     QString("Izmjena nije poslana jer %2 već ima sve što bi izmjena nosila: to je poslano porukom %1, "
+                             "koju je %2 zaprimila %3.")
+                         .arg(held->kind, road.service.toLower(), displayMoment(held->went)));
         } else {
             // Nothing was amended yet: what customs holds is the first message itself.
             const QString number = next->number.isEmpty() ? QString() : " i dodijelila deklaraciji MRN " + next->number;
@@ -544,7 +599,9 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
         tellHeld(road,
                  QString("Poruka %1 poslana je %2 i na nju je stigao odgovor: %3.")
                      .arg(own->kind, displayMoment(own->went), own->answers),
-                 "sve što poruka nosi isto je kao kad je poslana", "Ista poruka ne šalje se ponovno.");
+                 QString("Sve što bi poruka nosila isto je kao kad je poslana, pa %1 to već ima i ista poruka ne šalje "
+                         "se ponovno.")
+                     .arg(road.service.toLower()));
     }
     return {Clearance::Leaves::Nothing};
 }
@@ -599,6 +656,9 @@ SendOutcome sendG2b(const Composer& compose) {
         // What the decision read, and of which message: under the lock it is read again of the same.
         OutgoingMessage readOf;
         Standing read;
+        // Whether the decision weighed another holder of the document, and which it found.
+        bool holderWeighed = false;
+        std::optional<OtherHolder> holder;
         const QString failure = failureOf([&] {
             // What the desktop client sent or fetched counts as much as what the program did, refreshed or not.
             readSentFiles(SentFiles::All);
@@ -624,7 +684,12 @@ SendOutcome sendG2b(const Composer& compose) {
                     },
                 .awaited = [&] { return answerAwaited(first); },
                 .held = [&](const QStringList& kinds) { return newestHeld(*message, kinds); },
-                .anotherHolder = [&] { return anotherHolder(*message); }};
+                .anotherHolder =
+                    [&] {
+                        holderWeighed = true;
+                        holder = anotherHolder(*message);
+                        return holder;
+                    }};
             cleared = clearToSend(road, [&]() -> std::optional<Pending> {
                 // What came may change the message: an MRN makes an amendment of it, a refusal names what to mend.
                 if (fetched)
@@ -644,10 +709,15 @@ SendOutcome sendG2b(const Composer& compose) {
         G2bSend send{message->document, message->choice.application.appId, message->docGuid, message->docObjId,
                      message->version};
         // Another press's message of these kinds, or a repeat of one, or an answer, stored since changes what the
-        // decision weighed.
+        // decision weighed; so does another document's message under its LRN or movement, whose press waits for the
+        // same rows.
         const QStringList kinds = pendingOf(decided).dependsOn();
         send.decided = {decided.head, decided.headId,
-                        [&] { return standingOfDocument(readOf).decidesAlike(read, kinds); }};
+                        [&] {
+                            return standingOfDocument(readOf).decidesAlike(read, kinds) &&
+                                   (!holderWeighed || holdsAlike(anotherHolder(decided), holder));
+                        },
+                        [&] { return weighedDocuments(decided); }};
         const auto data = gateway(send.appId);
         if (cleared.leaves == Clearance::Leaves::Earlier) {
             // Signed when it first left; signing it anew would make it another message.

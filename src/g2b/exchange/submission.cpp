@@ -187,8 +187,20 @@ bool g2bSendDocument(G2bSend& send) {
 
 bool storeAsDecided(const DecidedOn& decided, const std::function<void()>& store) {
     Transaction transaction(db());
-    if (decided.head && lockRows(db(), *decided.head, equals(decided.head->uq_id, decided.id)) == 0)
-        throw Error("Dokument je u međuvremenu obrisao drugi korisnik.");
+    std::vector<DocumentRow> rows = decided.alongside ? decided.alongside() : std::vector<DocumentRow>();
+    if (decided.head)
+        rows.push_back({decided.head, decided.id});
+    // Two presses that hold some of the same rows take them in the same order, so neither waits for the other's rest.
+    const auto place = [](const DocumentRow& row) { return std::pair(row.table->layoutName(), row.id); };
+    std::ranges::sort(rows, {}, place);
+    const auto [first, last] = std::ranges::unique(rows, {}, place);
+    rows.erase(first, last);
+    for (const DocumentRow& row : rows) {
+        const bool own = row.table == decided.head && row.id == decided.id;
+        // Another document deleted meanwhile holds nothing that the decision could read again.
+        if (lockRows(db(), *row.table, equals(row.table->uq_id, row.id)) == 0 && own)
+            throw Error("Dokument je u međuvremenu obrisao drugi korisnik.");
+    }
     if (decided.unchanged && !decided.unchanged())
         return false;
     store();

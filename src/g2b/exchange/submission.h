@@ -3,24 +3,35 @@
 #include "platform/values/record.h"
 
 #include <functional>
+#include <vector>
 
 namespace vestar {
 
 class Table;
+
+/// The header row of a document.
+struct DocumentRow {
+    const Table* table = nullptr;
+    qint64 id = 0; ///< its `uq_id`
+};
 
 /// What a press decided on, which the store of what may leave reads again (see storeAsDecided()).
 struct DecidedOn {
     const Table* head = nullptr; ///< the table of the document's header; null where there is no row to lock
     qint64 id = 0;               ///< the `uq_id` of that row
     /// Whether what the decision read of the document stands as it read it: no message, repeat or answer that it
-    /// weighed was stored since. Empty: it stands.
+    /// weighed was stored since, of the document or of the others whose messages it read. Empty: it stands.
     std::function<bool()> unchanged;
+    /// The other documents whose messages the decision read, held with the document's own: those under its LRN or
+    /// movement, and the declaration under which its messages are filed. Read in the transaction; empty: none.
+    std::function<std::vector<DocumentRow>()> alongside = {};
 };
 
-/// The one way a press stores what may leave for a document. In one transaction the document's header row is locked,
-/// what the press decided on is read again, and only where it stands as the press read it does `store` run: so of two
-/// presses at once, the second finds the first one's message and decides again. False, with nothing stored, when it
-/// does not. Decide, ask and sign before: `store` holds no question, card or call to a service.
+/// The one way a press stores what may leave for a document. In one transaction the header rows of the document and of
+/// those `alongside` it are locked, in one order for every press, what the press decided on is read again, and only
+/// where it stands as the press read it does `store` run: so of two presses at once, of one document or of two under
+/// one LRN or movement, the second waits for the first, finds its message and decides again. False, with nothing
+/// stored, when it does not. Decide, ask and sign before: `store` holds no question, card or call to a service.
 /// Throws Error when the document is gone, and what `store` throws.
 bool storeAsDecided(const DecidedOn& decided, const std::function<void()>& store);
 

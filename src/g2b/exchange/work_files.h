@@ -5,9 +5,9 @@
 namespace vestar {
 
 // Copies of the traffic, for whoever has to look into a failure. Nothing reads them back, and one that cannot be
-// written is logged and stops nothing.
+// written is logged and told, and stops nothing.
 
-/// In the temporary folder, for its owner's eyes only.
+/// In this running program's own folder of the temporary folder (`g2b.tempfolder`), for its owner's eyes only.
 void keepTemporaryCopy(const QString& name, const QString& content);
 /// In the working folder.
 void keepWorkFile(const QString& name, const QString& content);

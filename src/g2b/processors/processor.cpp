@@ -69,6 +69,9 @@ void linkToDocument(B2gMessage& message, const ApplicationRules& application, bo
 
 /// In place of the row `place` that stored the same message before, if one is given (see rewrite2Db()).
 Stored store(B2gMessage& message, qint64 place = 0) {
+    // A message without a technical header, as the Intrastat form and its answers, is of the kind that its envelope
+    // names, "IR001A" of "IR001A-MSG.INST", so that every notice and view names it alike.
+    message.setIfEmpty(g2bmsg.msgtype, message.kind);
     return rewrite2Db(place, message.row.set(g2bmsg.msgname, readG2bMsgCode(message.row[g2bmsg.doctype])));
 }
 

@@ -28,12 +28,6 @@ void write(const QString& source, const Record& document, const QString& status,
         throw Error("Poruka carine nije upisana u dokument. " + data->lastError());
 }
 
-/// The table of the headers of the documents of `source`; none for a source without one.
-const Table* headerOf(const QString& source) {
-    const Component data = dbGetObjByObjId(source, {});
-    return data ? dynamic_cast<const Table*>(data->model().dataSource().description().layout) : nullptr;
-}
-
 /// Holds the headers of `condition` until the message's transaction ends; the number held.
 int hold(const Table& header, const Sql& condition) {
     try {
@@ -129,6 +123,11 @@ QString foldNewestFirst(QString status, const Sql& condition) {
 }
 
 } // namespace
+
+const Table* headerOf(const QString& source) {
+    const Component data = dbGetObjByObjId(source, {});
+    return data ? dynamic_cast<const Table*>(data->model().dataSource().description().layout) : nullptr;
+}
 
 QString calcStat(const Precedence& precedence, const QString& current, const QString& arriving) {
     if (arriving.isEmpty())

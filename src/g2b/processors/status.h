@@ -7,6 +7,9 @@ namespace vestar {
 // A customs status is the number of a kind of message, "029" of CC029B; "" is none. One that cannot be written throws
 // Error.
 
+/// The table of the headers of the documents of the data component `source`; none for a source without one.
+const Table* headerOf(const QString& source);
+
 /// The status that prevails.
 QString calcStat(const Precedence& precedence, const QString& current, const QString& arriving);
 

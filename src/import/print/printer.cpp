@@ -1,5 +1,6 @@
 #include "import/print/printer.h"
 
+#include "framework/codes/customs_codes.h"
 #include "import/declaration/tables.h"
 #include "platform/cursor/data_session.h"
 #include "platform/diagnostics/error.h"
@@ -10,6 +11,9 @@ namespace {
 QString costColumn(int number) {
     return QString("cv%1").arg(number, 3, 10, QChar('0'));
 }
+
+/// The declaration's sheet holds the first item, each continuation sheet the next three.
+constexpr int itemsOnContinuationSheet = 3;
 
 /// The cost that a further element of the customs value stands for, by its type.
 const QHash<QString, QString> furtherElementColumns{
@@ -76,6 +80,10 @@ QList<Record> valueStatementRows(const QList<Record>& items) {
 void ImportDeclarationPrinter::beforePrint(PrintJob& job) {
     if (job.objId.isEmpty() || !dataRead({}, job.objId) || !session()[aisgdhead].hasRow())
         throw Error("Deklaraciju nije moguće pročitati.");
+
+    // Box 3 counts the sheets of the set: the declaration's and the continuation sheets of the later items.
+    const int items = static_cast<int>(session()[aisgditem].rows().size());
+    names().set("sheets", 1 + (items > 1 ? numOfForms(items, 1, itemsOnContinuationSheet) : 0));
 
     if (job.idObr == "INTERNAUCDBIS") {
         session()[aisgditem].first();

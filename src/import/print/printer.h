@@ -6,7 +6,8 @@ namespace vestar {
 
 /// Prints the forms of an import declaration: "IE415OSNPOD", "INTERNAUCD" and "DV1TXT" over the header,
 /// "INTERNAUCDBIS" over the items and "DV1VAL" over `c_dv1vp`, three items to a row. One that cannot be read is
-/// not printed. The barcodes of LRN and MRN are drawn on the page from the header.
+/// not printed. The barcodes of LRN and MRN are drawn on the page from the header, and `sheets` counts the sheets of
+/// the set for box 3: the declaration's, with the first item, and a continuation sheet for each three items more.
 class ImportDeclarationPrinter : public PrintController {
 protected:
     void beforePrint(PrintJob& job) override;

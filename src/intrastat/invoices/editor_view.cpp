@@ -31,11 +31,13 @@ SourceInvoiceLines::SourceInvoiceLines() : ItemFrame(instinvitem, lineOptions())
          instinvitem.goodscn8quantity, instinvitem.cn8meacode, instinvitem.nettomass, instinvitem.nettoamount,
          instinvitem.discountamount, instinvitem.chargeamount, instinvitem.amount, instinvitem.ctyorigcode,
          instinvitem.expfrnamt, instinvitem.expdomamt},
+        // The expenses, each with its currency, stand under the quantities, so that the amounts beside them leave the
+        // form within a screen 1280 wide.
         Row{Column{Form{number, goodsCode}, description, origin},
             Column{Form{commodityCode, Row{quantity, unit},
-                        Row{supplementaryQuantity, supplementaryUnit, supplementaryFactor}, Row{netMass, massFactor}}},
-            Column{Form{invoicedAmount, discount, charge, amount, Row{foreignExpenses, foreignCurrency},
-                        Row{domesticExpenses, domesticCurrency}}}});
+                        Row{supplementaryQuantity, supplementaryUnit, supplementaryFactor}, Row{netMass, massFactor},
+                        Row{foreignExpenses, foreignCurrency}, Row{domesticExpenses, domesticCurrency}}},
+            Column{Form{invoicedAmount, discount, charge, amount}}});
     origin.fldValue.setToolTip("Obavezan podatak - zemlja podrijetla");
     commodityCode.onEnter = [this] {
         const Cursor* head = findCursor(instinvhead.cursorAlias());
@@ -66,9 +68,11 @@ SourceInvoiceView::SourceInvoiceView() {
                              Row{domesticExpenses, domesticCurrency},
                              lineCount,
                              totalNetMass};
-    setContent(
-        Tabs{Page{"pghead", "Osnovno", Row{customer, Column{issuer, Form{issuerOib}}}, Row{document, trade, totals}},
-             Page{"pgitem", "Stavke", lines}});
+    // The parties stand one under the other, and the invoice's data under them, so that the page fits a screen 1280
+    // wide.
+    setContent(Tabs{Page{"pghead", "Osnovno",
+                         Row{Column{customer, issuer, Form{issuerOib}, document}, Column{trade, totals}, Stretch{}}},
+                    Page{"pgitem", "Stavke", lines}});
 }
 
 } // namespace vestar

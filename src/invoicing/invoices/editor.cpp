@@ -112,6 +112,14 @@ bool InvoiceEditor::importForm(const SourceRef&, const Record& handOver) {
     return refreshForm();
 }
 
+bool InvoiceEditor::beforeEdit(const SourceRef& source) {
+    if (source.is(invitem) && head()[invhead.docislocked]) {
+        reportFailure(lockedInvoiceRefusal);
+        return false;
+    }
+    return DocumentController::beforeEdit(source);
+}
+
 void InvoiceEditor::processNote(Note& note) {
     InvoiceView& view = form();
     InvoiceLineForm& line = view.line;

@@ -20,6 +20,9 @@ public:
     bool importForm(const SourceRef& source, const Record& handOver) override;
 
 protected:
+    /// A line of an invoice shown locked is not opened for correction, by Ctrl+I as by "Ispravak", which is not
+    /// offered then.
+    bool beforeEdit(const SourceRef& source) override;
     void processNote(Note& note) override;
     void itemsChanged(const SourceRef& items) override;
     /// While the firm fiscalises its prints, the invoice is fiscalised before it is offered for printing.

@@ -5,6 +5,7 @@
 #include "framework/context/app.h"
 #include "invoicing/invoices/editor.h"
 #include "invoicing/invoices/editor_view.h"
+#include "invoicing/invoices/fiscalisation.h"
 #include "invoicing/invoices/late_delivery.h"
 #include "invoicing/invoices/list.h"
 #include "invoicing/invoices/model.h"
@@ -91,11 +92,20 @@ public:
     }
 };
 
+Command jir() {
+    return Command::pictured("cmdfiskal", "send", "Fiskaliziraj račun").titled("JIR").sending("FISKAL");
+}
+
+/// The editor's "JIR" is offered over a locked invoice only while the invoice still has to go to the tax authority: one
+/// printed or sent as an e-invoice before it was fiscalised, or one with a security code and no JIR.
+bool stillToFiscalise(const Record& invoice) {
+    return !invoice.value(invhead.docislocked.name).logical() || wantsFiscalisation(invoice);
+}
+
 /// "JIR" where the firm is in the fiscal regime.
-Commands withFiscalisation(Commands bar) {
+Commands withFiscalisation(Commands bar, const Command& fiscalising = jir()) {
     if (app().company.infisregime)
-        bar << Command("|")
-            << Command::pictured("cmdfiskal", "send", "Fiskaliziraj račun").titled("JIR").sending("FISKAL");
+        bar << Command("|") << fiscalising;
     return bar;
 }
 
@@ -165,7 +175,8 @@ private:
             .shownIn<InvoiceView>(withDeclaration)
             .titled("Računi")
             .commands(withFiscalisation(
-                {"cmdsave", "cmdrevert", "|", Command("cmdprint").whenSaved(), "|", Command("cmdexpxml").whenSaved()}))
+                {"cmdsave", "cmdrevert", "|", Command("cmdprint").whenSaved(), "|", Command("cmdexpxml").whenSaved()},
+                jir().onlyFor(stillToFiscalise)))
             .linkOwn("export", "data")
             .link("printman", {"printman", "chooser"})
             .prints();

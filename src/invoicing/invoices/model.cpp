@@ -74,7 +74,7 @@ std::optional<Error> refusalOf(const Sql& stored, const Record* read = nullptr) 
     if ((*head)[invhead.docislocked] && read && !read->value(invhead.docislocked.name).logical())
         return Error(lockedMeanwhile(*read, *head), Error::updateConflict, {invhead.layoutName()});
     if ((*head)[invhead.docislocked])
-        return Error("Račun je zaključan, pa se više ne može mijenjati.", Error::refused);
+        return Error(lockedInvoiceRefusal, Error::refused);
     if (!isEmpty((*head)[invhead.blgdocrefnum]))
         return Error(
             QString("Račun je proknjižen u blagajnički dokument %1 %2, pa se više ne može mijenjati ni "

@@ -14,6 +14,9 @@ Sources invoiceSources();
 /// payment, and the due date counted from the invoice's date, or from today while it has none.
 Record typeDefaults(const Record& type, const Record& head);
 
+/// What a change of a locked invoice is refused with.
+inline constexpr auto lockedInvoiceRefusal = "Račun je zaključan, pa se više ne može mijenjati.";
+
 /// Numbers, dates and reverses invoices, and keeps their totals those of their stored lines.
 class InvoiceModel : public Model {
 public:

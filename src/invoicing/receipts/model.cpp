@@ -101,8 +101,9 @@ bool ReceiptModel::beforeSave(DataSource& source) {
                                   {rcpitem.puq_id, head[rcphead.uq_id]}});
     }
     // The empty lines go before every save, of the receipt or of a line: a line saved into a stored receipt is written
-    // at once, so an empty one would stay stored. The line being saved stays current by its record number, as the
-    // lines above it that go move it up; when it goes itself, the one that took its place is current.
+    // at once, so an empty one would stay stored, and a stored one that goes is deleted by the same save. The line
+    // being saved stays current by its record number, as the lines above it that go move it up; when it goes itself,
+    // the one that took its place is current.
     const int current = lines.recno();
     const int place = lines.position();
     for (int position = lines.count() - 1; position >= 0; --position) {

@@ -19,8 +19,9 @@ protected:
     /// A new receipt is issued by the firm, the operator and the business unit that are logged in, with the
     /// currency, cash desk, group and accounting code of the receipt type "RCP001".
     void addDataPrepare(DataSource& source, Record& row) override;
-    /// Before every save, of the receipt or of a line, drops the lines left without code, text and net, and refuses a
-    /// receipt with no line left. Dates, times and stamps a receipt at its first save.
+    /// Before every save, of the receipt or of a line, drops the lines left without code, text and net, which that
+    /// save then deletes where they are stored, and refuses a receipt with no line left. Dates, times and stamps a
+    /// receipt at its first save.
     bool beforeSave(DataSource& source) override;
     /// A receipt saved without a number gets one from its type's expression.
     void numberRow(DataSource& source, Record& row) override;

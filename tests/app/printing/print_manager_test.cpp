@@ -156,6 +156,42 @@ TEST_F(Printing, TickedFormsGoToTheOperatorsPrintersInTheOperatorsVariants) {
     EXPECT_FALSE(chooser.isOpen());
 }
 
+// The chooser opens with the keyboard in the check box of its first form, a cell that opened by itself: one Esc closes
+// the chooser, and after a preview too, where the keyboard comes back by itself. A cell that the operator moved to or
+// ticked takes an Esc of its own.
+TEST_F(Printing, OneEscClosesTheChooserUnlessTheOperatorWorkedInACell) {
+    const Screen viewer = office.openComponent("viewer", "waybills").select(1);
+    // A window for each ticked form.
+    const auto preview = [&](const Screen& chooser, int ticked) {
+        for (int form = 0; form < ticked; ++form)
+            office.onDialog([](Screen preview) { preview.key("Esc"); });
+        chooser.key("Alt+P");
+    };
+    const struct {
+        const char* how;
+        std::function<void(const Screen& chooser)> work;
+        int escapes;
+    } days[] = {
+        {"opened", [](const Screen&) {}, 1},
+        {"previewed", [&](const Screen& chooser) { preview(chooser, 3); }, 1},
+        {"moved down", [](const Screen& chooser) { chooser.key("Down"); }, 2},
+        {"ticked", [](const Screen& chooser) { chooser.key("Space"); }, 2},
+        // Back from the preview, the keyboard stands in the cell as when the chooser opened.
+        {"ticked and previewed", [&](const Screen& chooser) { preview(chooser.key("Down, Space"), 2); }, 1},
+    };
+    for (const auto& [how, work, escapes] : days) {
+        SCOPED_TRACE(how);
+        const Screen chooser = viewer.key("Ctrl+P");
+        EXPECT_EQ(chooser.focused(), "recsel");
+        work(chooser);
+        for (int escape = 1; escape < escapes; ++escape)
+            EXPECT_TRUE(office.front().key("Esc").isOpen());
+        office.front().key("Esc");
+        EXPECT_FALSE(chooser.isOpen());
+        EXPECT_TRUE(viewer.isOpen());
+    }
+}
+
 TEST_F(Printing, PreviewShowsEachTickedFormOnceAndPrintsNothing) {
     const Screen chooser = openChooser().select(2).fillCell("", false);
     office.onDialog([](Screen preview) {

@@ -325,6 +325,53 @@ TEST_P(ModelWriting, WhatIsWrittenAlongStandsOrFallsWithTheSave) {
     EXPECT_EQ(summing[line].state(), RowState::New);
 }
 
+/// Drops, before every save, the items whose code is "-".
+class Dropping : public Model {
+public:
+    using Model::Model;
+
+private:
+    bool beforeSave(DataSource&) override {
+        Cursor& items = cursor(line);
+        for (int position = items.count() - 1; position >= 0; --position) {
+            if (items.at(position)[line.code] == "-" && items.moveTo(position))
+                items.remove();
+        }
+        items.last();
+        return true;
+    }
+};
+
+// The save of one item deletes with it the items that its hook drops, and leaves an item deleted before it for the
+// document's save.
+TEST_P(ModelWriting, TheSaveOfAnItemDeletesTheItemsThatItsHookDrops) {
+    DataSession ownSession;
+    Dropping dropping(ownSession, documentSources());
+    dropping.dataAdd();
+    dropping[head].set(head.lrn, "L1");
+    for (const char* code : {"A", "B", "C", "D"}) {
+        if (*code != 'A')
+            dropping.dataAdd(line);
+        dropping[line].set(line.code, code);
+    }
+    ASSERT_TRUE(dropping.dataSave());
+
+    dropping.moveFirst(line);
+    dropping.moveNext(line);
+    dropping.removeRow(line);
+    dropping.moveFirst(line);
+    dropping.moveNext(line);
+    dropping[line].set(line.code, "-");
+    dropping.moveLast(line);
+    dropping[line].set(line.code, "E");
+    ASSERT_TRUE(dropping.dataSave(line));
+    EXPECT_EQ(stored(line, line.code), "A,B,E");
+    EXPECT_EQ(listed(dropping[line], line.code), "A,E");
+
+    ASSERT_TRUE(dropping.dataSave());
+    EXPECT_EQ(stored(line, line.code), "A,E");
+}
+
 TEST_P(ModelWriting, LargestDocumentTakesOneStatementForEachRow) {
     QFile trace("ca_.log");
     ASSERT_TRUE(trace.open(QIODevice::ReadWrite));

@@ -82,10 +82,12 @@ TEST_P(Amendments, AnItemsChangeGoesAndAChangeUndoneSendsNothing) {
     const QString place = stored(road.carried);
     for (const QString& value : {QString("Sesvete"), place})
         list.press("cmdedit").fill(road.control, value).press("cmdsave").close();
-    script().expectMessage("Carina ima dokument takav kakav je: sve što bi izmjena nosila isto je kao u poruci " +
+    script().expectMessage("Izmjena nije poslana jer carina već ima sve što bi izmjena nosila: to je poslano porukom " +
                            QString(road.amendment));
     list.press(road.sample.button);
     EXPECT_EQ(amendments(), 1);
+    EXPECT_THAT(script().asked.last().text,
+                Holds("Ako carina treba dobiti još nešto, ispravite to u dokumentu, snimite ga i pošaljite ponovno."));
 }
 
 TEST_P(Amendments, AChangeSavedWhileTheMessageWaitsForThePinStillGoes) {

@@ -39,17 +39,6 @@ inline OutgoingMessage declaration(const QString& lrn = testLrn) {
             lrn};
 }
 
-/// What the office knows of a movement that customs asks after; its document names it by the MRN alone.
-inline OutgoingMessage nonArrivalInformation(const QString& mrn) {
-    const Envelope envelope{transitApplication, "CC141A", newTraderMsgId(), "c0141a_" + mrn};
-    return {{transitApplication, "CC141A", "c0141a_", mrn},
-            transitText(envelope, {{"DocumentReferenceNumber", mrn}}),
-            "FEDCBA9876543210FEDCBA9876543210",
-            {},
-            {},
-            mrn};
-}
-
 /// A movement of this office, and a message that customs may send about it.
 inline sandbox::Submission movement(const QString& lrn = testLrn) {
     return {.traderId = app().company.oib, .lrn = lrn, .mrn = sandbox::mrnFor(lrn)};

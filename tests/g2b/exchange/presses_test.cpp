@@ -375,7 +375,8 @@ TEST_F(Answers, TheDeclarationAndItsFulfilmentAreEachToldTheirOwn) {
     script().expectMessage("Poruka CC423A poslana je");
     fulfilment.press("cmdexpg2b_cc423");
     EXPECT_THAT(script().asked.last().text, testing::Not(Holds("CC404A")));
-    script().expectMessage("Carina ima dokument takav kakav je: sve što bi izmjena nosila isto je kao u poruci CC413A");
+    script().expectMessage(
+        "Izmjena nije poslana jer carina već ima sve što bi izmjena nosila: to je poslano porukom CC413A");
     list.press("cmdexpg2b_cc415");
     EXPECT_EQ(sent(), 3);
 
@@ -443,7 +444,9 @@ TEST_F(Answers, AFormSentAgainIsNotToldTheAnswerToTheFirst) {
     answer(first, "IR905A");
     script().expectMessage("odgovor još se čeka");
     list.press("cmdexpg2b_ir001");
-    EXPECT_THAT(script().asked.last().text, Holds("Poruka IR001 poslana je"));
+    // Named as the notice of its sending named it.
+    EXPECT_THAT(script().asked.last().text, Holds("Poruka IR001A poslana je"));
+    EXPECT_TRUE(script().noticed("završeno: poruka IR001A poslana je"));
     EXPECT_EQ(sent(), 2);
 }
 

@@ -3,8 +3,10 @@
 
 #include "data/database/db.h"
 #include "framework/context/app.h"
+#include "g2b/exchange/hand_over.h"
 #include "g2b/tables.h"
 #include "import/declaration/tables.h"
+#include "import/fulfilment/tables.h"
 #include "intrastat/declaration/sending.h"
 #include "intrastat/declaration/tables.h"
 #include "intrastat_form.h"
@@ -355,7 +357,7 @@ TEST_P(Receipts, GoodsPresentedAwaitsNoAnswer) {
     answer(taken("CC413A"), "CC404A");
     list->press("cmdreloadg2b");
     customs->calls.clear();
-    script().expectMessage("sve što bi izmjena nosila isto je kao u poruci CC413A");
+    script().expectMessage("carina već ima sve što bi izmjena nosila: to je poslano porukom CC413A");
     list->press(sampleImport.button);
     EXPECT_EQ(std::ranges::count(customs->calls, "listMsgBox"), 0);
     EXPECT_EQ(held("CC413A"), 1);
@@ -437,6 +439,102 @@ TEST_P(Receipts, ACopyUnderTheSameLrnGoesOnlyWhenTheOperatorSaysSo) {
         press();
         EXPECT_EQ(held(road->declaration), 2);
     });
+}
+
+// Customs holds one declaration for each LRN and one arrival notification for each movement. While the copy of a
+// document under its LRN or MRN is being saved, two workstations press send, one on the copy and one on the first:
+// the copy's press holds both documents and waits for the save, and the first one's press waits for it. The copy's
+// message goes; the other press finds it under the lock, asks first, and by default sends nothing.
+TEST_P(Receipts, TwoDocumentsOfOneReferencePressedAtOnceSendOneMessage) {
+    const auto pressedAtOnce = [&](const QString& desk, const Table& table, const Sql& under, const QString& kind,
+                                   const QString& shared) {
+        const QList<Record> documents =
+            select(table).columns({table.uq_id, table.cguid}).where(under).orderBy(table.uq_id).rows(db());
+        ASSERT_EQ(documents.size(), 2);
+        const qsizetype before = held(kind);
+        Workstation copy(*office, {"send", desk, documents[1][table.cguid], "cued"});
+        Workstation first(*office, {"send", desk, documents[0][table.cguid], "cued"});
+        for (Workstation* press : {&copy, &first})
+            press->runUntil([&] { return !press->reported("ready").isEmpty(); });
+        if (db().dialect() == Dialect::Sqlite) {
+            // A press takes its message's number before it holds anything, and there that waits for the whole
+            // database: the two press at once, whichever holds first.
+            copy.write("go\n");
+            first.write("go\n");
+        } else {
+            Transaction saving(db());
+            ASSERT_EQ(lockRows(db(), table, equals(table.uq_id, documents[1][table.uq_id])), 1);
+            copy.write("go\n");
+            copy.runUntilItLogs("u toku");
+            copy.runUntilItWaitsForUs();
+            first.write("go\n");
+            first.runUntilItLogs("u toku");
+            first.runUntilItWaitsForOneWaitingForUs();
+            EXPECT_EQ(copy.state(), QProcess::Running) << copy.log();
+            EXPECT_EQ(first.state(), QProcess::Running) << first.log();
+            saving.commit();
+        }
+        // On SQLite, where both wait for the whole database, either may go first.
+        const bool copySent = copy.finish();
+        const bool firstSent = first.finish();
+        EXPECT_NE(copySent, firstSent) << copy.log() << first.log();
+        const std::string asked = copySent ? first.log() : copy.log();
+        EXPECT_THAT(asked, testing::HasSubstr(QString("drugog dokumenta s istim %1").arg(shared).toStdString()));
+        EXPECT_EQ(held(kind), before + 1);
+    };
+    onEachRoad([&] {
+        const QString lrn = list->cell("LRN");
+        if (road == &roads[0])
+            script().expectMessage("Prijava ima 3 imenovanja");
+        list->press("cmdclone").press("cmdsave").close();
+        list->press("cmdedit").fill(road->lrnControl, lrn).press("cmdsave").close();
+        pressedAtOnce(road->desk, road->sample.table, equals(road->sample.lrn, lrn), road->declaration, "LRN-om");
+    });
+    const Screen arrivals = office->open("Obavijesti o dolasku");
+    for (int i = 0; i < 2; ++i)
+        arrivals.press("cmdnew").fill(gdarr.movrefnum, "26RS02109110008499").press("cmdsave").close();
+    pressedAtOnce("arrival", gdarr, equals(gdarr.movrefnum, "26RS02109110008499"), "CC007A", "MRN-om");
+}
+
+// Customs grants the cancellation of an import declaration while a workstation presses send on its fulfilment of
+// conditions: the press waits for the declaration, which the cancellation's writer holds, then finds it cancelled and
+// sends nothing.
+TEST_P(Receipts, AFulfilmentPressedWhileTheCancellationIsStoredFindsItCancelled) {
+    road = &roads[1];
+    list.emplace(sampleImport.open(*office));
+    press();
+    answer(taken("CC415A"), "CC428A");
+    list->press("cmdreloadg2b");
+    list->press("cmdnew423").fill("ctlmrppaydefauthref", "OP-17").press("cmdsave").close();
+    askToCancel();
+    const sandbox::Submission cancellation = taken("CC414A");
+    const QString fulfilment = select(aisgdmrp).columns({aisgdmrp.cguid}).first(db()).value()[aisgdmrp.cguid];
+    Workstation pressing(*office, {"send", "fulfilment", fulfilment, "cued"});
+    pressing.runUntil([&] { return !pressing.reported("ready").isEmpty(); });
+    const auto& answers = sandbox::conversation().at("CC414A");
+    const QString decision = sandbox::answerDocument(*std::ranges::find(answers, "CC409A", &sandbox::Answer::kind),
+                                                     cancellation, getGuidString().mid(1, 36));
+    const auto storeTheDecision = [&] {
+        handOver(importApplication.appId,
+                 [&](MessageProcessor& to) { return to.procG2bRecvMsg(decision, cancellation.docUuid); });
+    };
+    if (db().dialect() == Dialect::Sqlite) {
+        // The press's first write, of its message's number, would wait for the whole database.
+        storeTheDecision();
+        pressing.write("go\n");
+    } else {
+        Transaction cancelling(db());
+        storeTheDecision();
+        pressing.write("go\n");
+        pressing.runUntilItLogs("u toku");
+        pressing.runUntilItWaitsForUs();
+        EXPECT_EQ(pressing.state(), QProcess::Running) << pressing.log();
+        cancelling.commit();
+    }
+    EXPECT_FALSE(pressing.finish());
+    EXPECT_THAT(pressing.log(), testing::HasSubstr("poništila dokument"));
+    EXPECT_EQ(held("CC423A"), 0);
+    list->close();
 }
 
 // Two workstations press send on one declaration at the same moment, the second while the first signs its message:
@@ -799,11 +897,11 @@ TEST_P(Receipts, ARegistrationUnderAnUnknownIdReachesOnlyItsOwnIntrastatForm) {
          false, true, "i registrirala obrazac pod brojem 26HR00000000000007", ""},
         {"the receipts of both are lost", "0000003", "0000004",
          [&](const std::function<void()>& press) { loseTheReceiptOf(press); }, false, false,
-         "možda odgovor na poruku IR001", "možda odgovor na poruku IR001"},
+         "možda odgovor na poruku IR001A poslanu", "možda odgovor na poruku IR001A poslanu"},
         // The repeat is the message that customs may have registered: it is no later message than the registration.
         {"the receipts of both are lost, and then that of the first one's repeat", "0000005", "0000006",
          [&](const std::function<void()>& press) { loseTheReceiptOf(press); }, true, false,
-         "možda odgovor na poruku IR001", "možda odgovor na poruku IR001"},
+         "možda odgovor na poruku IR001A poslanu", "možda odgovor na poruku IR001A poslanu"},
     };
     for (const auto& [how, first, second, sendSecond, repeatFirst, registered, toldFirst, toldSecond] : orders) {
         SCOPED_TRACE(how);

@@ -37,6 +37,16 @@ TEST_F(Service, ADeclarationIsSignedSentAndStoredWithItsReceipt) {
                                            now().toString("dd.MM.yyyy. 'u' HH:mm") + " i G2B sustav ju je zaprimio.");
 }
 
+// The copies kept for whoever looks into a failure stop nothing, but the operator learns once that they are missing.
+TEST_F(Service, CopiesThatCannotBeWrittenAreToldOnceAndTheDocumentStillGoes) {
+    writeFile("plain-file", "");
+    setSetting("g2b.tempfolder", QDir::current().filePath("plain-file"));
+    expectLoggedError("Radna datoteka");
+    script().expectMessage("Radna datoteka 'Sign_req_.xml' ne može se zapisati");
+    EXPECT_EQ(sendG2b(declaration()), SendOutcome::Accepted);
+    EXPECT_THAT(storedKinds(), ElementsAre("CC015"));
+}
+
 TEST_F(Service, ASendThatFailsIsToldAndStoredAsNotAccepted) {
     const struct {
         Reply reply;

@@ -3,6 +3,11 @@
 #include "platform/files/files.h"
 #include "support/both_engines.h"
 #include "support/workstation.h"
+#include "transit/arrival/tables.h"
+#include "transit/declaration/tables.h"
+#include "transit/non_arrival/tables.h"
+
+#include <QDirIterator>
 
 #include <list>
 
@@ -31,6 +36,32 @@ struct Workstations : BothEngines {
 };
 ON_BOTH_ENGINES(Workstations);
 
+/// A kind of document that a workstation sends through its list, as the operator does there.
+struct Listed {
+    const char* kind; ///< of the workstation's job
+    const Table& table;
+    const Text& reference;
+    const char* list;
+    const char* header; ///< of the reference in the list
+    const char* button;
+    const char* scheme;
+
+    /// A stored document under this LRN or MRN, with nothing more in it; its `cguid`.
+    QString store(const QString& number) const {
+        const qint64 row = insertRow(db(), table, {{reference, number}});
+        return select(table).where(equals(table.uq_id, row)).first(db()).value()[table.cguid];
+    }
+    /// The operator presses send on it in its list.
+    void press(Office& office, const QString& number) const {
+        office.open(list).select(header, number).press(button).close();
+    }
+};
+
+const Listed transitDeclarations{"transit", gdhead, gdhead.locrefnum, "NCTS", "LRN", "cmdexpg2b_cc015", "CC015B"};
+const Listed arrivals{"arrival", gdarr, gdarr.movrefnum, "Obavijesti o dolasku", "MRN", "cmdexpg2b_ie007", "CC007A"};
+const Listed nonArrivals{"non-arrival",     gdmrp,   gdmrp.movrefnum, "Informacije o nepristiglim pošiljkama", "MRN",
+                         "cmdexpg2b_ie141", "CC141A"};
+
 TEST_P(Workstations, SixteenReadOneInboxAndEachMessageIsStoredOnce) {
     for (int i = 0; i < 12; ++i)
         customs->answer(movement(QString::number(i + 1)), acceptance());
@@ -51,8 +82,7 @@ TEST_P(Workstations, SixteenReadOneInboxAndEachMessageIsStoredOnce) {
 }
 
 TEST_P(Workstations, ACrashLeavesARecordOfWhatLeftAndLosesNoReply) {
-    writeFile("declaration.xml", declaration().document.toUtf8());
-    crashDuring("sendDocument", {"send", "declaration.xml", declaration().docGuid});
+    crashDuring("sendDocument", {"send", "transit", transitDeclarations.store(testLrn)});
     ASSERT_THAT(storedKinds(), ElementsAre("CC015"));
     EXPECT_FALSE(storedMessages().first()[g2bmsg.accepted]);
 
@@ -70,77 +100,76 @@ TEST_P(Workstations, ACrashLeavesARecordOfWhatLeftAndLosesNoReply) {
 // The same holds of a message that names its document by the MRN alone, which customs never answers.
 TEST_P(Workstations, AfterAKilledSendTheNextPressSendsNoSecondNewMessage) {
     using sandbox::Reply;
-    const struct {
-        const char* kind;
-        std::function<OutgoingMessage(const QString&)> make;
-    } messages[] = {
-        {"declaration", [](const QString& reference) { return declaration(reference); }},
-        {"non-arrival information", [](const QString& reference) { return nonArrivalInformation(reference); }},
-    };
-    const auto rowsOf = [](const OutgoingMessage& message) {
+    const auto rowsOf = [](const Listed& listed, const QString& reference) {
         return select(g2bmsg).where(
-            (message.lrn.isEmpty() ? equals(g2bmsg.movrefnum, message.mrn) : equals(g2bmsg.locrefnum, message.lrn)) &&
-            equals(g2bmsg.doctype, message.choice.scheme.left(5)));
+            (&listed.table == &gdhead ? equals(g2bmsg.locrefnum, reference) : equals(g2bmsg.movrefnum, reference)) &&
+            equals(g2bmsg.doctype, QString(listed.scheme).left(5)));
     };
-    const auto rowOf = [&](const OutgoingMessage& message) { return rowsOf(message).first(db()); };
+    const auto rowOf = [&](const Listed& listed, const QString& reference) {
+        return rowsOf(listed, reference).first(db());
+    };
     const struct {
         const char* moment;
         std::function<void()> spoil;
-        std::function<bool(const OutgoingMessage&)> reached;
+        std::function<bool(const Listed&, const QString&)> reached;
         const char* told;           ///< at the next press, which sends nothing
         const char* toldUnanswered; ///< the same of a kind that customs does not answer
         int held;                   ///< the messages of the document that customs holds
     } moments[] = {
         {"before the post", [&] { customs->spoilNext("sendDocument", {.manner = Reply::Manner::Stall}); },
-         [&](const OutgoingMessage&) { return customs->calls.contains("sendDocument"); }, "nije zaprimila",
+         [&](const Listed&, const QString&) { return customs->calls.contains("sendDocument"); }, "nije zaprimila",
          "nije zaprimila", 0},
         {"after the post, before its receipt is stored", [&] { customs->acceptThenStall(); },
-         [&](const OutgoingMessage&) { return !customs->accepted.isEmpty(); },
-         "na nju je stigao odgovor: CC028A, CC029B", "nije zaprimila", 1},
+         [&](const Listed&, const QString&) { return !customs->accepted.isEmpty(); }, "i dodijelila deklaraciji MRN",
+         "nije zaprimila", 1},
         {"after its receipt is stored", [&] { customs->answersByItself = false; },
-         [&](const OutgoingMessage& message) { return rowOf(message) && (*rowOf(message))[g2bmsg.accepted]; },
+         [&](const Listed& listed, const QString& reference) {
+             return rowOf(listed, reference) && (*rowOf(listed, reference))[g2bmsg.accepted];
+         },
          "odgovor još se čeka", "ne odgovara, pa se odgovor ne čeka", 1},
     };
-    int reference = 0;
-    for (const auto& [kind, make] : messages) {
+    int made = 0;
+    for (const Listed* listed : {&transitDeclarations, &nonArrivals}) {
         for (const auto& [moment, spoil, reached, told, toldUnanswered, held] : moments) {
-            SCOPED_TRACE(QString("%1, %2").arg(kind, moment).toStdString());
-            const OutgoingMessage message = make(QString::number(++reference));
-            const bool answered = sandbox::conversation().contains(message.choice.scheme);
+            SCOPED_TRACE(QString("%1, %2").arg(listed->kind, moment).toStdString());
+            const QString reference = listed == &transitDeclarations
+                                          ? QString("47182059363260000042%1").arg(++made, 2, 10, QChar('0'))
+                                          : QString("26HR0701731000%1").arg(++made, 4, 10, QChar('0'));
+            const bool answered = sandbox::conversation().contains(listed->scheme);
             const auto heldByCustoms = [&] {
-                return std::ranges::count_if(customs->accepted, [&](const sandbox::Submission& held) {
-                    return held.kind == message.choice.scheme &&
-                           (message.lrn.isEmpty() ? held.mrn == message.mrn : held.lrn == message.lrn);
+                return std::ranges::count_if(customs->accepted, [&](const sandbox::Submission& taken) {
+                    return taken.kind == listed->scheme &&
+                           (listed == &transitDeclarations ? taken.lrn : taken.mrn) == reference;
                 });
             };
-            writeFile("message.xml", message.document.toUtf8());
+            const QString document = listed->store(reference);
             customs->accepted.clear();
             customs->calls.clear();
             spoil();
             {
-                Workstation workstation(*office, {"send", "message.xml", message.docGuid});
-                workstation.runUntil([&] { return reached(message); });
+                Workstation workstation(*office, {"send", listed->kind, document});
+                workstation.runUntil([&] { return reached(*listed, reference); });
                 // Once its receipt is stored, it may also have ended, which leaves the same.
                 if (customs->answersByItself) {
                     EXPECT_EQ(workstation.state(), QProcess::Running) << workstation.log();
                 }
             }
             customs->answerAgain();
-            ASSERT_TRUE(rowOf(message));
+            ASSERT_TRUE(rowOf(*listed, reference));
 
             const qsizetype before = customs->calls.count("sendDocument");
             script().expectMessage(answered ? told : toldUnanswered);
-            EXPECT_EQ(sendG2b(make(QString::number(reference))), SendOutcome::Withheld);
+            listed->press(*office, reference);
             EXPECT_EQ(customs->calls.count("sendDocument"), before);
             EXPECT_EQ(heldByCustoms(), held);
             if (held == 0) {
                 // Customs never got it, says the operator: the stored message goes, and customs holds one.
                 script().answer("nije zaprimila", "Da");
-                EXPECT_EQ(sendG2b(make(QString::number(reference))), SendOutcome::Accepted);
+                listed->press(*office, reference);
                 EXPECT_EQ(heldByCustoms(), 1);
-                EXPECT_EQ(customs->lastMessage().document, rowOf(message).value()[g2bmsg.g2bdata].toUtf8());
+                EXPECT_EQ(customs->lastMessage().document, rowOf(*listed, reference).value()[g2bmsg.g2bdata].toUtf8());
             }
-            EXPECT_EQ(rowsOf(message).count(db()), 1);
+            EXPECT_EQ(rowsOf(*listed, reference).count(db()), 1);
             customs->answersByItself = true;
         }
     }
@@ -151,11 +180,6 @@ TEST_P(Workstations, AfterAKilledSendTheNextPressSendsNoSecondNewMessage) {
 // customs holds the declaration once under each LRN at most.
 TEST_P(Workstations, UnderAnotherLrnAKilledSendAfterTheDaGoesOnce) {
     using sandbox::Reply;
-    const auto under = [](const QString& lrn, const QString& docGuid) {
-        OutgoingMessage message = declaration(lrn);
-        message.docGuid = docGuid;
-        return message;
-    };
     const auto heldUnder = [&](const QString& lrn) {
         return std::ranges::count(customs->accepted, lrn, &sandbox::Submission::lrn);
     };
@@ -177,7 +201,7 @@ TEST_P(Workstations, UnderAnotherLrnAKilledSendAfterTheDaGoesOnce) {
              customs->answersByItself = true;
              customs->acceptThenStall();
          },
-         [&](const QString& lrn) { return heldUnder(lrn) > 0; }, "na nju je stigao odgovor: CC028A, CC029B", 1},
+         [&](const QString& lrn) { return heldUnder(lrn) > 0; }, "i dodijelila deklaraciji MRN", 1},
         {"after its receipt is stored", [] {},
          [&](const QString& lrn) { return rowUnder(lrn) && (*rowUnder(lrn))[g2bmsg.accepted]; }, "odgovor još se čeka",
          1, false},
@@ -187,15 +211,16 @@ TEST_P(Workstations, UnderAnotherLrnAKilledSendAfterTheDaGoesOnce) {
         SCOPED_TRACE(moment);
         const QString first = QString("47182059363260000001%1").arg(++reference, 2, 10, QChar('0'));
         const QString second = QString("47182059363260000002%1").arg(reference, 2, 10, QChar('0'));
-        const QString docGuid = declaration(first).docGuid;
+        const QString document = transitDeclarations.store(first);
         customs->answersByItself = false;
-        ASSERT_EQ(sendG2b(under(first, docGuid)), SendOutcome::Accepted);
+        transitDeclarations.press(*office, first);
+        ASSERT_EQ(heldUnder(first), 1);
 
-        writeFile("message.xml", under(second, docGuid).document.toUtf8());
+        updateRows(db(), gdhead, {{gdhead.locrefnum, second}}, equals(gdhead.cguid, document));
         customs->calls.clear();
         spoil();
         {
-            Workstation workstation(*office, {"send", "message.xml", docGuid, "yes"});
+            Workstation workstation(*office, {"send", "transit", document, "yes"});
             workstation.runUntil([&] { return reached(second); });
             if (stalls) {
                 EXPECT_EQ(workstation.state(), QProcess::Running) << workstation.log();
@@ -206,12 +231,55 @@ TEST_P(Workstations, UnderAnotherLrnAKilledSendAfterTheDaGoesOnce) {
 
         const qsizetype before = customs->calls.count("sendDocument");
         script().expectMessage(told);
-        EXPECT_EQ(sendG2b(under(second, docGuid)), SendOutcome::Withheld);
+        transitDeclarations.press(*office, second);
         EXPECT_EQ(customs->calls.count("sendDocument"), before);
         EXPECT_EQ(heldUnder(first), 1);
         EXPECT_EQ(heldUnder(second), held);
         customs->answersByItself = true;
     }
+}
+
+// Two workstations press send on one arrival notification at the same moment, while another notification of the
+// movement is being saved: the press that holds first waits for that save, and the other waits for the first, at the
+// lock that the press in the list takes. Customs gets one CC007A, and the other press sends nothing.
+TEST_P(Workstations, TwoPressingOneArrivalAtOnceSendItOnce) {
+    const QString mrn = "26RS02109110008412";
+    const QString arrival = arrivals.store(mrn);
+    const qint64 saved = insertRow(db(), gdarr, {{gdarr.movrefnum, mrn}});
+    customs->answersByItself = false;
+    std::list<Workstation> presses;
+    for (int i = 0; i < 2; ++i)
+        presses.emplace_back(*office, QStringList{"send", "arrival", arrival, "cued"});
+    for (Workstation& press : presses)
+        press.runUntil([&] { return !press.reported("ready").isEmpty(); });
+    if (db().dialect() == Dialect::Sqlite) {
+        // A press takes its message's number before it holds anything, and there that waits for the whole database.
+        for (Workstation& press : presses)
+            press.write("go\n");
+    } else {
+        Transaction saving(db());
+        ASSERT_EQ(lockRows(db(), gdarr, equals(gdarr.uq_id, saved)), 1);
+        presses.front().write("go\n");
+        presses.front().runUntilItLogs("u toku");
+        presses.front().runUntilItWaitsForUs();
+        presses.back().write("go\n");
+        presses.back().runUntilItLogs("u toku");
+        presses.back().runUntilItWaitsForOneWaitingForUs();
+        // Both wait, the first for the save and the second for the first.
+        for (Workstation& press : presses)
+            EXPECT_EQ(press.state(), QProcess::Running) << press.log();
+        saving.commit();
+    }
+    int sent = 0;
+    std::string told;
+    for (Workstation& press : presses) {
+        sent += press.finish();
+        told += press.log();
+    }
+    EXPECT_EQ(sent, 1) << told;
+    EXPECT_EQ(std::ranges::count(customs->accepted, QString("CC007A"), &sandbox::Submission::kind), 1);
+    // Told awaited, or, before its receipt came, asked whether customs got it.
+    EXPECT_THAT(told, testing::HasSubstr("nije ponovno poslana"));
 }
 
 TEST_P(Workstations, AFailureTakesTheMessageBackAndTheIndexRefusesACopy) {
@@ -232,6 +300,31 @@ TEST_P(Workstations, AFailureTakesTheMessageBackAndTheIndexRefusesACopy) {
     };
     EXPECT_EQ(handOver("NTA.HR", storeAgain), Stored::Before);
     EXPECT_EQ(storedKinds().size(), 1);
+}
+
+// Two workstations on one machine, as on a terminal server, sign and send at once: each keeps its own copies of what it
+// signed and sent, whichever wrote last.
+TEST_P(Workstations, TwoOnOneMachineKeepTheirOwnWorkingCopies) {
+    const QString theirLrn = "4718205936326000000043";
+    customs->spoilNext("sendDocument", {.manner = sandbox::Reply::Manner::Stall});
+    customs->calls.clear();
+    Workstation workstation(*office, {"send", "transit", transitDeclarations.store(theirLrn)});
+    workstation.runUntil([&] { return customs->calls.contains("sendDocument"); });
+    ASSERT_EQ(workstation.state(), QProcess::Running) << workstation.log();
+    EXPECT_EQ(sendG2b(declaration()), SendOutcome::Accepted);
+
+    const auto copiesOf = [&](const QString& name) {
+        QStringList lrns;
+        for (QDirIterator file(QDir::currentPath(), {name}, QDir::Files, QDirIterator::Subdirectories);
+             file.hasNext();) {
+            const QString text = QString::fromUtf8(readFile(file.next()));
+            lrns << (text.contains(theirLrn) ? theirLrn : text.contains(testLrn) ? QString(testLrn) : "?");
+        }
+        lrns.sort();
+        return lrns;
+    };
+    for (const char* name : {"Sign_req_.xml", "Sign_resp_.xml", "Send_req_.xml"})
+        EXPECT_EQ(copiesOf(name), QStringList({testLrn, theirLrn})) << name;
 }
 
 } // namespace

@@ -293,6 +293,23 @@ TEST_F(InvoiceImport, OdustaniClosesTheWizardFromEitherPageAndChangesNothing) {
     EXPECT_EQ(stored(), before);
 }
 
+// The operator types the beginning of the format's name, spaces and all, then Tab and the file's path: none is lost.
+TEST_F(InvoiceImport, TheTypedBeginningOfAFormatsNameFindsItAndTheTypingGoesOnToTheFile) {
+    const Screen editor = openEditor();
+    for (const auto& [typed, format] : {std::pair{"Zuv CSV", "Zuv CSV datoteka v1.0"},
+                                        {"zuv csv+", "Zuv CSV+; datoteka v1.0"},
+                                        {"Zuv D", "Zuv DBF datoteka v1.0"}}) {
+        const Screen wizard = editor.press("cmdimport");
+        // Whichever format was chosen before.
+        wizard.choose("ctldataformat", "Zuv CSV+; datoteka v1.0").focus("ctldataformat");
+        wizard.type(typed).key("Tab").type("racun.csv");
+        EXPECT_EQ(wizard.text("ctldataformat"), QString(format)) << typed;
+        EXPECT_EQ(wizard.text("ctldatafile"), "racun.csv") << typed;
+        wizard.press("cmdcancel");
+        EXPECT_FALSE(wizard.isOpen());
+    }
+}
+
 // The editor comes forward with the lines read, but the keys stay with the wizard, which the operator closes next.
 TEST_F(InvoiceImport, TheWizardKeepsTheKeysAfterAnImportAndClosesWithoutAQuestion) {
     const Screen editor = office.open("AIS - pregled").press("cmdnew").page("Faktura");

@@ -10,6 +10,7 @@ namespace vestar {
 namespace {
 
 using testing::AllOf;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 const QStringList allForms{"IE415OSNPOD", "INTERNAUCD", "INTERNAUCDBIS", "DV1TXT", "DV1VAL"};
@@ -51,8 +52,9 @@ TEST_F(ImportForms, TheFiguresAreThoseOfTheStoredItems) {
                       Holds("(N380)(HF-2026-0881)"), Holds("(400,000 NAR)"), Holds("(CV010)( 1500,00)"),
                       Holds("93.991,04"), Holds("2,7"), Holds("2.471,04"), Holds("27.372,76"), Holds("29.843,80"),
                       Holds("7,500000")));
+    // The first item stands on the declaration's own sheet.
     EXPECT_THAT(textOf("INTERNAUCDBIS", "UV-1"),
-                AllOf(Holds("Električni grijači vode"), Holds("Termostati za grijače vode"), Holds("15.500,00"),
+                AllOf(Not(Holds("Električni grijači vode")), Holds("Termostati za grijače vode"), Holds("15.500,00"),
                       Holds("3.875,00")));
     EXPECT_THAT(textOf("DV1TXT", "UV-1"),
                 AllOf(Holds("HF-2026-0881, HF-2026-0881"), Holds("CIF"), Holds("107.020,00")));
@@ -60,6 +62,43 @@ TEST_F(ImportForms, TheFiguresAreThoseOfTheStoredItems) {
                 AllOf(Holds("91.520,00"), Holds("15.500,00"), Holds("1.500,00"), Holds("500,00"), Holds("20,00")));
     EXPECT_THAT(textOf("INTERNAUCD", "UV-2"),
                 AllOf(Holds("Marmara Tekstil"), Holds("15.750,00"), Holds("(N380)(MT-78112) (U045)(ATR A 0493817)")));
+}
+
+/// UV-2 with so many items, the new ones copies of its first under their own numbers.
+Record withItems(int count) {
+    const auto& i = aisgditem;
+    const Record head = SampleImportDeclarations::sample("UV-2");
+    const QList<Record> items = select(i).where(equals(i.puq_id, head[aisgdhead.uq_id])).orderBy(i.uq_id).rows(db());
+    for (int number = int(items.size()) + 1; number <= count; ++number) {
+        Record item = items.first();
+        item.remove(i.uq_id.name);
+        insertRow(db(), i,
+                  item.merge({{i.itemnum, QString::number(number)}, {i.cguid, QUuid::createUuid().toString()}}));
+    }
+    SampleImportDeclarations::change("UV-2", {{aisgdhead.totalnumitems, count}});
+    return head;
+}
+
+// The declaration's sheet holds the first item and each continuation sheet three more, so that five items take three
+// sheets: box 3 of each tells its place in that set.
+TEST_F(ImportForms, EachSheetTellsItsPlaceInTheSetOfTheDeclaration) {
+    const auto sheets = [](const QString& form, const Record& head) {
+        QStringList boxes;
+        for (const QString& page : pdfText(pdfOf(form, head)).split('\f', Qt::SkipEmptyParts))
+            boxes << QRegularExpression("Obrasci\n.*?(\\d+ ?/ ?\\d+)").match(page).captured(1).remove(' ');
+        return boxes;
+    };
+    EXPECT_EQ(sheets("INTERNAUCD", sample("UV-2")), QStringList{"1/1"});
+    struct Case {
+        int items;
+        QStringList declaration, continuation;
+    } const cases[] = {{3, {"1/2"}, {"2/2"}}, {5, {"1/3"}, {"2/3", "3/3"}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.items);
+        const Record head = withItems(each.items);
+        EXPECT_EQ(sheets("INTERNAUCD", head), each.declaration);
+        EXPECT_EQ(sheets("INTERNAUCDBIS", head), each.continuation);
+    }
 }
 
 } // namespace

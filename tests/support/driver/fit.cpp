@@ -138,6 +138,18 @@ const QWidget* edgePassed(const QWidget& part, const QWidget& shown) {
     return nullptr;
 }
 
+/// A grid's columns may be wider than its view by so many letters before it scrolls sideways rather than let them give
+/// way: a scroll bar for less hides a row for next to nothing.
+constexpr int fewestLettersScrolled = 5;
+
+/// Whether a grid or list shows a scroll bar to bring in a few pixels of its columns.
+bool scrollsSidewaysForLittle(const QWidget& part, const QHeaderView& header) {
+    const auto& view = static_cast<const QAbstractItemView&>(part);
+    const int hidden = header.length() - view.viewport()->width();
+    return hidden > 0 && view.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+           hidden < fewestLettersScrolled * view.fontMetrics().averageCharWidth();
+}
+
 /// Its own name, else its caption, else the kind of widget.
 QString nameOf(const QWidget& part) {
     if (!part.objectName().isEmpty() && !part.objectName().startsWith("qt_"))
@@ -175,6 +187,8 @@ QStringList unreadable(const QWidget& shown) {
         if (const QHeaderView* header = columnHeaderOf(*part)) {
             for (const QString& text : cutHeaders(*header))
                 found << QString("%1 header \"%2\" is cut").arg(placeOf(*part), text);
+            if (scrollsSidewaysForLittle(*part, *header))
+                found << QString("%1 scrolls sideways").arg(placeOf(*part));
         }
         if (part == &shown || !isReadable(*part))
             continue;
