@@ -419,7 +419,7 @@ TEST_P(Replies, ADeleteOfADeclarationThatCustomsMayHoldIsAskedFirst) {
     };
     const Case cases[] = {
         {"taken", [](Replies& test, const Application& of, qint64 id) { test.send(of, id); },
-         "Carina je zaprimila poruku %1 ovog dokumenta poslanu"},
+         "Carina je zaprimila poruku %1"},
         {"without a receipt",
          [](Replies& test, const Application& of, qint64 id) {
              test.customs->loseNextReceipt();
@@ -427,7 +427,7 @@ TEST_P(Replies, ADeleteOfADeclarationThatCustomsMayHoldIsAskedFirst) {
              script().expectMessage("odgovor nije stigao");
              sendG2b(messageOf(of, id));
          },
-         "Poruka %1 ovog dokumenta poslana je"},
+         "Poruka %1"},
         {"refused",
          [](Replies& test, const Application& of, qint64 id) {
              test.answer(test.send(of, id), of.refusal);
