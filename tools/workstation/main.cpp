@@ -28,6 +28,8 @@
 //   einvoice NUMBER   sends the stored invoice as an e-invoice, and reports its id
 //   churn-closing   stores cash invoices, a receipt and a voucher, and closes the cash desk over them, until it is
 //                   killed
+//   refresh LRN MRN  works the customs status of the transit declaration of these numbers out anew from its stored
+//                    messages, as the lists of customs' requests do
 //   delete KIND NUMBER  waits for a line on the standard input, then deletes the stored document of the kind
 //                       (transit, import, intrastat) and that number through its list, as the operator who confirms
 //                       it; reports each question's first line, and "deleted" or "kept"
@@ -267,6 +269,10 @@ bool work(const QString& job, const QString& argument, const QString& more, cons
         churnClosing();
     if (job == "delete")
         return deleteThroughList(argument, more);
+    if (job == "refresh") {
+        const Record declaration{{"locrefnum", argument}, {"movrefnum", more}};
+        return doCompFactory("data", "factory", "g2bmsg")->execTask("SETG2BSTAT", declaration);
+    }
     if (job == "churn-sending")
         churnSending();
     if (job == "fiscalise" || job == "einvoice") {

@@ -24,7 +24,8 @@ G2bSend& sendOf(const Task& task) {
 void refreshStatus(const Task& task) {
     const Record& declaration = task.parameter;
     if (declaration.has(g2bmsg.locrefnum) && declaration.has(g2bmsg.movrefnum))
-        setG2bStat(declaration[g2bmsg.locrefnum].trimmed(), declaration[g2bmsg.movrefnum].trimmed());
+        setG2bStat(declaration[g2bmsg.locrefnum].trimmed(), declaration[g2bmsg.movrefnum].trimmed(),
+                   declaration.value("cguid").text().trimmed());
 }
 
 QString describe(const Record& message) {

@@ -11,8 +11,8 @@ class Factory;
 ///
 /// Tasks: G2BTODB, G2BTODB_MANUAL, G2BANSWERS with a `const QStringList*` of `docuuid` as detail (see
 /// readServiceAnswers()), G2BTREE {docuuid} or with a `const QStringList*` of them as detail, SETG2BSTAT {locrefnum,
-/// movrefnum}, RETIREMSG, and SIGNDOCUMENT and SENDDOCUMENT, whose detail is a `G2bSend*`. With the property
-/// `chkallsent` false, only the sent files of the last hours are read.
+/// movrefnum} with an optional `cguid` that names the declaration, RETIREMSG, and SIGNDOCUMENT and SENDDOCUMENT, whose
+/// detail is a `G2bSend*`. With the property `chkallsent` false, only the sent files of the last hours are read.
 class G2bData : public Controller {
 public:
     G2bData();

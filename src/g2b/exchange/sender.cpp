@@ -228,8 +228,9 @@ bool holdsAlike(const std::optional<OtherHolder>& one, const std::optional<Other
 
 /// The other documents whose messages a decision on `message` reads: every document of its table under its LRN or
 /// MRN, and every one whose messages of its kinds went under them, whatever its numbers are now, which
-/// anotherHolder() weighs; and the declaration under whose `cguid` its messages are filed, whose cancellation stops
-/// them too (a fulfilment of conditions'), which the writer of that cancellation holds.
+/// anotherHolder() weighs; the declaration under whose `cguid` its messages are filed, whose cancellation stops
+/// them too (a fulfilment of conditions'), which the writer of that cancellation holds; and the declarations of the
+/// movement that its MRN names, whose cancellation the operator is asked about (an arrival notification's).
 std::vector<DocumentRow> weighedDocuments(const OutgoingMessage& message) {
     std::vector<DocumentRow> rows;
     const auto hold = [&](const Table& table, const Sql& condition) {
@@ -257,9 +258,17 @@ std::vector<DocumentRow> weighedDocuments(const OutgoingMessage& message) {
         if (!under.isEmpty())
             hold(head, anyOf(under));
     }
-    if (const Table* declarations = rules ? headerOf(rules->declarations) : nullptr;
-        declarations && !message.docGuid.isEmpty())
-        hold(*declarations, equals(declarations->cguid, message.docGuid));
+    if (const Table* declarations = rules ? headerOf(rules->declarations) : nullptr) {
+        QList<Sql> of;
+        if (!message.docGuid.isEmpty())
+            of << equals(declarations->cguid, message.docGuid);
+        // And the declarations of the movement that it names, under whose lock customs' decision to cancel that
+        // movement is stored, which stops the message until the operator says otherwise.
+        if (const DeclaredColumn* movement = message.mrn.isEmpty() ? nullptr : declarations->findColumn("movrefnum"))
+            of << equals(*movement, message.mrn);
+        if (!of.isEmpty())
+            hold(*declarations, anyOf(of));
+    }
     return rows;
 }
 
@@ -301,10 +310,34 @@ bool answerAwaited(const OutgoingMessage& message) {
     });
 }
 
-/// The document's cancellation that customs granted, by the decision that its rules name. It is the cancellation of
-/// every message filed under the document, also of one that is not of its kinds: a declaration's fulfilment of
-/// conditions, which may carry only the MRN where the cancellation was stored under the LRN, goes no more than the
-/// declaration once customs cancelled it.
+/// The newest of customs' decisions among `decisions` that grants a cancellation, as the decision itself: it has no
+/// answers, and went when the office stored it.
+std::optional<LastSent> grantingDecision(const Sql& decisions, const ApplicationRules& rules) {
+    for (const Record& decision : select(g2bmsg)
+                                      .columns({g2bmsg.uq_id, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.g2bdata,
+                                                g2bmsg.crtstamp, g2bmsg.locrefnum, g2bmsg.movrefnum})
+                                      .where(decisions && ofKinds({rules.cancellationDecision}) && !sentByTheOffice())
+                                      .orderByDescending(g2bmsg.uq_id)
+                                      .rows(db())) {
+        if (!grantsCancellation(B2gMessage(decision[g2bmsg.g2bdata])))
+            continue;
+        const QString lrn = decision[g2bmsg.locrefnum].trimmed();
+        const QString mrn = decision[g2bmsg.movrefnum].trimmed();
+        return LastSent{.kind = kindOf(decision),
+                        .went = decision[g2bmsg.crtstamp],
+                        .document = decision[g2bmsg.g2bdata],
+                        .answerAwaited = false,
+                        .reference = mrn.isEmpty() ? lrn : mrn,
+                        .row = decision[g2bmsg.uq_id]};
+    }
+    return std::nullopt;
+}
+
+/// The document's cancellation that customs granted, by the decision that its rules name: the answer to the office's
+/// request, or a decision filed under the document by which customs cancelled it of its own accord. It is the
+/// cancellation of every message filed under the document, also of one that is not of its kinds: a declaration's
+/// fulfilment of conditions, which may carry only the MRN where the cancellation was stored under the LRN, goes no
+/// more than the declaration once customs cancelled it.
 std::optional<LastSent> grantedCancellation(const OutgoingMessage& message) {
     const ApplicationRules* rules = findApplication(message.choice.application.appId);
     if (!rules || rules->cancellationDecision.isEmpty())
@@ -322,7 +355,17 @@ std::optional<LastSent> grantedCancellation(const OutgoingMessage& message) {
                 return standingOf(row, message);
         }
     }
-    return std::nullopt;
+    return grantingDecision(message.docGuid.isEmpty() ? ofDocument(message) : equals(g2bmsg.pcguid, message.docGuid),
+                            *rules);
+}
+
+/// The cancellation that customs granted of the movement whose MRN the message names, where that is not the
+/// document's own: the arrival notification of a movement whose declaration customs cancelled.
+std::optional<LastSent> cancelledMovement(const OutgoingMessage& message) {
+    const ApplicationRules* rules = findApplication(message.choice.application.appId);
+    if (!rules || rules->cancellationDecision.isEmpty() || message.mrn.isEmpty())
+        return std::nullopt;
+    return grantingDecision(equals(g2bmsg.movrefnum, message.mrn), *rules);
 }
 
 /// What a press weighs of the message that the document now needs.
@@ -349,6 +392,8 @@ Standing standingOfDocument(const OutgoingMessage& message) {
         }
     }
     standing.cancelled = grantedCancellation(message);
+    if (!standing.cancelled)
+        standing.movementCancelled = cancelledMovement(message);
     return standing;
 }
 
@@ -443,6 +488,20 @@ bool anotherHolderConfirmed(const MessageRoad& road, const OtherHolder& holder, 
     return prompts().ask(question) == 1;
 }
 
+/// The service cancelled the movement that the message names: only the operator can say that it should go all the
+/// same.
+bool cancelledMovementConfirmed(const MessageRoad& road, const LastSent& decision, const Pending& next) {
+    const Question question{
+        .text = QString("%1 je porukom %2 primljenom %3 poništila deklaraciju s MRN-om %4.\nPoruka %5 odnosi se na "
+                        "tu deklaraciju.\n\nPoslati je ipak?")
+                    .arg(road.service, decision.kind, displayMoment(decision.went), decision.reference, next.kind),
+        .title = road.title,
+        .buttons = {" Ne ", " Da "},
+        .icon = Question::Icon::Warning,
+        .defaultButton = 0};
+    return prompts().ask(question) == 1;
+}
+
 } // namespace
 
 std::optional<LastSent> heldUnanswered(const CustomsApplication& application, const QString& scheme,
@@ -490,6 +549,7 @@ bool Standing::decidesAlike(const Standing& other, const QStringList& kinds) con
     const auto alike = standsAlike;
     const auto cancellation = [](const std::optional<LastSent>& of) { return of ? &*of : nullptr; };
     return alike(cancellation(cancelled), cancellation(other.cancelled)) &&
+           alike(cancellation(movementCancelled), cancellation(other.movementCancelled)) &&
            std::ranges::all_of(kinds, [&](const QString& kind) { return alike(of(kind), other.of(kind)); });
 }
 
@@ -515,21 +575,30 @@ Clearance clearToSend(const MessageRoad& road, const std::function<std::optional
             return {Clearance::Leaves::Nothing};
     }
     if (const std::optional<LastSent>& cancellation = standing.cancelled) {
-        tell(QString("Poruka %1 poslana je %2 i %3 je odgovorom %4 poništila dokument.\nPoništenom dokumentu ništa se "
-                     "više ne šalje, pa poruka nije poslana.")
-                 .arg(cancellation->kind, displayMoment(cancellation->went), road.service.toLower(),
-                      cancellation->answers),
+        const QString how = cancellation->answers.isEmpty()
+                                ? QString("%1 je sama poništila dokument porukom %2 primljenom %3.")
+                                      .arg(road.service, cancellation->kind, displayMoment(cancellation->went))
+                                : QString("Poruka %1 poslana je %2 i %3 je odgovorom %4 poništila dokument.")
+                                      .arg(cancellation->kind, displayMoment(cancellation->went),
+                                           road.service.toLower(), cancellation->answers);
+        tell(how + "\nPoništenom dokumentu ništa se više ne šalje, pa poruka nije poslana.",
              Question::Icon::Information, road.title);
         return {Clearance::Leaves::Nothing};
     }
+    // Whatever would go of a cancelled movement, a repeat too, the operator says first.
+    const auto ofCancelledMovement = [&] {
+        return standing.movementCancelled && !cancelledMovementConfirmed(road, *standing.movementCancelled, *next);
+    };
     for (const QString& kind : next->dependsOn()) {
         if (const LastSent* sent = standing.of(kind); sent && sent->stands == LastSent::Stands::MayHaveLeft) {
-            if (!repeatConfirmed(road, *sent))
+            if (!repeatConfirmed(road, *sent) || ofCancelledMovement())
                 return {Clearance::Leaves::Nothing};
             return {Clearance::Leaves::Earlier, *sent};
         }
     }
     const auto goes = [&]() -> Clearance {
+        if (ofCancelledMovement())
+            return {Clearance::Leaves::Nothing};
         const std::optional<OtherHolder> other = road.anotherHolder ? road.anotherHolder() : std::nullopt;
         if (other && !anotherHolderConfirmed(road, *other, *next))
             return {Clearance::Leaves::Nothing};

@@ -111,15 +111,20 @@ struct Pending {
 struct Standing {
     /// The document's newest message of each kind that went, with what the service said to it, newest first.
     QList<LastSent> newest;
-    /// The document's cancellation, where the service granted it: its answers name the decision. A cancelled document
-    /// is sent nothing more.
+    /// The document's cancellation, where the service granted it: its answers name the decision; or, where the service
+    /// cancelled the document of its own accord, the decision itself, which has none. A cancelled document is sent
+    /// nothing more.
     std::optional<LastSent> cancelled;
+    /// The service's decision that granted the cancellation of the movement that the document's message names by its
+    /// MRN, where the document is not the one cancelled (an arrival notification): its message goes only when the
+    /// operator says so.
+    std::optional<LastSent> movementCancelled;
 
     /// The newest message of the kind of `kind`, of any of its versions ("CC013B" and "CC013"); null when none went.
     const LastSent* of(const QString& kind) const;
     /// Whether a message that depends on these kinds (Pending::dependsOn) is decided alike on `other`: the newest
     /// message of each is the same row, standing as it does here with the same answers and refusals, and the same
-    /// cancellation was granted. When they went is not weighed.
+    /// cancellations were granted. When they went is not weighed.
     bool decidesAlike(const Standing& other, const QStringList& kinds) const;
 };
 
@@ -182,6 +187,8 @@ struct Clearance {
 /// - where one of them has no answer yet, or another message that the service answers still awaits its own
 ///   (`awaited`), the answers to every message of the document are fetched first, and the message is made anew;
 /// - a cancelled document is sent nothing: that is told;
+/// - what goes of a document whose movement the service cancelled (Standing::movementCancelled) goes only when the
+///   operator says so, asked whether to send it although the movement was cancelled;
 /// - where the newest message of one of them may have left without a confirmation, only when the operator says that
 ///   the service never got it does that message go again, as it went; nothing else goes;
 /// - while the newest of its own kind awaits its answer, the operator is told when it went and that the answer is

@@ -47,8 +47,10 @@ public:
 /// Null for an application that has no processor. Ignores case.
 std::unique_ptr<MessageProcessor> makeMsgProcessor(const QString& appId);
 
-/// Task SETG2BSTAT: works out a transit declaration's status anew from its stored messages.
-void setG2bStat(const QString& lrn, const QString& mrn);
+/// Task SETG2BSTAT: works out a transit declaration's status anew from its own stored messages, under its lock. The
+/// declaration is the one of `guid`, else of its MRN or, without one, of its LRN; its messages are those of the numbers
+/// that it has then.
+void setG2bStat(const QString& lrn, const QString& mrn, const QString& guid = {});
 /// Task SETSTATUS: `locrefnum`, `movrefnum`, and either `custstatcode` or `doctype` with an optional `resetstatus`.
 void writeTransitStatus(const Record& status);
 

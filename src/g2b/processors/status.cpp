@@ -4,6 +4,7 @@
 #include "data/model/model.h"
 #include "framework/controller/controller.h"
 #include "framework/procedures/data_access.h"
+#include "g2b/exchange/message_store.h"
 #include "g2b/processors/answered.h"
 #include "g2b/processors/processor.h"
 #include "g2b/writing/envelope.h"
@@ -114,11 +115,41 @@ QString getStatFromMsg(const Record& stored) {
     return grantsCancellation(B2gMessage(document.text())) ? numberOf(docType) : QString();
 }
 
-QString foldNewestFirst(QString status, const Sql& condition) {
-    const Select messages =
-        select(g2bmsg).columns({g2bmsg.uq_id, g2bmsg.doctype}).where(condition).orderByDescending(g2bmsg.uq_id);
-    for (const Record& stored : messages.rows(db()))
-        status = calcStat(transit().precedence, status, getStatFromMsg(stored));
+/// Whether a stored message of a declaration's LRN or MRN is the declaration's own, `guid`, as the processor placed
+/// it: it belongs to this declaration, or to none, or to a document of the movement that is no declaration (an arrival
+/// notification). One of another declaration under a reused LRN, or of a deleted one, is not, nor one that was stored
+/// without a document, since it may be of either of two.
+class OwnMessages {
+public:
+    explicit OwnMessages(const QString& guid) : m_guid(guid) {}
+
+    bool operator()(const Record& stored) {
+        const QString document = stored[g2bmsg.pcguid].trimmed();
+        if (document == m_guid)
+            return true;
+        if (document.isEmpty()) {
+            const QString status = stored[g2bmsg.g2bstatus].trimmed();
+            return status != noDocument && status != deletedDocument;
+        }
+        if (!m_ofDeclaration.contains(document))
+            m_ofDeclaration.insert(document, isDocumentOf(transit(), transit().declarations, document));
+        return !m_ofDeclaration.value(document);
+    }
+
+private:
+    QString m_guid;
+    QHash<QString, bool> m_ofDeclaration;
+};
+
+QString foldNewestFirst(QString status, const Sql& condition, OwnMessages& own) {
+    const Select messages = select(g2bmsg)
+                                .columns({g2bmsg.uq_id, g2bmsg.doctype, g2bmsg.pcguid, g2bmsg.g2bstatus})
+                                .where(condition)
+                                .orderByDescending(g2bmsg.uq_id);
+    for (const Record& stored : messages.rows(db())) {
+        if (own(stored))
+            status = calcStat(transit().precedence, status, getStatFromMsg(stored));
+    }
     return status;
 }
 
@@ -170,13 +201,26 @@ Found writeAllocatedNumber(const ApplicationRules& application, const QString& s
     return Found::Document;
 }
 
-void setG2bStat(const QString& lrn, const QString& mrn) {
+void setG2bStat(const QString& lrn, const QString& mrn, const QString& guid) {
+    // Read and written under the declaration's lock, under which the processors store each message and its status:
+    // a message stored meanwhile is either read here or moves the status that this writes.
+    Transaction transaction(db());
+    const QString& source = transit().declarations;
+    const Concerned declaration = concerned(transit(), source, guid, lrn, mrn);
+    if (declaration.found != Found::Document)
+        return;
+    const Record& document = declaration.document;
+    const QString ownLrn = document.value(transit().reference).text().trimmed();
+    const QString ownMrn = document.value("movrefnum").text().trimmed();
+    OwnMessages own(document.value("cguid").text().trimmed());
     QString status;
-    if (!mrn.isEmpty())
-        status = foldNewestFirst(status, equals(g2bmsg.movrefnum, mrn));
-    if (!lrn.isEmpty())
-        status = foldNewestFirst(status, equals(g2bmsg.locrefnum, lrn) && isBlank(g2bmsg.movrefnum));
-    changeStatus(transit(), {}, {}, lrn, mrn, [&](const QString&) { return status; });
+    if (!ownMrn.isEmpty())
+        status = foldNewestFirst(status, equals(g2bmsg.movrefnum, ownMrn), own);
+    if (!ownLrn.isEmpty())
+        status = foldNewestFirst(status, equals(g2bmsg.locrefnum, ownLrn) && isBlank(g2bmsg.movrefnum), own);
+    if (status != document.value("custstatcode").text().trimmed())
+        write(source, document, "CUSTSTAT", status);
+    transaction.commit();
 }
 
 void writeTransitStatus(const Record& status) {

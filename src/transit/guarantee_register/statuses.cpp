@@ -19,11 +19,12 @@ bool isDue(const QString& status, StatusScope scope) {
 } // namespace
 
 int refreshStatuses(QDate day, StatusScope scope) {
-    const QList<Record> declarations = select(gdhead)
-                                           .columns({gdhead.locrefnum, gdhead.movrefnum, gdhead.custstatcode})
-                                           .where(equals(gdhead.decldate, day))
-                                           .orderBy(gdhead.locrefnum)
-                                           .rows(db());
+    const QList<Record> declarations =
+        select(gdhead)
+            .columns({gdhead.cguid, gdhead.locrefnum, gdhead.movrefnum, gdhead.custstatcode})
+            .where(equals(gdhead.decldate, day))
+            .orderBy(gdhead.locrefnum)
+            .rows(db());
     int position = 0;
     int failures = 0;
     for (const Record& head : declarations) {
@@ -36,7 +37,7 @@ int refreshStatuses(QDate day, StatusScope scope) {
         notify(QString("Dan %1  LRN: %2  MRN: %3  %4").arg(displayDate(day), lrn, mrn, counter));
 
         // Not as the task SETG2BSTAT, whose failure would stop the run until the operator has read it.
-        if (!attempt([&] { setG2bStat(lrn, mrn); })) {
+        if (!attempt([&] { setG2bStat(lrn, mrn, head[gdhead.cguid].trimmed()); })) {
             logError(QString("Status nije ažuriran: LRN %1.").arg(lrn));
             ++failures;
         }

@@ -150,6 +150,18 @@ struct Receipts : BothEngines {
                              });
                          }});
     }
+    /// Customs cancels the declaration of its own accord, unasked.
+    void cancelUnasked() {
+        sandbox::Submission movement = taken(road->declaration);
+        movement.docUuid.clear();
+        customs->answer(movement, {road->cancellationDecided, [](XmlWriter& xml, const sandbox::Submission& to) {
+                                       xml.group("BusinessHeader", [&] {
+                                           xml.addTag("DocumentReferenceNumber", to.mrn)
+                                               .addTag("CancellationDecision", "0")
+                                               .addTag("CancellationInitiatedByCustoms", "1");
+                                       });
+                                   }});
+    }
     /// Customs refused the amendment, and a later message of another kind went: pressed unchanged, the amendment is
     /// told refused and does not go; changed, it goes.
     void pressRefusedAmendment() {
@@ -414,6 +426,49 @@ TEST_P(Receipts, ACancelledDeclarationIsSentNothingMore) {
             EXPECT_EQ(held("CC423A"), 0);
         }
     });
+}
+
+// Customs may cancel a declaration that nobody asked it to cancel: that cancels it too, and the press says so.
+TEST_P(Receipts, ACancellationThatCustomsInitiatedCancelsTheDeclaration) {
+    onEachRoad([&] {
+        press();
+        answer(taken(road->declaration), road->numbered);
+        list->press("cmdreloadg2b");
+        cancelUnasked();
+        list->press("cmdreloadg2b");
+        EXPECT_EQ(statusOf(), QString(road->cancellationDecided).mid(2, 3));
+        place("Sesvete");
+        script().expectMessage(
+            QString("Carina je sama poništila dokument porukom %1 primljenom").arg(road->cancellationDecided));
+        press();
+        EXPECT_EQ(held(road->amendment), 0);
+    });
+}
+
+// An arrival notification of a movement whose declaration customs cancelled is told the cancellation, and goes only
+// when the operator says so; by default nothing goes.
+TEST_P(Receipts, AnArrivalOfACancelledMovementGoesOnlyWhenTheOperatorSaysSo) {
+    road = &roads[0];
+    list.emplace(road->sample.open(*office));
+    press();
+    answer(taken(road->declaration), road->numbered);
+    list->press("cmdreloadg2b");
+    askToCancel();
+    answer(taken(road->cancellation), road->cancellationDecided);
+    list->press("cmdreloadg2b");
+    const QString mrn = list->cell("MRN");
+    const Screen arrivals = office->open("Obavijesti o dolasku");
+    arrivals.press("cmdnew").fill(gdarr.movrefnum, mrn).press("cmdsave").close();
+
+    script().expectMessage(QString("poništila deklaraciju s MRN-om %1.\nPoruka CC007A").arg(mrn));
+    arrivals.press("cmdexpg2b_ie007");
+    EXPECT_EQ(held("CC007A"), 0);
+    ASSERT_FALSE(script().asked.isEmpty());
+    const Question& asked = script().asked.last();
+    EXPECT_EQ(asked.buttons.value(asked.defaultButton), " Ne ");
+    script().answer("Poslati je ipak?", "Da");
+    arrivals.press("cmdexpg2b_ie007");
+    EXPECT_EQ(held("CC007A"), 1);
 }
 
 // Customs holds one declaration for each LRN: while it may hold the declaration, a copy under the same LRN goes only

@@ -1,4 +1,6 @@
 #include "g2b/exchange/hand_over.h"
+#include "g2b/processors/processor.h"
+#include "g2b/viewer/samples.h"
 #include "messages.h"
 #include "platform/files/files.h"
 #include "support/both_engines.h"
@@ -8,6 +10,7 @@
 #include "transit/non_arrival/tables.h"
 
 #include <QDirIterator>
+#include <QTest>
 
 #include <list>
 
@@ -280,6 +283,52 @@ TEST_P(Workstations, TwoPressingOneArrivalAtOnceSendItOnce) {
     EXPECT_EQ(std::ranges::count(customs->accepted, QString("CC007A"), &sandbox::Submission::kind), 1);
     // Told awaited, or, before its receipt came, asked whether customs got it.
     EXPECT_THAT(told, testing::HasSubstr("nije ponovno poslana"));
+}
+
+// Customs' decision is being stored on one workstation while another refreshes the declaration's status: the refresh
+// waits for the decision's lock and works the status out with it, and writes no older status over it.
+TEST_P(Workstations, ARefreshOfTheStatusWaitsForADecisionBeingStored) {
+    const QString mrn = sandbox::mrnFor(testLrn);
+    insertRow(db(), gdhead, {{gdhead.locrefnum, testLrn}, {gdhead.movrefnum, mrn}, {gdhead.custstatcode, "028"}});
+    insertRow(db(), g2bmsg, {{g2bmsg.movrefnum, mrn}, {g2bmsg.doctype, "CC028"}});
+    const auto status = [] { return select(gdhead).first(db()).value()[gdhead.custstatcode]; };
+    {
+        Transaction storing(db());
+        const QString decision = sampleMessage(
+            "CC009A",
+            {{"DocumentReferenceNumber", mrn}, {"CancellationDecision", "0"}, {"CancellationInitiatedByCustoms", "1"}});
+        makeMsgProcessor("NTA.HR")->procG2bRecvMsg(decision, {});
+        ASSERT_EQ(status(), "009");
+        Workstation refresh(*office, {"refresh", testLrn, mrn});
+        refresh.runUntil([&] { return !refresh.reported("ready").isEmpty(); });
+        refresh.runUntilItWaitsForUs();
+        // On SQLite, whose whole database waits for this transaction, long enough to read what comes before a write.
+        if (db().dialect() != Dialect::PostgreSql)
+            QTest::qWait(1500);
+        storing.commit();
+        EXPECT_TRUE(refresh.finish()) << refresh.log();
+    }
+    EXPECT_EQ(status(), "009");
+}
+
+// An arrival notification is pressed on one workstation while customs' cancellation of its movement is being stored on
+// another: the press waits for the cancellation, and asks before anything goes.
+TEST_P(Workstations, AnArrivalPressedWhileItsMovementIsCancelledIsAskedFirst) {
+    const QString mrn = sandbox::mrnFor(testLrn);
+    insertRow(db(), gdhead, {{gdhead.locrefnum, testLrn}, {gdhead.movrefnum, mrn}, {gdhead.custstatcode, "028"}});
+    const QString arrival = arrivals.store(mrn);
+    {
+        Transaction storing(db());
+        makeMsgProcessor("NTA.HR")->procG2bRecvMsg(
+            sampleMessage("CC009A", {{"DocumentReferenceNumber", mrn}, {"CancellationInitiatedByCustoms", "1"}}), {});
+        Workstation press(*office, {"send", "arrival", arrival, "yes"});
+        press.runUntil([&] { return !press.reported("ready").isEmpty(); });
+        press.runUntilItWaitsForUs();
+        storing.commit();
+        EXPECT_TRUE(press.finish()) << press.log();
+        EXPECT_THAT(press.reported("asked"), ElementsAre(Holds("poništila deklaraciju s MRN-om " + mrn)));
+    }
+    EXPECT_EQ(std::ranges::count(customs->accepted, QString("CC007A"), &sandbox::Submission::kind), 1);
 }
 
 TEST_P(Workstations, AFailureTakesTheMessageBackAndTheIndexRefusesACopy) {

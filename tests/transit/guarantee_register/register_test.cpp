@@ -127,6 +127,26 @@ TEST_P(StatusRefresh, TakesBlankStatusesOrAllButWrittenOffOnes) {
     EXPECT_EQ(statuses(), "029,029,045,,,015");
 }
 
+// A declaration that customs refused and its copy under the same LRN, beside a reply kept for the operator since it
+// may be of either: each declaration takes its own messages, and neither the kept one.
+TEST_P(StatusRefresh, EachDeclarationUnderAReusedLrnTakesItsOwnMessages) {
+    for (const char* name : {"refused", "copy"})
+        declare(name, march(2), {{gdhead.locrefnum, "Lreused"}, {gdhead.movrefnum, ""}});
+    const auto store = [](const char* docType, const Record& more) {
+        insertRow(db(), g2bmsg, Record{{g2bmsg.locrefnum, "Lreused"}, {g2bmsg.doctype, docType}}.merge(more));
+    };
+    const auto sent = [](const QString& guid) {
+        return Record{{g2bmsg.corid, guid}, {g2bmsg.pcguid, guid}, {g2bmsg.respcode, "ZAPRIMLJEN"}};
+    };
+    store("CC015", sent("GUIDrefused"));
+    store("CC016", {{g2bmsg.pcguid, "GUIDrefused"}});
+    store("CC015", sent("GUIDcopy"));
+    store("CC016", {{g2bmsg.g2bstatus, "BEZ DOKUMENTA"}});
+
+    open().press("Radi");
+    EXPECT_EQ(statuses(), "016,015");
+}
+
 TEST_P(StatusRefresh, GoesOnAfterAFailureAndTellsOfItAtTheEnd) {
     declare("old", march(1), {{gdhead.custstatcode, "029"}});
     declare("a", march(2));
