@@ -122,7 +122,7 @@ bool ImportDeclarationList::send(const Record& parameter) {
 }
 
 bool ImportDeclarationList::deleteForm(const SourceRef& source, const Record& key) {
-    return deleteUnlessNumbered(source, key, aisgdhead.movrefnum, "MRN");
+    return deleteUnlessNumbered(source, key, "CC415A", aisgdhead.movrefnum, "MRN");
 }
 
 bool ImportDeclarationList::exportForm(const SourceRef& source, const Record&) {

@@ -4,9 +4,16 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "platform/sql/database.h"
+
 #include <gtest/gtest.h>
 
 namespace vestar {
+
+void ScriptedPrompts::failInsideTransaction(const QString& text) {
+    if (anyTransactionOpen())
+        ADD_FAILURE() << "Asked or told while a transaction is open: " << qUtf8Printable(text);
+}
 
 void ScriptedPrompts::answer(const QString& text, const QString& button) {
     m_answers.append({text, button.trimmed()});
@@ -46,6 +53,7 @@ private:
 } // namespace
 
 int ScriptedPrompts::ask(const Question& question) {
+    failInsideTransaction(question.text);
     asked.append(question);
     if (whenAsked)
         whenAsked(question);
@@ -69,6 +77,7 @@ int ScriptedPrompts::ask(const Question& question) {
 }
 
 std::optional<QString> ScriptedPrompts::askText(const TextRequest& request) {
+    failInsideTransaction(request.prompt);
     ADD_FAILURE() << "Unexpected input box: " << qUtf8Printable(request.prompt);
     return std::nullopt;
 }
@@ -84,6 +93,7 @@ bool ScriptedPrompts::openUrl(const QUrl& url) {
 }
 
 std::optional<ChosenFiles> ScriptedPrompts::next(const FileRequest& request) {
+    failInsideTransaction(request.title);
     fileRequests.append(request);
     std::optional<AskingWindow> window;
     if (inWindows)

@@ -9,7 +9,8 @@
 namespace vestar {
 
 /// Answers the program's questions from a script. A question that the script does not expect fails the test, and so
-/// does an expected one that was never asked. Every input box is unexpected.
+/// does an expected one that was never asked. Every input box is unexpected. A question, message or dialog that
+/// comes while a transaction is open fails the test: its locks would wait for the operator.
 class ScriptedPrompts : public Prompts {
 public:
     /// The next question holds `text`; press the button with this caption (blanks around it do not count).
@@ -59,6 +60,8 @@ public:
     bool openUrl(const QUrl& url) override;
 
 private:
+    static void failInsideTransaction(const QString& text);
+
     struct Answer {
         QString text;
         QString button;

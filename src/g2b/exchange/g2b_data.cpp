@@ -6,6 +6,7 @@
 #include "g2b/exchange/service_inbox.h"
 #include "g2b/exchange/submission.h"
 #include "g2b/exchange/work_files.h"
+#include "g2b/processors/answered.h"
 #include "g2b/processors/processor.h"
 #include "platform/environment/prompts.h"
 
@@ -34,9 +35,17 @@ QString describe(const Record& message) {
             line += caption + reference;
     }
     const QString& status = message[g2bmsg.g2bstatus];
-    return line + (status == otherTrader       ? QString(": poruka drugog trgovca (%1)").arg(message[g2bmsg.traderid])
-                   : status == deletedDocument ? QString(": dokument je u međuvremenu obrisan")
-                                               : QString(": dokument nije pronađen"));
+    if (status == otherTrader)
+        return line + QString(": poruka drugog trgovca (%1)").arg(message[g2bmsg.traderid]);
+    if (status == deletedDocument)
+        return line + ": dokument je obrisan";
+    // Kept since it may answer any of the documents under its LRN: what settles it is named.
+    if (const DocumentUnderLrn underLrn = documentUnderLrnOf(message); underLrn.documents > 1)
+        return line + QString(": može biti odgovor na poruku bilo kojeg od dokumenata s tim LRN-om (njih %1), pa je "
+                              "zadržan; upisat će se u dokument kad carina odbije poruku svih osim jednoga ili se "
+                              "ostali obrišu")
+                          .arg(underLrn.documents);
+    return line + ": dokument nije pronađen";
 }
 
 /// The operator hears once of each message that a read stored without placing it: at the next read it is found

@@ -24,6 +24,15 @@ Stored handOver(const QString& appId, const ProcessorCall& call) {
     }
 }
 
+void applyKeptRepliesAgain(const QString& appId, const QString& lrn) {
+    if (lrn.isEmpty())
+        return;
+    handOver(appId, [&](MessageProcessor& processor) {
+        processor.applyAgainKeptUnder(lrn);
+        return Stored::Before;
+    });
+}
+
 QString getAppId(const QString& document, const QString& source) {
     return XmlDocument::fromText(document, source).find("b2g:B2GDocument/b2g:RequestHeader/b2g:AppId").text();
 }

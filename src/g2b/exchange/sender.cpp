@@ -504,6 +504,18 @@ bool cancelledMovementConfirmed(const MessageRoad& road, const LastSent& decisio
 
 } // namespace
 
+std::optional<LastSent> heldUnanswered(const CustomsApplication& application, const QString& scheme,
+                                       const QString& docGuid) {
+    if (docGuid.isEmpty())
+        return std::nullopt;
+    const OutgoingMessage message{.choice = {application, scheme}, .docGuid = docGuid};
+    for (LastSent& sent : answerable(message)) {
+        if (sent.stands != LastSent::Stands::Answered && sent.answerAwaited)
+            return std::move(sent);
+    }
+    return std::nullopt;
+}
+
 QString messageContent(const QString& document) {
     QString content;
     const std::function<void(const XmlElement&)> walk = [&](const XmlElement& element) {

@@ -205,6 +205,13 @@ struct Clearance {
 /// Throws Error when the stored messages or the answers cannot be read.
 Clearance clearToSend(const MessageRoad& road, const std::function<std::optional<Pending>()>& pending);
 
+/// The newest of the messages of a document (its `cguid`, `docGuid`), of the kinds of the family of `scheme`, that
+/// customs may hold and has not answered: it may have left, or customs took it, and customs answers its kind. Customs
+/// may still register such a document and release its goods, so its delete asks first. Throws Error when the messages
+/// cannot be read.
+std::optional<LastSent> heldUnanswered(const CustomsApplication& application, const QString& scheme,
+                                       const QString& docGuid);
+
 /// The words and values of a message, without its technical header, which differs each time it is made. "" for a
 /// text that is not a customs document.
 QString messageContent(const QString& document);

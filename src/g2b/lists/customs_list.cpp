@@ -2,9 +2,13 @@
 
 #include "data/database/db.h"
 #include "framework/messages/messages.h"
+#include "g2b/exchange/hand_over.h"
 #include "g2b/exchange/sender.h"
+#include "g2b/processors/application.h"
 #include "g2b/tables.h"
 #include "g2b/viewer/show_message.h"
+#include "platform/environment/prompts.h"
+#include "platform/values/format.h"
 
 namespace vestar {
 
@@ -35,25 +39,83 @@ bool CustomsList::goToMessage(const RowTest& test) {
     return std::ranges::any_of(cursor(g2bmsg).rows(), test) && model().findData(SearchParam::matching(test).in(g2bmsg));
 }
 
-bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& key, const Text& number,
-                                       const QString& caption) {
+namespace {
+
+/// Customs may hold the document by `held` and register it after all, and then the office has no document for what it
+/// decides. " Ne " keeps the document.
+bool deleteDespite(const LastSent& held) {
+    const QString stands =
+        held.stands == LastSent::Stands::Awaited
+            ? QString("Carina je zaprimila poruku %1 ovog dokumenta poslanu %2 i još nije odgovorila na nju.")
+            : QString("Poruka %1 ovog dokumenta poslana je %2, a carina nije potvrdila da ju je zaprimila, pa je možda "
+                      "ima.");
+    const Question question{
+        .text = stands.arg(held.kind, displayMoment(held.went)) +
+                " Carina dokument može i prihvatiti i pustiti robu, a u programu ga više neće biti; njezini odgovori "
+                "spremit će se kao odgovori za obrisani dokument.\n\nObrisati dokument?",
+        .title = "Pazite",
+        .buttons = {" Ne ", " Da "},
+        .icon = Question::Icon::Warning,
+        .defaultButton = 0};
+    return prompts().ask(question) == 1;
+}
+
+} // namespace
+
+bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& key, const QString& scheme,
+                                       const Text& number, const QString& caption) {
     if (!cursor().hasRow())
         return BrowserController::deleteForm(source, key);
     const auto& header = dynamic_cast<const Table&>(number.layout());
     const Sql stored = equals(header.uq_id, cursor()[header.uq_id]);
-    const std::optional<bool> deleted = [&]() -> std::optional<bool> {
-        Transaction transaction(db());
-        lockRows(db(), header, stored);
-        if (!isEmpty(select(header).columns({number}).where(stored).value(db())))
-            return std::nullopt;
-        const bool done = BrowserController::deleteForm(source, key);
-        if (done)
+    const QString guid = cursor().row().value("cguid").text().trimmed();
+    const ApplicationRules* rules = findApplication(m_application.appId);
+    const DeclaredColumn* reference = rules ? header.findColumn(rules->reference) : nullptr;
+
+    enum class Outcome { Deleted, Kept, Numbered, HeldOtherwise };
+    // The message of the document that customs may hold, which the operator agreed to delete it despite.
+    qint64 agreed = 0;
+    while (true) {
+        if (const std::optional<LastSent> held = heldUnanswered(m_application, scheme, guid);
+            held && held->row != agreed) {
+            if (!deleteDespite(*held))
+                return false;
+            agreed = held->row;
+        }
+        QString lrn;
+        // Whatever the delete tells (the editor that holds the document, a refusal of its model) the transaction keeps
+        // until it has ended: the header's lock waits for no operator.
+        const Outcome outcome = [&] {
+            Transaction transaction(db());
+            lockRows(db(), header, stored);
+            const std::optional<Record> row = select(header).where(stored).first(db());
+            if (row && !isEmpty(row->value(number.name)))
+                return Outcome::Numbered;
+            if (const std::optional<LastSent> held = heldUnanswered(m_application, scheme, guid);
+                held && held->row != agreed)
+                return Outcome::HeldOtherwise;
+            if (row && reference)
+                lrn = row->value(reference->name).text().trimmed();
+            if (!BrowserController::deleteForm(source, key))
+                return Outcome::Kept;
             transaction.commit();
-        return done;
-    }();
-    if (!deleted)
-        dialog(QString(" %1 je dodijeljen - dokument se može samo poništiti ! ").arg(caption), "Pazite", {" U redu "});
-    return deleted.value_or(false);
+            return Outcome::Deleted;
+        }();
+        switch (outcome) {
+        case Outcome::HeldOtherwise:
+            // Another message went meanwhile: the operator is asked of that one.
+            continue;
+        case Outcome::Numbered:
+            dialog(QString(" %1 je dodijeljen - dokument se može samo poništiti ! ").arg(caption), "Pazite",
+                   {" U redu "});
+            return false;
+        case Outcome::Kept: return false;
+        case Outcome::Deleted:
+            // A reply kept because it might be this document's or another's under its LRN may now be the other's.
+            applyKeptRepliesAgain(m_application.appId, lrn);
+            return true;
+        }
+    }
 }
 
 void CustomsList::callback(const TaskCallback& callback) {

@@ -34,8 +34,12 @@ protected:
     /// Deletes as a list does, but refuses, saying so, once customs has given the current document its number: `number`
     /// of its stored header, which `caption` names. Such a document can only be cancelled. The number is read under
     /// the header's lock, in the transaction of the delete, so that a press of another workstation that stores it
-    /// meanwhile is waited for and then refuses the delete.
-    bool deleteUnlessNumbered(const SourceRef& source, const Record& key, const Text& number, const QString& caption);
+    /// meanwhile is waited for and then refuses the delete. Where customs may hold a message of the document's, of the
+    /// family of `scheme`, that it has not answered, the operator is asked first, " Ne " the default; a message that
+    /// goes meanwhile is asked of again. Nothing is asked or told while the header is locked. Once the document is
+    /// gone, a reply kept between it and another document under its LRN is applied again.
+    bool deleteUnlessNumbered(const SourceRef& source, const Record& key, const QString& scheme, const Text& number,
+                              const QString& caption);
 
     /// Also reads the list again after an editor has sent its document.
     void callback(const TaskCallback& callback) override;

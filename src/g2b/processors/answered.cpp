@@ -1,6 +1,7 @@
 #include "g2b/processors/answered.h"
 
 #include "data/database/db.h"
+#include "framework/procedures/data_access.h"
 #include "g2b/exchange/message_store.h"
 #include "g2b/exchange/service_client.h"
 #include "g2b/processors/application.h"
@@ -165,9 +166,20 @@ DocumentUnderLrn documentUnderLrnOf(const Record& reply) {
                      .has_value();
     if (!found.sent)
         return found;
-    QSet<QString> documents;
-    for (const Record& message : candidatesOf(*rules, reply, Among::AnyIds))
-        documents << message[g2bmsg.pcguid].trimmed();
+    const QString& source = rules->declarationsOf(reply[g2bmsg.msgtype].trimmed());
+    QSet<QString> documents, gone;
+    for (const Record& message : candidatesOf(*rules, reply, Among::AnyIds)) {
+        const QString document = message[g2bmsg.pcguid].trimmed();
+        if (documents.contains(document) || gone.contains(document))
+            continue;
+        // A deleted document holds no reply: its messages leave the reply to the others'.
+        if (source.isEmpty() || isFound(dbGetDataByFieldValue(source, "cguid", document)))
+            documents << document;
+        else
+            gone << document;
+    }
+    found.documents = int(documents.size());
+    found.deleted = !gone.isEmpty();
     if (documents.size() == 1)
         found.document = *documents.begin();
     return found;

@@ -38,13 +38,16 @@ std::optional<Record> messageAnsweredBy(const Record& reply);
 /// The document that a reply names by its LRN alone, where it came under no id that the office knows and its MRN finds
 /// no declaration: that of the office's messages under that LRN that the reply may answer, whatever their ids, by the
 /// rule of messageAnsweredBy(), and that customs refused by no other reply, whenever the office read the refusal. The
-/// reply belongs to the one document of those messages (a repeat is a message of the same document); where there is
-/// none, or two or more, it belongs to none of them, so that it never settles the wrong document, until a refusal of
-/// one of them is read. Throws Error when the messages cannot be read.
+/// reply belongs to the one document of those messages (a repeat is a message of the same document) that is still
+/// there; where there is none, or two or more, it belongs to none of them, so that it never settles the wrong
+/// document, until a refusal of one of them is read or one of them is deleted. Throws Error when the messages cannot
+/// be read.
 struct DocumentUnderLrn {
     bool sent = false; ///< a message of the office's under that LRN of a kind that the reply answers may have reached
                        ///< the service
     QString document;  ///< the `cguid` of the one document, empty where there is none or two or more
+    int documents = 0; ///< how many documents, still there, the reply may be of
+    bool deleted = false; ///< the reply may be of a document that was deleted
 };
 DocumentUnderLrn documentUnderLrnOf(const Record& reply);
 

@@ -154,7 +154,8 @@ public:
             return stored;
         if (answered)
             learnIdFrom(message.row, *answered);
-        Found placed = Found::Nothing;
+        // Kept for no document when the only ones that it may be of were deleted.
+        Found placed = ofNoDocument && underLrn.deleted && underLrn.documents == 0 ? Found::Deleted : Found::Nothing;
         if (!ofNoDocument) {
             if (!kind.allocatesIn.isEmpty())
                 placed = writeAllocatedNumber(m_application, kind.allocatesIn, message);
@@ -166,7 +167,8 @@ public:
         writeExchangeStatus(message.row, placed == Found::Document  ? QString()
                                          : placed == Found::Deleted ? deletedDocument
                                                                     : noDocument);
-        if (placed == Found::Document && refusal)
+        // Refused, a message no longer holds a reply kept between it and another, also when its document is gone.
+        if (placed != Found::Nothing && refusal)
             applyAgainKeptUnder(message.lrn());
         return stored;
     }
@@ -200,10 +202,9 @@ public:
         return stored;
     }
 
-private:
     /// A reply that named its document by this LRN alone and was kept for the operator, since it might be of two of
-    /// them, is applied again once customs refused the message of one: it may now be of one alone.
-    void applyAgainKeptUnder(const QString& lrn) {
+    /// them, is applied again once customs refused the message of one, or one was deleted: it may now be of one alone.
+    void applyAgainKeptUnder(const QString& lrn) override {
         if (lrn.isEmpty())
             return;
         for (const Record& kept :
@@ -216,6 +217,7 @@ private:
             procG2bRecvMsg(kept[g2bmsg.g2bdata], kept[g2bmsg.corid].trimmed());
     }
 
+private:
     static Stored storeResponse(B2gMessage& response) {
         if (!response.isResponse())
             return Stored::No;

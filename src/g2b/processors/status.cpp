@@ -75,8 +75,9 @@ Concerned concerned(const ApplicationRules& application, const QString& source, 
     Record document;
     if (!guid.isEmpty()) {
         document = dbGetDataByFieldValue(source, "cguid", guid);
+        // The office's document that is no longer there was deleted, whenever that was: no other gets its message.
         if (!isFound(document) && isDocumentOf(application, source, guid))
-            return {};
+            return {{}, Found::Deleted};
     }
     if (!isFound(document) && !mrn.isEmpty())
         document = dbGetDataByFieldValue(source, "movrefnum", mrn);

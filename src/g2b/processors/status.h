@@ -16,7 +16,7 @@ QString calcStat(const Precedence& precedence, const QString& current, const QSt
 /// Where the writers below found the office's document that a message concerns.
 enum class Found {
     Nothing,
-    Deleted, ///< it was deleted while the message was read
+    Deleted, ///< it was deleted, before the message was read or while it was
     Document
 };
 

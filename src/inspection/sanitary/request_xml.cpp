@@ -318,7 +318,7 @@ SanitaryXml sanitaryRequestXml(const SanitaryKind& kind, const Record& head, con
 
 void showErrorList(const QString& lines) {
     if (!lines.trimmed().isEmpty())
-        prompts().ask({.text = lines, .title = "Pogreške", .icon = Question::Icon::Stop});
+        tell(lines, Question::Icon::Stop, "Pogreške");
 }
 
 QString gsiSchemaFile() {

@@ -111,7 +111,7 @@ bool IntrastatList::exportForm(const SourceRef&, const Record&) {
 
 bool IntrastatList::deleteForm(const SourceRef& source, const Record& key) {
     // The message has two blanks before "je".
-    return deleteUnlessNumbered(source, key, insthead.regrefnum, "Evidencijski broj ");
+    return deleteUnlessNumbered(source, key, "IR001A", insthead.regrefnum, "Evidencijski broj ");
 }
 
 bool IntrastatList::newDoc(const SourceRef&, const Record& parameter) {

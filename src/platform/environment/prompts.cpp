@@ -1,18 +1,34 @@
 #include "platform/environment/prompts.h"
 
+#include "platform/diagnostics/error_log.h"
+#include "platform/sql/database.h"
+
 #include <cstdio>
+#include <exception>
+#include <utility>
+#include <vector>
 
 namespace vestar {
 namespace {
 
 Prompts* installedPrompts = nullptr;
 
+/// What tell() keeps while a TellingHeld lives.
+struct Kept {
+    QString text;
+    Question::Icon icon;
+    QString title;
+};
+int holders = 0;
+std::vector<Kept> kept;
+
 } // namespace
 
 UnattendedPrompts::UnattendedPrompts(std::function<int(const Question&)> answer) : m_answer(std::move(answer)) {}
 
 int UnattendedPrompts::ask(const Question& question) {
-    notify(question.text, {});
+    checkNoTransactionOpen(question.text);
+    UnattendedPrompts::notify(question.text, {});
     return m_answer ? m_answer(question) : -1;
 }
 
@@ -38,7 +54,29 @@ void waitWindow(const QString& text, std::chrono::milliseconds duration) {
 }
 
 void tell(const QString& text, Question::Icon icon, const QString& title) {
-    prompts().ask({.text = text, .title = title, .icon = icon});
+    if (holders > 0)
+        kept.push_back({.text = text, .icon = icon, .title = title});
+    else
+        prompts().ask({.text = text, .title = title, .icon = icon});
+}
+
+TellingHeld::TellingHeld() : m_exceptions(std::uncaught_exceptions()) {
+    ++holders;
+}
+
+TellingHeld::~TellingHeld() {
+    if (--holders > 0)
+        return;
+    const std::vector<Kept> shown = std::exchange(kept, {});
+    if (std::uncaught_exceptions() > m_exceptions)
+        return;
+    for (const Kept& each : shown)
+        attempt([&] { tell(each.text, each.icon, each.title); });
+}
+
+void checkNoTransactionOpen(const QString& text) {
+    if (anyTransactionOpen())
+        logError("Pitanje ili obavijest dok je transakcija otvorena: " + text);
 }
 
 } // namespace vestar

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QStringList>
 #include <QUrl>
+#include <QtGlobal>
 
 #include <chrono>
 #include <functional>
@@ -118,5 +119,23 @@ void notify(const QString& text, std::chrono::milliseconds duration = {});
 void waitWindow(const QString& text, std::chrono::milliseconds duration = {});
 /// A message with one button.
 void tell(const QString& text, Question::Icon icon = Question::Icon::Information, const QString& title = {});
+
+/// While one lives, tell() keeps its messages, and the last one to end shows them, in order. Each Transaction holds
+/// one while it is open, so a message comes once the transaction has ended and its locks wait for no operator. What is
+/// kept while an exception leaves is dropped: the task boundary tells the failure. A notice, which never waits, is not
+/// kept.
+class TellingHeld {
+public:
+    TellingHeld();
+    ~TellingHeld();
+    Q_DISABLE_COPY_MOVE(TellingHeld)
+
+private:
+    int m_exceptions;
+};
+
+/// Every Prompts calls it as it asks or shows a message or a dialog: while a transaction of this program is open, what
+/// it locks would wait for the operator, so that is logged as an error of the program.
+void checkNoTransactionOpen(const QString& text);
 
 } // namespace vestar

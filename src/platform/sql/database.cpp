@@ -1,9 +1,20 @@
 #include "platform/sql/database.h"
 
 #include "platform/diagnostics/error_log.h"
+#include "platform/environment/prompts.h"
 #include "platform/sql/result_types.h"
 
 namespace vestar {
+namespace {
+
+/// The databases of this program whose outermost transaction is open.
+int openOutermost = 0;
+
+} // namespace
+
+bool anyTransactionOpen() {
+    return openOutermost > 0;
+}
 
 DatabaseError::DatabaseError(const QString& engineMessage, const QString& engineCode, const QString& statement,
                              const QString& sqlState, std::source_location where)
@@ -31,7 +42,10 @@ Cursor QueryResult::toCursor(const QString& alias) const {
 }
 
 Database::Database() = default;
-Database::~Database() = default;
+Database::~Database() {
+    if (m_depth > 0)
+        --openOutermost;
+}
 
 void Database::prepare(const Sql&) {}
 
@@ -59,20 +73,25 @@ qint64 Database::insert(const QString& table, const Record& values, const QStrin
 
 void Database::begin() {
     beginLevel(m_depth + 1);
-    ++m_depth;
+    if (++m_depth == 1)
+        ++openOutermost;
 }
 
 void Database::commit() {
     if (m_depth == 0)
         throw Error("Nema otvorene transakcije.");
     commitLevel(m_depth);
-    --m_depth;
+    if (--m_depth == 0)
+        --openOutermost;
 }
 
 void Database::rollback() {
     if (m_depth == 0)
         throw Error("Nema otvorene transakcije.");
-    const auto leave = qScopeGuard([this] { --m_depth; });
+    const auto leave = qScopeGuard([this] {
+        if (--m_depth == 0)
+            --openOutermost;
+    });
     rollbackLevel(m_depth);
 }
 
@@ -122,12 +141,15 @@ std::vector<StoredTrigger> Database::storedTriggers(const QString& table) {
 }
 
 Transaction::Transaction(Database& database) : m_database(database), m_level(database.transactionDepth() + 1) {
+    m_telling = std::make_unique<TellingHeld>();
     database.begin();
 }
 
 Transaction::~Transaction() {
     while (!m_committed && m_database.transactionDepth() >= m_level)
         attempt([this] { m_database.rollback(); });
+    // What was told meanwhile is shown once the locks are gone.
+    m_telling.reset();
 }
 
 void Transaction::commit() {
@@ -135,6 +157,7 @@ void Transaction::commit() {
         throw Error("Transakcije nisu završene redom kojim su otvorene.");
     m_database.commit();
     m_committed = true;
+    m_telling.reset();
 }
 
 } // namespace vestar

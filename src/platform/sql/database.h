@@ -5,6 +5,8 @@
 #include "platform/schema/schema.h"
 #include "platform/sql/dialect.h"
 
+#include <memory>
+
 namespace vestar {
 
 /// What an engine refused. The statement is kept without its values, which may be secrets.
@@ -115,7 +117,14 @@ private:
     int m_depth = 0;
 };
 
-/// Rolls back when it goes out of scope without commit().
+/// Whether a database of this program has a transaction open: what it locks then waits, on other workstations, for
+/// whatever this one does before it ends.
+bool anyTransactionOpen();
+
+class TellingHeld;
+
+/// Rolls back when it goes out of scope without commit(). While it is open, tell() keeps its messages (TellingHeld),
+/// and the outermost one shows them once it has ended.
 class Transaction {
 public:
     explicit Transaction(Database& database);
@@ -128,6 +137,7 @@ private:
     Database& m_database;
     int m_level;
     bool m_committed = false;
+    std::unique_ptr<TellingHeld> m_telling;
 };
 
 } // namespace vestar

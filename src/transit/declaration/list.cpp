@@ -64,7 +64,7 @@ bool DeclarationList::send(const Record& parameter) {
 }
 
 bool DeclarationList::deleteForm(const SourceRef& source, const Record& key) {
-    return deleteUnlessNumbered(source, key, gdhead.movrefnum, "MRN");
+    return deleteUnlessNumbered(source, key, "CC015B", gdhead.movrefnum, "MRN");
 }
 
 bool DeclarationList::exportForm(const SourceRef& source, const Record&) {

@@ -1265,7 +1265,9 @@ TEST_P(Receipts, ARefusalUnderAnUnknownIdReachesNeitherDeclarationAlsoAfterARepe
         script().expectMessage("možda odgovor na poruku CC015B");
         pressOn(lrn)();
     }
-    const Record refusal = select(g2bmsg).where(equals(g2bmsg.doctype, "CC016")).first(db()).value();
+    // The newest: the sample office keeps a refusal of its own.
+    const Record refusal =
+        select(g2bmsg).where(equals(g2bmsg.doctype, "CC016")).orderByDescending(g2bmsg.uq_id).first(db()).value();
     EXPECT_EQ(refusal[g2bmsg.g2bstatus], "BEZ DOKUMENTA");
     EXPECT_EQ(held("CC015B"), 2);
 }

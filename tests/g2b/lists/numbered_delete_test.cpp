@@ -1,11 +1,13 @@
 // A list refuses to delete a document that customs has numbered, also while another workstation's press is storing
-// that number: the delete waits for the press and reads the number under the document's lock.
+// that number: the delete waits for the press and reads the number under the document's lock. What it tells, it
+// tells once that lock is gone.
 
 #include "data/database/db.h"
 #include "import/declaration/tables.h"
 #include "intrastat/declaration/tables.h"
 #include "support/both_engines.h"
 #include "support/customs.h"
+#include "support/screen.h"
 #include "support/workstation.h"
 #include "transit/declaration/tables.h"
 
@@ -16,6 +18,7 @@ using testing::ElementsAre;
 
 struct Kind {
     const char* name;
+    const char* list;
     const Table& header;
     const Text& reference;
     const Text& number;
@@ -23,9 +26,9 @@ struct Kind {
 };
 
 const Kind kinds[] = {
-    {"transit", gdhead, gdhead.locrefnum, gdhead.movrefnum, "MRN je dodijeljen"},
-    {"import", aisgdhead, aisgdhead.locrefnum, aisgdhead.movrefnum, "MRN je dodijeljen"},
-    {"intrastat", insthead, insthead.declrefnum, insthead.regrefnum, "Evidencijski broj  je dodijeljen"},
+    {"transit", "NCTS", gdhead, gdhead.locrefnum, gdhead.movrefnum, "MRN je dodijeljen"},
+    {"import", "AIS - pregled", aisgdhead, aisgdhead.locrefnum, aisgdhead.movrefnum, "MRN je dodijeljen"},
+    {"intrastat", nullptr, insthead, insthead.declrefnum, insthead.regrefnum, "Evidencijski broj  je dodijeljen"},
 };
 
 struct NumberedDelete : BothEngines {
@@ -67,6 +70,28 @@ TEST_P(NumberedDelete, ADocumentNumberedWhileItsDeleteWaitedIsKept) {
         EXPECT_THAT(asked, ElementsAre(Holds(kind.told))) << kind.name;
         EXPECT_TRUE(kept) << kind.name;
         EXPECT_TRUE(select(kind.header).where(equals(kind.reference, reference)).exists(db())) << kind.name;
+    }
+}
+
+// The refusal of a delete is told with no transaction open (the prompts of the tests fail a question asked inside
+// one): on a server, another workstation's press of the document would wait until the operator closed the message,
+// and on SQLite every other workstation's write would fail.
+TEST_P(NumberedDelete, ARefusalIsToldOnceTheDocumentsLockIsGone) {
+    int n = 0;
+    for (const Kind& kind : kinds) {
+        if (!kind.list)
+            continue;
+        SCOPED_TRACE(kind.name);
+        const QString reference = QString("47182059363260000001%1").arg(++n, 2, 10, QChar('0'));
+        insertRow(db(), kind.header, {{kind.reference.name, reference}});
+        const Screen list = office->open(kind.list).select("LRN", reference);
+        const Screen editor = list.press("cmdedit");
+        script().answer("obrisati dokument", "Da");
+        script().expectMessage(QString("Dokument je otvoren u prozoru \"%1\"").arg(editor.caption()));
+        list.press("cmddelete");
+        EXPECT_TRUE(select(kind.header).where(equals(kind.reference, reference)).exists(db()));
+        editor.close();
+        list.close();
     }
 }
 

@@ -2,6 +2,7 @@
 // whichever road brings it.
 
 #include "data/database/db.h"
+#include "framework/component/factory.h"
 #include "g2b/exchange/client_folders.h"
 #include "g2b/exchange/hand_over.h"
 #include "g2b/exchange/message_store.h"
@@ -23,6 +24,7 @@ namespace {
 /// What the office sends for a declaration of an application, and what customs answers to it.
 struct Application {
     const char* name;
+    const char* module;
     const CustomsApplication& application;
     const Table& header;
     const char* kind;
@@ -32,8 +34,8 @@ struct Application {
 };
 
 const Application applications[] = {
-    {"transit", transitApplication, gdhead, "CC015B", "CC016A", "CC028A", "CC029B"},
-    {"import", importApplication, aisgdhead, "CC415A", "CC406A", "CC428A", "CC429A"},
+    {"transit", "ncts", transitApplication, gdhead, "CC015B", "CC016A", "CC028A", "CC029B"},
+    {"import", "ais", importApplication, aisgdhead, "CC415A", "CC406A", "CC428A", "CC429A"},
 };
 
 struct Replies : BothEngines {
@@ -73,6 +75,24 @@ struct Replies : BothEngines {
     }
     QString answer(const sandbox::Submission& to, const QString& kind) {
         return customs->answer(to, answerOf(to, kind));
+    }
+    /// Deletes the declaration through its list, as the operator does; whether it went.
+    static bool deleteThroughList(const Application& of, qint64 id) {
+        const Component list = doCompFactory("viewer", "factory", of.module);
+        EXPECT_TRUE(list && list->execTask("RELOAD") && list->model().findData(SearchParam::byKey({{"uq_id", id}})));
+        return list && list->execTask("DELETE");
+    }
+    static bool exists(const Application& of, qint64 id) {
+        return select(of.header).where(equals(of.header.uq_id, id)).exists(db());
+    }
+    /// The `g2bstatus` of the reply of this kind under the LRN, or of the declaration `guid`.
+    static QString statusOfReply(const QString& kind, const Sql& of) {
+        return select(g2bmsg)
+            .columns({g2bmsg.g2bstatus})
+            .where(of && equals(g2bmsg.doctype, QString(kind).left(5)))
+            .value(db())
+            .text()
+            .trimmed();
     }
 
     std::optional<Office> office;
@@ -141,47 +161,67 @@ const Road unknownIdRoads[] = {
     roads[2],
 };
 
-// A second document may go under the LRN of one that awaits its answer. Where customs refused the second, the
-// acceptance that names only the LRN is the first one's, however late the second went and whichever the service lists
-// first; while customs may answer either, it settles neither and is kept for the operator.
+// A second document may go under the LRN of one that awaits its answer. Where customs refused the second, or it was
+// deleted, the acceptance that names only the LRN is the first one's, however late the second went, whichever the
+// service lists first and whichever came first, the refusal, the delete or the acceptance; while customs may answer
+// either, it settles neither and is kept for the operator, who is told what it waits for.
 TEST_P(Replies, AnAcceptanceUnderAnLrnIsOfTheOneDocumentThatItMayAnswer) {
-    enum class Later { RefusedFirst, RefusedAfter, Awaited };
+    enum class Step { Refuse, Delete, Accept };
+    using enum Step;
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"the later one refused before it", {Refuse, Accept}},
+        {"the later one refused after it", {Accept, Refuse}},
+        {"both awaited", {Accept}},
+        {"the later one deleted before it", {Delete, Accept}},
+        {"the later one deleted after it", {Accept, Delete}},
+        {"the later one refused, then deleted, after it", {Accept, Refuse, Delete}},
+        {"the later one deleted, then refused, after it", {Accept, Delete, Refuse}},
+    };
     int n = 0;
-    for (const auto& [later, name] : {std::pair{Later::RefusedFirst, "the later one refused before it"},
-                                      {Later::RefusedAfter, "the later one refused after it"},
-                                      {Later::Awaited, "both awaited"}}) {
+    for (const Case& each : cases) {
         for (const Application& of : applications) {
             for (const Road& road : unknownIdRoads) {
-                SCOPED_TRACE(std::string(of.name) + " by " + road.name + ", " + name);
+                SCOPED_TRACE(std::string(of.name) + " by " + road.name + ", " + each.name);
                 const QString lrn = QString("4718205936326ZG00050%1").arg(++n, 2, 10, QChar('0'));
                 const qint64 awaiting = declare(of, lrn);
                 const sandbox::Submission taken = send(of, awaiting);
                 const qint64 second = declare(of, lrn);
                 script().answer("drugog dokumenta s istim LRN-om", " Da ");
                 const sandbox::Submission sent = send(of, second);
-                const auto refuse = [&] {
-                    answer(sent, of.refusal);
-                    fetchG2bMessages(of.application);
-                };
-                if (later == Later::RefusedFirst)
-                    refuse();
-                road.bring(*this, of, taken, of.acceptance, awaiting);
-                if (later == Later::RefusedAfter)
-                    refuse();
-
-                const bool settled = later != Later::Awaited;
-                EXPECT_EQ(stored(of, awaiting, "movrefnum"), settled ? taken.mrn : "");
-                EXPECT_EQ(stored(of, second, "movrefnum"), "");
-                EXPECT_EQ(stored(of, second, "custstatcode"), settled ? QString(of.refusal).mid(2, 3) : "");
-                const Value kept =
-                    select(g2bmsg)
-                        .columns({g2bmsg.g2bstatus})
-                        .where(equals(g2bmsg.locrefnum, lrn) && equals(g2bmsg.doctype, QString(of.acceptance).left(5)))
-                        .value(db());
-                if (settled) {
-                    EXPECT_EQ(stored(of, awaiting, "custstatcode"), QString(of.acceptance).mid(2, 3));
+                bool refused = false, deleted = false;
+                for (const Step step : each.steps) {
+                    if (step == Refuse) {
+                        answer(sent, of.refusal);
+                        fetchG2bMessages(of.application);
+                        refused = true;
+                    } else if (step == Delete) {
+                        if (!refused)
+                            script().answer("Carina je zaprimila poruku", " Da ");
+                        EXPECT_TRUE(deleteThroughList(of, second));
+                        deleted = true;
+                    } else {
+                        script().notices.clear();
+                        road.bring(*this, of, taken, of.acceptance, awaiting);
+                    }
                 }
-                EXPECT_EQ(kept.text().trimmed(), settled ? "" : noDocument);
+
+                const bool settled = refused || deleted;
+                EXPECT_EQ(stored(of, awaiting, "movrefnum"), settled ? taken.mrn : "");
+                if (!deleted) {
+                    EXPECT_EQ(stored(of, second, "movrefnum"), "");
+                    EXPECT_EQ(stored(of, second, "custstatcode"), refused ? QString(of.refusal).mid(2, 3) : "");
+                }
+                if (settled)
+                    EXPECT_EQ(stored(of, awaiting, "custstatcode"), QString(of.acceptance).mid(2, 3));
+                else
+                    EXPECT_TRUE(script().noticed(
+                        "može biti odgovor na poruku bilo kojeg od dokumenata s tim LRN-om (njih 2), pa je zadržan"))
+                        << script().notices.join('\n').toStdString();
+                EXPECT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.locrefnum, lrn)), settled ? "" : noDocument);
             }
         }
     }
@@ -310,8 +350,9 @@ TEST_P(Replies, AnAnswerDeliveredTwiceIsStoredOnce) {
     }
 }
 
-// Another workstation reads the acceptance of a declaration while this one deletes it, before customs numbered it. A
-// copy under the same LRN is no document of that message.
+// Another workstation reads the acceptance of a declaration while this one deletes it, before customs numbered it,
+// and on SQLite, where the read waits for the whole database, it reads it after the delete. A copy under the same LRN
+// is no document of that message.
 TEST_P(Replies, AnAnswerForADeclarationDeletedWhileItIsReadIsStoredAndToldSo) {
     int n = 0;
     for (const Application& of : applications) {
@@ -334,16 +375,83 @@ TEST_P(Replies, AnAnswerForADeclarationDeletedWhileItIsReadIsStoredAndToldSo) {
         }
         EXPECT_TRUE(fetching.finish()) << fetching.log();
 
-        const std::optional<Record> acceptance =
-            select(g2bmsg)
-                .where(equals(g2bmsg.pcguid, guid) && equals(g2bmsg.doctype, QString(of.acceptance).left(5)))
-                .first(db());
-        ASSERT_TRUE(acceptance);
-        EXPECT_EQ((*acceptance)[g2bmsg.g2bstatus], onServer() ? "OBRISAN DOKUMENT" : "BEZ DOKUMENTA");
+        EXPECT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.pcguid, guid)), deletedDocument);
         const QString told = QString::fromStdString(fetching.log());
         EXPECT_THAT(told, Holds("nisu upisane ni u jedan dokument"));
-        EXPECT_THAT(told, Holds(onServer() ? "dokument je u međuvremenu obrisan" : "dokument nije pronađen"));
+        EXPECT_THAT(told, Holds("dokument je obrisan"));
         EXPECT_EQ(stored(of, copy, "movrefnum") + stored(of, copy, "custstatcode"), "");
+    }
+}
+
+// The operator deletes a declaration that customs took and has not answered; customs then accepts it. Its answer,
+// whichever road brings it, is stored as one for a deleted document, told so, and given to no other document.
+TEST_P(Replies, AnAnswerForADeclarationDeletedBeforeItIsReadIsStoredAndToldSo) {
+    int n = 0;
+    for (const Application& of : applications) {
+        for (const Road& road : {roads[0], unknownIdRoads[0], roads[2]}) {
+            SCOPED_TRACE(std::string(of.name) + " by " + road.name);
+            const QString lrn = QString("4718205936326ZG00070%1").arg(++n, 2, 10, QChar('0'));
+            const qint64 declaration = declare(of, lrn);
+            const QString guid = stored(of, declaration, "cguid");
+            const sandbox::Submission taken = send(of, declaration);
+            script().answer("Carina je zaprimila poruku " + QString(of.kind).left(5), " Da ");
+            ASSERT_TRUE(deleteThroughList(of, declaration));
+            const qint64 copy = declare(of, lrn);
+
+            script().notices.clear();
+            road.bring(*this, of, taken, of.acceptance, declaration);
+            EXPECT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.locrefnum, lrn)), deletedDocument);
+            const QString told = script().notices.join('\n');
+            EXPECT_THAT(told,
+                        Holds(QString("%1 LRN %2 MRN %3: dokument je obrisan").arg(of.acceptance, lrn, taken.mrn)));
+            EXPECT_EQ(stored(of, copy, "movrefnum") + stored(of, copy, "custstatcode"), "");
+        }
+    }
+}
+
+// A delete asks first where customs may hold a message of the declaration that it has not answered, naming it; " Ne "
+// is the default and keeps the declaration. Where customs holds nothing, only the list's own question is asked.
+TEST_P(Replies, ADeleteOfADeclarationThatCustomsMayHoldIsAskedFirst) {
+    struct Case {
+        const char* name;
+        std::function<void(Replies&, const Application&, qint64)> stand;
+        const char* asked; ///< none: nothing is asked
+    };
+    const Case cases[] = {
+        {"taken", [](Replies& test, const Application& of, qint64 id) { test.send(of, id); },
+         "Carina je zaprimila poruku %1"},
+        {"without a receipt",
+         [](Replies& test, const Application& of, qint64 id) {
+             test.customs->loseNextReceipt();
+             expectLoggedError("Veza s poslužiteljem");
+             script().expectMessage("odgovor nije stigao");
+             sendG2b(messageOf(of, id));
+         },
+         "Poruka %1"},
+        {"refused",
+         [](Replies& test, const Application& of, qint64 id) {
+             test.answer(test.send(of, id), of.refusal);
+             fetchG2bMessages(of.application);
+         },
+         nullptr},
+        {"never sent", [](Replies&, const Application&, qint64) {}, nullptr},
+    };
+    int n = 0;
+    for (const Application& of : applications) {
+        for (const Case& each : cases) {
+            for (const char* button : {"", "Da"}) {
+                SCOPED_TRACE(std::string(of.name) + ", " + each.name + ", " + (*button ? button : "default"));
+                const qint64 declaration = declare(of, QString("4718205936326ZG00080%1").arg(++n, 2, 10, QChar('0')));
+                each.stand(*this, of, declaration);
+                if (each.asked)
+                    script().answer(QString(each.asked).arg(QString(of.kind).left(5)), button);
+                const bool goes = !each.asked || *button;
+                EXPECT_EQ(deleteThroughList(of, declaration), goes);
+                EXPECT_EQ(exists(of, declaration), !goes);
+                if (!each.asked)
+                    break;
+            }
+        }
     }
 }
 
