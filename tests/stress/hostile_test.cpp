@@ -226,7 +226,14 @@ TEST_F(Hostile, ServiceAnswers) {
         const Transaction undone(db());
         for (auto& item : customs.inbox)
             item.acknowledged = false;
-        customs.spoilNext(damaged.contains("MsgList") ? "listMsgBox" : "getDocument", {damaged});
+        const bool listing = damaged.contains("MsgList");
+        // A damaged document comes for the id that it still carries, which is listed first; one that carries none of
+        // the listed ids comes for another's, which is then no answer of its own.
+        const auto carried = std::ranges::find_if(
+            customs.inbox, [&](const auto& item) { return !listing && damaged.contains(item.docUuid.toUtf8()); });
+        if (carried != customs.inbox.end())
+            std::rotate(customs.inbox.begin(), carried, std::next(carried));
+        customs.spoilNext(listing ? "listMsgBox" : "getDocument", {damaged});
         // The damaged answer, then the sound ones, which acknowledge what the first stored.
         readServiceInbox({});
         readServiceInbox({});

@@ -228,11 +228,14 @@ enum class SendOutcome {
 /// Throws Error when it cannot be made.
 using Composer = std::function<std::optional<OutgoingMessage>()>;
 
-/// Signs with the operator's card, sends, and stores the document with the reply, under clearToSend(): the last
-/// message of the document is the newest of its kinds that the office sent for it (by its LRN or MRN and its
-/// `cguid`), and its answers are the replies that name it. When answers are fetched, `compose` makes the message
-/// anew, from what they changed. A message that may have left goes again only as it was signed, with its own
-/// message id, and its reply is stored in its row. The operator is told that it went, or whatever went wrong.
+/// Signs with the operator's card, sends, and stores the document with the reply, as clearToSend() decides on the
+/// standing of each kind that the message depends on: the newest message of that kind that the office or the desktop
+/// client sent for the document (by its LRN or MRN and its `cguid`), with the replies that answer it. The client's
+/// folders are read first. When answers are fetched, `compose` makes the message anew, from what they changed. What
+/// may leave is stored before it leaves, and only where what the press decided on still stands as it was read
+/// (storeAsDecided()); else the press decides again. A message that may have left goes again only as it was signed,
+/// with its own message id, and its reply is stored in its row. The operator is told that it went, or whatever went
+/// wrong.
 SendOutcome sendG2b(const Composer& compose);
 /// The same of a message that no answer changes.
 SendOutcome sendG2b(const OutgoingMessage& message);

@@ -35,6 +35,16 @@ Error unexpected(const QString& problem, const QString& raw) {
                  {raw.left(500), "G2B"});
 }
 
+/// The service's id that a B2G document carries in its request header; "" for one that carries none, and for text
+/// that is no XML, which the reader that stores it then refuses.
+QString ownIdOf(const QString& document) {
+    try {
+        return XmlDocument::fromText(document).root().text("RequestHeader/DocUuid");
+    } catch (const ParseError&) {
+        return {};
+    }
+}
+
 } // namespace
 
 ServiceReply ServiceReply::classify(const QString& raw) {
@@ -95,6 +105,11 @@ QString ServiceClient::getDocument(const QString& docUuid) const {
     const ServiceReply reply = ServiceReply::classify(raw);
     if (reply.kind != ServiceReply::Kind::Document)
         throw unexpected(QString("G2B servis nije vratio dokument %1.").arg(docUuid), raw);
+    // Another answer's document is not this one's, however sound it looks: stored and acknowledged under this id, it
+    // would be taken for the same answer given again when it comes under its own, which would then be let go unstored.
+    if (const QString carried = ownIdOf(reply.text); !carried.isEmpty() && carried != docUuid.trimmed())
+        throw Error(QString("G2B servis je za dokument %1 vratio dokument %2.").arg(docUuid, carried),
+                    Error::outsideComponent, {raw.left(500), "G2B"});
     return reply.text;
 }
 

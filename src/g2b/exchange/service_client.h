@@ -36,7 +36,7 @@ public:
     QString sendDocument(const QString& signedDocument) const;
     /// An empty `corId` lists the replies to everything. Also throws for a reply that is no list.
     QList<InboxEntry> listMsgBox(const QString& corId, Listing listing) const;
-    /// The B2G document. Also throws when the service gives anything else.
+    /// The B2G document. Also throws when the service gives anything else, or a document that carries another id.
     QString getDocument(const QString& docUuid) const;
     void acknowledge(const QString& docUuid) const;
 

@@ -75,8 +75,26 @@ Term keyTerm(Dialect dialect, const DeclaredColumn& column, KeyForm form) {
 }
 
 Term unindexed(Dialect dialect, const DeclaredColumn& column) {
-    // A unary plus keeps the column's value and its collation, and takes it out of every index's reach.
-    return dialect == Dialect::Sqlite ? Term(Sql("+") + Term(column).sql(), column) : Term(column);
+    // SQLite gives a value compared with a column the column's affinity: a text column finds "415" for the number
+    // 415, a decimal one, kept as text, 5 for a whole 5, a whole one 7 for the text "7". A unary plus would drop that
+    // affinity and find nothing. A cast to the type of the column's affinity keeps its values, its collation and
+    // that affinity, and is out of every index's reach. A date column has a number's affinity but holds text, which
+    // such a cast would turn into a number: it is refused, on every engine alike.
+    const char* affinity = nullptr;
+    switch (column.type) {
+    case ColumnType::Text:
+    case ColumnType::Memo:
+    case ColumnType::Number: affinity = "TEXT"; break;
+    case ColumnType::Integer:
+    case ColumnType::Logical: affinity = "INTEGER"; break;
+    case ColumnType::Blob: affinity = "BLOB"; break;
+    case ColumnType::Date:
+    case ColumnType::DateTime:
+        throw Error(QString("Stupac %1 nema oblika koji bi se uspoređivao mimo indeksa.").arg(column.name));
+    }
+    if (dialect != Dialect::Sqlite)
+        return column;
+    return Term("CAST(" + Term(column).sql() + Sql(QString(" AS %1)").arg(affinity)), column);
 }
 
 Term countAs(const QString& name) {

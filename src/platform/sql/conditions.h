@@ -43,7 +43,8 @@ Term keyTerm(Dialect dialect, const DeclaredColumn& column, KeyForm form);
 /// The column, for a condition that no index is to serve. SQLite keeps no figures of how many rows share a value:
 /// it takes an equality over any indexed column for as narrow as another, and may search among every row of a value
 /// that a good share of the table holds (all messages of one kind) where another condition names a few. The engines
-/// that keep such figures get the column as it is. Named as the column.
+/// that keep such figures get the column as it is. It compares as the column does, whatever type the value that it
+/// meets is bound as. Named as the column. Throws Error for a date or a date and time, which have no such form.
 Term unindexed(Dialect dialect, const DeclaredColumn& column);
 
 /// The right side of a comparison: a value, which is bound, or another term.

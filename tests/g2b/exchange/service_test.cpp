@@ -7,6 +7,7 @@
 #include "platform/environment/clock.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
+#include "platform/values/guid.h"
 #include "transit/declaration/tables.h"
 
 namespace vestar {
@@ -329,6 +330,43 @@ TEST_F(Service, AFailedReadIsToldOnceAndLosesNothing) {
 
     EXPECT_TRUE(refresh());
     EXPECT_EQ(customs.unacknowledged(), 0);
+}
+
+// The service may give, for one id, another answer's document, as it is or damaged where it says nothing.
+TEST_F(Service, ADocumentThatCarriesAnotherIdIsNeitherStoredNorAcknowledgedForTheIdAsked) {
+    for (const char* lrn : {"1", "2", "3"})
+        customs.answer(movement(lrn), acceptance());
+    const QString asked = customs.inbox[0].docUuid, other = customs.inbox[1].docUuid;
+    const struct {
+        const char* name;
+        QString carried;
+    } cases[] = {{"the other answer's id", other},
+                 {"an id that the service lists nowhere", getGuidString().mid(1, 36)}};
+    expectLoggedError("vratio dokument");
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.name);
+        const Sql all = "1 = 1";
+        deleteRows(db(), g2bmsg, all);
+        deleteRows(db(), g2blisted, all);
+        for (auto& item : customs.inbox)
+            item.acknowledged = false;
+        const QString document = QString(customs.inbox[1].document).replace(other, given.carried);
+        customs.spoilNext("getDocument", {sandbox::soapEnvelope([&](XmlWriter& xml) {
+                              xml.group("types:getDocumentResponse", [&] { xml.addRaw(document); });
+                          })});
+
+        script().expectMessage("nisu mogli biti učitani (1 od 3 poruka)");
+        EXPECT_FALSE(refresh());
+        EXPECT_FALSE(select(g2blisted).where(equals(g2blisted.docuuid, asked)).exists(db()));
+        EXPECT_EQ(storedKinds().size(), 2);
+
+        EXPECT_TRUE(refresh());
+        EXPECT_TRUE(refresh());
+        EXPECT_EQ(customs.unacknowledged(), 0);
+        for (const auto& item : customs.inbox)
+            EXPECT_EQ(select(g2bmsg).where(equals(g2bmsg.docuuid, item.docUuid)).count(db()), 1)
+                << qPrintable(item.docUuid);
+    }
 }
 
 struct Card : testing::Test {

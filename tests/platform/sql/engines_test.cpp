@@ -433,7 +433,7 @@ TEST_P(Engines, AConditionThatNoIndexIsToServeLeavesTheSearchToAnother) {
     const Term kind = unindexed(database->dialect(), messages.kind);
     const Sql query = select(messages)
                           .columns({kind, messages.uq_id})
-                          .where(equals(kind, "CC015 ") && equals(messages.reference, "L1"))
+                          .where(equals(kind, "CC015") && equals(messages.reference, "L1"))
                           .sql(database->dialect());
     EXPECT_THAT(database->rows(query), ElementsAre(Record{{"kind", "CC015"}, {"uq_id", 1}}));
     if (onServer())
@@ -443,6 +443,58 @@ TEST_P(Engines, AConditionThatNoIndexIsToServeLeavesTheSearchToAnother) {
         plan << step.last().text();
     EXPECT_TRUE(plan.join('\n').contains("ix_messages__reference_number")) << qPrintable(plan.join('\n'));
     EXPECT_FALSE(plan.join('\n').contains("ix_messages__kind")) << qPrintable(plan.join('\n'));
+}
+
+// Whatever type a value is bound as, such a condition finds the rows that one over the column finds: SQLite gives the
+// value the column's type before it compares.
+TEST_P(Engines, AConditionThatNoIndexIsToServeComparesAsTheColumnDoes) {
+    struct Held : Table {
+        Held() : Table("held") {}
+        Text code{this, "code", 5, {.indexed = true}};
+        Number amount{this, "amount", 11, 2, {.indexed = true}};
+        Integer count{this, "count", {.indexed = true}};
+        Logical open{this, "open"};
+        Blob seal{this, "seal"};
+    } const held;
+    createMissing(*database, {&held});
+    insertRow(*database, held,
+              {{held.code, "415"}, {held.amount, 5}, {held.count, 7}, {held.open, true}, {held.seal, QByteArray("x")}});
+    insertRow(*database, held, {{held.code, "Čp"}, {held.amount, 5.25_d}, {held.count, 8}});
+
+    const struct {
+        const char* name;
+        const DeclaredColumn& column;
+        Value bound;
+        int found;
+    } cases[] = {
+        {"a text bound as a number", held.code, 415, 1},
+        {"a text in another case", held.code, "čp", 0},
+        {"a text of another letter", held.code, "Cp", 0},
+        {"a decimal bound as a whole number", held.amount, 5, 1},
+        {"a decimal bound as a decimal", held.amount, 5.25_d, 1},
+        {"a decimal bound as a text", held.amount, "5.00", 1},
+        {"a whole number bound as a text", held.count, "7", 1},
+        {"a logical bound as a whole number", held.open, 1, 1},
+        {"bytes", held.seal, QByteArray("x"), 1},
+    };
+    const auto found = [&](const Sql& condition) {
+        try {
+            return int(select(held).where(condition).count(*database));
+        } catch (const DatabaseError&) {
+            return -1; // a server that has no such comparison refuses it over the column too
+        }
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Term term = unindexed(database->dialect(), each.column);
+        const int overColumn = found(equals(each.column, each.bound));
+        EXPECT_EQ(found(equals(term, each.bound)), overColumn);
+        EXPECT_EQ(found(isIn(term, {each.bound})), overColumn);
+        if (!onServer()) {
+            EXPECT_EQ(overColumn, each.found);
+        }
+    }
+    EXPECT_THROW(unindexed(database->dialect(), goods.datum), Error);
 }
 
 TEST_P(Engines, AServersRefusalCarriesItsSqlState) {
