@@ -130,14 +130,15 @@ private:
 
 } // namespace
 
-// Two years of one premises, the one before the other, so that the saves alternate in one work area.
+// Two years of one premises, the one before the other, so that the saves alternate in one work area. Both are before
+// the sample office's invoices, which are of yesterday and so, on the first of January, of the year before.
 Comparison measureNumberingYear() {
     constexpr int invoices = 200'000;
     constexpr int few = 200;
     const std::unique_ptr<Desk> desk = Desk::onServerOr(smallArea);
     const qint64 before = newestInvoice();
-    const CashYear year(invoices, today().year() - 1);
-    const CashYear fewer(few, today().year() - 2);
+    const CashYear year(invoices, today().year() - 2);
+    const CashYear fewer(few, today().year() - 3);
     const qint64 made = newestInvoice();
     // More rounds than most figures take: a save of a few milliseconds feels a loaded machine.
     const Comparison comparison = sideBySide(
