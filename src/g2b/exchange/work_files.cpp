@@ -14,15 +14,6 @@ namespace vestar {
 namespace {
 
 constexpr int folderSlots = 256;
-
-/// Lets go of a hold as the program ends. A hold whose folder was removed meanwhile (a test's temporary folder) has
-/// nothing left to remove, and is left as it is rather than warned of.
-struct LetGo {
-    void operator()(QLockFile* lock) const {
-        if (!lock->isLocked() || QFileInfo::exists(lock->fileName()))
-            delete lock;
-    }
-};
 constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 /// A folder that only its owner can enter, made anew or found so: never a link that someone else put under its name.
@@ -40,7 +31,7 @@ bool isOwnFolder(const QString& path) {
 QString copyFolder() {
     static QString heldIn;
     static QString held;
-    static std::unique_ptr<QLockFile, LetGo> hold;
+    static std::unique_ptr<QLockFile> hold;
     const QString base = setting("g2b.tempfolder", QDir::tempPath());
     if (hold && base == heldIn)
         return held;
@@ -49,7 +40,7 @@ QString copyFolder() {
     held.clear();
     for (int slot = 1; slot <= folderSlots; ++slot) {
         const QString folder = QDir(base).filePath(QString("g2b-%1").arg(slot));
-        std::unique_ptr<QLockFile, LetGo> candidate(new QLockFile(folder + ".lock"));
+        auto candidate = std::make_unique<QLockFile>(folder + ".lock");
         // Held for as long as its program runs, however long that is.
         candidate->setStaleLockTime(0);
         if (candidate->tryLock(0) && isOwnFolder(folder)) {
