@@ -14,6 +14,8 @@ G2bMsg::G2bMsg() : Table("g2bmsg") {
     addIndex({{&tradermsgid, &doctype}});
     addIndex({{&movrefnum, &doctype}});
     addIndex({{&locrefnum, &movrefnum}});
+    // Every read looks for the few replies that wait to be applied again.
+    addIndex({{&g2bstatus}});
 }
 
 G2bListed::G2bListed() : Table("g2blisted") {

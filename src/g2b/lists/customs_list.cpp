@@ -4,6 +4,7 @@
 #include "framework/messages/messages.h"
 #include "g2b/exchange/hand_over.h"
 #include "g2b/exchange/sender.h"
+#include "g2b/processors/answered.h"
 #include "g2b/processors/application.h"
 #include "g2b/tables.h"
 #include "g2b/viewer/show_message.h"
@@ -98,6 +99,8 @@ bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& ke
                 lrn = row->value(reference->name).text().trimmed();
             if (!BrowserController::deleteForm(source, key))
                 return Outcome::Kept;
+            // A reply kept because it might be this document's or another's under its LRN may now be the other's.
+            freeRepliesKeptUnder(m_application.appId, lrn);
             transaction.commit();
             return Outcome::Deleted;
         }();
@@ -110,10 +113,7 @@ bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& ke
                    {" U redu "});
             return false;
         case Outcome::Kept: return false;
-        case Outcome::Deleted:
-            // A reply kept because it might be this document's or another's under its LRN may now be the other's.
-            applyKeptRepliesAgain(m_application.appId, lrn);
-            return true;
+        case Outcome::Deleted: placeFreedReplies(); return true;
         }
     }
 }

@@ -36,8 +36,8 @@ protected:
     /// the header's lock, in the transaction of the delete, so that a press of another workstation that stores it
     /// meanwhile is waited for and then refuses the delete. Where customs may hold a message of the document's, of the
     /// family of `scheme`, that it has not answered, the operator is asked first, " Ne " the default; a message that
-    /// goes meanwhile is asked of again. Nothing is asked or told while the header is locked. Once the document is
-    /// gone, a reply kept between it and another document under its LRN is applied again.
+    /// goes meanwhile is asked of again. Nothing is asked or told while the header is locked. A reply kept between the
+    /// document and another under its LRN is freed with the delete, and then applied again (placeFreedReplies()).
     bool deleteUnlessNumbered(const SourceRef& source, const Record& key, const QString& scheme, const Text& number,
                               const QString& caption);
 

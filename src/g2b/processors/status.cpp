@@ -129,7 +129,7 @@ public:
             return true;
         if (document.isEmpty()) {
             const QString status = stored[g2bmsg.g2bstatus].trimmed();
-            return status != noDocument && status != deletedDocument;
+            return status != noDocument && status != deletedDocument && status != freedReply;
         }
         if (!m_ofDeclaration.contains(document))
             m_ofDeclaration.insert(document, isDocumentOf(transit(), transit().declarations, document));

@@ -76,6 +76,20 @@ struct Replies : BothEngines {
     QString answer(const sandbox::Submission& to, const QString& kind) {
         return customs->answer(to, answerOf(to, kind));
     }
+    /// Two declarations under one LRN, whose messages customs took: the first awaits its answer, the second went after.
+    struct UnderOneLrn {
+        qint64 awaiting;
+        sandbox::Submission taken;
+        qint64 second;
+        sandbox::Submission sent;
+    };
+    UnderOneLrn sendTwoUnder(const Application& of, const QString& lrn) {
+        const qint64 awaiting = declare(of, lrn);
+        const sandbox::Submission taken = send(of, awaiting);
+        const qint64 second = declare(of, lrn);
+        script().answer("drugog dokumenta s istim LRN-om", " Da ");
+        return {awaiting, taken, second, send(of, second)};
+    }
     /// Deletes the declaration through its list, as the operator does; whether it went.
     static bool deleteThroughList(const Application& of, qint64 id) {
         const Component list = doCompFactory("viewer", "factory", of.module);
@@ -187,11 +201,7 @@ TEST_P(Replies, AnAcceptanceUnderAnLrnIsOfTheOneDocumentThatItMayAnswer) {
             for (const Road& road : unknownIdRoads) {
                 SCOPED_TRACE(std::string(of.name) + " by " + road.name + ", " + each.name);
                 const QString lrn = QString("4718205936326ZG00050%1").arg(++n, 2, 10, QChar('0'));
-                const qint64 awaiting = declare(of, lrn);
-                const sandbox::Submission taken = send(of, awaiting);
-                const qint64 second = declare(of, lrn);
-                script().answer("drugog dokumenta s istim LRN-om", " Da ");
-                const sandbox::Submission sent = send(of, second);
+                const auto [awaiting, taken, second, sent] = sendTwoUnder(of, lrn);
                 bool refused = false, deleted = false;
                 for (const Step step : each.steps) {
                     if (step == Refuse) {
@@ -234,11 +244,7 @@ TEST_P(Replies, AnAcceptanceUnderAnLrnReadWhileTheOthersRefusalIsStoredFindsItsD
     for (const Application& of : applications) {
         SCOPED_TRACE(of.name);
         const QString lrn = QString("4718205936326ZG00060%1").arg(++n, 2, 10, QChar('0'));
-        const qint64 awaiting = declare(of, lrn);
-        const sandbox::Submission taken = send(of, awaiting);
-        const qint64 second = declare(of, lrn);
-        script().answer("drugog dokumenta s istim LRN-om", " Da ");
-        const sandbox::Submission refused = send(of, second);
+        const auto [awaiting, taken, second, refused] = sendTwoUnder(of, lrn);
 
         Workstation fetching(*office, {"fetch", of.name, "cued"});
         fetching.runUntil([&] { return !fetching.reported("ready").isEmpty(); });
@@ -260,6 +266,44 @@ TEST_P(Replies, AnAcceptanceUnderAnLrnReadWhileTheOthersRefusalIsStoredFindsItsD
         EXPECT_EQ(stored(of, awaiting, "movrefnum"), taken.mrn);
         EXPECT_EQ(stored(of, awaiting, "custstatcode"), QString(of.acceptance).mid(2, 3));
         EXPECT_EQ(stored(of, second, "custstatcode"), QString(of.refusal).mid(2, 3));
+    }
+}
+
+// The workstation that deletes the later of two documents under an LRN is killed after the delete and before the
+// acceptance kept between the two, which the service no longer lists, is applied again: the next read applies it. On
+// SQLite nothing can hold the deleting workstation between the two.
+TEST_P(Replies, AReplyFreedByADeleteOfAWorkstationKilledBeforeItWasAppliedIsAppliedByTheNextRead) {
+    if (!onServer())
+        GTEST_SKIP() << "on SQLite the whole database waits";
+    int n = 0;
+    for (const Application& of : applications) {
+        SCOPED_TRACE(of.name);
+        const QString lrn = QString("4718205936326ZG00090%1").arg(++n, 2, 10, QChar('0'));
+        const auto [awaiting, taken, second, sent] = sendTwoUnder(of, lrn);
+        unknownIdRoads[0].bring(*this, of, taken, of.acceptance, awaiting);
+        // Found stored, it is acknowledged, and the service lists it no more.
+        fetchG2bMessages(of.application);
+        ASSERT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.locrefnum, lrn)), noDocument);
+
+        Workstation deleting(*office, {"delete", of.name, stored(of, second, "cguid"), "cguid"});
+        deleting.runUntil([&] { return !deleting.reported("ready").isEmpty(); });
+        {
+            Transaction holding(db());
+            lockRows(db(), of.header, equals(of.header.uq_id, awaiting));
+            deleting.write("go\n");
+            // It has deleted the document and waits to apply the reply to the one that is left.
+            deleting.runUntilItWaitsForUs();
+            deleting.kill();
+            deleting.waitForFinished();
+            holding.commit();
+        }
+        EXPECT_FALSE(exists(of, second));
+
+        script().notices.clear();
+        fetchG2bMessages(of.application);
+        EXPECT_EQ(stored(of, awaiting, "movrefnum"), taken.mrn);
+        EXPECT_EQ(stored(of, awaiting, "custstatcode"), QString(of.acceptance).mid(2, 3));
+        EXPECT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.locrefnum, lrn)), "");
     }
 }
 
