@@ -18,6 +18,8 @@
 #include "support/workstation.h"
 #include "transit/declaration/tables.h"
 
+#include <QElapsedTimer>
+
 namespace vestar {
 namespace {
 
@@ -305,6 +307,81 @@ TEST_P(Replies, AReplyFreedByADeleteOfAWorkstationKilledBeforeItWasAppliedIsAppl
         EXPECT_EQ(stored(of, awaiting, "custstatcode"), QString(of.acceptance).mid(2, 3));
         EXPECT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.locrefnum, lrn)), "");
     }
+}
+
+// Under an LRN that the office gave to 200 declarations, whose messages customs took, 80 acceptances that name only
+// the LRN are kept. One workstation reads customs' refusal of one of them, which frees the 80 to be applied again,
+// while another presses send on a declaration under another LRN: the press takes its number and goes, whoever holds
+// the database or the documents of that LRN meanwhile.
+TEST_P(Replies, AReadThatAppliesKeptRepliesAgainKeepsNoPressWaiting) {
+    const Application& of = applications[0];
+    const QString lrn = "4718205936326ZG0010001";
+    const qint64 refused = declare(of, lrn);
+    const sandbox::Submission taken = send(of, refused);
+    for (int i = 1; i < 200; ++i) {
+        const qint64 document = declare(of, lrn);
+        const QString guid = stored(of, document, "cguid");
+        insertRow(db(), g2bmsg,
+                  {{g2bmsg.cguid, getGuid()},
+                   {g2bmsg.appid, of.application.appId},
+                   {g2bmsg.doctype, "CC015"},
+                   {g2bmsg.msgtype, of.kind},
+                   {g2bmsg.traderid, taken.traderId},
+                   {g2bmsg.tradermsgid, newTraderMsgId()},
+                   {g2bmsg.docuuid, getGuidString().mid(1, 36)},
+                   {g2bmsg.locrefnum, lrn},
+                   {g2bmsg.corid, guid},
+                   {g2bmsg.pcguid, guid},
+                   {g2bmsg.respcode, "ZAPRIMLJEN"},
+                   {g2bmsg.sent, true},
+                   {g2bmsg.accepted, true}});
+    }
+    for (int i = 0; i < 80; ++i) {
+        sandbox::Submission to = taken;
+        to.mrn = QString("26HR0300000001%1").arg(i, 4, 10, QChar('0'));
+        to.docUuid = getGuidString().mid(1, 36);
+        const QString docUuid = getGuidString().mid(1, 36);
+        insertRow(db(), g2bmsg,
+                  {{g2bmsg.cguid, getGuid()},
+                   {g2bmsg.appid, of.application.appId},
+                   {g2bmsg.doctype, "CC028"},
+                   {g2bmsg.msgtype, of.acceptance},
+                   {g2bmsg.traderid, taken.traderId},
+                   {g2bmsg.docuuid, docUuid},
+                   {g2bmsg.msgid, getNewIcr()},
+                   {g2bmsg.locrefnum, lrn},
+                   {g2bmsg.movrefnum, to.mrn},
+                   {g2bmsg.corid, to.docUuid},
+                   {g2bmsg.g2bstatus, noDocument},
+                   {g2bmsg.g2bdata, sandbox::answerDocument(answerOf(to, of.acceptance), to, docUuid)}});
+    }
+    const QString other = stored(of, declare(of, "4718205936326ZG0010002"), "cguid");
+    answer(taken, of.refusal);
+
+    Workstation reading(*office, {"fetch", of.name, "cued"});
+    Workstation pressing(*office, {"send", of.name, other, "cued"});
+    for (Workstation* each : {&reading, &pressing})
+        each->runUntil([&] { return !each->reported("ready").isEmpty(); });
+    reading.write("go\n");
+    reading.runUntilItLogs("Učitavam poruku 0001/0001");
+    // It stores the refusal and applies the kept replies again meanwhile.
+    QElapsedTimer reads;
+    reads.start();
+    reading.runUntil([&] { return reads.elapsed() > 500; });
+    pressing.write("go\n");
+    EXPECT_TRUE(pressing.finish()) << pressing.log();
+    EXPECT_TRUE(reading.finish()) << reading.log();
+
+    EXPECT_EQ(stored(of, refused, "custstatcode"), QString(of.refusal).mid(2, 3));
+    EXPECT_EQ(select(g2bmsg)
+                  .where(equals(g2bmsg.doctype, QString(of.kind).left(5)) && equals(g2bmsg.pcguid, other))
+                  .rows(db())
+                  .size(),
+              1);
+    // Each is still of any of the 199 others.
+    EXPECT_EQ(
+        select(g2bmsg).where(equals(g2bmsg.locrefnum, lrn) && equals(g2bmsg.g2bstatus, noDocument)).rows(db()).size(),
+        80);
 }
 
 // The service may list the release before the acceptance that brings the MRN; one refresh reads both.
