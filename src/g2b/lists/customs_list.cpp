@@ -76,13 +76,18 @@ bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& ke
     enum class Outcome { Deleted, Kept, Numbered, HeldOtherwise };
     // The message of the document that customs may hold, which the operator agreed to delete it despite.
     qint64 agreed = 0;
+    // One question: the one that names that message, or where there is none the list's own.
+    bool asked = false;
     while (true) {
         if (const std::optional<LastSent> held = heldUnanswered(m_application, scheme, guid);
             held && held->row != agreed) {
             if (!deleteDespite(*held))
                 return false;
             agreed = held->row;
+        } else if (!asked && !confirmDelete()) {
+            return false;
         }
+        asked = true;
         QString lrn;
         // Whatever the delete tells (the editor that holds the document, a refusal of its model) the transaction keeps
         // until it has ended: the header's lock waits for no operator.
@@ -116,6 +121,17 @@ bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& ke
         case Outcome::Deleted: placeFreedReplies(); return true;
         }
     }
+}
+
+Command deleteAskingOnce() {
+    return Command("cmddelete").asking({});
+}
+
+void CustomsList::asksItsOwnDeleteQuestion() {
+    onKey(Qt::CTRL | Qt::Key_B, [this] {
+        if (cursor().hasRow())
+            execTask("DELETE");
+    });
 }
 
 void CustomsList::callback(const TaskCallback& callback) {

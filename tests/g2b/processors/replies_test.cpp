@@ -5,16 +5,20 @@
 #include "framework/component/factory.h"
 #include "g2b/exchange/client_folders.h"
 #include "g2b/exchange/hand_over.h"
+#include "g2b/exchange/intrastat_form.h"
 #include "g2b/exchange/message_store.h"
 #include "g2b/exchange/sender.h"
 #include "g2b/tables.h"
 #include "g2b/writing/envelope.h"
 #include "import/declaration/tables.h"
+#include "intrastat/declaration/sending.h"
+#include "intrastat/declaration/tables.h"
 #include "platform/files/files.h"
 #include "platform/values/guid.h"
 #include "sandbox/customs/documents.h"
 #include "support/both_engines.h"
 #include "support/customs.h"
+#include "support/screen.h"
 #include "support/workstation.h"
 #include "transit/declaration/tables.h"
 
@@ -39,6 +43,8 @@ const Application applications[] = {
     {"transit", "ncts", transitApplication, gdhead, "CC015B", "CC016A", "CC028A", "CC029B"},
     {"import", "ais", importApplication, aisgdhead, "CC415A", "CC406A", "CC428A", "CC429A"},
 };
+/// Its forms are numbered and sent as the list does; the form's number stands for the LRN.
+const Application intrastatForms{"intrastat", "inst", intrastatApplication, insthead, "IR001A", "IR906A", "IR905A", ""};
 
 struct Replies : BothEngines {
     void prepare() override {
@@ -49,6 +55,10 @@ struct Replies : BothEngines {
 
     /// A declaration of its own, stored as its header alone, which is all that its message needs.
     static qint64 declare(const Application& of, const QString& lrn) {
+        if (&of.header == &insthead) {
+            storeIntrastatForm(10400_d, lrn);
+            return select(insthead).where(equals(insthead.declrefnum, lrn)).first(db()).value()[insthead.uq_id];
+        }
         return insertRow(db(), of.header, {{"locrefnum", lrn}});
     }
     /// A field of the stored declaration.
@@ -56,6 +66,11 @@ struct Replies : BothEngines {
         return select(of.header).where(equals(of.header.uq_id, id)).first(db()).value().value(field).text().trimmed();
     }
     static OutgoingMessage messageOf(const Application& of, qint64 id) {
+        if (&of.header == &insthead) {
+            const Component data = doCompFactory("data", "factory", of.module);
+            EXPECT_TRUE(data->model().dataRead(insthead, {{insthead.uq_id, id}}));
+            return composedForm(data->model());
+        }
         const QString lrn = stored(of, id, "locrefnum");
         const QString prefix = QString("c0%1_").arg(QString(of.kind).mid(2).toLower());
         const QString text = genG2bMsg({of.application, of.kind, newTraderMsgId(), prefix + lrn}, [&](XmlWriter& xml) {
@@ -211,8 +226,7 @@ TEST_P(Replies, AnAcceptanceUnderAnLrnIsOfTheOneDocumentThatItMayAnswer) {
                         fetchG2bMessages(of.application);
                         refused = true;
                     } else if (step == Delete) {
-                        if (!refused)
-                            script().answer("Carina je zaprimila poruku", " Da ");
+                        script().answer(refused ? "obrisati dokument" : "Carina je zaprimila poruku", " Da ");
                         EXPECT_TRUE(deleteThroughList(of, second));
                         deleted = true;
                     } else {
@@ -530,13 +544,13 @@ TEST_P(Replies, AnAnswerForADeclarationDeletedBeforeItIsReadIsStoredAndToldSo) {
     }
 }
 
-// A delete asks first where customs may hold a message of the declaration that it has not answered, naming it; " Ne "
-// is the default and keeps the declaration. Where customs holds nothing, only the list's own question is asked.
-TEST_P(Replies, ADeleteOfADeclarationThatCustomsMayHoldIsAskedFirst) {
+// A delete asks once, by its button, by Ctrl+B or as a task. Where customs may hold a message of the document that it
+// has not answered, the question names it; else it is the list's own. " Ne " is the default and keeps the document.
+TEST_P(Replies, ADeleteAsksOnceNamingTheMessageThatCustomsMayHold) {
     struct Case {
         const char* name;
         std::function<void(Replies&, const Application&, qint64)> stand;
-        const char* asked; ///< none: nothing is asked
+        const char* asked;
     };
     const Case cases[] = {
         {"taken", [](Replies& test, const Application& of, qint64 id) { test.send(of, id); },
@@ -554,23 +568,37 @@ TEST_P(Replies, ADeleteOfADeclarationThatCustomsMayHoldIsAskedFirst) {
              test.answer(test.send(of, id), of.refusal);
              fetchG2bMessages(of.application);
          },
-         nullptr},
-        {"never sent", [](Replies&, const Application&, qint64) {}, nullptr},
+         " Sigurni ste da želite obrisati dokument ! "},
+        {"never sent", [](Replies&, const Application&, qint64) {}, " Sigurni ste da želite obrisati dokument ! "},
     };
+    struct Deleting {
+        const Application& of;
+        const char* list; ///< none: the list's task alone
+    };
+    const Deleting deletions[] = {{applications[0], "NCTS"}, {applications[1], "AIS - pregled"}, {intrastatForms, {}}};
     int n = 0;
-    for (const Application& of : applications) {
+    for (const Deleting& deleting : deletions) {
+        const Application& of = deleting.of;
         for (const Case& each : cases) {
             for (const char* button : {"", "Da"}) {
                 SCOPED_TRACE(std::string(of.name) + ", " + each.name + ", " + (*button ? button : "default"));
-                const qint64 declaration = declare(of, QString("4718205936326ZG00080%1").arg(++n, 2, 10, QChar('0')));
+                const QString number = QString("4718205936326ZG00080%1").arg(++n, 2, 10, QChar('0'));
+                const qint64 declaration = declare(of, number);
                 each.stand(*this, of, declaration);
-                if (each.asked)
-                    script().answer(QString(each.asked).arg(QString(of.kind).left(5)), button);
-                const bool goes = !each.asked || *button;
-                EXPECT_EQ(deleteThroughList(of, declaration), goes);
-                EXPECT_EQ(exists(of, declaration), !goes);
-                if (!each.asked)
-                    break;
+                script().answer(QString(each.asked).arg(QString(of.kind).left(5)), button);
+                const qsizetype asked = script().asked.size();
+                if (!deleting.list) {
+                    EXPECT_EQ(deleteThroughList(of, declaration), *button != 0);
+                } else {
+                    const Screen list = office->open(deleting.list).select("LRN", number);
+                    if (*button)
+                        list.key("Ctrl+B");
+                    else
+                        list.press("cmddelete");
+                    list.close();
+                }
+                EXPECT_EQ(script().asked.size(), asked + 1);
+                EXPECT_EQ(exists(of, declaration), !*button);
             }
         }
     }
