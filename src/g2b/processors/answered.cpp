@@ -239,7 +239,7 @@ void freeRepliesKeptUnder(const QString& appId, const QString& lrn) {
     if (!lrn.isEmpty())
         updateRows(db(), g2bmsg, {{g2bmsg.g2bstatus, freedReply}},
                    equals(g2bmsg.locrefnum, lrn) && equals(g2bmsg.appid, appId) &&
-                       equals(g2bmsg.g2bstatus, noDocument) && !sentByTheOffice());
+                       equals(unindexed(db().dialect(), g2bmsg.g2bstatus), noDocument) && !sentByTheOffice());
 }
 
 Sql answersOf(const Record& sent, const QList<Record>& unknown) {
