@@ -5,6 +5,10 @@
 
 namespace vestar {
 
+/// The delete button of a list whose delete asks its own question (CustomsList::deleteUnlessNumbered()): it asks
+/// nothing before.
+Command deleteAskingOnce();
+
 /// A list of documents that go to customs, above the messages of the current one: a follower source over `g2bmsg`
 /// that reads `doctype` and `docuuid`. It answers these tasks:
 ///
@@ -14,10 +18,6 @@ namespace vestar {
 /// | G2BMSGTREERELOAD (Ctrl+R) | fetches every reply to the document's sent messages; the list stays as it is |
 /// | G2BMSGTREE | the same in the configured application; the import and Intrastat lists show "Prikaz poruka" instead |
 /// | G2BMSGSHOW | shows the current message; an unloading permission is offered for printing |
-/// The delete button of a list whose delete asks its own question (CustomsList::deleteUnlessNumbered()): it asks
-/// nothing before.
-Command deleteAskingOnce();
-
 class CustomsList : public BrowserController {
 public:
     /// `sentKinds` are the `doctype`s of the office's own messages: "CC015".
