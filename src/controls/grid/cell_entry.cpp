@@ -96,6 +96,7 @@ void CellEntry::open(bool byItself) {
     if (!field)
         return;
     field->openAsCell(byItself);
+    m_inLookup = false;
     m_open = &field->widget();
     follow();
     field->widget().show();
