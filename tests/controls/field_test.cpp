@@ -273,11 +273,17 @@ TEST_F(Fields, TypingIntoAClosedComboChoosesTheFirstEntryThatBeginsWithIt) {
     const struct {
         QString shown, typed, chosen;
     } cases[] = {
-        {"", "0", "00 - nema"},           {"", "00", "00 - nema"},
-        {"", "11", "11 - jedanaest"},     {"", "1", "10 - deset"},
-        {"01 - jedan", "0", "00 - nema"}, {"11 - jedanaest", "10", "10 - deset"},
-        {"", "aa", "Ab - drugi"},         {"", "aaa", "A - prvi"},
-        {"", "B - t", "B - treći"},       {"01 - jedan", "x", "01 - jedan"},
+        {"", "0", "00 - nema"},
+        {"", "00", "00 - nema"},
+        {"", "11", "11 - jedanaest"},
+        {"", "1", "10 - deset"},
+        {"00 - nema", "0", "00 - nema"},
+        {"01 - jedan", "0", "00 - nema"},
+        {"11 - jedanaest", "10", "10 - deset"},
+        {"", "aa", "Ab - drugi"},
+        {"", "aaa", "A - prvi"},
+        {"", "B - t", "B - treći"},
+        {"01 - jedan", "x", "01 - jedan"},
     };
     const int interval = QApplication::keyboardInputInterval();
     QApplication::setKeyboardInputInterval(100);
