@@ -100,6 +100,22 @@ TEST_F(Receipts, EscInAnOpenCellOfTheLinesLeavesTheCellAndOnlyTheNextLeavesTheRe
     EXPECT_FALSE(editor.isOpen());
 }
 
+// A cell that the operator moved to keeps its own Esc after its look-up closed with nothing picked.
+TEST_F(Receipts, AfterALookUpFromTheLinesEscLeavesTheCellTheOperatorMovedTo) {
+    const Screen made = newReceipt();
+    made.within("grid1").fillCell("Šifra", "USL001");
+    made.press("cmdsave").close();
+    const Screen stored = office.open("Potvrde").press("cmdedit");
+    stored.focus("grid1").key("Right, Left");
+    ASSERT_EQ(stored.focused(), "ctlrcpitemgrdsifra");
+    stored.key("F5").key("Esc");
+    EXPECT_EQ(stored.focused(), "ctlrcpitemgrdsifra");
+    EXPECT_EQ(stored.key("Esc").focused(), "grid1");
+    EXPECT_TRUE(stored.isOpen());
+    stored.key("Esc");
+    EXPECT_FALSE(stored.isOpen());
+}
+
 using ReceiptLineKeys = BothEngines;
 ON_BOTH_ENGINES(ReceiptLineKeys);
 
