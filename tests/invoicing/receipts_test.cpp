@@ -230,13 +230,15 @@ TEST_P(ReceiptSaves, CtrlSInTheLinesStoresTheChangedLineBelowAnEmptiedOne) {
     EXPECT_EQ(editor.text("tekst"), "Dostava");
     EXPECT_EQ(editor.cell(0, "Iznos bez poreza"), "15,00");
 
-    editor.press("cmdsave");
+    // That save stored all that was changed, the totals with it, so nothing is left for the receipt's own.
+    EXPECT_FALSE(editor.enabled("cmdsave"));
     EXPECT_EQ(select(rcpitem).count(db()), 2);
     EXPECT_EQ(select(rcphead).columns({rcphead.totals.totalnettoamount}).value(db()), 35_d);
 }
 
 // A stored line emptied in the grid goes from the stored receipt in the very save that drops it from the screen,
-// whichever road saves, and the receipt stores the totals of the lines that remain: read again, it is what was shown.
+// whichever road saves, and the receipt stores the totals of the lines that remain: read again, it is what was shown,
+// and nothing is left to save.
 TEST_P(ReceiptSaves, EveryRoadDeletesTheStoredLineThatWasEmptied) {
     setNow(QDateTime(QDate(2026, 12, 30), QTime(9, 15, 7)));
     Office office{{.location = location()}};
@@ -267,9 +269,10 @@ TEST_P(ReceiptSaves, EveryRoadDeletesTheStoredLineThatWasEmptied) {
         EXPECT_EQ(storedLines(), 1) << road.name;
         EXPECT_EQ(stored()[rcphead.totals.totalamount], 50_d) << road.name;
         EXPECT_EQ(stored()[rcphead.totals.totalnettoamount], 40_d) << road.name;
-        if (editor.enabled("cmdsave"))
-            script().answer("Promjene neće biti snimljene!", "U redu");
-        editor.close();
+        // What the screen shows is stored, so nothing is marked changed and one Esc leaves without a question.
+        EXPECT_FALSE(editor.caption().startsWith("*")) << road.name;
+        editor.key("Escape");
+        EXPECT_FALSE(editor.isOpen()) << road.name;
 
         const Screen again = office.open("Potvrde").select("Potvrda br.:", receipt[rcphead.docrefnum]).press("cmdedit");
         EXPECT_EQ(again.within("grid1").rows(), 1) << road.name;
