@@ -16,6 +16,7 @@
 #include "transit/declaration/tables.h"
 
 #include <QApplication>
+#include <QLabel>
 
 using testing::ElementsAre;
 
@@ -546,9 +547,20 @@ TEST_F(Receipts, TheSpecificationListsEachReceiptOfThePeriodWithItsNetByTaxStatu
     EXPECT_EQ(first[receiptSpecificationRow.iznopor], 41_d) << "an unknown status counts as taxable";
     EXPECT_EQ(first[receiptSpecificationRow.iznoslizv], 15_d);
 
-    // From the window, through the print manager.
+    // From the window, through the print manager. Each hour of the period reads "[hour] sati".
     TestPrinters printers;
-    office.open("Specifikacija izdanih potvrda")
+    const Screen window = office.open("Specifikacija izdanih potvrda");
+    for (const char* time : {"starttime", "endtime"}) {
+        const QWidget& hour = window.control<QWidget>(time);
+        const QRect box(hour.mapTo(&window.widget(), QPoint()), hour.size());
+        const bool labelled = std::ranges::any_of(window.widget().findChildren<QLabel*>(), [&](const QLabel* label) {
+            const QRect word(label->mapTo(&window.widget(), QPoint()), label->size());
+            return label->isVisible() && label->text() == "sati" && word.left() >= box.right() &&
+                   word.left() - box.right() < 20 && std::abs(word.center().y() - box.center().y()) <= 3;
+        });
+        EXPECT_TRUE(labelled) << time;
+    }
+    window
         .fill({{"startdate", QDate(2026, 12, 1)},
                {"enddate", QDate(2026, 12, 3)},
                {"endtime", "00:00:00"},
