@@ -132,7 +132,8 @@ TEST_F(ImportEditor, ASavedInvoiceLineTeachesTheCatalogueTheArticleOfTheHeadersE
             EXPECT_EQ(taught[0][articles.suppliername], "Shenzhen Gear Co.");
             EXPECT_EQ(taught[0][articles.nettomasscoef], 2.5_d);
         }
-        editor.press("cmdrevert").close();
+        // The line's save stored all that changed, so the declaration closes without a question.
+        editor.close();
     }
 }
 
