@@ -1,6 +1,7 @@
 #include "import/list.h"
 
 #include "app/factory/component_plan.h"
+#include "data/database/db.h"
 #include "framework/component/registry.h"
 #include "framework/context/app.h"
 #include "framework/messages/messages.h"
@@ -18,6 +19,7 @@
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
 #include "platform/settings/settings.h"
+#include "platform/sql/select.h"
 
 namespace vestar {
 namespace {
@@ -50,13 +52,18 @@ Commands listCommands() {
     return bar;
 }
 
+/// The declaration's own sheet holds its first item, so that only the items after it need a continuation sheet.
+bool hasContinuationSheets(const Record& head) {
+    return select(aisgditem).where(equals(aisgditem.puq_id, head[aisgdhead.uq_id])).count(db()) > 1;
+}
+
 std::vector<PrintForm> printForms() {
     // The statement of the customs value was redrawn for declarations from May 2016.
     const QString valueStatement = app().testMode || today() >= QDate(2016, 5, 1) ? "ETALON2" : standardVariant;
     return {
         {.formId = "IE415OSNPOD"},
         {.formId = "INTERNAUCD", .recSel = false},
-        {.formId = "INTERNAUCDBIS", .recSel = false},
+        {.formId = "INTERNAUCDBIS", .recSel = false, .offeredFor = hasContinuationSheets},
         {.formId = "DV1TXT", .recSel = false, .idObl = valueStatement},
         {.formId = "DV1VAL", .recSel = false, .idObl = valueStatement},
     };

@@ -1,6 +1,7 @@
 #include "controls/voyages.h"
 #include "data/database/db.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTabBar>
@@ -257,6 +258,43 @@ TEST_F(Fields, FirstDownInAComboWithoutAChoiceTakesTheFirstEntry) {
         editor.focus("kind").key(keys).key("Tab");
         EXPECT_EQ(head()[voyage.kind], taken) << keys.toStdString();
     }
+}
+
+// What is typed within the keyboard's interval is one beginning, sought from the first entry whatever is shown; the
+// same letter again goes on to the next entry only where no entry begins with the letters typed.
+TEST_F(Fields, TypingIntoAClosedComboChoosesTheFirstEntryThatBeginsWithIt) {
+    view.kind.setItems({{"00 - nema", "00"},
+                        {"01 - jedan", "01"},
+                        {"10 - deset", "10"},
+                        {"11 - jedanaest", "11"},
+                        {"A - prvi", "A"},
+                        {"Ab - drugi", "AB"},
+                        {"B - treći", "B"}});
+    const struct {
+        QString shown, typed, chosen;
+    } cases[] = {
+        {"", "0", "00 - nema"},
+        {"", "00", "00 - nema"},
+        {"", "11", "11 - jedanaest"},
+        {"", "1", "10 - deset"},
+        {"00 - nema", "0", "00 - nema"},
+        {"01 - jedan", "0", "00 - nema"},
+        {"11 - jedanaest", "10", "10 - deset"},
+        {"", "aa", "Ab - drugi"},
+        {"", "aaa", "A - prvi"},
+        {"", "B - t", "B - treći"},
+        {"01 - jedan", "x", "01 - jedan"},
+    };
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(100);
+    for (const auto& [shown, typed, chosen] : cases) {
+        QTest::qWait(110);
+        view.kind.assign(shown.left(2).trimmed());
+        editor.focus("kind").type(typed);
+        EXPECT_EQ(editor.text("kind"), chosen) << typed.toStdString() << " on " << shown.toStdString();
+        editor.key("Tab");
+    }
+    QApplication::setKeyboardInputInterval(interval);
 }
 
 TEST_F(Fields, F5OpensTheEntriesOfAComboWithoutALookUp) {

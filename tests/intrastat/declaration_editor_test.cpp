@@ -109,7 +109,7 @@ TEST_F(DeclarationEditor, AMonthWithoutTheInvoicesRateNamesItAndLeavesTheItemsAs
     invoice({{"docrefnum", "E-1"}, {"customertin", unitTin}, {"cid_val", "EUR"}, {"docdate", QDate(2026, 3, 2)}},
             {{{"commodcode", "7318159000"}, {"nettoamount", 100_d}}});
     editor.page("Osnovni podaci").choose("refperyear", "2026");
-    expectLoggedError("EUR");
+    // A refusal with what to do about it, which is no fault to log.
     script().expectMessage("Stavke obrasca nisu izrađene.");
     editor.press("cmdrebuild");
     EXPECT_THAT(script().asked.last().text, Holds("EUR"));

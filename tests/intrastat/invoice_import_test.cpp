@@ -422,14 +422,19 @@ TEST_F(InvoiceImport, ASecondWorkbookReadInTheSameWizardListsItsNewCodesBesideTh
     const Screen articles = wizard.press("pginvcho/cmdnewarticles");
     ASSERT_EQ(articles.within("grid1").column("Šifra"), QStringList({"A1"}));
 
-    // Both lists stay open while the second workbook is read.
+    // Both lists stay open while the second workbook is read, show at once what it found, and keep it through what is
+    // typed into them before they are asked for again.
     wizard.press("pginvcho/Odaberi").fill("datafile", "drugi.xls").press("pgfilecho/Cmdnext1");
+    EXPECT_EQ(partners.within("grid1").column("Šifra (obveznik)"), QStringList({"S2", "S3"}));
+    partners.within("grid1").select(0).fillCell("Mjesto", "Celje");
+    articles.within("grid1").select(0).fillCell("Šifra", "A1-1");
     wizard.press("pginvcho/cmdnewissuers");
     EXPECT_EQ(partners.within("grid1").column("Šifra (obveznik)"), QStringList({"S2", "S3"}));
     EXPECT_EQ(partners.within("grid1").column("Naziv"), QStringList({"Kovina d.o.o.", "Kovinar d.o.o."}))
         << "what was typed into the first read's row stays";
+    EXPECT_EQ(partners.within("grid1").column("Mjesto"), QStringList({"Celje", ""}));
     wizard.press("pginvcho/cmdnewarticles");
-    EXPECT_EQ(articles.within("grid1").column("Šifra"), QStringList({"A1", "A3"}));
+    EXPECT_EQ(articles.within("grid1").column("Šifra"), QStringList({"A1-1", "A3"}));
 
     partners.press("Cmdsave1");
     EXPECT_EQ(select(b2bpartners).where(equals(b2bpartners.partnercode, "S3")).rows(db()).size(), 1);

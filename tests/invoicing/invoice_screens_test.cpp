@@ -5,6 +5,7 @@
 #include "framework/component/registry.h"
 #include "framework/controller/controller.h"
 #include "invoicing/invoices/editor_view.h"
+#include "invoicing/receipts/tables.h"
 #include "platform/environment/clock.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
@@ -225,6 +226,74 @@ TEST_F(InvoiceScreens, AChangedLineIsStoredWithTheTotalsAndAClearedOneIsDroppedA
                 ElementsAre("Prva 10.00 2.50 12.50", "Treća 35.00 8.75 43.75", "Četvrta 40.00 10.00 50.00"));
     EXPECT_EQ(storedTotals("1/ZG1/2"), "85.00 21.25 106.25");
     EXPECT_EQ(editor.text("totalamount"), "106,25");
+}
+
+// A line's save that took every change of a stored document to the database, with the totals that follow from it,
+// leaves the document as it is stored: no "*" on its tab, and one Esc leaves without a question. A change of the header
+// that the line's save does not store is still asked about.
+TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutInEveryEditor) {
+    addInvoice("VIR", {{"Prva", 10}, {"Druga", 20}});
+    const struct {
+        const char* editor;
+        std::function<Screen()> open; ///< a stored document
+        std::function<void(const Screen&)> changeHeader;
+        std::function<void(const Screen&, int)> saveLineWith; ///< the amount or mass of the line that it changes
+        std::function<Decimal()> storedTotal;
+        int rest; ///< what the document's other lines add to the total
+    } editors[] = {
+        {"receipt",
+         [this] {
+             const Screen made = office.open("Potvrde").press("cmdnew");
+             made.within("grid1").fillCell("Šifra", "USL001");
+             made.key("Down").within("grid1").fillCell("Šifra", "USL001");
+             made.press("cmdsave").close();
+             const Record stored = select(rcphead).orderByDescending(rcphead.uq_id).first(db()).value();
+             return office.open("Potvrde").select("Potvrda br.:", stored[rcphead.docrefnum]).press("cmdedit");
+         },
+         [](const Screen& editor) { editor.fill("customername", "Brzi prijevoz d.o.o."); },
+         [](const Screen& editor, int net) {
+             editor.within("grid1").select(1).fillCell("Iznos bez poreza", net);
+             editor.focus("grid1").key("Ctrl+S");
+         },
+         [] {
+             return select(rcphead)
+                 .orderByDescending(rcphead.uq_id)
+                 .first(db())
+                 .value()[rcphead.totals.totalnettoamount];
+         },
+         40},
+        {"invoice", [this] { return listAt("1/ZG1/2").press("cmdedit"); },
+         [](const Screen& editor) { editor.page("Ostalo").fill("docplace", "Sesvete"); },
+         [](const Screen& editor, int net) {
+             editor.within("pgitem")
+                 .page("Pregled")
+                 .select(1)
+                 .press("cmditemedit")
+                 .fill({{"iznbp", net}})
+                 .key("Ctrl+S");
+         },
+         [] { return storedInvoice("1/ZG1/2")[invhead.totals.totalnettoamount]; }, 10},
+        {"transit declaration", [this] { return edit("UZ-3"); },
+         [](const Screen& editor) { editor.fill("declplace", "Sesvete"); },
+         [](const Screen& editor, int mass) { editor.page("pgitem").fill("grossmass", mass).press("cmditemsave"); },
+         [] { return sample("UZ-3")[gdhead.totalgrossmass]; }, 0},
+    };
+    for (const auto& [name, open, changeHeader, saveLineWith, storedTotal, rest] : editors) {
+        SCOPED_TRACE(name);
+        for (const bool headerChanged : {false, true}) {
+            const Screen editor = open();
+            if (headerChanged)
+                changeHeader(editor);
+            const int changed = headerChanged ? 30 : 20;
+            saveLineWith(editor, changed);
+            EXPECT_EQ(storedTotal(), Decimal(rest + changed)) << headerChanged;
+            EXPECT_EQ(editor.caption().startsWith("*"), headerChanged);
+            if (headerChanged)
+                script().answer("Promjene neće biti snimljene!", "U redu");
+            editor.key("Escape");
+            EXPECT_FALSE(editor.isOpen()) << headerChanged;
+        }
+    }
 }
 
 TEST_F(InvoiceScreens, CtrlPInTheEditorPrintsAsItsPrinterButtonDoes) {

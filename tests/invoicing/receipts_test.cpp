@@ -16,6 +16,7 @@
 #include "transit/declaration/tables.h"
 
 #include <QApplication>
+#include <QLabel>
 
 using testing::ElementsAre;
 
@@ -98,6 +99,22 @@ TEST_F(Receipts, EscInAnOpenCellOfTheLinesLeavesTheCellAndOnlyTheNextLeavesTheRe
     script().answer("Promjene neće biti snimljene!", "U redu");
     editor.key("Esc");
     EXPECT_FALSE(editor.isOpen());
+}
+
+// A cell that the operator moved to keeps its own Esc after its look-up closed with nothing picked.
+TEST_F(Receipts, AfterALookUpFromTheLinesEscLeavesTheCellTheOperatorMovedTo) {
+    const Screen made = newReceipt();
+    made.within("grid1").fillCell("Šifra", "USL001");
+    made.press("cmdsave").close();
+    const Screen stored = office.open("Potvrde").press("cmdedit");
+    stored.focus("grid1").key("Right, Left");
+    ASSERT_EQ(stored.focused(), "ctlrcpitemgrdsifra");
+    stored.key("F5").key("Esc");
+    EXPECT_EQ(stored.focused(), "ctlrcpitemgrdsifra");
+    EXPECT_EQ(stored.key("Esc").focused(), "grid1");
+    EXPECT_TRUE(stored.isOpen());
+    stored.key("Esc");
+    EXPECT_FALSE(stored.isOpen());
 }
 
 using ReceiptLineKeys = BothEngines;
@@ -230,13 +247,15 @@ TEST_P(ReceiptSaves, CtrlSInTheLinesStoresTheChangedLineBelowAnEmptiedOne) {
     EXPECT_EQ(editor.text("tekst"), "Dostava");
     EXPECT_EQ(editor.cell(0, "Iznos bez poreza"), "15,00");
 
-    editor.press("cmdsave");
+    // That save stored all that was changed, the totals with it, so nothing is left for the receipt's own.
+    EXPECT_FALSE(editor.enabled("cmdsave"));
     EXPECT_EQ(select(rcpitem).count(db()), 2);
     EXPECT_EQ(select(rcphead).columns({rcphead.totals.totalnettoamount}).value(db()), 35_d);
 }
 
 // A stored line emptied in the grid goes from the stored receipt in the very save that drops it from the screen,
-// whichever road saves, and the receipt stores the totals of the lines that remain: read again, it is what was shown.
+// whichever road saves, and the receipt stores the totals of the lines that remain: read again, it is what was shown,
+// and nothing is left to save.
 TEST_P(ReceiptSaves, EveryRoadDeletesTheStoredLineThatWasEmptied) {
     setNow(QDateTime(QDate(2026, 12, 30), QTime(9, 15, 7)));
     Office office{{.location = location()}};
@@ -267,9 +286,10 @@ TEST_P(ReceiptSaves, EveryRoadDeletesTheStoredLineThatWasEmptied) {
         EXPECT_EQ(storedLines(), 1) << road.name;
         EXPECT_EQ(stored()[rcphead.totals.totalamount], 50_d) << road.name;
         EXPECT_EQ(stored()[rcphead.totals.totalnettoamount], 40_d) << road.name;
-        if (editor.enabled("cmdsave"))
-            script().answer("Promjene neće biti snimljene!", "U redu");
-        editor.close();
+        // What the screen shows is stored, so nothing is marked changed and one Esc leaves without a question.
+        EXPECT_FALSE(editor.caption().startsWith("*")) << road.name;
+        editor.key("Escape");
+        EXPECT_FALSE(editor.isOpen()) << road.name;
 
         const Screen again = office.open("Potvrde").select("Potvrda br.:", receipt[rcphead.docrefnum]).press("cmdedit");
         EXPECT_EQ(again.within("grid1").rows(), 1) << road.name;
@@ -543,9 +563,20 @@ TEST_F(Receipts, TheSpecificationListsEachReceiptOfThePeriodWithItsNetByTaxStatu
     EXPECT_EQ(first[receiptSpecificationRow.iznopor], 41_d) << "an unknown status counts as taxable";
     EXPECT_EQ(first[receiptSpecificationRow.iznoslizv], 15_d);
 
-    // From the window, through the print manager.
+    // From the window, through the print manager. Each hour of the period reads "[hour] sati".
     TestPrinters printers;
-    office.open("Specifikacija izdanih potvrda")
+    const Screen window = office.open("Specifikacija izdanih potvrda");
+    for (const char* time : {"starttime", "endtime"}) {
+        const QWidget& hour = window.control<QWidget>(time);
+        const QRect box(hour.mapTo(&window.widget(), QPoint()), hour.size());
+        const bool labelled = std::ranges::any_of(window.widget().findChildren<QLabel*>(), [&](const QLabel* label) {
+            const QRect word(label->mapTo(&window.widget(), QPoint()), label->size());
+            return label->isVisible() && label->text() == "sati" && word.left() >= box.right() &&
+                   word.left() - box.right() < 20 && std::abs(word.center().y() - box.center().y()) <= 3;
+        });
+        EXPECT_TRUE(labelled) << time;
+    }
+    window
         .fill({{"startdate", QDate(2026, 12, 1)},
                {"enddate", QDate(2026, 12, 3)},
                {"endtime", "00:00:00"},

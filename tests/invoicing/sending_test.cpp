@@ -373,7 +373,9 @@ TEST_P(Sending, AnInvoiceLockedMeanwhileRefusesTheEditorsChangeWithWhatWasStored
         }
         EXPECT_FALSE(editor.enabled("cmdsave"));
         EXPECT_EQ(list.cell("Zaključan"), "Da");
-        EXPECT_FALSE(editor.enabled("cmditemnew"));
+        // Neither page of the lines offers a new one, whichever is in sight.
+        for (const char* page : {"pgview", "pgedit"})
+            EXPECT_FALSE(editor.enabled(QString(page) + "/cmditemnew")) << page;
         EXPECT_FALSE(editor.enabled("cmditemedit"));
         EXPECT_EQ(editor.enabled("cmdfiskal"), jirOffered);
 

@@ -1,6 +1,7 @@
 #include "probe_module.h"
 #include "shell/dashboard/dashboard.h"
 #include "shell/startup/program.h"
+#include "shell/window/error_window.h"
 #include "support/office.h"
 
 #include <QMenuBar>
@@ -149,6 +150,15 @@ TEST_F(DashboardTest, UnhandledErrorShowsItsWindowAndWorkGoesOn) {
     });
     office.open("Kvar");
     EXPECT_EQ(office.open("Prvi").caption(), "prvi");
+}
+
+// The checks of the workstation's resources make none, and so answer yes to whatever they are asked.
+TEST(ResourceChecks, AnswerYesWhateverTheyAreAsked) {
+    for (const QString& asked : {QString(), QString("0"), QString("-1"), QString("HKEY_CURRENT_USER\\Software"),
+                                 QString("C:\\"), QString("nije broj")}) {
+        for (const auto check : {getRegValue, getRam, getDiskSpace, dataIsGood})
+            EXPECT_TRUE(check(asked)) << qUtf8Printable(asked);
+    }
 }
 
 TEST_F(DashboardTest, LeavingAsksOnlyWhileAFormIsOpen) {

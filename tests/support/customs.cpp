@@ -1,6 +1,7 @@
 #include "support/customs.h"
 
 #include "g2b/exchange/card_setup.h"
+#include "g2b/exchange/work_files.h"
 #include "platform/settings/settings.h"
 #include "shell/g2b_settings.h"
 
@@ -43,6 +44,8 @@ Customs::Customs(const Credentials& credentials, Pin pin) : CustomsService(crede
 
 Customs::~Customs() {
     dropCard();
+    // Its folder of copies lies in the test's own folder, which goes when the test ends.
+    dropCopyFolder();
 }
 
 void Customs::enterPin(const QString& pin) {

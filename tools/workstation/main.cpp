@@ -189,11 +189,13 @@ struct Listed {
     QString factory;
     QString number;
     QString sends = "SENDG2B";
+    bool editorSends = false; ///< the task is the editor's, on the list's document
 };
 const QMap<QString, Listed> lists{{"transit", {"ncts", "factory", "locrefnum"}},
                                   {"import", {"ais", "factory", "locrefnum"}},
                                   {"intrastat", {"inst", "factory", "declrefnum"}},
                                   {"arrival", {"ncts", "gdarrfactory", "movrefnum"}},
+                                  {"unloading", {"ncts", "gdunlfactory", "movrefnum", "SENDG2B", true}},
                                   {"non-arrival", {"ncts", "gdmrpfactory", "movrefnum"}},
                                   {"fulfilment", {"ais", "gdmrpfactory", "movrefnum", "SEND_G2B"}}};
 
@@ -219,10 +221,17 @@ bool sendThroughList(const QString& kind, const QString& guid, const QString& ho
     const Component list = listOn(kind, guid, "cguid");
     if (!list)
         return false;
+    const Listed listed = lists.value(kind);
+    Component pressed = list;
+    if (listed.editorSends) {
+        pressed = doCompFactory("editor", listed.factory, listed.module);
+        if (!pressed || !pressed->execTask("EDIT", list->getObjId()))
+            return false;
+    }
     UnattendedPrompts confirming(saysYes);
     if (how == "yes")
         setPrompts(&confirming);
-    const bool sent = list->execTask(lists.value(kind).sends);
+    const bool sent = pressed->execTask(listed.sends);
     setPrompts(nullptr);
     return sent;
 }

@@ -304,6 +304,8 @@ bool DocumentController::saveItem(ItemFrame& frame) {
         return false;
     }
     settle(frame);
+    // An item that took every change of a stored document to the database leaves nothing to save.
+    settleWhenStored();
     adjustControls("SAVE", items);
     endGridEntry();
     return true;

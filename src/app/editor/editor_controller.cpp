@@ -60,6 +60,13 @@ void EditorController::endGridEntry() {
     }
 }
 
+void EditorController::settleWhenStored() {
+    if (!hasModel() || !cursor().hasRow() || model().hasPendingChanges())
+        return;
+    setDataManMode({}, DataManMode::Browse);
+    setUpdatedStatus(false, this);
+}
+
 void EditorController::readStoredIfChosen() {
     if (std::exchange(m_readsStored, false)) {
         const Record key = getObjId();

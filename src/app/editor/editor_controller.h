@@ -47,6 +47,9 @@ protected:
     /// After a save: the grid that holds the keyboard keeps it with no field open from before the save, whose row may
     /// be another one by now.
     void endGridEntry();
+    /// After a save or a send of a part of the record, such as an item: when that left nothing unstored, the record is
+    /// as it is stored, so nothing is marked changed and the form leaves without asking.
+    void settleWhenStored();
 
 private:
     /// The first page and its first field.

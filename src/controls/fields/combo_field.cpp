@@ -143,21 +143,23 @@ bool ComboField::searchTyped(const QKeyEvent& key) {
         return false;
     m_lastTyped.start();
     m_typed = goesOn ? m_typed + text : text;
-    // A letter, or the same letter again, goes on to the next entry that begins with it; longer typing finds the
-    // first entry that begins with it, whichever is shown.
-    const bool sameLetter = m_typed.count(m_typed.back()) == m_typed.size();
-    const QString sought = sameLetter ? QString(m_typed.back()) : m_typed;
-    const qsizetype entries = m_choices.size();
-    const qsizetype first = sameLetter ? std::max(currentIndex(), 0) + 1 : 0;
-    for (qsizetype step = 0; step < entries; ++step) {
-        const int index = int((first + step) % entries);
-        if (m_choices[index].text.startsWith(sought, Qt::CaseInsensitive)) {
-            if (index != currentIndex()) {
-                setCurrentIndex(index);
-                browsed();
-            }
-            break;
+    // The first entry that begins with `sought`, going round the list from `from`.
+    const auto beginning = [this](const QString& sought, qsizetype from) {
+        const qsizetype entries = m_choices.size();
+        for (qsizetype step = 0; step < entries; ++step) {
+            if (m_choices[(from + step) % entries].text.startsWith(sought, Qt::CaseInsensitive))
+                return (from + step) % entries;
         }
+        return qsizetype(-1);
+    };
+    // The first entry of the list that begins with what was typed, whichever is shown, so that "00" finds the code 00.
+    // Only where none does, the same letter again goes on from the entry shown to the next that begins with it.
+    qsizetype found = beginning(m_typed, 0);
+    if (found < 0 && m_typed.size() > 1 && m_typed.count(m_typed.back()) == m_typed.size())
+        found = beginning(QString(m_typed.back()), currentIndex() + 1);
+    if (found >= 0 && found != currentIndex()) {
+        setCurrentIndex(int(found));
+        browsed();
     }
     return true;
 }

@@ -19,8 +19,9 @@ struct Choice {
 /// A drop-down list: `ComboField type{imenik.vrsta, {{"Domaći", "DO"}, {"Strani", "ST"}}}`. A stored code that is
 /// not among the choices is shown as it is, and kept. An entry picked from the open list is chosen at once; one
 /// reached with the arrow keys on the closed list only when the field is left, by Enter, Tab or the mouse, so that
-/// passing over an entry that empties or locks other fields does nothing to them. Typed text finds the entry that
-/// begins with it, a space within it too, as "Zuv CSV" finds "Zuv CSV datoteka v1.0"; a space alone opens the list.
+/// passing over an entry that empties or locks other fields does nothing to them. Typed text finds the first entry
+/// that begins with it, a space within it too, as "Zuv CSV" finds "Zuv CSV datoteka v1.0" and "00" the code 00; the
+/// same letter again steps on only where no entry begins with the letters typed. A space alone opens the list.
 class ComboField : public FieldWidget<QComboBox> {
 public:
     explicit ComboField(FieldSource source, QList<Choice> choices = {}, FieldOptions options = {});

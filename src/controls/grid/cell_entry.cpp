@@ -96,6 +96,7 @@ void CellEntry::open(bool byItself) {
     if (!field)
         return;
     field->openAsCell(byItself);
+    m_inLookup = false;
     m_open = &field->widget();
     follow();
     field->widget().show();
@@ -145,11 +146,17 @@ bool CellEntry::eventFilter(QObject* watched, QEvent* event) {
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:
-        // Its window is in front again, a preview or a look-up closed: the keyboard came back to the cell by itself.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+        // Its window is in front again after one that the form opened, a preview or a chooser: the keyboard came back
+        // to the cell by itself. From the cell's own look-up it comes back to the cell as it was.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason &&
+            !std::exchange(m_inLookup, false))
             asField(m_open)->openAsCell(true);
         return false;
-    case QEvent::FocusOut: focusLeft(static_cast<QFocusEvent*>(event)->reason()); return false;
+    case QEvent::FocusOut:
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+            m_inLookup = asField(m_open)->going2Lookup();
+        focusLeft(static_cast<QFocusEvent*>(event)->reason());
+        return false;
     case QEvent::ShortcutOverride:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
             event->accept();

@@ -57,6 +57,7 @@ private:
     QPointer<QWidget> m_open;
     bool m_editable = true;
     bool m_innerFocusMove = false;
+    bool m_inLookup = false; ///< the open cell's window went behind its own look-up
 };
 
 } // namespace vestar

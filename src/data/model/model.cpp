@@ -197,6 +197,10 @@ void Model::resetCursor() {
     }
 }
 
+bool Model::hasPendingChanges() const {
+    return std::ranges::any_of(m_sources, [](const auto& each) { return each->cursor().hasPendingChanges(); });
+}
+
 void Model::setUpdatedStatus(bool updated) {
     m_updated = updated;
     if (updated && onUpdated)

@@ -111,6 +111,9 @@ public:
     // Unsaved changes and notes
 
     bool isUpdated() const { return m_updated; }
+    /// A cursor of one of its sources holds a change that is not stored, so that what it shows is not the stored
+    /// document.
+    bool hasPendingChanges() const;
     /// True is passed on to `onUpdated`. A save and a revert set false.
     void setUpdatedStatus(bool updated);
     std::function<void()> onUpdated;
@@ -192,6 +195,10 @@ protected:
     /// other. Nothing when the save is of neither `head` nor `items`, or of an item whose header is not stored yet
     /// (its items wait for it). `head` has a version, whose words it throws when someone else has deleted the header.
     std::optional<Sql> holdStoredHeader(DataSource& source, const Table& head, const Table& items);
+    /// For afterSave() of a save whose writeAlong() stored `along` in the header of `head`'s current row: a header
+    /// without edits shows what is stored; one with edits takes as stored those columns that it shows as they were
+    /// written, which are then no unsaved change, and shows the others as they are on the screen.
+    void acceptWrittenAlong(const SourceRef& head, const Record& along);
 
 private:
     void read(DataSource& source, const Sql& filter, bool allDependents);

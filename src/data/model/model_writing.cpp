@@ -287,4 +287,21 @@ std::optional<Sql> Model::holdStoredHeader(DataSource& source, const Table& head
     return stored;
 }
 
+void Model::acceptWrittenAlong(const SourceRef& head, const Record& along) {
+    Cursor& header = cursor(head);
+    if (along.isEmpty() || !header.hasRow() || header.state() == RowState::New)
+        return;
+    if (header.state() == RowState::Unchanged) {
+        header.accept(header.recno(), along);
+        return;
+    }
+    Record shown;
+    for (const QString& name : along.names()) {
+        if (header.has(name) && header.value(name) == header.column(name).fit(along.value(name)))
+            shown.set(name, along.value(name));
+    }
+    if (!shown.isEmpty())
+        header.acceptValues(shown);
+}
+
 } // namespace vestar

@@ -60,10 +60,13 @@ public:
         return dynamic_cast<M&>(model());
     }
     /// Its own, unless it borrows one.
-    DataSession& session() const { return m_borrowedSession ? *m_borrowedSession : m_session; }
+    DataSession& session() const { return m_borrowedSession ? *m_borrowedSession : *m_session; }
     /// Before a model is attached: work in that session, such as sharedSession(), which outlives the controller,
     /// instead of a private one.
     void borrowSession(DataSession& session);
+    /// Before a model is attached: work in the other's own session, which then lasts as long as either of them, so
+    /// that a form that shows the other's cursors shows and changes those very cursors.
+    void shareSession(const Controller& other);
     /// Throws Error when it is not open.
     Cursor& cursor(const SourceRef& source = {}) const { return session()[resolved(source).alias]; }
     Cursor* findCursor(const QString& alias) const override;
@@ -228,7 +231,7 @@ private:
     void finishChanges(const QString& action, const SourceRef& source);
 
     // The links go first and the cursors last.
-    mutable DataSession m_session;
+    std::shared_ptr<DataSession> m_session = std::make_shared<DataSession>();
     DataSession* m_borrowedSession = nullptr;
     std::unique_ptr<Model> m_model;
     Links m_links;

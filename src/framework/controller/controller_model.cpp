@@ -31,6 +31,13 @@ void Controller::borrowSession(DataSession& session) {
     m_borrowedSession = &session;
 }
 
+void Controller::shareSession(const Controller& other) {
+    if (m_model)
+        throw Error("Podatkovna sesija ne mijenja se nakon modela.");
+    m_session = other.m_session;
+    m_borrowedSession = other.m_borrowedSession;
+}
+
 QString Controller::defaultAlias() const {
     return m_model ? m_model->defaultAlias() : m_selectedAlias;
 }

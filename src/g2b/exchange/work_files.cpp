@@ -24,28 +24,37 @@ bool isOwnFolder(const QString& path) {
     return info.isDir() && !info.isSymLink() && QFile::setPermissions(path, ownerOnly);
 }
 
+/// The folder of this running program's copies, and the hold on it.
+struct CopyFolder {
+    QString heldIn;
+    QString held;
+    std::unique_ptr<QLockFile> hold;
+};
+
+CopyFolder& copies() {
+    static CopyFolder folder;
+    return folder;
+}
+
 /// The folder of this running program's copies, in the folder that the setting names: the first of "g2b-1",
 /// "g2b-2" ... that no other running program holds, so that two workstations on one machine, as on a terminal server,
-/// keep their copies apart, and a workstation that runs alone finds its own in the first. It is held until the program
-/// ends; the hold of a program that ended without letting go lapses. Empty when none can be had.
+/// keep their copies apart, and a workstation that runs alone finds its own in the first. It is held until
+/// dropCopyFolder(); the hold of a program that ended without letting go lapses. Empty when none can be had.
 QString copyFolder() {
-    static QString heldIn;
-    static QString held;
-    static std::unique_ptr<QLockFile> hold;
+    CopyFolder& own = copies();
     const QString base = setting("g2b.tempfolder", QDir::tempPath());
-    if (hold && base == heldIn)
-        return held;
-    hold.reset();
-    heldIn = base;
-    held.clear();
+    if (own.hold && base == own.heldIn)
+        return own.held;
+    dropCopyFolder();
+    own.heldIn = base;
     for (int slot = 1; slot <= folderSlots; ++slot) {
         const QString folder = QDir(base).filePath(QString("g2b-%1").arg(slot));
         auto candidate = std::make_unique<QLockFile>(folder + ".lock");
         // Held for as long as its program runs, however long that is.
         candidate->setStaleLockTime(0);
         if (candidate->tryLock(0) && isOwnFolder(folder)) {
-            hold = std::move(candidate);
-            return held = folder;
+            own.hold = std::move(candidate);
+            return own.held = folder;
         }
         // Another program holds it, or it is someone else's; where no hold can be written, none of the others can.
         if (candidate->error() != QLockFile::NoError && candidate->error() != QLockFile::LockFailedError)
@@ -83,6 +92,13 @@ void keepTemporaryCopy(const QString& name, const QString& content) {
         tell(failure + ".\nRad se nastavlja bez te kopije, ali bez nje se kasniji kvar ne može provjeriti. Provjerite "
                        "mapu koju zadaje postavka g2b.tempfolder.",
              Question::Icon::Warning, "G2B");
+}
+
+void dropCopyFolder() {
+    CopyFolder& own = copies();
+    own.hold.reset();
+    own.heldIn.clear();
+    own.held.clear();
 }
 
 void keepWorkFile(const QString& name, const QString& content) {

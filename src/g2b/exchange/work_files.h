@@ -9,6 +9,9 @@ namespace vestar {
 
 /// In this running program's own folder of the temporary folder (`g2b.tempfolder`), for its owner's eyes only.
 void keepTemporaryCopy(const QString& name, const QString& content);
+/// Lets go of this program's folder of those copies, as the program ends and before the folder that holds it goes.
+/// The next copy takes one anew.
+void dropCopyFolder();
 /// In the working folder.
 void keepWorkFile(const QString& name, const QString& content);
 

@@ -117,19 +117,31 @@ QString getStatFromMsg(const Record& stored) {
 
 /// Whether a stored message of a declaration's LRN or MRN is the declaration's own, `guid`, as the processor placed
 /// it: it belongs to this declaration, or to none, or to a document of the movement that is no declaration (an arrival
-/// notification). One of another declaration under a reused LRN, or of a deleted one, is not, nor one that was stored
-/// without a document, since it may be of either of two.
+/// notification). One of another declaration under a reused LRN, or of a deleted one, is not. Nor is a reply kept for
+/// the operator since it may be of two or more documents under its LRN; one kept since it found no document, read
+/// before its declaration was entered, names this one alone.
 class OwnMessages {
 public:
     explicit OwnMessages(const QString& guid) : m_guid(guid) {}
 
     bool operator()(const Record& stored) {
-        const QString document = stored[g2bmsg.pcguid].trimmed();
+        QString document = stored[g2bmsg.pcguid].trimmed();
         if (document == m_guid)
             return true;
         if (document.isEmpty()) {
             const QString status = stored[g2bmsg.g2bstatus].trimmed();
-            return status != noDocument && status != deletedDocument && status != freedReply;
+            // One freed to be applied again is as kept until it is.
+            if (status != noDocument && status != freedReply)
+                return status != deletedDocument;
+            // Of the documents that it may be of now, as the notice that kept it tells them.
+            const DocumentUnderLrn underLrn = documentUnderLrnOf(stored);
+            if (underLrn.documents == 0)
+                return !underLrn.deleted;
+            if (underLrn.documents > 1)
+                return false;
+            document = underLrn.document;
+            if (document == m_guid)
+                return true;
         }
         if (!m_ofDeclaration.contains(document))
             m_ofDeclaration.insert(document, isDocumentOf(transit(), transit().declarations, document));
@@ -143,7 +155,8 @@ private:
 
 QString foldNewestFirst(QString status, const Sql& condition, OwnMessages& own) {
     const Select messages = select(g2bmsg)
-                                .columns({g2bmsg.uq_id, g2bmsg.doctype, g2bmsg.pcguid, g2bmsg.g2bstatus})
+                                .columns({g2bmsg.uq_id, g2bmsg.appid, g2bmsg.doctype, g2bmsg.msgtype, g2bmsg.docuuid,
+                                          g2bmsg.locrefnum, g2bmsg.movrefnum, g2bmsg.pcguid, g2bmsg.g2bstatus})
                                 .where(condition)
                                 .orderByDescending(g2bmsg.uq_id);
     for (const Record& stored : messages.rows(db())) {

@@ -62,7 +62,12 @@ void storeSent(const Declared& declared, const QString& refusal = {}) {
                             .sent = true,
                             .accepted = accepted};
     handOver(sent.appId, [&](MessageProcessor& processor) { return processor.procG2bSentDocument(sent); });
-    updateRows(db(), g2bmsg, {{g2bmsg.locrefnum, declared.lrn}, {g2bmsg.docuuid, accepted ? declared.docUuid : ""}},
+    // Filed under the conversation's id, which its message tree shows, but of no document, since no declaration has
+    // that id: the message of a document that is not there is one of a deleted document, and so are its replies.
+    updateRows(db(), g2bmsg,
+               {{g2bmsg.locrefnum, declared.lrn},
+                {g2bmsg.docuuid, accepted ? declared.docUuid : ""},
+                {g2bmsg.pcguid, QString()}},
                equals(g2bmsg.tradermsgid, traderMsgId));
 }
 

@@ -105,11 +105,7 @@ bool SanitaryEditor::submit() {
     // nothing, since another workstation's may have stored it; the operator's other changes stay to be saved.
     if (isStored())
         takeWrittenApart(gdsanhead);
-    if (std::ranges::none_of(model().dataSources(),
-                             [](const auto& each) { return each->cursor().hasPendingChanges(); })) {
-        setDataManMode(gdsanhead, DataManMode::Browse);
-        setUpdatedStatus(false, this);
-    }
+    settleWhenStored();
     return refreshForm();
 }
 

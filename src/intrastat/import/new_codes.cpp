@@ -19,14 +19,10 @@ namespace {
 /// A grid over one of the lists, with an export and a save under it.
 class NewCodesForm : public FormController {
 public:
-    NewCodesForm(const Layout& list, const std::vector<GridColumn>& columns, const QString& caption, NewCodes rows,
-                 KeepNewCodes keep, std::function<void(Cursor&)> save)
-        : m_list(list), m_rows(std::move(rows)), m_keep(std::move(keep)) {
-        // What is typed into the grid reaches the wizard at once, so that showing the list again keeps it.
-        m_edits = session().create(list).observe([this](const CursorEvent& event) {
-            if (event.kind == CursorEvent::Edited)
-                keepRows();
-        });
+    NewCodesForm(const Controller& wizard, const Layout& list, const std::vector<GridColumn>& columns,
+                 const QString& caption, std::function<void(Cursor&)> save)
+        : m_list(list) {
+        shareSession(wizard);
         selectCursor(list);
         setPlacement(Placement::Window);
         setCaption(caption);
@@ -35,10 +31,7 @@ public:
         grid->setColumns(columns);
         auto* exporting = new Button("Cmdexport1", "Izvoz", [this] { exportList(); });
         exporting->setToolTip("Izvoz podataka u datoteku.");
-        auto* saving = new Button("Cmdsave1", "Snimi", [this, save = std::move(save)] {
-            keepRows();
-            save(cursor(m_list));
-        });
+        auto* saving = new Button("Cmdsave1", "Snimi", [this, save = std::move(save)] { save(cursor(m_list)); });
         saving->setToolTip("Snimi (Ctrl + S )");
         for (Button* button : {exporting, saving})
             button->setKey(*commandKey(button->objectName()));
@@ -49,26 +42,10 @@ public:
         onKey(Qt::Key_Escape, "EXIT");
     }
 
-    /// Shows the list as the wizard holds it now, with what was read since it was last shown.
-    void show() override {
-        Cursor& shown = cursor(m_list);
-        shown.clear();
-        for (const Record& row : m_rows())
-            shown.append(row);
-        shown.first();
-        refreshForm();
-        FormController::show();
-    }
-
-    void setUpdatedStatus(bool, Node*) override { keepRows(); }
-    bool exitForm() override {
-        keepRows();
-        return FormController::exitForm();
-    }
+    /// What is typed is already in the wizard's list: the form closes without asking.
+    void setUpdatedStatus(bool, Node*) override {}
 
 private:
-    void keepRows() { m_keep(cursor(m_list).rows()); }
-
     void exportList() {
         const QString path = prompts().chooseFileToSave({.title = "Unesite naziv datoteke", .extension = "xml"});
         if (path.isEmpty())
@@ -77,14 +54,11 @@ private:
     }
 
     const Layout& m_list;
-    NewCodes m_rows;
-    KeepNewCodes m_keep;
-    Cursor::Subscription m_edits;
 };
 
 } // namespace
 
-Component newPartnersForm(NewCodes rows, KeepNewCodes keep) {
+Component newPartnersForm(const Controller& wizard) {
     const CurNewB2bPartners& p = curnewb2bpartners;
     const std::vector<GridColumn> columns{p.partnercode,
                                           GridColumn::editable(p.partnerid),
@@ -108,12 +82,12 @@ Component newPartnersForm(NewCodes rows, KeepNewCodes keep) {
             data->saveForm();
         }
     };
-    const auto form = makeController<NewCodesForm>(p, columns, "Novi partneri", std::move(rows), std::move(keep), save);
+    const auto form = makeController<NewCodesForm>(wizard, p, columns, "Novi partneri", save);
     form->bindControls();
     return form;
 }
 
-Component newArticlesForm(NewCodes rows, KeepNewCodes keep) {
+Component newArticlesForm(const Controller& wizard) {
     const CurNewArticles& a = curnewarticles;
     const std::vector<GridColumn> columns{
         GridColumn::editable(a.articlecode).titled("Šifra"),  GridColumn(a.commodcode).titled("Tar.br."),
@@ -136,7 +110,7 @@ Component newArticlesForm(NewCodes rows, KeepNewCodes keep) {
         form->cursor().assign(article);
         form->show();
     };
-    const auto form = makeController<NewCodesForm>(a, columns, "Novi artikli", std::move(rows), std::move(keep), save);
+    const auto form = makeController<NewCodesForm>(wizard, a, columns, "Novi artikli", save);
     form->bindControls();
     return form;
 }

@@ -7,11 +7,9 @@ namespace vestar {
 
 /// "Novi partneri": the supplier codes that the retailer import found, to be completed, exported and saved into
 /// the suppliers' codes. "Novi artikli": the articles that it found, each opened by save in an article editor. Each
-/// time it is shown it shows the rows that `rows` then gives, so that what a later read found is listed too, and it
-/// gives them back through `keep` after every change, so that the wizard keeps them.
-using NewCodes = std::function<QList<Record>()>;
-using KeepNewCodes = std::function<void(const QList<Record>&)>;
-Component newPartnersForm(NewCodes rows, KeepNewCodes keep);
-Component newArticlesForm(NewCodes rows, KeepNewCodes keep);
+/// shows and changes the wizard's own list in the wizard's data session, so that what a later read adds shows at once
+/// and what is typed stays in the one list that both hold.
+Component newPartnersForm(const Controller& wizard);
+Component newArticlesForm(const Controller& wizard);
 
 } // namespace vestar

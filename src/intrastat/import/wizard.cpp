@@ -282,17 +282,10 @@ void SourceInvoiceImportWizard::showNewCodes(const Layout& list, const QString& 
         return; // nothing has been read yet
     Component shown = links().find(key);
     if (!shown) {
-        const auto rows = [this, &list] { return session()[list].rows(); };
-        const auto keep = [this, &list](const QList<Record>& rows) {
-            Cursor& kept = session()[list];
-            kept.clear();
-            for (const Record& row : rows)
-                kept.append(row);
-        };
-        shown = &list == &curnewarticles ? newArticlesForm(rows, keep) : newPartnersForm(rows, keep);
+        shown = &list == &curnewarticles ? newArticlesForm(*this) : newPartnersForm(*this);
         links().link(key, shown);
     }
-    // Shown again, it lists what every read so far has found.
+    shown->refreshForm();
     shown->show();
 }
 

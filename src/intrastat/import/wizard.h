@@ -70,8 +70,8 @@ private:
     /// Reads a retailer's workbook into the documents of the second page and the lists of new codes.
     void readReceipts();
     void storeReceipts();
-    /// The form of a list of new codes, kept under `key` and made again when it was closed, showing the list as it
-    /// stands after the last read.
+    /// The form of a list of new codes, kept under `key` and made again when it was closed, over the list itself as
+    /// every read so far has left it.
     void showNewCodes(const Layout& list, const QString& key);
     bool getInvoices();
 

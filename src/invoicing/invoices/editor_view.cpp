@@ -17,13 +17,19 @@ const QList<Choice> paymentCodes{
     {"GOTOVINA", "G"}, {"KARTICA", "K"}, {"ČEK", "C"}, {"TRANSAKCIJSKI RAČUN", "T"}, {"OSTALO", "O"}};
 
 ItemFrameOptions lineFrameOptions() {
-    // A locked invoice takes no line and no change of one.
+    // A locked invoice takes no line and no change of one, from either page.
     const auto unlocked = [](const Record& invoice) { return !invoice.value(invhead.docislocked.name).logical(); };
     // Lines are dropped by emptying them, so neither the bar nor a key deletes one.
-    return {.name = "pgitem",
-            .saveItemFirst = "Snimite stavku !",
-            .itemAfterPlainTask = true,
-            .listCommands = {Command("cmditemnew").onlyFor(unlocked), Command("cmditemedit").onlyFor(unlocked)}};
+    ItemFrameOptions options{
+        .name = "pgitem",
+        .saveItemFirst = "Snimite stavku !",
+        .itemAfterPlainTask = true,
+        .listCommands = {Command("cmditemnew").onlyFor(unlocked), Command("cmditemedit").onlyFor(unlocked)}};
+    for (Command& command : options.editCommands) {
+        if (command.name == "cmditemnew")
+            command = command.onlyFor(unlocked);
+    }
+    return options;
 }
 
 } // namespace

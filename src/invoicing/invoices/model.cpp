@@ -310,15 +310,13 @@ void InvoiceModel::afterSave(DataSource& source, bool succeeded) {
     if (!succeeded)
         return;
     // A header without edits shows what is stored, also after a line's save; one with edits pending shows the
-    // totals of the lines on screen.
-    Cursor& head = cursor(invhead);
-    if (!along.isEmpty() && head.hasRow() && head.state() == RowState::Unchanged)
-        head.accept(head.recno(), along);
+    // totals of the lines on screen, which count as stored where they are those stored.
+    acceptWrittenAlong(invhead, along);
     if (!source.is(invhead))
         return;
     // The invoice stands whatever becomes of the declaration's status, which is only logged when it fails.
     attempt([&] {
-        if (const auto declaration = sourceDeclaration(head.row()))
+        if (const auto declaration = sourceDeclaration(cursor(invhead).row()))
             dbSetStatusByObjId(declaration->first, declaration->second, "FINSTAT", "inv");
     });
 }

@@ -43,7 +43,8 @@ struct PrintsByType : Form {
 /// marks the receipt changed when that wrote anything.
 ///
 /// In the lines Ctrl+N adds one, Ctrl+S saves the current one and Ctrl+R gives up its changes; the receipt stays
-/// marked changed. A line saved in a receipt that is not yet stored waits for the receipt's save. Outside the lines
+/// marked changed while anything else of it is not stored. A line saved in a receipt that is not yet stored waits for
+/// the receipt's save. Outside the lines
 /// Ctrl+N does nothing: a new receipt is started from the list.
 struct ReceiptEditor : PrintsByType<EditorController, false> {
     ReceiptEditor() { ignoreKey(Qt::CTRL | Qt::Key_N); }
@@ -81,8 +82,10 @@ protected:
             return PrintsByType::standardTask(task);
         const bool changed = isUpdated();
         const bool done = task.name == "SAVE_ITEM" ? saveForm(rcpitem) : revertForm(rcpitem) && refreshForm();
+        // The receipt stays changed but for what the line's save stored with its totals.
         if (changed)
             setUpdatedStatus(true, this);
+        settleWhenStored();
         grid.endEntry();
         return done;
     }

@@ -152,11 +152,17 @@ void ReceiptModel::writeAlong(DataSource& source) {
                                     .where(equals(rcpitem.pcguid, head[rcphead.cguid]))
                                     .rows(db());
     // Totals that follow from the lines are no operator's change to the header and leave its version alone.
-    updateRows(db(), rcphead, lineTotals(lines), stored);
+    m_writtenAlong = lineTotals(lines);
+    updateRows(db(), rcphead, m_writtenAlong, stored);
 }
 
 void ReceiptModel::afterSave(DataSource& source, bool succeeded) {
-    if (!succeeded || !source.is(rcphead))
+    const Record along = std::exchange(m_writtenAlong, {});
+    if (!succeeded)
+        return;
+    // Totals that a line's save stored are no unsaved change of the receipt.
+    acceptWrittenAlong(rcphead, along);
+    if (!source.is(rcphead))
         return;
     const Record head = cursor(rcphead).row();
     // What the declaration's module does with the status is its own affair: a failure there leaves the receipt saved.

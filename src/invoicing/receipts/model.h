@@ -27,9 +27,13 @@ protected:
     void numberRow(DataSource& source, Record& row) override;
     /// Every save of a receipt or of a line stores the receipt's totals as those of its stored lines.
     void writeAlong(DataSource& source) override;
-    /// After a receipt is saved, its declaration's financial status becomes "rcp".
+    /// Totals that a save stored are no unsaved change of the receipt on the screen. After a receipt is saved, its
+    /// declaration's financial status becomes "rcp".
     void afterSave(DataSource& source, bool succeeded) override;
     void afterRevert(DataSource& source, bool succeeded) override;
+
+private:
+    Record m_writtenAlong; ///< the totals that writeAlong() stored in the header
 };
 
 /// The receipt type that new receipts take.

@@ -131,8 +131,8 @@ ReceiptSpecificationView::ReceiptSpecificationView() {
         }
         customer.setItems(choices);
     };
-    setFields(
-        Form{Labelled{"period izrade od", startDate, startTime}, Labelled{"do", endDate, endTime}, office, customer});
+    setFields(Form{Labelled{"period izrade", "od", startDate, startTime, "sati", "do", endDate, endTime, "sati"},
+                   office, customer});
 }
 
 } // namespace vestar

@@ -47,8 +47,8 @@ class ReceiptSpecificationView : public ParameterView {
 public:
     ReceiptSpecificationView();
 
-    TextField startTime{receiptSpecificationParameters.starttime, {.caption = "sati", .mask = "##:##:##"}};
-    TextField endTime{receiptSpecificationParameters.endtime, {.caption = "sati", .mask = "##:##:##"}};
+    TextField startTime{receiptSpecificationParameters.starttime, {.caption = "", .mask = "##:##:##"}};
+    TextField endTime{receiptSpecificationParameters.endtime, {.caption = "", .mask = "##:##:##"}};
     TextField office{receiptSpecificationParameters.ouaccntcode,
                      {.caption = "poslovnica (šifra u računovodstvu)", .name = "fldouaccntcode"}};
     ComboField customer{

@@ -73,7 +73,7 @@ bool CardReaders::isLoggedIn(int slot) const {
 void CardReaders::login(int slot, const QString& pin) {
     PKCS11_SLOT* reader = m_library->withCard(slot);
     if (pin.isEmpty())
-        throw Error("PIN nije unesen.");
+        throw Error("PIN nije unesen.", Error::refused);
     QByteArray bytes = pin.toUtf8();
     const bool accepted = m_library->cards.PKCS11_login(reader, 0, bytes.constData()) == 0;
     openssl().OPENSSL_cleanse(bytes.data(), bytes.size());

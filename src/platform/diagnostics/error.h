@@ -17,8 +17,8 @@ public:
     static constexpr int outsideComponent = 1429; ///< details: the component's text, its name
     /// Someone else saved the row since it was read; the message is fit to show, and is no fault to log.
     static constexpr int updateConflict = 1585;
-    /// A save that the work's rules refuse, such as a document number that is taken; the message is fit to show,
-    /// and is no fault to log.
+    /// A step that the work's rules or the operator refuse, such as a document number that is taken or a PIN that
+    /// was not given; the message is fit to show, and is no fault to log.
     static constexpr int refused = 2072;
     // Any other number is one of the engine's, with the details: its parameter, the table area (a number) and the
     // failed trigger (1 insert, 2 update, 3 delete), each empty when not given.
@@ -28,6 +28,8 @@ public:
 
     QString message() const { return QString::fromUtf8(what()); }
     int number() const { return m_number; }
+    /// False for a refusal and for someone else's save, which the operator is told and the error log is not.
+    bool isFault() const { return m_number != refused && m_number != updateConflict; }
     const QStringList& details() const { return m_details; }
     const std::source_location& where() const { return m_where; }
     /// The operations that were running when it was thrown, outermost first.

@@ -11,6 +11,7 @@
 #include "framework/lookup/lookup_cache.h"
 #include "framework/messages/messages.h"
 #include "g2b/exchange/card_setup.h"
+#include "g2b/exchange/work_files.h"
 #include "master/office/login_form.h"
 #include "master/office/office.h"
 #include "platform/diagnostics/error_log.h"
@@ -279,6 +280,7 @@ Program::~Program() {
     optionalStep("f_CloseForms", FormController::releaseAll);
     removeG2bChecker();
     dropCard();
+    dropCopyFolder();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     setWindowHost(nullptr);

@@ -81,4 +81,20 @@ void handleError(const std::exception& caught) {
         tell(messageText(error), Question::Icon::None, "Developer Warning!");
 }
 
+bool getRegValue(const QString&) {
+    return true;
+}
+
+bool getRam(const QString&) {
+    return true;
+}
+
+bool getDiskSpace(const QString&) {
+    return true;
+}
+
+bool dataIsGood(const QString&) {
+    return true;
+}
+
 } // namespace vestar

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <exception>
 #include <functional>
 
@@ -17,5 +19,12 @@ void setErrorHandler(ErrorHandler handler);
 /// Runs the step and hands what it throws to the handler.
 void handlingErrors(const std::function<void()>& step);
 void handleError(const std::exception& error);
+
+// Whether a value of the settings register, the memory, the disk space and a piece of data are fit for work. No check
+// is made of any of them, so each answers yes, whatever it is asked about.
+bool getRegValue(const QString& name);
+bool getRam(const QString& need);
+bool getDiskSpace(const QString& need);
+bool dataIsGood(const QString& data);
 
 } // namespace vestar

@@ -129,8 +129,7 @@ bool DeclarationEditor::beforeSave(const SourceRef& source) {
 void DeclarationEditor::afterSave(const SourceRef& source, bool succeeded) {
     if (!succeeded || !source.is(gditem))
         return;
-    const bool wasSettled = std::ranges::none_of(declaration().dataSources(),
-                                                 [](const auto& each) { return each->cursor().hasPendingChanges(); });
+    const bool wasSettled = !declaration().hasPendingChanges();
     adjustTotals();
     if (wasSettled)
         settleStoredTotals();
@@ -151,8 +150,8 @@ void DeclarationEditor::settleStoredTotals() {
         if (value != before.value(name) && value != stored->value(name))
             return;
     }
+    // Then nothing is left to save, and the item's save leaves the declaration unmarked.
     head().accept(head().recno(), *stored);
-    setUpdatedStatus(false, this);
 }
 
 void DeclarationEditor::afterDelete(const SourceRef& source, bool succeeded) {

@@ -21,6 +21,7 @@
 #include "support/workstation.h"
 #include "transit/arrival/tables.h"
 #include "transit/declaration/tables.h"
+#include "transit/unloading/tables.h"
 
 #include <QTest>
 #include <QTreeWidget>
@@ -496,10 +497,11 @@ TEST_P(Receipts, ACopyUnderTheSameLrnGoesOnlyWhenTheOperatorSaysSo) {
     });
 }
 
-// Customs holds one declaration for each LRN and one arrival notification for each movement. While the copy of a
-// document under its LRN or MRN is being saved, two workstations press send, one on the copy and one on the first:
-// the copy's press holds both documents and waits for the save, and the first one's press waits for it. The copy's
-// message goes; the other press finds it under the lock, asks first, and by default sends nothing.
+// Customs holds one declaration for each LRN, and one arrival notification and one set of unloading remarks for each
+// movement. While the copy of a document under its LRN or MRN is being saved, two workstations press send, one on the
+// copy and one on the first: the copy's press holds both documents and waits for the save, and the first one's press
+// waits for it. The copy's message goes; the other press finds it under the lock, asks first, and by default sends
+// nothing.
 TEST_P(Receipts, TwoDocumentsOfOneReferencePressedAtOnceSendOneMessage) {
     const auto pressedAtOnce = [&](const QString& desk, const Table& table, const Sql& under, const QString& kind,
                                    const QString& shared) {
@@ -549,6 +551,9 @@ TEST_P(Receipts, TwoDocumentsOfOneReferencePressedAtOnceSendOneMessage) {
     for (int i = 0; i < 2; ++i)
         arrivals.press("cmdnew").fill(gdarr.movrefnum, "26RS02109110008499").press("cmdsave").close();
     pressedAtOnce("arrival", gdarr, equals(gdarr.movrefnum, "26RS02109110008499"), "CC007A", "MRN-om");
+    for (int i = 0; i < 2; ++i)
+        insertRow(db(), gdunlhead, {{gdunlhead.movrefnum, "26RS02109110008499"}});
+    pressedAtOnce("unloading", gdunlhead, equals(gdunlhead.movrefnum, "26RS02109110008499"), "CC044A", "MRN-om");
 }
 
 // Customs grants the cancellation of an import declaration while a workstation presses send on its fulfilment of

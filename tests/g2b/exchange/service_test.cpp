@@ -403,6 +403,19 @@ TEST_F(Card, ThePinIsAskedUntilItIsRightAndThenOnlyAfterTheConnectionFailed) {
     EXPECT_EQ(send(), SendOutcome::Accepted);
 }
 
+// Esc on the PIN is the operator's own no, which is no fault of the program: the press tells that nothing was signed,
+// and the error log has no entry of it.
+TEST_F(Card, APinDeclinedWithEscIsToldAndNotLogged) {
+    office.onDialog([](Screen dialog) {
+        EXPECT_EQ(dialog.caption(), "Unesite PIN");
+        dialog.fill("pin", "1234").key("Esc");
+    });
+    EXPECT_EQ(send(), SendOutcome::NotSigned);
+    EXPECT_EQ(script().notices.last(), "Potpisivanje dokumenta nije uspjelo \nPIN nije unesen.");
+    EXPECT_THAT(customs.calls, IsEmpty());
+    EXPECT_THAT(storedKinds(), IsEmpty());
+}
+
 TEST_F(Card, WithoutOneTheFoldersAreStillReadAndNothingIsSent) {
     app().config.setValue("g2b.service.PKCS11Dll", "");
     writeFile("G2B documents/sent/a.g2b", declaration().document.toUtf8());

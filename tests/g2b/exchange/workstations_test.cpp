@@ -8,6 +8,7 @@
 #include "transit/arrival/tables.h"
 #include "transit/declaration/tables.h"
 #include "transit/non_arrival/tables.h"
+#include "transit/unloading/tables.h"
 
 #include <QDirIterator>
 #include <QTest>
@@ -62,6 +63,9 @@ struct Listed {
 
 const Listed transitDeclarations{"transit", gdhead, gdhead.locrefnum, "NCTS", "LRN", "cmdexpg2b_cc015", "CC015B"};
 const Listed arrivals{"arrival", gdarr, gdarr.movrefnum, "Obavijesti o dolasku", "MRN", "cmdexpg2b_ie007", "CC007A"};
+// Sent from its editor, which the list opens, and not by press().
+const Listed unloadingRemarks{"unloading", gdunlhead, gdunlhead.movrefnum, "Bilješke o istovaru", "MRN",
+                              "Ctrl+G",    "CC044A"};
 const Listed nonArrivals{"non-arrival",     gdmrp,   gdmrp.movrefnum, "Informacije o nepristiglim pošiljkama", "MRN",
                          "cmdexpg2b_ie141", "CC141A"};
 
@@ -242,47 +246,53 @@ TEST_P(Workstations, UnderAnotherLrnAKilledSendAfterTheDaGoesOnce) {
     }
 }
 
-// Two workstations press send on one arrival notification at the same moment, while another notification of the
-// movement is being saved: the press that holds first waits for that save, and the other waits for the first, at the
-// lock that the press in the list takes. Customs gets one CC007A, and the other press sends nothing.
-TEST_P(Workstations, TwoPressingOneArrivalAtOnceSendItOnce) {
-    const QString mrn = "26RS02109110008412";
-    const QString arrival = arrivals.store(mrn);
-    const qint64 saved = insertRow(db(), gdarr, {{gdarr.movrefnum, mrn}});
+// Two workstations press send on one arrival notification, or one set of unloading remarks, at the same moment, while
+// another document of the movement is being saved: the press that holds first waits for that save, and the other
+// waits for the first, at the lock that the press takes. Customs gets the message once, and the other
+// press sends nothing.
+TEST_P(Workstations, TwoPressingOneDocumentOfAMovementAtOnceSendItOnce) {
     customs->answersByItself = false;
-    std::list<Workstation> presses;
-    for (int i = 0; i < 2; ++i)
-        presses.emplace_back(*office, QStringList{"send", "arrival", arrival, "cued"});
-    for (Workstation& press : presses)
-        press.runUntil([&] { return !press.reported("ready").isEmpty(); });
-    if (db().dialect() == Dialect::Sqlite) {
-        // A press takes its message's number before it holds anything, and there that waits for the whole database.
+    int n = 0;
+    for (const Listed* listed : {&arrivals, &unloadingRemarks}) {
+        SCOPED_TRACE(listed->kind);
+        const QString mrn = QString("26RS0210911000841%1").arg(++n);
+        const QString document = listed->store(mrn);
+        const qint64 saved = insertRow(db(), listed->table, {{listed->reference, mrn}});
+        std::list<Workstation> presses;
+        for (int i = 0; i < 2; ++i)
+            presses.emplace_back(*office, QStringList{"send", listed->kind, document, "cued"});
         for (Workstation& press : presses)
-            press.write("go\n");
-    } else {
-        Transaction saving(db());
-        ASSERT_EQ(lockRows(db(), gdarr, equals(gdarr.uq_id, saved)), 1);
-        presses.front().write("go\n");
-        presses.front().runUntilItLogs("u toku");
-        presses.front().runUntilItWaitsForUs();
-        presses.back().write("go\n");
-        presses.back().runUntilItLogs("u toku");
-        presses.back().runUntilItWaitsForOneWaitingForUs();
-        // Both wait, the first for the save and the second for the first.
-        for (Workstation& press : presses)
-            EXPECT_EQ(press.state(), QProcess::Running) << press.log();
-        saving.commit();
+            press.runUntil([&] { return !press.reported("ready").isEmpty(); });
+        if (db().dialect() == Dialect::Sqlite) {
+            // A press takes its message's number before it holds anything, and there that waits for the whole
+            // database.
+            for (Workstation& press : presses)
+                press.write("go\n");
+        } else {
+            Transaction saving(db());
+            ASSERT_EQ(lockRows(db(), listed->table, equals(listed->table.uq_id, saved)), 1);
+            presses.front().write("go\n");
+            presses.front().runUntilItLogs("u toku");
+            presses.front().runUntilItWaitsForUs();
+            presses.back().write("go\n");
+            presses.back().runUntilItLogs("u toku");
+            presses.back().runUntilItWaitsForOneWaitingForUs();
+            // Both wait, the first for the save and the second for the first.
+            for (Workstation& press : presses)
+                EXPECT_EQ(press.state(), QProcess::Running) << press.log();
+            saving.commit();
+        }
+        int sent = 0;
+        std::string told;
+        for (Workstation& press : presses) {
+            sent += press.finish();
+            told += press.log();
+        }
+        EXPECT_EQ(sent, 1) << told;
+        EXPECT_EQ(std::ranges::count(customs->accepted, QString(listed->scheme), &sandbox::Submission::kind), 1);
+        // Told awaited, or, before its receipt came, asked whether customs got it.
+        EXPECT_THAT(told, testing::HasSubstr("nije ponovno poslana"));
     }
-    int sent = 0;
-    std::string told;
-    for (Workstation& press : presses) {
-        sent += press.finish();
-        told += press.log();
-    }
-    EXPECT_EQ(sent, 1) << told;
-    EXPECT_EQ(std::ranges::count(customs->accepted, QString("CC007A"), &sandbox::Submission::kind), 1);
-    // Told awaited, or, before its receipt came, asked whether customs got it.
-    EXPECT_THAT(told, testing::HasSubstr("nije ponovno poslana"));
 }
 
 // Customs' decision is being stored on one workstation while another refreshes the declaration's status: the refresh

@@ -1,3 +1,4 @@
+#include "data/database/db.h"
 #include "framework/controller/controller.h"
 #include "g2b/exchange/message_store.h"
 #include "g2b/viewer/show_message.h"
@@ -67,6 +68,32 @@ TEST_F(MessageTrees, AnotherDocumentReplacesTheTreeAndNoDocumentEmptiesIt) {
     EXPECT_EQ(&treeOf("TWO"), &root);
     EXPECT_THAT(outline(root), testing::ElementsAre(Holds("CC415"), ">() Nepoznat trgovac"));
     EXPECT_EQ(treeOf("").childCount(), 0);
+}
+
+// The sample office's conversations concern none of its declarations: a new user reads their replies as of no
+// document, not of one that was deleted, and the transit conversation still stands whole in its message tree.
+TEST(SampleConversations, AreOfNoDocumentAndStandInTheirTree) {
+    Office office{{.rows = Rows::Sample}};
+    const auto repliesOf = [](const QString& lrn) {
+        QStringList statuses;
+        for (const Record& reply : select(g2bmsg)
+                                       .columns({g2bmsg.g2bstatus})
+                                       .where(equals(g2bmsg.locrefnum, lrn) && isBlank(g2bmsg.respcode))
+                                       .rows(db()))
+            statuses << reply[g2bmsg.g2bstatus];
+        statuses.removeDuplicates();
+        return statuses;
+    };
+    EXPECT_EQ(repliesOf("4718205936326ZG0000901"), QStringList{noDocument});
+    EXPECT_EQ(repliesOf("4718205936326ZG0000902"), QStringList{noDocument});
+    EXPECT_FALSE(select(g2bmsg).where(equals(g2bmsg.g2bstatus, deletedDocument)).exists(db()));
+
+    const Component list = makeController<Controller>();
+    ASSERT_TRUE(showG2bMessageTree(*list, sampleConversationGuid));
+    const QStringList tree =
+        outline(*office.window("Prikaz poruka").control<QTreeWidget>("fldtree").invisibleRootItem());
+    EXPECT_THAT(tree, testing::Contains(Holds("CC015B")));
+    EXPECT_THAT(tree, testing::Contains(Holds(">CC029B")));
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "platform/cursor/cursor_xml.h"
 #include "support/office.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace vestar {
 namespace {
 
@@ -234,6 +237,62 @@ TEST_F(ImportControls, APartnerFillsTheBlockWithTheTaxNumberOfTheCountryFound) {
     editor.fill(h.exporter.type, "Sl. unos").fill(h.exporter.name, "Nitko");
     EXPECT_NE(editor.colour(h.exporter.name), Qt::red);
     EXPECT_TRUE(editor.enabled(h.exporter.city));
+}
+
+// The lists of the declaration editors show each entry's code first: typed, the code chooses its own entry, from
+// whichever entry was chosen before, also where it repeats a digit ("00") or begins as a longer code does ("T2").
+TEST(CodeLists, TypingAnEntrysCodeChoosesThatEntryInTheDeclarationEditors) {
+    const struct {
+        QString edition;
+        QStringList editors;
+    } offices[] = {
+        {"VESTAR", {"AIS - pregled", "NCTS"}},
+        {"MIRDAN", {"Intrastat obrasci", "Računi za INTRASTAT obrazac"}},
+    };
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(100);
+    QList<QStringList> tried;
+    QStringList named;
+    for (const auto& [edition, editors] : offices) {
+        Office office{{.edition = edition}};
+        // Each list once, with the codes that it shows.
+        std::vector<std::pair<ComboField*, QList<Choice>>> lists;
+        std::vector<Screen> opened;
+        for (const QString& editorOf : editors) {
+            opened.push_back(office.open(editorOf).press("cmdnew"));
+            for (ComboField* list : opened.back().widget().findChildren<ComboField*>()) {
+                QStringList texts;
+                for (const Choice& choice : list->items())
+                    texts << choice.text;
+                if (tried.contains(texts) || !list->isEnabled() || !list->isEditable())
+                    continue;
+                tried << texts;
+                named << list->objectName();
+                QList<Choice> coded;
+                for (const Choice& choice : list->items()) {
+                    if (choice.code.isText() && !choice.code.text().trimmed().isEmpty() &&
+                        choice.text.startsWith(choice.code.text().trimmed()))
+                        coded << choice;
+                }
+                lists.emplace_back(list, coded);
+            }
+        }
+        // One code into each list at a time, and then a pause that ends each typing.
+        for (qsizetype entry = 0;
+             std::ranges::any_of(lists, [&](const auto& list) { return entry < list.second.size(); }); ++entry) {
+            QTest::qWait(110);
+            for (const auto& [list, coded] : lists) {
+                if (entry >= coded.size())
+                    continue;
+                QTest::keyClicks(list, coded[entry].code.text().trimmed());
+                EXPECT_EQ(list->currentText(), coded[entry].text)
+                    << list->objectName().toStdString() << " " << coded[entry].code.text().toStdString();
+            }
+        }
+    }
+    QApplication::setKeyboardInputInterval(interval);
+    EXPECT_THAT(named, testing::IsSupersetOf({"fldreqproc", "fldprevproc", "fldvalue1", "fldvalue2", "ctltaxmethpay",
+                                              "typeofdecl", "refpermonth"}));
 }
 
 } // namespace

@@ -58,6 +58,18 @@ struct ImportEditor : ImportDeclarations {
     }
 };
 
+// Box 37 as the operator types it: "0" into a list with no choice yet takes its first code, and "00" the code 00.
+TEST_F(ImportEditor, TheProceduresTypedIntoBox37AreTheOnesStored) {
+    const Screen editor = newDeclaration();
+    editor.focus("pghead/fldreqproc").type("0");
+    EXPECT_EQ(editor.text("pghead/fldreqproc"), "00 - nema postupka");
+    editor.key("Tab").type("00");
+    EXPECT_EQ(editor.text("pghead/fldprevproc"), "00 - Nije bilo prethodnog postupka.");
+    editor.key("Tab, Ctrl+S");
+    EXPECT_EQ(storedHead()[h.reqproc], "00");
+    EXPECT_EQ(storedHead()[h.prevproc], "00");
+}
+
 TEST_F(ImportEditor, AnInvoiceLineTakesItsArticleAndKeepsItsMassesAndAmountInStep) {
     insertRow(db(), articles,
               {{articles.articlecode, "ZUP-3"},
@@ -120,7 +132,8 @@ TEST_F(ImportEditor, ASavedInvoiceLineTeachesTheCatalogueTheArticleOfTheHeadersE
             EXPECT_EQ(taught[0][articles.suppliername], "Shenzhen Gear Co.");
             EXPECT_EQ(taught[0][articles.nettomasscoef], 2.5_d);
         }
-        editor.press("cmdrevert").close();
+        // The line's save stored all that changed, so the declaration closes without a question.
+        editor.close();
     }
 }
 

@@ -64,6 +64,26 @@ TEST_F(ImportForms, TheFiguresAreThoseOfTheStoredItems) {
                 AllOf(Holds("Marmara Tekstil"), Holds("15.750,00"), Holds("(N380)(MT-78112) (U045)(ATR A 0493817)")));
 }
 
+// The declaration's sheet holds its first item, so that the chooser offers the continuation form only for a declaration
+// of more items: one of a single item prints all that the chooser offers, and no sheet of headings alone.
+TEST_F(ImportForms, TheContinuationFormIsOfferedOnlyWhereItemsAreLeftForIt) {
+    TestPrinters printers;
+    const QString continuation = "Uvozna carinska deklaracija - dodatni list";
+    for (const auto& [reference, offered] : {std::pair{"UV-2", false}, {"UV-1", true}}) {
+        SCOPED_TRACE(reference);
+        printers.jobs.clear();
+        const Screen chooser = listAt(reference).press("cmdprint");
+        EXPECT_EQ(chooser.column("Naziv dokumenta").contains(continuation), offered);
+        for (int form = 0; form < chooser.rows(); ++form)
+            chooser.select(form).fillCell("", true);
+        chooser.press("Ispis");
+        ASSERT_EQ(printers.jobs.size(), chooser.rows());
+        const QString printed = printers.printed().join('\n');
+        EXPECT_EQ(printed.contains("DODATNI LIST"), offered);
+        chooser.close();
+    }
+}
+
 /// UV-2 with so many items, the new ones copies of its first under their own numbers.
 Record withItems(int count) {
     const auto& i = aisgditem;

@@ -320,7 +320,8 @@ TEST_F(Consolidated, AReceiptPrintsItsNoticeItsUnloadingListAndItsCostsPerConsig
     charges.select(1).fillCell("Šifra", "19-1").fillCell("Usluga", "80");
     charges.select(2).fillCell("Šifra", "19-2").fillCell("Usluga", "60");
     charges.select(3).fillCell("Šifra", "6").fillCell("Usluga", "200");
-    editor.press("cmditemsave").press("cmdsave").close();
+    // The consignment's save stores all that changed.
+    editor.press("cmditemsave").close();
 
     TestPrinters printers;
     const Screen chooser = list.key("F2");

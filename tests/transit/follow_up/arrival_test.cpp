@@ -157,9 +157,9 @@ TEST(ArrivalWithoutACard, IsNeitherSentNorStored) {
     Customs customs{office, Customs::Pin::ToBeAsked};
     const Screen list = office.open("Obavijesti o dolasku");
     list.press("cmdnew").fill(gdarr.movrefnum, mrn).press("cmdsave").close();
-    expectLoggedError("PIN nije unesen");
     office.onDialog([](Screen pin) { pin.press("Odustani"); });
     list.press("cmdexpg2b_ie007");
+    EXPECT_THAT(script().notices.last(), Holds("PIN nije unesen"));
     EXPECT_TRUE(FollowUps::stored(g2bmsg).isEmpty());
     EXPECT_TRUE(FollowUps::drafts().isEmpty());
 }

@@ -1,3 +1,6 @@
+#include "framework/controller/controller.h"
+#include "g2b/exchange/message_store.h"
+#include "g2b/viewer/samples.h"
 #include "movements.h"
 
 namespace vestar {
@@ -133,10 +136,13 @@ TEST_P(StatusRefresh, EachDeclarationUnderAReusedLrnTakesItsOwnMessages) {
     for (const char* name : {"refused", "copy"})
         declare(name, march(2), {{gdhead.locrefnum, "Lreused"}, {gdhead.movrefnum, ""}});
     const auto store = [](const char* docType, const Record& more) {
-        insertRow(db(), g2bmsg, Record{{g2bmsg.locrefnum, "Lreused"}, {g2bmsg.doctype, docType}}.merge(more));
+        insertRow(
+            db(), g2bmsg,
+            Record{{g2bmsg.appid, "NTA.HR"}, {g2bmsg.locrefnum, "Lreused"}, {g2bmsg.doctype, docType}}.merge(more));
     };
     const auto sent = [](const QString& guid) {
-        return Record{{g2bmsg.corid, guid}, {g2bmsg.pcguid, guid}, {g2bmsg.respcode, "ZAPRIMLJEN"}};
+        return Record{
+            {g2bmsg.corid, guid}, {g2bmsg.pcguid, guid}, {g2bmsg.respcode, "ZAPRIMLJEN"}, {g2bmsg.sent, true}};
     };
     store("CC015", sent("GUIDrefused"));
     store("CC016", {{g2bmsg.pcguid, "GUIDrefused"}});
@@ -145,6 +151,57 @@ TEST_P(StatusRefresh, EachDeclarationUnderAReusedLrnTakesItsOwnMessages) {
 
     open().press("Radi");
     EXPECT_EQ(statuses(), "016,015");
+}
+
+// Customs' acceptance and release may be read before the office enters their declaration: entered afterwards with its
+// numbers, the declaration takes them when its status is refreshed, in the batch as by the task SETG2BSTAT. Read while
+// two declarations under their LRN await an answer, they may be of either, and neither takes them.
+TEST_P(StatusRefresh, RepliesNamingTheirDeclarationAloneCountWhenItIsEnteredAfterThem) {
+    const std::pair<const char*, std::function<void(const QString& name)>> refreshes[] = {
+        {"batch", [&](const QString&) { open().press("Radi"); }},
+        {"task", [](const QString& name) {
+             for (const Record& head :
+                  select(gdhead).where(equals(gdhead.locrefnum, "L" + name)).orderBy(gdhead.uq_id).rows(db()))
+                 EXPECT_TRUE(doCompFactory("data", "factory", "g2bmsg")->execTask("SETG2BSTAT", head));
+         }}};
+    // Each is kept for the operator, of no document.
+    const auto readReplies = [](const QString& name) {
+        for (const char* kind : {"CC028A", "CC029B"}) {
+            receiveSampleMessage(
+                kind,
+                {{"DocUuid", kind + name}, {"ReferenceNumber", "L" + name}, {"DocumentReferenceNumber", "M" + name}});
+        }
+        const Sql replies = equals(g2bmsg.locrefnum, "L" + name) && equals(g2bmsg.g2bstatus, noDocument);
+        EXPECT_EQ(select(g2bmsg).where(replies && isIn(g2bmsg.doctype, {"CC028", "CC029"})).count(db()), 2);
+    };
+    for (const auto& [how, refresh] : refreshes) {
+        SCOPED_TRACE(how);
+        const QString later = QString("later") + how, kept = QString("kept") + how;
+        readReplies(later);
+        declare(later, march(2));
+
+        for (const char* copy : {"", "copy"}) {
+            declare(kept + copy, march(2), {{gdhead.locrefnum, "L" + kept}, {gdhead.movrefnum, ""}});
+            insertRow(db(), g2bmsg,
+                      {{g2bmsg.appid, "NTA.HR"},
+                       {g2bmsg.locrefnum, "L" + kept},
+                       {g2bmsg.doctype, "CC015"},
+                       {g2bmsg.corid, "GUID" + kept + copy},
+                       {g2bmsg.pcguid, "GUID" + kept + copy},
+                       {g2bmsg.respcode, "ZAPRIMLJEN"},
+                       {g2bmsg.sent, true}});
+        }
+        readReplies(kept);
+        updateRows(db(), gdhead, {{gdhead.movrefnum, "M" + kept}}, equals(gdhead.cguid, "GUID" + kept));
+
+        refresh(later);
+        refresh(kept);
+        const auto status = [](const QString& name) {
+            return select(gdhead).where(equals(gdhead.cguid, "GUID" + name)).first(db()).value()[gdhead.custstatcode];
+        };
+        EXPECT_EQ(status(later), "029");
+        EXPECT_EQ(status(kept) + "," + status(kept + "copy"), "015,015");
+    }
 }
 
 TEST_P(StatusRefresh, GoesOnAfterAFailureAndTellsOfItAtTheEnd) {
