@@ -14,6 +14,9 @@ G2bMsg::G2bMsg() : Table("g2bmsg") {
     addIndex({{&tradermsgid, &doctype}});
     addIndex({{&movrefnum, &doctype}});
     addIndex({{&locrefnum, &movrefnum}});
+    // Every read looks for the few replies that wait to be applied again. A status that many messages share is no
+    // condition for an engine to search by (see `unindexed()`).
+    addIndex({{&g2bstatus}});
 }
 
 G2bListed::G2bListed() : Table("g2blisted") {

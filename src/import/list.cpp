@@ -30,7 +30,7 @@ Commands listCommands() {
                  "cmdclone",
                  "cmdedit",
                  "|",
-                 "cmddelete",
+                 deleteAskingOnce(),
                  "cmdfind",
                  "cmdreloadg2b",
                  "|",
@@ -92,6 +92,7 @@ void ImportDeclarationList::plan(ComponentPlan& list) {
 
 ImportDeclarationList::ImportDeclarationList()
     : CustomsList(importApplication, {"CC415", "CC413", "CC414", "CC407", "CC423"}) {
+    asksItsOwnDeleteQuestion();
     onTask("SENDG2B", [this](const Task& task) { return send(task.parameter); });
     onTask("RELOADG2B", [this] {
         if (!fetchesRepliesByDocument())

@@ -30,9 +30,10 @@
 //                   killed
 //   refresh LRN MRN  works the customs status of the transit declaration of these numbers out anew from its stored
 //                    messages, as the lists of customs' requests do
-//   delete KIND NUMBER  waits for a line on the standard input, then deletes the stored document of the kind
-//                       (transit, import, intrastat) and that number through its list, as the operator who confirms
-//                       it; reports each question's first line, and "deleted" or "kept"
+//   delete KIND NUMBER [FIELD]  waits for a line on the standard input, then deletes the stored document of the kind
+//                               (transit, import, intrastat) and that number (or that value of FIELD) through its
+//                               list, as the operator who confirms it; reports each question's first line, and
+//                               "deleted" or "kept"
 
 #include "framework/caches/local_tables.h"
 #include "framework/component/factory.h"
@@ -235,11 +236,11 @@ bool sendThroughList(const QString& kind, const QString& guid, const QString& ho
     return sent;
 }
 
-bool deleteThroughList(const QString& kind, const QString& number) {
+bool deleteThroughList(const QString& kind, const QString& value, const QString& field) {
     std::string cue;
     if (!std::getline(std::cin, cue))
         return false;
-    const Component list = listOn(kind, number);
+    const Component list = listOn(kind, value, field);
     if (!list)
         return false;
     UnattendedPrompts confirming(saysYes);
@@ -277,7 +278,7 @@ bool work(const QString& job, const QString& argument, const QString& more, cons
     if (job == "churn-closing")
         churnClosing();
     if (job == "delete")
-        return deleteThroughList(argument, more);
+        return deleteThroughList(argument, more, extra);
     if (job == "refresh") {
         const Record declaration{{"locrefnum", argument}, {"movrefnum", more}};
         return doCompFactory("data", "factory", "g2bmsg")->execTask("SETG2BSTAT", declaration);

@@ -2,6 +2,7 @@
 
 #include "framework/component/factory.h"
 #include "g2b/exchange/client_folders.h"
+#include "g2b/exchange/hand_over.h"
 #include "g2b/exchange/message_store.h"
 #include "g2b/exchange/service_inbox.h"
 #include "g2b/exchange/submission.h"
@@ -51,6 +52,8 @@ QString describe(const Record& message) {
 /// The operator hears once of each message that a read stored without placing it: at the next read it is found
 /// stored, and so acknowledged or archived.
 bool tellingUnplaced(const std::function<bool()>& read) {
+    // What a workstation killed on its way left freed.
+    placeFreedReplies();
     const qint64 before = newestMessage();
     const bool done = read();
     if (const QList<Record> unplaced = unplacedSince(before); !unplaced.isEmpty()) {

@@ -9,12 +9,16 @@ namespace vestar {
 using ProcessorCall = std::function<Stored(MessageProcessor&)>;
 
 /// Makes the call on the application's processor in one transaction, so a message and what it changes are stored
-/// together or not at all. `No` for an application without a processor. Throws what the processor throws.
+/// together or not at all, and then places the replies that it freed (placeFreedReplies()). `No` for an application
+/// without a processor. Throws what the processor throws.
 Stored handOver(const QString& appId, const ProcessorCall& call);
 
-/// After a document of the application under this LRN was deleted, applies again in one transaction the replies that
-/// were kept since they might be of it or of another document under the LRN (MessageProcessor::applyAgainKeptUnder).
-void applyKeptRepliesAgain(const QString& appId, const QString& lrn);
+/// Applies again every reply that a refusal or a delete freed (freeRepliesKeptUnder()), oldest first, each in a
+/// transaction of its own: the documents under a busy LRN are held for one reply at a time, and no other workstation
+/// waits for them all. Placing a reply again changes nothing more, so a read runs it before it reads too, and places
+/// what a workstation killed on the way left freed. A reply that cannot be read again is logged and left for the next
+/// read.
+void placeFreedReplies();
 
 /// The application that a B2G document names; "" for other XML. Throws ParseError, naming `source`, for what is
 /// not XML.

@@ -183,7 +183,7 @@ QList<Record> unplacedSince(qint64 uqId) {
         .columns({g2bmsg.uq_id, g2bmsg.appid, g2bmsg.msgtype, g2bmsg.doctype, g2bmsg.locrefnum, g2bmsg.movrefnum,
                   g2bmsg.pcguid, g2bmsg.corid, g2bmsg.docuuid, g2bmsg.traderid, g2bmsg.g2bstatus})
         .where(greaterThan(g2bmsg.uq_id, uqId) && equals(g2bmsg.crdevice, deviceOf()) &&
-               isIn(g2bmsg.g2bstatus, {otherTrader, noDocument, deletedDocument}))
+               isIn(unindexed(db().dialect(), g2bmsg.g2bstatus), {otherTrader, noDocument, deletedDocument}))
         .orderBy(g2bmsg.uq_id)
         .rows(db());
 }

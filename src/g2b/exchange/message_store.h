@@ -13,6 +13,9 @@ enum class Stored { No, Now, Before };
 inline const QString otherTrader = "DRUGI TRGOVAC";
 inline const QString noDocument = "BEZ DOKUMENTA";
 inline const QString deletedDocument = "OBRISAN DOKUMENT";
+/// A reply kept with `noDocument` that a refusal or a delete has freed: it is to be applied again, and is until then
+/// as kept.
+inline const QString freedReply = "ZA PONOVNO ČITANJE";
 
 /// Adds a row to `g2bmsg` unless it is there; one that is there only gains a `corid`, an LRN and an MRN that it
 /// lacked. A message is

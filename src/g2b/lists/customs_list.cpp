@@ -4,6 +4,7 @@
 #include "framework/messages/messages.h"
 #include "g2b/exchange/hand_over.h"
 #include "g2b/exchange/sender.h"
+#include "g2b/processors/answered.h"
 #include "g2b/processors/application.h"
 #include "g2b/tables.h"
 #include "g2b/viewer/show_message.h"
@@ -75,13 +76,18 @@ bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& ke
     enum class Outcome { Deleted, Kept, Numbered, HeldOtherwise };
     // The message of the document that customs may hold, which the operator agreed to delete it despite.
     qint64 agreed = 0;
+    // One question: the one that names that message, or where there is none the list's own.
+    bool asked = false;
     while (true) {
         if (const std::optional<LastSent> held = heldUnanswered(m_application, scheme, guid);
             held && held->row != agreed) {
             if (!deleteDespite(*held))
                 return false;
             agreed = held->row;
+        } else if (!asked && !confirmDelete()) {
+            return false;
         }
+        asked = true;
         QString lrn;
         // Whatever the delete tells (the editor that holds the document, a refusal of its model) the transaction keeps
         // until it has ended: the header's lock waits for no operator.
@@ -98,6 +104,8 @@ bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& ke
                 lrn = row->value(reference->name).text().trimmed();
             if (!BrowserController::deleteForm(source, key))
                 return Outcome::Kept;
+            // A reply kept because it might be this document's or another's under its LRN may now be the other's.
+            freeRepliesKeptUnder(m_application.appId, lrn);
             transaction.commit();
             return Outcome::Deleted;
         }();
@@ -110,12 +118,20 @@ bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& ke
                    {" U redu "});
             return false;
         case Outcome::Kept: return false;
-        case Outcome::Deleted:
-            // A reply kept because it might be this document's or another's under its LRN may now be the other's.
-            applyKeptRepliesAgain(m_application.appId, lrn);
-            return true;
+        case Outcome::Deleted: placeFreedReplies(); return true;
         }
     }
+}
+
+Command deleteAskingOnce() {
+    return Command("cmddelete").asking({});
+}
+
+void CustomsList::asksItsOwnDeleteQuestion() {
+    onKey(Qt::CTRL | Qt::Key_B, [this] {
+        if (cursor().hasRow())
+            execTask("DELETE");
+    });
 }
 
 void CustomsList::callback(const TaskCallback& callback) {

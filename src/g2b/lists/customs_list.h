@@ -5,6 +5,10 @@
 
 namespace vestar {
 
+/// The delete button of a list whose delete asks its own question (CustomsList::deleteUnlessNumbered()): it asks
+/// nothing before.
+Command deleteAskingOnce();
+
 /// A list of documents that go to customs, above the messages of the current one: a follower source over `g2bmsg`
 /// that reads `doctype` and `docuuid`. It answers these tasks:
 ///
@@ -34,12 +38,17 @@ protected:
     /// Deletes as a list does, but refuses, saying so, once customs has given the current document its number: `number`
     /// of its stored header, which `caption` names. Such a document can only be cancelled. The number is read under
     /// the header's lock, in the transaction of the delete, so that a press of another workstation that stores it
-    /// meanwhile is waited for and then refuses the delete. Where customs may hold a message of the document's, of the
-    /// family of `scheme`, that it has not answered, the operator is asked first, " Ne " the default; a message that
-    /// goes meanwhile is asked of again. Nothing is asked or told while the header is locked. Once the document is
-    /// gone, a reply kept between it and another document under its LRN is applied again.
+    /// meanwhile is waited for and then refuses the delete. The operator is asked once: where customs may hold a
+    /// message of the document's, of the family of `scheme`, that it has not answered, the question names it, " Ne "
+    /// the default, and else it is the list's own; a message that goes meanwhile is asked of again. A list that deletes
+    /// so has its button of deleteAskingOnce() and calls asksItsOwnDeleteQuestion(). Nothing is asked or told while the
+    /// header is locked. A reply kept between the document and another under its LRN is freed with the delete, and then
+    /// applied again (placeFreedReplies()).
     bool deleteUnlessNumbered(const SourceRef& source, const Record& key, const QString& scheme, const Text& number,
                               const QString& caption);
+
+    /// Ctrl+B deletes, asking nothing before the delete asks.
+    void asksItsOwnDeleteQuestion();
 
     /// Also reads the list again after an editor has sent its document.
     void callback(const TaskCallback& callback) override;

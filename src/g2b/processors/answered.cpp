@@ -5,6 +5,7 @@
 #include "g2b/exchange/message_store.h"
 #include "g2b/exchange/service_client.h"
 #include "g2b/processors/application.h"
+#include "g2b/processors/status.h"
 
 #include <QSet>
 
@@ -68,17 +69,54 @@ Sql ofTheDocumentOf(const Record& reply, const Sql& among) {
     return names.isEmpty() ? among : anyOf(names);
 }
 
-/// Customs refused the office's message by a reply other than the one at `place`, whenever the office read it: customs
-/// answers a message that it refused with nothing else. A reply under an id that the office never learned names such a
-/// message only when it answers it, as messageAnsweredBy() says.
-bool refusedByCustoms(const ApplicationRules& rules, const Record& message, std::optional<qint64> place) {
-    if (message[g2bmsg.docuuid].trimmed().isEmpty())
-        return false;
-    Sql replies = answersOf(message);
-    if (place)
-        replies = replies && notEquals(g2bmsg.uq_id, *place);
-    return std::ranges::any_of(select(g2bmsg).columns({g2bmsg.doctype}).where(replies).rows(db()),
-                               [&](const Record& reply) { return rules.refuses(reply[g2bmsg.doctype].trimmed()); });
+/// Calls `each` with the values a share at a time, so that no statement binds more values than an engine takes.
+template <class Each>
+void inShares(const QList<Value>& values, Each each) {
+    constexpr qsizetype share = 500;
+    for (qsizetype from = 0; from < values.size(); from += share)
+        each(values.mid(from, share));
+}
+
+/// Of the office's `messages`, those that customs refused by a reply other than the one at `place`, whenever the office
+/// read it: customs answers a message that it refused with nothing else. A reply names a message by its id, its
+/// identification or its `TraderMsgId` (see answersOf()); one under an id that the office never learned names such a
+/// message only when it answers it, as messageAnsweredBy() says. The replies of all of them are read at once, each
+/// name through its own index.
+QSet<qint64> refusedByCustoms(const ApplicationRules& rules, const QList<Record>& messages,
+                              std::optional<qint64> place) {
+    const std::pair<const Text*, const Text*> names[] = {{&g2bmsg.docuuid, &g2bmsg.corid},
+                                                         {&g2bmsg.msgid, &g2bmsg.origmsgid},
+                                                         {&g2bmsg.tradermsgid, &g2bmsg.tradermsgid}};
+    QSet<QString> refusing[std::size(names)];
+    for (std::size_t name = 0; name < std::size(names); ++name) {
+        QList<Value> values;
+        for (const Record& message : messages) {
+            if (const QString value = message[*names[name].first].trimmed();
+                !value.isEmpty() && !message[g2bmsg.docuuid].trimmed().isEmpty())
+                values << value;
+        }
+        const Text& column = *names[name].second;
+        inShares(values, [&](const QList<Value>& share) {
+            Sql replies = !sentByTheOffice() && isIn(column, share);
+            if (place)
+                replies = replies && notEquals(g2bmsg.uq_id, *place);
+            for (const Record& reply : select(g2bmsg).columns({column, g2bmsg.doctype}).where(replies).rows(db())) {
+                if (rules.refuses(reply[g2bmsg.doctype].trimmed()))
+                    refusing[name].insert(reply[column].trimmed());
+            }
+        });
+    }
+    QSet<qint64> refused;
+    for (const Record& message : messages) {
+        if (message[g2bmsg.docuuid].trimmed().isEmpty())
+            continue;
+        for (std::size_t name = 0; name < std::size(names); ++name) {
+            if (const QString value = message[*names[name].first].trimmed();
+                !value.isEmpty() && refusing[name].contains(value))
+                refused.insert(message[g2bmsg.uq_id]);
+        }
+    }
+    return refused;
 }
 
 /// Which of the office's messages a reply may answer: those whose id the office never learned, when the reply came
@@ -98,9 +136,11 @@ QList<Record> candidatesOf(const ApplicationRules& rules, const Record& reply, A
     candidates = ofTheDocumentOf(reply, candidates);
     QList<Term> columns = answeredColumns();
     columns << g2bmsg.respdata << g2bmsg.msgid << g2bmsg.tradermsgid;
+    const QList<Record> sent = select(g2bmsg).columns(columns).where(candidates).orderBy(g2bmsg.uq_id).rows(db());
+    const QSet<qint64> refused = refusedByCustoms(rules, sent, place);
     QList<Record> messages;
-    for (const Record& message : select(g2bmsg).columns(columns).where(candidates).orderBy(g2bmsg.uq_id).rows(db())) {
-        if (!refusedWithFault(message) && !refusedByCustoms(rules, message, place))
+    for (const Record& message : sent) {
+        if (!refusedWithFault(message) && !refused.contains(message[g2bmsg.uq_id]))
             messages << message;
     }
     return messages;
@@ -167,22 +207,39 @@ DocumentUnderLrn documentUnderLrnOf(const Record& reply) {
     if (!found.sent)
         return found;
     const QString& source = rules->declarationsOf(reply[g2bmsg.msgtype].trimmed());
-    QSet<QString> documents, gone;
-    for (const Record& message : candidatesOf(*rules, reply, Among::AnyIds)) {
-        const QString document = message[g2bmsg.pcguid].trimmed();
-        if (documents.contains(document) || gone.contains(document))
-            continue;
-        // A deleted document holds no reply: its messages leave the reply to the others'.
-        if (source.isEmpty() || isFound(dbGetDataByFieldValue(source, "cguid", document)))
-            documents << document;
-        else
-            gone << document;
+    QSet<QString> documents;
+    for (const Record& message : candidatesOf(*rules, reply, Among::AnyIds))
+        documents << message[g2bmsg.pcguid].trimmed();
+    // A deleted document holds no reply: its messages leave the reply to the others'. Which are still there is read
+    // of all of them at once.
+    if (!source.isEmpty()) {
+        QSet<QString> there;
+        if (const Table* header = headerOf(source)) {
+            inShares(QList<Value>(documents.begin(), documents.end()), [&](const QList<Value>& share) {
+                for (const Record& document :
+                     select(*header).columns({header->cguid}).where(isIn(header->cguid, share)).rows(db()))
+                    there << document[header->cguid].trimmed();
+            });
+        } else {
+            for (const QString& document : documents) {
+                if (isFound(dbGetDataByFieldValue(source, "cguid", document)))
+                    there << document;
+            }
+        }
+        found.deleted = there.size() < documents.size();
+        documents = there;
     }
     found.documents = int(documents.size());
-    found.deleted = !gone.isEmpty();
     if (documents.size() == 1)
         found.document = *documents.begin();
     return found;
+}
+
+void freeRepliesKeptUnder(const QString& appId, const QString& lrn) {
+    if (!lrn.isEmpty())
+        updateRows(db(), g2bmsg, {{g2bmsg.g2bstatus, freedReply}},
+                   equals(g2bmsg.locrefnum, lrn) && equals(g2bmsg.appid, appId) &&
+                       equals(unindexed(db().dialect(), g2bmsg.g2bstatus), noDocument) && !sentByTheOffice());
 }
 
 Sql answersOf(const Record& sent, const QList<Record>& unknown) {

@@ -51,6 +51,11 @@ struct DocumentUnderLrn {
 };
 DocumentUnderLrn documentUnderLrnOf(const Record& reply);
 
+/// Once customs refused a message of a document under this LRN, or one was deleted, each reply of the application kept
+/// under it may be of one document alone: it is marked `freedReply`, in the transaction of what freed it, so that the
+/// two stand or fall together, and applied again later in a transaction of its own (placeFreedReplies()).
+void freeRepliesKeptUnder(const QString& appId, const QString& lrn);
+
 /// What the service sent in answer to a message that the office sent. A reply names the message that it answers: the
 /// service lists it under that message's id (`corid`), or it quotes the message's identification or its
 /// `TraderMsgId`. The office learns the id from the receipt; of a message whose receipt it never stored, the answers

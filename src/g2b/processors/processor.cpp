@@ -169,7 +169,7 @@ public:
                                                                     : noDocument);
         // Refused, a message no longer holds a reply kept between it and another, also when its document is gone.
         if (placed != Found::Nothing && refusal)
-            applyAgainKeptUnder(message.lrn());
+            freeRepliesKeptUnder(m_application.appId, message.lrn());
         return stored;
     }
 
@@ -200,21 +200,6 @@ public:
         if (stored != Stored::No && sent.accepted && movesStatusWhenAccepted(message, kind))
             writeStatus(m_application, message);
         return stored;
-    }
-
-    /// A reply that named its document by this LRN alone and was kept for the operator, since it might be of two of
-    /// them, is applied again once customs refused the message of one, or one was deleted: it may now be of one alone.
-    void applyAgainKeptUnder(const QString& lrn) override {
-        if (lrn.isEmpty())
-            return;
-        for (const Record& kept :
-             select(g2bmsg)
-                 .columns({g2bmsg.g2bdata, g2bmsg.corid})
-                 .where(equals(g2bmsg.locrefnum, lrn) && equals(g2bmsg.appid, m_application.appId) &&
-                        equals(g2bmsg.g2bstatus, noDocument) && !sentByTheOffice())
-                 .orderBy(g2bmsg.uq_id)
-                 .rows(db()))
-            procG2bRecvMsg(kept[g2bmsg.g2bdata], kept[g2bmsg.corid].trimmed());
     }
 
 private:

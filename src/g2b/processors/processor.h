@@ -39,9 +39,6 @@ public:
     /// Called before the document leaves, as not sent, and again with the outcome in place of that first row
     /// (`SentDocument::place`). So it must change nothing but `g2bmsg` unless the document was accepted.
     virtual Stored procG2bSentDocument(const SentDocument& sent) = 0;
-    /// Applies again the replies kept under this LRN since each may answer more than one of the office's documents
-    /// under it: once a message of one of them was refused or its document deleted, a reply may be of one alone.
-    virtual void applyAgainKeptUnder(const QString& lrn) = 0;
 };
 
 /// Null for an application that has no processor. Ignores case.

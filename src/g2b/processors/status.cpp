@@ -130,7 +130,8 @@ public:
             return true;
         if (document.isEmpty()) {
             const QString status = stored[g2bmsg.g2bstatus].trimmed();
-            if (status != noDocument)
+            // One freed to be applied again is as kept until it is.
+            if (status != noDocument && status != freedReply)
                 return status != deletedDocument;
             // Of the documents that it may be of now, as the notice that kept it tells them.
             const DocumentUnderLrn underLrn = documentUnderLrnOf(stored);

@@ -74,12 +74,13 @@ void IntrastatList::plan(ComponentPlan& list) {
         .rowStyle(statusStyle)
         .commands({"cmdnew", "cmdclone", "cmdedit", "|",
                    Command::pictured("cmdfrmgen", "settings", "Kreiraj Intrastat obrasce").sending("FRMGEN"), "|",
-                   "cmddelete", "cmdfind", "|", "cmdreloadg2b", "|", "cmdprint", "|", "cmdexpxml", "cmdexpg2b_ir001",
-                   "cmdg2bmsgtree", "|", "cmdnewinv"})
+                   deleteAskingOnce(), "cmdfind", "|", "cmdreloadg2b", "|", "cmdprint", "|", "cmdexpxml",
+                   "cmdexpg2b_ir001", "cmdg2bmsgtree", "|", "cmdnewinv"})
         .linkOwn("frmgen", "frmgen");
 }
 
 IntrastatList::IntrastatList() : CustomsList(intrastatApplication, {"IR001"}) {
+    asksItsOwnDeleteQuestion();
     onTask("SENDG2B", [this] { return send(); });
     onTask("EXPORT_G2B", [this] { return exportForm(); });
     onTask("CLONE", [this] { return handOver("SELF"); });

@@ -16,9 +16,9 @@ namespace vestar {
 namespace {
 
 Commands listCommands() {
-    return {"cmdnew",    "cmdclone",      "cmdedit",   "|",          "cmddelete",       "|",         "cmdreloadg2b",
-            "|",         "cmdprint",      "cmdexport", "|",          "cmdexpg2b_cc015", "|",         "cmdexpg2b_ie014",
-            "|",         "cmdg2bmsgview", "|",         "cmdnewfito", "cmdnewsan",       "cmdnewinv", "cmdnewrcp",
+    return {"cmdnew",    "cmdclone",      "cmdedit",   "|",          deleteAskingOnce(), "|",         "cmdreloadg2b",
+            "|",         "cmdprint",      "cmdexport", "|",          "cmdexpg2b_cc015",  "|",         "cmdexpg2b_ie014",
+            "|",         "cmdg2bmsgview", "|",         "cmdnewfito", "cmdnewsan",        "cmdnewinv", "cmdnewrcp",
             "cmdnewcmr", "cmdnewced"};
 }
 
@@ -52,6 +52,7 @@ void DeclarationList::plan(ComponentPlan& list) {
 
 DeclarationList::DeclarationList()
     : CustomsList(transitApplication, {"CC015", "CC013", "CC014", "CC141", "CC007", "CC044"}) {
+    asksItsOwnDeleteQuestion();
     onTask("SENDG2B", [this](const Task& task) { return send(task.parameter); });
     onTask("EXPORT_G2B", [this](const Task& task) { return draftDeclaration(*this, task.parameter); });
     onTask("CLONE", [this] { return clone(); });

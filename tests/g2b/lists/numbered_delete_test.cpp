@@ -67,7 +67,7 @@ TEST_P(NumberedDelete, ADocumentNumberedWhileItsDeleteWaitedIsKept) {
         const QString reference = QString("47182059363260000000%1").arg(++n, 2, 10, QChar('0'));
         insertRow(db(), kind.header, {{kind.reference.name, reference}});
         const auto [asked, kept] = deleteWhileNumbering(kind, reference);
-        EXPECT_THAT(asked, ElementsAre(Holds(kind.told))) << kind.name;
+        EXPECT_THAT(asked, ElementsAre(Holds("obrisati dokument"), Holds(kind.told))) << kind.name;
         EXPECT_TRUE(kept) << kind.name;
         EXPECT_TRUE(select(kind.header).where(equals(kind.reference, reference)).exists(db())) << kind.name;
     }

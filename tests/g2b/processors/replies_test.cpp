@@ -5,18 +5,24 @@
 #include "framework/component/factory.h"
 #include "g2b/exchange/client_folders.h"
 #include "g2b/exchange/hand_over.h"
+#include "g2b/exchange/intrastat_form.h"
 #include "g2b/exchange/message_store.h"
 #include "g2b/exchange/sender.h"
 #include "g2b/tables.h"
 #include "g2b/writing/envelope.h"
 #include "import/declaration/tables.h"
+#include "intrastat/declaration/sending.h"
+#include "intrastat/declaration/tables.h"
 #include "platform/files/files.h"
 #include "platform/values/guid.h"
 #include "sandbox/customs/documents.h"
 #include "support/both_engines.h"
 #include "support/customs.h"
+#include "support/screen.h"
 #include "support/workstation.h"
 #include "transit/declaration/tables.h"
+
+#include <QElapsedTimer>
 
 namespace vestar {
 namespace {
@@ -37,6 +43,8 @@ const Application applications[] = {
     {"transit", "ncts", transitApplication, gdhead, "CC015B", "CC016A", "CC028A", "CC029B"},
     {"import", "ais", importApplication, aisgdhead, "CC415A", "CC406A", "CC428A", "CC429A"},
 };
+/// Its forms are numbered and sent as the list does; the form's number stands for the LRN.
+const Application intrastatForms{"intrastat", "inst", intrastatApplication, insthead, "IR001A", "IR906A", "IR905A", ""};
 
 struct Replies : BothEngines {
     void prepare() override {
@@ -47,6 +55,10 @@ struct Replies : BothEngines {
 
     /// A declaration of its own, stored as its header alone, which is all that its message needs.
     static qint64 declare(const Application& of, const QString& lrn) {
+        if (&of.header == &insthead) {
+            storeIntrastatForm(10400_d, lrn);
+            return select(insthead).where(equals(insthead.declrefnum, lrn)).first(db()).value()[insthead.uq_id];
+        }
         return insertRow(db(), of.header, {{"locrefnum", lrn}});
     }
     /// A field of the stored declaration.
@@ -54,6 +66,11 @@ struct Replies : BothEngines {
         return select(of.header).where(equals(of.header.uq_id, id)).first(db()).value().value(field).text().trimmed();
     }
     static OutgoingMessage messageOf(const Application& of, qint64 id) {
+        if (&of.header == &insthead) {
+            const Component data = doCompFactory("data", "factory", of.module);
+            EXPECT_TRUE(data->model().dataRead(insthead, {{insthead.uq_id, id}}));
+            return composedForm(data->model());
+        }
         const QString lrn = stored(of, id, "locrefnum");
         const QString prefix = QString("c0%1_").arg(QString(of.kind).mid(2).toLower());
         const QString text = genG2bMsg({of.application, of.kind, newTraderMsgId(), prefix + lrn}, [&](XmlWriter& xml) {
@@ -75,6 +92,20 @@ struct Replies : BothEngines {
     }
     QString answer(const sandbox::Submission& to, const QString& kind) {
         return customs->answer(to, answerOf(to, kind));
+    }
+    /// Two declarations under one LRN, whose messages customs took: the first awaits its answer, the second went after.
+    struct UnderOneLrn {
+        qint64 awaiting;
+        sandbox::Submission taken;
+        qint64 second;
+        sandbox::Submission sent;
+    };
+    UnderOneLrn sendTwoUnder(const Application& of, const QString& lrn) {
+        const qint64 awaiting = declare(of, lrn);
+        const sandbox::Submission taken = send(of, awaiting);
+        const qint64 second = declare(of, lrn);
+        script().answer("drugog dokumenta s istim LRN-om", " Da ");
+        return {awaiting, taken, second, send(of, second)};
     }
     /// Deletes the declaration through its list, as the operator does; whether it went.
     static bool deleteThroughList(const Application& of, qint64 id) {
@@ -187,11 +218,7 @@ TEST_P(Replies, AnAcceptanceUnderAnLrnIsOfTheOneDocumentThatItMayAnswer) {
             for (const Road& road : unknownIdRoads) {
                 SCOPED_TRACE(std::string(of.name) + " by " + road.name + ", " + each.name);
                 const QString lrn = QString("4718205936326ZG00050%1").arg(++n, 2, 10, QChar('0'));
-                const qint64 awaiting = declare(of, lrn);
-                const sandbox::Submission taken = send(of, awaiting);
-                const qint64 second = declare(of, lrn);
-                script().answer("drugog dokumenta s istim LRN-om", " Da ");
-                const sandbox::Submission sent = send(of, second);
+                const auto [awaiting, taken, second, sent] = sendTwoUnder(of, lrn);
                 bool refused = false, deleted = false;
                 for (const Step step : each.steps) {
                     if (step == Refuse) {
@@ -199,8 +226,7 @@ TEST_P(Replies, AnAcceptanceUnderAnLrnIsOfTheOneDocumentThatItMayAnswer) {
                         fetchG2bMessages(of.application);
                         refused = true;
                     } else if (step == Delete) {
-                        if (!refused)
-                            script().answer("Carina je zaprimila poruku", " Da ");
+                        script().answer(refused ? "obrisati dokument" : "Carina je zaprimila poruku", " Da ");
                         EXPECT_TRUE(deleteThroughList(of, second));
                         deleted = true;
                     } else {
@@ -234,11 +260,7 @@ TEST_P(Replies, AnAcceptanceUnderAnLrnReadWhileTheOthersRefusalIsStoredFindsItsD
     for (const Application& of : applications) {
         SCOPED_TRACE(of.name);
         const QString lrn = QString("4718205936326ZG00060%1").arg(++n, 2, 10, QChar('0'));
-        const qint64 awaiting = declare(of, lrn);
-        const sandbox::Submission taken = send(of, awaiting);
-        const qint64 second = declare(of, lrn);
-        script().answer("drugog dokumenta s istim LRN-om", " Da ");
-        const sandbox::Submission refused = send(of, second);
+        const auto [awaiting, taken, second, refused] = sendTwoUnder(of, lrn);
 
         Workstation fetching(*office, {"fetch", of.name, "cued"});
         fetching.runUntil([&] { return !fetching.reported("ready").isEmpty(); });
@@ -261,6 +283,119 @@ TEST_P(Replies, AnAcceptanceUnderAnLrnReadWhileTheOthersRefusalIsStoredFindsItsD
         EXPECT_EQ(stored(of, awaiting, "custstatcode"), QString(of.acceptance).mid(2, 3));
         EXPECT_EQ(stored(of, second, "custstatcode"), QString(of.refusal).mid(2, 3));
     }
+}
+
+// The workstation that deletes the later of two documents under an LRN is killed after the delete and before the
+// acceptance kept between the two, which the service no longer lists, is applied again: the next read applies it. On
+// SQLite nothing can hold the deleting workstation between the two.
+TEST_P(Replies, AReplyFreedByADeleteOfAWorkstationKilledBeforeItWasAppliedIsAppliedByTheNextRead) {
+    if (!onServer())
+        GTEST_SKIP() << "on SQLite the whole database waits";
+    int n = 0;
+    for (const Application& of : applications) {
+        SCOPED_TRACE(of.name);
+        const QString lrn = QString("4718205936326ZG00090%1").arg(++n, 2, 10, QChar('0'));
+        const auto [awaiting, taken, second, sent] = sendTwoUnder(of, lrn);
+        unknownIdRoads[0].bring(*this, of, taken, of.acceptance, awaiting);
+        // Found stored, it is acknowledged, and the service lists it no more.
+        fetchG2bMessages(of.application);
+        ASSERT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.locrefnum, lrn)), noDocument);
+
+        Workstation deleting(*office, {"delete", of.name, stored(of, second, "cguid"), "cguid"});
+        deleting.runUntil([&] { return !deleting.reported("ready").isEmpty(); });
+        {
+            Transaction holding(db());
+            lockRows(db(), of.header, equals(of.header.uq_id, awaiting));
+            deleting.write("go\n");
+            // It has deleted the document and waits to apply the reply to the one that is left.
+            deleting.runUntilItWaitsForUs();
+            deleting.kill();
+            deleting.waitForFinished();
+            holding.commit();
+        }
+        EXPECT_FALSE(exists(of, second));
+
+        script().notices.clear();
+        fetchG2bMessages(of.application);
+        EXPECT_EQ(stored(of, awaiting, "movrefnum"), taken.mrn);
+        EXPECT_EQ(stored(of, awaiting, "custstatcode"), QString(of.acceptance).mid(2, 3));
+        EXPECT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.locrefnum, lrn)), "");
+    }
+}
+
+// Under an LRN that the office gave to 200 declarations, whose messages customs took, 80 acceptances that name only
+// the LRN are kept. One workstation reads customs' refusal of one of them, which frees the 80 to be applied again,
+// while another presses send on a declaration under another LRN: the press takes its number and goes, whoever holds
+// the database or the documents of that LRN meanwhile.
+TEST_P(Replies, AReadThatAppliesKeptRepliesAgainKeepsNoPressWaiting) {
+    const Application& of = applications[0];
+    const QString lrn = "4718205936326ZG0010001";
+    const qint64 refused = declare(of, lrn);
+    const sandbox::Submission taken = send(of, refused);
+    for (int i = 1; i < 200; ++i) {
+        const qint64 document = declare(of, lrn);
+        const QString guid = stored(of, document, "cguid");
+        insertRow(db(), g2bmsg,
+                  {{g2bmsg.cguid, getGuid()},
+                   {g2bmsg.appid, of.application.appId},
+                   {g2bmsg.doctype, "CC015"},
+                   {g2bmsg.msgtype, of.kind},
+                   {g2bmsg.traderid, taken.traderId},
+                   {g2bmsg.tradermsgid, newTraderMsgId()},
+                   {g2bmsg.docuuid, getGuidString().mid(1, 36)},
+                   {g2bmsg.locrefnum, lrn},
+                   {g2bmsg.corid, guid},
+                   {g2bmsg.pcguid, guid},
+                   {g2bmsg.respcode, "ZAPRIMLJEN"},
+                   {g2bmsg.sent, true},
+                   {g2bmsg.accepted, true}});
+    }
+    for (int i = 0; i < 80; ++i) {
+        sandbox::Submission to = taken;
+        to.mrn = QString("26HR0300000001%1").arg(i, 4, 10, QChar('0'));
+        to.docUuid = getGuidString().mid(1, 36);
+        const QString docUuid = getGuidString().mid(1, 36);
+        insertRow(db(), g2bmsg,
+                  {{g2bmsg.cguid, getGuid()},
+                   {g2bmsg.appid, of.application.appId},
+                   {g2bmsg.doctype, "CC028"},
+                   {g2bmsg.msgtype, of.acceptance},
+                   {g2bmsg.traderid, taken.traderId},
+                   {g2bmsg.docuuid, docUuid},
+                   {g2bmsg.msgid, getNewIcr()},
+                   {g2bmsg.locrefnum, lrn},
+                   {g2bmsg.movrefnum, to.mrn},
+                   {g2bmsg.corid, to.docUuid},
+                   {g2bmsg.g2bstatus, noDocument},
+                   {g2bmsg.g2bdata, sandbox::answerDocument(answerOf(to, of.acceptance), to, docUuid)}});
+    }
+    const QString other = stored(of, declare(of, "4718205936326ZG0010002"), "cguid");
+    answer(taken, of.refusal);
+
+    Workstation reading(*office, {"fetch", of.name, "cued"});
+    Workstation pressing(*office, {"send", of.name, other, "cued"});
+    for (Workstation* each : {&reading, &pressing})
+        each->runUntil([&] { return !each->reported("ready").isEmpty(); });
+    reading.write("go\n");
+    reading.runUntilItLogs("Učitavam poruku 0001/0001");
+    // It stores the refusal and applies the kept replies again meanwhile.
+    QElapsedTimer reads;
+    reads.start();
+    reading.runUntil([&] { return reads.elapsed() > 500; });
+    pressing.write("go\n");
+    EXPECT_TRUE(pressing.finish()) << pressing.log();
+    EXPECT_TRUE(reading.finish()) << reading.log();
+
+    EXPECT_EQ(stored(of, refused, "custstatcode"), QString(of.refusal).mid(2, 3));
+    EXPECT_EQ(select(g2bmsg)
+                  .where(equals(g2bmsg.doctype, QString(of.kind).left(5)) && equals(g2bmsg.pcguid, other))
+                  .rows(db())
+                  .size(),
+              1);
+    // Each is still of any of the 199 others.
+    EXPECT_EQ(
+        select(g2bmsg).where(equals(g2bmsg.locrefnum, lrn) && equals(g2bmsg.g2bstatus, noDocument)).rows(db()).size(),
+        80);
 }
 
 // The service may list the release before the acceptance that brings the MRN; one refresh reads both.
@@ -409,13 +544,13 @@ TEST_P(Replies, AnAnswerForADeclarationDeletedBeforeItIsReadIsStoredAndToldSo) {
     }
 }
 
-// A delete asks first where customs may hold a message of the declaration that it has not answered, naming it; " Ne "
-// is the default and keeps the declaration. Where customs holds nothing, only the list's own question is asked.
-TEST_P(Replies, ADeleteOfADeclarationThatCustomsMayHoldIsAskedFirst) {
+// A delete asks once, by its button, by Ctrl+B or as a task. Where customs may hold a message of the document that it
+// has not answered, the question names it; else it is the list's own. " Ne " is the default and keeps the document.
+TEST_P(Replies, ADeleteAsksOnceNamingTheMessageThatCustomsMayHold) {
     struct Case {
         const char* name;
         std::function<void(Replies&, const Application&, qint64)> stand;
-        const char* asked; ///< none: nothing is asked
+        const char* asked;
     };
     const Case cases[] = {
         {"taken", [](Replies& test, const Application& of, qint64 id) { test.send(of, id); },
@@ -433,23 +568,37 @@ TEST_P(Replies, ADeleteOfADeclarationThatCustomsMayHoldIsAskedFirst) {
              test.answer(test.send(of, id), of.refusal);
              fetchG2bMessages(of.application);
          },
-         nullptr},
-        {"never sent", [](Replies&, const Application&, qint64) {}, nullptr},
+         " Sigurni ste da želite obrisati dokument ! "},
+        {"never sent", [](Replies&, const Application&, qint64) {}, " Sigurni ste da želite obrisati dokument ! "},
     };
+    struct Deleting {
+        const Application& of;
+        const char* list; ///< none: the list's task alone
+    };
+    const Deleting deletions[] = {{applications[0], "NCTS"}, {applications[1], "AIS - pregled"}, {intrastatForms, {}}};
     int n = 0;
-    for (const Application& of : applications) {
+    for (const Deleting& deleting : deletions) {
+        const Application& of = deleting.of;
         for (const Case& each : cases) {
             for (const char* button : {"", "Da"}) {
                 SCOPED_TRACE(std::string(of.name) + ", " + each.name + ", " + (*button ? button : "default"));
-                const qint64 declaration = declare(of, QString("4718205936326ZG00080%1").arg(++n, 2, 10, QChar('0')));
+                const QString number = QString("4718205936326ZG00080%1").arg(++n, 2, 10, QChar('0'));
+                const qint64 declaration = declare(of, number);
                 each.stand(*this, of, declaration);
-                if (each.asked)
-                    script().answer(QString(each.asked).arg(QString(of.kind).left(5)), button);
-                const bool goes = !each.asked || *button;
-                EXPECT_EQ(deleteThroughList(of, declaration), goes);
-                EXPECT_EQ(exists(of, declaration), !goes);
-                if (!each.asked)
-                    break;
+                script().answer(QString(each.asked).arg(QString(of.kind).left(5)), button);
+                const qsizetype asked = script().asked.size();
+                if (!deleting.list) {
+                    EXPECT_EQ(deleteThroughList(of, declaration), *button != 0);
+                } else {
+                    const Screen list = office->open(deleting.list).select("LRN", number);
+                    if (*button)
+                        list.key("Ctrl+B");
+                    else
+                        list.press("cmddelete");
+                    list.close();
+                }
+                EXPECT_EQ(script().asked.size(), asked + 1);
+                EXPECT_EQ(exists(of, declaration), !*button);
             }
         }
     }
