@@ -9,7 +9,9 @@ namespace vestar {
 using ProcessorCall = std::function<Stored(MessageProcessor&)>;
 
 /// Makes the call on the application's processor in one transaction, so a message and what it changes are stored
-/// together or not at all. `No` for an application without a processor. Throws what the processor throws.
+/// together or not at all; done again where the server ends it so that another can go on (inTransaction()), so the
+/// call holds nothing but the database. `No` for an application without a processor. Throws what the processor
+/// throws.
 Stored handOver(const QString& appId, const ProcessorCall& call);
 
 /// After a document of the application under this LRN was deleted, applies again in one transaction the replies that
