@@ -33,13 +33,24 @@ void Workstation::runUntilItLogs(const std::string& text) {
     runUntil([&] { return log().find(text) != std::string::npos; });
 }
 
+namespace {
+
+/// Inside a transaction the server gives the activity of its backends as it first read it then, so that a backend that
+/// began to wait since, or connected since, is not seen.
+Value activity(const Sql& statement) {
+    db().query("SELECT pg_stat_clear_snapshot()");
+    return db().value(statement);
+}
+
+} // namespace
+
 void Workstation::runUntilItWaitsForUs() {
     if (db().dialect() != Dialect::PostgreSql)
         return;
     // Only the server's backends that this connection blocks: other tests wait for their own on the same server.
     runUntil([] {
-        return db().value("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_stat_activity "
-                          "WHERE pg_backend_pid() = ANY(pg_blocking_pids(pid))")
+        return activity("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_stat_activity "
+                        "WHERE pg_backend_pid() = ANY(pg_blocking_pids(pid))")
                    .integer() > 0;
     });
 }
@@ -48,9 +59,9 @@ void Workstation::runUntilItWaitsForOneWaitingForUs() {
     if (db().dialect() != Dialect::PostgreSql)
         return;
     runUntil([] {
-        return db().value("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_stat_activity waiting WHERE EXISTS (SELECT 1 FROM "
-                          "pg_stat_activity holding WHERE holding.pid = ANY(pg_blocking_pids(waiting.pid)) AND "
-                          "pg_backend_pid() = ANY(pg_blocking_pids(holding.pid)))")
+        return activity("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_stat_activity waiting WHERE EXISTS (SELECT 1 FROM "
+                        "pg_stat_activity holding WHERE holding.pid = ANY(pg_blocking_pids(waiting.pid)) AND "
+                        "pg_backend_pid() = ANY(pg_blocking_pids(holding.pid)))")
                    .integer() > 0;
     });
 }

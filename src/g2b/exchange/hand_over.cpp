@@ -16,17 +16,16 @@ Stored inOneTransaction(const QString& appId, const ProcessorCall& call) {
     if (!processor)
         return Stored::No;
 
-    const auto inTransaction = [&] {
-        Transaction transaction(db());
-        const Stored stored = call(*processor);
-        transaction.commit();
-        return stored;
-    };
+    const auto stored = [&] { return inTransaction(db(), [&] { return call(*processor); }); };
     try {
-        return inTransaction();
-    } catch (const DatabaseError&) {
+        return stored();
+    } catch (const DatabaseError& error) {
+        // What the server ended so that another could go on was done again already, or is done again by the step
+        // that holds this one.
+        if (error.endedForAnother())
+            throw;
         // The unique index refuses the workstation that comes second. Its next try finds the first one's row.
-        return inTransaction();
+        return stored();
     }
 }
 

@@ -9,8 +9,9 @@ namespace vestar {
 using ProcessorCall = std::function<Stored(MessageProcessor&)>;
 
 /// Makes the call on the application's processor in one transaction, so a message and what it changes are stored
-/// together or not at all, and then places the replies that it freed (placeFreedReplies()). `No` for an application
-/// without a processor. Throws what the processor throws.
+/// together or not at all; done again where the server ends it so that another can go on (inTransaction()), so the
+/// call holds nothing but the database. Then it places the replies that the call freed (placeFreedReplies()). `No` for
+/// an application without a processor. Throws what the processor throws.
 Stored handOver(const QString& appId, const ProcessorCall& call);
 
 /// Applies again every reply that a refusal or a delete freed (freeRepliesKeptUnder()), oldest first, each in a

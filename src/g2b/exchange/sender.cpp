@@ -231,8 +231,8 @@ bool holdsAlike(const std::optional<OtherHolder>& one, const std::optional<Other
 /// anotherHolder() weighs; the declaration under whose `cguid` its messages are filed, whose cancellation stops
 /// them too (a fulfilment of conditions'), which the writer of that cancellation holds; and the declarations of the
 /// movement that its MRN names, whose cancellation the operator is asked about (an arrival notification's).
-std::vector<DocumentRow> weighedDocuments(const OutgoingMessage& message) {
-    std::vector<DocumentRow> rows;
+std::vector<RowOf> weighedDocuments(const OutgoingMessage& message) {
+    std::vector<RowOf> rows;
     const auto hold = [&](const Table& table, const Sql& condition) {
         for (const Record& row : select(table).columns({table.uq_id}).where(condition).rows(db()))
             rows.push_back({&table, row[table.uq_id]});

@@ -109,6 +109,9 @@ private:
     /// a reply stored since may still be its answer.
     Stored store() const {
         return handOver(m_send.appId, [&](MessageProcessor& processor) {
+            // The document before its message's row, as every holder takes them.
+            if (const DecidedOn& decided = m_send.decided; decided.head)
+                lockRowsInOrder(db(), {{decided.head, decided.id}});
             Value version = m_send.version;
             qint64 place = 0;
             if (const QString id = m_envelope.text("RequestHeader/TraderMsgId"); !id.isEmpty()) {
@@ -186,26 +189,21 @@ bool g2bSendDocument(G2bSend& send) {
 }
 
 bool storeAsDecided(const DecidedOn& decided, const std::function<void()>& store) {
-    Transaction transaction(db());
-    std::vector<DocumentRow> rows = decided.alongside ? decided.alongside() : std::vector<DocumentRow>();
-    if (decided.head)
-        rows.push_back({decided.head, decided.id});
-    // Two presses that hold some of the same rows take them in the same order, so neither waits for the other's rest.
-    const auto place = [](const DocumentRow& row) { return std::pair(row.table->layoutName(), row.id); };
-    std::ranges::sort(rows, {}, place);
-    const auto [first, last] = std::ranges::unique(rows, {}, place);
-    rows.erase(first, last);
-    for (const DocumentRow& row : rows) {
-        const bool own = row.table == decided.head && row.id == decided.id;
+    return inTransaction(db(), [&] {
+        std::vector<RowOf> rows = decided.alongside ? decided.alongside() : std::vector<RowOf>();
+        if (decided.head)
+            rows.push_back({decided.head, decided.id});
+        const std::vector<RowOf> held = lockRowsInOrder(db(), rows);
         // Another document deleted meanwhile holds nothing that the decision could read again.
-        if (lockRows(db(), *row.table, equals(row.table->uq_id, row.id)) == 0 && own)
+        if (decided.head && std::ranges::none_of(held, [&](const RowOf& row) {
+                return row.table == decided.head && row.id == decided.id;
+            }))
             throw Error("Dokument je u međuvremenu obrisao drugi korisnik.");
-    }
-    if (decided.unchanged && !decided.unchanged())
-        return false;
-    store();
-    transaction.commit();
-    return true;
+        if (decided.unchanged && !decided.unchanged())
+            return false;
+        store();
+        return true;
+    });
 }
 
 } // namespace vestar

@@ -1,19 +1,12 @@
 #pragma once
 
+#include "platform/sql/select.h"
 #include "platform/values/record.h"
 
 #include <functional>
 #include <vector>
 
 namespace vestar {
-
-class Table;
-
-/// The header row of a document.
-struct DocumentRow {
-    const Table* table = nullptr;
-    qint64 id = 0; ///< its `uq_id`
-};
 
 /// What a press decided on, which the store of what may leave reads again (see storeAsDecided()).
 struct DecidedOn {
@@ -24,15 +17,22 @@ struct DecidedOn {
     std::function<bool()> unchanged;
     /// The other documents whose messages the decision read, held with the document's own: those under its LRN or
     /// movement, and the declaration under which its messages are filed. Read in the transaction; empty: none.
-    std::function<std::vector<DocumentRow>()> alongside = {};
+    std::function<std::vector<RowOf>()> alongside = {};
 };
 
 /// The one way a press stores what may leave for a document. In one transaction the header rows of the document and of
-/// those `alongside` it are locked, in one order for every press, what the press decided on is read again, and only
-/// where it stands as the press read it does `store` run: so of two presses at once, of one document or of two under
-/// one LRN or movement, the second waits for the first, finds its message and decides again. False, with nothing
-/// stored, when it does not. Decide, ask and sign before: `store` holds no question, card or call to a service.
-/// Throws Error when the document is gone, and what `store` throws.
+/// those `alongside` it are held, what the press decided on is read again, and only where it stands as the press read
+/// it does `store` run: so of two presses at once, of one document or of two under one LRN or movement, the second
+/// waits for the first, finds its message and decides again. False, with nothing stored, when it does not. Decide, ask
+/// and sign before: `store` holds no question, card or call to a service.
+///
+/// Every holder of the exchange takes the rows in one order: first the headers of the documents, all in one step, by
+/// table and `uq_id` (lockRowsInOrder()), and only then the rows of `g2bmsg`. So does the press here, the processor of
+/// every message that the office reads or stores (holdDocumentsOf()), the delete of a document in its list and the
+/// refresh of a declaration's status: of two that need some of the same rows, the second waits for the first before
+/// it holds any, and neither holds what the other waits for. Where the server still ends the transaction so that
+/// another can go on, the whole of it is done again (inTransaction()), and the operator is never told the engine's
+/// text. Throws Error when the document is gone, and what `store` throws.
 bool storeAsDecided(const DecidedOn& decided, const std::function<void()>& store);
 
 /// A document on its way to customs. Signing and sending fill it in place.

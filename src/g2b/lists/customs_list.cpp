@@ -91,7 +91,7 @@ bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& ke
         QString lrn;
         // Whatever the delete tells (the editor that holds the document, a refusal of its model) the transaction keeps
         // until it has ended: the header's lock waits for no operator.
-        const Outcome outcome = [&] {
+        const auto decide = [&] {
             Transaction transaction(db());
             lockRows(db(), header, stored);
             const std::optional<Record> row = select(header).where(stored).first(db());
@@ -108,7 +108,10 @@ bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& ke
             freeRepliesKeptUnder(m_application.appId, lrn);
             transaction.commit();
             return Outcome::Deleted;
-        }();
+        };
+        // Done again whole where the server ends it so that another holder of the document can go on.
+        Outcome outcome = Outcome::Kept;
+        repeatedWhereEnded(db(), [&] { outcome = decide(); });
         switch (outcome) {
         case Outcome::HeldOtherwise:
             // Another message went meanwhile: the operator is asked of that one.

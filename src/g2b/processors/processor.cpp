@@ -111,6 +111,8 @@ public:
         const bool linked = m_application.linkSentFile && m_application.linkSentFile(message);
         fileUnderDocument(message, kind);
         linkToDocument(message, m_application, true);
+        if (linked)
+            holdDocumentsOf(m_application, message);
 
         const Stored stored = store(message);
         if (stored != Stored::No && linked)
@@ -143,8 +145,7 @@ public:
         // a refusal may tell which.
         const bool byLrnAlone = message.row[g2bmsg.pcguid].isEmpty();
         const bool refusal = m_application.refuses(message.row[g2bmsg.doctype]);
-        if (byLrnAlone || refusal)
-            holdDocumentsUnderLrn(m_application, message);
+        holdDocumentsOf(m_application, message, kind.allocatesIn, byLrnAlone || refusal);
         const DocumentUnderLrn underLrn = byLrnAlone ? documentUnderLrnOf(message.row) : DocumentUnderLrn();
         message.setIfEmpty(g2bmsg.pcguid, underLrn.document);
         const bool ofNoDocument = underLrn.sent && underLrn.document.isEmpty();
@@ -195,9 +196,12 @@ public:
         if (!isOwn(message))
             return storeAside(message, sent.place);
         linkToDocument(message, m_application, true);
+        const bool movesStatus = sent.accepted && movesStatusWhenAccepted(message, kind);
+        if (movesStatus)
+            holdDocumentsOf(m_application, message);
 
         const Stored stored = store(message, sent.place);
-        if (stored != Stored::No && sent.accepted && movesStatusWhenAccepted(message, kind))
+        if (stored != Stored::No && movesStatus)
             writeStatus(m_application, message);
         return stored;
     }

@@ -9,7 +9,6 @@
 #include "g2b/processors/processor.h"
 #include "g2b/writing/envelope.h"
 #include "platform/diagnostics/error.h"
-#include "platform/diagnostics/error_log.h"
 
 namespace vestar {
 namespace {
@@ -21,7 +20,8 @@ QString numberOf(const QString& docType) {
     return docType.mid(2, 3);
 }
 
-/// Not as a task, whose failure would wait for the operator while the message's transaction is open.
+/// Not as a task, which would tell the operator of its failure: a message that cannot be written is a failure of the
+/// read that stores it, told once with the others, and a step that the server ended is done again without a word.
 void write(const QString& source, const Record& document, const QString& status, const QString& value) {
     const Record key{{"uq_id", document.at("uq_id")}};
     const Component data = dbGetObjByObjId(source, key);
@@ -29,22 +29,13 @@ void write(const QString& source, const Record& document, const QString& status,
         throw Error("Poruka carine nije upisana u dokument. " + data->lastError());
 }
 
-/// Holds the headers of `condition` until the message's transaction ends; the number held.
-int hold(const Table& header, const Sql& condition) {
-    try {
-        return lockRows(db(), header, condition);
-    } catch (const DatabaseError& error) {
-        // As a refused write of the document is.
-        logError(error);
-        throw Error("Poruka carine nije upisana u dokument. " + error.engineMessage());
-    }
-}
-
 /// Holds the stored document until the message's transaction ends, so that nobody deletes it or writes it meanwhile,
-/// and gives it as it is stored then; none when it was deleted since it was read.
+/// and gives it as it is stored then; none when it was deleted since it was read. A processor held it already
+/// (holdDocumentsOf()), unless it finds it only now, after it waited for another holder.
 std::optional<Record> held(const QString& source, const Record& document) {
     const Record key{{"uq_id", document.at("uq_id")}};
-    if (const Table* header = headerOf(source); header && hold(*header, equals(header->uq_id, key.at("uq_id"))) == 0)
+    if (const Table* header = headerOf(source);
+        header && lockRows(db(), *header, equals(header->uq_id, key.at("uq_id"))) == 0)
         return std::nullopt;
     const Record stored = dbGetDataByObjId(source, key);
     return isFound(stored) ? std::optional(stored) : std::nullopt;
@@ -180,13 +171,40 @@ QString calcStat(const Precedence& precedence, const QString& current, const QSt
     return row == precedence.end() || row->second.split(' ').contains(arriving) ? arriving : current;
 }
 
-void holdDocumentsUnderLrn(const ApplicationRules& application, const B2gMessage& message) {
+void holdDocumentsOf(const ApplicationRules& application, const B2gMessage& message, const QString& allocatesIn,
+                     bool underLrn) {
+    std::vector<RowOf> rows;
     const QString& source = application.declarationsOf(message.kind);
-    if (message.lrn().isEmpty() || source.isEmpty())
-        return;
-    const Table* header = headerOf(source);
-    if (const DeclaredColumn* reference = header ? header->findColumn(application.reference) : nullptr)
-        hold(*header, equals(*reference, message.lrn()));
+    const Table* declarations = source.isEmpty() ? nullptr : headerOf(source);
+    const DeclaredColumn* reference = declarations ? declarations->findColumn(application.reference) : nullptr;
+    if (underLrn && reference && !message.lrn().isEmpty()) {
+        for (const Record& row :
+             select(*declarations).columns({declarations->uq_id}).where(equals(*reference, message.lrn())).rows(db()))
+            rows.push_back({declarations, row[declarations->uq_id]});
+    }
+    // Every header that writeStatus() and writeAllocatedNumber() may find (see concerned()), read from the table alone.
+    const auto concernedIn = [&](const QString& from, const QString& mrn) {
+        const Table* header = from.isEmpty() ? nullptr : headerOf(from);
+        if (!header)
+            return;
+        QList<Sql> ways;
+        if (const QString guid = message.row[g2bmsg.pcguid]; !guid.isEmpty())
+            ways << equals(header->cguid, guid);
+        const DeclaredColumn* byMrn = header->findColumn("movrefnum");
+        const DeclaredColumn* byLrn = header->findColumn(application.reference);
+        if (byMrn && !mrn.isEmpty())
+            ways << equals(*byMrn, mrn);
+        else if (byLrn && !message.lrn().isEmpty())
+            ways << equals(*byLrn, message.lrn());
+        if (ways.isEmpty())
+            return;
+        for (const Record& row : select(*header).columns({header->uq_id}).where(anyOf(ways)).rows(db()))
+            rows.push_back({header, row[header->uq_id]});
+    };
+    concernedIn(source, message.mrn());
+    if (!message.lrn().isEmpty())
+        concernedIn(allocatesIn, {});
+    lockRowsInOrder(db(), rows);
 }
 
 Found writeStatus(const ApplicationRules& application, const B2gMessage& message) {
@@ -214,7 +232,7 @@ Found writeAllocatedNumber(const ApplicationRules& application, const QString& s
     return Found::Document;
 }
 
-void setG2bStat(const QString& lrn, const QString& mrn, const QString& guid) {
+static void workStatusOut(const QString& lrn, const QString& mrn, const QString& guid) {
     // Read and written under the declaration's lock, under which the processors store each message and its status:
     // a message stored meanwhile is either read here or moves the status that this writes.
     Transaction transaction(db());
@@ -234,6 +252,11 @@ void setG2bStat(const QString& lrn, const QString& mrn, const QString& guid) {
     if (status != document.value("custstatcode").text().trimmed())
         write(source, document, "CUSTSTAT", status);
     transaction.commit();
+}
+
+void setG2bStat(const QString& lrn, const QString& mrn, const QString& guid) {
+    // Done again whole where the server ends it so that another holder of the declaration can go on.
+    repeatedWhereEnded(db(), [&] { workStatusOut(lrn, mrn, guid); });
 }
 
 void writeTransitStatus(const Record& status) {

@@ -20,11 +20,14 @@ enum class Found {
     Document
 };
 
-/// Holds every document of the message's application under the LRN that it names until the message's transaction
-/// ends. A reply that names its document by that LRN alone holds them before anything is read to choose among them
-/// (see documentUnderLrnOf()), and a refusal before it is written: the two then wait for each other, whichever comes
-/// first.
-void holdDocumentsUnderLrn(const ApplicationRules& application, const B2gMessage& message);
+/// Holds, until the message's transaction ends, every document that the writers below may write for it: the one that
+/// writeStatus() finds, the one of `allocatesIn` that writeAllocatedNumber() finds, and, `underLrn`, every document of
+/// its application under the LRN that it names. Called before anything of the message is stored, so that the processor
+/// takes its rows in the order of every holder of the exchange (see storeAsDecided()). A reply that names its document
+/// by that LRN alone holds them before anything is read to choose among them (see documentUnderLrnOf()), and a refusal
+/// before it is written: the two then wait for each other, whichever comes first.
+void holdDocumentsOf(const ApplicationRules& application, const B2gMessage& message, const QString& allocatesIn = {},
+                     bool underLrn = false);
 
 /// Moves the status of the office's document that the message concerns: the one that its `pcguid` names, the
 /// document of the office's message that it answers or of its own correlation, and no other when that one is no longer

@@ -10,6 +10,18 @@ namespace {
 /// The databases of this program whose outermost transaction is open.
 int openOutermost = 0;
 
+// PostgreSQL's deadlock and serialization failure; SQL Server tells its deadlock victim (1205) as the latter too.
+bool endsForAnother(const QString& engineCode, const QString& sqlState) {
+    return sqlState == "40P01" || sqlState == "40001" || engineCode == "1205";
+}
+
+QString shownMessage(const QString& engineMessage, const QString& engineCode, const QString& sqlState) {
+    if (endsForAnother(engineCode, sqlState))
+        return "Poslužitelj baze podataka prekinuo je posao jer su drugi korisnici u isto vrijeme radili s istim "
+               "podacima. Ponovite ga.";
+    return "Greška baze podataka: " + engineMessage;
+}
+
 } // namespace
 
 bool anyTransactionOpen() {
@@ -18,11 +30,12 @@ bool anyTransactionOpen() {
 
 DatabaseError::DatabaseError(const QString& engineMessage, const QString& engineCode, const QString& statement,
                              const QString& sqlState, std::source_location where)
-    : Error("Greška baze podataka: " + engineMessage, database,
+    : Error(shownMessage(engineMessage, engineCode, sqlState), database,
             {statement.isEmpty() ? engineMessage.simplified() : engineMessage.simplified() + " [" + statement + "]",
              sqlState, engineCode},
             where),
-      m_engineMessage(engineMessage), m_engineCode(engineCode), m_statement(statement) {}
+      m_engineMessage(engineMessage), m_engineCode(engineCode), m_statement(statement),
+      m_endedForAnother(endsForAnother(engineCode, sqlState)) {}
 
 QList<Record> QueryResult::records() const {
     Record shape;
@@ -49,8 +62,19 @@ Database::~Database() {
 
 void Database::prepare(const Sql&) {}
 
+template <class Step>
+std::invoke_result_t<Step> Database::counted(const Step& step) {
+    try {
+        return step();
+    } catch (const DatabaseError& error) {
+        if (error.endedForAnother() && m_depth > 0)
+            ++m_endedForAnother;
+        throw;
+    }
+}
+
 QueryResult Database::query(const Sql& statement, const std::vector<ColumnSpec>& expected) {
-    QueryResult result = fetch(statement);
+    QueryResult result = counted([&] { return fetch(statement); });
     settleTypes(result, expected);
     return result;
 }
@@ -60,7 +84,7 @@ Value Database::value(const Sql& statement) {
 }
 
 int Database::execute(const Sql& statement) {
-    return change(statement);
+    return counted([&] { return change(statement); });
 }
 
 qint64 Database::insert(const QString& table, const Record& values, const QString& keyColumn) {
@@ -80,7 +104,7 @@ void Database::begin() {
 void Database::commit() {
     if (m_depth == 0)
         throw Error("Nema otvorene transakcije.");
-    commitLevel(m_depth);
+    counted([&] { commitLevel(m_depth); });
     if (--m_depth == 0)
         --openOutermost;
 }
@@ -158,6 +182,22 @@ void Transaction::commit() {
     m_database.commit();
     m_committed = true;
     m_telling.reset();
+}
+
+void repeatedWhereEnded(Database& database, const std::function<void()>& step) {
+    if (database.transactionDepth() > 0)
+        return step();
+    for (int attempt = 1;; ++attempt) {
+        const int ended = database.endedForAnother();
+        try {
+            return step();
+        } catch (const std::exception& error) {
+            const auto* refused = dynamic_cast<const DatabaseError*>(&error);
+            const bool endedByServer = database.endedForAnother() > ended || (refused && refused->endedForAnother());
+            if (!endedByServer || attempt == stepAttempts || database.transactionDepth() > 0)
+                throw;
+        }
+    }
 }
 
 } // namespace vestar

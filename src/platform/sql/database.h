@@ -5,7 +5,9 @@
 #include "platform/schema/schema.h"
 #include "platform/sql/dialect.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace vestar {
 
@@ -19,11 +21,15 @@ public:
     const QString& engineMessage() const { return m_engineMessage; }
     const QString& engineCode() const { return m_engineCode; }
     const QString& statement() const { return m_statement; }
+    /// The server ended the transaction so that another one could go on: a deadlock, or a serialization failure. Its
+    /// message then says so in words fit to show; the engine's own text goes to the error log.
+    bool endedForAnother() const { return m_endedForAnother; }
 
 private:
     QString m_engineMessage;
     QString m_engineCode;
     QString m_statement;
+    bool m_endedForAnother = false;
 };
 
 /// A whole result. Names are in lower case and distinct, and each value is null or of its column's type.
@@ -82,6 +88,9 @@ public:
     void commit();
     void rollback();
     int transactionDepth() const { return m_depth; }
+    /// How many statements the server has ended so far as DatabaseError::endedForAnother() inside a transaction,
+    /// whatever became of the error: a step that counts more after it failed was ended by the server.
+    int endedForAnother() const { return m_endedForAnother; }
 
     // The catalogue. Names are in lower case.
 
@@ -113,8 +122,12 @@ protected:
     virtual void rollbackLevel(int level) = 0;
 
 private:
+    template <class Step>
+    std::invoke_result_t<Step> counted(const Step& step);
+
     Schema m_schema;
     int m_depth = 0;
+    int m_endedForAnother = 0;
 };
 
 /// Whether a database of this program has a transaction open: what it locks then waits, on other workstations, for
@@ -139,5 +152,38 @@ private:
     bool m_committed = false;
     std::unique_ptr<TellingHeld> m_telling;
 };
+
+/// How often a step that the server ends so that another can go on is run in all (see inTransaction()).
+constexpr int stepAttempts = 5;
+
+/// Runs `step`, which opens the outermost transaction of `database` and ends it. Where the server ends that
+/// transaction so that another one can go on (a deadlock, a serialization failure), however the step then failed
+/// (it may have wrapped the engine's error or caught it), the step, rolled back by then, is run again from its start,
+/// up to `stepAttempts` times in all; after the last it throws what it threw. Inside an open transaction it runs once,
+/// and the outermost step, which the server ended, is run again instead. So the step holds no question, notice that
+/// waits, file or call to a service: it may run more than once.
+void repeatedWhereEnded(Database& database, const std::function<void()>& step);
+
+/// Runs `step` in a transaction and commits it, as repeatedWhereEnded(): the way of every step that meets other
+/// workstations in the rows that it holds. Gives what the step gives.
+template <class Step>
+std::invoke_result_t<Step&> inTransaction(Database& database, Step&& step) {
+    using Result = std::invoke_result_t<Step&>;
+    if constexpr (std::is_void_v<Result>) {
+        repeatedWhereEnded(database, [&] {
+            Transaction transaction(database);
+            step();
+            transaction.commit();
+        });
+    } else {
+        std::optional<Result> result;
+        repeatedWhereEnded(database, [&] {
+            Transaction transaction(database);
+            result.emplace(step());
+            transaction.commit();
+        });
+        return std::move(*result);
+    }
+}
 
 } // namespace vestar

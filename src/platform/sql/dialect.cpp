@@ -85,6 +85,12 @@ Sql lockStatement(const QString& table, const QString& column, const Sql& condit
     return "UPDATE " + sqlName(table) + " SET " + name + " = " + name + requiredWhere(table, condition);
 }
 
+Sql lockingSelect(const QString& table, const QString& key, const Sql& condition) {
+    const Sql name = sqlName(key);
+    return "SELECT " + name + " FROM " + sqlName(table) + requiredWhere(table, condition) + " ORDER BY " + name +
+           " FOR UPDATE";
+}
+
 Sql deleteStatement(const QString& table, const Sql& condition) {
     return "DELETE FROM " + sqlName(table) + requiredWhere(table, condition);
 }

@@ -23,6 +23,8 @@ Sql insertStatement(Dialect dialect, const QString& table, const Record& values,
 Sql updateStatement(const QString& table, const Record& values, const Sql& condition);
 /// An update that sets the column to itself, which holds the rows until the transaction ends, on every engine.
 Sql lockStatement(const QString& table, const QString& column, const Sql& condition);
+/// On PostgreSQL, a select that holds the rows until the transaction ends, taking them in the order of `key`.
+Sql lockingSelect(const QString& table, const QString& key, const Sql& condition);
 Sql deleteStatement(const QString& table, const Sql& condition);
 
 /// The database's own moment in UTC, to the second, as a value of a statement: on a server the server's clock, on

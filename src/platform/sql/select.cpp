@@ -171,7 +171,24 @@ int updateRows(Database& database, const Table& table, const Record& values, con
 }
 
 int lockRows(Database& database, const Table& table, const Sql& condition) {
-    return database.execute(lockStatement(table.layoutName(), table.cguid.name, condition));
+    if (database.dialect() != Dialect::PostgreSql)
+        return database.execute(lockStatement(table.layoutName(), table.cguid.name, condition));
+    // PostgreSQL holds the rows of one update in the order in which it finds them, and those of a select in the order
+    // in which it returns them.
+    return int(database.query(lockingSelect(table.layoutName(), table.uq_id.name, condition)).rows.size());
+}
+
+std::vector<RowOf> lockRowsInOrder(Database& database, std::vector<RowOf> rows) {
+    const auto place = [](const RowOf& row) { return std::pair(row.table->layoutName(), row.id); };
+    std::ranges::sort(rows, {}, place);
+    const auto [first, last] = std::ranges::unique(rows, {}, place);
+    rows.erase(first, last);
+    std::vector<RowOf> held;
+    for (const RowOf& row : rows) {
+        if (lockRows(database, *row.table, equals(row.table->uq_id, row.id)) > 0)
+            held.push_back(row);
+    }
+    return held;
 }
 
 int deleteRows(Database& database, const Table& table, const Sql& condition) {

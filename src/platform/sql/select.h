@@ -5,6 +5,7 @@
 #include "platform/sql/database.h"
 
 #include <optional>
+#include <vector>
 
 namespace vestar {
 
@@ -78,9 +79,20 @@ inline Select select(const Table& table) {
 qint64 insertRow(Database& database, const Table& table, const Record& values);
 /// Returns the number of rows met. An empty condition throws Error: say "1 = 1" to mean every row.
 int updateRows(Database& database, const Table& table, const Record& values, const Sql& condition);
-/// Holds the rows until the open transaction ends, on every engine, by an update that changes nothing. Returns the
-/// number of rows met.
+/// Holds the rows until the open transaction ends, on every engine. A server takes them by their `uq_id`, in the one
+/// order of every holder (see lockRowsInOrder()). Returns the number of rows met.
 int lockRows(Database& database, const Table& table, const Sql& condition);
+
+/// A row of a table, by its `uq_id`.
+struct RowOf {
+    const Table* table = nullptr;
+    qint64 id = 0;
+};
+
+/// Holds the rows as lockRows() does, in the one order of every holder: by the table's name, then by `uq_id`. So of two
+/// holders that need some of the same rows, the second waits for the first before it holds any of them, and neither
+/// holds what the other waits for while it waits. Takes a row given twice once. Returns those that were there.
+std::vector<RowOf> lockRowsInOrder(Database& database, std::vector<RowOf> rows);
 int deleteRows(Database& database, const Table& table, const Sql& condition);
 
 } // namespace vestar

@@ -1,4 +1,5 @@
 #include "g2b/exchange/hand_over.h"
+#include "g2b/exchange/submission.h"
 #include "g2b/processors/processor.h"
 #include "g2b/viewer/samples.h"
 #include "messages.h"
@@ -11,7 +12,6 @@
 #include "transit/unloading/tables.h"
 
 #include <QDirIterator>
-#include <QTest>
 
 #include <list>
 
@@ -298,6 +298,8 @@ TEST_P(Workstations, TwoPressingOneDocumentOfAMovementAtOnceSendItOnce) {
 // Customs' decision is being stored on one workstation while another refreshes the declaration's status: the refresh
 // waits for the decision's lock and works the status out with it, and writes no older status over it.
 TEST_P(Workstations, ARefreshOfTheStatusWaitsForADecisionBeingStored) {
+    if (!onServer())
+        GTEST_SKIP() << "On SQLite the whole database waits for the decision, whatever the refresh holds";
     const QString mrn = sandbox::mrnFor(testLrn);
     insertRow(db(), gdhead, {{gdhead.locrefnum, testLrn}, {gdhead.movrefnum, mrn}, {gdhead.custstatcode, "028"}});
     insertRow(db(), g2bmsg, {{g2bmsg.movrefnum, mrn}, {g2bmsg.doctype, "CC028"}});
@@ -312,13 +314,71 @@ TEST_P(Workstations, ARefreshOfTheStatusWaitsForADecisionBeingStored) {
         Workstation refresh(*office, {"refresh", testLrn, mrn});
         refresh.runUntil([&] { return !refresh.reported("ready").isEmpty(); });
         refresh.runUntilItWaitsForUs();
-        // On SQLite, whose whole database waits for this transaction, long enough to read what comes before a write.
-        if (db().dialect() != Dialect::PostgreSql)
-            QTest::qWait(1500);
         storing.commit();
         EXPECT_TRUE(refresh.finish()) << refresh.log();
     }
     EXPECT_EQ(status(), "009");
+}
+
+// One workstation presses send on the second declaration under an LRN while another reads customs' refusal of the
+// first, which was given the LRN after the second was stored, and whose save holds it: the press holds the two by their
+// `uq_id`, and so does the read, which waits for the press before it holds either. Both finish.
+TEST_P(Workstations, APressAndTheReadOfARefusalUnderItsLrnBothFinish) {
+    if (!onServer())
+        GTEST_SKIP() << "On SQLite one workstation writes at a time";
+    const QString first = transitDeclarations.store("4718205936326000000099");
+    const QString second = transitDeclarations.store(testLrn);
+    updateRows(db(), gdhead, {{gdhead.locrefnum, testLrn}}, equals(gdhead.cguid, first));
+    customs->answersByItself = false;
+    {
+        Workstation press(*office, {"send", "transit", first});
+        ASSERT_TRUE(press.finish()) << press.log();
+    }
+    const auto& answers = sandbox::conversation().at("CC015B");
+    customs->answer(customs->lastMessage(), *std::ranges::find(answers, "CC016A", &sandbox::Answer::kind));
+
+    std::optional<Workstation> press;
+    std::optional<Workstation> read;
+    {
+        Transaction saving(db());
+        ASSERT_EQ(lockRows(db(), gdhead, equals(gdhead.cguid, first)), 1);
+        press.emplace(*office, QStringList{"send", "transit", second, "yes"});
+        press->runUntilItWaitsForUs();
+        read.emplace(*office, QStringList{"fetch"});
+        read->runUntilItWaitsForOneWaitingForUs();
+        saving.commit();
+    }
+    EXPECT_TRUE(press->finish()) << press->log();
+    EXPECT_TRUE(read->finish()) << read->log();
+    EXPECT_EQ(std::ranges::count(customs->accepted, QString("CC015B"), &sandbox::Submission::kind), 2);
+    EXPECT_EQ(select(g2bmsg).where(equals(g2bmsg.doctype, "CC016")).count(db()), 1);
+}
+
+// A repeat holds its declaration, and then rewrites its message's row in place, while another workstation reads
+// customs' acceptance of that message under an id that the office never learned: the read holds the declaration before
+// it writes that row, and so waits for the repeat. Both finish, and the declaration has its MRN.
+TEST_P(Workstations, ARepeatAndTheReadOfItsAcceptanceUnderAnUnknownIdBothFinish) {
+    if (!onServer())
+        GTEST_SKIP() << "On SQLite one workstation writes at a time";
+    const QString document = transitDeclarations.store(testLrn);
+    customs->loseNextReceipt();
+    expectLoggedError("Veza s poslužiteljem");
+    script().expectMessage("odgovor nije stigao");
+    transitDeclarations.press(*office, testLrn);
+    const Record sent = select(g2bmsg).first(db()).value();
+    ASSERT_EQ(sent[g2bmsg.docuuid], "");
+
+    Workstation read(*office, {"fetch", "transit", "cued"});
+    read.runUntil([&] { return !read.reported("ready").isEmpty(); });
+    const Record head = select(gdhead).where(equals(gdhead.cguid, document)).first(db()).value();
+    // As the repeat stores itself: the declaration held, and then its row rewritten.
+    EXPECT_TRUE(storeAsDecided({&gdhead, head[gdhead.uq_id], {}}, [&] {
+        read.write("go\n");
+        read.runUntilItWaitsForUs();
+        updateRows(db(), g2bmsg, {{g2bmsg.sent, true}}, equals(g2bmsg.uq_id, sent[g2bmsg.uq_id]));
+    }));
+    EXPECT_TRUE(read.finish()) << read.log();
+    EXPECT_EQ(select(gdhead).first(db()).value()[gdhead.movrefnum], sandbox::mrnFor(testLrn));
 }
 
 // An arrival notification is pressed on one workstation while customs' cancellation of its movement is being stored on

@@ -59,7 +59,8 @@ TEST_F(Processors, EverySampleIsStoredThoughNoDeclarationIsFound) {
 
 TEST_F(Processors, DeclarationThatCannotBeSavedFailsTheMessageWithoutADialog) {
     const Declaration declaration(aesgdhead, {{"locrefnum", lrn(3)}});
-    db().execute(Sql("CREATE TRIGGER refuse BEFORE UPDATE ON aesgdhead BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    db().execute(
+        Sql("CREATE TRIGGER refuse BEFORE UPDATE OF movrefnum ON aesgdhead BEGIN SELECT RAISE(ABORT, 'disk'); END"));
     expectLoggedError("disk");
     EXPECT_THAT(errorOf([] { receive("CC528A"); }), Holds("disk"));
 }

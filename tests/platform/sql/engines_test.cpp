@@ -7,6 +7,8 @@
 
 #include <QTcpServer>
 
+#include <thread>
+
 namespace vestar {
 namespace {
 
@@ -249,6 +251,97 @@ TEST_P(Engines, NothingIsStoredOnceATransactionIsLost) {
     add(goods.naziv, {"next"});
     loseConnection();
     EXPECT_THAT(names(), ElementsAre("next"));
+}
+
+// Two workstations that hold two rows in opposite orders: the server ends the one that waited first, and that step is
+// done again whole once the other is through, whatever its code made of the engine's error.
+TEST_P(Engines, AStepThatTheServerEndsForAnotherIsDoneAgainWhole) {
+    if (!onServer())
+        GTEST_SKIP() << "SQLite lets one transaction write at a time";
+    const qint64 first = insertRow(*database, goods, {{goods.naziv, "prvi"}});
+    const qint64 second = insertRow(*database, goods, {{goods.naziv, "drugi"}});
+    const auto row = [](qint64 id) { return equals(goods.uq_id, id); };
+    const auto waitingFor = [](Database& holder) {
+        // Inside a transaction the server otherwise gives the activity as it first read it then.
+        holder.query("SELECT pg_stat_clear_snapshot()");
+        return holder
+                   .value("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_stat_activity "
+                          "WHERE pg_backend_pid() = ANY(pg_blocking_pids(pid))")
+                   .integer() > 0;
+    };
+    std::atomic<bool> holdsSecond = false;
+    QString otherFailed;
+    std::thread other([&] {
+        try {
+            const std::unique_ptr<Database> connection = openDatabase(location());
+            Transaction transaction(*connection);
+            lockRows(*connection, goods, row(second));
+            holdsSecond = true;
+            while (!waitingFor(*connection))
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            lockRows(*connection, goods, row(first));
+            transaction.commit();
+        } catch (const std::exception& error) {
+            otherFailed = error.what();
+        }
+    });
+    while (!holdsSecond)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    int attempts = 0;
+    EXPECT_NO_THROW(inTransaction(*database, [&] {
+        ++attempts;
+        insertRow(*database, parts, {{parts.sifra, "x"}});
+        lockRows(*database, goods, row(first));
+        try {
+            lockRows(*database, goods, row(second));
+        } catch (const DatabaseError& error) {
+            throw Error("Red nije upisan. " + error.message());
+        }
+    }));
+    other.join();
+    EXPECT_EQ(otherFailed, "");
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(select(parts).count(*database), 1);
+}
+
+// How often a step runs, and what it tells at last, for each error that ends it.
+TEST_P(Engines, OnlyWhatTheServerEndsForAnotherIsDoneAgainAndItsTextIsNeverShown) {
+    const struct {
+        const char* error;
+        QString sqlState;
+        QString engineCode;
+        int attempts;
+    } cases[] = {
+        {"a deadlock", "40P01", "", stepAttempts},
+        {"a serialization failure", "40001", "", stepAttempts},
+        {"SQL Server's deadlock victim", "", "1205", stepAttempts},
+        {"a duplicate key", "23505", "", 1},
+    };
+    for (const auto& [name, sqlState, engineCode, expected] : cases) {
+        SCOPED_TRACE(name);
+        int attempts = 0;
+        const QString told = errorOf([&] {
+            inTransaction(*database, [&] {
+                ++attempts;
+                insertRow(*database, parts, {{parts.sifra, "x"}});
+                throw DatabaseError("ERROR: engine's own words", engineCode, "UPDATE goods", sqlState);
+            });
+        });
+        EXPECT_EQ(attempts, expected);
+        EXPECT_EQ(told.contains("engine's own words"), expected == 1) << told.toStdString();
+        EXPECT_EQ(select(parts).count(*database), 0);
+    }
+    // Inside an open transaction, the step that holds it is the one done again.
+    int attempts = 0;
+    Transaction outer(*database);
+    errorOf([&] {
+        inTransaction(*database, [&] {
+            ++attempts;
+            throw DatabaseError("ERROR: deadlock", {}, {}, "40P01");
+        });
+    });
+    EXPECT_EQ(attempts, 1);
 }
 
 TEST_P(Engines, AnUpgradeAddsWhatIsMissingAndDropsNothing) {
