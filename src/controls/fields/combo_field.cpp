@@ -31,7 +31,6 @@ ComboField::ComboField(FieldSource source, QList<Choice> choices, FieldOptions o
     setMaxVisibleItems(10);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setItems(std::move(choices));
-    view()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (m_browsing)
             browsed();
@@ -103,13 +102,16 @@ void ComboField::showPopup() {
     if (m_locked)
         return;
     m_noChoiceShown = currentIndex() < 0;
+    // The list's popup is made when it is first opened: most lists of a form never are.
+    view()->installEventFilter(this);
     QComboBox::showPopup();
 }
 
 // A list opened with no choice yet stands on its first entry when it takes the focus, so that the first Down would
 // pass over that entry unseen. Down takes the first entry instead.
 bool ComboField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view() && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseMove) &&
+    if (m_noChoiceShown && watched == view() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseMove) &&
         std::exchange(m_noChoiceShown, false) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down &&
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
