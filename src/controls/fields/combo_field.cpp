@@ -41,6 +41,7 @@ ComboField::ComboField(FieldSource source, QList<Choice> choices, FieldOptions o
 
 void ComboField::setItems(QList<Choice> choices) {
     m_choices = std::move(choices);
+    m_widestChoice.reset();
     clear();
     for (const Choice& choice : std::as_const(m_choices))
         addItem(choice.text);
@@ -171,12 +172,27 @@ void ComboField::wheelEvent(QWheelEvent* event) {
 
 QSize ComboField::sizeHint() const {
     int width = textWidth(*this, options().width > 0 ? options().width : m_choices.isEmpty() ? shrunkList : 2);
-    if (options().width == 0) {
-        for (const Choice& choice : m_choices)
-            width = std::max(width, fontMetrics().horizontalAdvance(choice.text));
-        width = std::min(width, textWidth(*this, widestList));
-    }
+    if (options().width == 0)
+        width = std::min(std::max(width, widestChoice()), textWidth(*this, widestList));
     return {width + fieldPadding + arrowWidth, lineHeight(*this)};
+}
+
+// A layout asks for the sizes several times, and a list of countries is long.
+int ComboField::widestChoice() const {
+    if (!m_widestChoice) {
+        const QFontMetrics metrics = fontMetrics();
+        int widest = 0;
+        for (const Choice& choice : m_choices)
+            widest = std::max(widest, metrics.horizontalAdvance(choice.text));
+        m_widestChoice = widest;
+    }
+    return *m_widestChoice;
+}
+
+void ComboField::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        m_widestChoice.reset();
+    FieldWidget::changeEvent(event);
 }
 
 QSize ComboField::minimumSizeHint() const {
