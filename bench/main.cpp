@@ -25,7 +25,7 @@ const Figure figures[] = {
     {"memory", 3, measureMemory, "MB"},
     {"list", 2, measureList},
     {"list-growth", 1.3, measureListGrowth},
-    {"editor", 3, measureEditor},
+    {"editor", 2.5, measureEditor},
     {"save", 4, measureSave},
     {"items-growth", 12, measureItemsGrowth},
     {"lookup-growth", 1.5, measureLookupGrowth},

@@ -297,6 +297,18 @@ TEST_F(Fields, TypingIntoAClosedComboChoosesTheFirstEntryThatBeginsWithIt) {
     QApplication::setKeyboardInputInterval(interval);
 }
 
+TEST_F(Fields, ComboIsAsWideAsItsLongestEntryAfterItsEntriesOrFontChange) {
+    ComboField& kind = view.kind;
+    const int width = kind.sizeHint().width();
+    kind.setItems({{"Domaća", "DO"}, {"Strana, izvan Europske unije", "ST"}});
+    const int longer = kind.sizeHint().width();
+    EXPECT_GT(longer, width);
+    QFont font = kind.font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    kind.setFont(font);
+    EXPECT_GT(kind.sizeHint().width(), longer);
+}
+
 TEST_F(Fields, F5OpensTheEntriesOfAComboWithoutALookUp) {
     view.kind.rules().lookup = {};
     editor.focus("kind").key("F5");

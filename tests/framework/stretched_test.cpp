@@ -41,6 +41,11 @@ TEST(Stretched, CopiesEveryPixelOfTheDrawing) {
         painter.setBrush(QColor(0xf4, 0xf6, 0xf8));
         painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     };
+    const Drawing groupFrame = [](QPainter& painter, const QRect& rect) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(0, 0, 0, 48));
+        painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    };
     const struct {
         const char* look;
         Drawing draw;
@@ -49,11 +54,12 @@ TEST(Stretched, CopiesEveryPixelOfTheDrawing) {
         {"field with focus", fusionFrame(QStyle::State_Enabled | QStyle::State_HasFocus)},
         {"disabled field", fusionFrame(QStyle::State_None)},
         {"panel", panel},
+        {"group", groupFrame},
     };
     for (const auto& [look, draw] : looks) {
         for (const qreal ratio : {1.0, 2.0}) {
             for (const QRect rect : {QRect(0, 0, 9, 9), QRect(3, 2, 120, 22), QRect(0, 0, 300, 60), QRect(1, 1, 12, 30),
-                                     QRect(0, 4, 40, 9), QRect(0, 0, 8, 20)}) {
+                                     QRect(0, 4, 40, 9), QRect(0, 0, 8, 20), QRect(2, 3, 50, 300)}) {
                 SCOPED_TRACE(QString("%1 at %2, %3x%4 by %5")
                                  .arg(look)
                                  .arg(ratio)

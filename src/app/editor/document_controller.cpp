@@ -159,7 +159,9 @@ bool DocumentController::addForm(const SourceRef& source) {
 bool DocumentController::editForm(const SourceRef& source, const Record& key) {
     if (ItemFrame* frame = itemFrame(source))
         return editItem(*frame);
-    if (isDefault(source) && !isUpdated())
+    // Before the first document there is nothing to settle: the items' form would only be disabled for want of items
+    // and enabled again once they are read, every widget of it told twice.
+    if (isDefault(source) && !isUpdated() && cursor().hasRow())
         settleItems();
     return EditorController::editForm(source, key);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/containers/layout_builder.h"
 #include "controls/fields/field.h"
+#include "framework/look/stretched.h"
 
 #include <QPainter>
 #include <QScrollArea>
@@ -129,11 +130,15 @@ void Group::updatedStatusChanged() {
 
 void Group::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     QColor frame = palette().color(QPalette::WindowText);
     frame.setAlpha(48);
-    painter.setPen(frame);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    drawStretched(painter, rect(), QString("group:%1").arg(frame.rgba()), 4, [&](QPainter& target, const QRect& area) {
+        target.save();
+        target.setRenderHint(QPainter::Antialiasing);
+        target.setPen(frame);
+        target.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        target.restore();
+    });
 
     painter.setFont(titleFont(font()));
     painter.setPen(isEnabled() ? textColour() : palette().color(QPalette::Disabled, QPalette::WindowText));

@@ -31,7 +31,6 @@ ComboField::ComboField(FieldSource source, QList<Choice> choices, FieldOptions o
     setMaxVisibleItems(10);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setItems(std::move(choices));
-    view()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (m_browsing)
             browsed();
@@ -42,6 +41,7 @@ ComboField::ComboField(FieldSource source, QList<Choice> choices, FieldOptions o
 
 void ComboField::setItems(QList<Choice> choices) {
     m_choices = std::move(choices);
+    m_widestChoice.reset();
     clear();
     for (const Choice& choice : std::as_const(m_choices))
         addItem(choice.text);
@@ -103,13 +103,16 @@ void ComboField::showPopup() {
     if (m_locked)
         return;
     m_noChoiceShown = currentIndex() < 0;
+    // The list's popup is made when it is first opened: most lists of a form never are.
+    view()->installEventFilter(this);
     QComboBox::showPopup();
 }
 
 // A list opened with no choice yet stands on its first entry when it takes the focus, so that the first Down would
 // pass over that entry unseen. Down takes the first entry instead.
 bool ComboField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view() && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseMove) &&
+    if (m_noChoiceShown && watched == view() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseMove) &&
         std::exchange(m_noChoiceShown, false) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down &&
         static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
@@ -171,12 +174,27 @@ void ComboField::wheelEvent(QWheelEvent* event) {
 
 QSize ComboField::sizeHint() const {
     int width = textWidth(*this, options().width > 0 ? options().width : m_choices.isEmpty() ? shrunkList : 2);
-    if (options().width == 0) {
-        for (const Choice& choice : m_choices)
-            width = std::max(width, fontMetrics().horizontalAdvance(choice.text));
-        width = std::min(width, textWidth(*this, widestList));
-    }
+    if (options().width == 0)
+        width = std::min(std::max(width, widestChoice()), textWidth(*this, widestList));
     return {width + fieldPadding + arrowWidth, lineHeight(*this)};
+}
+
+// A layout asks for the sizes several times, and a list of countries is long.
+int ComboField::widestChoice() const {
+    if (!m_widestChoice) {
+        const QFontMetrics metrics = fontMetrics();
+        int widest = 0;
+        for (const Choice& choice : m_choices)
+            widest = std::max(widest, metrics.horizontalAdvance(choice.text));
+        m_widestChoice = widest;
+    }
+    return *m_widestChoice;
+}
+
+void ComboField::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        m_widestChoice.reset();
+    FieldWidget::changeEvent(event);
 }
 
 QSize ComboField::minimumSizeHint() const {

@@ -49,10 +49,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     /// Finds the entry that begins with what was typed; false for a key that types nothing, or a space alone.
     bool searchTyped(const QKeyEvent& key);
+    int widestChoice() const;
 
     QList<Choice> m_choices;
     QString m_unlisted;
@@ -61,6 +63,7 @@ private:
     bool m_noChoiceShown = false; ///< the list was opened without a choice, and nothing has moved in it yet
     QString m_typed;              ///< the text typed to find an entry
     QElapsedTimer m_lastTyped;    ///< since the last key of it
+    mutable std::optional<int> m_widestChoice; ///< in pixels, until the choices or the font change
 };
 
 } // namespace vestar

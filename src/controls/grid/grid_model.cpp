@@ -47,12 +47,16 @@ void GridModel::note(Change change) {
 }
 
 void GridModel::configure(GridConfiguration configuration) {
-    beginResetModel();
+    // A grid that shows nothing yet, as a new one, has nothing for its views to forget.
+    const bool shows = !m_shown.empty() || m_rows > 0;
+    if (shows)
+        beginResetModel();
     m_shown.clear();
     m_groupColumns.clear();
     m_groups.regroup(0, 0, {}, false);
     m_rows = 0;
-    endResetModel();
+    if (shows)
+        endResetModel();
     m_configuration = std::move(configuration);
     m_watch.follow(m_configuration.recordSource);
     note(Change::Columns);

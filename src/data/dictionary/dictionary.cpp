@@ -95,19 +95,27 @@ const QHash<QString, Record>& Dictionary::fromFile() const {
     const qint64 size = file.exists() ? file.size() : -1;
     if (path != m_file.path || modified != m_file.modified || size != m_file.size) {
         m_file = {path, modified, size, {}};
+        forgetFound();
         if (!path.isEmpty())
             attempt([&] { m_file.properties = readDictionaryFile(path); });
     }
     return m_file.properties;
 }
 
+void Dictionary::forgetFound() const {
+    for (QHash<QString, Record>& found : m_fieldProperties)
+        found.clear();
+}
+
 void Dictionary::add(const Layout& layout) {
+    forgetFound();
     m_layouts.insert(tablePath(layout.layoutName()), &layout);
     m_layouts.insert(tablePath(layout.cursorAlias()), &layout);
 }
 
 void Dictionary::setObjProp(const QString& path, const QString& name, const QString& type, const QString& property,
                             Value value) {
+    forgetFound();
     m_properties[objectKey(path, name, type)].set(property, std::move(value));
 }
 
@@ -122,10 +130,14 @@ Value Dictionary::getFldProp(const QString& controlSource, const QString& proper
 }
 
 Record Dictionary::getFldPropColl(const QString& controlSource, Properties which) const {
+    fromFile(); // a file that changed forgets what was found
+    QHash<QString, Record>& found = m_fieldProperties[which == Properties::Extra];
+    if (const auto known = found.constFind(controlSource); known != found.cend())
+        return *known;
     const ControlSource parts = dbStr2Dtf(controlSource);
     const DeclaredColumn* column = findColumn(controlSource);
     const QString path = tablePath(column ? column->layout().layoutName() : parts.table, parts.dbc);
-    return getObjPropColl(path, parts.field.trimmed(), fieldType, which);
+    return found.insert(controlSource, getObjPropColl(path, parts.field.trimmed(), fieldType, which)).value();
 }
 
 Value Dictionary::getObjProp(const QString& path, const QString& name, const QString& type,

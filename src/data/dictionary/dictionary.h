@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <array>
+
 namespace vestar {
 
 /// Captions, look-ups and input rules of fields, for callers that know a field by name only. Whoever holds the
@@ -45,6 +47,7 @@ public:
 private:
     /// The properties that the file holds, by path, name and type.
     const QHash<QString, Record>& fromFile() const;
+    void forgetFound() const;
 
     QHash<QString, const Layout*> m_layouts; ///< by path
     QHash<QString, Record> m_properties;     ///< by path, name and type
@@ -56,6 +59,9 @@ private:
         QHash<QString, Record> properties;
     };
     mutable FileRead m_file;
+    /// What getFldPropColl() found, of all properties and of the extra ones, by the name asked for: each form that
+    /// opens asks again for each of its fields.
+    mutable std::array<QHash<QString, Record>, 2> m_fieldProperties;
 };
 
 /// The program's dictionary, to which every module adds its tables.

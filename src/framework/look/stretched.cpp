@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPixmapCache>
-#include <qdrawutil.h>
 
 #include <cmath>
 
@@ -40,13 +39,34 @@ void drawStretched(QPainter& painter, const QRect& rect, const QString& look, in
         QPixmapCache::insert(key, tile);
     }
     // Each column of the middle is the same, so that a stretch without smoothing repeats it exactly.
-    const bool smoothed = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QMargins margins(corner, corner, corner, corner);
     const int pixels = int(ratio);
-    qDrawBorderPixmap(&painter, rect, margins, tile, QRect(0, 0, side * pixels, side * pixels), margins * pixels,
-                      QTileRules(Qt::StretchTile));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothed);
+    const int inner = corner * pixels; // of the tile, in its own pixels
+    const QRect middle = rect.adjusted(corner, corner, -corner, -corner);
+    const auto copy = [&](const QRect& target, int x, int y, int width, int height) {
+        painter.drawPixmap(target, tile, QRect(x, y, width, height));
+    };
+    // Qt shares a copy of more lines than some 95 among its threads and waits for them, which on a busy machine
+    // takes longer than the copy: the sides and the middle go in shorter pieces.
+    const auto copyDown = [&](int left, int width, int x, int sourceWidth) {
+        const int piece = 64 / pixels;
+        for (int top = middle.top(); top <= middle.bottom(); top += piece)
+            copy(QRect(left, top, width, std::min(piece, middle.bottom() + 1 - top)), x, inner, sourceWidth, pixels);
+    };
+    const int far = inner + pixels; // where the tile's right and bottom corners begin
+    copy(QRect(rect.topLeft(), QSize(corner, corner)), 0, 0, inner, inner);
+    copy(QRect(QPoint(middle.right() + 1, rect.top()), QSize(corner, corner)), far, 0, inner, inner);
+    copy(QRect(QPoint(rect.left(), middle.bottom() + 1), QSize(corner, corner)), 0, far, inner, inner);
+    copy(QRect(middle.bottomRight() + QPoint(1, 1), QSize(corner, corner)), far, far, inner, inner);
+    copy(QRect(middle.left(), rect.top(), middle.width(), corner), inner, 0, pixels, inner);
+    copy(QRect(middle.left(), middle.bottom() + 1, middle.width(), corner), inner, far, pixels, inner);
+    copyDown(rect.left(), corner, 0, inner);
+    copyDown(middle.right() + 1, corner, far, inner);
+    // A frame's middle is empty, and a form's fields are framed.
+    if (qAlpha(tile.toImage().pixel(inner, inner)) != 0)
+        copyDown(middle.left(), middle.width(), inner, pixels);
+    painter.restore();
 }
 
 } // namespace vestar

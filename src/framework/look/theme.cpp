@@ -21,6 +21,22 @@ constexpr QColor headerColour{0xe9, 0xed, 0xf2};
 constexpr QColor chosenColour{0xd3, 0xe4, 0xf5};
 constexpr QColor mutedText{0x78, 0x82, 0x8e};
 
+/// The colours of the palette's group in use, which is all that a drawing of a look can take from it: each field sets a
+/// palette of its own for its status, so that palettes of the same colours differ by their cacheKey().
+QString paletteColours(const QPalette& palette) {
+    QString colours = QString::number(int(palette.currentColorGroup()));
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const QBrush& brush = palette.brush(QPalette::ColorRole(role));
+        if (brush.style() == Qt::NoBrush)
+            colours += u',';
+        else if (brush.style() == Qt::SolidPattern)
+            colours += u',' + QString::number(brush.color().rgba(), 36);
+        else
+            return QString("palette %1").arg(palette.cacheKey());
+    }
+    return colours;
+}
+
 /// Fusion with flat buttons, headers and tabs. A style rather than a style sheet, which would override the palettes
 /// that fields colour themselves with, and make every widget slower to create.
 class FlatStyle : public QProxyStyle {
@@ -82,10 +98,9 @@ private:
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option);
         if (!frame)
             return QProxyStyle::drawPrimitive(PE_FrameLineEdit, &option, &painter, widget);
-        const QString look = QString("lineedit:%1:%2:%3:%4:%5:%6")
+        const QString look = QString("lineedit:%1:%2:%3:%4:%5")
                                  .arg(int(option.state))
-                                 .arg(option.palette.cacheKey())
-                                 .arg(int(option.palette.currentColorGroup()))
+                                 .arg(paletteColours(option.palette))
                                  .arg(int(option.direction))
                                  .arg(frame->lineWidth)
                                  .arg(int(frame->features));

@@ -18,7 +18,10 @@ struct Partner : Table {
 TEST(Dictionary, GivesTypedRulesOfDeclaredColumns) {
     const Partner partner;
     Dictionary rules;
+    EXPECT_TRUE(rules.getFldProp("data!PARTNER.Country", "CAPTION").isNull());
     rules.add(partner);
+    EXPECT_TRUE(
+        rules.getFldPropColl("ca__partner.country", Dictionary::Properties::Extra).value("ninsertpoint").isNull());
     rules.setObjProp("DATA!PARTNER", "COUNTRY", "FIELD", "ninsertpoint", -1);
 
     EXPECT_EQ(rules.getFldProp("data!PARTNER.Country", "CAPTION"), "Država");
