@@ -4,6 +4,9 @@
 #include "platform/environment/prompts.h"
 #include "platform/sql/result_types.h"
 
+#include <QRandomGenerator>
+#include <QThread>
+
 namespace vestar {
 namespace {
 
@@ -197,6 +200,9 @@ void repeatedWhereEnded(Database& database, const std::function<void()>& step) {
             if (!endedByServer || attempt == stepAttempts || database.transactionDepth() > 0)
                 throw;
         }
+        // The other holder is woken as this one rolls back; begun again at once, this one could take the same rows
+        // before the other does, and meet it again. A short pause, longer each time and unlike the other's, lets it go.
+        QThread::msleep(attempt * 20 + QRandomGenerator::global()->bounded(30));
     }
 }
 

@@ -159,9 +159,9 @@ constexpr int stepAttempts = 5;
 /// Runs `step`, which opens the outermost transaction of `database` and ends it. Where the server ends that
 /// transaction so that another one can go on (a deadlock, a serialization failure), however the step then failed
 /// (it may have wrapped the engine's error or caught it), the step, rolled back by then, is run again from its start,
-/// up to `stepAttempts` times in all; after the last it throws what it threw. Inside an open transaction it runs once,
-/// and the outermost step, which the server ended, is run again instead. So the step holds no question, notice that
-/// waits, file or call to a service: it may run more than once.
+/// up to `stepAttempts` times in all, each after a short pause that lets the other go on; after the last it throws
+/// what it threw. Inside an open transaction it runs once, and the outermost step, which the server ended, is run again
+/// instead. So the step holds no question, notice that waits, file or call to a service: it may run more than once.
 void repeatedWhereEnded(Database& database, const std::function<void()>& step);
 
 /// Runs `step` in a transaction and commits it, as repeatedWhereEnded(): the way of every step that meets other

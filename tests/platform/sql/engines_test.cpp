@@ -269,7 +269,7 @@ TEST_P(Engines, AStepThatTheServerEndsForAnotherIsDoneAgainWhole) {
                           "WHERE pg_backend_pid() = ANY(pg_blocking_pids(pid))")
                    .integer() > 0;
     };
-    std::atomic<bool> holdsSecond = false;
+    std::atomic<bool> holdsSecond = false, otherDone = false;
     QString otherFailed;
     std::thread other([&] {
         try {
@@ -284,13 +284,16 @@ TEST_P(Engines, AStepThatTheServerEndsForAnotherIsDoneAgainWhole) {
         } catch (const std::exception& error) {
             otherFailed = error.what();
         }
+        otherDone = true;
     });
     while (!holdsSecond)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
 
     int attempts = 0;
     EXPECT_NO_THROW(inTransaction(*database, [&] {
-        ++attempts;
+        // Again only once the other is through, which the server might otherwise end in its turn.
+        while (++attempts > 1 && !otherDone)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         insertRow(*database, parts, {{parts.sifra, "x"}});
         lockRows(*database, goods, row(first));
         try {
