@@ -8,8 +8,7 @@
 #include "g2b/viewer/samples.h"
 #include "g2b/viewer/tables.h"
 #include "platform/diagnostics/error.h"
-#include "platform/environment/plugins.h"
-#include "platform/net/network_plugin.h"
+#include "platform/net/tls_check.h"
 
 namespace vestar {
 namespace {
@@ -20,7 +19,7 @@ struct MessageKindFactory : StandardFactory {
 
 /// The client is built in. All that a workstation can lack for it is TLS, which Qt loads at run time.
 void probeG2bClient() {
-    if (!pluginFunction<HasTls>(networkPlugin, hasTlsFunction, "G2B klijent")())
+    if (!tlsAvailable("G2B klijent"))
         throw Error("G2B klijent nije dostupan.", Error::outsideComponent, {"nema podrške za TLS", "G2B"});
 }
 
