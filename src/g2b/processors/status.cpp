@@ -232,16 +232,36 @@ Found writeAllocatedNumber(const ApplicationRules& application, const QString& s
     return Found::Document;
 }
 
-static void workStatusOut(const QString& lrn, const QString& mrn, const QString& guid) {
+namespace {
+
+/// Works out the status of the declaration from the messages that are its own, holding, in one step and in the order
+/// of every holder, every declaration under `lrn`: a reply kept between two of them is weighed by which of them are
+/// still there and what customs refused them, which a delete or a refusal read of another of them changes. False,
+/// with nothing written, where the declaration found stands under another LRN, which `lrn` then names.
+bool workStatusOut(QString& lrn, const QString& mrn, const QString& guid) {
     // Read and written under the declaration's lock, under which the processors store each message and its status:
     // a message stored meanwhile is either read here or moves the status that this writes.
     Transaction transaction(db());
     const QString& source = transit().declarations;
+    if (const Table* header = headerOf(source); header && !lrn.trimmed().isEmpty()) {
+        const DeclaredColumn* reference = header->findColumn(transit().reference);
+        std::vector<RowOf> rows;
+        if (reference) {
+            for (const Record& row :
+                 select(*header).columns({header->uq_id}).where(equals(*reference, lrn.trimmed())).rows(db()))
+                rows.push_back({header, row[header->uq_id]});
+        }
+        lockRowsInOrder(db(), rows);
+    }
     const Concerned declaration = concerned(transit(), source, guid, lrn, mrn);
     if (declaration.found != Found::Document)
-        return;
+        return true;
     const Record& document = declaration.document;
     const QString ownLrn = document.value(transit().reference).text().trimmed();
+    if (ownLrn != lrn.trimmed()) {
+        lrn = ownLrn;
+        return false;
+    }
     const QString ownMrn = document.value("movrefnum").text().trimmed();
     OwnMessages own(document.value("cguid").text().trimmed());
     QString status;
@@ -252,11 +272,19 @@ static void workStatusOut(const QString& lrn, const QString& mrn, const QString&
     if (status != document.value("custstatcode").text().trimmed())
         write(source, document, "CUSTSTAT", status);
     transaction.commit();
+    return true;
 }
 
+} // namespace
+
 void setG2bStat(const QString& lrn, const QString& mrn, const QString& guid) {
-    // Done again whole where the server ends it so that another holder of the declaration can go on.
-    repeatedWhereEnded(db(), [&] { workStatusOut(lrn, mrn, guid); });
+    // Done again whole where the server ends it so that another holder of the declaration can go on, and once more
+    // where the declaration stands under another LRN than the one named, holding the declarations of that one.
+    repeatedWhereEnded(db(), [&] {
+        QString held = lrn;
+        for (int attempt = 0; attempt < 3 && !workStatusOut(held, mrn, guid); ++attempt) {
+        }
+    });
 }
 
 void writeTransitStatus(const Record& status) {

@@ -320,6 +320,32 @@ TEST_P(Workstations, ARefreshOfTheStatusWaitsForADecisionBeingStored) {
     EXPECT_EQ(status(), "009");
 }
 
+// A reply kept between two declarations under one LRN is weighed by which of them are there and what customs refused
+// them: a refresh of one waits for whoever holds the other, as a delete of it or a refusal read of it does.
+TEST_P(Workstations, ARefreshOfTheStatusWaitsForAnotherDeclarationUnderItsLrnBeingHeld) {
+    if (!onServer())
+        GTEST_SKIP() << "On SQLite the whole database waits for the holder, whatever the refresh holds";
+    const QString mrn = sandbox::mrnFor(testLrn);
+    // Its status stands as its messages have it, so that the refresh writes nothing and only reads under its holds.
+    insertRow(db(), gdhead,
+              {{gdhead.locrefnum, testLrn},
+               {gdhead.movrefnum, mrn},
+               {gdhead.cguid, "GUIDown"},
+               {gdhead.custstatcode, "028"}});
+    const qint64 other = insertRow(db(), gdhead, {{gdhead.locrefnum, testLrn}, {gdhead.cguid, "GUIDother"}});
+    insertRow(db(), g2bmsg, {{g2bmsg.movrefnum, mrn}, {g2bmsg.doctype, "CC028"}, {g2bmsg.pcguid, "GUIDown"}});
+    {
+        Transaction deleting(db());
+        ASSERT_EQ(lockRows(db(), gdhead, equals(gdhead.uq_id, other)), 1);
+        Workstation refresh(*office, {"refresh", testLrn, mrn});
+        refresh.runUntil([&] { return !refresh.reported("ready").isEmpty(); });
+        refresh.runUntilItWaitsForUs();
+        deleting.commit();
+        EXPECT_TRUE(refresh.finish()) << refresh.log();
+    }
+    EXPECT_EQ(select(gdhead).where(equals(gdhead.cguid, "GUIDown")).first(db()).value()[gdhead.custstatcode], "028");
+}
+
 // One workstation presses send on the second declaration under an LRN while another reads customs' refusal of the
 // first, which was given the LRN after the second was stored, and whose save holds it: the press holds the two by their
 // `uq_id`, and so does the read, which waits for the press before it holds either. Both finish.
