@@ -76,6 +76,23 @@ TEST_F(Arrival, IsSentAndItsMessagesStandUnderItAlone) {
     EXPECT_EQ(stored(g2bmsg).size(), 3);
 }
 
+// The list of follow-up documents asks its own question once, also of a document whose message customs took and has
+// not answered; " Ne " keeps it.
+TEST_F(Arrival, ADeleteAsksTheListsOwnQuestionOnce) {
+    add(mrn);
+    list.press("cmdexpg2b_ie007");
+    ASSERT_EQ(customs.lastMessage().kind, "CC007A");
+    for (const char* button : {"", "Da"}) {
+        SCOPED_TRACE(*button ? button : "default");
+        list.within("grid1").select("MRN", mrn);
+        script().answer(" Sigurni ste da želite obrisati dokument ! ", button);
+        const qsizetype asked = script().asked.size();
+        list.press("cmddelete");
+        EXPECT_EQ(script().asked.size(), asked + 1);
+        EXPECT_EQ(stored(gdarr).size(), *button ? 0 : 1);
+    }
+}
+
 TEST_F(Arrival, ThePermissionForAMovementDeclaredElsewhereIsPlacedUnderItsNotification) {
     customs.answersByItself = true;
     add("26BA01010110004102");
