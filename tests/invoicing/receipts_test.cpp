@@ -18,6 +18,9 @@
 #include <QApplication>
 #include <QLabel>
 
+#include <functional>
+#include <map>
+
 using testing::ElementsAre;
 
 namespace vestar {
@@ -115,6 +118,63 @@ TEST_F(Receipts, AfterALookUpFromTheLinesEscLeavesTheCellTheOperatorMovedTo) {
     EXPECT_TRUE(stored.isOpen());
     stored.key("Esc");
     EXPECT_FALSE(stored.isOpen());
+}
+
+// Whether a cell of the lines takes an Esc of its own, by how the keyboard came to it and what stood in front of it
+// since. A cell that opened by itself, untyped, lets the first Esc reach the receipt, as does any untyped cell that a
+// window the receipt opened gave the keyboard back to; from its own look-up the cell comes back as it was.
+TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToIt) {
+    const Screen made = newReceipt();
+    made.within("grid1").fillCell("Šifra", "USL001");
+    made.press("cmdsave").close();
+    const auto chooser = [&](const Screen& editor) {
+        editor.key("Ctrl+P");
+        office.front().key("Esc");
+    };
+    const std::map<QString, std::function<void(const Screen& editor)>> reaches = {
+        // The keyboard left in the lines comes back to them from the print chooser, and the cell opens by itself.
+        {"opened", [&](const Screen& editor) { chooser(editor.focus("grid1").key("Esc")); }},
+        {"moved to", [](const Screen& editor) { editor.focus("grid1").key("Right, Left"); }},
+        {"typed into", [](const Screen& editor) { editor.focus("grid1").key("Right, Left").type("USL"); }},
+    };
+    const std::map<QString, std::function<void(const Screen& editor)>> fronts = {
+        {"nothing", [](const Screen&) {}},
+        {"its look-up, given up", [](const Screen& editor) { editor.key("F5").key("Esc"); }},
+        {"its look-up, a choice", [](const Screen& editor) { editor.key("F5").key("Return"); }},
+        {"the print chooser", chooser},
+    };
+    const struct {
+        const char* reached;
+        const char* front;
+        int cellEscapes; ///< those that leave the cell, the keyboard staying in the lines
+        bool changed;    ///< the receipt asks before it closes
+    } cases[] = {
+        {"opened", "nothing", 0, false},
+        {"opened", "its look-up, given up", 0, false},
+        {"opened", "its look-up, a choice", 0, true},
+        {"opened", "the print chooser", 0, false},
+        {"moved to", "nothing", 1, false},
+        {"moved to", "its look-up, given up", 1, false},
+        {"moved to", "its look-up, a choice", 1, true},
+        {"moved to", "the print chooser", 0, false},
+        {"typed into", "nothing", 1, true},
+        {"typed into", "its look-up, given up", 1, true},
+        {"typed into", "its look-up, a choice", 1, true},
+        // A receipt with changes has no print to open over the cell.
+    };
+    for (const auto& [reached, front, cellEscapes, changed] : cases) {
+        SCOPED_TRACE(QString("%1, then %2").arg(reached, front).toStdString());
+        const Screen editor = office.open("Potvrde").press("cmdedit");
+        reaches.at(reached)(editor);
+        fronts.at(front)(editor);
+        ASSERT_EQ(editor.focused(), "ctlrcpitemgrdsifra");
+        for (int escape = 0; escape < cellEscapes; ++escape)
+            EXPECT_EQ(editor.key("Esc").focused(), "grid1");
+        if (changed)
+            script().answer("Promjene neće biti snimljene!", "U redu");
+        editor.key("Esc");
+        ASSERT_FALSE(editor.isOpen());
+    }
 }
 
 using ReceiptLineKeys = BothEngines;
