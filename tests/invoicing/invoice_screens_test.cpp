@@ -4,6 +4,8 @@
 #include "framework/component/component.h"
 #include "framework/component/registry.h"
 #include "framework/controller/controller.h"
+#include "import/declaration/tables.h"
+#include "inspection/sanitary/tables.h"
 #include "invoicing/invoices/editor_view.h"
 #include "invoicing/receipts/tables.h"
 #include "platform/environment/clock.h"
@@ -20,6 +22,9 @@ using testing::ElementsAre;
 
 struct InvoiceScreens : Invoices {
     Screen listAt(const QString& number) { return office.open("Računi").select("Račun br.", number); }
+    static Record importSample() {
+        return select(aisgdhead).where(equals(aisgdhead.comrefnum, "UV-2")).first(db()).value();
+    }
 };
 
 /// The invoices, each opened on one panel.
@@ -238,8 +243,8 @@ TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutInEv
         std::function<Screen()> open; ///< a stored document
         std::function<void(const Screen&)> changeHeader;
         std::function<void(const Screen&, int)> saveLineWith; ///< the amount or mass of the line that it changes
-        std::function<Decimal()> storedTotal;
-        int rest; ///< what the document's other lines add to the total
+        std::function<Decimal()> storedTotal;                 ///< or the changed line's stored value
+        int rest;                                             ///< what the document's other lines add to the total
     } editors[] = {
         {"receipt",
          [this] {
@@ -277,6 +282,34 @@ TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutInEv
          [](const Screen& editor) { editor.fill("declplace", "Sesvete"); },
          [](const Screen& editor, int mass) { editor.page("pgitem").fill("grossmass", mass).press("cmditemsave"); },
          [] { return sample("UZ-3")[gdhead.totalgrossmass]; }, 0},
+        {"sanitary request",
+         [this] { return office.open("Sanitarni zahtjevi").select("Broj", "0000001").press("cmdedit"); },
+         [](const Screen& editor) { editor.fill("docplace", "Osijek"); },
+         [](const Screen& editor, int mass) {
+             editor.page("Imenovanja").press("pgview/cmditemedit").fill({{"nettomass", mass}}).key("Ctrl+S");
+         },
+         [] {
+             return select(gdsanitem)
+                 .where(equals(gdsanitem.goodsdesc, "Smrznuti filet oslića"))
+                 .first(db())
+                 .value()[gdsanitem.nettomass];
+         },
+         0},
+        {"import declaration",
+         [this] {
+             return office.open("AIS - pregled").select("LRN", importSample()[aisgdhead.locrefnum]).press("cmdedit");
+         },
+         [](const Screen& editor) { editor.fill("ctldeclplace", "Osijek"); },
+         [](const Screen& editor, int mass) {
+             editor.page("pgitem").press("cmditemedit").fill({{"ctlitemnettomass", mass}}).key("Ctrl+S");
+         },
+         [] {
+             return select(aisgditem)
+                 .where(equals(aisgditem.pcguid, importSample()[aisgdhead.cguid]))
+                 .first(db())
+                 .value()[aisgditem.nettomass];
+         },
+         0},
     };
     for (const auto& [name, open, changeHeader, saveLineWith, storedTotal, rest] : editors) {
         SCOPED_TRACE(name);
