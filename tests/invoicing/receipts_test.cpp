@@ -1,6 +1,8 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "invoicing/declaration_hand_over.h"
+#include "invoicing/invoices/samples.h"
+#include "invoicing/invoices/tables.h"
 #include "invoicing/receipts/lines.h"
 #include "invoicing/receipts/model.h"
 #include "invoicing/receipts/specification.h"
@@ -11,6 +13,7 @@
 #include "platform/sql/select.h"
 #include "support/both_engines.h"
 #include "support/office.h"
+#include "support/server_ends.h"
 #include "support/test_printers.h"
 #include "support/test_support.h"
 #include "transit/declaration/tables.h"
@@ -678,6 +681,74 @@ TEST(ReceiptLines, AmountsFollowTheChangedOne) {
         EXPECT_EQ(row[line.iznbp], each.wantNet) << each.gross.toString().toStdString();
         EXPECT_EQ(row[line.iznpor], each.wantTax) << each.gross.toString().toStdString();
         EXPECT_EQ(row[line.iznos], each.wantGross) << each.net.toString().toStdString();
+    }
+}
+
+using DeclarationMarks = BothEngines;
+ON_BOTH_ENGINES(DeclarationMarks);
+
+// The declaration's mark is a step of its own after the document's save: where the server ends it, it is done again,
+// and where it never goes through, the operator is told that the document is stored and the declaration not marked.
+TEST_P(DeclarationMarks, AMarkThatTheServerEndsIsDoneAgainAndTheStoredDocumentIsToldWhenItNeverGoesThrough) {
+    if (!onServer())
+        GTEST_SKIP() << "SQLite lets one transaction write at a time";
+    setNow(QDateTime(QDate(2026, 12, 30), QTime(9, 15, 7)));
+    Office office{{.location = location()}};
+    app().ou.accntcode = "ZG1";
+    app().device.fisdevcode = "2";
+    const std::unique_ptr<Database> second = open();
+    const struct {
+        const char* document;
+        const char* mark;
+        QString told;                                    ///< when it never goes through; "%1" the document's number
+        std::function<QString(const QString& lrn)> save; ///< gives the stored number
+    } documents[] = {
+        {"invoice", "inv", "Račun %1 je spremljen, ali deklaracija nije označena kao fakturirana: ",
+         [](const QString& lrn) -> QString {
+             return storeInvoice("GOT",
+                                 {{{invitem.amounts.tekst, QString("Carinsko posredovanje")},
+                                   {invitem.amounts.iznbp, 10_d},
+                                   {invitem.amounts.por_stopa, 25_d}}},
+                                 {{invhead.source.gdlocrefnum, lrn}})[invhead.docrefnum];
+         }},
+        {"receipt", "rcp", "Potvrda %1 je spremljena, ali deklaracija nije označena da ima potvrdu: ",
+         [&](const QString& lrn) -> QString {
+             const Screen editor = office.open("Potvrde").press("cmdnew");
+             editor.page("Ostali podaci").fill("gdlocrefnum", lrn);
+             editor.within("grid1").fillCell("Šifra", "USL001");
+             editor.press("cmdsave").close();
+             return QString(select(rcphead).orderBy(rcphead.uq_id).rows(db()).last()[rcphead.docrefnum]);
+         }},
+    };
+    int declarations = 0;
+    for (const auto& [document, mark, told, save] : documents) {
+        for (const int ends : {1, stepAttempts}) {
+            SCOPED_TRACE(QString("%1, ended %2 times").arg(document).arg(ends).toStdString());
+            const QString lrn = QString("26HR-ZG-%1").arg(++declarations, 4, 10, QChar('0'));
+            const qint64 declaration = insertRow(db(), gdhead, {{gdhead.cguid, lrn}, {gdhead.locrefnum, lrn}});
+            expectLoggedError("prekinuo je");
+            if (ends == stepAttempts)
+                script().expectMessage("nije označena");
+            const qsizetype askedBefore = script().asked.size();
+            ServerEnds ending(*second, "gdhead", {.times = ends});
+            const QString number = save(lrn);
+            EXPECT_EQ(ending.ended(), ends);
+            EXPECT_FALSE(number.isEmpty());
+            const QString status = select(gdhead)
+                                       .columns({gdhead.finstatcode})
+                                       .where(equals(gdhead.uq_id, declaration))
+                                       .value(db())
+                                       .text();
+            EXPECT_EQ(status, ends == 1 ? mark : "");
+            QStringList asked;
+            for (qsizetype each = askedBefore; each < script().asked.size(); ++each)
+                asked << script().asked[each].text;
+            if (ends == 1)
+                EXPECT_THAT(asked, ElementsAre());
+            else
+                EXPECT_THAT(asked,
+                            ElementsAre(told.arg(number) + "drugi korisnici u isto vrijeme rade s tom deklaracijom."));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
+#include "framework/tree/task.h"
 #include "invoicing/einvoice/client.h"
 #include "invoicing/einvoice/document.h"
 #include "invoicing/invoices/fiscalisation.h"
@@ -15,6 +16,7 @@
 #include "sandbox/tax/tax_service.h"
 #include "support/both_engines.h"
 #include "support/customs.h"
+#include "support/server_ends.h"
 #include "support/test_support.h"
 #include "support/workstation.h"
 
@@ -27,6 +29,13 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+
+/// The tax authority's refusal of an invoice, with its reason.
+const sandbox::Reply fiscalRefusal{
+    R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body>)"
+    R"(<tns:RacunOdgovor xmlns:tns="http://porezna.example/fin/2012/types/f73"><tns:Greske><tns:Greska>)"
+    R"(<tns:SifraGreske>s005</tns:SifraGreske><tns:PorukaGreske>OIB nije ispravan</tns:PorukaGreske>)"
+    R"(</tns:Greska></tns:Greske></tns:RacunOdgovor></soap:Body></soap:Envelope>)"};
 
 /// A cash invoice of the sample office, and the services that it goes to, with a second workstation beside.
 struct Sending : BothEngines {
@@ -495,11 +504,6 @@ TEST_P(Sending, AnEInvoiceQuestionAnsweredAfterTheLeaseSendsNothingWhenTheClaimI
 TEST_P(Sending, OnlyARefusalWithItsReasonPutsARequestBackAndAfterAnyOtherFailureTheNextPressAsksFirst) {
     setSetting("fiscal.timelimit", "1");
     setSetting("einvoice.timelimit", "1");
-    const sandbox::Reply fiscalRefusal{
-        R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body>)"
-        R"(<tns:RacunOdgovor xmlns:tns="http://porezna.example/fin/2012/types/f73"><tns:Greske><tns:Greska>)"
-        R"(<tns:SifraGreske>s005</tns:SifraGreske><tns:PorukaGreske>OIB nije ispravan</tns:PorukaGreske>)"
-        R"(</tns:Greska></tns:Greske></tns:RacunOdgovor></soap:Body></soap:Envelope>)"};
     const struct {
         const char* answer;
         std::optional<sandbox::Reply> reply; ///< once the service has kept the request; none: a refusal
@@ -619,6 +623,146 @@ TEST_P(Sending, AnInterruptedEInvoiceIsAskedForWithItsDateAndSupplierAndAnotherI
     model.sendEInvoice();
     ASSERT_EQ(einvoices->documents.size(), 1);
     EXPECT_EQ(stored()[invhead.einvoiceid], "813");
+}
+
+// The server ends the store of what came back (the claim's end goes with it) once, or each time that it is done again:
+// once, the store is done again and stands; each time, nothing is stored and the operator is told what the service
+// said and what to do with it, and is never asked to do again what cannot come again.
+TEST_P(Sending, WhatTheServiceAnsweredIsStoredWhenTheServerEndsItsStoreAndToldWhenTheStoreNeverStands) {
+    if (!onServer())
+        GTEST_SKIP() << "SQLite lets one transaction write at a time";
+    setSetting("fiscal.timelimit", "1");
+    const std::unique_ptr<Database> second = open();
+    const sandbox::Reply dropped{.manner = sandbox::Reply::Manner::Drop};
+    const QString ended =
+        "Poslužitelj baze podataka prekidao je spremanje jer su drugi korisnici u isto vrijeme radili "
+        "s istim podacima.";
+    enum Outcome { Jir, Refused, Dropped, EInvoice, EInvoiceRefused };
+    const struct {
+        const char* outcome;
+        Outcome kind;
+        int ends;
+        bool interrupted; ///< the request stays one that may have reached the service
+        QStringList told; ///< "%code", "%jir", "%id", "%number" and "%said" (what "ERR " told) stand for what came
+    } cases[] = {
+        {"JIR, ended once", Jir, 1, false, {}},
+        {"JIR, ended every time",
+         Jir,
+         stepAttempts,
+         true,
+         {"Račun je fiskaliziran, ali se fiskalni podaci nisu mogli spremiti uz njega. Upišite ih ručno.\n"
+          "Zaštitni kod: %code\nJIR: %jir\n" +
+          ended}},
+        {"refusal, ended once", Refused, 1, false, {}},
+        {"refusal, ended every time",
+         Refused,
+         stepAttempts,
+         true,
+         {"Dodjela JIR-a računu %number nije uspjela.\ns005: OIB nije ispravan\nTo se nije moglo spremiti uz račun: " +
+          ended + "\nRačun se sljedeći put šalje kao naknadna dostava."}},
+        {"dropped connection, ended once", Dropped, 1, true, {"ERR %said"}},
+        {"dropped connection, ended every time",
+         Dropped,
+         stepAttempts,
+         true,
+         {"ERR %said", "Dodjela JIR-a računu %number nije uspjela.\n%said\nTo se nije moglo spremiti uz račun: " +
+                           ended + "\nRačun se sljedeći put šalje kao naknadna dostava."}},
+        {"e-invoice, ended once", EInvoice, 1, false, {}},
+        {"e-invoice, ended every time",
+         EInvoice,
+         stepAttempts,
+         true,
+         {"Račun %number poslan je kao eRačun %id. Status eRačuna: 30.\nOdgovor servisa nije se mogao spremiti uz "
+          "račun: " +
+          ended +
+          "\nNe šaljite ga ponovo: sljedeće slanje najprije pita servis za taj eRačun i sprema njegov odgovor."}},
+        {"e-invoice refused, ended once",
+         EInvoiceRefused,
+         1,
+         false,
+         {"Servis eRačuna je odbio zahtjev (HTTP 400): Dokument nije ispravan"}},
+        {"e-invoice refused, ended every time",
+         EInvoiceRefused,
+         stepAttempts,
+         true,
+         {"Servis eRačuna je odbio zahtjev (HTTP 400): Dokument nije ispravan\nTo se nije moglo spremiti uz račun: " +
+          ended + "\nRačun ostaje zaključan; sljedeće slanje najprije pita servis je li ga primio."}},
+    };
+    for (const auto& [outcome, kind, ends, interrupted, told] : cases) {
+        SCOPED_TRACE(outcome);
+        newInvoice();
+        const bool fiscal = kind == Jir || kind == Refused || kind == Dropped;
+        if (kind == Refused)
+            tax->nextReply = fiscalRefusal;
+        if (kind == Dropped)
+            tax->nextReply = dropped;
+        if (kind == EInvoiceRefused)
+            einvoices->nextReply = sandbox::Reply{R"({"Message":"Dokument nije ispravan"})", 400};
+        for (const QString& message : told)
+            script().expectMessage(message.left(message.indexOf('%')).left(20));
+        if (kind == EInvoiceRefused)
+            expectLoggedError("odbio zahtjev");
+        if (ends == stepAttempts) {
+            expectLoggedError("spremiti");
+            if (kind == EInvoiceRefused)
+                expectLoggedError("prekinuo je posao");
+        }
+        const qsizetype askedBefore = script().asked.size();
+        {
+            // What gives the claim back, which every store of an answer does.
+            ServerEnds ending(
+                *second, "invsending",
+                {.times = ends, .condition = "COALESCE(NEW.token, '') = '' AND COALESCE(OLD.token, '') <> ''"});
+            if (fiscal) {
+                fiscaliseStoredInvoice(key(), false);
+            } else {
+                DataSession session;
+                InvoiceModel model(session, invoiceSources());
+                ASSERT_TRUE(model.dataRead(invhead, key()));
+                runGuarded([&] { model.sendEInvoice(); });
+            }
+            EXPECT_EQ(ending.ended(), ends);
+        }
+
+        const Record after = stored();
+        const QString jir = fiscal ? QString(after[invhead.fisjir]) : QString();
+        QStringList asked;
+        for (qsizetype each = askedBefore; each < script().asked.size(); ++each)
+            asked << script().asked[each].text;
+        const QString said = asked.value(0).startsWith("ERR ") ? asked.value(0).mid(4) : QString();
+        const QString givenJir = asked.value(0).section("JIR: ", 1).section('\n', 0, 0);
+        const QString givenId = asked.value(0).section("kao eRačun ", 1).section('.', 0, 0);
+        QStringList expected;
+        for (QString message : told)
+            expected << message.replace("%code", QString(after[invhead.fisseccode]))
+                            .replace("%jir", givenJir)
+                            .replace("%id", givenId)
+                            .replace("%said", said)
+                            .replace("%number", number);
+        EXPECT_EQ(asked, expected);
+        EXPECT_EQ(isInterrupted(fiscal ? "fiscal" : "einvoice", invoice[invhead.cguid]), interrupted);
+        if (kind == Jir) {
+            EXPECT_EQ(jir.size(), ends == 1 ? 36 : 0);
+            EXPECT_EQ(givenJir.size(), ends == 1 ? 0 : 36);
+        }
+        if (kind == EInvoice) {
+            EXPECT_EQ(after[invhead.einvoiceid], ends == 1 ? "812" : "");
+            EXPECT_EQ(script().noticed(QString("Račun %1 poslan je kao eRačun 812. Status eRačuna: 30.").arg(number)),
+                      ends == 1);
+        }
+        if (!fiscal) {
+            EXPECT_EQ(after[invhead.docislocked], interrupted || kind == EInvoice);
+        }
+        if (kind == EInvoice && ends == stepAttempts) {
+            // As it was told: the next press asks the service, and stores what it holds, sending nothing.
+            DataSession session;
+            InvoiceModel model(session, invoiceSources());
+            ASSERT_TRUE(model.dataRead(invhead, key()));
+            model.sendEInvoice();
+            EXPECT_EQ(einvoices->documents.size(), 1);
+            EXPECT_EQ(stored()[invhead.einvoiceid], givenId);
+        }
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "master/office/tables.h"
 #include "platform/crypto/sealed.h"
 #include "platform/diagnostics/error_log.h"
+#include "platform/diagnostics/shown_error.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
 #include "platform/files/files.h"
@@ -183,16 +184,28 @@ void InvoiceModel::sendEInvoice() {
     const Record locked{{invhead.docislocked, true}};
     sending.leaving(document, locked);
     head.acceptValues(locked);
+    // The service holds nothing of it, so the invoice is as it was, once that is stored; what the service said is
+    // told either way.
+    const auto giveBack = [&](const Error& outcome) {
+        try {
+            sending.notLeft(unlocked);
+        } catch (const Error& unstored) {
+            logError(unstored);
+            throw Error(QString("%1\nTo se nije moglo spremiti uz račun: %2\nRačun ostaje zaključan; sljedeće slanje "
+                                "najprije pita servis je li ga primio.")
+                            .arg(outcome.message(), whyUnstored(unstored)),
+                        outcome.number(), outcome.details());
+        }
+        head.acceptValues(unlocked);
+    };
     EInvoiceExchange exchange;
     try {
         exchange = preparedClient().send(document);
-    } catch (const Undelivered&) {
-        sending.notLeft(unlocked);
-        head.acceptValues(unlocked);
+    } catch (const Undelivered& failure) {
+        giveBack(failure);
         throw;
-    } catch (const EInvoiceRefusal&) {
-        sending.notLeft(unlocked);
-        head.acceptValues(unlocked);
+    } catch (const EInvoiceRefusal& refusal) {
+        giveBack(refusal);
         throw;
     } catch (const Error& error) {
         // The service may hold it, and then the customer gets it: it stays locked until the service says.
@@ -233,24 +246,42 @@ void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange, EInvoic
     const QString unstored = QString("eRačun %1 je poslan, ali se odgovor servisa nije mogao spremiti uz račun. "
                                      "Ne šaljite ga ponovo; javite broj administratoru.")
                                  .arg(QString(head[invhead.docrefnum]).trimmed());
-    bool kept = true;
-    try {
-        Transaction transaction(db());
+    const auto keep = [&] {
         insertRow(db(), einvstatus,
                   {{einvstatus.cguid, getGuid()},
                    {einvstatus.einvmsgguid, exchange.cguid},
                    {einvstatus.invguid, invoice},
                    {einvstatus.statuscode, status},
                    {einvstatus.validfrom, now()}});
-        if (storesOnInvoice && sending)
-            kept = sending->answered(fields);
-        else if (storesOnInvoice && updateRows(db(), invhead, fields, equals(invhead.uq_id, head[invhead.uq_id])) == 0)
-            throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
-        transaction.commit();
-    } catch (const Error&) {
-        if (firstAnswer)
+    };
+    bool kept = true;
+    try {
+        if (storesOnInvoice && sending) {
+            kept = sending->answered(fields, keep);
+        } else {
+            inTransaction(db(), [&] {
+                keep();
+                if (storesOnInvoice &&
+                    updateRows(db(), invhead, fields, equals(invhead.uq_id, head[invhead.uq_id])) == 0)
+                    throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
+            });
+        }
+    } catch (const Error& error) {
+        if (!firstAnswer)
+            throw;
+        if (!storesOnInvoice) {
             tell(unstored, Question::Icon::Stop, "eRačun");
-        throw;
+            throw;
+        }
+        // The service has the e-invoice, and says so again when it is asked for it by its number, as the next
+        // sending does first, since no answer to this one is stored.
+        const QString message =
+            QString("Račun %1 poslan je kao eRačun %2. Status eRačuna: %3.\nOdgovor servisa nije "
+                    "se mogao spremiti uz račun: %4\nNe šaljite ga ponovo: sljedeće slanje najprije "
+                    "pita servis za taj eRačun i sprema njegov odgovor.")
+                .arg(QString(head[invhead.docrefnum]).trimmed(), electronicId, status, whyUnstored(error));
+        tell(message, Question::Icon::Stop, "eRačun");
+        throw ShownError(Error(message, error.number(), error.details()));
     }
     if (!storesOnInvoice) {
         logError(unstored + " Odgovor nema ElectronicId.");

@@ -380,9 +380,22 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
         else
             sending.unanswered(answer);
     } catch (const Error& error) {
-        const QString message = QString("Račun je fiskaliziran, ali se fiskalni podaci nisu mogli spremiti uz njega. "
-                                        "Upišite ih ručno.\nZaštitni kod: %1\nJIR: %2\n%3")
-                                    .arg(code, jir, error.message());
+        // What the authority said is told, and what the operator can do with it: a JIR that it gave is typed in,
+        // and an invoice that got none goes again as a late delivery, as the request stays one that may have left.
+        QString message;
+        if (!jir.isEmpty()) {
+            message = QString("Račun je fiskaliziran, ali se fiskalni podaci nisu mogli spremiti uz njega. Upišite ih "
+                              "ručno.\nZaštitni kod: %1\nJIR: %2\n%3")
+                          .arg(code, jir, whyUnstored(error));
+        } else {
+            const QString said = !fisko.refusal().isEmpty() ? fisko.refusal()
+                                 : fisko.lastError()        ? fisko.lastError()->message()
+                                                            : QString();
+            message = QString("Dodjela JIR-a računu %1 nije uspjela.%2\nTo se nije moglo spremiti uz račun: %3")
+                          .arg(number, said.isEmpty() ? QString() : "\n" + said, whyUnstored(error));
+            if (!code.isEmpty())
+                message += "\nRačun se sljedeći put šalje kao naknadna dostava.";
+        }
         logError(message);
         tell(message, Question::Icon::Stop, "Fiskalizacija");
         return false;

@@ -5,6 +5,7 @@
 #include "framework/context/app.h"
 #include "framework/procedures/data_access.h"
 #include "import/declaration/tables.h"
+#include "invoicing/declaration_mark.h"
 #include "invoicing/invoices/fiscalisation.h"
 #include "invoicing/invoices/sending.h"
 #include "invoicing/invoices/tables.h"
@@ -12,6 +13,7 @@
 #include "master/office/document_defaults.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
+#include "platform/environment/prompts.h"
 #include "platform/sql/select.h"
 #include "tariff/national/customs_rates.h"
 #include "transit/declaration/tables.h"
@@ -314,11 +316,15 @@ void InvoiceModel::afterSave(DataSource& source, bool succeeded) {
     acceptWrittenAlong(invhead, along);
     if (!source.is(invhead))
         return;
-    // The invoice stands whatever becomes of the declaration's status, which is only logged when it fails.
-    attempt([&] {
-        if (const auto declaration = sourceDeclaration(cursor(invhead).row()))
-            dbSetStatusByObjId(declaration->first, declaration->second, "FINSTAT", "inv");
-    });
+    // The invoice stands whatever becomes of the declaration's status.
+    const Record head = cursor(invhead).row();
+    if (const std::optional<QString> why = markDeclaration([&] {
+            if (const auto declaration = sourceDeclaration(head))
+                dbSetStatusByObjId(declaration->first, declaration->second, "FINSTAT", "inv");
+        }))
+        tell(QString("Račun %1 je spremljen, ali deklaracija nije označena kao fakturirana: %2")
+                 .arg(QString(head[invhead.docrefnum]).trimmed(), *why),
+             Question::Icon::Warning, "Račun");
 }
 
 void InvoiceModel::afterRead(DataSource& source, bool succeeded) {

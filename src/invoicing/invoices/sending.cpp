@@ -68,6 +68,14 @@ bool sameMoment(const Value& a, const Value& b) {
 
 } // namespace
 
+QString whyUnstored(const Error& failure) {
+    const auto* refused = dynamic_cast<const DatabaseError*>(&failure);
+    if (refused && refused->endedForAnother())
+        return "Poslužitelj baze podataka prekidao je spremanje jer su drugi korisnici u isto vrijeme radili s istim "
+               "podacima.";
+    return failure.message();
+}
+
 bool isInterrupted(const QString& service, const QString& invguid) {
     const auto stored = select(invsending)
                             .where(equals(invsending.invguid, invguid) && equals(invsending.service, service))
@@ -172,18 +180,19 @@ QDateTime InvoiceSending::earlierLeft() const {
     return m_sending.value(invsending.leftat.name).dateTime();
 }
 
-bool InvoiceSending::update(const Record& sending, const Record& fields, bool fieldsAnyway) {
-    Transaction transaction(db());
+bool InvoiceSending::write(const Record& sending, const Record& fields, bool fieldsAnyway) const {
     const bool ours = m_held && updateRows(db(), invsending, sending, ofThisClaim()) > 0;
     if ((ours || fieldsAnyway) && !fields.isEmpty() &&
         updateRows(db(), invhead, fields, equals(invhead.uq_id, m_key)) == 0)
         throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
-    transaction.commit();
+    return ours;
+}
+
+void InvoiceSending::took(const Record& sending, const Record& fields, bool ours, bool fieldsAnyway) {
     if (ours)
         m_sending.merge(sending);
     if (ours || fieldsAnyway)
         m_invoice.merge(fields);
-    return ours;
 }
 
 void InvoiceSending::leaving(const QByteArray& request, const Record& fields) {
@@ -209,36 +218,46 @@ void InvoiceSending::leaving(const QByteArray& request, const Record& fields) {
     const Record sending{{invsending.leftat, now()},
                          {invsending.answeredat, QDateTime()},
                          {invsending.request, QString::fromUtf8(request)}};
-    update(sending, fields, false);
+    write(sending, fields, false);
     transaction.commit();
+    took(sending, fields, true, false);
 }
 
 bool InvoiceSending::answered(const Record& fields, const std::function<void()>& alongside) {
-    Transaction transaction(db());
-    if (alongside)
-        alongside();
-    if (lockRows(db(), invhead, equals(invhead.uq_id, m_key)) == 0)
-        throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
-    const Record stored = select(invhead).where(equals(invhead.uq_id, m_key)).first(db()).value();
-    // A JIR or an e-invoice id that is stored has been shown, and perhaps printed: an answer that comes after it, as
-    // one can once its claim ran out and another workstation sent the invoice, leaves it as it is.
     const Text& id = answerIdOf(m_service);
-    const bool keeps = fields.has(id.name) && !isEmpty(stored[id]) && stored[id] != fields[id];
-    update(Record{{invsending.answeredat, now()}}.merge(noClaim()), keeps ? Record() : fields, true);
-    transaction.commit();
+    const Record sending = Record{{invsending.answeredat, now()}}.merge(noClaim());
+    Record stored;
+    bool keeps = false;
+    const bool ours = inTransaction(db(), [&] {
+        if (alongside)
+            alongside();
+        if (lockRows(db(), invhead, equals(invhead.uq_id, m_key)) == 0)
+            throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
+        stored = select(invhead).where(equals(invhead.uq_id, m_key)).first(db()).value();
+        // A JIR or an e-invoice id that is stored has been shown, and perhaps printed: an answer that comes after it,
+        // as one can once its claim ran out and another workstation sent the invoice, leaves it as it is.
+        keeps = fields.has(id.name) && !isEmpty(stored[id]) && stored[id] != fields[id];
+        return write(sending, keeps ? Record() : fields, true);
+    });
+    took(sending, keeps ? Record() : fields, ours, true);
     if (keeps)
         m_invoice = stored;
     letGo();
     return !keeps;
 }
 
-void InvoiceSending::notLeft(const Record& fields) {
-    update(Record{{invsending.leftat, m_earlier[invsending.leftat]},
-                  {invsending.answeredat, m_earlier[invsending.answeredat]},
-                  {invsending.request, m_earlier[invsending.request]}}
-               .merge(noClaim()),
-           fields, false);
+void InvoiceSending::giveBack(const Record& sending, const Record& fields) {
+    const bool ours = inTransaction(db(), [&] { return write(sending, fields, false); });
+    took(sending, fields, ours, false);
     letGo();
+}
+
+void InvoiceSending::notLeft(const Record& fields) {
+    giveBack(Record{{invsending.leftat, m_earlier[invsending.leftat]},
+                    {invsending.answeredat, m_earlier[invsending.answeredat]},
+                    {invsending.request, m_earlier[invsending.request]}}
+                 .merge(noClaim()),
+             fields);
 }
 
 void InvoiceSending::letGo() noexcept {
@@ -247,8 +266,7 @@ void InvoiceSending::letGo() noexcept {
 }
 
 void InvoiceSending::unanswered(const Record& fields) {
-    update(noClaim(), fields, false);
-    letGo();
+    giveBack(noClaim(), fields);
 }
 
 void InvoiceSending::release() noexcept {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cursor/cursor.h"
+#include "platform/diagnostics/error.h"
 #include "platform/schema/table.h"
 #include "platform/sql/sql.h"
 #include "platform/values/record.h"
@@ -26,6 +27,11 @@ struct InvSending : Table {
 };
 
 extern const InvSending invsending;
+
+/// Why what a service answered could not be stored with the invoice, as the operator is told it: the failure's own
+/// words, but where the server ended the store each time that it was done again, words that ask for nothing to be
+/// repeated.
+QString whyUnstored(const Error& failure);
 
 /// A request about the invoice of `invguid` left, no answer to it was stored, and nobody is sending it now: its
 /// workstation was stopped on the way.
@@ -87,6 +93,10 @@ public:
     /// Only while the claim runs, is still this one and no answer was stored since it was taken: otherwise nothing is
     /// stored and Error (refused) tells the operator that another workstation sent it, or may send it now.
     void leaving(const QByteArray& request, const Record& fields);
+    /// What came back is stored by the three below, each in a step that is done again whole where the server ends
+    /// it, since the answer cannot come again. One that never goes through throws, and the request stays one that may
+    /// have reached the service; the caller tells the operator what the service said (see whyUnstored()).
+    ///
     /// Stores `fields` on the invoice, and that the answer came, and gives the claim back, in one transaction, which
     /// `alongside` joins when it is given. When another workstation has taken the claim since, only `fields` are
     /// stored: its request is its own. A JIR or an e-invoice id that the invoice has is never written over: `fields`
@@ -102,9 +112,13 @@ public:
 private:
     Sql ofThis() const;
     Sql ofThisClaim() const;
-    /// In one transaction: `sending` while the claim is still this one, and `fields` on the invoice when it is or
-    /// `fieldsAnyway`. False when another workstation has taken the claim since.
-    bool update(const Record& sending, const Record& fields, bool fieldsAnyway);
+    /// In the open transaction: `sending` while the claim is still this one, and `fields` on the invoice when it is or
+    /// `fieldsAnyway`. False when another workstation has taken the claim since. Changes nothing of this object, as
+    /// the transaction may yet be ended and done again: took() does, once it has committed.
+    bool write(const Record& sending, const Record& fields, bool fieldsAnyway) const;
+    void took(const Record& sending, const Record& fields, bool ours, bool fieldsAnyway);
+    /// notLeft() and unanswered(): `sending` with the claim given back.
+    void giveBack(const Record& sending, const Record& fields);
     /// Gives the claim back.
     void release() noexcept;
     /// Forgets it, when what was stored has given it back.

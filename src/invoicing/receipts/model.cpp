@@ -4,11 +4,13 @@
 #include "data/numbering/document_numbers.h"
 #include "framework/context/app.h"
 #include "framework/procedures/data_access.h"
+#include "invoicing/declaration_mark.h"
 #include "invoicing/receipts/lines.h"
 #include "invoicing/receipts/tables.h"
 #include "master/office/document_defaults.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
+#include "platform/environment/prompts.h"
 #include "platform/sql/select.h"
 #include "platform/values/guid.h"
 
@@ -165,8 +167,11 @@ void ReceiptModel::afterSave(DataSource& source, bool succeeded) {
     if (!source.is(rcphead))
         return;
     const Record head = cursor(rcphead).row();
-    // What the declaration's module does with the status is its own affair: a failure there leaves the receipt saved.
-    attempt([&] { markReceipted(head); });
+    // The receipt stands whatever becomes of the declaration's status.
+    if (const std::optional<QString> why = markDeclaration([&] { markReceipted(head); }))
+        tell(QString("Potvrda %1 je spremljena, ali deklaracija nije označena da ima potvrdu: %2")
+                 .arg(QString(head[rcphead.docrefnum]).trimmed(), *why),
+             Question::Icon::Warning, "Potvrda");
 }
 
 void ReceiptModel::afterRevert(DataSource& source, bool succeeded) {
