@@ -243,7 +243,7 @@ TEST_F(PartyBlocks, EachKindOfDocumentWritesTheTaxNumberItsOwnWay) {
         {{{"sif_drza2", "SI"}, {"oib", "11"}}, "SI", {"SI11", "SI11", "11"}},
         {{{"sif_drza2", "SI"}, {"oib", "11"}, {"eori", "DE9"}}, "SI", {"DE9", "SI11", "DE9"}},
         {{{"sif_drzave", "999"}, {"oib", "11"}}, "", {"11", "11", "11"}},
-        {{{"sif_drzave", "999"}, {"oib", "11"}}, "HR", {"HR11", "HR11", "HR11"}, "HR"},
+        {{{"sif_drzave", "999"}, {"oib", "11"}}, "HR", {"HR11", "HR11", "11"}, "HR"},
         {{{"sif_drza2", "AT"}, {"oib", "11"}}, "AT", {"AT11", "AT11", "11"}, "SI"},
         {{{"sif_drza2", "HR"}}, "HR", {"", "", ""}},
     };
@@ -261,7 +261,7 @@ TEST_F(PartyBlocks, EachKindOfDocumentWritesTheTaxNumberItsOwnWay) {
 using PartnerCountry = BothEngines;
 ON_BOTH_ENGINES(PartnerCountry);
 
-TEST_P(PartnerCountry, EveryBlockKeepsItsCountryForAPartnerWhoseCountryIsUnknown) {
+TEST_P(PartnerCountry, APartnerWhoseCountryIsUnknownTakesTheBlocksCountryOnlyWhereTheBlockKeepsIt) {
     Office office{{.module = installWaybills, .location = location()}};
     insertRow(db(), imenik,
               {{"naziv", "Soča d.o.o."},
@@ -271,31 +271,58 @@ TEST_P(PartnerCountry, EveryBlockKeepsItsCountryForAPartnerWhoseCountryIsUnknown
                {"drzava", "Slovenija"},
                {"oib", "12345678903"}});
     insertRow(db(), imenik,
+              {{"naziv", "Kupa d.o.o."},
+               {"skr_naziv", "Kupa"},
+               {"sjedmje", "Sisak"},
+               {"sif_drza2", "HR"},
+               {"drzava", "Hrvatska"},
+               {"oib", "47182059363"}});
+    insertRow(db(), imenik,
               {{"naziv", "Bez države d.o.o."},
                {"skr_naziv", "Bez"},
                {"sjedmje", "Negdje"},
                {"sif_drzave", "999"},
                {"oib", "62039184578"}});
+    const QString oib = "62039184578";
+    enum Country { Kept, Emptied };
     const struct {
         const char* module;
         QString role;
-        QString tin;
+        Country country;
+        QString afterSlovenian, afterCroatian; ///< the tax number
+        const char* opening = "cmdnew";
     } blocks[] = {
-        {"waybill", "consignee", "SI62039184578"}, {"ncts", "consignor", "SI62039184578"},
-        {"ais", "consignee", "SI62039184578"},     {"gua", "owner", "SI62039184578"},
-        {"gdsan", "consignee", "SI62039184578"},   {"instinvoice", "customer", "62039184578"},
-        {"invoice", "customer", "SI62039184578"},  {"receipt", "customer", "SI62039184578"},
-        {"gdfito", "consignee", "SI62039184578"},  {"inst", "psiparty", "SI62039184578"},
+        {"waybill", "consignee", Kept, "SI" + oib, "HR" + oib},
+        {"ncts", "consignor", Kept, "SI" + oib, "HR" + oib},
+        {"ncts.gdarrfactory", "desttrader", Kept, "SI" + oib, "HR" + oib},
+        {"ncts.gdunlfactory", "desttrader", Kept, "SI" + oib, "HR" + oib},
+        {"ncts.gdmrpfactory", "actconsignee", Kept, "SI" + oib, "HR" + oib},
+        {"gua", "owner", Kept, "SI" + oib, "HR" + oib},
+        {"gdsan", "consignee", Kept, "SI" + oib, "HR" + oib},
+        {"gdfito", "consignee", Kept, "SI" + oib, "HR" + oib},
+        {"invoice", "customer", Kept, "SI" + oib, "HR" + oib},
+        {"receipt", "customer", Kept, "SI" + oib, "HR" + oib},
+        {"inst", "psiparty", Kept, "SI" + oib, "HR" + oib},
+        // Statistics write "HR" before the OIB of a Croatian partner only.
+        {"instinvoice", "customer", Kept, oib, oib},
+        {"instinvoice", "customer", Kept, oib, oib, "cmdimport"},
+        // Customs would take the country of the party before as this one's.
+        {"ais", "consignee", Emptied, oib, oib},
+        {"ais.gdmrpfactory", "principal", Emptied, oib, oib},
     };
-    for (const auto& [module, party, tin] : blocks) {
-        SCOPED_TRACE(module);
-        const Screen editor = office.openComponent("viewer", module).press("cmdnew");
-        editor.fill(party + "type", "Domaći").fill(party + "name", "Soča d.o.o.");
-        editor.fill(party + "name", "Bez države d.o.o.");
-        EXPECT_EQ(editor.text(party + "city"), "Negdje");
-        EXPECT_EQ(editor.text(party + "ctycode"), "SI");
-        EXPECT_EQ(editor.text(party + "ctyname"), "Slovenija");
-        EXPECT_EQ(editor.text(party + "tin"), tin);
+    for (const auto& [module, party, country, afterSlovenian, afterCroatian, opening] : blocks) {
+        SCOPED_TRACE(std::string(module) + " " + opening);
+        const Screen editor = office.openComponent("viewer", module).press(opening);
+        editor.fill(party + "type", "Domaći");
+        const std::tuple<QString, QString, QString, QString> before[] = {
+            {"Soča d.o.o.", "SI", "Slovenija", afterSlovenian}, {"Kupa d.o.o.", "HR", "Hrvatska", afterCroatian}};
+        for (const auto& [name, code, countryName, tin] : before) {
+            editor.fill(party + "name", name).fill(party + "name", "Bez države d.o.o.");
+            EXPECT_EQ(editor.text(party + "city"), "Negdje");
+            EXPECT_EQ(editor.text(party + "ctycode"), country == Kept ? code : "") << name.toStdString();
+            EXPECT_EQ(editor.text(party + "ctyname"), country == Kept ? countryName : "") << name.toStdString();
+            EXPECT_EQ(editor.text(party + "tin"), tin) << name.toStdString();
+        }
     }
 }
 

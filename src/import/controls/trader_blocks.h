@@ -1,6 +1,7 @@
 #pragma once
 
-// The parties of an import declaration, each under the name that the editor knows it by.
+// The parties of an import declaration, each under the name that the editor knows it by. A partner whose country is
+// unknown leaves the party without one, since customs would read the country of the party before as this one's.
 //
 //     TraderBlock consignee{aisgdhead.consignee, roles::importConsignee};
 
@@ -8,11 +9,16 @@
 
 namespace vestar::roles {
 
-inline constexpr TraderRole importExporter{"2. Pošiljatelj/Izvoznik", false, nullptr, "ctlexporter"};
-inline constexpr TraderRole importConsignee{"8. Primatelj", false, nullptr, "ctlconsignee"};
-inline constexpr TraderRole importDeclarant{"14. Deklarant/Zastupnik", false, nullptr, "ctldeclarant"};
-inline constexpr TraderRole importPrincipal{"Podnositelj deklaracije", false, nullptr, "ctlprincipal"};
-inline constexpr TraderRole itemExporter{"2. Pošiljatelj/Izvoznik", false, nullptr, "ctlitemexporter"};
-inline constexpr TraderRole mrpPrincipalOfImport{"Podnositelj deklaracije", false, nullptr, "ctlmrpprincipal"};
+inline constexpr TraderRole importExporter{
+    .title = "2. Pošiljatelj/Izvoznik", .name = "ctlexporter", .keepsCountry = false};
+inline constexpr TraderRole importConsignee{.title = "8. Primatelj", .name = "ctlconsignee", .keepsCountry = false};
+inline constexpr TraderRole importDeclarant{
+    .title = "14. Deklarant/Zastupnik", .name = "ctldeclarant", .keepsCountry = false};
+inline constexpr TraderRole importPrincipal{
+    .title = "Podnositelj deklaracije", .name = "ctlprincipal", .keepsCountry = false};
+inline constexpr TraderRole itemExporter{
+    .title = "2. Pošiljatelj/Izvoznik", .name = "ctlitemexporter", .keepsCountry = false};
+inline constexpr TraderRole mrpPrincipalOfImport{
+    .title = "Podnositelj deklaracije", .name = "ctlmrpprincipal", .keepsCountry = false};
 
 } // namespace vestar::roles

@@ -38,16 +38,15 @@ QString partnerTin(const Record& partner, const QString& country, TinRule rule) 
 }
 
 Record partnerAsTrader(const Record& partner, const Trader& party, TinRule rule, const PartyCountry& kept) {
-    PartyCountry country{partnerCountry(partner), partner[imenik.drzava]};
-    if (country.code.isEmpty())
-        country = kept;
+    const QString own = partnerCountry(partner);
+    const PartyCountry country = own.isEmpty() ? kept : PartyCountry{own, partner[imenik.drzava]};
     return {{party.name, partner[imenik.naziv]},
             {party.strandnum, withoutLineBreaks(partner[imenik.sjedadr])},
             {party.postcode, partner[imenik.sjedpb]},
             {party.city, partner[imenik.sjedmje]},
             {party.ctycode, country.code},
             {party.ctyname, country.name},
-            {party.tin, partnerTin(partner, country.code, rule)},
+            {party.tin, partnerTin(partner, rule == TinRule::EoriOrOib ? own : country.code, rule)},
             {party.id, partner[imenik.skr_naziv]}};
 }
 

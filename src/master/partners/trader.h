@@ -53,7 +53,9 @@ struct PartyCountry {
 };
 
 /// A row of `imenik` as the values of a party's columns, all but the type. A partner whose country neither of its
-/// codes tells keeps `kept`, the party's country until then, and its tax number is made with that code.
+/// codes tells keeps `kept`, the party's country until then, and its tax number is made with that code; but a
+/// statistical one, which writes "HR" only before the OIB of a partner that is Croatian itself. With no `kept`, such
+/// a partner has no country, and its OIB alone (or its EORI) as its tax number.
 Record partnerAsTrader(const Record& partner, const Trader& party, TinRule rule = TinRule::EoriOrCountryAndOib,
                        const PartyCountry& kept = {});
 

@@ -28,7 +28,7 @@ TraderBlock::TraderBlock(const Trader& party, const TraderRole& role, TinRule ru
 }
 
 TraderBlock::TraderBlock(Unarranged, const Trader& party, const TraderRole& role, TinRule rule)
-    : PartyBlock(party, role.title, typesOf(role), tinOptions(rule)), m_rule(rule) {
+    : PartyBlock(party, role.title, typesOf(role), tinOptions(rule)), m_rule(rule), m_keepsCountry(role.keepsCountry) {
     if (role.toolTip)
         setToolTip(role.toolTip);
     if (role.name)
@@ -40,9 +40,12 @@ void TraderBlock::nameAccepted(const Record& partner) {
     fldName.notifyParent(note);
     if (isEmpty(fldName.value()))
         fill({});
-    else if (partner.has(imenik.sjedmje.name))
-        fill(partnerAsTrader(partner, m_party, m_rule,
-                             {fldCtyCode.value().text().trimmed(), fldCtyName.value().text().trimmed()}));
+    else if (partner.has(imenik.sjedmje.name)) {
+        const PartyCountry kept =
+            m_keepsCountry ? PartyCountry{fldCtyCode.value().text().trimmed(), fldCtyName.value().text().trimmed()}
+                           : PartyCountry{};
+        fill(partnerAsTrader(partner, m_party, m_rule, kept));
+    }
 }
 
 PrincipalBlock::PrincipalBlock(const Trader& party, const Text& representativeName, const Text& representativeCompany,

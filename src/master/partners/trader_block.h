@@ -10,6 +10,9 @@ struct TraderRole {
     bool security = false; ///< its types start with "Isti"
     const char* toolTip = nullptr;
     const char* name = nullptr; ///< the block's objectName where it is not the party's role
+    /// A partner whose country is unknown keeps the block's country. A block that does not keep it empties it, and the
+    /// partner's tax number is its EORI or its OIB alone: the country of the party before would pass for this one's.
+    bool keepsCountry = true;
 };
 
 /// The parties of transit documents.
@@ -45,6 +48,7 @@ private:
     void nameAccepted(const Record& partner) override;
 
     TinRule m_rule;
+    bool m_keepsCountry;
 };
 
 /// The principal, with a fourth line: the declarant and, while there is one, the representing firm.

@@ -25,7 +25,8 @@ Record goodsOf(const Record& item, const UnloadedGoods& side) {
 
 Record traderOf(const Record& permission) {
     const Trader& trader = gdunlhead.desttrader;
-    Record values = trader.copyOf(gdunphead.desttrader, permission);
+    // Customs names the party without a type: it is the one that the arrival notification gave, entered freely.
+    Record values = trader.copyOf(gdunphead.desttrader, permission).set(trader.type, TraderType::freeEntry);
     if (const auto country = dbGetLookupRec(countryLookup.id, drzave.isoa2.name, values[trader.ctycode]))
         values.set(trader.ctyname, (*country)[drzave.naziv]);
     return values;

@@ -225,7 +225,7 @@ TEST_F(ImportControls, APartnerFillsTheBlockWithTheTaxNumberOfTheCountryFound) {
     } picks[] = {{"Domaća", "HR", "HR47182059363"},
                  {"Eorijska", "SI", "SI55512345"},
                  {"Kineska", "CN", "CN9144"},
-                 {"Nepoznata", "CN", "CN777"}}; // the country of the party before
+                 {"Nepoznata", "", "777"}}; // not the country of the party before
     for (const auto& [name, country, tin] : picks) {
         editor.fill(h.exporter.name, name);
         EXPECT_EQ(editor.text(h.exporter.ctycode), country) << name.toStdString();

@@ -54,8 +54,7 @@ TEST_F(Unloading, StartsAsThePermissionSaysAndIsReleasedWithoutItems) {
                                                      {"unlrem", "Stanje pošiljke odgovara prijavljenom"},
                                                      {"prescustoffname", "Zagreb - Žitnjak"},
                                                      {"desttraderctyname", "Hrvatska"},
-                                                     // Customs gives no type of a party.
-                                                     {"desttradertype", ""},
+                                                     {"desttradertype", "Sl. unos"},
                                                      {"sealsid", "BA204417;BA204418"},
                                                      {"idtrmdep", "K42-M-718/T07-A-355"},
                                                      {"declidtrmdep", "K42-M-718/T07-A-355"}};
@@ -71,7 +70,10 @@ TEST_F(Unloading, StartsAsThePermissionSaysAndIsReleasedWithoutItems) {
     // A weighed total is the operator's until an item changes.
     editor.fill(found.totalgrossmass, 7300);
     EXPECT_FALSE(editor.enabled("cmdexpg2b_ie044"));
-    editor.press("cmdsave").press("cmdexpg2b_ie044");
+    editor.key("Ctrl+S");
+    EXPECT_EQ(editor.text("desttradertype"), "Sl. unos");
+    EXPECT_EQ(stored(gdunlhead).last()[gdunlhead.desttrader.type], "SL");
+    editor.press("cmdexpg2b_ie044");
     const XmlElement sent = customs.lastMessage().message;
     EXPECT_EQ(sent.text("BusinessHeader/TotalGrossMass"), "7300");
     EXPECT_EQ(sent.text("UnloadingRemark/Conform"), "1");
