@@ -140,6 +140,45 @@ TEST_F(DeclarationEditor, AnItemBeingEditedHoldsBackTheSaveAndItsDeletionRenumbe
     EXPECT_EQ(select(insthead).first(db()).value()[insthead.totalnettomass], 5_d);
 }
 
+// Items saved one by one into a stored declaration store its totals and their numbers with them, so that the header,
+// the form and what goes to customs agree with the stored items also when the declaration's own edits are given up.
+TEST_F(DeclarationEditor, ItemsSavedIntoAStoredDeclarationKeepItsStoredTotalsAndNumbersThoseOfTheItems) {
+    const Screen editor = compiled();
+    editor.press("cmdsave");
+    editor.page("Osnovni podaci").fill("declplace", "Ozalj");
+    const Screen items = editor.page("Stavke");
+    items.select(0).press("cmditemedit").fill("nettomass", 30).key("Ctrl+S");
+    // A deletion waits for the declaration's save, and the items stored meanwhile are numbered as stored.
+    script().answer("obrisati stavku", "Da");
+    items.page("Pregled").select(1).press("cmditemdelete");
+    items.press("pgview/cmditemnew")
+        .fill({{"cn8code", "73182200"}, {"ctyorigcode", "AT"}, {"nettomass", 7}, {"goodsinvvalue", 150}})
+        .key("Ctrl+S");
+    editor.press("cmdrevert");
+
+    // 30 + 5 + 7 kg of three items, numbered in their order.
+    const Record head = select(insthead).first(db()).value();
+    EXPECT_EQ(head[insthead.declplace], "Zagreb") << "the declaration's own edit is given up";
+    EXPECT_EQ(head[insthead.totalnumitems], 3_d);
+    EXPECT_EQ(head[insthead.totalnettomass], 42_d);
+    QStringList numbers;
+    for (const Record& item : storedItems())
+        numbers << item[institem.itemnum] + ':' + item[institem.nettomass].toString();
+    EXPECT_EQ(numbers, (QStringList{"   1:30", "   2:5", "   3:7"}));
+    EXPECT_EQ(editor.page("Osnovni podaci").text("totalnettomass"), "42,000");
+    EXPECT_EQ(editor.text("totalnumitems"), "3");
+
+    script().chooseFile("form.xml");
+    editor.close();
+    office.open("Intrastat obrasci").select("Broj", "0000001").press("-> XML");
+    const auto count = [](const QString& path) {
+        return runTool("xmllint", {"--xpath", "count(//*[local-name()='" + path + "'])", "form.xml"}).trimmed();
+    };
+    EXPECT_EQ(count("Item"), "3");
+    EXPECT_EQ(count("ItemNr"), "3");
+    EXPECT_EQ(runTool("xmllint", {"--xpath", "string(//*[local-name()='TotalItems'])", "form.xml"}).trimmed(), "3");
+}
+
 TEST_F(DeclarationEditor, TheCheckShowsItsFindingsAndStopsNothing) {
     const Screen editor = compiled();
     QStringList places;

@@ -181,6 +181,40 @@ TEST_F(InvoiceScreens, AnOpenChangedLineHoldsBackTheSaveAndADeletedOneRenumbersT
     EXPECT_EQ(head[instinvhead.totalnettomass], 193.9_d) << "the typed total stays";
 }
 
+// Lines saved one by one into a stored invoice store its totals and their numbers with them, so that the invoice
+// stored agrees with its stored lines also when its own edits are given up.
+TEST_F(InvoiceScreens, LinesSavedIntoAStoredInvoiceKeepItsStoredTotalsAndNumbersThoseOfTheLines) {
+    const Screen editor = sample("R-1183/26").press("cmdedit");
+    editor.fill("docplace", "Sinj");
+    editor.page("Stavke").within("lines").select(1);
+    editor.press("pgview/cmditemedit").fill("nettoamount", "340").key("Ctrl+S");
+    // A deletion waits for the invoice's save, and the lines stored meanwhile are numbered as stored.
+    editor.page("Pregled").within("lines").select(0);
+    script().answer("obrisati stavku", "Da");
+    editor.press("pgview/cmditemdelete");
+    editor.press("pgview/cmditemnew");
+    editor.fill({{"goodscode", "DP-K60"},
+                 {"goodsdesc", "Plastične kutije, 60 l"},
+                 {"commodcode", "39231090"},
+                 {"goodsquantity", "8"},
+                 {"nettomass", "3"},
+                 {"goodscn8quantity", "3"},
+                 {"nettoamount", "60"}});
+    editor.key("Ctrl+S");
+    editor.press("cmdrevert");
+
+    // 1560 + 340 + 60 on three lines, numbered in their order.
+    EXPECT_THAT(storedLines("R-1183/26"),
+                ElementsAre("   1|DP-K40|1560.00", "   2|DP-P40|340.00", "   3|DP-K60|60.00"));
+    const Record head = stored("R-1183/26");
+    EXPECT_EQ(head[instinvhead.docplace], "Split") << "the invoice's own edit is given up";
+    EXPECT_EQ(head[instinvhead.totalnumitems], 3_d);
+    EXPECT_EQ(head[instinvhead.totalnettoamount], 1960_d);
+    EXPECT_EQ(head[instinvhead.totalamount], 1960_d);
+    EXPECT_EQ(editor.page("Osnovno").text("totalamount"), "1.960,00");
+    EXPECT_EQ(editor.text("totalnumitems"), "3");
+}
+
 TEST_F(InvoiceScreens, CtrlBDeletesNoLineOnlyItsButtonDoes) {
     const Screen editor = sample("2026-0417").press("cmdedit");
     editor.page("Stavke").within("lines").select(0);

@@ -6,11 +6,14 @@
 #include "framework/controller/controller.h"
 #include "import/declaration/tables.h"
 #include "inspection/sanitary/tables.h"
+#include "intrastat/declaration/tables.h"
+#include "intrastat/invoices/tables.h"
 #include "invoicing/invoices/editor_view.h"
 #include "invoicing/receipts/tables.h"
 #include "platform/environment/clock.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
+#include "shipments/shipment/tables.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -244,7 +247,7 @@ TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutInEv
         std::function<void(const Screen&)> changeHeader;
         std::function<void(const Screen&, int)> saveLineWith; ///< the amount or mass of the line that it changes
         std::function<Decimal()> storedTotal;                 ///< or the changed line's stored value
-        int rest;                                             ///< what the document's other lines add to the total
+        Decimal rest;                                         ///< what the document's other lines add to the total
     } editors[] = {
         {"receipt",
          [this] {
@@ -310,6 +313,41 @@ TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutInEv
                  .value()[aisgditem.nettomass];
          },
          0},
+        {"Intrastat form", [this] { return office.openComponent("viewer", "inst").select(0).press("cmdedit"); },
+         [](const Screen& editor) { editor.fill("declplace", "Osijek"); },
+         [](const Screen& editor, int mass) {
+             editor.page("Stavke").press("pgview/cmditemedit").fill({{"nettomass", mass}}).key("Ctrl+S");
+         },
+         [] { return select(insthead).first(db()).value()[insthead.totalnettomass]; }, 0},
+        {"Intrastat invoice",
+         [this] {
+             return office.openComponent("viewer", "instinvoice").select("Broj računa", "R-1183/26").press("cmdedit");
+         },
+         [](const Screen& editor) { editor.fill("docplace", "Osijek"); },
+         [](const Screen& editor, int amount) {
+             editor.page("Stavke").within("lines").select(1);
+             editor.press("pgview/cmditemedit").fill({{"nettoamount", amount}}).key("Ctrl+S");
+         },
+         [] {
+             return select(instinvhead)
+                 .where(equals(instinvhead.docrefnum, "R-1183/26"))
+                 .first(db())
+                 .value()[instinvhead.totalnettoamount];
+         },
+         1560},
+        {"shipment receipt", [this] { return office.openComponent("viewer", "zbposrcv").select(0).press("cmdedit"); },
+         [](const Screen& editor) { editor.fill("vozilo_regbr", "ZG 1234-AB"); },
+         [](const Screen& editor, int mass) {
+             editor.page("Pošiljke").within("pgview").select(1);
+             editor.press("pgview/cmditemedit").fill({{"brutto", mass}}).key("Ctrl+S");
+         },
+         [] {
+             return select(zbpos_z)
+                 .where(equals(zbpos_z.oper_id, "ULAZ"))
+                 .first(db())
+                 .value()[zbpos_z.pristiglo_brutto];
+         },
+         2650.5_d},
     };
     for (const auto& [name, open, changeHeader, saveLineWith, storedTotal, rest] : editors) {
         SCOPED_TRACE(name);
@@ -319,7 +357,7 @@ TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutInEv
                 changeHeader(editor);
             const int changed = headerChanged ? 30 : 20;
             saveLineWith(editor, changed);
-            EXPECT_EQ(storedTotal(), Decimal(rest + changed)) << headerChanged;
+            EXPECT_EQ(storedTotal(), rest + Decimal(changed)) << headerChanged;
             EXPECT_EQ(editor.caption().startsWith("*"), headerChanged);
             if (headerChanged)
                 script().answer("Promjene neće biti snimljene!", "U redu");

@@ -195,10 +195,11 @@ protected:
     /// other. Nothing when the save is of neither `head` nor `items`, or of an item whose header is not stored yet
     /// (its items wait for it). `head` has a version, whose words it throws when someone else has deleted the header.
     std::optional<Sql> holdStoredHeader(DataSource& source, const Table& head, const Table& items);
-    /// For afterSave() of a save whose writeAlong() stored `along` in the header of `head`'s current row: a header
-    /// without edits shows what is stored; one with edits takes as stored those columns that it shows as they were
-    /// written, which are then no unsaved change, and shows the others as they are on the screen.
-    void acceptWrittenAlong(const SourceRef& head, const Record& along);
+    /// For afterSave() of a save whose writeAlong() stored `along` in the current row of `source`, such as a header's
+    /// totals or the number of the item saved: a row without edits shows what is stored; one with edits takes as
+    /// stored those columns that it shows as they were written, which are then no unsaved change, and shows the others
+    /// as they are on the screen.
+    void acceptWrittenAlong(const SourceRef& source, const Record& along);
 
 private:
     void read(DataSource& source, const Sql& filter, bool allDependents);

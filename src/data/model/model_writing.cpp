@@ -287,21 +287,21 @@ std::optional<Sql> Model::holdStoredHeader(DataSource& source, const Table& head
     return stored;
 }
 
-void Model::acceptWrittenAlong(const SourceRef& head, const Record& along) {
-    Cursor& header = cursor(head);
-    if (along.isEmpty() || !header.hasRow() || header.state() == RowState::New)
+void Model::acceptWrittenAlong(const SourceRef& source, const Record& along) {
+    Cursor& row = cursor(source);
+    if (along.isEmpty() || !row.hasRow() || row.state() == RowState::New)
         return;
-    if (header.state() == RowState::Unchanged) {
-        header.accept(header.recno(), along);
+    if (row.state() == RowState::Unchanged) {
+        row.accept(row.recno(), along);
         return;
     }
     Record shown;
     for (const QString& name : along.names()) {
-        if (header.has(name) && header.value(name) == header.column(name).fit(along.value(name)))
+        if (row.has(name) && row.value(name) == row.column(name).fit(along.value(name)))
             shown.set(name, along.value(name));
     }
     if (!shown.isEmpty())
-        header.acceptValues(shown);
+        row.acceptValues(shown);
 }
 
 } // namespace vestar

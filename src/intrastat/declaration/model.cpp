@@ -31,24 +31,27 @@ Sources intrastatSources() {
     };
 }
 
-void IntrastatModel::sumItems() {
-    int count = 0;
+Record itemTotals(const QList<Record>& items) {
     Decimal mass;
     Decimal invoiced;
     Decimal statistical;
-    cursor(institem).updateAll([&](Record& item) {
-        item.set(institem.itemnum, itemNumber(++count));
+    for (const Record& item : items) {
         mass += item[institem.nettomass];
         invoiced += item[institem.goodsinvvalue];
         statistical += item[institem.goodsstatvalue];
-    });
+    }
+    return {{insthead.totalnumitems, Decimal(items.size())},
+            {insthead.totalnettomass, mass},
+            {insthead.totalgoodsinvvalue, invoiced},
+            {insthead.totalgoodsstatvalue, statistical}};
+}
+
+void IntrastatModel::sumItems() {
+    int count = 0;
+    cursor(institem).updateAll([&](Record& item) { item.set(institem.itemnum, itemNumber(++count)); });
     Cursor& head = cursor(insthead);
-    if (!head.hasRow())
-        return;
-    head.set(insthead.totalnumitems, Decimal(count));
-    head.set(insthead.totalnettomass, mass);
-    head.set(insthead.totalgoodsinvvalue, invoiced);
-    head.set(insthead.totalgoodsstatvalue, statistical);
+    if (head.hasRow())
+        head.assign(itemTotals(cursor(institem).rows()));
 }
 
 bool IntrastatModel::writeStatus(const Record& parameter) {
@@ -95,12 +98,52 @@ void IntrastatModel::numberRow(DataSource& source, Record& row) {
 }
 
 void IntrastatModel::writeAlong(DataSource& source) {
-    if (!source.is(insthead))
+    // Held before the items are read, so that the last of two saves of items counts both.
+    const std::optional<Sql> held = holdStoredHeader(source, insthead, institem);
+    if (!held)
         return;
-    const QString guid = cursor(insthead)[insthead.cguid];
-    const Value id = select(insthead).columns({insthead.uq_id}).where(equals(insthead.cguid, guid)).value(db());
-    if (!id.isNull())
+    const Sql& stored = *held;
+    const Cursor& head = cursor(insthead);
+    const QString guid = head[insthead.cguid];
+    if (source.is(insthead)) {
+        const Value id = select(insthead).columns({insthead.uq_id}).where(stored).value(db());
         updateRows(db(), instinvlink, Record().set(instinvlink.luq_id, id.integer()), equals(instinvlink.lcguid, guid));
+    }
+    const QList<Record> items = select(institem)
+                                    .columns({institem.uq_id, institem.cguid, institem.itemnum, institem.nettomass,
+                                              institem.goodsinvvalue, institem.goodsstatvalue})
+                                    .where(equals(institem.pcguid, guid))
+                                    .orderBy(institem.uq_id)
+                                    .rows(db());
+    // An item's save numbers the stored items in their order, so that a new one has its number and none is left
+    // twice; the header's save writes the numbers that the items on screen have.
+    if (source.is(institem)) {
+        const QString saved = cursor(institem)[institem.cguid];
+        for (int place = 0; place < items.size(); ++place) {
+            const Record& item = items[place];
+            const QString number = itemNumber(place + 1);
+            if (item[institem.itemnum] != number)
+                updateRows(db(), institem, {{institem.itemnum, number}}, equals(institem.uq_id, item[institem.uq_id]));
+            if (item[institem.cguid] == saved)
+                m_writtenNumber = Record{{institem.itemnum, number}};
+        }
+    }
+    // Totals that follow from the items are no operator's change to the header and leave its version alone.
+    Record along = itemTotals(items);
+    if (source.is(insthead))
+        along = totalsToStore(along, itemTotals(cursor(institem).rows()), head.row());
+    updateRows(db(), insthead, along, stored);
+    m_writtenAlong = along;
+}
+
+void IntrastatModel::afterSave(DataSource&, bool succeeded) {
+    const Record along = std::exchange(m_writtenAlong, {});
+    const Record number = std::exchange(m_writtenNumber, {});
+    if (!succeeded)
+        return;
+    // What the save wrote along is no unsaved change of the header or of the item saved.
+    acceptWrittenAlong(insthead, along);
+    acceptWrittenAlong(institem, number);
 }
 
 } // namespace vestar

@@ -29,8 +29,19 @@ protected:
     bool beforeSave(DataSource& source) override;
     /// A new declaration's number, from counter "INST".
     void numberRow(DataSource& source, Record& row) override;
-    /// A header's save gives its links the header's `uq_id`, in its transaction.
+    /// Every save of the header or of an item stores the header's count and sums as those of its stored items, an
+    /// item's save numbering them too; a header's save keeps the totals in which it differs from the items on screen
+    /// (totalsToStore()), and gives its links the header's `uq_id`.
     void writeAlong(DataSource& source) override;
+    /// The totals and the number so written are no unsaved change on the screen.
+    void afterSave(DataSource& source, bool succeeded) override;
+
+private:
+    Record m_writtenAlong;  ///< what writeAlong() stored in the header
+    Record m_writtenNumber; ///< the number that writeAlong() stored in the item saved
 };
+
+/// `totalnumitems`, `totalnettomass`, `totalgoodsinvvalue` and `totalgoodsstatvalue` of a header with these items.
+Record itemTotals(const QList<Record>& items);
 
 } // namespace vestar

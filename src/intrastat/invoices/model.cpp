@@ -57,22 +57,27 @@ Record SourceInvoiceModel::getData(const DataRequest& request) {
     return {{"data", invoiceXml(cursor(instinvhead).row(), cursor(instinvitem).rows())}};
 }
 
+Record sourceInvoiceTotals(const QList<Record>& lines, const Record& head) {
+    Decimal amount;
+    for (const Record& line : lines)
+        amount += line[instinvitem.nettoamount] - line[instinvitem.discountamount] + line[instinvitem.chargeamount];
+    return {{instinvhead.totalnumitems, Decimal(lines.size())},
+            {instinvhead.totalnettoamount, amount},
+            {instinvhead.totalamount,
+             amount - head[instinvhead.totaldiscountamount] + head[instinvhead.totalchargeamount]}};
+}
+
 void SourceInvoiceModel::sumLines(bool withMass) {
     int count = 0;
     Decimal mass;
-    Decimal amount;
     cursor(instinvitem).updateAll([&](Record& line) {
         line.set(instinvitem.itemnum, lineNumber(++count));
         mass += line[instinvitem.nettomass];
-        amount += line[instinvitem.nettoamount] - line[instinvitem.discountamount] + line[instinvitem.chargeamount];
     });
     Cursor& head = cursor(instinvhead);
-    head.set(instinvhead.totalnumitems, Decimal(count));
     if (withMass)
         head.set(instinvhead.totalnettomass, mass);
-    head.set(instinvhead.totalnettoamount, amount);
-    head.set(instinvhead.totalamount,
-             amount - head[instinvhead.totaldiscountamount] + head[instinvhead.totalchargeamount]);
+    head.assign(sourceInvoiceTotals(cursor(instinvitem).rows(), head.row()));
 }
 
 void SourceInvoiceModel::addDataPrepare(DataSource& source, Record& row) {
@@ -108,6 +113,60 @@ void SourceInvoiceModel::refuseIfLocked(const Value& id) const {
         select(instinvhead).columns({instinvhead.docislocked}).where(equals(instinvhead.uq_id, id)).value(db());
     if (!locked.isNull() && locked.logical())
         throw Error("Račun je zaključan i ne može se mijenjati ni brisati.", Error::refused);
+}
+
+void SourceInvoiceModel::writeAlong(DataSource& source) {
+    // Held before the lines are read, so that the last of two saves of lines counts both.
+    const std::optional<Sql> held = holdStoredHeader(source, instinvhead, instinvitem);
+    if (!held)
+        return;
+    const Sql& stored = *held;
+    const Cursor& head = cursor(instinvhead);
+    QList<Record> lines = select(instinvitem)
+                              .columns({instinvitem.uq_id, instinvitem.cguid, instinvitem.itemnum,
+                                        instinvitem.nettoamount, instinvitem.discountamount, instinvitem.chargeamount})
+                              .where(equals(instinvitem.pcguid, head[instinvhead.cguid]))
+                              .orderBy(instinvitem.itemnum)
+                              .orderBy(instinvitem.uq_id)
+                              .rows(db());
+    // A line's save numbers the stored lines in their order, those that have no number yet last in the order in which
+    // they were made, so that a new one has its number and none is left twice; the header's save writes the numbers
+    // that the lines on screen have.
+    if (source.is(instinvitem)) {
+        std::ranges::stable_partition(lines, [](const Record& line) { return !isEmpty(line[instinvitem.itemnum]); });
+        const QString saved = cursor(instinvitem)[instinvitem.cguid];
+        for (int place = 0; place < lines.size(); ++place) {
+            const Record& line = lines[place];
+            const QString number = lineNumber(place + 1);
+            if (line[instinvitem.itemnum] != number)
+                updateRows(db(), instinvitem, {{instinvitem.itemnum, number}},
+                           equals(instinvitem.uq_id, line[instinvitem.uq_id]));
+            if (line[instinvitem.cguid] == saved)
+                m_writtenNumber = Record{{instinvitem.itemnum, number}};
+        }
+    }
+    // Totals that follow from the lines are no operator's change to the header and leave its version alone. The
+    // total net mass is the one typed.
+    const Record storedHead = select(instinvhead)
+                                  .columns({instinvhead.totaldiscountamount, instinvhead.totalchargeamount})
+                                  .where(stored)
+                                  .first(db())
+                                  .value();
+    Record along = sourceInvoiceTotals(lines, storedHead);
+    if (source.is(instinvhead))
+        along = totalsToStore(along, sourceInvoiceTotals(cursor(instinvitem).rows(), head.row()), head.row());
+    updateRows(db(), instinvhead, along, stored);
+    m_writtenAlong = along;
+}
+
+void SourceInvoiceModel::afterSave(DataSource&, bool succeeded) {
+    const Record along = std::exchange(m_writtenAlong, {});
+    const Record number = std::exchange(m_writtenNumber, {});
+    if (!succeeded)
+        return;
+    // What the save wrote along is no unsaved change of the header or of the line saved.
+    acceptWrittenAlong(instinvhead, along);
+    acceptWrittenAlong(instinvitem, number);
 }
 
 } // namespace vestar

@@ -29,10 +29,22 @@ protected:
     /// Neither the header nor a line of a locked invoice is saved.
     bool beforeSave(DataSource& source) override;
     bool beforeDelete(DataSource& source, const Record& key) override;
+    /// Every save of the header or of a line stores the header's count and value as those of its stored lines, a
+    /// line's save numbering them too; a header's save keeps the totals in which it differs from the lines on screen
+    /// (totalsToStore()).
+    void writeAlong(DataSource& source) override;
+    /// The totals and the number so written are no unsaved change on the screen.
+    void afterSave(DataSource& source, bool succeeded) override;
 
 private:
     /// Throws a refusal when the stored invoice of this `uq_id` is locked.
     void refuseIfLocked(const Value& id) const;
+
+    Record m_writtenAlong;  ///< what writeAlong() stored in the header
+    Record m_writtenNumber; ///< the number that writeAlong() stored in the line saved
 };
+
+/// `totalnumitems`, `totalnettoamount` and `totalamount` of a header (its discount and charges) with these lines.
+Record sourceInvoiceTotals(const QList<Record>& lines, const Record& head);
 
 } // namespace vestar

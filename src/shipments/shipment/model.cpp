@@ -75,7 +75,8 @@ void ShipmentModel::writeAlong(DataSource& source) {
             .where(equals(pojpos_z.pcguid, head[zbpos_z.cguid]))
             .rows(db());
     // Totals that follow from the consignments are no operator's change to the header and leave its version alone.
-    updateRows(db(), zbpos_z, consignmentTotals(consignments), stored);
+    m_writtenAlong = consignmentTotals(consignments);
+    updateRows(db(), zbpos_z, m_writtenAlong, stored);
     // A header's save writes its consignments without numbering them, so a single shipment's takes the header's
     // number here: the one just taken, or the one that the operator typed.
     if (!source.is(zbpos_z))
@@ -85,6 +86,13 @@ void ShipmentModel::writeAlong(DataSource& source) {
     if (!number.isEmpty() && kind && kind->isSingle())
         updateRows(db(), pojpos_z, {{pojpos_z.id_pojpos, number}}, equals(pojpos_z.pcguid, head[zbpos_z.cguid]));
     m_takenNumber.clear();
+}
+
+void ShipmentModel::afterSave(DataSource&, bool succeeded) {
+    const Record along = std::exchange(m_writtenAlong, {});
+    // The figures that a consignment's save stored are no unsaved change of the shipment on the screen.
+    if (succeeded)
+        acceptWrittenAlong(zbpos_z, along);
 }
 
 bool ShipmentModel::writeStatus(const Record& parameter) {

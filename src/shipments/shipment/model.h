@@ -25,10 +25,13 @@ protected:
     /// Every save of the header or of a consignment makes the stored header's arrived and warehouse figures the
     /// sums of its stored consignments, in the save's transaction.
     void writeAlong(DataSource& source) override;
+    /// The figures so stored are no unsaved change of the header on the screen.
+    void afterSave(DataSource& source, bool succeeded) override;
 
 private:
     const ShipmentKind& m_kind;
     QString m_takenNumber; ///< by the header in the save under way
+    Record m_writtenAlong; ///< what writeAlong() stored in the header
 };
 
 /// The model of the components of the module of `shipmentKinds[kind]`.
