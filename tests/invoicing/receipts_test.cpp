@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QWindow>
 
 #include <functional>
 #include <map>
@@ -123,20 +124,29 @@ TEST_F(Receipts, AfterALookUpFromTheLinesEscLeavesTheCellTheOperatorMovedTo) {
     EXPECT_FALSE(stored.isOpen());
 }
 
-// Whether a cell of the lines takes an Esc of its own, by how the keyboard came to it and what stood in front of it
-// since. A cell that opened by itself, untyped, lets the first Esc reach the receipt, as does any untyped cell that a
-// window the receipt opened gave the keyboard back to; from its own look-up the cell comes back as it was.
-TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToIt) {
+// Whether a cell of the lines takes an Esc of its own, by how the keyboard came to it and what the operator did there.
+// A cell that opened by itself lets the first Esc reach the receipt until the operator types in it or opens its
+// look-up. A command given from the cell, a print, ends the work there, and the keyboard comes back from its window as
+// to a cell that opened by itself; from any other window it comes back to the cell as the operator left it.
+TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToItAndWhatTheOperatorDidThere) {
     const Screen made = newReceipt();
     made.within("grid1").fillCell("Šifra", "USL001");
     made.press("cmdsave").close();
+    script().inWindows = true;
     const auto chooser = [&](const Screen& editor) {
         editor.key("Ctrl+P");
         office.front().key("Esc");
     };
     const std::map<QString, std::function<void(const Screen& editor)>> reaches = {
-        // The keyboard left in the lines comes back to them from the print chooser, and the cell opens by itself.
+        // The keyboard left in the lines comes back to them from the print chooser, or from the question whether the
+        // receipt may close, and the cell opens by itself.
         {"opened", [&](const Screen& editor) { chooser(editor.focus("grid1").key("Esc")); }},
+        {"opened after Odustani",
+         [](const Screen& editor) {
+             editor.fill("customername", "Transporti d.o.o.").focus("grid1").key("Esc");
+             script().answer("Promjene neće biti snimljene!", "Odustani");
+             editor.key("Esc");
+         }},
         {"moved to", [](const Screen& editor) { editor.focus("grid1").key("Right, Left"); }},
         {"typed into", [](const Screen& editor) { editor.focus("grid1").key("Right, Left").type("USL"); }},
     };
@@ -144,6 +154,16 @@ TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToIt) {
         {"nothing", [](const Screen&) {}},
         {"its look-up, given up", [](const Screen& editor) { editor.key("F5").key("Esc"); }},
         {"its look-up, a choice", [](const Screen& editor) { editor.key("F5").key("Return"); }},
+        {"a window from the dashboard",
+         [&](const Screen&) { office.open("Specifikacija izdanih potvrda").key("Esc"); }},
+        {"another program",
+         [](const Screen&) {
+             QWindow elsewhere;
+             elsewhere.show();
+             elsewhere.requestActivate();
+             QApplication::processEvents();
+             ASSERT_EQ(QApplication::activeWindow(), nullptr);
+         }},
         {"the print chooser", chooser},
     };
     const struct {
@@ -153,16 +173,25 @@ TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToIt) {
         bool changed;    ///< the receipt asks before it closes
     } cases[] = {
         {"opened", "nothing", 0, false},
-        {"opened", "its look-up, given up", 0, false},
-        {"opened", "its look-up, a choice", 0, true},
+        {"opened", "its look-up, given up", 1, false},
+        {"opened", "its look-up, a choice", 1, true},
+        {"opened", "a window from the dashboard", 0, false},
+        {"opened", "another program", 0, false},
         {"opened", "the print chooser", 0, false},
+        {"opened after Odustani", "nothing", 0, true},
+        {"opened after Odustani", "its look-up, given up", 1, true},
+        {"opened after Odustani", "another program", 0, true},
         {"moved to", "nothing", 1, false},
         {"moved to", "its look-up, given up", 1, false},
         {"moved to", "its look-up, a choice", 1, true},
+        {"moved to", "a window from the dashboard", 1, false},
+        {"moved to", "another program", 1, false},
         {"moved to", "the print chooser", 0, false},
         {"typed into", "nothing", 1, true},
         {"typed into", "its look-up, given up", 1, true},
         {"typed into", "its look-up, a choice", 1, true},
+        {"typed into", "a window from the dashboard", 1, true},
+        {"typed into", "another program", 1, true},
         // A receipt with changes has no print to open over the cell.
     };
     for (const auto& [reached, front, cellEscapes, changed] : cases) {
@@ -171,11 +200,16 @@ TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToIt) {
         reaches.at(reached)(editor);
         fronts.at(front)(editor);
         ASSERT_EQ(editor.focused(), "ctlrcpitemgrdsifra");
-        for (int escape = 0; escape < cellEscapes; ++escape)
-            EXPECT_EQ(editor.key("Esc").focused(), "grid1");
         if (changed)
             script().answer("Promjene neće biti snimljene!", "U redu");
-        editor.key("Esc");
+        int escapes = 0;
+        for (; editor.isOpen() && escapes <= cellEscapes + 1; ++escapes) {
+            if (escapes > 0) {
+                EXPECT_EQ(editor.focused(), "grid1");
+            }
+            editor.key("Esc");
+        }
+        EXPECT_EQ(escapes, cellEscapes + 1);
         ASSERT_FALSE(editor.isOpen());
     }
 }

@@ -129,7 +129,8 @@ public:
     void serveAsCell();
     bool isCell() const { return m_cell; }
     /// A cell that opened by itself, as its grid took the keyboard without a move of the operator's, and in which
-    /// nothing was typed since, takes no Esc of its own: the Esc goes on to the form.
+    /// the operator has neither typed nor opened the look-up since, takes no Esc of its own: the Esc goes on to the
+    /// form.
     void openAsCell(bool byItself) { m_openedByItself = byItself; }
     /// Whether Esc leaves this open cell, dropping what was typed, in place of reaching the form.
     bool takesEsc() const;

@@ -144,6 +144,8 @@ void Field::callLookup() {
     const Cursor* cursor = boundCursor();
     if (!isEditable() || (cursor && !cursor->hasRow()))
         return;
+    // A cell whose look-up the operator opened is worked in, as one typed into.
+    m_openedByItself = false;
     const bool opened = attempt([this] {
         lookup().pick(searchValue(), m_options.pickMode, [this](Record& search) {
             Note note{Note::CallLookup, this, search};

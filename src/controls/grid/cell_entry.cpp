@@ -5,6 +5,7 @@
 #include "controls/grid/cell_painter.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_model.h"
+#include "framework/controller/controller.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -96,7 +97,8 @@ void CellEntry::open(bool byItself) {
     if (!field)
         return;
     field->openAsCell(byItself);
-    m_inLookup = false;
+    m_backByItself = false;
+    touched();
     m_open = &field->widget();
     follow();
     field->widget().show();
@@ -141,27 +143,39 @@ void CellEntry::follow() {
     m_open->setGeometry(dynamic_cast<CheckField*>(m_open.get()) ? CellPainter::checkBoxRect(m_grid, cell) : cell);
 }
 
+quint64 CellEntry::commandsGiven() const {
+    const Controller* form = m_grid.controller();
+    return form ? form->tasksBegun() : 0;
+}
+
+void CellEntry::touched() {
+    m_commandsWhenTouched = commandsGiven();
+}
+
 bool CellEntry::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_open)
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:
-        // Its window is in front again after one that the form opened, a preview or a chooser: the keyboard came back
-        // to the cell by itself. From the cell's own look-up it comes back to the cell as it was.
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason &&
-            !std::exchange(m_inLookup, false))
+            std::exchange(m_backByItself, false)) {
             asField(m_open)->openAsCell(true);
+            touched();
+        }
         return false;
     case QEvent::FocusOut:
+        // Another window takes the keyboard. It is a command's, a print's or a preview's, when the form took a command
+        // since the operator last acted in the cell; the cell's own look-up is work in the cell.
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
-            m_inLookup = asField(m_open)->going2Lookup();
+            m_backByItself = !asField(m_open)->going2Lookup() && commandsGiven() != m_commandsWhenTouched;
         focusLeft(static_cast<QFocusEvent*>(event)->reason());
         return false;
     case QEvent::ShortcutOverride:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
             event->accept();
         return false;
-    case QEvent::KeyPress: return keyPressed(*static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress: touched(); return false;
+    case QEvent::KeyPress: touched(); return keyPressed(*static_cast<QKeyEvent*>(event));
     default: return false;
     }
 }

@@ -12,6 +12,11 @@ namespace vestar {
 class Grid;
 
 /// Entry in a grid. Each editable column has one field, which lies over the active cell while the grid has the focus.
+///
+/// Whether the open cell takes an Esc of its own follows how the keyboard came to it and what the operator did there:
+/// one that opened by itself leaves the Esc to the form until the operator types in it or opens its look-up. A
+/// command that the operator gives the form from the cell ends the work there, and from the window that it opens the
+/// keyboard comes back as to a cell that opened by itself; from any other window the cell is as the operator left it.
 class CellEntry : public QObject {
 public:
     explicit CellEntry(Grid& grid);
@@ -49,6 +54,10 @@ private:
     void leaveGrid(bool forward, bool byEnter = false);
     bool isRowBlank();
     void hideField();
+    /// The commands that the grid's form has taken so far.
+    quint64 commandsGiven() const;
+    /// The operator acts in the open cell, after whatever command came before.
+    void touched();
 
     Grid& m_grid;
     std::vector<std::unique_ptr<Field>> m_own;
@@ -57,7 +66,8 @@ private:
     QPointer<QWidget> m_open;
     bool m_editable = true;
     bool m_innerFocusMove = false;
-    bool m_inLookup = false; ///< the open cell's window went behind its own look-up
+    quint64 m_commandsWhenTouched = 0;
+    bool m_backByItself = false; ///< the open cell's window went behind a window of a command given from the cell
 };
 
 } // namespace vestar

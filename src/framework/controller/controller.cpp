@@ -24,6 +24,7 @@ bool Controller::passTask(Task task) {
     if (m_inTask || m_released)
         return false;
 
+    ++m_tasksBegun;
     const bool succeeded = dispatchGuarded(task);
     const bool ends = std::exchange(m_endsAfterTask, false);
     runGuarded([&] { doCallback(task, succeeded); });

@@ -33,6 +33,8 @@ public:
         m_handlers[name.toUpper()] = toTaskHandler(std::move(action));
     }
     bool inTask() const { return m_inTask; }
+    /// How many tasks have begun here. Of two counts, the later is higher when a command came between them.
+    quint64 tasksBegun() const { return m_tasksBegun; }
     /// "" while idle.
     const QString& currentTaskName() const { return m_currentTaskName; }
     /// Why the last task, save or delete failed, in words for the operator; "" after a success or a refusal.
@@ -245,6 +247,7 @@ private:
     QString m_lastError;
     bool m_failureTold = false;
     const Controller* m_deletesFor = nullptr; ///< the controller on whose behalf a task runs, while it runs
+    quint64 m_tasksBegun = 0;
     bool m_inTask = false;
     bool m_committing = false;
     bool m_endsAfterTask = false;
