@@ -4,6 +4,7 @@
 #include "data/model/model.h"
 #include "framework/controller/controller.h"
 #include "framework/procedures/data_access.h"
+#include "g2b/exchange/hand_over.h"
 #include "g2b/exchange/message_store.h"
 #include "g2b/processors/answered.h"
 #include "g2b/processors/processor.h"
@@ -278,6 +279,8 @@ bool workStatusOut(QString& lrn, const QString& mrn, const QString& guid) {
 } // namespace
 
 void setG2bStat(const QString& lrn, const QString& mrn, const QString& guid) {
+    // As every read does first: a reply that a refusal or a delete freed counts for the document that it is of now.
+    placeFreedReplies();
     // Done again whole where the server ends it so that another holder of the declaration can go on, and once more
     // where the declaration stands under another LRN than the one named, holding the declarations of that one.
     repeatedWhereEnded(db(), [&] {
