@@ -313,7 +313,7 @@ TEST_P(Workstations, ARefreshOfTheStatusWaitsForADecisionBeingStored) {
         ASSERT_EQ(status(), "009");
         Workstation refresh(*office, {"refresh", testLrn, mrn});
         refresh.runUntil([&] { return !refresh.reported("ready").isEmpty(); });
-        refresh.runUntilItWaitsForUs();
+        ASSERT_TRUE(refresh.runUntilItWaitsForUs()) << refresh.log();
         storing.commit();
         EXPECT_TRUE(refresh.finish()) << refresh.log();
     }
@@ -339,7 +339,8 @@ TEST_P(Workstations, ARefreshOfTheStatusWaitsForAnotherDeclarationUnderItsLrnBei
         ASSERT_EQ(lockRows(db(), gdhead, equals(gdhead.uq_id, other)), 1);
         Workstation refresh(*office, {"refresh", testLrn, mrn});
         refresh.runUntil([&] { return !refresh.reported("ready").isEmpty(); });
-        refresh.runUntilItWaitsForUs();
+        // Still at work, waiting for the other declaration, when the holder lets go of it.
+        ASSERT_TRUE(refresh.runUntilItWaitsForUs()) << refresh.log();
         deleting.commit();
         EXPECT_TRUE(refresh.finish()) << refresh.log();
     }
