@@ -174,6 +174,11 @@ QString calcStat(const Precedence& precedence, const QString& current, const QSt
 
 void holdDocumentsOf(const ApplicationRules& application, const B2gMessage& message, const QString& allocatesIn,
                      bool underLrn) {
+    lockRowsInOrder(db(), documentsOf(application, message, allocatesIn, underLrn));
+}
+
+std::vector<RowOf> documentsOf(const ApplicationRules& application, const B2gMessage& message,
+                               const QString& allocatesIn, bool underLrn) {
     std::vector<RowOf> rows;
     const QString& source = application.declarationsOf(message.kind);
     const Table* declarations = source.isEmpty() ? nullptr : headerOf(source);
@@ -205,7 +210,7 @@ void holdDocumentsOf(const ApplicationRules& application, const B2gMessage& mess
     concernedIn(source, message.mrn());
     if (!message.lrn().isEmpty())
         concernedIn(allocatesIn, {});
-    lockRowsInOrder(db(), rows);
+    return rows;
 }
 
 Found writeStatus(const ApplicationRules& application, const B2gMessage& message) {
