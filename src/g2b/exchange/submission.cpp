@@ -69,6 +69,9 @@ public:
             if (store() == Stored::Before && !m_send.docUuid.isEmpty())
                 acknowledge();
         });
+        // The server ended the last try of the store so that others could go on, whatever the step made of it: the
+        // operator has nothing to repeat, since the document has reached customs.
+        const bool endedForAnother = !unstored.isEmpty() && db().endedForAnother() > m_lastTry;
 
         if (!m_send.sent) {
             keepTemporaryCopy("Send_resp_.xml", broken);
@@ -80,6 +83,10 @@ public:
             return fail("G2B sustav je odbio dokument.", m_reply.faultText());
         if (!m_send.accepted)
             return fail("G2B sustav nije potvrdio primitak dokumenta.", askFirst);
+        if (endedForAnother)
+            return fail("G2B sustav je zaprimio dokument, ali potvrda nije spremljena jer su drugi korisnici u isto "
+                        "vrijeme radili s istim podacima. Ne šaljite ga ponovno.",
+                        {});
         if (!unstored.isEmpty())
             return fail("G2B sustav je zaprimio dokument, ali potvrda nije spremljena. Ne šaljite ga ponovno.",
                         unstored);
@@ -122,6 +129,7 @@ private:
     /// a reply stored since may still be its answer.
     Stored store() const {
         return handOver(m_send.appId, [&](MessageProcessor& processor) {
+            m_lastTry = db().endedForAnother();
             SentDocument sent{.reqMsg = m_send.document,
                               .respMsg = m_reply.text,
                               .corId = m_send.docGuid,
@@ -162,6 +170,8 @@ private:
     XmlElement m_envelope;
     ServiceClient m_service;
     ServiceReply m_reply;
+    /// What the server had ended when the last try of the store began (Database::endedForAnother()).
+    mutable int m_lastTry = 0;
 };
 
 } // namespace
