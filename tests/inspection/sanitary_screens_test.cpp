@@ -3,6 +3,7 @@
 #include "import/declaration/model.h"
 #include "import/declaration/sources.h"
 #include "import/declaration/tables.h"
+#include "inspection/sanitary/model.h"
 #include "inspection/sanitary/stored_request.h"
 #include "inspection/sanitary/submission.h"
 #include "inspection/sanitary/tables.h"
@@ -12,6 +13,7 @@
 #include "sandbox/inspection/sanitary_service.h"
 #include "support/both_engines.h"
 #include "support/inspectorate.h"
+#include "support/server_ends.h"
 #include "support/test_printers.h"
 #include "transit/declaration/declarations.h"
 
@@ -623,6 +625,58 @@ TEST_P(SanitaryNotices, APressWithNothingNewSaysWhatTheInspectorateDidWithTheReq
             EXPECT_THAT(notice, Holds(text));
         for (const QString& text : never)
             EXPECT_THAT(notice, testing::Not(Holds(text)));
+    }
+}
+
+// The server ends the store of what goes, or of the inspectorate's answer, so that another can go on: the store is done
+// again, and the request goes once with its number kept. Where it ends every try of what goes, nothing goes. Either
+// way the model's row holds what is stored, and none of what a try that was undone wrote.
+TEST_P(SanitaryNotices, AStoreThatTheServerEndsIsDoneAgainAndTheModelHoldsWhatStands) {
+    if (!onServer())
+        GTEST_SKIP() << "Only a server ends a statement for another";
+    const struct {
+        const char* name;
+        Ending ending;
+        bool goes;
+    } cases[] = {
+        {"what goes, ended once", {.atCommit = true}, true},
+        {"the answer, ended once", {.atCommit = true, .condition = "NEW.gsirefnum <> OLD.gsirefnum"}, true},
+        {"what goes, ended at every try", {.times = stepAttempts, .atCommit = true}, false},
+    };
+    const Sql ofRequest = equals(gdsanhead.docrefnum, "0000001");
+    const Record unsent = select(gdsanhead).where(ofRequest).first(db()).value();
+    const DeclaredColumn* const submission[] = {&gdsanhead.gsirefnum, &gdsanhead.gsisent,    &gdsanhead.gsiwait,
+                                                &gdsanhead.gsidata,   &gdsanhead.gsiversion, &gdsanhead.gsierrors};
+    for (const auto& [name, ending, goes] : cases) {
+        SCOPED_TRACE(name);
+        Record earlier;
+        for (const DeclaredColumn* column : submission)
+            earlier.set(column->name, unsent.value(column->name));
+        updateRows(db(), gdsanhead, earlier, ofRequest);
+        service->received.clear();
+        DataSession session;
+        SanitaryModel request{session, sanitarySources()};
+        ASSERT_TRUE(request.dataRead(gdsanhead, {{gdsanhead.uq_id, unsent[gdsanhead.uq_id]}}));
+        std::optional<GsiAnswer> answer;
+        {
+            ServerEnds ends(db(), "gdsanhead", ending);
+            if (!goes) {
+                expectLoggedError("ended for another");
+                script().expectMessage("Zahtjev nije poslan.");
+            }
+            answer = request.gsiSubmit();
+            EXPECT_EQ(ends.ended(), ending.times);
+        }
+
+        const Record stored = select(gdsanhead).where(ofRequest).first(db()).value();
+        EXPECT_EQ(service->received.size(), goes ? 1 : 0);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->withheld, !goes);
+        EXPECT_EQ(stored[gdsanhead.gsirefnum], goes ? answer->idzahtjeva : unsent[gdsanhead.gsirefnum]);
+        EXPECT_EQ(!isEmpty(stored[gdsanhead.gsidata]), goes);
+        const Cursor& head = request.cursor(gdsanhead);
+        for (const DeclaredColumn* column : submission)
+            EXPECT_EQ(head.value(column->name), stored.value(column->name)) << column->name.toStdString();
     }
 }
 

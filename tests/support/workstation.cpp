@@ -44,26 +44,30 @@ Value activity(const Sql& statement) {
 
 } // namespace
 
-void Workstation::runUntilItWaitsForUs() {
+bool Workstation::runUntilItWaitsForUs() {
     if (db().dialect() != Dialect::PostgreSql)
-        return;
+        return state() == Running;
     // Only the server's backends that this connection blocks: other tests wait for their own on the same server.
-    runUntil([] {
+    const auto waits = [] {
         return activity("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_stat_activity "
                         "WHERE pg_backend_pid() = ANY(pg_blocking_pids(pid))")
                    .integer() > 0;
-    });
+    };
+    runUntil(waits);
+    return waits();
 }
 
-void Workstation::runUntilItWaitsForOneWaitingForUs() {
+bool Workstation::runUntilItWaitsForOneWaitingForUs() {
     if (db().dialect() != Dialect::PostgreSql)
-        return;
-    runUntil([] {
+        return state() == Running;
+    const auto waits = [] {
         return activity("SELECT CAST(COUNT(*) AS INTEGER) FROM pg_stat_activity waiting WHERE EXISTS (SELECT 1 FROM "
                         "pg_stat_activity holding WHERE holding.pid = ANY(pg_blocking_pids(waiting.pid)) AND "
                         "pg_backend_pid() = ANY(pg_blocking_pids(holding.pid)))")
                    .integer() > 0;
-    });
+    };
+    runUntil(waits);
+    return waits();
 }
 
 bool Workstation::finish() {

@@ -20,6 +20,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Holds, in one step and in the one order of every holder, the header rows of the document that a press decided on,
+/// of those that it decided on with it, and `more`. Whether the document's own row was there; true where it has none.
+bool holdDecided(const DecidedOn& decided, std::vector<RowOf> more = {}) {
+    if (decided.alongside)
+        std::ranges::move(decided.alongside(), std::back_inserter(more));
+    if (decided.head)
+        more.push_back({decided.head, decided.id});
+    const std::vector<RowOf> held = lockRowsInOrder(db(), std::move(more));
+    return !decided.head || std::ranges::any_of(held, [&](const RowOf& row) {
+        return row.table == decided.head && row.id == decided.id;
+    });
+}
+
 const char* const askFirst = "Prije ponovnog slanja učitajte odgovore carine.";
 
 /// Test mode also signs with a certificate that is out of date.
@@ -56,6 +69,9 @@ public:
             if (store() == Stored::Before && !m_send.docUuid.isEmpty())
                 acknowledge();
         });
+        // The server ended the last try of the store so that others could go on, whatever the step made of it: the
+        // operator has nothing to repeat, since the document has reached customs.
+        const bool endedForAnother = !unstored.isEmpty() && db().endedForAnother() > m_lastTry;
 
         if (!m_send.sent) {
             keepTemporaryCopy("Send_resp_.xml", broken);
@@ -67,6 +83,10 @@ public:
             return fail("G2B sustav je odbio dokument.", m_reply.faultText());
         if (!m_send.accepted)
             return fail("G2B sustav nije potvrdio primitak dokumenta.", askFirst);
+        if (endedForAnother)
+            return fail("G2B sustav je zaprimio dokument, ali potvrda nije spremljena jer su drugi korisnici u isto "
+                        "vrijeme radili s istim podacima. Ne šaljite ga ponovno.",
+                        {});
         if (!unstored.isEmpty())
             return fail("G2B sustav je zaprimio dokument, ali potvrda nije spremljena. Ne šaljite ga ponovno.",
                         unstored);
@@ -109,11 +129,19 @@ private:
     /// a reply stored since may still be its answer.
     Stored store() const {
         return handOver(m_send.appId, [&](MessageProcessor& processor) {
-            // The document before its message's row, as every holder takes them.
-            if (const DecidedOn& decided = m_send.decided; decided.head)
-                lockRowsInOrder(db(), {{decided.head, decided.id}});
-            Value version = m_send.version;
-            qint64 place = 0;
+            m_lastTry = db().endedForAnother();
+            SentDocument sent{.reqMsg = m_send.document,
+                              .respMsg = m_reply.text,
+                              .corId = m_send.docGuid,
+                              .docObjId = m_send.docObjId,
+                              .version = m_send.version,
+                              .appId = m_send.appId,
+                              .isSigned = m_send.isSigned,
+                              .sent = m_send.left,
+                              .accepted = m_send.accepted};
+            // Every document that the store holds, before any row of its messages, as every holder takes them: the
+            // press's own, those that it decided on with it, and those whose status the outcome moves.
+            holdDecided(m_send.decided, processor.documentsOfSent(sent));
             if (const QString id = m_envelope.text("RequestHeader/TraderMsgId"); !id.isEmpty()) {
                 const Sql earlier =
                     equals(g2bmsg.tradermsgid, id) && isBlank(g2bmsg.docuuid) && equals(g2bmsg.accepted, false);
@@ -122,23 +150,14 @@ private:
                                                             .where(earlier)
                                                             .orderBy(g2bmsg.uq_id)
                                                             .first(db())) {
-                    place = (*first)[g2bmsg.uq_id];
+                    sent.place = (*first)[g2bmsg.uq_id];
                     // A repeat was made of the document as it was when it first left.
-                    if (version.isNull())
-                        version = (*first)[g2bmsg.docversion];
-                    deleteRows(db(), g2bmsg, earlier && notEquals(g2bmsg.uq_id, place));
+                    if (sent.version.isNull())
+                        sent.version = (*first)[g2bmsg.docversion];
+                    deleteRows(db(), g2bmsg, earlier && notEquals(g2bmsg.uq_id, sent.place));
                 }
             }
-            return processor.procG2bSentDocument({.reqMsg = m_send.document,
-                                                  .respMsg = m_reply.text,
-                                                  .corId = m_send.docGuid,
-                                                  .docObjId = m_send.docObjId,
-                                                  .version = version,
-                                                  .appId = m_send.appId,
-                                                  .isSigned = m_send.isSigned,
-                                                  .sent = m_send.left,
-                                                  .accepted = m_send.accepted,
-                                                  .place = place});
+            return processor.procG2bSentDocument(sent);
         });
     }
 
@@ -151,6 +170,8 @@ private:
     XmlElement m_envelope;
     ServiceClient m_service;
     ServiceReply m_reply;
+    /// What the server had ended when the last try of the store began (Database::endedForAnother()).
+    mutable int m_lastTry = 0;
 };
 
 } // namespace
@@ -190,14 +211,8 @@ bool g2bSendDocument(G2bSend& send) {
 
 bool storeAsDecided(const DecidedOn& decided, const std::function<void()>& store) {
     return inTransaction(db(), [&] {
-        std::vector<RowOf> rows = decided.alongside ? decided.alongside() : std::vector<RowOf>();
-        if (decided.head)
-            rows.push_back({decided.head, decided.id});
-        const std::vector<RowOf> held = lockRowsInOrder(db(), rows);
-        // Another document deleted meanwhile holds nothing that the decision could read again.
-        if (decided.head && std::ranges::none_of(held, [&](const RowOf& row) {
-                return row.table == decided.head && row.id == decided.id;
-            }))
+        // A document deleted meanwhile holds nothing that the decision could read again.
+        if (!holdDecided(decided))
             throw Error("Dokument je u međuvremenu obrisao drugi korisnik.");
         if (decided.unchanged && !decided.unchanged())
             return false;

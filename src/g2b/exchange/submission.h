@@ -27,8 +27,9 @@ struct DecidedOn {
 /// and sign before: `store` holds no question, card or call to a service.
 ///
 /// Every holder of the exchange takes the rows in one order: first the headers of the documents, all in one step, by
-/// table and `uq_id` (lockRowsInOrder()), and only then the rows of `g2bmsg`. So does the press here, the processor of
-/// every message that the office reads or stores (holdDocumentsOf()), the delete of a document in its list and the
+/// table and `uq_id` (lockRowsInOrder()), and only then the rows of `g2bmsg`. So does the press here, and again the
+/// store of what came of its post, which holds these with the documents whose status the receipt moves; the processor
+/// of every message that the office reads or stores (holdDocumentsOf()), the delete of a document in its list and the
 /// refresh of a declaration's status: of two that need some of the same rows, the second waits for the first before
 /// it holds any, and neither holds what the other waits for. Where the server still ends the transaction so that
 /// another can go on, the whole of it is done again (inTransaction()), and the operator is never told the engine's

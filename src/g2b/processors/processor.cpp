@@ -174,8 +174,40 @@ public:
         return stored;
     }
 
+    std::vector<RowOf> documentsOfSent(const SentDocument& sent) override {
+        B2gMessage message(sent.reqMsg);
+        if (!readSentDocument(message, sent) || !movesStatus(message, sent))
+            return {};
+        return documentsOf(m_application, message);
+    }
+
     Stored procG2bSentDocument(const SentDocument& sent) override {
         B2gMessage message(sent.reqMsg);
+        if (!readSentDocument(message, sent))
+            return storeAside(message, sent.place);
+        const bool moves = movesStatus(message, sent);
+        if (moves)
+            holdDocumentsOf(m_application, message);
+
+        const Stored stored = store(message, sent.place);
+        if (stored != Stored::No && moves)
+            writeStatus(m_application, message);
+        return stored;
+    }
+
+private:
+    static Stored storeResponse(B2gMessage& response) {
+        if (!response.isResponse())
+            return Stored::No;
+        if (isOwn(response))
+            return writeResp2Db(responseColumns(response));
+        response.row.merge(responseColumns(response));
+        return storeAside(response);
+    }
+
+    /// Fills in the office's message with what came of it, and links it to its document. False for a message that is
+    /// not the office's own, which is stored aside.
+    bool readSentDocument(B2gMessage& message, const SentDocument& sent) const {
         const B2gMessage response(sent.respMsg);
         if (!message.envelope)
             message.kind = response.kind;
@@ -194,26 +226,13 @@ public:
         message.setIfEmpty(g2bmsg.msgsend, message.row[g2bmsg.traderid]);
         message.setIfEmpty(g2bmsg.msgrcp, message.row[g2bmsg.appid]);
         if (!isOwn(message))
-            return storeAside(message, sent.place);
+            return false;
         linkToDocument(message, m_application, true);
-        const bool movesStatus = sent.accepted && movesStatusWhenAccepted(message, kind);
-        if (movesStatus)
-            holdDocumentsOf(m_application, message);
-
-        const Stored stored = store(message, sent.place);
-        if (stored != Stored::No && movesStatus)
-            writeStatus(m_application, message);
-        return stored;
+        return true;
     }
 
-private:
-    static Stored storeResponse(B2gMessage& response) {
-        if (!response.isResponse())
-            return Stored::No;
-        if (isOwn(response))
-            return writeResp2Db(responseColumns(response));
-        response.row.merge(responseColumns(response));
-        return storeAside(response);
+    bool movesStatus(const B2gMessage& message, const SentDocument& sent) const {
+        return sent.accepted && movesStatusWhenAccepted(message, m_application.sentKind(message.kind));
     }
 
     void readReceived(B2gMessage& message, const ReceivedKinds& kind, const QString& corId) const {

@@ -3,8 +3,11 @@
 #include "g2b/exchange/message_store.h"
 
 #include <memory>
+#include <vector>
 
 namespace vestar {
+
+struct RowOf;
 
 /// A document that this program handed to the service, and what came of it.
 struct SentDocument {
@@ -39,6 +42,9 @@ public:
     /// Called before the document leaves, as not sent, and again with the outcome in place of that first row
     /// (`SentDocument::place`). So it must change nothing but `g2bmsg` unless the document was accepted.
     virtual Stored procG2bSentDocument(const SentDocument& sent) = 0;
+    /// The headers of the documents that procG2bSentDocument() holds for `sent` before it stores it, so that a caller
+    /// that holds others with them takes them all in one step, in the one order of every holder (lockRowsInOrder()).
+    virtual std::vector<RowOf> documentsOfSent(const SentDocument& sent) = 0;
 };
 
 /// Null for an application that has no processor. Ignores case.

@@ -4,6 +4,7 @@
 #include "data/model/model.h"
 #include "framework/controller/controller.h"
 #include "framework/procedures/data_access.h"
+#include "g2b/exchange/hand_over.h"
 #include "g2b/exchange/message_store.h"
 #include "g2b/processors/answered.h"
 #include "g2b/processors/processor.h"
@@ -173,6 +174,11 @@ QString calcStat(const Precedence& precedence, const QString& current, const QSt
 
 void holdDocumentsOf(const ApplicationRules& application, const B2gMessage& message, const QString& allocatesIn,
                      bool underLrn) {
+    lockRowsInOrder(db(), documentsOf(application, message, allocatesIn, underLrn));
+}
+
+std::vector<RowOf> documentsOf(const ApplicationRules& application, const B2gMessage& message,
+                               const QString& allocatesIn, bool underLrn) {
     std::vector<RowOf> rows;
     const QString& source = application.declarationsOf(message.kind);
     const Table* declarations = source.isEmpty() ? nullptr : headerOf(source);
@@ -204,7 +210,7 @@ void holdDocumentsOf(const ApplicationRules& application, const B2gMessage& mess
     concernedIn(source, message.mrn());
     if (!message.lrn().isEmpty())
         concernedIn(allocatesIn, {});
-    lockRowsInOrder(db(), rows);
+    return rows;
 }
 
 Found writeStatus(const ApplicationRules& application, const B2gMessage& message) {
@@ -278,6 +284,8 @@ bool workStatusOut(QString& lrn, const QString& mrn, const QString& guid) {
 } // namespace
 
 void setG2bStat(const QString& lrn, const QString& mrn, const QString& guid) {
+    // As every read does first: a reply that a refusal or a delete freed counts for the document that it is of now.
+    placeFreedReplies();
     // Done again whole where the server ends it so that another holder of the declaration can go on, and once more
     // where the declaration stands under another LRN than the one named, holding the declarations of that one.
     repeatedWhereEnded(db(), [&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "g2b/processors/application.h"
+#include "platform/sql/select.h"
 
 namespace vestar {
 
@@ -28,6 +29,9 @@ enum class Found {
 /// before it is written: the two then wait for each other, whichever comes first.
 void holdDocumentsOf(const ApplicationRules& application, const B2gMessage& message, const QString& allocatesIn = {},
                      bool underLrn = false);
+/// The rows that holdDocumentsOf() holds, for a caller that holds them with others in one step.
+std::vector<RowOf> documentsOf(const ApplicationRules& application, const B2gMessage& message,
+                               const QString& allocatesIn = {}, bool underLrn = false);
 
 /// Moves the status of the office's document that the message concerns: the one that its `pcguid` names, the
 /// document of the office's message that it answers or of its own correlation, and no other when that one is no longer

@@ -73,10 +73,16 @@ Sql ofRequest(const Cursor& head) {
 
 // What the submission keeps is no change of the operator's: it leaves the request's version alone, so that an
 // editor that holds unsaved changes of the same request can still save them.
-void keep(SanitaryModel& model, const Record& values) {
-    Cursor& head = model.cursor(gdsanhead);
+void store(const Cursor& head, const Record& values) {
     if (updateRows(db(), gdsanhead, values, ofRequest(head)) == 0)
         throw Error("Zahtjev je u međuvremenu obrisao drugi korisnik.");
+}
+
+/// Stores the values, done again where the server ends the store so that another can go on, and only once they stand
+/// gives them to the model's row.
+void keep(SanitaryModel& model, const Record& values) {
+    Cursor& head = model.cursor(gdsanhead);
+    inTransaction(db(), [&] { store(head, values); });
     head.acceptValues(values);
 }
 
@@ -262,8 +268,10 @@ std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model) {
             // submission since this one decided: then it decides again from what that one sent.
             const Record decidedOn = before;
             const auto unchanged = [&] { return submissionOf(storedSubmission(head)) == decidedOn; };
-            if (storeAsDecided({&gdsanhead, head[gdsanhead.uq_id], unchanged}, [&] { keep(model, going); }))
+            if (storeAsDecided({&gdsanhead, head[gdsanhead.uq_id], unchanged}, [&] { store(head, going); })) {
+                model.cursor(gdsanhead).acceptValues(going);
                 break;
+            }
         }
     } catch (const std::exception& error) {
         logError(error);

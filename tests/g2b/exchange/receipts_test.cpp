@@ -17,6 +17,7 @@
 #include "sandbox/customs/documents.h"
 #include "support/both_engines.h"
 #include "support/customs.h"
+#include "support/server_ends.h"
 #include "support/test_support.h"
 #include "support/workstation.h"
 #include "transit/arrival/tables.h"
@@ -214,6 +215,34 @@ TEST_P(Receipts, AMessageWhoseReceiptWasLostIsHeldOnceCustomsAnswersIt) {
         press();
         ASSERT_EQ(held(road->amendment), 2);
         EXPECT_THAT(customs->lastMessage().document, testing::Not(Holds("Sesvete")));
+    });
+}
+
+// The server ends every try of the store of customs' receipt so that others can go on: the operator is told once that
+// customs has the document and not to send it again, with nothing to repeat, and the message stays on record as one
+// that may have left, so that the next press fetches first and sends nothing new.
+TEST_P(Receipts, AReceiptThatTheServerKeepsFromBeingStoredIsToldOnce) {
+    if (!onServer())
+        GTEST_SKIP() << "Only a server ends a statement for another";
+    onEachRoad([&] {
+        {
+            ServerEnds ends(db(), "g2bmsg", {.operation = "UPDATE", .times = stepAttempts});
+            expectLoggedError("ended for another");
+            script().expectMessage("potvrda nije spremljena");
+            press();
+            EXPECT_EQ(ends.ended(), stepAttempts);
+        }
+        EXPECT_EQ(script().asked.last().text,
+                  QString("G2B sustav je zaprimio dokument, ali potvrda nije spremljena jer su drugi korisnici u isto "
+                          "vrijeme radili s istim podacima. Ne šaljite ga ponovno."));
+        const Record stored = select(g2bmsg).orderByDescending(g2bmsg.uq_id).first(db()).value();
+        EXPECT_TRUE(stored[g2bmsg.sent]);
+        EXPECT_FALSE(stored[g2bmsg.accepted]);
+
+        answer(taken(road->declaration), road->numbered);
+        script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
+        press();
+        EXPECT_EQ(held(road->declaration), 1);
     });
 }
 

@@ -2,6 +2,8 @@
 #include "g2b/exchange/submission.h"
 #include "g2b/processors/processor.h"
 #include "g2b/viewer/samples.h"
+#include "intrastat/declaration/tables.h"
+#include "intrastat_form.h"
 #include "messages.h"
 #include "platform/files/files.h"
 #include "support/both_engines.h"
@@ -295,6 +297,72 @@ TEST_P(Workstations, TwoPressingOneDocumentOfAMovementAtOnceSendItOnce) {
     }
 }
 
+// The store of customs' receipt holds the press's own document with every one whose status the receipt moves, in one
+// step before any row of its messages, as every holder of the exchange takes them: remarks on unloading after the
+// declaration of their movement, an Intrastat form after another form under its number stored before it. While this
+// process holds the first of them, the press that stores the receipt waits for it holding nothing, so that a holder
+// that takes the rest in that order does not wait for the press.
+TEST_P(Workstations, TheStoreOfAReceiptHoldsItsDocumentsInTheOneOrder) {
+    if (!onServer())
+        GTEST_SKIP() << "On SQLite one workstation writes at a time";
+    using namespace std::chrono_literals;
+    const QString mrn = sandbox::mrnFor(testLrn);
+    struct Documents {
+        const Table* first; ///< held by this process
+        qint64 firstId;
+        const Table* pressed;
+        QString guid;
+    };
+    const struct {
+        const char* kind;
+        std::function<Documents()> store;
+    } cases[] = {
+        {"unloading",
+         [&] {
+             const qint64 declaration = insertRow(db(), gdhead, {{gdhead.locrefnum, testLrn}, {gdhead.movrefnum, mrn}});
+             return Documents{&gdhead, declaration, &gdunlhead, unloadingRemarks.store(mrn)};
+         }},
+        {"intrastat",
+         [&] {
+             const qint64 earlier = insertRow(db(), insthead, {{insthead.declrefnum, "0000001"}});
+             storeIntrastatForm(5111_d, "0000001");
+             const Record form = select(insthead)
+                                     .where(equals(insthead.declrefnum, "0000001"))
+                                     .orderByDescending(insthead.uq_id)
+                                     .first(db())
+                                     .value();
+             return Documents{&insthead, earlier, &insthead, form[insthead.cguid]};
+         }},
+    };
+    for (const auto& [kind, store] : cases) {
+        SCOPED_TRACE(kind);
+        const Documents documents = store();
+        customs->delayNextReceipt(100ms);
+        const qsizetype before = customs->accepted.size();
+        Workstation press(*office, {"send", kind, documents.guid});
+        press.runUntil([&] { return customs->accepted.size() > before; });
+        {
+            Transaction holding(db());
+            ASSERT_EQ(lockRows(db(), *documents.first, equals(documents.first->uq_id, documents.firstId)), 1);
+            ASSERT_TRUE(press.runUntilItWaitsForUs()) << press.log();
+            bool free = true;
+            try {
+                db().rows(Sql(QString("SELECT uq_id FROM %1 WHERE cguid = ? FOR UPDATE NOWAIT")
+                                  .arg(documents.pressed->layoutName()),
+                              {documents.guid}));
+            } catch (const DatabaseError&) {
+                free = false;
+            }
+            EXPECT_TRUE(free) << "the press holds its own document while it waits for another";
+            if (free)
+                holding.commit();
+        }
+        EXPECT_TRUE(press.finish()) << press.log();
+        EXPECT_TRUE(
+            select(g2bmsg).where(equals(g2bmsg.corid, documents.guid) && equals(g2bmsg.accepted, true)).exists(db()));
+    }
+}
+
 // Customs' decision is being stored on one workstation while another refreshes the declaration's status: the refresh
 // waits for the decision's lock and works the status out with it, and writes no older status over it.
 TEST_P(Workstations, ARefreshOfTheStatusWaitsForADecisionBeingStored) {
@@ -313,7 +381,7 @@ TEST_P(Workstations, ARefreshOfTheStatusWaitsForADecisionBeingStored) {
         ASSERT_EQ(status(), "009");
         Workstation refresh(*office, {"refresh", testLrn, mrn});
         refresh.runUntil([&] { return !refresh.reported("ready").isEmpty(); });
-        refresh.runUntilItWaitsForUs();
+        ASSERT_TRUE(refresh.runUntilItWaitsForUs()) << refresh.log();
         storing.commit();
         EXPECT_TRUE(refresh.finish()) << refresh.log();
     }
@@ -339,7 +407,8 @@ TEST_P(Workstations, ARefreshOfTheStatusWaitsForAnotherDeclarationUnderItsLrnBei
         ASSERT_EQ(lockRows(db(), gdhead, equals(gdhead.uq_id, other)), 1);
         Workstation refresh(*office, {"refresh", testLrn, mrn});
         refresh.runUntil([&] { return !refresh.reported("ready").isEmpty(); });
-        refresh.runUntilItWaitsForUs();
+        // Still at work, waiting for the other declaration, when the holder lets go of it.
+        ASSERT_TRUE(refresh.runUntilItWaitsForUs()) << refresh.log();
         deleting.commit();
         EXPECT_TRUE(refresh.finish()) << refresh.log();
     }

@@ -8,6 +8,7 @@
 #include "g2b/exchange/intrastat_form.h"
 #include "g2b/exchange/message_store.h"
 #include "g2b/exchange/sender.h"
+#include "g2b/processors/answered.h"
 #include "g2b/tables.h"
 #include "g2b/writing/envelope.h"
 #include "import/declaration/tables.h"
@@ -321,6 +322,28 @@ TEST_P(Replies, AReplyFreedByADeleteOfAWorkstationKilledBeforeItWasAppliedIsAppl
         EXPECT_EQ(stored(of, awaiting, "custstatcode"), QString(of.acceptance).mid(2, 3));
         EXPECT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.locrefnum, lrn)), "");
     }
+}
+
+// The delete of the later of two declarations under an LRN freed the acceptance kept between them, and its workstation
+// was killed before it applied it again. The refresh of the other one's status applies it first, as every read does:
+// the declaration has its MRN and the acceptance's status.
+TEST_P(Replies, ARefreshOfTheStatusAppliesAFreedReplyFirst) {
+    const Application& of = applications[0];
+    const QString lrn = "4718205936326ZG0011001";
+    const auto [awaiting, taken, second, sent] = sendTwoUnder(of, lrn);
+    unknownIdRoads[0].bring(*this, of, taken, of.acceptance, awaiting);
+    ASSERT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.locrefnum, lrn)), noDocument);
+    // What the delete stores in its own transaction, before it applies the reply in one of its own.
+    inTransaction(db(), [&] {
+        deleteRows(db(), of.header, equals(of.header.uq_id, second));
+        freeRepliesKeptUnder(of.application.appId, lrn);
+    });
+
+    EXPECT_TRUE(doCompFactory("data", "factory", "g2bmsg")
+                    ->execTask("SETG2BSTAT", {{"locrefnum", lrn}, {"movrefnum", QString()}}));
+    EXPECT_EQ(stored(of, awaiting, "movrefnum"), taken.mrn);
+    EXPECT_EQ(stored(of, awaiting, "custstatcode"), QString(of.acceptance).mid(2, 3));
+    EXPECT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.locrefnum, lrn)), "");
 }
 
 // Under an LRN that the office gave to 200 declarations, whose messages customs took, 80 acceptances that name only

@@ -84,6 +84,8 @@ Reply CustomsService::serve(const HttpMessage& request) {
         }
         if (name == "sendDocument" && std::exchange(m_loseReceipt, false))
             reply.manner = Reply::Manner::Drop;
+        if (name == "sendDocument")
+            reply.after = std::exchange(m_receiptDelay, {});
         return reply;
     } catch (const Error& error) {
         return fault(error.message());

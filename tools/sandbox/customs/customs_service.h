@@ -35,6 +35,10 @@ public:
     /// reply to any call after it until answerAgain(): the service stalls as it takes a declaration.
     void acceptThenStall() { m_stallAfterAccepting = true; }
     void answerAgain() { m_stalled = false; }
+    /// The next "sendDocument" is served, its document accepted and answered, and its receipt given after this wait,
+    /// which runs only while the test lets the service work: what the test holds before then meets the store of the
+    /// receipt.
+    void delayNextReceipt(std::chrono::milliseconds wait) { m_receiptDelay = wait; }
     /// The next "sendDocument" is served, its document accepted and answered, but the connection drops before its
     /// receipt: customs holds the message and the office never learns its id.
     void loseNextReceipt() { m_loseReceipt = true; }
@@ -66,6 +70,7 @@ private:
     bool m_stallAfterAccepting = false;
     bool m_stalled = false;
     bool m_loseReceipt = false;
+    std::chrono::milliseconds m_receiptDelay{0};
     HttpsServer m_server;
 };
 
