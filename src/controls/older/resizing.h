@@ -26,8 +26,8 @@ struct Anchors {
 };
 
 /// Zooms a form's content with its size: fonts, a grid's rows and columns, the columns of lists and of the drop-downs
-/// of combos, and widgets that lie in no layout. It takes
-/// the form as it is at its making for the scale of 1, and keeps it from shrinking below half of that.
+/// of combos, and widgets that lie in no layout. It takes the form as it is at its making for the scale of 1, and
+/// keeps it from shrinking below half of that.
 class ProportionalResizer {
 public:
     explicit ProportionalResizer(QWidget& form);

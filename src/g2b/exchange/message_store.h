@@ -18,9 +18,9 @@ inline const QString deletedDocument = "OBRISAN DOKUMENT";
 inline const QString freedReply = "ZA PONOVNO ČITANJE";
 
 /// Adds a row to `g2bmsg` unless it is there; one that is there only gains a `corid`, an LRN and an MRN that it
-/// lacked. A message is
-/// identified by its `doctype` and its `tradermsgid` or, when that is absent or blank, its `docuuid`; with neither it
-/// is not stored. Members that name no column are passed over and texts are cut, so `doctype` may be given whole.
+/// lacked. A message is identified by its `doctype` and its `tradermsgid` or, when that is absent or blank, its
+/// `docuuid`; with neither it is not stored. Members that name no column are passed over and texts are cut, so
+/// `doctype` may be given whole.
 ///
 /// Throws when another workstation stores the same message at this moment. Call it before changing anything else for
 /// the message: it is where that workstation is waited for.
