@@ -1,5 +1,6 @@
 #include "data/database/db.h"
 #include "data/model/data_source.h"
+#include "document_models.h"
 #include "framework/component/factory.h"
 #include "framework/component/registry.h"
 #include "import/declaration/model.h"
@@ -38,7 +39,7 @@ namespace {
 /// rows, and a text column of a row that an operator types.
 struct RowsOf {
     const char* name;
-    std::function<std::unique_ptr<Model>(DataSession&)> model;
+    ModelMaker model;
     const Table* head;
     const Table* rows;
     const char* text;
@@ -48,17 +49,6 @@ struct RowsOf {
     std::function<bool(Model&, const Record& head, const Record& row)> open =
         [](Model& model, const Record& head, const Record&) { return model.dataRead(SourceRef(), head); };
 };
-
-template <class M>
-std::function<std::unique_ptr<Model>(DataSession&)> modelOf(std::function<Sources()> sources) {
-    return [sources](DataSession& session) { return std::make_unique<M>(session, sources()); };
-}
-
-std::function<std::unique_ptr<Model>(DataSession&)> shipmentsOf(const ShipmentKind& kind) {
-    return [&kind](DataSession& session) {
-        return std::make_unique<ShipmentModel>(session, shipmentSources(&kind), kind);
-    };
-}
 
 const std::vector<RowsOf>& documents() {
     static const std::vector<RowsOf> all{

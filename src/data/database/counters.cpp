@@ -13,12 +13,26 @@ const DbCounters dbcounters;
 
 namespace {
 
+/// Every draw of a counter. A value that cannot be drawn is logged and is 0, but a statement that the server ended so
+/// that another could go on fails the draw: the step that draws is done again (repeatedWhereEnded()), or fails in the
+/// words of a step ended for another, never with a document left without its number.
+qint64 drawn(const std::function<QueryResult()>& draw) {
+    try {
+        return draw().rows.value(0).value(0).integer();
+    } catch (const DatabaseError& error) {
+        if (error.endedForAnother())
+            throw;
+        logError(error);
+    } catch (const std::exception& error) {
+        logError(error);
+    }
+    return 0;
+}
+
 // Within the caller's transaction: the counter's row stays locked until the document that takes the number is
 // stored, and a save that fails gives the number back.
 qint64 drawWithTheSave(const QString& counterId) {
-    qint64 value = 0;
-    attempt([&] { value = db().query(counterIncrement(db().dialect(), counterId)).rows.value(0).value(0).integer(); });
-    return value;
+    return drawn([&] { return db().query(counterIncrement(db().dialect(), counterId)); });
 }
 
 // A longer number would be cut to its field's width, and so repeat an earlier one.
@@ -63,11 +77,7 @@ Sql counterIncrement(Dialect dialect, const QString& counterId) {
 }
 
 qint64 dbCounterGetNextValue(const QString& counterId) {
-    qint64 value = 0;
-    attempt([&] {
-        value = db().queryLasting(counterIncrement(db().dialect(), counterId)).rows.value(0).value(0).integer();
-    });
-    return value;
+    return drawn([&] { return db().queryLasting(counterIncrement(db().dialect(), counterId)); });
 }
 
 QString dbDocRefNumGetNextValue(const QString& documentType) {

@@ -209,6 +209,8 @@ protected:
 protected:
     /// A form on which one record is entered or corrected, which no one else may delete while it has it open.
     virtual bool editsRecords() const { return false; }
+    /// `given` without `Alias`, or else the current row's key. Nothing when there is no row either.
+    std::optional<Record> keyToWorkOn(const SourceRef& source, const Record& given) const;
 
 private:
     friend class Links;
@@ -220,8 +222,6 @@ private:
     void doCallback(const Task& task, bool succeeded);
     bool handOver(Controller& component, const QString& task, const Record& key);
     DataSource* findSource(const SourceRef& source) const;
-    /// `given` without `Alias`, or else the current row's key. Nothing when there is no row either.
-    std::optional<Record> keyToWorkOn(const SourceRef& source, const Record& given) const;
     bool lacksCurrentRow(const SourceRef& source) const;
     /// Its default source is a row of that table stored under that key.
     bool holdsRow(const Table& table, const Record& key) const;

@@ -51,11 +51,13 @@ bool Controller::editForm(const SourceRef& given, const Record& key) {
 
 bool Controller::deleteForm(const SourceRef& given, const Record& key) {
     const SourceRef source = resolved(given);
+    m_lastError.clear();
     if (m_links.external("delete") && lacksCurrentRow(source))
         return false;
-    if (const Component remover = m_links.obtain("delete"))
-        return handOver(*remover, "DELETE", getObjId(source));
     const std::optional<Record> row = keyToWorkOn(source, key);
+    // The document of the key given, also where the form has moved since it was chosen.
+    if (const Component remover = m_links.obtain("delete"))
+        return handOver(*remover, "DELETE", row.value_or(Record()));
     if (!row)
         return false;
     if (const QString holder = editorHolding(source, *row); !holder.isEmpty()) {

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 namespace vestar {
 
@@ -306,11 +307,31 @@ void FormController::callback(const TaskCallback& callback) {
 }
 
 void FormController::followDelete(const TaskCallback& callback) {
+    if (m_holdsDeletes)
+        m_deleteHeld = true;
+    else
+        standBeforeDeleted(callback.id.hasWindow());
+}
+
+bool FormController::followingDeleteAfter(const std::function<bool()>& step) {
+    m_deleteHeld = false;
+    bool stands = false;
+    {
+        const QScopedValueRollback holding(m_holdsDeletes, true);
+        stands = step();
+    }
+    // Inside this form's own task, like the delete of a component without a window.
+    if (std::exchange(m_deleteHeld, false) && stands)
+        standBeforeDeleted(false);
+    return stands;
+}
+
+void FormController::standBeforeDeleted(bool deletedWithAWindow) {
     const SourceRef source = defaultAlias();
     move(source, MoveTo::Previous);
     const Record previous = getObjId(source);
     // A component without a window deletes inside this controller's own task, which would drop another.
-    if (callback.id.hasWindow())
+    if (deletedWithAWindow)
         execTask("RELOAD");
     else
         reloadForm(source);

@@ -126,6 +126,11 @@ protected:
     virtual bool dataPrint(const SourceRef&, const Record& /*key*/) { return true; }
     virtual void afterPrint(const SourceRef&, bool /*succeeded*/) {}
 
+    /// Runs `step`, in which a linked component may delete the current document inside a transaction that may yet be
+    /// rolled back and done again (repeatedWhereEnded()): the form follows such a delete only once `step` has ended,
+    /// and only where it answers that the delete stands, so that each try finds the form on the document chosen.
+    bool followingDeleteAfter(const std::function<bool()>& step);
+
 private:
     friend class ControllerWindow;
     void destroy() final;
@@ -134,12 +139,15 @@ private:
     QWidget& requiredView() const;
     void showCaption();
     void followDelete(const TaskCallback& callback);
+    void standBeforeDeleted(bool deletedWithAWindow);
 
     QPointer<ControllerWindow> m_window;
     std::map<int, std::function<bool()>> m_keys; ///< each answers whether it took the key
     QString m_caption;
     std::optional<Placement> m_placement;
     bool m_shown = false;
+    bool m_holdsDeletes = false; ///< while followingDeleteAfter() runs its step
+    bool m_deleteHeld = false;   ///< a linked component deleted meanwhile
     Component m_selfWhileShown;
     std::function<void()> m_onHidden;
 };

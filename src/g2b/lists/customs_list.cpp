@@ -72,6 +72,8 @@ bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& ke
     const QString guid = cursor().row().value("cguid").text().trimmed();
     const ApplicationRules* rules = findApplication(m_application.appId);
     const DeclaredColumn* reference = rules ? header.findColumn(rules->reference) : nullptr;
+    // Each try deletes this one, however the list stands.
+    const Record chosen = keyToWorkOn(source, key).value_or(Record());
 
     enum class Outcome { Deleted, Kept, Numbered, HeldOtherwise };
     // The message of the document that customs may hold, which the operator agreed to delete it despite.
@@ -102,16 +104,20 @@ bool CustomsList::deleteUnlessNumbered(const SourceRef& source, const Record& ke
                 return Outcome::HeldOtherwise;
             if (row && reference)
                 lrn = row->value(reference->name).text().trimmed();
-            if (!BrowserController::deleteForm(source, key))
+            if (!BrowserController::deleteForm(source, chosen))
                 return Outcome::Kept;
             // A reply kept because it might be this document's or another's under its LRN may now be the other's.
             freeRepliesKeptUnder(m_application.appId, lrn);
             transaction.commit();
             return Outcome::Deleted;
         };
-        // Done again whole where the server ends it so that another holder of the document can go on.
+        // Done again whole where the server ends it so that another holder of the document can go on; the list moves
+        // to the row before and reads again once the delete stands.
         Outcome outcome = Outcome::Kept;
-        repeatedWhereEnded(db(), [&] { outcome = decide(); });
+        followingDeleteAfter([&] {
+            repeatedWhereEnded(db(), [&] { outcome = decide(); });
+            return outcome == Outcome::Deleted;
+        });
         switch (outcome) {
         case Outcome::HeldOtherwise:
             // Another message went meanwhile: the operator is asked of that one.

@@ -1,6 +1,7 @@
 #include "platform/diagnostics/error_log.h"
 
 #include "platform/environment/clock.h"
+#include "platform/sql/database.h"
 #include "platform/values/format.h"
 #include "platform/values/text.h"
 
@@ -111,6 +112,11 @@ void write(const QStringList& lines) {
 } // namespace
 
 void logError(const std::exception& error, std::source_location where) {
+    // Caught inside a transaction, a statement that the server ended for another is no fault yet: the transaction is
+    // not committed, and the step that holds it is done again, or fails with it where its failure is logged.
+    if (const auto* refused = dynamic_cast<const DatabaseError*>(&error);
+        refused && refused->endedForAnother() && anyTransactionOpen())
+        return;
     if (const auto* own = dynamic_cast<const Error*>(&error))
         write(blockFor(*own));
     else

@@ -60,8 +60,13 @@ void tell(const QString& text, Question::Icon icon, const QString& title) {
         prompts().ask({.text = text, .title = title, .icon = icon});
 }
 
-TellingHeld::TellingHeld() : m_exceptions(std::uncaught_exceptions()) {
+TellingHeld::TellingHeld() : m_exceptions(std::uncaught_exceptions()), m_from(kept.size()) {
     ++holders;
+}
+
+void TellingHeld::drop() {
+    if (kept.size() > m_from)
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(m_from), kept.end());
 }
 
 TellingHeld::~TellingHeld() {

@@ -130,8 +130,12 @@ public:
     ~TellingHeld();
     Q_DISABLE_COPY_MOVE(TellingHeld)
 
+    /// What was told since it began is never shown: the step that told it is run again.
+    void drop();
+
 private:
     int m_exceptions;
+    std::size_t m_from;
 };
 
 /// Every Prompts calls it as it asks or shows a message or a dialog: while a transaction of this program is open, what

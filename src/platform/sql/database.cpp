@@ -25,6 +25,12 @@ QString shownMessage(const QString& engineMessage, const QString& engineCode, co
     return "Greška baze podataka: " + engineMessage;
 }
 
+// The other holder is woken as this one rolls back; begun again at once, this one could take the same rows before the
+// other does, and meet it again. A short pause, longer each time and unlike the other's, lets it go.
+void pauseAfter(int attempt) {
+    QThread::msleep(attempt * 20 + QRandomGenerator::global()->bounded(30));
+}
+
 } // namespace
 
 bool anyTransactionOpen() {
@@ -70,8 +76,10 @@ std::invoke_result_t<Step> Database::counted(const Step& step) {
     try {
         return step();
     } catch (const DatabaseError& error) {
-        if (error.endedForAnother() && m_depth > 0)
+        if (error.endedForAnother() && m_depth > 0) {
             ++m_endedForAnother;
+            m_lastEnded.emplace(error);
+        }
         throw;
     }
 }
@@ -100,13 +108,19 @@ qint64 Database::insert(const QString& table, const Record& values, const QStrin
 
 void Database::begin() {
     beginLevel(m_depth + 1);
-    if (++m_depth == 1)
+    if (++m_depth == 1) {
         ++openOutermost;
+        m_endedBeforeOutermost = m_endedForAnother;
+    }
 }
 
 void Database::commit() {
     if (m_depth == 0)
         throw Error("Nema otvorene transakcije.");
+    // The server may have undone the whole transaction, or only the statement that a caller then caught: either way
+    // what stands of it is not what its step meant to write.
+    if (m_depth == 1 && m_endedForAnother > m_endedBeforeOutermost && m_lastEnded)
+        throw *m_lastEnded;
     counted([&] { commitLevel(m_depth); });
     if (--m_depth == 0)
         --openOutermost;
@@ -192,17 +206,25 @@ void repeatedWhereEnded(Database& database, const std::function<void()>& step) {
         return step();
     for (int attempt = 1;; ++attempt) {
         const int ended = database.endedForAnother();
+        TellingHeld telling;
         try {
-            return step();
+            step();
         } catch (const std::exception& error) {
             const auto* refused = dynamic_cast<const DatabaseError*>(&error);
             const bool endedByServer = database.endedForAnother() > ended || (refused && refused->endedForAnother());
             if (!endedByServer || attempt == stepAttempts || database.transactionDepth() > 0)
                 throw;
+            telling.drop();
+            pauseAfter(attempt);
+            continue;
         }
-        // The other holder is woken as this one rolls back; begun again at once, this one could take the same rows
-        // before the other does, and meet it again. A short pause, longer each time and unlike the other's, lets it go.
-        QThread::msleep(attempt * 20 + QRandomGenerator::global()->bounded(30));
+        // A step that caught what the server ended committed nothing (Database::commit()), whatever it gives.
+        if (database.endedForAnother() == ended || !database.lastEndedForAnother())
+            return;
+        if (attempt == stepAttempts)
+            throw *database.lastEndedForAnother();
+        telling.drop();
+        pauseAfter(attempt);
     }
 }
 

@@ -84,13 +84,17 @@ public:
     // Transactions nest. Prefer the Transaction guard.
 
     void begin();
-    /// When it throws, the transaction is still open and must be rolled back.
+    /// When it throws, the transaction is still open and must be rolled back. The outermost transaction in which the
+    /// server ended a statement so that another could go on (endedForAnother()) is not committed, whatever became of
+    /// the error: it throws that error, and its rollback undoes the rest of the transaction.
     void commit();
     void rollback();
     int transactionDepth() const { return m_depth; }
     /// How many statements the server has ended so far as DatabaseError::endedForAnother() inside a transaction,
     /// whatever became of the error: a step that counts more after it failed was ended by the server.
     int endedForAnother() const { return m_endedForAnother; }
+    /// The last of them, as it failed.
+    const std::optional<DatabaseError>& lastEndedForAnother() const { return m_lastEnded; }
 
     // The catalogue. Names are in lower case.
 
@@ -128,6 +132,8 @@ private:
     Schema m_schema;
     int m_depth = 0;
     int m_endedForAnother = 0;
+    int m_endedBeforeOutermost = 0; ///< endedForAnother() as the outermost transaction began
+    std::optional<DatabaseError> m_lastEnded;
 };
 
 /// Whether a database of this program has a transaction open: what it locks then waits, on other workstations, for
@@ -156,12 +162,15 @@ private:
 /// How often a step that the server ends so that another can go on is run in all (see inTransaction()).
 constexpr int stepAttempts = 5;
 
-/// Runs `step`, which opens the outermost transaction of `database` and ends it. Where the server ends that
-/// transaction so that another one can go on (a deadlock, a serialization failure), however the step then failed
-/// (it may have wrapped the engine's error or caught it), the step, rolled back by then, is run again from its start,
-/// up to `stepAttempts` times in all, each after a short pause that lets the other go on; after the last it throws
-/// what it threw. Inside an open transaction it runs once, and the outermost step, which the server ended, is run again
-/// instead. So the step holds no question, notice that waits, file or call to a service: it may run more than once.
+/// Runs `step`, which opens the outermost transaction of `database` and ends it. Where the server ends a statement of
+/// that transaction so that another one can go on (a deadlock, a serialization failure), whether the step then threw,
+/// wrapped the engine's error or caught it and went on (a model's refused write), the transaction is not committed
+/// (Database::commit()) and the step, rolled back by then, is run again from its start, up to `stepAttempts` times in
+/// all, each after a short pause that lets the other go on; after the last it throws what it threw, or the error that
+/// the server ended where the step caught it. What the step tells (tell()) is shown once it stands, and what an
+/// attempt that is run again told is not. Inside an open transaction it runs once, and the outermost step, which the
+/// server ended, is run again instead. So the step holds no question, notice that waits, file or call to a service,
+/// and keeps nothing outside the database, such as the row that a list stands on: it may run more than once.
 void repeatedWhereEnded(Database& database, const std::function<void()>& step);
 
 /// Runs `step` in a transaction and commits it, as repeatedWhereEnded(): the way of every step that meets other

@@ -8,6 +8,7 @@
 #include "support/both_engines.h"
 #include "support/customs.h"
 #include "support/screen.h"
+#include "support/server_ends.h"
 #include "support/workstation.h"
 #include "transit/declaration/tables.h"
 
@@ -92,6 +93,58 @@ TEST_P(NumberedDelete, ARefusalIsToldOnceTheDocumentsLockIsGone) {
         EXPECT_TRUE(select(kind.header).where(equals(kind.reference, reference)).exists(db()));
         editor.close();
         list.close();
+    }
+}
+
+// The server ends the delete so that another workstation can go on, at its commit or at the model's delete of the
+// header or of its items, and the delete is done again: each try deletes the document chosen, the one beside it stays,
+// and the list stands on the row before only once the delete stands. The operator is asked once and told nothing.
+TEST_P(NumberedDelete, ADeleteThatTheServerEndsIsDoneAgainOnTheDocumentChosen) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server ends a statement for another";
+    struct Listed {
+        const Kind& kind;
+        const char* module; ///< of the list
+        const char* column;
+        const Table& items;
+    };
+    const Listed lists[] = {
+        {kinds[0], "ncts", "LRN", gditem}, {kinds[1], "ais", "LRN", aisgditem}, {kinds[2], "inst", "Broj", institem}};
+    struct Case {
+        const char* name;
+        bool ofItems;
+        Ending ending;
+    };
+    const Case cases[] = {
+        {"at its commit", false, {.operation = "DELETE", .sqlState = "40001", .atCommit = true}},
+        {"at the header's delete", false, {.operation = "DELETE"}},
+        {"at its items' delete", true, {.operation = "DELETE"}},
+    };
+    int n = 0;
+    for (const Listed& listed : lists) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(std::string(listed.kind.name) + ", " + each.name);
+            // The list orders by the reference, the higher first: the other one stands before the one chosen.
+            const QString chosen = QString("471820593632600000%1%2").arg(++n, 2, 10, QChar('0')).arg(1);
+            const QString other = QString("471820593632600000%1%2").arg(n, 2, 10, QChar('0')).arg(2);
+            for (const QString& reference : {other, chosen}) {
+                const qint64 id = insertRow(db(), listed.kind.header, {{listed.kind.reference.name, reference}});
+                const Record header =
+                    select(listed.kind.header).where(equals(listed.kind.header.uq_id, id)).first(db()).value();
+                insertRow(db(), listed.items, {{"pcguid", header.value("cguid")}, {"puq_id", id}});
+            }
+            const Screen list = office->openComponent("viewer", listed.module).select(listed.column, chosen);
+            {
+                ServerEnds ends(db(), (each.ofItems ? listed.items : listed.kind.header).layoutName(), each.ending);
+                script().answer("obrisati dokument", "Da");
+                list.press("cmddelete");
+                EXPECT_EQ(ends.ended(), 1);
+            }
+            EXPECT_FALSE(select(listed.kind.header).where(equals(listed.kind.reference, chosen)).exists(db()));
+            EXPECT_TRUE(select(listed.kind.header).where(equals(listed.kind.reference, other)).exists(db()));
+            EXPECT_EQ(list.cell(listed.column), other);
+            list.close();
+        }
     }
 }
 

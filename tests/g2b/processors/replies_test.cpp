@@ -20,6 +20,7 @@
 #include "support/both_engines.h"
 #include "support/customs.h"
 #include "support/screen.h"
+#include "support/server_ends.h"
 #include "support/workstation.h"
 #include "transit/declaration/tables.h"
 
@@ -107,6 +108,17 @@ struct Replies : BothEngines {
         const qint64 second = declare(of, lrn);
         script().answer("drugog dokumenta s istim LRN-om", " Da ");
         return {awaiting, taken, second, send(of, second)};
+    }
+    /// Two such, between which customs' acceptance, naming only the LRN, is kept; the service lists it no more.
+    UnderOneLrn keptBetweenTwoUnder(const Application& of, const QString& lrn) {
+        const UnderOneLrn two = sendTwoUnder(of, lrn);
+        const QString unknownId = getGuidString().mid(1, 36);
+        customs->post(sandbox::answerDocument(answerOf(two.taken, of.acceptance), two.taken, unknownId), unknownId);
+        fetchG2bMessages(of.application);
+        // Found stored, it is acknowledged.
+        fetchG2bMessages(of.application);
+        EXPECT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.locrefnum, lrn)), noDocument);
+        return two;
     }
     /// Deletes the declaration through its list, as the operator does; whether it went.
     static bool deleteThroughList(const Application& of, qint64 id) {
@@ -254,6 +266,34 @@ TEST_P(Replies, AnAcceptanceUnderAnLrnIsOfTheOneDocumentThatItMayAnswer) {
     }
 }
 
+// The operator deletes the later of two documents under an LRN, between which customs' acceptance is kept, and the
+// server ends the delete as it frees that reply: done again, it deletes the document chosen, the reply is the other
+// one's, and the list stands on that one.
+TEST_P(Replies, ADeleteThatTheServerEndsAsItFreesAKeptReplyIsDoneAgainOnTheDocumentChosen) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server ends a statement for another";
+    int n = 0;
+    for (const Application& of : applications) {
+        SCOPED_TRACE(of.name);
+        const QString lrn = QString("4718205936326ZG00110%1").arg(++n, 2, 10, QChar('0'));
+        const auto [awaiting, taken, second, sent] = keptBetweenTwoUnder(of, lrn);
+
+        const Component list = doCompFactory("viewer", "factory", of.module);
+        ASSERT_TRUE(list->execTask("RELOAD") && list->model().findData(SearchParam::byKey({{"uq_id", second}})));
+        {
+            ServerEnds ends(db(), "g2bmsg", {.condition = "NEW.g2bstatus = '" + freedReply + "'"});
+            script().answer("Carina je zaprimila poruku", " Da ");
+            EXPECT_TRUE(list->execTask("DELETE"));
+            EXPECT_EQ(ends.ended(), 1);
+        }
+        EXPECT_FALSE(exists(of, second));
+        EXPECT_TRUE(exists(of, awaiting));
+        EXPECT_EQ(list->getObjId().value("uq_id").integer(), awaiting);
+        EXPECT_EQ(stored(of, awaiting, "movrefnum"), taken.mrn);
+        EXPECT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.locrefnum, lrn)), "");
+    }
+}
+
 // Another workstation reads the acceptance that names only the LRN while the refusal of the later document is being
 // stored here: it waits for the documents under that LRN, and then finds whose the acceptance is.
 TEST_P(Replies, AnAcceptanceUnderAnLrnReadWhileTheOthersRefusalIsStoredFindsItsDocument) {
@@ -296,11 +336,7 @@ TEST_P(Replies, AReplyFreedByADeleteOfAWorkstationKilledBeforeItWasAppliedIsAppl
     for (const Application& of : applications) {
         SCOPED_TRACE(of.name);
         const QString lrn = QString("4718205936326ZG00090%1").arg(++n, 2, 10, QChar('0'));
-        const auto [awaiting, taken, second, sent] = sendTwoUnder(of, lrn);
-        unknownIdRoads[0].bring(*this, of, taken, of.acceptance, awaiting);
-        // Found stored, it is acknowledged, and the service lists it no more.
-        fetchG2bMessages(of.application);
-        ASSERT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.locrefnum, lrn)), noDocument);
+        const auto [awaiting, taken, second, sent] = keptBetweenTwoUnder(of, lrn);
 
         Workstation deleting(*office, {"delete", of.name, stored(of, second, "cguid"), "cguid"});
         deleting.runUntil([&] { return !deleting.reported("ready").isEmpty(); });

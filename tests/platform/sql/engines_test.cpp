@@ -3,6 +3,7 @@
 #include "platform/sql/engines.h"
 #include "platform/sql/select.h"
 #include "support/both_engines.h"
+#include "support/server_ends.h"
 #include "support/test_support.h"
 
 #include <QTcpServer>
@@ -334,6 +335,37 @@ TEST_P(Engines, OnlyWhatTheServerEndsForAnotherIsDoneAgainAndItsTextIsNeverShown
         EXPECT_EQ(attempts, expected);
         EXPECT_EQ(told.contains("engine's own words"), expected == 1) << told.toStdString();
         EXPECT_EQ(select(parts).count(*database), 0);
+    }
+    // A step that catches what the server ended and goes on, as a model's refused write does, commits nothing of that
+    // attempt, and what the attempt told is not shown; after the last, the ended statement is what it throws.
+    if (onServer()) {
+        for (const int ended : {1, stepAttempts}) {
+            SCOPED_TRACE(QString("the server ends %1 inserts").arg(ended).toStdString());
+            ServerEnds ends(*database, "parts",
+                            {.operation = "INSERT", .times = ended, .condition = "NEW.sifra = 'x'"});
+            int attempts = 0;
+            const auto step = [&] {
+                ++attempts;
+                insertRow(*database, parts, {{parts.sifra, QString("a%1").arg(attempts)}});
+                try {
+                    insertRow(*database, parts, {{parts.sifra, "x"}});
+                } catch (const DatabaseError&) {
+                }
+                tell(QString("Pokušaj %1.").arg(attempts));
+            };
+            if (ended < stepAttempts) {
+                script().expectMessage(QString("Pokušaj %1.").arg(ended + 1));
+                inTransaction(*database, step);
+                EXPECT_EQ(attempts, ended + 1);
+                EXPECT_EQ(select(parts).count(*database), 2);
+            } else {
+                const QString told = errorOf([&] { inTransaction(*database, step); });
+                EXPECT_EQ(attempts, stepAttempts);
+                EXPECT_THAT(told, Holds("Ponovite ga.")) << told.toStdString();
+                EXPECT_EQ(select(parts).count(*database), 0);
+            }
+            database->execute("DELETE FROM parts");
+        }
     }
     // Inside an open transaction, the step that holds it is the one done again.
     int attempts = 0;
