@@ -6,21 +6,13 @@
 namespace vestar {
 
 std::optional<QString> markDeclaration(const std::function<void()>& mark) {
-    bool ended = false;
     try {
-        inTransaction(db(), [&] {
-            const int endedBefore = db().endedForAnother();
-            ended = false;
-            mark();
-            ended = db().endedForAnother() > endedBefore;
-            if (ended)
-                throw Error("Poslužitelj baze podataka prekinuo je upis statusa deklaracije.");
-        });
+        inTransaction(db(), mark);
         return std::nullopt;
     } catch (const Error& error) {
         logError(error);
         const auto* refused = dynamic_cast<const DatabaseError*>(&error);
-        if (ended || (refused && refused->endedForAnother()))
+        if (refused && refused->endedForAnother())
             return "drugi korisnici u isto vrijeme rade s tom deklaracijom.";
         return error.message();
     }

@@ -10,9 +10,9 @@
 namespace vestar {
 
 /// Runs `mark`, which finds the declaration and writes its status through the declaration's module, in a step of its
-/// own after the document's save, done again where the server ends it. The module tells and passes over what fails
-/// there, so a write of its that the server ended counts as an end of the step. Gives why the declaration was not
-/// marked when the step never went through, for the operator, who has the document stored.
+/// own after the document's save, done again where the server ends it, also where the module caught that and went on
+/// (inTransaction()). Gives why the declaration was not marked when the step never went through, for the operator,
+/// who has the document stored.
 std::optional<QString> markDeclaration(const std::function<void()>& mark);
 
 } // namespace vestar

@@ -225,4 +225,11 @@ private:
 /// operator has set, and they stay as the header has them.
 Record totalsToStore(const Record& fromStoredItems, const Record& fromItemsShown, const Record& header);
 
+/// For writeAlong() of an item's save: numbers the stored `items`, given in the order in which they are numbered and
+/// each with its `uq_id`, `cguid` and `number`, by their places from 1 (`numberOf`), and writes each number that
+/// changes, so that a new item has its number and none is left twice. Gives the number so written to the item of
+/// `savedGuid`, the one saved, for acceptWrittenAlong().
+Record numberStoredItems(const QList<Record>& items, const Text& number, const QString& savedGuid,
+                         const std::function<QString(int)>& numberOf);
+
 } // namespace vestar

@@ -287,6 +287,21 @@ std::optional<Sql> Model::holdStoredHeader(DataSource& source, const Table& head
     return stored;
 }
 
+Record numberStoredItems(const QList<Record>& items, const Text& number, const QString& savedGuid,
+                         const std::function<QString(int)>& numberOf) {
+    const auto& table = dynamic_cast<const Table&>(number.layout());
+    Record written;
+    for (int place = 0; place < items.size(); ++place) {
+        const Record& item = items[place];
+        const QString wanted = numberOf(place + 1);
+        if (item[number] != wanted)
+            updateRows(db(), table, {{number, wanted}}, equals(table.uq_id, item[table.uq_id]));
+        if (item[table.cguid] == savedGuid)
+            written = Record{{number, wanted}};
+    }
+    return written;
+}
+
 void Model::acceptWrittenAlong(const SourceRef& source, const Record& along) {
     Cursor& row = cursor(source);
     if (along.isEmpty() || !row.hasRow() || row.state() == RowState::New)

@@ -117,17 +117,8 @@ void IntrastatModel::writeAlong(DataSource& source) {
                                     .rows(db());
     // An item's save numbers the stored items in their order, so that a new one has its number and none is left
     // twice; the header's save writes the numbers that the items on screen have.
-    if (source.is(institem)) {
-        const QString saved = cursor(institem)[institem.cguid];
-        for (int place = 0; place < items.size(); ++place) {
-            const Record& item = items[place];
-            const QString number = itemNumber(place + 1);
-            if (item[institem.itemnum] != number)
-                updateRows(db(), institem, {{institem.itemnum, number}}, equals(institem.uq_id, item[institem.uq_id]));
-            if (item[institem.cguid] == saved)
-                m_writtenNumber = Record{{institem.itemnum, number}};
-        }
-    }
+    if (source.is(institem))
+        m_writtenNumber = numberStoredItems(items, institem.itemnum, cursor(institem)[institem.cguid], itemNumber);
     // Totals that follow from the items are no operator's change to the header and leave its version alone.
     Record along = itemTotals(items);
     if (source.is(insthead))

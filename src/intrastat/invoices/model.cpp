@@ -134,16 +134,8 @@ void SourceInvoiceModel::writeAlong(DataSource& source) {
     // that the lines on screen have.
     if (source.is(instinvitem)) {
         std::ranges::stable_partition(lines, [](const Record& line) { return !isEmpty(line[instinvitem.itemnum]); });
-        const QString saved = cursor(instinvitem)[instinvitem.cguid];
-        for (int place = 0; place < lines.size(); ++place) {
-            const Record& line = lines[place];
-            const QString number = lineNumber(place + 1);
-            if (line[instinvitem.itemnum] != number)
-                updateRows(db(), instinvitem, {{instinvitem.itemnum, number}},
-                           equals(instinvitem.uq_id, line[instinvitem.uq_id]));
-            if (line[instinvitem.cguid] == saved)
-                m_writtenNumber = Record{{instinvitem.itemnum, number}};
-        }
+        m_writtenNumber =
+            numberStoredItems(lines, instinvitem.itemnum, cursor(instinvitem)[instinvitem.cguid], lineNumber);
     }
     // Totals that follow from the lines are no operator's change to the header and leave its version alone. The
     // total net mass is the one typed.
