@@ -52,6 +52,8 @@ TEST_F(Tour, WalkingTheOfficeDayFromAReleasedDeclarationToTheAccounts) {
     EXPECT_EQ(invoice.text("totalamount"), "75,00");
     invoice.key("Ctrl+S");
     EXPECT_EQ(invoice.page("Račun").text("docrefnum"), number);
+    // The invoice's time, to the second, is at the latest this.
+    const QDateTime saved = now();
 
     // 3. The JIR, and the invoice locked.
     invoice.key("Ctrl+Shift+F");
@@ -92,7 +94,9 @@ TEST_F(Tour, WalkingTheOfficeDayFromAReleasedDeclarationToTheAccounts) {
     visit(receipt, "potvrda");
     receipt.key("Esc");
 
-    // 6. The day's cash invoices in one pay-in voucher.
+    // 6. The day's cash invoices in one pay-in voucher. The closing counts what was made before the second in which its
+    // window opens, which an operator's day leaves long behind the invoice, and a quick walk may not.
+    office.waitUntil([&] { return now() > saved; });
     const Screen closing = office.open("Zaključenje blagajne");
     EXPECT_EQ(periodOf(closing), QStringList({day, "00:00:00", day}));
     EXPECT_EQ(closing.text("fldouaccntcode"), "ZG1");
