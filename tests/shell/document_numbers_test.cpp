@@ -4,6 +4,10 @@
 
 #include "data/database/db.h"
 #include "document_models.h"
+#include "import/fulfilment/model.h"
+#include "import/fulfilment/tables.h"
+#include "inspection/phytosanitary/model.h"
+#include "inspection/phytosanitary/tables.h"
 #include "inspection/sanitary/model.h"
 #include "inspection/sanitary/tables.h"
 #include "intrastat/declaration/model.h"
@@ -17,6 +21,8 @@
 #include "transit/declaration/model.h"
 #include "transit/declaration/sources.h"
 #include "transit/declaration/tables.h"
+#include "transit/non_arrival/model.h"
+#include "transit/non_arrival/tables.h"
 
 namespace vestar {
 namespace {
@@ -44,6 +50,11 @@ TEST_P(DocumentNumbers, ADrawThatTheServerEndsFailsTheSaveInItsWordsAndTheNextSa
          insthead.declplace},
         {"sanitary request", modelOf<SanitaryModel>(sanitarySources), gdsanhead, gdsanhead.docrefnum,
          gdsanhead.docplace},
+        {"phytosanitary request", modelOf<PhytosanitaryModel>(phytosanitarySources), gdfito, gdfito.docrefnum,
+         gdfito.docplace},
+        {"transit non-arrival", modelOf<NonArrivalModel>(nonArrivalSources), gdmrp, gdmrp.docrefnum, gdmrp.docplace},
+        {"import fulfilment", modelOf<FulfilmentModel>(fulfilmentSources), aisgdmrp, aisgdmrp.docrefnum,
+         aisgdmrp.docplace},
         {"consolidated receipt", shipmentsOf(consolidatedReceipt), zbpos_z, zbpos_z.zbirpos_id, zbpos_z.docplace},
         {"single receipt", shipmentsOf(singleReceipt), zbpos_z, zbpos_z.zbirpos_id, zbpos_z.docplace},
     };
