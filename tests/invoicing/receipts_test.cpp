@@ -1,5 +1,6 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
+#include "import/declaration/tables.h"
 #include "invoicing/declaration_hand_over.h"
 #include "invoicing/invoices/samples.h"
 #include "invoicing/invoices/tables.h"
@@ -731,21 +732,27 @@ TEST_P(DeclarationMarks, AMarkThatTheServerEndsIsDoneAgainAndTheStoredDocumentIs
     app().ou.accntcode = "ZG1";
     app().device.fisdevcode = "2";
     const std::unique_ptr<Database> second = open();
+    const auto invoiceFor = [](const QString& kind) {
+        return [kind](const QString& lrn) -> QString {
+            return storeInvoice("GOT",
+                                {{{invitem.amounts.tekst, QString("Carinsko posredovanje")},
+                                  {invitem.amounts.iznbp, 10_d},
+                                  {invitem.amounts.por_stopa, 25_d}}},
+                                {{invhead.source.gdtype, kind}, {invhead.source.gdlocrefnum, lrn}})[invhead.docrefnum];
+        };
+    };
     const struct {
         const char* document;
+        const Table& marked; ///< the table of the declaration marked, each with `cguid`, `locrefnum` and `finstatcode`
         const char* mark;
         QString told;                                    ///< when it never goes through; "%1" the document's number
         std::function<QString(const QString& lrn)> save; ///< gives the stored number
     } documents[] = {
-        {"invoice", "inv", "Račun %1 je spremljen, ali deklaracija nije označena kao fakturirana: ",
-         [](const QString& lrn) -> QString {
-             return storeInvoice("GOT",
-                                 {{{invitem.amounts.tekst, QString("Carinsko posredovanje")},
-                                   {invitem.amounts.iznbp, 10_d},
-                                   {invitem.amounts.por_stopa, 25_d}}},
-                                 {{invhead.source.gdlocrefnum, lrn}})[invhead.docrefnum];
-         }},
-        {"receipt", "rcp", "Potvrda %1 je spremljena, ali deklaracija nije označena da ima potvrdu: ",
+        {"invoice for a transit declaration", gdhead, "inv",
+         "Račun %1 je spremljen, ali deklaracija nije označena kao fakturirana: ", invoiceFor("")},
+        {"invoice for an import declaration", aisgdhead, "inv",
+         "Račun %1 je spremljen, ali deklaracija nije označena kao fakturirana: ", invoiceFor("AISGD")},
+        {"receipt", gdhead, "rcp", "Potvrda %1 je spremljena, ali deklaracija nije označena da ima potvrdu: ",
          [&](const QString& lrn) -> QString {
              const Screen editor = office.open("Potvrde").press("cmdnew");
              editor.page("Ostali podaci").fill("gdlocrefnum", lrn);
@@ -755,24 +762,22 @@ TEST_P(DeclarationMarks, AMarkThatTheServerEndsIsDoneAgainAndTheStoredDocumentIs
          }},
     };
     int declarations = 0;
-    for (const auto& [document, mark, told, save] : documents) {
+    for (const auto& [document, marked, mark, told, save] : documents) {
         for (const int ends : {1, stepAttempts}) {
             SCOPED_TRACE(QString("%1, ended %2 times").arg(document).arg(ends).toStdString());
             const QString lrn = QString("26HR-ZG-%1").arg(++declarations, 4, 10, QChar('0'));
-            const qint64 declaration = insertRow(db(), gdhead, {{gdhead.cguid, lrn}, {gdhead.locrefnum, lrn}});
+            const qint64 declaration = insertRow(db(), marked, {{"cguid", lrn}, {"locrefnum", lrn}});
             expectLoggedError("prekinuo je");
             if (ends == stepAttempts)
                 script().expectMessage("nije označena");
             const qsizetype askedBefore = script().asked.size();
-            ServerEnds ending(*second, "gdhead", {.times = ends});
+            ServerEnds ending(*second, marked.layoutName(), {.times = ends});
             const QString number = save(lrn);
             EXPECT_EQ(ending.ended(), ends);
             EXPECT_FALSE(number.isEmpty());
-            const QString status = select(gdhead)
-                                       .columns({gdhead.finstatcode})
-                                       .where(equals(gdhead.uq_id, declaration))
-                                       .value(db())
-                                       .text();
+            const QString status =
+                db().value(Sql("SELECT finstatcode FROM " + marked.layoutName() + " WHERE uq_id = ?", {declaration}))
+                    .text();
             EXPECT_EQ(status, ends == 1 ? mark : "");
             QStringList asked;
             for (qsizetype each = askedBefore; each < script().asked.size(); ++each)
