@@ -15,6 +15,7 @@
 #include "support/both_engines.h"
 #include "support/office.h"
 #include "support/scripted_prompts.h"
+#include "support/server_ends.h"
 
 #include <QFileInfo>
 
@@ -476,6 +477,60 @@ TEST_P(GoodsReceipts, TwoWorkstationsImportingOneWorkbookStoreEachDocumentOnce) 
     for (const Record& head : select(instinvhead).orderBy(instinvhead.uq_id).rows(db()))
         stored << head[instinvhead.docrefnum] + ' ' + head[instinvhead.doctype];
     EXPECT_EQ(stored, QStringList({"UR-100 R", "UR-100 K"}));
+}
+
+// Each document is a step of its own: where the server ends the first document's save, at its statement or at its
+// commit, it is stored once done again, and where it never stands it is named, and the next one is stored all the same.
+TEST_P(GoodsReceipts, ADocumentThatTheServerEndsIsDoneAgainOrNamedAndTheNextIsStored) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server ends a statement for another";
+    Office office{{.location = location(), .edition = "MIRDAN"}};
+    Sheet sheet{.name = "Primitci"};
+    sheet.rows << receipt("A1", "S1", 10_d, 5_d, 100_d, "UR-100", dayNumber({2026, 3, 2}), dayNumber({2026, 3, 5}))
+               << receipt("A2", "S1", 2_d, 1_d, 20_d, "UR-200", dayNumber({2026, 3, 3}), dayNumber({2026, 3, 4}));
+    writeFile("primitci.xls", toWorkbook(sheet));
+    const struct {
+        const char* label;
+        bool atCommit;
+        int times;
+        QStringList unstored;
+        QStringList stored; ///< "number lines" of the invoices stored
+    } cases[] = {
+        {"at the commit, once", true, 1, {}, {"UR-100 1", "UR-200 1"}},
+        {"at the commit, at every try", true, stepAttempts, {"UR-100"}, {"UR-200 1"}},
+        {"at the statement, once", false, 1, {}, {"UR-100 1", "UR-200 1"}},
+        {"at the statement, at every try", false, stepAttempts, {"UR-100"}, {"UR-200 1"}},
+    };
+    for (const auto& [label, atCommit, times, unstored, stored] : cases) {
+        SCOPED_TRACE(label);
+        deleteRows(db(), instinvitem, Sql("1 = 1"));
+        deleteRows(db(), instinvhead, Sql("1 = 1"));
+        GoodsReceiptImport receipts("Alatnica_Brezje_d.o.o.", "");
+        receipts.read("primitci.xls");
+        QList<Record> documents = receipts.documents();
+        if (times == stepAttempts)
+            expectLoggedError("ended for another");
+        {
+            ServerEnds ending(db(), "instinvhead",
+                              {.operation = "INSERT",
+                               .times = times,
+                               .sqlState = "40001",
+                               .atCommit = atCommit,
+                               .condition = "NEW.docrefnum = 'UR-100'"});
+            EXPECT_EQ(receipts.store(documents), unstored);
+            EXPECT_EQ(ending.ended(), times);
+        }
+        QStringList imported, heads;
+        for (const Record& document : documents)
+            imported << (document[curimptrold2.imported] ? "1" : "0");
+        EXPECT_EQ(imported.join(""), unstored.isEmpty() ? "11" : "01");
+        for (const Record& head : select(instinvhead).orderBy(instinvhead.docrefnum).rows(db()))
+            heads << QString("%1 %2").arg(
+                head[instinvhead.docrefnum],
+                QString::number(
+                    select(instinvitem).where(equals(instinvitem.puq_id, head[instinvhead.uq_id])).count(db())));
+        EXPECT_EQ(heads, stored);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/sql/database.h"
 #include "support/both_engines.h"
 #include "support/customs.h"
+#include "support/server_ends.h"
 #include "support/workstation.h"
 
 #include <QElapsedTimer>
@@ -548,6 +549,83 @@ TEST_P(ClosingBeside, ADeleteThatTheClosingOvertakesLeavesTheBookedInvoice) {
     if (!deleted) {
         EXPECT_THAT(cashier.lastError(), Holds("Račun je proknjižen u blagajnički dokument"));
         EXPECT_EQ(made[0][blgprom.amount], 12.50_d);
+    }
+}
+
+using ClosingEnded = BothEngines;
+ON_BOTH_ENGINES(ClosingEnded);
+
+// Each group of the closing is a step of its own: the server ending the stamp of the second group's voucher, that
+// group is done again, or, ended at every try, told as not booked beside the first group's voucher, which stands, and
+// left to the next closing, which gives it the number that it would have had.
+TEST_P(ClosingEnded, AGroupThatTheServerEndsIsDoneAgainAndOneThatNeverStandsIsToldBesideTheVouchersMade) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server ends a statement for another";
+    setNow(QDateTime(QDate(2026, 12, 30), QTime(9, 15, 7)));
+    Office office{{.location = location()}};
+    app().ou.accntcode = "ZG1";
+    app().device.fisdevcode = "2";
+    const auto line = [](Decimal net) {
+        return QList<Record>{{{invitem.amounts.tekst, QString("Carinsko posredovanje")},
+                              {invitem.amounts.iznbp, net},
+                              {invitem.amounts.por_stopa, 25_d}}};
+    };
+    const QString made = "Napravljeni blagajnički dokumenti:\nUPL 1/2026, blagajna B001: 12,50 EUR";
+    for (const int ends : {1, stepAttempts}) {
+        SCOPED_TRACE(QString("ended %1 times").arg(ends).toStdString());
+        deleteRows(db(), blgprom, Sql("1 = 1"));
+        deleteRows(db(), invitem, Sql("1 = 1"));
+        deleteRows(db(), invhead, Sql("1 = 1"));
+        // Today's cash invoice of 12,50, and one of 5,00 booked yesterday and reversed today.
+        const Record today = storeInvoice("GOT", line(10_d), {{invhead.doctime, QString("08:30:00")}});
+        const Record yesterday = storeInvoice(
+            "GOT", line(4_d), {{invhead.docdate, QDate(2026, 12, 29)}, {invhead.doctime, QString("16:00:00")}});
+        updateRows(db(), invhead,
+                   {{invhead.blgdocrefnum, QString("9/2026")},
+                    {invhead.blgdoctype, QString("UPL")},
+                    {invhead.docisstor, true},
+                    {invhead.stordocdate, QDate(2026, 12, 30)},
+                    {invhead.stordoctime, QString("09:00:00")}},
+                   equals(invhead.uq_id, yesterday[invhead.uq_id]));
+        const auto stamps = [](const Record& invoice) {
+            const Record head =
+                select(invhead).where(equals(invhead.uq_id, invoice[invhead.uq_id])).first(db()).value();
+            return QString("%1|%2").arg(head[invhead.blgdocrefnum].trimmed(), head[invhead.storblgdocrefnum].trimmed());
+        };
+        const auto vouchers = [] {
+            QStringList stored;
+            for (const Record& voucher : select(blgprom).orderBy(blgprom.uq_id).rows(db()))
+                stored << voucher[blgprom.docrefnum] + " " + voucher[blgprom.amount].toString(2);
+            return stored;
+        };
+
+        if (ends == 1) {
+            script().expectMessage(made + "\nUPL 2/2026, blagajna B001: -5,00 EUR");
+        } else {
+            expectLoggedError("ended for another");
+            script().expectMessage(made + "\n\nPromet ovih blagajni nije proknjižen:\nB001 EUR: Poslužitelj baze "
+                                          "podataka prekinuo je posao jer su drugi korisnici u isto vrijeme radili s "
+                                          "istim podacima. Ponovite ga.");
+        }
+        {
+            ServerEnds ending(
+                db(), "invhead",
+                {.times = ends, .condition = "NEW.storblgdocrefnum IS DISTINCT FROM OLD.storblgdocrefnum"});
+            office.open("Zaključenje blagajne").press("cmddo");
+            EXPECT_EQ(ending.ended(), ends);
+        }
+        EXPECT_EQ(stamps(today), "1/2026|");
+        if (ends == 1) {
+            EXPECT_THAT(vouchers(), ElementsAre("1/2026 12.50", "2/2026 -5.00"));
+            EXPECT_EQ(stamps(yesterday), "9/2026|2/2026");
+            continue;
+        }
+        EXPECT_THAT(vouchers(), ElementsAre("1/2026 12.50"));
+        EXPECT_EQ(stamps(yesterday), "9/2026|");
+        script().expectMessage("Napravljeni blagajnički dokumenti:\nUPL 2/2026, blagajna B001: -5,00 EUR");
+        office.open("Zaključenje blagajne").press("cmddo");
+        EXPECT_THAT(vouchers(), ElementsAre("1/2026 12.50", "2/2026 -5.00"));
+        EXPECT_EQ(stamps(yesterday), "9/2026|2/2026");
     }
 }
 

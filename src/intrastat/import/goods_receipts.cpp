@@ -12,6 +12,7 @@
 #include "master/partners/trader.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/files/workbook.h"
+#include "platform/sql/batch.h"
 #include "platform/sql/select.h"
 
 #include <QRegularExpression>
@@ -329,30 +330,36 @@ QStringList GoodsReceiptImport::store(QList<Record>& rows) const {
         });
         if (document == m_documents.end())
             continue;
-        Transaction transaction(db());
-        // Another workstation may have stored it since it was listed: look again, and hold the number until the
-        // document is stored, so that the other one sees it in turn.
-        holdScope(db(), {h.layoutName(), m_customer, document->number.left(h.docrefnum.width).trimmed()});
-        const QList<Record> heads = storedHeads(document->number, issuerIdOf(*document));
-        bool stored = std::ranges::any_of(heads, [&](const Record& head) { return isOf(*document, head); });
-        if (!stored) {
-            const Record invoice = invoiceOf(*document, row[d.doctype].trimmed());
-            attempt([&] {
-                const Component data = doCompFactory("data", "factory", "instinvoice");
-                if (!data || !data->addForm())
-                    return;
-                data->putData({.mode = DataRequest::Mode::Object}, invoice);
-                stored = data->saveForm();
-            });
-            if (stored)
-                transaction.commit();
-        }
-        if (stored)
+        // Each document stands on its own: one that never stands is named, and the next is tried all the same.
+        const QString type = row[d.doctype].trimmed();
+        if (stepOfBatch(db(), [&] { return storeDocument(*document, type); }).stood.value_or(false))
             row.set(d.imported, true);
         else
             unstored << document->number;
     }
     return unstored;
+}
+
+bool GoodsReceiptImport::storeDocument(const Document& document, const QString& type) const {
+    Transaction transaction(db());
+    // Another workstation may have stored it since it was listed: look again, and hold the number until the document
+    // is stored, so that the other one sees it in turn.
+    holdScope(db(), {h.layoutName(), m_customer, document.number.left(h.docrefnum.width).trimmed()});
+    const QList<Record> heads = storedHeads(document.number, issuerIdOf(document));
+    if (std::ranges::any_of(heads, [&](const Record& head) { return isOf(document, head); }))
+        return true;
+    const Record invoice = invoiceOf(document, type);
+    bool stored = false;
+    attempt([&] {
+        const Component data = doCompFactory("data", "factory", "instinvoice");
+        if (!data || !data->addForm())
+            return;
+        data->putData({.mode = DataRequest::Mode::Object}, invoice);
+        stored = data->saveForm();
+    });
+    if (stored)
+        transaction.commit();
+    return stored;
 }
 
 Record GoodsReceiptImport::invoiceOf(const Document& document, const QString& type) const {

@@ -56,9 +56,10 @@ public:
     QList<Record> documents() const;
     /// Codes and articles not known yet, every line examined; those of earlier reads stay.
     void addNewCodes(QList<Record>& partners, QList<Record>& articles) const;
-    /// Stores each document that is to be processed and not imported yet, each in a transaction of its own; marks
-    /// those stored as imported. A document that another workstation has stored since it was read is found again inside
-    /// that transaction, and only marked. Gives the numbers of those that could not be stored.
+    /// Stores each document that is to be processed and not imported yet, each a step of its own (stepOfBatch()),
+    /// done again where the server ends it; marks those stored as imported. A document that another workstation has
+    /// stored since it was read is found again inside that step, and only marked. Gives the numbers of those that
+    /// were not stored, the others stored all the same.
     QStringList store(QList<Record>& documents) const;
 
 private:
@@ -74,6 +75,8 @@ private:
     Record completed(Record line, const Record& head) const;
     /// The document as an imported invoice of this type, its correction read inside the transaction of store().
     Record invoiceOf(const Document& document, const QString& type) const;
+    /// Stores the document in a transaction of its own, unless it is stored already; whether it stands.
+    bool storeDocument(const Document& document, const QString& type) const;
     /// The stored head is that of the document: the same dates.
     static bool isOf(const Document& document, const Record& head);
     QList<Record> storedHeads(const QString& number, const QString& issuerId) const;

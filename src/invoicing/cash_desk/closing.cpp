@@ -8,6 +8,7 @@
 #include "invoicing/issue_period.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
+#include "platform/sql/batch.h"
 #include "platform/sql/database.h"
 #include "platform/sql/select.h"
 #include "platform/values/format.h"
@@ -119,13 +120,25 @@ QString deskName(const QString& code) {
     return code.isEmpty() ? QString("bez blagajne") : code;
 }
 
-/// Stores the group's voucher and stamps its invoices in one transaction. Adds to the outcome the voucher made, or why
-/// none was.
-void book(const Pass& pass, const Record& parameters, const GroupKey& key, const VoucherGroup& selected,
-          ClosingOutcome& outcome) {
+/// What booking one group came to.
+struct Booked {
+    QString voucher;     ///< the line of the voucher made, if one was
+    QString unbooked;    ///< why none was, when the group waits for a later closing
+    QStringList deleted; ///< the numbers of the group's invoices deleted meanwhile
+};
+
+/// The line of a cash desk whose group waits for a later closing.
+QString unbookedLine(const GroupKey& key, const QString& why) {
+    return QString("%1 %2: %3").arg(deskName(std::get<1>(key)), std::get<2>(key), why);
+}
+
+/// Stores the group's voucher and stamps its invoices in one transaction. Gives the voucher made, or why none was.
+Booked book(const Pass& pass, const Record& parameters, const GroupKey& key, const VoucherGroup& selected) {
     const auto& [unit, desk, currency, currencyName, type] = key;
+    Booked booked;
     const auto unbooked = [&](const QString& why) {
-        outcome.unbooked << QString("%1 %2: %3").arg(deskName(desk), currency, why);
+        booked.unbooked = unbookedLine(key, why);
+        return booked;
     };
     Transaction transaction(db());
     // One at a time and lowest first, as every closing takes them: a statement over many would take them in the order
@@ -139,12 +152,12 @@ void book(const Pass& pass, const Record& parameters, const GroupKey& key, const
         if (lockRows(db(), invhead, equals(invhead.uq_id, invoice) && isBlank(pass.bookedNumber)) > 0)
             held << invoice;
         else if (lockRows(db(), invhead, equals(invhead.uq_id, invoice)) == 0)
-            outcome.deleted << selected.numbers[index];
+            booked.deleted << selected.numbers[index];
         else
             return unbooked("računi su u međuvremenu proknjiženi");
     }
     if (held.isEmpty())
-        return;
+        return booked;
     // The voucher holds the invoices as they are stored now that they are held, not as they were selected: a save
     // committed in between may have changed their amounts, or moved one of them to another group, which then waits.
     const auto stored = groupsOf(pass, parameters, &held);
@@ -175,11 +188,12 @@ void book(const Pass& pass, const Record& parameters, const GroupKey& key, const
     inBatches(group.invoices,
               [&](const QList<Value>& some) { updateRows(db(), invhead, stamps, isIn(invhead.uq_id, some)); });
     transaction.commit();
-    outcome.vouchers << QString("%1 %2, blagajna %3: %4 %5")
-                            .arg(voucher[blgprom.doctype], voucher[blgprom.docrefnum], desk,
-                                 displayNumber(voucher[blgprom.amount], 2),
-                                 currencyName.isEmpty() ? currency : currencyName)
-                            .trimmed();
+    booked.voucher =
+        QString("%1 %2, blagajna %3: %4 %5")
+            .arg(voucher[blgprom.doctype], voucher[blgprom.docrefnum], desk, displayNumber(voucher[blgprom.amount], 2),
+                 currencyName.isEmpty() ? currency : currencyName)
+            .trimmed();
+    return booked;
 }
 
 /// What the operator is told when the closing ends.
@@ -221,9 +235,21 @@ ClosingOutcome closeCashDesks(const Record& parameters) {
          "Promet storno računa od ",
          {&invhead.storblgdocrefnum, &invhead.storblgdoctype, &invhead.storblgcode}},
     };
+    // Each group is a step of its own, done again where the server ends it; one that never stands waits for a later
+    // closing, and the others are booked all the same.
     for (const Pass& pass : passes) {
-        for (const auto& [key, group] : groupsOf(pass, parameters))
-            book(pass, parameters, key, group, outcome);
+        for (const auto& [key, group] : groupsOf(pass, parameters)) {
+            const StepOutcome<Booked> step = stepOfBatch(db(), [&] { return book(pass, parameters, key, group); });
+            if (!step.stood) {
+                outcome.unbooked << unbookedLine(key, step.failure);
+                continue;
+            }
+            if (!step.stood->voucher.isEmpty())
+                outcome.vouchers << step.stood->voucher;
+            if (!step.stood->unbooked.isEmpty())
+                outcome.unbooked << step.stood->unbooked;
+            outcome.deleted << step.stood->deleted;
+        }
     }
     return outcome;
 }

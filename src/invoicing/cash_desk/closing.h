@@ -34,7 +34,9 @@ struct ClosingOutcome {
 /// same way, also for invoices booked earlier. Each voucher is stored with the stamps of its invoices in one
 /// transaction, which holds them first and then reads their amounts, so that the voucher holds the invoices as they
 /// are stored. It is not made at all when one of them has been booked by someone else since it was selected, or moved
-/// to another voucher's group by a save; one that has been deleted meanwhile is left out of it.
+/// to another voucher's group by a save; one that has been deleted meanwhile is left out of it. Each group is a step of
+/// its own, done again where the server ends it (stepOfBatch()): a group that never stands is told as not booked, with
+/// why, and the others are booked all the same.
 ClosingOutcome closeCashDesks(const Record& parameters);
 
 /// The window of the closing, whose "Radi" books and closes it.
