@@ -33,13 +33,20 @@ TEST_F(Procedures, WriteOnlyTheNamedFieldsOfTheMatchingRow) {
     EXPECT_TRUE(added.saved);
     EXPECT_EQ(added.component->cursor()[memos.uq_id], 4);
     EXPECT_TRUE(dbPutObjByFieldValue("memos", "code", "B", {{memos.title, "Inačica"}}).saved);
-    EXPECT_FALSE(dbPutObjByFieldValue("memos", "code", "X", {{memos.title, "Nema je"}}).saved);
-    EXPECT_FALSE(dbPutObjByObjId("aes", {}, {{memos.code, "E"}}).saved);
+    // What was not stored says why, for the caller to tell: a component without a window tells nothing itself.
+    const PutResult missing = dbPutObjByFieldValue("memos", "code", "X", {{memos.title, "Nema je"}});
+    EXPECT_FALSE(missing.saved);
+    EXPECT_EQ(missing.failure, "Zapis više ne postoji.");
+    const PutResult uninstalled = dbPutObjByObjId("aes", {}, {{memos.code, "E"}});
+    EXPECT_FALSE(uninstalled.saved);
+    EXPECT_EQ(uninstalled.failure, "Modul \"aes\" nije instaliran.");
 
     expectLoggedError("UNIQUE");
     const PutResult refused = dbPutObjByObjId("memos", {}, {{memos.code, "A"}});
     EXPECT_FALSE(refused.saved);
     EXPECT_THAT(refused.component->lastError(), Holds("nisu snimljeni"));
+    EXPECT_THAT(refused.failure, Holds("nisu snimljeni"));
+    EXPECT_THAT(refused.failure, Holds("UNIQUE"));
     EXPECT_THAT(storedTitles(), ElementsAre("Prva", "Inačica", "Treća", "Nova"));
 }
 

@@ -454,6 +454,66 @@ TEST_F(InvoiceImport, ARetailersWorkbookThatDeclaresMoreCellsThanAReaderTakesIsR
     EXPECT_EQ(wizard.within("grid1").rows(), 0);
 }
 
+/// Has the database refuse every insert into the suppliers' codes of this code, as a full disk would.
+void refuseCode(Database& database, const QString& code) {
+    if (database.dialect() == Dialect::PostgreSql) {
+        database.execute(Sql(QString(R"(CREATE FUNCTION refuse_code() RETURNS trigger AS $$
+BEGIN
+    IF NEW.partnercode = '%1' THEN
+        RAISE EXCEPTION 'disk je pun';
+    END IF;
+    RETURN NEW;
+END $$ LANGUAGE plpgsql)")
+                                 .arg(code)));
+        database.execute(
+            Sql("CREATE TRIGGER refuse_code BEFORE INSERT ON b2bpartners FOR EACH ROW EXECUTE FUNCTION refuse_code()"));
+    } else {
+        database.execute(Sql(QString("CREATE TRIGGER refuse_code BEFORE INSERT ON b2bpartners WHEN NEW.partnercode = "
+                                     "'%1' BEGIN SELECT RAISE(ABORT, 'disk je pun'); END")
+                                 .arg(code)));
+    }
+}
+
+using NewPartners = BothEngines;
+ON_BOTH_ENGINES(NewPartners);
+
+// Each code is stored on its own: the one whose insert the server ends is stored again, the one that is refused is
+// named with why, and the others are stored all the same.
+TEST_P(NewPartners, ACodeThatIsNotStoredIsNamedWithWhyAndTheOthersAreStored) {
+    Office office{{.rows = Rows::Sample, .location = location(), .edition = "MIRDAN"}};
+    Sheet sheet{.name = "Primitci"};
+    for (const QString supplier : {"S2", "S3", "S4"})
+        sheet.rows << receipt("A1", supplier, 1_d, 1_d, 10_d, "UR-" + supplier, QDate(2026, 3, 2), QDate(2026, 3, 5));
+    writeFile("primitci.xls", toWorkbook(sheet));
+    const Screen wizard = office.open("Računi za INTRASTAT obrazac").press("cmdimport");
+    wizard.choose("dataformat", "Trolden - primitci")
+        .fill({{"datafile", "primitci.xls"}, {"customername", "Alatnica Brezje d.o.o."}})
+        .press("pgfilecho/Cmdnext1");
+    const Screen partners = wizard.press("pginvcho/cmdnewissuers");
+    ASSERT_EQ(partners.within("grid1").column("Šifra (obveznik)"), QStringList({"S2", "S3", "S4"}));
+
+    const std::unique_ptr<Database> second = open();
+    refuseCode(*second, "S3");
+    std::optional<ServerEnds> ending;
+    if (onServer())
+        ending.emplace(*second, "b2bpartners", Ending{.operation = "INSERT", .condition = "NEW.partnercode = 'S2'"});
+    expectLoggedError("disk je pun");
+    script().expectMessage("Nisu snimljene šifre dobavljača:\nS3: Podaci nisu snimljeni. Greška baze podataka: ");
+    const qsizetype askedBefore = script().asked.size();
+    partners.press("Cmdsave1");
+    ASSERT_EQ(script().asked.size(), askedBefore + 1) << "one message, and no other";
+    EXPECT_THAT(script().asked.last().text, Holds("disk je pun"));
+    if (ending) {
+        EXPECT_EQ(ending->ended(), 1);
+    }
+    QStringList stored;
+    for (const Record& row : select(b2bpartners).orderBy(b2bpartners.partnercode).rows(db()))
+        stored << row[b2bpartners.partnercode];
+    EXPECT_EQ(stored, QStringList({"S2", "S4"}));
+    EXPECT_EQ(partners.within("grid1").column("Šifra (obveznik)"), QStringList({"S2", "S3", "S4"}))
+        << "the list keeps every row, to be saved again";
+}
+
 struct GoodsReceipts : BothEngines {};
 ON_BOTH_ENGINES(GoodsReceipts);
 

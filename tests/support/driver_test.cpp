@@ -20,7 +20,7 @@ W* named(const char* name, Arguments... arguments) {
     return widget;
 }
 
-QString failureOf(const std::function<void()>& step) {
+QString driverFailureOf(const std::function<void()>& step) {
     try {
         step();
     } catch (const DriverError& error) {
@@ -64,16 +64,16 @@ TEST_F(Driver, FillsEveryKindOfFieldOnAnyPage) {
 }
 
 TEST_F(Driver, FailsAndSaysWhatIsOnTheScreen) {
-    EXPECT_THAT(failureOf([&] { screen.press("cmdnema"); }), Holds("cmdopen: button \"Otvori\""));
-    EXPECT_THAT(failureOf([&] { screen.press("Otvori"); }), Holds("Nothing was queued"));
+    EXPECT_THAT(driverFailureOf([&] { screen.press("cmdnema"); }), Holds("cmdopen: button \"Otvori\""));
+    EXPECT_THAT(driverFailureOf([&] { screen.press("Otvori"); }), Holds("Nothing was queued"));
 
     onDialog([](Screen) {});
-    EXPECT_THAT(failureOf([&] { screen.press("Otvori"); }), Holds("left this window open"));
+    EXPECT_THAT(driverFailureOf([&] { screen.press("Otvori"); }), Holds("left this window open"));
     onDialog([](Screen dialog) { dialog.press("nema"); });
-    EXPECT_THAT(failureOf([&] { screen.press("Otvori"); }), Holds("no control \"nema\""));
+    EXPECT_THAT(driverFailureOf([&] { screen.press("Otvori"); }), Holds("no control \"nema\""));
 
     button->setEnabled(false);
-    EXPECT_THAT(failureOf([&] { screen.press("Otvori"); }), Holds("is disabled"));
+    EXPECT_THAT(driverFailureOf([&] { screen.press("Otvori"); }), Holds("is disabled"));
 }
 
 TEST(Fit, TellsWhatIsCutOrPastTheEdgeButNotWhatAFieldOfItsOwnWidthScrolls) {

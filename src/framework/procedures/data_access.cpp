@@ -67,14 +67,30 @@ PutResult dbPutObjByFieldValue(const QString& sourcePath, const QString& field, 
 }
 
 PutResult dbPutObjByObjId(const QString& sourcePath, const Record& key, const Record& data) {
-    const Component target = dbGetObjByObjId(sourcePath, key);
-    if (!target)
-        return {};
-    const SourceRef source = target->defaultAlias();
-    if (key.isEmpty() ? !target->addForm(source) : !target->cursor().hasRow())
-        return {target};
-    target->putData({.mode = DataRequest::Mode::Object}, data);
-    return {target, target->saveForm(source)};
+    if (!ComponentRef::fromSourcePath(sourcePath).isInstalled())
+        return {.failure = QString("Modul \"%1\" nije instaliran.").arg(sourcePath.section('.', 0, 0).trimmed())};
+    PutResult put;
+    const QString failure = failureOf([&] {
+        // Each try has a component of its own, so that none takes over what a try that was undone left in its cursors.
+        inTransaction(db(), [&] {
+            put = {dbGetObjByObjId(sourcePath, key)};
+            const SourceRef source = put.component->defaultAlias();
+            if (key.isEmpty() ? !put.component->addForm(source) : !put.component->cursor().hasRow()) {
+                put.failure = put.component->lastError();
+                if (put.failure.isEmpty())
+                    put.failure = key.isEmpty() ? "Zapis nije dodan." : "Zapis više ne postoji.";
+                return;
+            }
+            put.component->putData({.mode = DataRequest::Mode::Object}, data);
+            put.saved = put.component->saveForm(source);
+            if (!put.saved)
+                put.failure =
+                    put.component->lastError().isEmpty() ? "Podaci nisu snimljeni." : put.component->lastError();
+        });
+    });
+    if (!failure.isEmpty())
+        return {put.component, false, failure};
+    return put;
 }
 
 bool dbLockDocumentById(const QString& module, const QString& field, const Value& value) {

@@ -28,12 +28,16 @@ inline Component dbGetObjByFieldValue(const QString& sourcePath, const ColumnSpe
 Component dbGetObjByObjId(const QString& sourcePath, const Record& key);
 
 struct PutResult {
-    Component component; ///< stands on the row; its lastError() says why a save failed
+    Component component; ///< stands on the row
     bool saved = false;
+    /// Why nothing was stored, in words for the operator; "" when it was.
+    QString failure;
 };
 
 /// Writes the members of `data`, but not `uq_id`, into the matching row and saves it; with an empty key, into a new
-/// row. Nothing is written when the key matches no row.
+/// row. Nothing is written when the key matches no row. It is a step of its own, done again where the server ends it
+/// so that another can go on (inTransaction()). A component without a window tells the operator nothing, so a failure,
+/// logged where it is a fault, comes back in `failure`, which the caller tells.
 PutResult dbPutObjByFieldValue(const QString& sourcePath, const QString& field, const Value& value, const Record& data);
 inline PutResult dbPutObjByFieldValue(const QString& sourcePath, const ColumnSpec& column, const Value& value,
                                       const Record& data) {

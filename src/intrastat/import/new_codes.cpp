@@ -6,6 +6,7 @@
 #include "controls/containers/layout.h"
 #include "controls/grid/grid.h"
 #include "framework/controller/form_controller.h"
+#include "framework/procedures/data_access.h"
 #include "intrastat/import/goods_receipts.h"
 #include "platform/cursor/cursor_xml.h"
 #include "platform/environment/prompts.h"
@@ -71,16 +72,18 @@ Component newPartnersForm(const Controller& wizard) {
                                           GridColumn::editable(p.dlvtermcode),
                                           GridColumn::editable(p.dlvplacecode)};
     const auto save = [](Cursor& list) {
+        // Each code is stored on its own, so that one that is refused keeps none of the others from being stored.
+        QStringList unsaved;
         for (const Record& row : list.rows()) {
-            if (row[curnewb2bpartners.ownerid].trimmed().isEmpty() ||
-                row[curnewb2bpartners.partnercode].trimmed().isEmpty())
+            const QString code = row[curnewb2bpartners.partnercode].trimmed();
+            if (row[curnewb2bpartners.ownerid].trimmed().isEmpty() || code.isEmpty())
                 continue;
-            const Component data = doCompFactory("data", "factory", "b2bpartners");
-            if (!data || !data->addForm())
-                return;
-            data->putData({.mode = DataRequest::Mode::Object}, Record(row).set("cguid", getGuid()));
-            data->saveForm();
+            const PutResult put = dbPutObjByObjId("b2bpartners", {}, Record(row).set("cguid", getGuid()));
+            if (!put.saved)
+                unsaved << code + ": " + put.failure.split('\n', Qt::SkipEmptyParts).join(' ');
         }
+        if (!unsaved.isEmpty())
+            tell("Nisu snimljene šifre dobavljača:\n" + unsaved.join('\n'), Question::Icon::Warning, "Novi partneri");
     };
     const auto form = makeController<NewCodesForm>(wizard, p, columns, "Novi partneri", save);
     form->bindControls();

@@ -189,8 +189,7 @@ void SourceInvoiceEditor::afterSave(const SourceRef& source, bool succeeded) {
 void SourceInvoiceEditor::teachCatalogue() {
     if (!line().hasRow() || line()[instinvitem.goodscode].trimmed().isEmpty())
         return;
-    if (!updateArticleData(articleLesson(head().row(), line().row())))
-        messageBox2("Artikl se nije mogao spremiti u katalog artikala.", mb::exclamation);
+    updateArticleData(articleLesson(head().row(), line().row()));
 }
 
 // Field rules

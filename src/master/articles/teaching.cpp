@@ -4,6 +4,7 @@
 #include "framework/procedures/data_access.h"
 #include "master/articles/tables.h"
 #include "platform/diagnostics/error_log.h"
+#include "platform/environment/prompts.h"
 
 namespace vestar {
 namespace {
@@ -28,17 +29,18 @@ Record taughtValues(const Record& line) {
     return values;
 }
 
-bool teach(const Record& line) {
+/// Why the article was not stored; "" when it was, or when the line teaches nothing.
+QString teach(const Record& line) {
     const QString code = line.value("goodscode").text();
     const QString catalogueId = line.value("catalogueid").text().trimmed();
     const QString supplierId = line.value("supplierid").text().trimmed();
     const QString supplierName = line.value("suppliername").text().trimmed();
     if (code.trimmed().isEmpty() || (catalogueId + supplierId + supplierName).isEmpty())
-        return true;
+        return {};
 
     Record values = taughtValues(line);
     if (const auto stored = findArticle(code, catalogueId, supplierName))
-        return dbPutObjByObjId("articles", {{articles.uq_id, (*stored)[articles.uq_id]}}, values).saved;
+        return dbPutObjByObjId("articles", {{articles.uq_id, (*stored)[articles.uq_id]}}, values).failure;
 
     if (!catalogueId.isEmpty())
         values.merge({{articles.codelinkedto, ArticleLink::catalogue}, {articles.catalogueid, catalogueId}});
@@ -47,8 +49,8 @@ bool teach(const Record& line) {
                       {articles.supplierid, supplierId},
                       {articles.suppliername, supplierName}});
     else
-        return true;
-    return dbPutObjByObjId("articles", {}, values.set(articles.articlecode, code.trimmed())).saved;
+        return {};
+    return dbPutObjByObjId("articles", {}, values.set(articles.articlecode, code.trimmed())).failure;
 }
 
 } // namespace
@@ -67,9 +69,15 @@ std::optional<Record> findArticle(const QString& code, const QString& catalogueI
 }
 
 bool updateArticleData(const Record& line) {
-    bool saved = false;
-    attempt([&] { saved = teach(line); });
-    return saved;
+    // The article is looked for again with each try, as another workstation may have stored it meanwhile.
+    QString failure;
+    if (const QString broken = failureOf([&] { failure = inTransaction(db(), [&] { return teach(line); }); });
+        !broken.isEmpty())
+        failure = broken;
+    if (failure.isEmpty())
+        return true;
+    tell("Artikl se nije mogao spremiti u katalog artikala.\n" + failure, Question::Icon::Warning);
+    return false;
 }
 
 } // namespace vestar

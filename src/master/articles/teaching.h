@@ -15,7 +15,7 @@ std::optional<Record> findArticle(const QString& code, const QString& catalogueI
 /// `nettomasscoef`, `sumeacode`, `sumeadesc` and `sumeacoef`, as far as the line has them. A stored article keeps its
 /// catalogue and supplier; a line that has neither, or no code, teaches nothing.
 ///
-/// False when the article could not be stored, which is logged.
+/// False when the article could not be stored: the operator is told why, and what is a fault is logged.
 bool updateArticleData(const Record& line);
 
 } // namespace vestar

@@ -151,6 +151,20 @@ std::optional<QString> attemptTelling(const QString& what, const std::function<v
     }
 }
 
+QString failureOf(const std::function<void()>& step, std::source_location where) {
+    try {
+        step();
+        return {};
+    } catch (const Error& error) {
+        if (error.isFault())
+            logError(error, where);
+        return error.message();
+    } catch (const std::exception& error) {
+        logError(error, where);
+        return QString::fromUtf8(error.what());
+    }
+}
+
 void errorLog::start(const QString& path) {
     logPath = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
     if (QFile::exists(logPath))

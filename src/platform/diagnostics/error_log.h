@@ -19,6 +19,9 @@ bool attempt(const std::function<void()>& step, std::source_location where = std
 std::optional<QString> attemptTelling(const QString& what, const std::function<void()>& step,
                                       std::source_location where = std::source_location::current());
 
+/// Like attempt(), but answers the failure's message; "" after a success. A refusal is answered and not logged.
+QString failureOf(const std::function<void()>& step, std::source_location where = std::source_location::current());
+
 namespace errorLog {
 
 /// Deletes the file and logs into it from now on. Until then, entries go to the standard error stream.

@@ -137,6 +137,20 @@ TEST_F(ImportEditor, ASavedInvoiceLineTeachesTheCatalogueTheArticleOfTheHeadersE
     }
 }
 
+TEST_F(ImportEditor, AnArticleThatTheCatalogueRefusesIsToldAndTheLineStaysSaved) {
+    const qint64 key = insertRow(db(), h, soundHead().set(h.cguid, "A1"));
+    insertRow(db(), l, {{l.puq_id, key}, {l.pcguid, "A1"}, {l.itemnum, "1"}});
+    db().execute(Sql("CREATE TRIGGER refuse BEFORE INSERT ON articles BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    expectLoggedError("disk");
+    script().expectMessage("Artikl se nije mogao spremiti u katalog artikala.\nPodaci nisu snimljeni.\nGreška baze "
+                           "podataka: disk");
+    auto editor = office.openComponent("viewer", "ais").press("cmdedit").page("pginvoice");
+    editor.fill({{"ctlinvitemgoodscode", "VIJ-8"}, {"ctlinvitemgoodsdesc", "Vijci M8"}}).press("cmdinvitemsave");
+    EXPECT_EQ(storedItems(l).value(0)[l.goodscode], "VIJ-8");
+    EXPECT_EQ(select(articles).count(db()), 0);
+    editor.close();
+}
+
 TEST_F(ImportEditor, ALineMarkedForAnItemOfItsOwnLeavesItsItem) {
     const qint64 key = insertRow(db(), h, soundHead().set(h.cguid, "A1"));
     insertRow(db(), l, {{l.puq_id, key}, {l.pcguid, "A1"}, {l.itemnum, "1"}, {l.gditemguid, "I1"}, {l.gditemnum, "1"}});
