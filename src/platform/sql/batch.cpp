@@ -9,16 +9,8 @@ std::optional<QString> failureOfBatchStep(Database& database, const std::functio
         step();
         return std::nullopt;
     }
-    try {
-        repeatedWhereEnded(database, step);
-        return std::nullopt;
-    } catch (const Error& error) {
-        logError(error);
-        return error.message();
-    } catch (const std::exception& error) {
-        logError(error);
-        return QString("Radnja nije uspjela. Pojedinosti su u zapisniku grešaka.");
-    }
+    const QString failure = failureOf([&] { repeatedWhereEnded(database, step); });
+    return failure.isEmpty() ? std::nullopt : std::optional(failure);
 }
 
 } // namespace vestar
