@@ -140,6 +140,25 @@ TEST_F(DeclarationEditor, AnItemBeingEditedHoldsBackTheSaveAndItsDeletionRenumbe
     EXPECT_EQ(select(insthead).first(db()).value()[insthead.totalnettomass], 5_d);
 }
 
+// An item goes by its delete button and its question, which Ctrl+Shift+B presses in the list of the items. Ctrl+B,
+// which deletes a whole declaration from the list of declarations, deletes no item and tells nothing, on either page.
+TEST_F(DeclarationEditor, CtrlShiftBDeletesAnItemOfTheListAfterItsQuestionAndCtrlBNone) {
+    const Screen editor = compiled();
+    editor.press("cmdsave");
+    const Screen items = editor.page("Stavke");
+    items.page("Pregled").select(0).key("Ctrl+B, Ctrl+I");
+    EXPECT_EQ(editor.within("items").currentPage(), "Unos/ispravak");
+    items.key("Ctrl+B, Ctrl+Shift+B");
+    EXPECT_EQ(items.page("Pregled").column("Tarifna oznaka"), (QStringList{"73181590", "73181600"}));
+    EXPECT_TRUE(script().notices.isEmpty()) << script().notices.join('\n').toStdString();
+
+    script().answer("obrisati stavku", "Da");
+    items.page("Pregled").select(0).key("Ctrl+Shift+B");
+    EXPECT_EQ(items.column("Tarifna oznaka"), QStringList{"73181600"});
+    editor.press("cmdsave");
+    EXPECT_EQ(storedItems().size(), 1);
+}
+
 // Items saved one by one into a stored declaration store its totals and their numbers with them, so that the header,
 // the form and what goes to customs agree with the stored items also when the declaration's own edits are given up.
 TEST_F(DeclarationEditor, ItemsSavedIntoAStoredDeclarationKeepItsStoredTotalsAndNumbersThoseOfTheItems) {

@@ -215,11 +215,17 @@ TEST_F(InvoiceScreens, LinesSavedIntoAStoredInvoiceKeepItsStoredTotalsAndNumbers
     EXPECT_EQ(editor.text("totalnumitems"), "3");
 }
 
+// Ctrl+Shift+B presses the button in the list of the lines, which asks first.
 TEST_F(InvoiceScreens, CtrlBDeletesNoLineOnlyItsButtonDoes) {
     const Screen editor = sample("2026-0417").press("cmdedit");
     editor.page("Stavke").within("lines").select(0);
     editor.key("Ctrl+B"); // a question whether to delete the line would fail here
-    EXPECT_EQ(editor.within("lines").rows(), 2);
+    editor.within("lines").page("Unos/Ispravak").key("Ctrl+B, Ctrl+Shift+B");
+    EXPECT_EQ(editor.within("lines").page("Pregled").rows(), 2);
+
+    script().answer("obrisati stavku", "Da");
+    editor.within("lines").select(0).key("Ctrl+Shift+B");
+    EXPECT_EQ(editor.within("lines").rows(), 1);
 }
 
 TEST_F(InvoiceScreens, TheTransportNameComesFromItsCodeAndCanBeRetyped) {

@@ -282,9 +282,10 @@ TEST_P(PartnerCountry, APartnerWhoseCountryIsUnknownTakesTheBlocksCountryOnlyWhe
                {"skr_naziv", "Bez"},
                {"sjedmje", "Negdje"},
                {"sif_drzave", "999"},
+               {"drzava", "Kina"},
                {"oib", "62039184578"}});
     const QString oib = "62039184578";
-    enum Country { Kept, Emptied };
+    enum Country { Kept, PartnersNameOnly };
     const struct {
         const char* module;
         QString role;
@@ -306,9 +307,9 @@ TEST_P(PartnerCountry, APartnerWhoseCountryIsUnknownTakesTheBlocksCountryOnlyWhe
         // Statistics write "HR" before the OIB of a Croatian partner only.
         {"instinvoice", "customer", Kept, oib, oib},
         {"instinvoice", "customer", Kept, oib, oib, "cmdimport"},
-        // Customs would take the country of the party before as this one's.
-        {"ais", "consignee", Emptied, oib, oib},
-        {"ais.gdmrpfactory", "principal", Emptied, oib, oib},
+        // Customs would take the country code of the party before as this one's.
+        {"ais", "consignee", PartnersNameOnly, oib, oib},
+        {"ais.gdmrpfactory", "principal", PartnersNameOnly, oib, oib},
     };
     for (const auto& [module, party, country, afterSlovenian, afterCroatian, opening] : blocks) {
         SCOPED_TRACE(std::string(module) + " " + opening);
@@ -320,7 +321,7 @@ TEST_P(PartnerCountry, APartnerWhoseCountryIsUnknownTakesTheBlocksCountryOnlyWhe
             editor.fill(party + "name", name).fill(party + "name", "Bez države d.o.o.");
             EXPECT_EQ(editor.text(party + "city"), "Negdje");
             EXPECT_EQ(editor.text(party + "ctycode"), country == Kept ? code : "") << name.toStdString();
-            EXPECT_EQ(editor.text(party + "ctyname"), country == Kept ? countryName : "") << name.toStdString();
+            EXPECT_EQ(editor.text(party + "ctyname"), country == Kept ? countryName : "Kina") << name.toStdString();
             EXPECT_EQ(editor.text(party + "tin"), tin) << name.toStdString();
         }
     }

@@ -72,7 +72,8 @@ using Commands = QList<Command>;
 const Command* findStandardCommand(const QString& name);
 /// The key of the button of that name, on a bar or elsewhere; nothing when it has none.
 std::optional<QKeyCombination> commandKey(const QString& name);
-/// Deletes a line that only its button deletes, where Ctrl+B deletes the whole document.
+/// Presses the delete button of a line in an editor, where Ctrl+B, which deletes the whole document from its list,
+/// does nothing.
 inline constexpr QKeyCombination lineDeleteKey = Qt::CTRL | Qt::SHIFT | Qt::Key_B;
 
 } // namespace vestar

@@ -1,7 +1,8 @@
 #pragma once
 
-// The parties of an import declaration, each under the name that the editor knows it by. A partner whose country is
-// unknown leaves the party without one, since customs would read the country of the party before as this one's.
+// The parties of an import declaration, each under the name that the editor knows it by. A partner whose country no
+// code tells leaves the party without a country code, since customs would read the code of the party before as this
+// one's; the country's name is the partner's own.
 //
 //     TraderBlock consignee{aisgdhead.consignee, roles::importConsignee};
 

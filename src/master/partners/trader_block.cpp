@@ -43,7 +43,7 @@ void TraderBlock::nameAccepted(const Record& partner) {
     else if (partner.has(imenik.sjedmje.name)) {
         const PartyCountry kept =
             m_keepsCountry ? PartyCountry{fldCtyCode.value().text().trimmed(), fldCtyName.value().text().trimmed()}
-                           : PartyCountry{};
+                           : PartyCountry{{}, partner[imenik.drzava]};
         fill(partnerAsTrader(partner, m_party, m_rule, kept));
     }
 }

@@ -10,8 +10,9 @@ struct TraderRole {
     bool security = false; ///< its types start with "Isti"
     const char* toolTip = nullptr;
     const char* name = nullptr; ///< the block's objectName where it is not the party's role
-    /// A partner whose country is unknown keeps the block's country. A block that does not keep it empties it, and the
-    /// partner's tax number is its EORI or its OIB alone: the country of the party before would pass for this one's.
+    /// A partner whose country is unknown keeps the block's country. A block that does not keep it empties the code and
+    /// writes the partner's own country name, and the partner's tax number is its EORI or its OIB alone: the country of
+    /// the party before would pass for this one's.
     bool keepsCountry = true;
 };
 

@@ -204,15 +204,31 @@ TEST_F(ImportControls, EveryNationalDocumentThatTheChecksAskForCanBeListed) {
 
 TEST_F(ImportControls, APartnerFillsTheBlockWithTheTaxNumberOfTheCountryFound) {
     const Record partners[] = {
-        {{"naziv", "Domaća"}, {"skr_naziv", "D"}, {"sjedmje", "Zagreb"}, {"sif_drza2", "HR"}, {"oib", "47182059363"}},
+        {{"naziv", "Domaća"},
+         {"skr_naziv", "D"},
+         {"sjedmje", "Zagreb"},
+         {"sif_drza2", "HR"},
+         {"drzava", "Hrvatska"},
+         {"oib", "47182059363"}},
         {{"naziv", "Eorijska"},
          {"skr_naziv", "E"},
          {"sjedmje", "Celje"},
          {"sif_drza2", "SI"},
+         {"drzava", "Slovenija"},
          {"oib", "123"},
          {"eori", "SI55512345"}},
-        {{"naziv", "Kineska"}, {"skr_naziv", "K"}, {"sjedmje", "Shenzhen"}, {"sif_drzave", "156"}, {"oib", "9144"}},
-        {{"naziv", "Nepoznata"}, {"skr_naziv", "N"}, {"sjedmje", "Negdje"}, {"sif_drzave", "999"}, {"oib", "777"}},
+        {{"naziv", "Kineska"},
+         {"skr_naziv", "K"},
+         {"sjedmje", "Shenzhen"},
+         {"sif_drzave", "156"},
+         {"drzava", "Kina"},
+         {"oib", "9144"}},
+        {{"naziv", "Nepoznata"},
+         {"skr_naziv", "N"},
+         {"sjedmje", "Negdje"},
+         {"sif_drzave", "999"},
+         {"drzava", "Kina"},
+         {"oib", "777"}},
     };
     for (const Record& partner : partners)
         insertRow(db(), imenik, partner);
@@ -221,14 +237,15 @@ TEST_F(ImportControls, APartnerFillsTheBlockWithTheTaxNumberOfTheCountryFound) {
     editor.fill(h.exporter.type, "Domaći");
 
     const struct {
-        QString name, country, tin;
-    } picks[] = {{"Domaća", "HR", "HR47182059363"},
-                 {"Eorijska", "SI", "SI55512345"},
-                 {"Kineska", "CN", "CN9144"},
-                 {"Nepoznata", "", "777"}}; // not the country of the party before
-    for (const auto& [name, country, tin] : picks) {
+        QString name, country, countryName, tin;
+    } picks[] = {{"Domaća", "HR", "Hrvatska", "HR47182059363"},
+                 {"Eorijska", "SI", "Slovenija", "SI55512345"},
+                 {"Kineska", "CN", "Kina", "CN9144"},
+                 {"Nepoznata", "", "Kina", "777"}}; // not the code of the party before, but its own country's name
+    for (const auto& [name, country, countryName, tin] : picks) {
         editor.fill(h.exporter.name, name);
         EXPECT_EQ(editor.text(h.exporter.ctycode), country) << name.toStdString();
+        EXPECT_EQ(editor.text(h.exporter.ctyname), countryName) << name.toStdString();
         EXPECT_EQ(editor.text(h.exporter.tin), tin) << name.toStdString();
     }
 

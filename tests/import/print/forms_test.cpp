@@ -1,6 +1,7 @@
 #include "../list/declarations.h"
 
 #include "app/printing/print_manager.h"
+#include "master/partners/tables.h"
 #include "support/test_printers.h"
 #include "support/test_support.h"
 
@@ -62,6 +63,22 @@ TEST_F(ImportForms, TheFiguresAreThoseOfTheStoredItems) {
                 AllOf(Holds("91.520,00"), Holds("15.500,00"), Holds("1.500,00"), Holds("500,00"), Holds("20,00")));
     EXPECT_THAT(textOf("INTERNAUCD", "UV-2"),
                 AllOf(Holds("Marmara Tekstil"), Holds("15.750,00"), Holds("(N380)(MT-78112) (U045)(ATR A 0493817)")));
+}
+
+// A partner whose country no code tells is printed without a code, but with its own country's name.
+TEST_F(ImportForms, APartyWhoseCountryNoCodeTellsIsPrintedWithItsCountrysName) {
+    insertRow(db(), imenik,
+              {{"naziv", "Nepoznata d.o.o."},
+               {"skr_naziv", "Nepoznata"},
+               {"sjedadr", "Lučka 4"},
+               {"sjedpb", "51800"},
+               {"sjedmje", "Shenzhen"},
+               {"sif_drzave", "999"},
+               {"drzava", "Kina"},
+               {"oib", "777"}});
+    const Screen editor = listAt("UV-2").press("cmdedit");
+    editor.fill("consigneetype", "Domaći").fill("consigneename", "Nepoznata d.o.o.").press("cmdsave");
+    EXPECT_THAT(textOf("IE415OSNPOD", "UV-2"), Holds("Nepoznata d.o.o./Lučka 4/51800 Shenzhen/ Kina"));
 }
 
 // The declaration's sheet holds its first item, so that the chooser offers the continuation form only for a declaration

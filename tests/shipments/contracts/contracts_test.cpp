@@ -341,9 +341,12 @@ TEST_F(Contracts, LinesGoWithTheirDefinitionsAndServicesWithTheirLines) {
     EXPECT_EQ(editor.within("browsegrid1").rows(), 3);
     editor.press("cmditemrevert");
     EXPECT_THAT(editor.within("browsegrid1").column(""), ElementsAre("Do 100 kg", "Do 500 kg"));
+    // Ctrl+B deletes no line of the matrix: Ctrl+Shift+B presses its button, which asks first.
+    editor.within("browsegrid1").select(0).key("Ctrl+B");
+    EXPECT_EQ(editor.within("browsegrid1").rows(), 2);
     script().answer("obrisati red", "Da");
-    editor.within("browsegrid1").select(0);
-    editor.press("cmdrowremove").press("cmditemsave");
+    editor.within("browsegrid1").select(0).key("Ctrl+Shift+B");
+    editor.press("cmditemsave");
     EXPECT_THAT(lines(), testing::SizeIs(2));
     EXPECT_THAT(lineDefinitions(), testing::SizeIs(2));
     EXPECT_EQ(lineDefinitions().value(0)[ugo_row.row_name], "Do 500 kg");
