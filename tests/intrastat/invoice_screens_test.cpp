@@ -146,19 +146,16 @@ TEST_F(InvoiceScreens, TheSuppliersArticleFillsALineAndItsQuantityGivesTheMass) 
     EXPECT_EQ(editor.text("nettomass"), "20,300") << "1000 pieces of 0,0203 kg";
 }
 
+// The operator's window has its size before the invoice is opened in it.
 TEST_F(InvoiceScreens, EveryPageCanBeReadWholeOnTheScreensOfTheOffice) {
-    const Screen editor = sample("R-1183/26").press("cmdedit");
-    const QSize screens[] = {{1366, 768}, {1280, 800}};
-    const auto readEach = [&](const char* page) {
-        for (const QSize screen : screens) {
-            office.mainWindow().widget().resize(screen);
-            EXPECT_EQ(editor.unreadable(), QStringList()) << page << " at " << screen.width();
-        }
-    };
-    editor.page("Osnovno");
-    readEach("Osnovno");
-    editor.page("Stavke").press("pgview/cmditemedit");
-    readEach("Stavke");
+    for (const QSize screen : {QSize(1366, 768), QSize(1280, 800)}) {
+        office.mainWindow().widget().resize(screen);
+        const Screen editor = sample("R-1183/26").press("cmdedit");
+        EXPECT_EQ(editor.page("Osnovno").unreadable(), QStringList()) << "Osnovno at " << screen.width();
+        editor.page("Stavke").press("pgview/cmditemedit");
+        EXPECT_EQ(editor.unreadable(), QStringList()) << "Stavke at " << screen.width();
+        editor.close();
+    }
 }
 
 TEST_F(InvoiceScreens, AnOpenChangedLineHoldsBackTheSaveAndADeletedOneRenumbersTheRest) {

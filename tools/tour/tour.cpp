@@ -11,12 +11,32 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <stdexcept>
+
 namespace vestar {
 namespace {
 
+/// The screen that the tour's windows stand on.
 constexpr QSize screenSize(1366, 768);
 /// The screens of the office: each screen is read whole on each of them.
 constexpr QSize officeScreens[] = {screenSize, {1280, 800}};
+
+QString nameOf(QSize screen) {
+    return QString("%1x%2").arg(screen.width()).arg(screen.height());
+}
+
+/// The size of the main window that the walk opens every form in, as an operator's window already is: that of the
+/// screen that VESTAR_TOUR_SCREEN names ("1280x800"), else of the first.
+QSize windowSize() {
+    static const QSize size = [] {
+        const QString named = qEnvironmentVariable("VESTAR_TOUR_SCREEN");
+        for (const QSize screen : officeScreens)
+            if (named.isEmpty() || named == nameOf(screen))
+                return screen;
+        throw std::invalid_argument("VESTAR_TOUR_SCREEN names none of the office's screens: " + named.toStdString());
+    }();
+    return size;
+}
 
 QString fileNameOf(const QString& text) {
     static const QRegularExpression marks(R"(\p{M}|&)"), others("[^a-z0-9]+"), edges("^-|-$");
@@ -69,11 +89,13 @@ void drawOver(QImage& background, const QImage& window, const QString& title) {
 Tour::Tour(const QString& edition) : Tour(OfficeOptions{.edition = edition}) {}
 
 Tour::Tour(OfficeOptions options) : office((options.rows = Rows::Sample, options)) {
-    office.mainWindow().widget().resize(screenSize);
+    office.mainWindow().widget().resize(windowSize());
 }
 
 QString Tour::outputFolder(const QString& name) {
-    const QString folder = QDir(qEnvironmentVariable("VESTAR_TOUR_DIR", ".")).absoluteFilePath(name);
+    // What a walk in a window of another size makes stands in a folder of that size.
+    const QString path = windowSize() == screenSize ? name : nameOf(windowSize()) + '/' + name;
+    const QString folder = QDir(qEnvironmentVariable("VESTAR_TOUR_DIR", ".")).absoluteFilePath(path);
     makeFolder(folder);
     return folder;
 }
@@ -119,16 +141,12 @@ void Tour::save(const Screen& screen, const QString& name) {
     QImage picture = screen.grab();
     const QWidget& shown = screen.widget();
     QWidget& main = office.mainWindow().widget();
-    for (const QSize size : officeScreens) {
-        main.resize(size);
-        QApplication::processEvents();
-        // The main window stands on the one screen of the tour, so at the other sizes what it holds is read.
-        const Screen read =
-            &shown == &main && size != screenSize ? Screen(static_cast<QMainWindow&>(main).centralWidget()) : screen;
-        EXPECT_EQ(read.unreadable(), QStringList()) << qUtf8Printable(name) << " at " << size.width();
-    }
-    main.resize(screenSize);
-    QApplication::processEvents();
+    // Read as it was opened: a resize would lay out anew what the walk reads next. The main window stands on the one
+    // screen of the tour, so in a smaller window what it holds is read.
+    const Screen read = &shown == &main && windowSize() != screenSize
+                            ? Screen(static_cast<QMainWindow&>(main).centralWidget())
+                            : screen;
+    EXPECT_EQ(read.unreadable(), QStringList()) << qUtf8Printable(name) << " at " << windowSize().width();
     if (checksCommandKeys) {
         EXPECT_EQ(buttonsWithoutKey(shown), QStringList()) << qUtf8Printable(name);
         EXPECT_EQ(screen.sharedKeys(), QStringList()) << qUtf8Printable(name);

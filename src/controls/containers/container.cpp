@@ -4,7 +4,9 @@
 #include "controls/fields/field.h"
 #include "framework/look/stretched.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -24,6 +26,26 @@ public:
     }
 
     QSize sizeHint() const override { return widget()->sizeHint(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool taken = QScrollArea::eventFilter(watched, event);
+        if (watched == widget() && event->type() == QEvent::Show)
+            deliverLostResize(*widget());
+        return taken;
+    }
+
+private:
+    /// A content opened in a window narrower than it was first laid out for is fitted to the area as its first resize
+    /// event arrives, while it is still hidden, and the event of that second resize is lost: its layout would stay as
+    /// wide as before, and what stands at its right would lie past the edge. It gets that event as it is shown.
+    static void deliverLostResize(QWidget& content) {
+        const QLayout* layout = content.layout();
+        if (!layout || layout->geometry() == content.contentsRect())
+            return;
+        QResizeEvent lost(content.size(), layout->geometry().size());
+        QCoreApplication::sendEvent(&content, &lost);
+    }
 };
 
 std::vector<Field*> directFields(const Node& node) {
