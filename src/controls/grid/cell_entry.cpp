@@ -181,7 +181,8 @@ bool CellEntry::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CellEntry::focusLeft(Qt::FocusReason reason) {
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !m_grid.isVisible())
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
+        !m_grid.isVisible())
         return;
     if (QApplication::focusWidget() == &m_grid)
         m_innerFocusMove = true;
