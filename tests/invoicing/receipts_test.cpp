@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QWindow>
 
@@ -196,8 +197,7 @@ TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToItAndW
          behindTheInvoices([&](const Screen&) { office.panel().key("Ctrl+Shift+F6"); })},
         {"another panel, back by Ctrl+F6", behindTheInvoices(turnTo("Ctrl+F6"))},
         {"another panel, back by Ctrl+Tab", behindTheInvoices(turnTo("Ctrl+Tab"))},
-        {"another panel, back by its tab",
-         behindTheInvoices([&](const Screen& editor) {
+        {"another panel, back by its tab", behindTheInvoices([&](const Screen& editor) {
              auto& tabs = *office.mainWindow().widget().findChild<QTabBar*>("paneltabs");
              const int tab = dynamic_cast<QTabWidget&>(*tabs.parentWidget()).indexOf(&editor.widget());
              QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(tab).center());
@@ -272,6 +272,34 @@ TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToItAndW
             while (office.captions().contains(list))
                 office.window(list).close();
     }
+}
+
+// A cell is drawn as it is: open while it takes an Esc of its own, and as the closed cell beneath while the Esc goes
+// on to the receipt.
+TEST_F(Receipts, TheCellOfTheLinesIsDrawnOpenOnlyWhileItTakesAnEscOfItsOwn) {
+    const Screen made = newReceipt();
+    made.within("grid1").fillCell("Šifra", "USL001");
+    made.press("cmdsave").close();
+    script().inWindows = true;
+    const Screen editor = office.open("Potvrde").press("cmdedit").fill("customername", "Transporti d.o.o.");
+    auto& lines = dynamic_cast<QTableView&>(editor.within("grid1").widget());
+    const auto look = [&] { return lines.viewport()->grab(lines.visualRect(lines.currentIndex())).toImage(); };
+    editor.focus("grid1").key("Right, Left");
+    const QImage open = look();
+    editor.key("Esc");
+    const QImage closed = look();
+    ASSERT_EQ(editor.focused(), "grid1");
+    ASSERT_NE(open, closed);
+
+    script().answer("Promjene neće biti snimljene!", "Odustani");
+    editor.key("Esc");
+    ASSERT_EQ(editor.focused(), "ctlrcpitemgrdsifra");
+    EXPECT_EQ(look(), closed) << "the cell takes no Esc";
+    editor.type("U");
+    EXPECT_NE(look(), closed) << "typed into";
+    script().answer("Promjene neće biti snimljene!", "U redu");
+    editor.key("Esc, Esc");
+    EXPECT_FALSE(editor.isOpen());
 }
 
 using ReceiptLineKeys = BothEngines;
