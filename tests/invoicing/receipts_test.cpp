@@ -21,6 +21,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <QWindow>
 
 #include <functional>
@@ -128,12 +132,35 @@ TEST_F(Receipts, AfterALookUpFromTheLinesEscLeavesTheCellTheOperatorMovedTo) {
 // Whether a cell of the lines takes an Esc of its own, by how the keyboard came to it and what the operator did there.
 // A cell that opened by itself lets the first Esc reach the receipt until the operator types in it or opens its
 // look-up. A command given from the cell, a print, ends the work there, and the keyboard comes back from its window as
-// to a cell that opened by itself; from any other window it comes back to the cell as the operator left it.
+// to a cell that opened by itself; from any other window, and from another panel by whichever road, it comes back to
+// the cell as the operator left it.
 TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToItAndWhatTheOperatorDidThere) {
     const Screen made = newReceipt();
     made.within("grid1").fillCell("Šifra", "USL001");
     made.press("cmdsave").close();
     script().inWindows = true;
+    const std::map<QString, std::function<Screen()>> receipts = {
+        {"stored", [&] { return office.open("Potvrde").press("cmdedit"); }},
+        {"new", [&] { return newReceipt(); }},
+    };
+    // The invoices' list, chosen from the menu by keys, stays open in its own panel while the receipt comes forward
+    // again, and the keyboard is in the cell before any key reaches the receipt.
+    const auto behindTheInvoices = [&](const std::function<void(const Screen& editor)>& back) {
+        return [&, back](const Screen& editor) {
+            editor.key("Alt+A, Return");
+            ASSERT_EQ(office.panel().caption(), "Računi - pregled");
+            back(editor);
+            ASSERT_EQ(&office.panel().widget(), &editor.widget());
+            ASSERT_TRUE(QApplication::focusWidget());
+            ASSERT_EQ(QApplication::focusWidget()->objectName(), "ctlrcpitemgrdsifra");
+        };
+    };
+    const auto turnTo = [&](const QString& keys) {
+        return [&, keys](const Screen& editor) {
+            for (int turns = 0; turns < 3 && &office.panel().widget() != &editor.widget(); ++turns)
+                office.panel().key(keys);
+        };
+    };
     const auto chooser = [&](const Screen& editor) {
         editor.key("Ctrl+P");
         office.front().key("Esc");
@@ -166,12 +193,23 @@ TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToItAndW
              ASSERT_EQ(QApplication::activeWindow(), nullptr);
          }},
         {"the print chooser", chooser},
+        {"another panel, back by Ctrl+Shift+F6",
+         behindTheInvoices([&](const Screen&) { office.panel().key("Ctrl+Shift+F6"); })},
+        {"another panel, back by Ctrl+F6", behindTheInvoices(turnTo("Ctrl+F6"))},
+        {"another panel, back by Ctrl+Tab", behindTheInvoices(turnTo("Ctrl+Tab"))},
+        {"another panel, back by its tab", behindTheInvoices([&](const Screen& editor) {
+             auto& tabs = *office.mainWindow().widget().findChild<QTabBar*>("paneltabs");
+             const int tab = dynamic_cast<QTabWidget&>(*tabs.parentWidget()).indexOf(&editor.widget());
+             QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(tab).center());
+             QApplication::processEvents();
+         })},
     };
     const struct {
         const char* reached;
         const char* front;
         int cellEscapes; ///< those that leave the cell, the keyboard staying in the lines
         bool changed;    ///< the receipt asks before it closes
+        const char* receipt = "stored";
     } cases[] = {
         {"opened", "nothing", 0, false},
         {"opened", "its look-up, given up", 1, false},
@@ -194,10 +232,27 @@ TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToItAndW
         {"typed into", "a window from the dashboard", 1, true},
         {"typed into", "another program", 1, true},
         // A receipt with changes has no print to open over the cell.
+        {"opened", "another panel, back by Ctrl+Shift+F6", 0, false},
+        {"opened", "another panel, back by Ctrl+F6", 0, false},
+        {"opened", "another panel, back by Ctrl+Tab", 0, false},
+        {"opened", "another panel, back by its tab", 0, false},
+        {"opened after Odustani", "another panel, back by Ctrl+Shift+F6", 0, true},
+        {"moved to", "another panel, back by Ctrl+Shift+F6", 1, false},
+        {"moved to", "another panel, back by Ctrl+F6", 1, false},
+        {"moved to", "another panel, back by Ctrl+Tab", 1, false},
+        {"moved to", "another panel, back by its tab", 1, false},
+        {"typed into", "another panel, back by Ctrl+Shift+F6", 1, true},
+        {"typed into", "another panel, back by Ctrl+Tab", 1, true},
+        {"moved to", "another panel, back by Ctrl+Shift+F6", 1, false, "new"},
+        {"moved to", "another panel, back by Ctrl+F6", 1, false, "new"},
+        {"moved to", "another panel, back by Ctrl+Tab", 1, false, "new"},
+        {"moved to", "another panel, back by its tab", 1, false, "new"},
+        {"typed into", "another panel, back by Ctrl+Shift+F6", 1, true, "new"},
+        {"opened after Odustani", "another panel, back by Ctrl+Tab", 0, true, "new"},
     };
-    for (const auto& [reached, front, cellEscapes, changed] : cases) {
-        SCOPED_TRACE(QString("%1, then %2").arg(reached, front).toStdString());
-        const Screen editor = office.open("Potvrde").press("cmdedit");
+    for (const auto& [reached, front, cellEscapes, changed, receipt] : cases) {
+        SCOPED_TRACE(QString("a %1 receipt: %2, then %3").arg(receipt, reached, front).toStdString());
+        const Screen editor = receipts.at(receipt)();
         reaches.at(reached)(editor);
         fronts.at(front)(editor);
         ASSERT_EQ(editor.focused(), "ctlrcpitemgrdsifra");
@@ -212,7 +267,39 @@ TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToItAndW
         }
         EXPECT_EQ(escapes, cellEscapes + 1);
         ASSERT_FALSE(editor.isOpen());
+        // Each case begins with the receipts' list alone.
+        for (const char* list : {"Računi - pregled", "Potvrde - pregled"})
+            while (office.captions().contains(list))
+                office.window(list).close();
     }
+}
+
+// A cell is drawn as it is: open while it takes an Esc of its own, and as the closed cell beneath while the Esc goes
+// on to the receipt.
+TEST_F(Receipts, TheCellOfTheLinesIsDrawnOpenOnlyWhileItTakesAnEscOfItsOwn) {
+    const Screen made = newReceipt();
+    made.within("grid1").fillCell("Šifra", "USL001");
+    made.press("cmdsave").close();
+    script().inWindows = true;
+    const Screen editor = office.open("Potvrde").press("cmdedit").fill("customername", "Transporti d.o.o.");
+    auto& lines = dynamic_cast<QTableView&>(editor.within("grid1").widget());
+    const auto look = [&] { return lines.viewport()->grab(lines.visualRect(lines.currentIndex())).toImage(); };
+    editor.focus("grid1").key("Right, Left");
+    const QImage open = look();
+    editor.key("Esc");
+    const QImage closed = look();
+    ASSERT_EQ(editor.focused(), "grid1");
+    ASSERT_NE(open, closed);
+
+    script().answer("Promjene neće biti snimljene!", "Odustani");
+    editor.key("Esc");
+    ASSERT_EQ(editor.focused(), "ctlrcpitemgrdsifra");
+    EXPECT_EQ(look(), closed) << "the cell takes no Esc";
+    editor.type("U");
+    EXPECT_NE(look(), closed) << "typed into";
+    script().answer("Promjene neće biti snimljene!", "U redu");
+    editor.key("Esc, Esc");
+    EXPECT_FALSE(editor.isOpen());
 }
 
 using ReceiptLineKeys = BothEngines;

@@ -8,6 +8,7 @@
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/prompts.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -178,7 +179,8 @@ void Field::beginEdit() {
     if (!m_typing)
         m_valueBeforeTyping = storedValue();
     m_typing = m_unchecked = true;
-    m_unreadable = m_leftByKey = m_openedByItself = false;
+    m_unreadable = m_leftByKey = false;
+    openAsCell(false);
     m_pickedRow.reset();
     attempt([this] { markChanged(); });
 }
@@ -462,6 +464,21 @@ EntryFormat Field::entryFormat() const {
 bool Field::takesEsc() const {
     // A cell is shown only while it is open, and Esc closes it; the form's Esc waits for the next one.
     return m_cell && m_widget.isVisible() && (m_typing || !m_openedByItself);
+}
+
+void Field::openAsCell(bool byItself) {
+    m_openedByItself = byItself;
+    const bool unseen = m_cell && byItself && !m_typing;
+    if (unseen == bool(m_widget.graphicsEffect()))
+        return;
+    if (unseen) {
+        // It keeps the keyboard, but draws nothing: the closed cell beneath shows through.
+        auto* effect = new QGraphicsOpacityEffect(&m_widget);
+        effect->setOpacity(0);
+        m_widget.setGraphicsEffect(effect);
+    } else {
+        m_widget.setGraphicsEffect(nullptr);
+    }
 }
 
 void Field::serveAsCell() {

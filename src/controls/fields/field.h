@@ -130,8 +130,8 @@ public:
     bool isCell() const { return m_cell; }
     /// A cell that opened by itself, as its grid took the keyboard without a move of the operator's, and in which
     /// the operator has neither typed nor opened the look-up since, takes no Esc of its own: the Esc goes on to the
-    /// form.
-    void openAsCell(bool byItself) { m_openedByItself = byItself; }
+    /// form. Until then it is drawn as the closed cell beneath it, which the next key opens.
+    void openAsCell(bool byItself);
     /// Whether Esc leaves this open cell, dropping what was typed, in place of reaching the form.
     bool takesEsc() const;
     /// Whether the row still holds a value that was refused.

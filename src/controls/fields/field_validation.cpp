@@ -145,7 +145,7 @@ void Field::callLookup() {
     if (!isEditable() || (cursor && !cursor->hasRow()))
         return;
     // A cell whose look-up the operator opened is worked in, as one typed into.
-    m_openedByItself = false;
+    openAsCell(false);
     const bool opened = attempt([this] {
         lookup().pick(searchValue(), m_options.pickMode, [this](Record& search) {
             Note note{Note::CallLookup, this, search};

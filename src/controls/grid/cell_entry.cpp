@@ -181,7 +181,10 @@ bool CellEntry::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CellEntry::focusLeft(Qt::FocusReason reason) {
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !m_grid.isVisible())
+    // The cell waits as it was while another window, a menu or the menu bar has the keyboard, and while its panel is
+    // behind another, which a command of the menu may have put in front.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
+        !m_grid.isVisible())
         return;
     if (QApplication::focusWidget() == &m_grid)
         m_innerFocusMove = true;
