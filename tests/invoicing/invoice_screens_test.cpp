@@ -14,6 +14,7 @@
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
 #include "shipments/shipment/tables.h"
+#include "transit/unloading/tables.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -238,16 +239,19 @@ TEST_F(InvoiceScreens, AChangedLineIsStoredWithTheTotalsAndAClearedOneIsDroppedA
 
 // A line's save that took every change of a stored document to the database, with the totals that follow from it,
 // leaves the document as it is stored: no "*" on its tab, and one Esc leaves without a question. A change of the header
-// that the line's save does not store is still asked about.
-TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutInEveryEditor) {
+// that the line's save does not store is still asked about. The list that the editor came from then shows the totals
+// that the line's save stored.
+TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutAndItsListShowsWhatItStored) {
     addInvoice("VIR", {{"Prva", 10}, {"Druga", 20}});
     const struct {
         const char* editor;
-        std::function<Screen()> open; ///< a stored document
+        std::function<Screen()> list; ///< standing on a stored document
         std::function<void(const Screen&)> changeHeader;
         std::function<void(const Screen&, int)> saveLineWith; ///< the amount or mass of the line that it changes
         std::function<Decimal()> storedTotal;                 ///< or the changed line's stored value
         Decimal rest;                                         ///< what the document's other lines add to the total
+        const char* listed = nullptr;         ///< the list's column of a figure that the line's save changes
+        std::array<QString, 2> listedAs = {}; ///< what it shows after the line of 20, and after that of 30
     } editors[] = {
         {"receipt",
          [this] {
@@ -256,7 +260,7 @@ TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutInEv
              made.key("Down").within("grid1").fillCell("Šifra", "USL001");
              made.press("cmdsave").close();
              const Record stored = select(rcphead).orderByDescending(rcphead.uq_id).first(db()).value();
-             return office.open("Potvrde").select("Potvrda br.:", stored[rcphead.docrefnum]).press("cmdedit");
+             return office.open("Potvrde").select("Potvrda br.:", stored[rcphead.docrefnum]);
          },
          [](const Screen& editor) { editor.fill("customername", "Brzi prijevoz d.o.o."); },
          [](const Screen& editor, int net) {
@@ -270,7 +274,8 @@ TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutInEv
                  .value()[rcphead.totals.totalnettoamount];
          },
          40},
-        {"invoice", [this] { return listAt("1/ZG1/2").press("cmdedit"); },
+        {"invoice",
+         [this] { return listAt("1/ZG1/2"); },
          [](const Screen& editor) { editor.page("Ostalo").fill("docplace", "Sesvete"); },
          [](const Screen& editor, int net) {
              editor.within("pgitem")
@@ -280,13 +285,15 @@ TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutInEv
                  .fill({{"iznbp", net}})
                  .key("Ctrl+S");
          },
-         [] { return storedInvoice("1/ZG1/2")[invhead.totals.totalnettoamount]; }, 10},
-        {"transit declaration", [this] { return edit("UZ-3"); },
+         [] { return storedInvoice("1/ZG1/2")[invhead.totals.totalnettoamount]; },
+         10,
+         "Ukupno",
+         {"37,50", "50,00"}},
+        {"transit declaration", [this] { return office.open("NCTS").select("LRN", sample("UZ-3")[gdhead.locrefnum]); },
          [](const Screen& editor) { editor.fill("declplace", "Sesvete"); },
          [](const Screen& editor, int mass) { editor.page("pgitem").fill("grossmass", mass).press("cmditemsave"); },
          [] { return sample("UZ-3")[gdhead.totalgrossmass]; }, 0},
-        {"sanitary request",
-         [this] { return office.open("Sanitarni zahtjevi").select("Broj", "0000001").press("cmdedit"); },
+        {"sanitary request", [this] { return office.open("Sanitarni zahtjevi").select("Broj", "0000001"); },
          [](const Screen& editor) { editor.fill("docplace", "Osijek"); },
          [](const Screen& editor, int mass) {
              editor.page("Imenovanja").press("pgview/cmditemedit").fill({{"nettomass", mass}}).key("Ctrl+S");
@@ -299,9 +306,7 @@ TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutInEv
          },
          0},
         {"import declaration",
-         [this] {
-             return office.open("AIS - pregled").select("LRN", importSample()[aisgdhead.locrefnum]).press("cmdedit");
-         },
+         [this] { return office.open("AIS - pregled").select("LRN", importSample()[aisgdhead.locrefnum]); },
          [](const Screen& editor) { editor.fill("ctldeclplace", "Osijek"); },
          [](const Screen& editor, int mass) {
              editor.page("pgitem").press("cmditemedit").fill({{"ctlitemnettomass", mass}}).key("Ctrl+S");
@@ -313,16 +318,18 @@ TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutInEv
                  .value()[aisgditem.nettomass];
          },
          0},
-        {"Intrastat form", [this] { return office.openComponent("viewer", "inst").select(0).press("cmdedit"); },
+        {"Intrastat form",
+         [this] { return office.openComponent("viewer", "inst").select(0); },
          [](const Screen& editor) { editor.fill("declplace", "Osijek"); },
          [](const Screen& editor, int mass) {
              editor.page("Stavke").press("pgview/cmditemedit").fill({{"nettomass", mass}}).key("Ctrl+S");
          },
-         [] { return select(insthead).first(db()).value()[insthead.totalnettomass]; }, 0},
+         [] { return select(insthead).first(db()).value()[insthead.totalnettomass]; },
+         0,
+         "Neto masa",
+         {"20,000", "30,000"}},
         {"Intrastat invoice",
-         [this] {
-             return office.openComponent("viewer", "instinvoice").select("Broj računa", "R-1183/26").press("cmdedit");
-         },
+         [this] { return office.openComponent("viewer", "instinvoice").select("Broj računa", "R-1183/26"); },
          [](const Screen& editor) { editor.fill("docplace", "Osijek"); },
          [](const Screen& editor, int amount) {
              editor.page("Stavke").within("lines").select(1);
@@ -334,8 +341,10 @@ TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutInEv
                  .first(db())
                  .value()[instinvhead.totalnettoamount];
          },
-         1560},
-        {"shipment receipt", [this] { return office.openComponent("viewer", "zbposrcv").select(0).press("cmdedit"); },
+         1560,
+         "Ukupno",
+         {"1.580,00", "1.590,00"}},
+        {"shipment receipt", [this] { return office.openComponent("viewer", "zbposrcv").select(0); },
          [](const Screen& editor) { editor.fill("vozilo_regbr", "ZG 1234-AB"); },
          [](const Screen& editor, int mass) {
              editor.page("Pošiljke").within("pgview").select(1);
@@ -348,11 +357,23 @@ TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutInEv
                  .value()[zbpos_z.pristiglo_brutto];
          },
          2650.5_d},
+        {"unloading remarks",
+         [this] { return office.open("Bilješke o istovaru"); },
+         [](const Screen& editor) { editor.fill(gdunlhead.unlrem, "Vagano na ulazu"); },
+         [](const Screen& editor, int mass) {
+             editor.page("pgitem").page("pgview").within("grid1").select(0);
+             editor.press("cmditemedit").fill(gdunlitem.found.grossmass, mass).press("cmditemsave");
+         },
+         [] { return select(gdunlhead).first(db()).value()[gdunlhead.found.totalgrossmass]; },
+         5284,
+         "Uk. bto.",
+         {"5.304,000", "5.314,000"}},
     };
-    for (const auto& [name, open, changeHeader, saveLineWith, storedTotal, rest] : editors) {
+    for (const auto& [name, openList, changeHeader, saveLineWith, storedTotal, rest, listed, listedAs] : editors) {
         SCOPED_TRACE(name);
         for (const bool headerChanged : {false, true}) {
-            const Screen editor = open();
+            const Screen list = openList();
+            const Screen editor = list.press("cmdedit");
             if (headerChanged)
                 changeHeader(editor);
             const int changed = headerChanged ? 30 : 20;
@@ -363,6 +384,9 @@ TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutInEv
                 script().answer("Promjene neće biti snimljene!", "U redu");
             editor.key("Escape");
             EXPECT_FALSE(editor.isOpen()) << headerChanged;
+            if (listed) {
+                EXPECT_EQ(list.cell(listed), listedAs[headerChanged]) << headerChanged;
+            }
         }
     }
 }

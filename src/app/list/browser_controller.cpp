@@ -151,10 +151,24 @@ void BrowserController::choose() {
 void BrowserController::callback(const TaskCallback& callback) {
     StandardForm::callback(callback);
     const bool saved = callback.task == "SAVE" && callback.succeeded && isHandedOver(callback.key.toUpper());
+    if (!saved && !callback.showsStored)
+        followStoredRow(callback);
     if (saved && isPickList()) {
         callback.id.hide();
         show();
     }
+}
+
+// A document's save reads the list again, as above. Whatever else of the editor's stored the document, such as a
+// line's save with the totals that it wrote along into the header, changes only its row, which is read again alone.
+void BrowserController::followStoredRow(const TaskCallback& callback) {
+    const bool fromEditor = callback.key == "new" || callback.key == "edit";
+    if (!fromEditor || !callback.stored || !callback.id.hasModel() || !hasModel())
+        return;
+    const Adapter* shown = model().dataSource().adapter();
+    const Adapter* edited = callback.id.model().dataSource().adapter();
+    if (shown && edited && &shown->table() == &edited->table())
+        model().readRowAgain({}, callback.id.getObjId());
 }
 
 bool BrowserController::reloadForm(const SourceRef& source) {

@@ -53,6 +53,7 @@ private:
     void addAllRowsBox(int limit);
     void searchIn(const QString& field);
     void followColumn(const Note& note);
+    void followStoredRow(const TaskCallback& callback);
     /// Hands the search box's condition to the model.
     void storeSearch();
     void leaveSearchBox();

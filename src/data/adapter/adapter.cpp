@@ -158,18 +158,7 @@ void Adapter::requery() {
     SqlObject ordered = query();
     if (m_config.selectCmd.isEmpty())
         breakTiesByKey(ordered, table());
-    const Sql statement = ordered.statement(db().dialect());
-
-    traceBeforeFill(statement);
-    QueryResult result;
-    try {
-        result = db().query(statement, knownColumns(m_config));
-    } catch (const Error& cause) {
-        traceAfterFill(statement, false);
-        throw fillError(m_cursor.alias(), statement, cause);
-    }
-    traceAfterFill(statement, true);
-
+    QueryResult result = fill(ordered.statement(db().dialect()));
     if (result.columns != m_cursor.columns())
         m_cursor.restructure(std::move(result.columns));
     m_cursor.load(std::move(result.rows));
@@ -179,6 +168,27 @@ QList<Record> Adapter::storedRows(const Sql& condition) const {
     SqlObject all = describedQuery({.table = m_config.table, .joins = query().joins, .where = condition});
     breakTiesByKey(all, table());
     return db().query(all.statement(db().dialect()), table().columnSpecs()).records();
+}
+
+QList<Record> Adapter::queriedRows(const Sql& condition) const {
+    SqlObject chosen = query();
+    chosen.where = {};
+    chosen.where.set(rootFilter, condition);
+    chosen.top = 0;
+    return fill(chosen.statement(db().dialect())).records();
+}
+
+QueryResult Adapter::fill(const Sql& statement) const {
+    traceBeforeFill(statement);
+    QueryResult result;
+    try {
+        result = db().query(statement, knownColumns(m_config));
+    } catch (const Error& cause) {
+        traceAfterFill(statement, false);
+        throw fillError(m_cursor.alias(), statement, cause);
+    }
+    traceAfterFill(statement, true);
+    return result;
 }
 
 Sql Adapter::selectOfFiltered(const QString& field) const {

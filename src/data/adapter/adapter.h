@@ -62,6 +62,9 @@ public:
     void requery();
     /// Every column of the rows that meet the condition, whatever the filters and the limit. Leaves the cursor alone.
     QList<Record> storedRows(const Sql& condition) const;
+    /// The rows of the cursor's own query, in its columns, that meet the condition in place of the root filter and the
+    /// others, without the limit. Leaves the cursor alone; a failure throws Error.
+    QList<Record> queriedRows(const Sql& condition) const;
 
     // Asked of the table at once, without joins and filters. An empty condition counts every row; a failure throws.
 
@@ -85,6 +88,8 @@ public:
 
 private:
     SqlObject& query() const;
+    /// Runs a statement of the cursor's shape. A failure copies it to the clipboard and throws Error.
+    QueryResult fill(const Sql& statement) const;
     Sql selectFromTable(const Sql& selectList, const Sql& condition) const;
 
     Cursor& m_cursor;

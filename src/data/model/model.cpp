@@ -197,6 +197,32 @@ void Model::resetCursor() {
     }
 }
 
+bool Model::readRowAgain(const SourceRef& source, const Record& key) {
+    DataSource& target = dataSource(source);
+    Cursor& rows = target.cursor();
+    if (!target.adapter() || key.isEmpty())
+        return false;
+    const auto holdsKey = [&](const Record& row) {
+        return std::ranges::all_of(key.names(), [&](const QString& name) {
+            return row.has(name) && row.value(name) == rows.column(name).fit(key.value(name));
+        });
+    };
+    int position = 0;
+    while (position < rows.count() && !holdsKey(rows.at(position)))
+        ++position;
+    if (position == rows.count())
+        return false;
+    const int recno = rows.recnoAt(position);
+    const std::vector<PendingChange> pending = rows.pendingChanges();
+    if (std::ranges::any_of(pending, [&](const PendingChange& change) { return change.recno == recno; }))
+        return false;
+    const QList<Record> stored = target.adapter()->queriedRows(target.adapter()->idToFilter(key));
+    if (stored.size() != 1)
+        return false;
+    rows.accept(recno, stored.first());
+    return true;
+}
+
 bool Model::hasPendingChanges() const {
     return std::ranges::any_of(m_sources, [](const auto& each) { return each->cursor().hasPendingChanges(); });
 }

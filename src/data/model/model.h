@@ -63,6 +63,10 @@ public:
     bool dataReload(const SourceRef& source = {});
     /// Runs every adapter's query again.
     void resetCursor();
+    /// Reads the row of the key again, as the source's query gives it, into the row of the cursor that holds it, so
+    /// that a list shows what an editor stored in it. The other rows stay as they are, and so does a row with unsaved
+    /// changes; false when the cursor holds no such row or the query finds none. A failure throws Error.
+    bool readRowAgain(const SourceRef& source, const Record& key);
 
     // These take effect at the next reload. Each answers false for a source without an adapter.
 
@@ -107,6 +111,8 @@ public:
     /// The last save was refused because someone else saved the document's header since it was read (see Version).
     /// That is no fault: it is not logged, and the edits stay pending.
     bool lastSaveConflicted() const { return m_conflicted; }
+    /// Grows with each save that has written to the database, not with one whose rows wait for their master.
+    quint64 savesStored() const { return m_savesStored; }
 
     // Unsaved changes and notes
 
@@ -218,6 +224,7 @@ private:
     bool m_updated = false;
     QString m_lastError;
     bool m_conflicted = false;
+    quint64 m_savesStored = 0;
 };
 
 /// What a header's save stores of the totals that follow from its items: those of the stored items, but for the

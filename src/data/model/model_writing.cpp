@@ -135,6 +135,7 @@ void Model::storeEmbedded(const SourceRef& source) {
 
 bool Model::dataSave(const SourceRef& source, RowScope rows) {
     DataSource& target = dataSource(source);
+    bool written = false;
     const bool saved = guarded([&] {
         // Rows that beforeSave() deletes are part of this save, also when it writes only the current row.
         const bool ofOneRow = rows == RowScope::Current && target.adapter();
@@ -145,14 +146,18 @@ bool Model::dataSave(const SourceRef& source, RowScope rows) {
         if (target.adapter() && waitsForMaster(target)) {
             target.keepWaitingRows(rows == RowScope::All ? target.cursor().rows() : QList{target.cursor().row()});
             keepHeldRowsWaiting(target);
-        } else if (target.adapter())
+        } else if (target.adapter()) {
             saveDocument(target, rows,
                          {.first = [&] { writeFirst(target); },
                           .prepare = [&](Record& row) { numberRow(target, row); },
                           .alongWith = [&] { writeAlong(target); }},
                          ofOneRow ? deletedRows(target.cursor()).subtract(deletedBefore) : QSet<int>());
+            written = true;
+        }
         return true;
     });
+    if (saved && written)
+        ++m_savesStored;
     if (saved)
         setUpdatedStatus(false);
     afterSave(target, saved);

@@ -25,9 +25,11 @@ bool Controller::passTask(Task task) {
         return false;
 
     ++m_tasksBegun;
+    const quint64 savesBefore = m_model ? m_model->savesStored() : 0;
     const bool succeeded = dispatchGuarded(task);
+    const bool stored = m_model && m_model->savesStored() != savesBefore;
     const bool ends = std::exchange(m_endsAfterTask, false);
-    runGuarded([&] { doCallback(task, succeeded); });
+    runGuarded([&] { doCallback(task, succeeded, stored); });
     if (ends)
         release();
     return succeeded;
@@ -60,14 +62,14 @@ bool Controller::dispatchGuarded(const Task& task) {
     return succeeded;
 }
 
-void Controller::doCallback(const Task& task, bool succeeded) {
+void Controller::doCallback(const Task& task, bool succeeded, bool stored) {
     const bool showsStored = std::exchange(m_showsStored, false);
     if (!m_creator || !m_creator->m_handler)
         return;
     const QString alias = resolved(hasWindow() ? task.alias() : QString()).alias;
     // A copy, because the creator may end while it is called.
     const CallbackHandler handler = m_creator->m_handler;
-    handler({*this, m_callerKey, task.name, alias, getObjId(alias), succeeded, showsStored});
+    handler({*this, m_callerKey, task.name, alias, getObjId(alias), succeeded, showsStored, stored});
 }
 
 bool Controller::taskDispatch(const Task& task) {

@@ -219,7 +219,7 @@ private:
 
     void commitPendingInput(const QString& taskName);
     bool dispatchGuarded(const Task& task);
-    void doCallback(const Task& task, bool succeeded);
+    void doCallback(const Task& task, bool succeeded, bool stored);
     bool handOver(Controller& component, const QString& task, const Record& key);
     DataSource* findSource(const SourceRef& source) const;
     bool lacksCurrentRow(const SourceRef& source) const;

@@ -36,6 +36,9 @@ struct TaskCallback {
     /// The record is shown as it is stored now, as after a save, though no save of it succeeded: see
     /// Controller::showsStoredRecord().
     bool showsStored = false;
+    /// The task wrote rows of the controller's model to the database, whether it succeeded or not: a line's save
+    /// among them, with what it wrote along into its header.
+    bool stored = false;
 };
 
 using CallbackHandler = std::function<void(const TaskCallback&)>;

@@ -98,11 +98,11 @@ void UnloadingModel::writeAlong(DataSource& source) {
     updateRows(db(), gdunlhead, m_storedTotals, stored);
 }
 
-void UnloadingModel::afterSave(DataSource& source, bool succeeded) {
+void UnloadingModel::afterSave(DataSource&, bool succeeded) {
     const Record totals = std::exchange(m_storedTotals, {});
-    Cursor& head = cursor(gdunlhead);
-    if (succeeded && source.is(gdunlhead) && head.hasRow() && head.state() == RowState::Unchanged)
-        head.accept(head.recno(), totals);
+    // The found totals that an item's save stored are no unsaved change of the remarks on the screen.
+    if (succeeded)
+        acceptWrittenAlong(gdunlhead, totals);
 }
 
 bool UnloadingModel::takeOver(const QString& received) {
