@@ -254,6 +254,54 @@ TEST_P(Engines, NothingIsStoredOnceATransactionIsLost) {
     EXPECT_THAT(names(), ElementsAre("next"));
 }
 
+// Whatever failed, and however the step took it, the next statements go on: each with values, for the driver prepares
+// those, and many, for a statement may reuse what an earlier one left behind.
+TEST_P(Engines, AFailureIsItsStepsAloneAndTheConnectionServesEveryNextStatement) {
+    const auto duplicate = [&] { insertRow(*database, parts, {{parts.sifra, "x"}}); };
+    const auto endedAtCommit = [&](int times) {
+        return std::make_unique<ServerEnds>(
+            *database, "goods", Ending{.operation = "INSERT", .times = times, .sqlState = "40001", .atCommit = true});
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a statement that fails and is caught", [&] { EXPECT_THROW(duplicate(), DatabaseError); }},
+        {"a failed statement rolled back",
+         [&] {
+             Transaction transaction(*database);
+             add(goods.naziv, {"undone"});
+             EXPECT_THROW(duplicate(), DatabaseError);
+         }},
+        {"a commit that fails once",
+         [&] {
+             const auto ends = endedAtCommit(1);
+             Transaction transaction(*database);
+             add(goods.naziv, {"undone"});
+             EXPECT_THROW(transaction.commit(), DatabaseError);
+         }},
+        {"a step done again whose commit fails at every try",
+         [&] {
+             const auto ends = endedAtCommit(stepAttempts);
+             const QString told = errorOf([&] { inTransaction(*database, [&] { add(goods.naziv, {"undone"}); }); });
+             EXPECT_THAT(told, Holds("Ponovite ga.")) << told.toStdString();
+         }},
+    };
+    insertRow(*database, parts, {{parts.sifra, "x"}});
+    for (const auto& [name, fail] : cases) {
+        SCOPED_TRACE(name);
+        const bool needsServer = QString(name).contains("commit");
+        if (needsServer && !onServer())
+            continue;
+        fail();
+        EXPECT_EQ(database->transactionDepth(), 0);
+        for (int i = 0; i < 100; ++i) {
+            const QString name = QString("n%1").arg(i);
+            ASSERT_NO_THROW(add(goods.naziv, {name})) << i;
+            ASSERT_NO_THROW(EXPECT_EQ(select(goods).where(equals(goods.naziv, name)).count(*database), 1)) << i;
+        }
+        EXPECT_EQ(select(goods).where(equals(goods.naziv, "undone")).count(*database), 0);
+        database->execute("DELETE FROM goods");
+    }
+}
+
 // Two workstations that hold two rows in opposite orders: the server ends the one that waited first, and that step is
 // done again whole once the other is through, whatever its code made of the engine's error.
 TEST_P(Engines, AStepThatTheServerEndsForAnotherIsDoneAgainWhole) {

@@ -156,6 +156,16 @@ int Connection::change(const Sql& statement) {
     return std::max(m_link->rowsAffected(), 0);
 }
 
+void Connection::beginTransaction() {
+    if (const LinkError error = m_link->beginTransaction(); error.failed)
+        throw errorOf(error, "BEGIN TRANSACTION");
+}
+
+void Connection::endTransaction(bool commit) {
+    if (const LinkError error = m_link->endTransaction(commit); error.failed)
+        throw errorOf(error, commit ? "COMMIT" : "ROLLBACK");
+}
+
 bool Connection::isSound(bool inTransaction) {
     return m_link->run(inTransaction && m_dialect == Dialect::SqlServer ? "SELECT @@TRANCOUNT" : "SELECT 1", {}) &&
            m_link->next() && m_link->value(0).toInt() > 0;

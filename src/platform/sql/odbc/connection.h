@@ -19,6 +19,8 @@ public:
     Dialect dialect() const { return m_dialect; }
     QueryResult fetch(const Sql& statement, const Schema& schema);
     int change(const Sql& statement);
+    void beginTransaction();
+    void endTransaction(bool commit);
     /// Whether the server still answers and, if one is expected, still holds the transaction.
     bool isSound(bool inTransaction);
 

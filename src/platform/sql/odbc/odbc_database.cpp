@@ -29,18 +29,29 @@ protected:
         return watched([&] { return connection().change(statement); });
     }
 
-    void beginLevel(int level) override { change(transactionStatement(m_dialect, TransactionStep::Begin, level)); }
+    // The outermost level goes through the driver; the deeper ones are savepoints.
+    void beginLevel(int level) override {
+        if (level > 1)
+            change(transactionStatement(m_dialect, TransactionStep::Begin, level));
+        else
+            watched([&] { connection().beginTransaction(); });
+    }
 
     void commitLevel(int level) override {
         connection();
-        if (const Sql statement = transactionStatement(m_dialect, TransactionStep::Commit, level); !statement.isEmpty())
+        if (level == 1)
+            watched([&] { connection().endTransaction(true); });
+        else if (const Sql statement = transactionStatement(m_dialect, TransactionStep::Commit, level);
+                 !statement.isEmpty())
             change(statement);
     }
 
     // Giving the connection up is the rollback that cannot fail.
     void rollbackLevel(int level) override {
         try {
-            if (m_connection)
+            if (m_connection && level == 1)
+                m_connection->endTransaction(false);
+            else if (m_connection)
                 m_connection->change(transactionStatement(m_dialect, TransactionStep::Rollback, level));
         } catch (const DatabaseError&) {
             drop();
