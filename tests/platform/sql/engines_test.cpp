@@ -302,6 +302,78 @@ TEST_P(Engines, AFailureIsItsStepsAloneAndTheConnectionServesEveryNextStatement)
     }
 }
 
+// As a server that is restarted at night, with the workstation left open: what could not have changed anything yet
+// goes on a new connection, and a step that had sent something is refused in words, with nothing of it stored.
+TEST_P(Engines, AConnectionThatTheServerClosedIsTakenAnew) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server closes a connection";
+    const auto observer = open();
+    const auto closeConnection = [&] {
+        const Value pid = database->value("SELECT pg_backend_pid()");
+        observer->query(Sql("SELECT pg_terminate_backend(?)", {pid}));
+        while (observer->value(Sql("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?", {pid})).integer() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    const auto stored = [&] {
+        QStringList kept;
+        for (const Record& row : select(goods).orderBy(goods.naziv).rows(*observer))
+            kept << row[goods.naziv];
+        return kept;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        const char* told; ///< empty where nothing is to be told
+        QStringList stored;
+    } cases[] = {
+        {"a read", [&] { EXPECT_THAT(names(), ElementsAre("a")); }, "", {"a"}},
+        {"the begin of a step", [&] { inTransaction(*database, [&] { add(goods.naziv, {"b"}); }); }, "", {"a", "b"}},
+        {"the begin of a nested step",
+         [&] {
+             Transaction outer(*database);
+             inTransaction(*database, [&] { add(goods.naziv, {"b"}); });
+             outer.commit();
+         },
+         "",
+         {"a", "b"}},
+        {"a step that has written",
+         [&] {
+             Transaction transaction(*database);
+             add(goods.naziv, {"b"});
+             closeConnection();
+             add(goods.naziv, {"c"});
+         },
+         "Veza s bazom podataka prekinuta je usred posla, pa od njega ništa nije snimljeno. Ponovite ga.",
+         {"a"}},
+        // The commit may have gone through before the connection did.
+        {"a step's commit",
+         [&] {
+             Transaction transaction(*database);
+             add(goods.naziv, {"b"});
+             closeConnection();
+             transaction.commit();
+         },
+         "provjerite jesu li podaci ipak snimljeni",
+         {"a"}},
+        {"a write outside a transaction",
+         [&] { add(goods.naziv, {"b"}); },
+         "provjerite jesu li podaci ipak snimljeni",
+         {"a"}},
+    };
+    add(goods.naziv, {"a"});
+    for (const auto& [name, step, told, kept] : cases) {
+        SCOPED_TRACE(name);
+        closeConnection();
+        if (QString(told).isEmpty())
+            EXPECT_NO_THROW(step());
+        else
+            EXPECT_THAT(errorOf(step), Holds(told));
+        EXPECT_EQ(database->transactionDepth(), 0);
+        EXPECT_EQ(stored(), kept);
+        database->execute("DELETE FROM goods WHERE naziv <> 'a'");
+    }
+}
+
 // Two workstations that hold two rows in opposite orders: the server ends the one that waited first, and that step is
 // done again whole once the other is through, whatever its code made of the engine's error.
 TEST_P(Engines, AStepThatTheServerEndsForAnotherIsDoneAgainWhole) {

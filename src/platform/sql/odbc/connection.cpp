@@ -166,9 +166,11 @@ void Connection::endTransaction(bool commit) {
         throw errorOf(error, commit ? "COMMIT" : "ROLLBACK");
 }
 
-bool Connection::isSound(bool inTransaction) {
-    return m_link->run(inTransaction && m_dialect == Dialect::SqlServer ? "SELECT @@TRANCOUNT" : "SELECT 1", {}) &&
-           m_link->next() && m_link->value(0).toInt() > 0;
+Connection::Health Connection::health(bool inTransaction) {
+    if (!m_link->run(inTransaction && m_dialect == Dialect::SqlServer ? "SELECT @@TRANCOUNT" : "SELECT 1", {}) ||
+        !m_link->next())
+        return Health::Closed;
+    return m_link->value(0).toInt() > 0 ? Health::Sound : Health::TransactionGone;
 }
 
 } // namespace vestar::odbc
