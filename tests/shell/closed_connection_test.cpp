@@ -3,22 +3,13 @@
 #include "platform/sql/select.h"
 #include "support/both_engines.h"
 #include "support/office.h"
-
-#include <thread>
+#include "support/server_ends.h"
 
 namespace vestar {
 namespace {
 
 // The office's server is restarted at night, with the workstations left open.
 struct ClosedConnection : BothEngines {
-    /// Has the server end this workstation's connection, as a restart does.
-    void closeTheConnection() {
-        const Value pid = db().value("SELECT pg_backend_pid()");
-        observer->query(Sql("SELECT pg_terminate_backend(?)", {pid}));
-        while (observer->value(Sql("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?", {pid})).integer() > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-
     void prepare() override { observer = open(); }
 
     std::unique_ptr<Database> observer;
@@ -32,9 +23,9 @@ TEST_P(ClosedConnection, TheNextRefreshAndSaveGoOnWithoutAWord) {
     const Screen list = office.open("Države");
     const int countries = list.rows();
 
-    closeTheConnection();
+    closeConnection(db(), *observer);
     EXPECT_EQ(list.press("cmdreload").rows(), countries);
-    closeTheConnection();
+    closeConnection(db(), *observer);
     list.press("cmdnew").fill({{"isoa2", "XK"}, {"naziv", "Kosovo"}}).press("cmdsave").close();
     EXPECT_EQ(select(drzave).where(equals(drzave.isoa2, "XK")).count(*observer), 1);
     EXPECT_EQ(list.rows(), countries + 1);

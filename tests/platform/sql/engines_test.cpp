@@ -308,12 +308,7 @@ TEST_P(Engines, AConnectionThatTheServerClosedIsTakenAnew) {
     if (!onServer())
         GTEST_SKIP() << "only a server closes a connection";
     const auto observer = open();
-    const auto closeConnection = [&] {
-        const Value pid = database->value("SELECT pg_backend_pid()");
-        observer->query(Sql("SELECT pg_terminate_backend(?)", {pid}));
-        while (observer->value(Sql("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?", {pid})).integer() > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    };
+    const auto closeConnection = [&] { vestar::closeConnection(*database, *observer); };
     const auto stored = [&] {
         QStringList kept;
         for (const Record& row : select(goods).orderBy(goods.naziv).rows(*observer))

@@ -43,7 +43,10 @@ protected:
             change(transactionStatement(m_dialect, TransactionStep::Begin, level));
             return;
         }
-        connection().beginTransaction();
+        watched(true, [&] {
+            connection().beginTransaction();
+            return 0;
+        });
         m_sentInTransaction = false;
     }
 
@@ -103,7 +106,8 @@ private:
                 return step();
             } catch (const DatabaseError& error) {
                 const Health health = m_connection ? m_connection->health(inTransaction) : Health::Sound;
-                if (health == Health::Sound)
+                // A server that begins a transaction with its first statement may hold none yet, and loses nothing.
+                if (health == Health::Sound || (health == Health::TransactionGone && !sentBefore))
                     throw;
                 drop();
                 if (health == Health::TransactionGone || error.endedForAnother())
