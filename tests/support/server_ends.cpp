@@ -2,6 +2,8 @@
 
 #include <QUuid>
 
+#include <thread>
+
 namespace vestar {
 
 ServerEnds::ServerEnds(Database& database, const QString& table, Ending ending)
@@ -44,6 +46,13 @@ int ServerEnds::ended() {
     const Value drawn = m_database.value(
         Sql(QString("SELECT CAST(CASE WHEN is_called THEN last_value ELSE 0 END AS INTEGER) FROM %1").arg(m_name)));
     return static_cast<int>(std::min<qint64>(drawn.integer(), m_times));
+}
+
+void closeConnection(Database& database, Database& other) {
+    const Value pid = database.value("SELECT pg_backend_pid()");
+    other.query(Sql("SELECT pg_terminate_backend(?)", {pid}));
+    while (other.value(Sql("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?", {pid})).integer() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 } // namespace vestar

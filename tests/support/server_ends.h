@@ -41,4 +41,8 @@ private:
     int m_times;
 };
 
+/// On PostgreSQL, has the server close the connection of `database`, as a restart of the server does, through
+/// `other`, and waits until it is gone.
+void closeConnection(Database& database, Database& other);
+
 } // namespace vestar

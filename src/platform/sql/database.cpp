@@ -46,6 +46,19 @@ DatabaseError::DatabaseError(const QString& engineMessage, const QString& engine
       m_engineMessage(engineMessage), m_engineCode(engineCode), m_statement(statement),
       m_endedForAnother(endsForAnother(engineCode, sqlState)) {}
 
+DatabaseError::DatabaseError(const QString& shownMessage, const DatabaseError& cause, std::source_location where)
+    : Error(shownMessage, database, cause.details(), where), m_engineMessage(cause.m_engineMessage),
+      m_engineCode(cause.m_engineCode), m_statement(cause.m_statement) {}
+
+DatabaseError DatabaseError::lostConnection(const DatabaseError& cause, Lost when, std::source_location where) {
+    if (when == Lost::AtItsEnd)
+        return {"Veza s bazom podataka prekinuta je upravo pri snimanju, pa provjerite jesu li podaci ipak snimljeni "
+                "prije nego što posao ponovite.",
+                cause, where};
+    return {"Veza s bazom podataka prekinuta je usred posla, pa od njega ništa nije snimljeno. Ponovite ga.", cause,
+            where};
+}
+
 QList<Record> QueryResult::records() const {
     Record shape;
     for (const ColumnSpec& column : columns)

@@ -25,7 +25,17 @@ public:
     /// message then says so in words fit to show; the engine's own text goes to the error log.
     bool endedForAnother() const { return m_endedForAnother; }
 
+    /// Where the server closed the connection: before the step's end, so that nothing of it stands, or at its commit,
+    /// so that it may stand.
+    enum class Lost { DuringTheStep, AtItsEnd };
+    /// The error of a step whose connection the server closed, in words fit to show; `cause`, the engine's, goes to
+    /// the error log.
+    static DatabaseError lostConnection(const DatabaseError& cause, Lost when,
+                                        std::source_location where = std::source_location::current());
+
 private:
+    DatabaseError(const QString& shownMessage, const DatabaseError& cause, std::source_location where);
+
     QString m_engineMessage;
     QString m_engineCode;
     QString m_statement;
@@ -56,8 +66,9 @@ struct StoredTrigger {
     QString function; ///< on PostgreSQL, the body of the function that it runs; empty elsewhere
 };
 
-/// One connection to a database. Every failure throws DatabaseError. After a dropped connection the next use
-/// connects again, but never inside a transaction: there everything fails until it has been rolled back.
+/// One connection to a database. Every failure throws DatabaseError. A server's connection that the server closed is
+/// taken anew for a read outside a transaction and for the first statement of one; inside a transaction that has
+/// sent something, everything fails (DatabaseError::lostConnection()) until it has been rolled back.
 class Database {
 public:
     virtual ~Database();

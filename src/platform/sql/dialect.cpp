@@ -105,21 +105,13 @@ Sql currentMoment(Dialect dialect) {
 }
 
 Sql transactionStatement(Dialect dialect, TransactionStep step, int level) {
+    Q_ASSERT(level > 1);
     const bool sqlServer = dialect == Dialect::SqlServer;
     const Sql savepoint(QString("level_%1").arg(level));
     switch (step) {
-    case TransactionStep::Begin:
-        if (level == 1)
-            return "BEGIN TRANSACTION";
-        return (sqlServer ? "SAVE TRANSACTION " : "SAVEPOINT ") + savepoint;
-    case TransactionStep::Commit:
-        if (level == 1)
-            return "COMMIT";
-        return sqlServer ? Sql() : "RELEASE SAVEPOINT " + savepoint;
-    case TransactionStep::Rollback:
-        if (level == 1)
-            return "ROLLBACK";
-        return (sqlServer ? "ROLLBACK TRANSACTION " : "ROLLBACK TO SAVEPOINT ") + savepoint;
+    case TransactionStep::Begin: return (sqlServer ? "SAVE TRANSACTION " : "SAVEPOINT ") + savepoint;
+    case TransactionStep::Commit: return sqlServer ? Sql() : "RELEASE SAVEPOINT " + savepoint;
+    case TransactionStep::Rollback: return (sqlServer ? "ROLLBACK TRANSACTION " : "ROLLBACK TO SAVEPOINT ") + savepoint;
     }
     Q_UNREACHABLE();
 }

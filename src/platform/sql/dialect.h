@@ -32,7 +32,8 @@ Sql deleteStatement(const QString& table, const Sql& condition);
 Sql currentMoment(Dialect dialect);
 
 enum class TransactionStep { Begin, Commit, Rollback };
-/// Level 1 is the transaction itself, and deeper levels are savepoints. Empty where there is nothing to send.
+/// The savepoint of a transaction's level 2 or deeper; the driver begins and ends level 1, the transaction itself.
+/// Empty where there is nothing to send.
 Sql transactionStatement(Dialect dialect, TransactionStep step, int level);
 
 Sql tableNamesQuery(Dialect dialect);

@@ -32,13 +32,12 @@ LinkError errorOf(const QSqlError& error, const QString& sqlState = {}) {
 }
 
 // Qt's errors leave the SQL state out. That of a refused connection is lost, since Qt frees its handle at once.
-QString sqlStateOf(const QSqlQuery& query) {
-    const QVariant wrapped = query.result()->handle();
+QString sqlStateOf(SQLSMALLINT handleType, const QVariant& wrapped) {
     const SQLHANDLE handle = wrapped.isValid() ? *static_cast<const SQLHANDLE*>(wrapped.constData()) : nullptr;
     char state[SQL_SQLSTATE_SIZE + 1] = {};
     SQLSMALLINT length = 0;
     if (handle)
-        SQLGetDiagFieldA(SQL_HANDLE_STMT, handle, 1, SQL_DIAG_SQLSTATE, state, sizeof state, &length);
+        SQLGetDiagFieldA(handleType, handle, 1, SQL_DIAG_SQLSTATE, state, sizeof state, &length);
     return QString::fromLatin1(state);
 }
 
@@ -96,7 +95,14 @@ public:
         if (!m_query)
             return {};
         const QSqlError error = m_query->lastError();
-        return errorOf(error, error.isValid() ? sqlStateOf(*m_query) : QString());
+        return errorOf(error, error.isValid() ? sqlStateOf(SQL_HANDLE_STMT, m_query->result()->handle()) : QString());
+    }
+
+    LinkError beginTransaction() override { return m_database.transaction() ? LinkError{} : connectionError(); }
+
+    // Qt leaves the driver outside autocommit after a commit that failed; the rollback that follows brings it back.
+    LinkError endTransaction(bool commit) override {
+        return (commit ? m_database.commit() : m_database.rollback()) ? LinkError{} : connectionError();
     }
 
     ServerKind serverKind() const override {
@@ -104,6 +110,10 @@ public:
     }
 
 private:
+    LinkError connectionError() const {
+        return errorOf(m_database.lastError(), sqlStateOf(SQL_HANDLE_DBC, m_database.driver()->handle()));
+    }
+
     QSqlDatabase m_database;
     std::optional<QSqlQuery> m_query;
 };

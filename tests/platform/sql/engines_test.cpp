@@ -254,6 +254,121 @@ TEST_P(Engines, NothingIsStoredOnceATransactionIsLost) {
     EXPECT_THAT(names(), ElementsAre("next"));
 }
 
+// Whatever failed, and however the step took it, the next statements go on: each with values, for the driver prepares
+// those, and many, for a statement may reuse what an earlier one left behind.
+TEST_P(Engines, AFailureIsItsStepsAloneAndTheConnectionServesEveryNextStatement) {
+    const auto duplicate = [&] { insertRow(*database, parts, {{parts.sifra, "x"}}); };
+    const auto endedAtCommit = [&](int times) {
+        return std::make_unique<ServerEnds>(
+            *database, "goods", Ending{.operation = "INSERT", .times = times, .sqlState = "40001", .atCommit = true});
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a statement that fails and is caught", [&] { EXPECT_THROW(duplicate(), DatabaseError); }},
+        {"a failed statement rolled back",
+         [&] {
+             Transaction transaction(*database);
+             add(goods.naziv, {"undone"});
+             EXPECT_THROW(duplicate(), DatabaseError);
+         }},
+        {"a commit that fails once",
+         [&] {
+             const auto ends = endedAtCommit(1);
+             Transaction transaction(*database);
+             add(goods.naziv, {"undone"});
+             EXPECT_THROW(transaction.commit(), DatabaseError);
+         }},
+        {"a step done again whose commit fails at every try",
+         [&] {
+             const auto ends = endedAtCommit(stepAttempts);
+             const QString told = errorOf([&] { inTransaction(*database, [&] { add(goods.naziv, {"undone"}); }); });
+             EXPECT_THAT(told, Holds("Ponovite ga.")) << told.toStdString();
+         }},
+    };
+    insertRow(*database, parts, {{parts.sifra, "x"}});
+    for (const auto& [name, fail] : cases) {
+        SCOPED_TRACE(name);
+        const bool needsServer = QString(name).contains("commit");
+        if (needsServer && !onServer())
+            continue;
+        fail();
+        EXPECT_EQ(database->transactionDepth(), 0);
+        for (int i = 0; i < 100; ++i) {
+            const QString name = QString("n%1").arg(i);
+            ASSERT_NO_THROW(add(goods.naziv, {name})) << i;
+            ASSERT_NO_THROW(EXPECT_EQ(select(goods).where(equals(goods.naziv, name)).count(*database), 1)) << i;
+        }
+        EXPECT_EQ(select(goods).where(equals(goods.naziv, "undone")).count(*database), 0);
+        database->execute("DELETE FROM goods");
+    }
+}
+
+// As a server that is restarted at night, with the workstation left open: what could not have changed anything yet
+// goes on a new connection, and a step that had sent something is refused in words, with nothing of it stored.
+TEST_P(Engines, AConnectionThatTheServerClosedIsTakenAnew) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server closes a connection";
+    const auto observer = open();
+    const auto closeConnection = [&] { vestar::closeConnection(*database, *observer); };
+    const auto stored = [&] {
+        QStringList kept;
+        for (const Record& row : select(goods).orderBy(goods.naziv).rows(*observer))
+            kept << row[goods.naziv];
+        return kept;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        const char* told; ///< empty where nothing is to be told
+        QStringList stored;
+    } cases[] = {
+        {"a read", [&] { EXPECT_THAT(names(), ElementsAre("a")); }, "", {"a"}},
+        {"the begin of a step", [&] { inTransaction(*database, [&] { add(goods.naziv, {"b"}); }); }, "", {"a", "b"}},
+        {"the begin of a nested step",
+         [&] {
+             Transaction outer(*database);
+             inTransaction(*database, [&] { add(goods.naziv, {"b"}); });
+             outer.commit();
+         },
+         "",
+         {"a", "b"}},
+        {"a step that has written",
+         [&] {
+             Transaction transaction(*database);
+             add(goods.naziv, {"b"});
+             closeConnection();
+             add(goods.naziv, {"c"});
+         },
+         "Veza s bazom podataka prekinuta je usred posla, pa od njega ništa nije snimljeno. Ponovite ga.",
+         {"a"}},
+        // The commit may have gone through before the connection did.
+        {"a step's commit",
+         [&] {
+             Transaction transaction(*database);
+             add(goods.naziv, {"b"});
+             closeConnection();
+             transaction.commit();
+         },
+         "provjerite jesu li podaci ipak snimljeni",
+         {"a"}},
+        {"a write outside a transaction",
+         [&] { add(goods.naziv, {"b"}); },
+         "provjerite jesu li podaci ipak snimljeni",
+         {"a"}},
+    };
+    add(goods.naziv, {"a"});
+    for (const auto& [name, step, told, kept] : cases) {
+        SCOPED_TRACE(name);
+        closeConnection();
+        if (QString(told).isEmpty())
+            EXPECT_NO_THROW(step());
+        else
+            EXPECT_THAT(errorOf(step), Holds(told));
+        EXPECT_EQ(database->transactionDepth(), 0);
+        EXPECT_EQ(stored(), kept);
+        database->execute("DELETE FROM goods WHERE naziv <> 'a'");
+    }
+}
+
 // Two workstations that hold two rows in opposite orders: the server ends the one that waited first, and that step is
 // done again whole once the other is through, whatever its code made of the engine's error.
 TEST_P(Engines, AStepThatTheServerEndsForAnotherIsDoneAgainWhole) {

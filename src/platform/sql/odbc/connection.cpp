@@ -156,9 +156,21 @@ int Connection::change(const Sql& statement) {
     return std::max(m_link->rowsAffected(), 0);
 }
 
-bool Connection::isSound(bool inTransaction) {
-    return m_link->run(inTransaction && m_dialect == Dialect::SqlServer ? "SELECT @@TRANCOUNT" : "SELECT 1", {}) &&
-           m_link->next() && m_link->value(0).toInt() > 0;
+void Connection::beginTransaction() {
+    if (const LinkError error = m_link->beginTransaction(); error.failed)
+        throw errorOf(error, "BEGIN TRANSACTION");
+}
+
+void Connection::endTransaction(bool commit) {
+    if (const LinkError error = m_link->endTransaction(commit); error.failed)
+        throw errorOf(error, commit ? "COMMIT" : "ROLLBACK");
+}
+
+Connection::Health Connection::health(bool inTransaction) {
+    if (!m_link->run(inTransaction && m_dialect == Dialect::SqlServer ? "SELECT @@TRANCOUNT" : "SELECT 1", {}) ||
+        !m_link->next())
+        return Health::Closed;
+    return m_link->value(0).toInt() > 0 ? Health::Sound : Health::TransactionGone;
 }
 
 } // namespace vestar::odbc

@@ -19,8 +19,11 @@ public:
     Dialect dialect() const { return m_dialect; }
     QueryResult fetch(const Sql& statement, const Schema& schema);
     int change(const Sql& statement);
+    void beginTransaction();
+    void endTransaction(bool commit);
+    enum class Health { Sound, TransactionGone, Closed };
     /// Whether the server still answers and, if one is expected, still holds the transaction.
-    bool isSound(bool inTransaction);
+    Health health(bool inTransaction);
 
 private:
     void run(const Sql& statement);

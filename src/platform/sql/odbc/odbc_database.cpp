@@ -4,6 +4,13 @@
 namespace vestar {
 namespace {
 
+using Health = odbc::Connection::Health;
+
+// What may be sent again on a new connection, outside a transaction, for it changes nothing.
+bool isRead(const Sql& statement) {
+    return statement.text().trimmed().startsWith("SELECT", Qt::CaseInsensitive);
+}
+
 class OdbcDatabase final : public Database {
 public:
     explicit OdbcDatabase(const QString& connectionText) : m_connectionText(connectionText) {
@@ -22,25 +29,53 @@ public:
 
 protected:
     QueryResult fetch(const Sql& statement) override {
-        return watched([&] { return connection().fetch(statement, schema()); });
+        return watched(isRead(statement), [&] { return connection().fetch(statement, schema()); });
     }
 
     int change(const Sql& statement) override {
-        return watched([&] { return connection().change(statement); });
+        return watched(false, [&] { return connection().change(statement); });
     }
 
-    void beginLevel(int level) override { change(transactionStatement(m_dialect, TransactionStep::Begin, level)); }
+    // The outermost level goes through the driver, which sends nothing until its first statement; the deeper ones
+    // are savepoints.
+    void beginLevel(int level) override {
+        if (level > 1) {
+            change(transactionStatement(m_dialect, TransactionStep::Begin, level));
+            return;
+        }
+        watched(true, [&] {
+            connection().beginTransaction();
+            return 0;
+        });
+        m_sentInTransaction = false;
+    }
 
     void commitLevel(int level) override {
-        connection();
-        if (const Sql statement = transactionStatement(m_dialect, TransactionStep::Commit, level); !statement.isEmpty())
-            change(statement);
+        if (level > 1) {
+            connection();
+            if (const Sql statement = transactionStatement(m_dialect, TransactionStep::Commit, level);
+                !statement.isEmpty())
+                change(statement);
+            return;
+        }
+        try {
+            connection().endTransaction(true);
+        } catch (const DatabaseError& error) {
+            const Health health = m_connection ? m_connection->health(true) : Health::Sound;
+            if (health != Health::Sound)
+                drop();
+            if (health == Health::Closed && !error.endedForAnother())
+                throw DatabaseError::lostConnection(error, DatabaseError::Lost::AtItsEnd);
+            throw;
+        }
     }
 
     // Giving the connection up is the rollback that cannot fail.
     void rollbackLevel(int level) override {
         try {
-            if (m_connection)
+            if (m_connection && level == 1)
+                m_connection->endTransaction(false);
+            else if (m_connection)
                 m_connection->change(transactionStatement(m_dialect, TransactionStep::Rollback, level));
         } catch (const DatabaseError&) {
             drop();
@@ -50,20 +85,45 @@ protected:
 private:
     odbc::Connection& connection() {
         if (!m_connection && transactionDepth() > 0)
-            throw DatabaseError("veza s poslužiteljem prekinuta je usred transakcije", {}, {});
+            throw DatabaseError::lostConnection(
+                DatabaseError("veza s poslužiteljem prekinuta je usred transakcije", {}, {}),
+                DatabaseError::Lost::DuringTheStep);
         if (!m_connection)
             m_connection = std::make_unique<odbc::Connection>(m_connectionText);
         return *m_connection;
     }
 
+    /// Runs a statement. Where the server has closed the connection, as it does when it is restarted, a statement
+    /// that could not have changed anything yet goes on a new one: a read outside a transaction (`repeatable`), or
+    /// the first statement of a transaction, of which the server holds nothing. Any other is refused in words.
     template <class Step>
-    std::invoke_result_t<Step> watched(const Step& step) {
-        try {
-            return step();
-        } catch (const DatabaseError&) {
-            if (m_connection && !m_connection->isSound(transactionDepth() > 0))
+    std::invoke_result_t<Step> watched(bool repeatable, const Step& step) {
+        const bool inTransaction = transactionDepth() > 0;
+        const bool sentBefore = inTransaction && m_sentInTransaction;
+        for (int attempt = 1;; ++attempt) {
+            try {
+                const auto sent = qScopeGuard([&] { m_sentInTransaction = inTransaction; });
+                return step();
+            } catch (const DatabaseError& error) {
+                const Health health = m_connection ? m_connection->health(inTransaction) : Health::Sound;
+                // A server that begins a transaction with its first statement may hold none yet, and loses nothing.
+                if (health == Health::Sound || (health == Health::TransactionGone && !sentBefore))
+                    throw;
                 drop();
-            throw;
+                if (health == Health::TransactionGone || error.endedForAnother())
+                    throw;
+                if (attempt == 1 && (inTransaction ? !sentBefore : repeatable)) {
+                    m_connection = std::make_unique<odbc::Connection>(m_connectionText);
+                    if (inTransaction)
+                        m_connection->beginTransaction();
+                    continue;
+                }
+                if (inTransaction)
+                    throw DatabaseError::lostConnection(error, DatabaseError::Lost::DuringTheStep);
+                if (!repeatable)
+                    throw DatabaseError::lostConnection(error, DatabaseError::Lost::AtItsEnd);
+                throw;
+            }
         }
     }
 
@@ -76,6 +136,8 @@ private:
     Dialect m_dialect = Dialect::SqlServer;
     std::unique_ptr<odbc::Connection> m_connection;
     std::unique_ptr<OdbcDatabase> m_beside; ///< for lasting writes during a transaction
+    /// Whether the open transaction has sent a statement to the server, which a new connection would lack.
+    bool m_sentInTransaction = false;
 };
 
 } // namespace

@@ -52,6 +52,12 @@ public:
     virtual int rowsAffected() const = 0;
     virtual LinkError lastError() const = 0;
     virtual ServerKind serverKind() const = 0;
+
+    /// The outermost transaction goes through the driver, which then knows whether one is open: a driver that keeps
+    /// statements ready on the server releases them according to that, and one told of a transaction by its text
+    /// alone loses count where the server ends it at the commit. Each gives why it was refused, if it was.
+    virtual LinkError beginTransaction() = 0;
+    virtual LinkError endTransaction(bool commit) = 0;
 };
 
 /// Opens a link with an ODBC connection text and the driver's options ("NAME=VALUE;..."). The caller owns the link,
