@@ -123,6 +123,13 @@ TEST_F(Forms, DeleteAsksAndStandsOnTheRowBeforeOrTheFirst) {
     EXPECT_FALSE(linked(list, "edit"));
 }
 
+// The component that deletes for the list is given the record of the key, wherever the list stands meanwhile.
+TEST_F(Forms, ADeleteOfAKeyGoesToThatRecord) {
+    list->execTask("MOVEFIRST");
+    EXPECT_TRUE(list->execTask("DELETE", {{memos.uq_id, 3}}));
+    EXPECT_THAT(storedTitles(), ElementsAre("Prva", "Druga"));
+}
+
 TEST_F(Forms, ARefusedDeleteIsToldOnceAndMovesNothing) {
     db().execute(Sql("CREATE TRIGGER keep BEFORE DELETE ON memos BEGIN SELECT RAISE(ABORT, 'u uporabi'); END"));
     list->execTask("MOVELAST");

@@ -10,6 +10,7 @@
 #include "shipments/shipment/tables.h"
 #include "support/both_engines.h"
 #include "support/office.h"
+#include "support/server_ends.h"
 
 namespace vestar {
 namespace {
@@ -25,23 +26,23 @@ struct Kind {
     std::function<std::unique_ptr<Model>(DataSession&)> model;
 };
 
+const Kind kinds[] = {
+    {"ais", aisgdhead.logstatcode, aisgditem.logstatcode,
+     [](DataSession& session) {
+         return std::make_unique<ImportDeclarationModel>(session, importDeclarationSources(DeclarationReader::Data));
+     }},
+    {"zbposrcv", zbpos_z.logstatcode, pojpos_z.logstatcode,
+     [](DataSession& session) {
+         return std::make_unique<ShipmentModel>(session, shipmentSources(), consolidatedReceipt);
+     }},
+};
+
 enum Row { none = -1, first, second, anotherDocuments, noDocuments };
 
 // Each step writes over what the steps before it left: header, first row, second row. A value goes in as its column
 // stores it. A key of another document's row, or of none, writes nothing and is refused, logged, by either model.
 TEST_P(LogisticStatuses, ReachTheHeaderAndItsRowsOrOneRow) {
     Office office{{.location = location()}};
-    const Kind kinds[] = {
-        {"ais", aisgdhead.logstatcode, aisgditem.logstatcode,
-         [](DataSession& session) {
-             return std::make_unique<ImportDeclarationModel>(session,
-                                                             importDeclarationSources(DeclarationReader::Data));
-         }},
-        {"zbposrcv", zbpos_z.logstatcode, pojpos_z.logstatcode,
-         [](DataSession& session) {
-             return std::make_unique<ShipmentModel>(session, shipmentSources(), consolidatedReceipt);
-         }},
-    };
     const QStringList unchanged{};
     const struct {
         const char* name;
@@ -112,6 +113,59 @@ TEST_P(LogisticStatuses, ReachTheHeaderAndItsRowsOrOneRow) {
         for (const Record& row : otherRows) {
             EXPECT_EQ(select(rows).where(equals(rows.uq_id, row[rows.uq_id])).first(db()).value()[kind.rowColumn],
                       row[kind.rowColumn]);
+        }
+    }
+}
+
+// The server ends the write so that another workstation can go on, once or at every try, where the write is a step of
+// its own or goes inside another one's, as a declaration's mark after an invoice's save does. Ended once, it is done
+// again and stands, and nothing is logged. Ended at every try, nothing is written, and only what finally failed is
+// logged, once: the write's own step logs it, and inside another one's that step fails with it.
+TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFailedIsLogged) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server ends a statement for another";
+    Office office{{.location = location()}};
+    for (const Kind& kind : kinds) {
+        const auto& header = dynamic_cast<const Table&>(kind.headColumn.layout());
+        const auto& rows = dynamic_cast<const Table&>(kind.rowColumn.layout());
+        for (const bool inAnotherStep : {false, true}) {
+            for (const int times : {1, stepAttempts}) {
+                SCOPED_TRACE(QString("%1%2, ended %3 times")
+                                 .arg(kind.name, inAnotherStep ? " inside another step" : "")
+                                 .arg(times)
+                                 .toStdString());
+                DataSession session;
+                const std::unique_ptr<Model> model = kind.model(session);
+                model->dataAdd(header);
+                model->dataAdd(rows);
+                ASSERT_TRUE(model->dataSave(header));
+                const Record key = model->getObjId(header);
+                const Value guid = model->cursor(header)[header.cguid];
+                const bool stands = times < stepAttempts;
+                if (!stands && !inAnotherStep)
+                    expectLoggedError("prekinuo je");
+                const int loggedBefore = loggedErrors("prekinuo je");
+                {
+                    ServerEnds ends(db(), rows.layoutName(), {.times = times});
+                    DataSession elsewhere;
+                    const std::unique_ptr<Model> data = kind.model(elsewhere);
+                    const Record status = StatusParam{"LOGSTAT", "020", key, StatusParam::Scope::Head}.toRecord();
+                    if (!inAnotherStep) {
+                        EXPECT_EQ(data->writeStatus(status), stands);
+                    } else if (stands) {
+                        EXPECT_TRUE(inTransaction(db(), [&] { return data->writeStatus(status); }));
+                    } else {
+                        EXPECT_THAT(errorOf([&] { inTransaction(db(), [&] { data->writeStatus(status); }); }),
+                                    Holds("prekinuo je"));
+                    }
+                    EXPECT_EQ(ends.ended(), times);
+                }
+                EXPECT_EQ(loggedErrors("prekinuo je") - loggedBefore, stands || inAnotherStep ? 0 : 1);
+                const QString written = stands ? "020" : "";
+                EXPECT_EQ(select(header).where(matches(key)).first(db()).value()[kind.headColumn].trimmed(), written);
+                for (const Record& row : select(rows).where(equals(rows.pcguid, guid)).rows(db()))
+                    EXPECT_EQ(row[kind.rowColumn].trimmed(), written);
+            }
         }
     }
 }

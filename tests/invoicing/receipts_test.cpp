@@ -810,7 +810,8 @@ using DeclarationMarks = BothEngines;
 ON_BOTH_ENGINES(DeclarationMarks);
 
 // The declaration's mark is a step of its own after the document's save: where the server ends it, it is done again,
-// and where it never goes through, the operator is told that the document is stored and the declaration not marked.
+// and where it never goes through, the operator is told that the document is stored and the declaration not marked,
+// and the error log has that once.
 TEST_P(DeclarationMarks, AMarkThatTheServerEndsIsDoneAgainAndTheStoredDocumentIsToldWhenItNeverGoesThrough) {
     if (!onServer())
         GTEST_SKIP() << "SQLite lets one transaction write at a time";
@@ -854,13 +855,17 @@ TEST_P(DeclarationMarks, AMarkThatTheServerEndsIsDoneAgainAndTheStoredDocumentIs
             SCOPED_TRACE(QString("%1, ended %2 times").arg(document).arg(ends).toStdString());
             const QString lrn = QString("26HR-ZG-%1").arg(++declarations, 4, 10, QChar('0'));
             const qint64 declaration = insertRow(db(), marked, {{"cguid", lrn}, {"locrefnum", lrn}});
-            expectLoggedError("prekinuo je");
-            if (ends == stepAttempts)
+            if (ends == stepAttempts) {
+                expectLoggedError("prekinuo je");
                 script().expectMessage("nije označena");
+            }
+            const int loggedBefore = loggedErrors("prekinuo je");
             const qsizetype askedBefore = script().asked.size();
             ServerEnds ending(*second, marked.layoutName(), {.times = ends});
             const QString number = save(lrn);
             EXPECT_EQ(ending.ended(), ends);
+            // Only what finally failed is a fault.
+            EXPECT_EQ(loggedErrors("prekinuo je") - loggedBefore, ends == stepAttempts ? 1 : 0);
             EXPECT_FALSE(number.isEmpty());
             const QString status =
                 db().value(Sql("SELECT finstatcode FROM " + marked.layoutName() + " WHERE uq_id = ?", {declaration}))

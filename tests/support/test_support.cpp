@@ -39,13 +39,16 @@ QT_END_NAMESPACE
 namespace vestar {
 namespace {
 
-QMap<QString, bool> expectedErrorsSeen;
+/// How many entries held each expected text.
+QMap<QString, int> expectedErrorsSeen;
 
 void checkLogEntry(const QString& entry) {
     bool expected = false;
     for (auto&& [text, seen] : expectedErrorsSeen.asKeyValueRange()) {
-        if (entry.contains(text))
-            expected = seen = true;
+        if (entry.contains(text)) {
+            expected = true;
+            ++seen;
+        }
     }
     if (!expected)
         ADD_FAILURE() << "Unexpected entry in the error log:\n" << qUtf8Printable(QString(entry).replace('\r', ' '));
@@ -63,7 +66,7 @@ class TestSurroundings : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo&) override {
         script().finish();
-        for (const QString& text : std::exchange(expectedErrorsSeen, {}).keys(false))
+        for (const QString& text : std::exchange(expectedErrorsSeen, {}).keys(0))
             ADD_FAILURE() << "Never logged: " << qUtf8Printable(text);
         errorLog::start({});
         setClock({});
@@ -89,7 +92,11 @@ ScriptedPrompts& script() {
 }
 
 void expectLoggedError(const QString& text) {
-    expectedErrorsSeen.insert(text, false);
+    expectedErrorsSeen.insert(text, 0);
+}
+
+int loggedErrors(const QString& text) {
+    return expectedErrorsSeen.value(text);
 }
 
 void setNow(const QDateTime& moment) {

@@ -26,6 +26,8 @@ ScriptedPrompts& script();
 
 /// Entries of the error log that hold `text` are expected, and at least one must come. Any other fails the test.
 void expectLoggedError(const QString& text);
+/// How many entries of the error log have held `text` since it was expected.
+int loggedErrors(const QString& text);
 
 /// Stops the clock at this moment until the test ends.
 void setNow(const QDateTime& moment);

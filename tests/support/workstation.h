@@ -20,10 +20,10 @@ public:
     /// On a server, lets it work until it waits for a lock that this process's open transaction holds; on SQLite,
     /// where the whole database waits for that transaction, returns at once. Whether it waits so, and not ended; on
     /// SQLite, whether it still runs.
-    bool runUntilItWaitsForUs();
+    [[nodiscard]] bool runUntilItWaitsForUs();
     /// On a server, lets it work until it waits for a lock that another process holds while that one waits for this
     /// process's open transaction; on SQLite returns at once. Whether it waits so, as above.
-    bool runUntilItWaitsForOneWaitingForUs();
+    [[nodiscard]] bool runUntilItWaitsForOneWaitingForUs();
     /// True when it ended by itself and its job succeeded.
     bool finish();
 

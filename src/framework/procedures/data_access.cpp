@@ -148,13 +148,15 @@ bool writeStatusOfRows(Model& model, const StatusParam& status, const DeclaredCo
         written = written && equals(rows.uq_id, (*named)[rows.uq_id]);
     }
     try {
-        Transaction transaction(db());
-        if (status.scope == StatusParam::Scope::Head)
-            updateRows(db(), header, {{column.name, *status.value}}, equals(header.uq_id, headerId));
-        updateRows(db(), rows, {{rowColumn.name, *status.value}}, written);
-        transaction.commit();
+        inTransaction(db(), [&] {
+            if (status.scope == StatusParam::Scope::Head)
+                updateRows(db(), header, {{column.name, *status.value}}, equals(header.uq_id, headerId));
+            updateRows(db(), rows, {{rowColumn.name, *status.value}}, written);
+        });
     } catch (const Error& error) {
-        logError(what + " nije upisan: " + error.message());
+        // As every caught error is logged: what the server ended inside a step that is done again is no fault until
+        // that step finally fails.
+        logError(error);
         return false;
     }
     return model.dataRead(header, model.getObjId(header));

@@ -324,7 +324,9 @@ bool ImportDeclarationModel::writeStatus(const Record& parameter) {
         updateRows(db(), aisgdhead, {{column->name, *status.value}},
                    equals(aisgdhead.uq_id, cursor()[aisgdhead.uq_id]));
     } catch (const Error& error) {
-        logError(what + " nije upisan: " + error.message());
+        // As every caught error is logged: what the server ended inside a step that is done again is no fault until
+        // that step finally fails.
+        logError(error);
         return false;
     }
     return dataRead(aisgdhead, getObjId());

@@ -552,10 +552,10 @@ TEST_P(Receipts, TwoDocumentsOfOneReferencePressedAtOnceSendOneMessage) {
             ASSERT_EQ(lockRows(db(), table, equals(table.uq_id, documents[1][table.uq_id])), 1);
             copy.write("go\n");
             copy.runUntilItLogs("u toku");
-            copy.runUntilItWaitsForUs();
+            ASSERT_TRUE(copy.runUntilItWaitsForUs()) << copy.log();
             first.write("go\n");
             first.runUntilItLogs("u toku");
-            first.runUntilItWaitsForOneWaitingForUs();
+            ASSERT_TRUE(first.runUntilItWaitsForOneWaitingForUs()) << first.log();
             EXPECT_EQ(copy.state(), QProcess::Running) << copy.log();
             EXPECT_EQ(first.state(), QProcess::Running) << first.log();
             saving.commit();
@@ -616,7 +616,7 @@ TEST_P(Receipts, AFulfilmentPressedWhileTheCancellationIsStoredFindsItCancelled)
         storeTheDecision();
         pressing.write("go\n");
         pressing.runUntilItLogs("u toku");
-        pressing.runUntilItWaitsForUs();
+        ASSERT_TRUE(pressing.runUntilItWaitsForUs()) << pressing.log();
         EXPECT_EQ(pressing.state(), QProcess::Running) << pressing.log();
         cancelling.commit();
     }

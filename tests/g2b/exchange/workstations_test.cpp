@@ -275,10 +275,10 @@ TEST_P(Workstations, TwoPressingOneDocumentOfAMovementAtOnceSendItOnce) {
             ASSERT_EQ(lockRows(db(), listed->table, equals(listed->table.uq_id, saved)), 1);
             presses.front().write("go\n");
             presses.front().runUntilItLogs("u toku");
-            presses.front().runUntilItWaitsForUs();
+            ASSERT_TRUE(presses.front().runUntilItWaitsForUs()) << presses.front().log();
             presses.back().write("go\n");
             presses.back().runUntilItLogs("u toku");
-            presses.back().runUntilItWaitsForOneWaitingForUs();
+            ASSERT_TRUE(presses.back().runUntilItWaitsForOneWaitingForUs()) << presses.back().log();
             // Both wait, the first for the save and the second for the first.
             for (Workstation& press : presses)
                 EXPECT_EQ(press.state(), QProcess::Running) << press.log();
@@ -438,9 +438,9 @@ TEST_P(Workstations, APressAndTheReadOfARefusalUnderItsLrnBothFinish) {
         Transaction saving(db());
         ASSERT_EQ(lockRows(db(), gdhead, equals(gdhead.cguid, first)), 1);
         press.emplace(*office, QStringList{"send", "transit", second, "yes"});
-        press->runUntilItWaitsForUs();
+        ASSERT_TRUE(press->runUntilItWaitsForUs()) << press->log();
         read.emplace(*office, QStringList{"fetch"});
-        read->runUntilItWaitsForOneWaitingForUs();
+        ASSERT_TRUE(read->runUntilItWaitsForOneWaitingForUs()) << read->log();
         saving.commit();
     }
     EXPECT_TRUE(press->finish()) << press->log();
@@ -469,7 +469,7 @@ TEST_P(Workstations, ARepeatAndTheReadOfItsAcceptanceUnderAnUnknownIdBothFinish)
     // As the repeat stores itself: the declaration held, and then its row rewritten.
     EXPECT_TRUE(storeAsDecided({&gdhead, head[gdhead.uq_id], {}}, [&] {
         read.write("go\n");
-        read.runUntilItWaitsForUs();
+        ASSERT_TRUE(read.runUntilItWaitsForUs()) << read.log();
         updateRows(db(), g2bmsg, {{g2bmsg.sent, true}}, equals(g2bmsg.uq_id, sent[g2bmsg.uq_id]));
     }));
     EXPECT_TRUE(read.finish()) << read.log();
@@ -488,7 +488,7 @@ TEST_P(Workstations, AnArrivalPressedWhileItsMovementIsCancelledIsAskedFirst) {
             sampleMessage("CC009A", {{"DocumentReferenceNumber", mrn}, {"CancellationInitiatedByCustoms", "1"}}), {});
         Workstation press(*office, {"send", "arrival", arrival, "yes"});
         press.runUntil([&] { return !press.reported("ready").isEmpty(); });
-        press.runUntilItWaitsForUs();
+        ASSERT_TRUE(press.runUntilItWaitsForUs()) << press.log();
         storing.commit();
         EXPECT_TRUE(press.finish()) << press.log();
         EXPECT_THAT(press.reported("asked"), ElementsAre(Holds("poništila deklaraciju s MRN-om " + mrn)));

@@ -49,8 +49,7 @@ struct NumberedDelete : BothEngines {
             Transaction press(db());
             updateRows(db(), kind.header, {{kind.number.name, QString("26HR0300000000017")}}, document);
             deleting.write("go\n");
-            deleting.runUntilItWaitsForUs();
-            EXPECT_EQ(deleting.state(), QProcess::Running) << deleting.log();
+            EXPECT_TRUE(deleting.runUntilItWaitsForUs()) << deleting.log();
             press.commit();
         }
         EXPECT_TRUE(deleting.finish()) << deleting.log();
@@ -99,6 +98,8 @@ TEST_P(NumberedDelete, ARefusalIsToldOnceTheDocumentsLockIsGone) {
 // The server ends the delete so that another workstation can go on, at its commit or at the model's delete of the
 // header or of its items, and the delete is done again: each try deletes the document chosen, the one beside it stays,
 // and the list stands on the row before only once the delete stands. The operator is asked once and told nothing.
+// Where the server ends every try, the document chosen stays stored, the list still stands on it, and the operator is
+// told why once.
 TEST_P(NumberedDelete, ADeleteThatTheServerEndsIsDoneAgainOnTheDocumentChosen) {
     if (!onServer())
         GTEST_SKIP() << "only a server ends a statement for another";
@@ -119,6 +120,7 @@ TEST_P(NumberedDelete, ADeleteThatTheServerEndsIsDoneAgainOnTheDocumentChosen) {
         {"at its commit", false, {.operation = "DELETE", .sqlState = "40001", .atCommit = true}},
         {"at the header's delete", false, {.operation = "DELETE"}},
         {"at its items' delete", true, {.operation = "DELETE"}},
+        {"at every try", false, {.operation = "DELETE", .times = stepAttempts}},
     };
     int n = 0;
     for (const Listed& listed : lists) {
@@ -134,15 +136,20 @@ TEST_P(NumberedDelete, ADeleteThatTheServerEndsIsDoneAgainOnTheDocumentChosen) {
                 insertRow(db(), listed.items, {{"pcguid", header.value("cguid")}, {"puq_id", id}});
             }
             const Screen list = office->openComponent("viewer", listed.module).select(listed.column, chosen);
+            const bool stands = each.ending.times < stepAttempts;
             {
                 ServerEnds ends(db(), (each.ofItems ? listed.items : listed.kind.header).layoutName(), each.ending);
                 script().answer("obrisati dokument", "Da");
+                if (!stands) {
+                    expectLoggedError("prekinuo je");
+                    script().expectMessage("prekinuo je");
+                }
                 list.press("cmddelete");
-                EXPECT_EQ(ends.ended(), 1);
+                EXPECT_EQ(ends.ended(), each.ending.times);
             }
-            EXPECT_FALSE(select(listed.kind.header).where(equals(listed.kind.reference, chosen)).exists(db()));
+            EXPECT_EQ(select(listed.kind.header).where(equals(listed.kind.reference, chosen)).exists(db()), !stands);
             EXPECT_TRUE(select(listed.kind.header).where(equals(listed.kind.reference, other)).exists(db()));
-            EXPECT_EQ(list.cell(listed.column), other);
+            EXPECT_EQ(list.cell(listed.column), stands ? other : chosen);
             list.close();
         }
     }

@@ -268,29 +268,37 @@ TEST_P(Replies, AnAcceptanceUnderAnLrnIsOfTheOneDocumentThatItMayAnswer) {
 
 // The operator deletes the later of two documents under an LRN, between which customs' acceptance is kept, and the
 // server ends the delete as it frees that reply: done again, it deletes the document chosen, the reply is the other
-// one's, and the list stands on that one.
+// one's, and the list stands on that one. Where the server ends every try, both documents stay stored, the reply
+// stays kept, the list still stands on the document chosen, and the operator is told why.
 TEST_P(Replies, ADeleteThatTheServerEndsAsItFreesAKeptReplyIsDoneAgainOnTheDocumentChosen) {
     if (!onServer())
         GTEST_SKIP() << "only a server ends a statement for another";
     int n = 0;
     for (const Application& of : applications) {
-        SCOPED_TRACE(of.name);
-        const QString lrn = QString("4718205936326ZG00110%1").arg(++n, 2, 10, QChar('0'));
-        const auto [awaiting, taken, second, sent] = keptBetweenTwoUnder(of, lrn);
+        for (const int times : {1, stepAttempts}) {
+            SCOPED_TRACE(QString("%1, ended %2 times").arg(of.name).arg(times).toStdString());
+            const QString lrn = QString("4718205936326ZG00110%1").arg(++n, 2, 10, QChar('0'));
+            const auto [awaiting, taken, second, sent] = keptBetweenTwoUnder(of, lrn);
+            const bool stands = times < stepAttempts;
 
-        const Component list = doCompFactory("viewer", "factory", of.module);
-        ASSERT_TRUE(list->execTask("RELOAD") && list->model().findData(SearchParam::byKey({{"uq_id", second}})));
-        {
-            ServerEnds ends(db(), "g2bmsg", {.condition = "NEW.g2bstatus = '" + freedReply + "'"});
-            script().answer("Carina je zaprimila poruku", " Da ");
-            EXPECT_TRUE(list->execTask("DELETE"));
-            EXPECT_EQ(ends.ended(), 1);
+            const Component list = doCompFactory("viewer", "factory", of.module);
+            ASSERT_TRUE(list->execTask("RELOAD") && list->model().findData(SearchParam::byKey({{"uq_id", second}})));
+            {
+                ServerEnds ends(db(), "g2bmsg", {.times = times, .condition = "NEW.g2bstatus = '" + freedReply + "'"});
+                script().answer("Carina je zaprimila poruku", " Da ");
+                if (!stands) {
+                    expectLoggedError("prekinuo je");
+                    script().expectMessage("prekinuo je");
+                }
+                EXPECT_EQ(list->execTask("DELETE"), stands);
+                EXPECT_EQ(ends.ended(), times);
+            }
+            EXPECT_EQ(exists(of, second), !stands);
+            EXPECT_TRUE(exists(of, awaiting));
+            EXPECT_EQ(list->getObjId().value("uq_id").integer(), stands ? awaiting : second);
+            EXPECT_EQ(stored(of, awaiting, "movrefnum"), stands ? taken.mrn : "");
+            EXPECT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.locrefnum, lrn)), stands ? "" : noDocument);
         }
-        EXPECT_FALSE(exists(of, second));
-        EXPECT_TRUE(exists(of, awaiting));
-        EXPECT_EQ(list->getObjId().value("uq_id").integer(), awaiting);
-        EXPECT_EQ(stored(of, awaiting, "movrefnum"), taken.mrn);
-        EXPECT_EQ(statusOfReply(of.acceptance, equals(g2bmsg.locrefnum, lrn)), "");
     }
 }
 
@@ -315,7 +323,7 @@ TEST_P(Replies, AnAcceptanceUnderAnLrnReadWhileTheOthersRefusalIsStoredFindsItsD
             customs->post(sandbox::answerDocument(answerOf(taken, of.acceptance), taken, unknownId), unknownId);
             fetching.write("go\n");
             // The other workstation waits for the documents under the LRN. Here the whole database waits.
-            fetching.runUntilItWaitsForUs();
+            ASSERT_TRUE(fetching.runUntilItWaitsForUs()) << fetching.log();
             refusing.commit();
         }
         EXPECT_TRUE(fetching.finish()) << fetching.log();
@@ -345,7 +353,7 @@ TEST_P(Replies, AReplyFreedByADeleteOfAWorkstationKilledBeforeItWasAppliedIsAppl
             lockRows(db(), of.header, equals(of.header.uq_id, awaiting));
             deleting.write("go\n");
             // It has deleted the document and waits to apply the reply to the one that is left.
-            deleting.runUntilItWaitsForUs();
+            ASSERT_TRUE(deleting.runUntilItWaitsForUs()) << deleting.log();
             deleting.kill();
             deleting.waitForFinished();
             holding.commit();
@@ -564,7 +572,7 @@ TEST_P(Replies, AnAnswerForADeclarationDeletedWhileItIsReadIsStoredAndToldSo) {
             deleteRows(db(), of.header, equals(of.header.uq_id, declaration));
             fetching.write("go\n");
             // The other workstation has found the declaration and waits for it. Here the whole database waits.
-            fetching.runUntilItWaitsForUs();
+            ASSERT_TRUE(fetching.runUntilItWaitsForUs()) << fetching.log();
             deleting.commit();
         }
         EXPECT_TRUE(fetching.finish()) << fetching.log();
