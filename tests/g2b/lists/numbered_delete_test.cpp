@@ -121,6 +121,9 @@ TEST_P(NumberedDelete, ADeleteThatTheServerEndsIsDoneAgainOnTheDocumentChosen) {
         {"at the header's delete", false, {.operation = "DELETE"}},
         {"at its items' delete", true, {.operation = "DELETE"}},
         {"at every try", false, {.operation = "DELETE", .times = stepAttempts}},
+        {"at its commit at every try",
+         false,
+         {.operation = "DELETE", .times = stepAttempts, .sqlState = "40001", .atCommit = true}},
     };
     int n = 0;
     for (const Listed& listed : lists) {
