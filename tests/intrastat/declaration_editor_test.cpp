@@ -10,6 +10,8 @@
 #include "support/scripted_prompts.h"
 #include "support/test_support.h"
 
+#include <QPushButton>
+
 namespace vestar {
 namespace {
 
@@ -151,7 +153,11 @@ TEST_F(DeclarationEditor, CtrlShiftBDeletesAnItemOfTheListAfterItsQuestionAndCtr
     items.key("Ctrl+B, Ctrl+Shift+B");
     EXPECT_EQ(items.page("Pregled").column("Tarifna oznaka"), (QStringList{"73181590", "73181600"}));
     EXPECT_TRUE(script().notices.isEmpty()) << script().notices.join('\n').toStdString();
+    EXPECT_TRUE(items.control<QPushButton>("pgview/cmditemdelete").toolTip().contains("Ctrl+Shift+B"));
 
+    script().answer("obrisati stavku", "Ne");
+    items.page("Pregled").select(0).key("Ctrl+Shift+B");
+    EXPECT_EQ(items.rows(), 2);
     script().answer("obrisati stavku", "Da");
     items.page("Pregled").select(0).key("Ctrl+Shift+B");
     EXPECT_EQ(items.column("Tarifna oznaka"), QStringList{"73181600"});

@@ -11,6 +11,8 @@
 #include "support/scripted_prompts.h"
 #include "support/test_printers.h"
 
+#include <QPushButton>
+
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::Not;
@@ -219,7 +221,11 @@ TEST_F(InvoiceScreens, CtrlBDeletesNoLineOnlyItsButtonDoes) {
     editor.key("Ctrl+B"); // a question whether to delete the line would fail here
     editor.within("lines").page("Unos/Ispravak").key("Ctrl+B, Ctrl+Shift+B");
     EXPECT_EQ(editor.within("lines").page("Pregled").rows(), 2);
+    EXPECT_TRUE(editor.control<QPushButton>("lines/cmditemdelete").toolTip().contains("Ctrl+Shift+B"));
 
+    script().answer("obrisati stavku", "Ne");
+    editor.within("lines").select(0).key("Ctrl+Shift+B");
+    EXPECT_EQ(editor.within("lines").rows(), 2);
     script().answer("obrisati stavku", "Da");
     editor.within("lines").select(0).key("Ctrl+Shift+B");
     EXPECT_EQ(editor.within("lines").rows(), 1);

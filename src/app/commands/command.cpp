@@ -87,8 +87,4 @@ Command Command::inTestModeOnly() const {
     return with(*this, &Command::testModeOnly, true);
 }
 
-Command Command::withKey(QKeyCombination key) const {
-    return with(*this, &Command::key, std::optional(key));
-}
-
 } // namespace vestar

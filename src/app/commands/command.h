@@ -42,8 +42,6 @@ struct Command {
     /// and on the bars of its items alike: the record as a locked invoice's lines take no new one.
     [[nodiscard]] Command onlyFor(std::function<bool(const Record& record)> test) const;
     [[nodiscard]] Command inTestModeOnly() const;
-    /// Pressed by another key than its name's, as a line that Ctrl+B must not delete.
-    [[nodiscard]] Command withKey(QKeyCombination key) const;
 
     bool isGap() const { return name.isEmpty(); }
 
@@ -72,8 +70,8 @@ using Commands = QList<Command>;
 const Command* findStandardCommand(const QString& name);
 /// The key of the button of that name, on a bar or elsewhere; nothing when it has none.
 std::optional<QKeyCombination> commandKey(const QString& name);
-/// Presses the delete button of a line in an editor, where Ctrl+B, which deletes the whole document from its list,
-/// does nothing.
+/// Presses the delete button of an item or line in an editor, where Ctrl+B, which deletes the whole document from its
+/// list, does nothing.
 inline constexpr QKeyCombination lineDeleteKey = Qt::CTRL | Qt::SHIFT | Qt::Key_B;
 
 } // namespace vestar

@@ -188,16 +188,15 @@ Commands standardCommands() {
 
 std::optional<QKeyCombination> commandKey(const QString& name) {
     // Those of the first block are served by the forms' key tables, which also send a document's or an item's task by
-    // where the focus is; so a command and its item twin share a key. Every other key presses its button, and no two
-    // buttons of one screen may share one. None takes Enter, Esc, F2 to F8, Alt+1 to Alt+4 or Ctrl+F6, which the
-    // forms and the fields keep, nor a key that a line of text uses.
+    // where the focus is; so a command and its item twin share a key. Every other key presses its button while the
+    // button is in sight, and no two buttons in sight at once may share one. None takes Enter, Esc, F2 to F8, Alt+1 to
+    // Alt+4 or Ctrl+F6, which the forms and the fields keep, nor a key that a line of text uses.
     static const std::map<QString, QKeyCombination> keys{
         {"cmdnew", Qt::CTRL | Qt::Key_N},
         {"cmditemnew", Qt::CTRL | Qt::Key_N},
         {"cmdedit", Qt::CTRL | Qt::Key_I},
         {"cmditemedit", Qt::CTRL | Qt::Key_I},
         {"cmddelete", Qt::CTRL | Qt::Key_B},
-        {"cmditemdelete", Qt::CTRL | Qt::Key_B},
         {"cmdsave", Qt::CTRL | Qt::Key_S},
         {"cmditemsave", Qt::CTRL | Qt::Key_S},
         {"cmdrevert", Qt::CTRL | Qt::Key_R},
@@ -207,6 +206,9 @@ std::optional<QKeyCombination> commandKey(const QString& name) {
         {"cmdclone", Qt::CTRL | Qt::Key_U},
         {"cmdrowadd", Qt::CTRL | Qt::Key_N}, // a line of a contract's price matrix, where the matrix has the focus
 
+        // An item goes by its button in an editor, which takes Ctrl+B, the key of a whole document's delete in its
+        // list.
+        {"cmditemdelete", lineDeleteKey},
         {"cmdreload", Qt::CTRL | Qt::Key_F5},
         {"cmdreloadg2b", Qt::CTRL | Qt::Key_F5},
         {"cmditemreload", Qt::CTRL | Qt::SHIFT | Qt::Key_F5},
@@ -266,6 +268,8 @@ std::optional<QKeyCombination> commandKey(const QString& name) {
         {"cmditemrebuild", Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
         {"cmdinvnew", Qt::CTRL | Qt::SHIFT | Qt::Key_N},
         {"cmdinvedit", Qt::CTRL | Qt::SHIFT | Qt::Key_Y},
+        // A contract's matrix lies in the form of its service, never in sight beside the list with the service's
+        // delete.
         {"cmdrowremove", lineDeleteKey},
         // The documents that one starts from another.
         {"cmdnewfito", Qt::CTRL | Qt::SHIFT | Qt::Key_F1},

@@ -6,13 +6,10 @@ namespace vestar {
 namespace {
 
 ItemFrameOptions itemOptions() {
-    // An item goes by its button or Ctrl+Shift+B and its question, never by Ctrl+B, which deletes a whole declaration
-    // elsewhere.
     return {.name = "items",
             .editCaption = "Unos/ispravak",
             .saveItemFirst = "Snimite stavku !",
-            .listCommands = {"cmditemnew", "cmditemedit", "|", Command("cmditemdelete").withKey(lineDeleteKey), "|",
-                             "cmditemreload", "cmdinfo"},
+            .listCommands = {"cmditemnew", "cmditemedit", "|", "cmditemdelete", "|", "cmditemreload", "cmdinfo"},
             .editCommands = {"cmditemnew", "|", "cmditemsave", "cmditemrevert", "|", "cmditemfirst", "cmditemprev",
                              "cmditemnext", "cmditemlast", "|", "cmdinfo", "cmdvalidateitem"}};
 }

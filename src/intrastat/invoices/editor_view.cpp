@@ -8,11 +8,7 @@ namespace vestar {
 namespace {
 
 ItemFrameOptions lineOptions() {
-    // A line goes by its button or Ctrl+Shift+B, never by Ctrl+B, which deletes a whole invoice elsewhere.
-    return {.name = "lines",
-            .saveItemFirst = "Snimite stavku !",
-            .itemAfterPlainTask = true,
-            .listCommands = {"cmditemnew", "cmditemedit", "|", Command("cmditemdelete").withKey(lineDeleteKey)}};
+    return {.name = "lines", .saveItemFirst = "Snimite stavku !", .itemAfterPlainTask = true};
 }
 
 /// A code of a year already closed may have left the tariff, so it need not be in it any more.

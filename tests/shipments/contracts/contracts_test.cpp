@@ -5,6 +5,7 @@
 #include "support/test_printers.h"
 
 #include <QColor>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -351,9 +352,14 @@ TEST_F(Contracts, LinesGoWithTheirDefinitionsAndServicesWithTheirLines) {
     EXPECT_THAT(lineDefinitions(), testing::SizeIs(2));
     EXPECT_EQ(lineDefinitions().value(0)[ugo_row.row_name], "Do 500 kg");
 
-    script().answer("obrisati", "Da");
-    editor.page("Pošiljke").within("pgview").select(0);
-    editor.press("pgview/cmditemdelete").press("cmdsave");
+    // In the list of the services the same key presses the service's delete, and asks its own question.
+    EXPECT_TRUE(editor.control<QPushButton>("pgview/cmditemdelete").toolTip().contains("Ctrl+Shift+B"));
+    script().answer("obrisati stavku", "Ne");
+    editor.page("Pošiljke").within("pgview").select(0).key("Ctrl+B, Ctrl+Shift+B");
+    EXPECT_EQ(editor.within("pgview").rows(), 2);
+    script().answer("obrisati stavku", "Da");
+    editor.within("pgview").select(0).key("Ctrl+Shift+B");
+    editor.press("cmdsave");
     ASSERT_EQ(services().size(), 1);
     ASSERT_EQ(lines().size(), 1);
     EXPECT_EQ(lines()[0][ugo_val.row_name], "Po deklaraciji");
