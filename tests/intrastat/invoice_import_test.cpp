@@ -2,20 +2,26 @@
 #include "data/database/db.h"
 #include "framework/component/component.h"
 #include "framework/controller/controller.h"
+#include "framework/procedures/data_access.h"
 #include "intrastat/import/goods_receipts.h"
 #include "intrastat/import/imported_invoice.h"
 #include "intrastat/import/invoice_xml.h"
 #include "intrastat/invoices/tables.h"
+#include "master/articles/tables.h"
+#include "master/articles/teaching.h"
 #include "outside/b2bpartners/tables.h"
 #include "outside/catalogue/tables.h"
 #include "platform/files/dbf.h"
 #include "platform/files/files.h"
 #include "platform/files/workbook.h"
+#include "platform/values/guid.h"
 #include "platform/values/text.h"
 #include "support/both_engines.h"
+#include "support/customs.h"
 #include "support/office.h"
 #include "support/scripted_prompts.h"
 #include "support/server_ends.h"
+#include "support/workstation.h"
 
 #include <QFileInfo>
 
@@ -512,6 +518,49 @@ TEST_P(NewPartners, ACodeThatIsNotStoredIsNamedWithWhyAndTheOthersAreStored) {
     EXPECT_EQ(stored, QStringList({"S2", "S4"}));
     EXPECT_EQ(partners.within("grid1").column("Šifra (obveznik)"), QStringList({"S2", "S3", "S4"}))
         << "the list keeps every row, to be saved again";
+}
+
+// Two workstations that store the same new article, or the same supplier's code, at once store it once: the second
+// waits for the first's hold on it, and then finds what the first stored.
+TEST_P(NewPartners, TwoWorkstationsStoringTheSameNewCodeOrArticleAtOnceStoreItOnce) {
+    Office office{{.location = location(), .edition = "MIRDAN"}};
+    Customs customs(office);
+    struct Case {
+        const char* name;
+        QStringList job;
+        std::function<bool()> store;
+        std::function<qsizetype()> count;
+    };
+    const Case cases[] = {
+        {"an article",
+         {"teach", "DP-77", "Plastika Vrbovec d.o.o."},
+         [] {
+             return updateArticleData(
+                 {{"goodscode", "DP-77"}, {"suppliername", "Plastika Vrbovec d.o.o."}, {"goodsdesc", "Kutije"}});
+         },
+         [] { return select(articles).where(equals(articles.articlecode, "DP-77")).rows(db()).size(); }},
+        {"a supplier's code",
+         {"supplier-code", "1", "S9"},
+         [] {
+             return dbPutObjByObjId("b2bpartners", {}, {{"ownerid", "1"}, {"partnercode", "S9"}, {"cguid", getGuid()}})
+                 .saved;
+         },
+         [] { return select(b2bpartners).where(equals(b2bpartners.partnercode, "S9")).rows(db()).size(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Workstation other(office, each.job);
+        other.runUntil([&] { return !other.reported("ready").isEmpty(); });
+        {
+            Transaction transaction(db());
+            ASSERT_TRUE(each.store());
+            other.write("\n");
+            ASSERT_TRUE(other.runUntilItWaitsForUs()) << other.log();
+            transaction.commit();
+        }
+        ASSERT_TRUE(other.finish()) << other.log();
+        EXPECT_EQ(each.count(), 1);
+    }
 }
 
 struct GoodsReceipts : BothEngines {};

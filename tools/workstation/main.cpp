@@ -34,14 +34,21 @@
 //                               (transit, import, intrastat) and that number (or that value of FIELD) through its
 //                               list, as the operator who confirms it; reports each question's first line, and
 //                               "deleted" or "kept"
+//   teach CODE SUPPLIER  waits for a line on the standard input, then teaches the article catalogue the article of
+//                        this code and supplier, as a saved line does
+//   supplier-code OWNER CODE  waits for a line on the standard input, then saves the supplier's code of this owner
+//                             through its data component, as the new partners of the invoice import do
 
 #include "framework/caches/local_tables.h"
 #include "framework/component/factory.h"
 #include "framework/context/app.h"
+#include "framework/procedures/data_access.h"
 #include "g2b/exchange/sender.h"
 #include "invoicing/cash_desk/closing.h"
+#include "master/articles/teaching.h"
 #include "platform/crypto/card.h"
 #include "platform/environment/prompts.h"
+#include "platform/values/guid.h"
 #include "shell/g2b_settings.h"
 #include "shell/startup/program.h"
 #include "workstation/cash.h"
@@ -282,6 +289,15 @@ bool work(const QString& job, const QString& argument, const QString& more, cons
     if (job == "refresh") {
         const Record declaration{{"locrefnum", argument}, {"movrefnum", more}};
         return doCompFactory("data", "factory", "g2bmsg")->execTask("SETG2BSTAT", declaration);
+    }
+    if (job == "teach" || job == "supplier-code") {
+        if (std::string cue; !std::getline(std::cin, cue))
+            return false;
+        if (job == "teach")
+            return updateArticleData(
+                {{"goodscode", argument}, {"suppliername", more}, {"goodsdesc", "Naučeno drugdje"}});
+        return dbPutObjByObjId("b2bpartners", {}, {{"ownerid", argument}, {"partnercode", more}, {"cguid", getGuid()}})
+            .saved;
     }
     if (job == "churn-sending")
         churnSending();

@@ -1,5 +1,6 @@
 #include "master/articles/teaching.h"
 
+#include "data/database/counters.h"
 #include "data/database/db.h"
 #include "framework/procedures/data_access.h"
 #include "master/articles/tables.h"
@@ -38,6 +39,12 @@ QString teach(const Record& line) {
     if (code.trimmed().isEmpty() || (catalogueId + supplierId + supplierName).isEmpty())
         return {};
 
+    // Held until the step ends, so that another workstation teaching the same article meanwhile waits here and then
+    // finds this one's, where both would otherwise find none and store it twice.
+    holdScope(db(), {articles.layoutName(), comparable(articles.articlecode, code).toUpper(),
+                     (catalogueId.isEmpty() ? "d:" + comparable(articles.suppliername, supplierName)
+                                            : "k:" + comparable(articles.catalogueid, catalogueId))
+                         .toUpper()});
     Record values = taughtValues(line);
     if (const auto stored = findArticle(code, catalogueId, supplierName))
         return dbPutObjByObjId("articles", {{articles.uq_id, (*stored)[articles.uq_id]}}, values).failure;

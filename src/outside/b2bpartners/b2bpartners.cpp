@@ -2,6 +2,7 @@
 
 #include "app/data/data_controller.h"
 #include "app/factory/standard_factory.h"
+#include "data/database/counters.h"
 #include "data/database/db.h"
 #include "framework/component/registry.h"
 #include "outside/b2bpartners/tables.h"
@@ -19,6 +20,19 @@ public:
         if (!rows.hasRow() || rows.state() != RowState::New)
             return DataController::saveForm(source);
         const Record row = rows.row();
+        // The look and the write stand under one hold of the owner's code, so that two workstations saving the same
+        // new code at once store it once.
+        Transaction transaction(db());
+        holdScope(db(), {b.layoutName(), QString(row[b.ownerid]).trimmed().toUpper(),
+                         QString(row[b.partnercode]).trimmed().toUpper()});
+        const bool saved = storeOnce(source, row);
+        if (saved)
+            transaction.commit();
+        return saved;
+    }
+
+private:
+    bool storeOnce(const SourceRef& source, const Record& row) {
         const Sql same = equals(b.ownerid, row[b.ownerid]) && equals(b.partnercode, row[b.partnercode]);
         if (!select(b).where(same).first(db()))
             return DataController::saveForm(source);
