@@ -368,12 +368,15 @@ const SaveRoad saveRoads[] = {
     {"Ctrl+S in the lines", [](const Screen& editor) { editor.focus("grid1").key("Ctrl+S"); }},
 };
 
+// Told in a notice that goes by itself, which no click need clear away.
 TEST_F(Receipts, AReceiptWithOnlyAnEmptyLineIsNotSaved) {
     for (const SaveRoad& road : saveRoads) {
         const Screen editor = newReceipt().fill("customername", "Transporti d.o.o.");
         editor.focus("grid1");
-        script().expectMessage("Potvrda mora imati stavku");
-        road.save(editor);
+        script().notices.clear();
+        road.save(editor); // a message would fail here
+        EXPECT_EQ(script().notices, QStringList{"Potvrda mora imati stavku"}) << road.name;
+        EXPECT_EQ(script().standing, "") << road.name << ": it is timed";
         EXPECT_TRUE(storedReceipts().isEmpty()) << road.name;
         EXPECT_TRUE(editor.enabled("cmdsave")) << road.name;
         script().answer("Promjene neće biti snimljene!", "U redu");

@@ -73,9 +73,16 @@ void ItemFrame::adjustCmdBar() {
     m_form.setEnabled(items && items->hasRow());
     if (!m_listPage)
         return;
-    if (!idle)
+    const bool open = listIsOpen();
+    if (!open)
         setCurrentWidget(m_formPage);
-    setTabEnabled(indexOf(m_listPage), idle);
+    setTabEnabled(indexOf(m_listPage), open);
+}
+
+bool ItemFrame::listIsOpen() const {
+    if (isIdle())
+        return true;
+    return m_options.listOpenWhileChanged && controller() && controller()->dataManMode(m_alias) != DataManMode::Append;
 }
 
 void ItemFrame::clearMark() {

@@ -18,6 +18,10 @@ struct ItemFrameOptions {
     bool markedWhenAdded = true;
     /// A plain "SAVE" raised inside the frame goes on as "SAVE_ITEM". Otherwise as "ITEM_SAVE".
     bool itemAfterPlainTask = false;
+    /// The list can still be turned to while an item that is not being added has unsaved changes, though its grid then
+    /// keeps to that item and its bar does nothing until the item is saved or reverted. Otherwise the list is closed
+    /// from the first change, as it is while an item is being added.
+    bool listOpenWhileChanged = false;
     Commands listCommands = {"cmditemnew", "cmditemedit", "|", "cmditemdelete"};
     Commands editCommands = {"cmditemnew",   "|",           "cmditemsave", "cmditemrevert", "|",
                              "cmditemfirst", "cmditemprev", "cmditemnext", "cmditemlast"};
@@ -71,6 +75,8 @@ public:
     void setUpdatedStatus(bool updated, Node* sender) override;
 
 private:
+    /// Whether the list can be turned to.
+    bool listIsOpen() const;
     /// Each of the form's pages takes the focus at its first control when turned to, and each of its grids at its
     /// first column.
     void forgetWhereLeft();

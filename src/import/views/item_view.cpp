@@ -2,7 +2,7 @@
 
 namespace vestar {
 
-ImportItems::ImportItems() : ItemFrame(aisgditem) {
+ImportItems::ImportItems() : ItemFrame(aisgditem, {.listOpenWhileChanged = true}) {
     editBar.add({"|", "cmdvalidateitem"});
     const auto& i = aisgditem;
     setPages({i.itemnum, GridColumn(i.goodsdesc).wide(24), i.commodcode, i.ctyorigcode, i.preferential, i.goodsvalue,
@@ -34,6 +34,7 @@ InvoiceLines::InvoiceLines()
                 {.name = "invitems",
                  .editCaption = "Unos/ispravak",
                  .saveItemFirst = "Snimite stavku fakture !",
+                 .listOpenWhileChanged = true,
                  .listCommands = {"cmdinvitemnew", "cmdinvitemedit", "|", "cmdinvitemdelete", "|", "cmditemrebuild",
                                   Command("cmdimport").inTestModeOnly()},
                  .editCommands = {"cmdinvitemnew", "|", "cmdinvitemsave", "cmdinvitemrevert", "|", "cmdinvitemfirst",

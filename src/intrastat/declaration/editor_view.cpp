@@ -9,6 +9,7 @@ ItemFrameOptions itemOptions() {
     return {.name = "items",
             .editCaption = "Unos/ispravak",
             .saveItemFirst = "Snimite stavku !",
+            .listOpenWhileChanged = true,
             .listCommands = {"cmditemnew", "cmditemedit", "|", "cmditemdelete", "|", "cmditemreload", "cmdinfo"},
             .editCommands = {"cmditemnew", "|", "cmditemsave", "cmditemrevert", "|", "cmditemfirst", "cmditemprev",
                              "cmditemnext", "cmditemlast", "|", "cmdinfo", "cmdvalidateitem"}};

@@ -116,8 +116,11 @@ bool ReceiptModel::beforeSave(DataSource& source) {
     }
     if (current == 0 || !lines.goTo(current))
         lines.moveTo(std::min(place, lines.count() - 1));
-    if (lines.isEmpty())
-        throw Error("Potvrda mora imati stavku", Error::refused);
+    // A refusal that the operator reads in passing: the receipt stays open to be given a line.
+    if (lines.isEmpty()) {
+        notify("Potvrda mora imati stavku", std::chrono::seconds(5));
+        return false;
+    }
     head.assign(lineTotals(lines.rows()));
     if (!source.is(rcphead))
         return true;

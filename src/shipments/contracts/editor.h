@@ -42,7 +42,7 @@ struct ContractView : EditorView {
     EditField note{ugo_zagl.napomena, {.lines = 4}};
 
     ContractServiceForm service;
-    ItemFrame services{ugo_sta, {.name = "services", .editCaption = "Unos/ispravak"}};
+    ItemFrame services{ugo_sta, {.name = "services", .editCaption = "Unos/ispravak", .listOpenWhileChanged = true}};
     PageFrame pages;
 };
 

@@ -37,7 +37,7 @@ Page ConsignmentForm::chargesPage(const ShipmentKind& kind) {
 }
 
 ConsignmentItems::ConsignmentItems(ConsignmentForm& form)
-    : ItemFrame(pojpos_z, {.name = "consignments", .editCaption = "Unos/ispravak"}) {
+    : ItemFrame(pojpos_z, {.name = "consignments", .editCaption = "Unos/ispravak", .listOpenWhileChanged = true}) {
     setPages({pojpos_z.id_pojpos, pojpos_z.id_uvoz, pojpos_z.brkoleta, pojpos_z.brutto, pojpos_z.opirobe, pojpos_z.adr},
              form);
     listBar.add({"|", "cmditemreload"});

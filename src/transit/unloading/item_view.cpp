@@ -10,8 +10,9 @@ QString controlName(Side side, const QString& what) {
     return (side == Side::Declared ? "ctlunlitemdecl" : "ctlunlitem") + what;
 }
 
+/// What the item's status code stands for, beside the code.
 GridColumn statusColumn() {
-    return GridColumn::computed("status", "Stanje stavke", [](const Record& item) { return statusOfItem(item); });
+    return GridColumn::computed("status", "Opis stanja", [](const Record& item) { return statusOfItem(item); });
 }
 
 /// Left blank, a document that the operator adds would be reported as "document 0 was not presented".
@@ -62,9 +63,12 @@ GoodsGroup::GoodsGroup(Side side, const UnloadedGoods& columns, const PackagesLa
 }
 
 UnloadingItems::UnloadingItems() : ItemFrame(gdunlitem, {.savedWithDocument = false}) {
-    setPages({gdunlitem.itemnum, statusColumn(), gdunlitem.found.commodcode, gdunlitem.found.goodsdesc,
-              gdunlitem.found.grossmass, gdunlitem.declared.grossmass, gdunlitem.found.nettomass,
-              gdunlitem.declared.nettomass, gdunlitem.found.containers},
+    // Every column of the item but the lists of packages and documents, each found beside as declared.
+    const UnloadedGoods& f = gdunlitem.found;
+    const UnloadedGoods& d = gdunlitem.declared;
+    setPages({gdunlitem.itemnum, gdunlitem.shpstatcode, statusColumn(), f.commodcode, d.commodcode, f.goodsdesc,
+              d.goodsdesc, f.grossmass, d.grossmass, f.nettomass, d.nettomass, f.containers, f.sensgoodscode,
+              d.sensgoodscode, f.sensgoodsquantity, d.sensgoodsquantity},
              Column{Form{Row{number, status}}, Row{found, declared}});
     listBar.add({"|", "cmditemreload"});
 }

@@ -5,6 +5,8 @@
 #include "transit/unloading/item_view.h"
 #include "transit/unloading/tables.h"
 
+#include <QTableView>
+
 namespace vestar {
 namespace {
 
@@ -132,6 +134,32 @@ TEST_F(Unloading, DifferencesAreSentKeptAndPrinted) {
     ASSERT_EQ(printers.jobs.size(), 1);
     EXPECT_THAT(printers.jobs[0].text(), testing::AllOf(Holds(mrn), Holds("Stavka 3: Nova"), Holds("2.000,000"),
                                                         Holds("predočena)"), testing::Not(Holds("Piljena"))));
+}
+
+// The list shows all of an item that a grid can show, found beside declared, and can be read whole.
+TEST_F(Unloading, TheListOfItemsShowsEachValueFoundBesideItsDeclaredOne) {
+    editItem(0).fill({{gdunlitem.found.sensgoodscode, QString("11")}, {gdunlitem.found.sensgoodsquantity, 1234.5_d}});
+    editor.press("cmditemsave");
+    EXPECT_EQ(items().headers(),
+              QStringList({"Br.", "Stanje stavke", "Opis stanja", "Šifra robe", "Prijavljena šifra", "Opis robe",
+                           "Prijavljeni opis", "Bruto masa", "Prijavljeni bruto", "Neto masa", "Prijavljeni neto",
+                           "Kontejneri", "Šifra osj. robe", "Prijavljena šifra osj.", "Količina osj. robe",
+                           "Prijavljena količina osj."}));
+    const Screen list = items().select(0);
+    EXPECT_EQ(list.cell("Stanje stavke"), "OK");
+    EXPECT_EQ(list.cell("Opis stanja"), "Ispravno (nema razlika)");
+    EXPECT_EQ(list.cell("Šifra osj. robe"), "11");
+    EXPECT_EQ(list.cell("Količina osj. robe"), "1.234,500");
+    EXPECT_EQ(list.cell("Prijavljeni bruto"), "2.140,500");
+    EXPECT_EQ(list.cell("Prijavljena šifra"), list.cell("Šifra robe"));
+    EXPECT_EQ(list.cell("Prijavljeni opis"), list.cell("Opis robe"));
+    const auto& grid = list.control<QTableView>("grid1");
+    const int quantity = int(items().headers().indexOf("Količina osj. robe"));
+    EXPECT_TRUE(grid.model()->index(0, quantity).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+    for (const QSize screen : {QSize(1366, 768), QSize(1280, 800)}) {
+        office.mainWindow().widget().resize(screen);
+        EXPECT_EQ(editor.page("pgitem").page("pgview").unreadable(), QStringList()) << screen.width();
+    }
 }
 
 TEST_F(Unloading, RevertingAndDeletingItemsKeepsTheTotalsRight) {

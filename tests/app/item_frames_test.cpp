@@ -1,0 +1,134 @@
+#include "support/office.h"
+
+#include <QPushButton>
+
+namespace vestar {
+namespace {
+
+/// The items of one kind of document, in its editor.
+struct ItemList {
+    const char* name;
+    std::function<Screen(Office&)> open; ///< the editor of a sample document with two items or more
+    const char* page;                    ///< that holds the items
+    const char* frame;
+    const char* field; ///< of the item's form, with a value that changes it
+    const char* value;
+    /// Whether the list can be turned to while a stored item has unsaved changes.
+    bool listOpenWhileChanged;
+    const char* buttons = "cmditem"; ///< the names of the item's buttons begin so
+    const char* edition = "VESTAR";
+    bool deletesByButton = true;
+
+    QString button(const char* action) const { return QString(buttons) + action; }
+};
+
+void PrintTo(const ItemList& list, std::ostream* out) {
+    *out << list.name;
+}
+
+Screen firstOf(Office& office, const QString& entry) {
+    return office.open(entry).press("cmdedit");
+}
+
+struct ItemFrames : testing::TestWithParam<ItemList> {
+    Office office{{.rows = Rows::Sample, .edition = GetParam().edition}};
+};
+
+// In every editor an item goes by the delete button of its list, which Ctrl+Shift+B presses and whose tooltip shows
+// it, after the item's question. Ctrl+B, the key that deletes a whole document from its list, deletes no item.
+TEST_P(ItemFrames, CtrlShiftBPressesTheItemsDeleteButtonAndCtrlBNone) {
+    const ItemList& row = GetParam();
+    if (!row.deletesByButton)
+        GTEST_SKIP() << "its items are dropped by emptying them";
+    const Screen items = row.open(office).page(row.page).within(row.frame).page("Pregled");
+    const int count = items.rows();
+    const QString button = row.button("delete");
+    EXPECT_TRUE(items.control<QPushButton>(button).toolTip().contains("Ctrl+Shift+B"))
+        << items.control<QPushButton>(button).toolTip().toStdString();
+    EXPECT_EQ(items.sharedKeys(), QStringList());
+
+    items.select(0).key("Ctrl+B"); // a question would fail here
+    EXPECT_EQ(items.rows(), count);
+    script().answer("obrisati stavku", "Ne");
+    items.select(0).key("Ctrl+Shift+B");
+    EXPECT_EQ(items.rows(), count);
+    script().answer("obrisati stavku", "Da");
+    items.select(0).key("Ctrl+Shift+B");
+    EXPECT_EQ(items.rows(), count - 1);
+}
+
+// A stored item that is being changed is left only by its save or revert. Where its list stays open to be looked at,
+// the list keeps to that item and neither its buttons nor its keys add, open or delete another.
+TEST_P(ItemFrames, AChangedItemKeepsItsListToItselfOrClosesIt) {
+    const ItemList& row = GetParam();
+    const Screen items = row.open(office).page(row.page).within(row.frame);
+    const auto list = [&] { return items.page("Pregled").within("pgview"); };
+    const int count = list().rows();
+    ASSERT_GE(count, 2);
+    list().select(1).press(row.button("edit"));
+    items.fill(row.field, row.value);
+    EXPECT_TRUE(items.enabled(row.button("save")));
+    ASSERT_EQ(items.enabled("Pregled"), row.listOpenWhileChanged);
+
+    if (row.listOpenWhileChanged) {
+        list().select(0);
+        EXPECT_EQ(list().currentRow(), 1) << "the list keeps to the changed item";
+        for (const char* action : {"new", "edit", "delete"})
+            EXPECT_FALSE(list().enabled(row.button(action))) << action;
+        list().key("Ctrl+N, Ctrl+I, Ctrl+Shift+B"); // a question would fail here
+        EXPECT_EQ(list().rows(), count);
+        EXPECT_EQ(items.currentPage(), "Pregled");
+        EXPECT_EQ(items.page("pgedit").text(row.field), row.value) << "the change stays";
+    }
+    items.press(row.button("revert"));
+    EXPECT_TRUE(items.enabled("Pregled"));
+    EXPECT_EQ(list().select(0).currentRow(), 0);
+}
+
+/// With one more item, as its list's new button and the item's save store it.
+Screen withOneMore(const Screen& editor, const char* page, const Record& item) {
+    editor.page(page).press("pgview/cmditemnew").fill(item).press("cmditemsave");
+    return editor;
+}
+
+/// The sample import declaration of two items, each of its own invoice line.
+Screen heaters(Office& office) {
+    return office.open("AIS - pregled").select(1).press("cmdedit");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, ItemFrames,
+    testing::Values(ItemList{"TransitDeclaration", [](Office& o) { return firstOf(o, "NCTS"); }, "Imenovanja", "items",
+                             "goodsdesc", "Perilice rublja", false},
+                    ItemList{"ImportDeclaration", heaters, "Imenovanja", "items", "fldgoodsdesc", "Grijači vode", true},
+                    ItemList{"ImportInvoice", heaters, "Faktura", "invitems", "ctlinvitemgoodsdesc", "Grijači vode",
+                             true, "cmdinvitem"},
+                    ItemList{"UnloadingRemarks", [](Office& o) { return firstOf(o, "Bilješke o istovaru"); },
+                             "Imenovanja", "items", "ctlunlitemgoods/goodsdesc", "Stolovi", false},
+                    ItemList{"SanitaryRequest",
+                             [](Office& o) {
+                                 return withOneMore(firstOf(o, "Sanitarni zahtjevi"), "Imenovanja",
+                                                    {{"goodsdesc", "Jabuke"}, {"nettomass", "1234,56"}});
+                             },
+                             "Imenovanja", "items", "goodsdesc", "Kruške", false},
+                    ItemList{"Invoice", [](Office& o) { return firstOf(o, "Računi"); }, "Račun", "pgitem", "tekst",
+                             "Vaganje", false, "cmditem", "VESTAR", false},
+                    ItemList{"IntrastatDeclaration",
+                             [](Office& o) {
+                                 return withOneMore(firstOf(o, "Intrastat obrasci"), "Stavke",
+                                                    {{"cn8code", "73182200"},
+                                                     {"ctyorigcode", "AT"},
+                                                     {"nettomass", 7},
+                                                     {"goodsinvvalue", 150}});
+                             },
+                             "Stavke", "items", "goodsdesc", "Podloške", true, "cmditem", "MIRDAN"},
+                    ItemList{"IntrastatInvoice", [](Office& o) { return firstOf(o, "Računi za INTRASTAT obrazac"); },
+                             "Stavke", "lines", "goodsdesc", "Kutije", false, "cmditem", "MIRDAN"},
+                    ItemList{"ConsolidatedShipment", [](Office& o) { return firstOf(o, "Zbirne pošiljke - prijem"); },
+                             "Pošiljke", "consignments", "id_pojpos", "K-9", true, "cmditem", "DORVALENA"},
+                    ItemList{"Contract", [](Office& o) { return firstOf(o, "Ugovori"); }, "Pošiljke", "services",
+                             "tekst", "Carinjenje", true, "cmditem", "DORVALENA"}),
+    [](const testing::TestParamInfo<ItemList>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vestar
