@@ -155,7 +155,7 @@ bool close(int count, bool cued) {
             return false;
         const ClosingOutcome outcome = closeCashDesks(closingOfTheseDays());
         report("vouchers " + QString::number(outcome.vouchers.size()));
-        for (const QString& desk : outcome.unbooked)
+        for (const QString& desk : outcome.unbooked.lines())
             report("unbooked " + desk);
         for (const QString& number : outcome.deleted)
             report("deleted " + number);
