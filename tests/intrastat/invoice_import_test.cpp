@@ -127,6 +127,28 @@ const QList<Case>& lineFiles() {
     return cases;
 }
 
+/// Has the database refuse every insert into the table of this value of the column, as a full disk would, in the words
+/// of a trigger of its own.
+void refuseInserts(Database& database, const Table& table, const Text& column, const QString& value) {
+    const QString name = "refuse_" + table.layoutName();
+    if (database.dialect() == Dialect::PostgreSql) {
+        database.execute(Sql(QString(R"(CREATE FUNCTION %1() RETURNS trigger AS $$
+BEGIN
+    IF NEW.%2 = '%3' THEN
+        RAISE EXCEPTION 'disk je pun';
+    END IF;
+    RETURN NEW;
+END $$ LANGUAGE plpgsql)")
+                                 .arg(name, column.name, value)));
+        database.execute(Sql(QString("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION %1()")
+                                 .arg(name, table.layoutName())));
+    } else {
+        database.execute(Sql(QString("CREATE TRIGGER %1 BEFORE INSERT ON %2 WHEN NEW.%3 = '%4' BEGIN SELECT "
+                                     "RAISE(ABORT, 'disk je pun'); END")
+                                 .arg(name, table.layoutName(), column.name, value)));
+    }
+}
+
 struct InvoiceImport : testing::Test {
     Office office{{.rows = Rows::Sample, .edition = "MIRDAN"}};
 
@@ -140,6 +162,19 @@ struct InvoiceImport : testing::Test {
         // What was read comes forward, and the keys stay here, where the operator closes the wizard next.
         EXPECT_TRUE(wizard.widget().isAncestorOf(QApplication::focusWidget()));
         return wizard;
+    }
+
+    /// The sample's invoice R-1183/26 as exported, and a second one of the same lines as R-1183/26-B, in one file.
+    void writeTwoInvoices(const QString& path) {
+        script().chooseFile("R-1183.xml");
+        list().select("Broj računa", "R-1183/26").press("cmdexpxml");
+        QByteArray file = readFile("R-1183.xml");
+        const qsizetype body = file.indexOf("<invoice>");
+        const qsizetype bodyEnd = file.lastIndexOf("</invoice>") + qsizetype(strlen("</invoice>"));
+        QByteArray copy = file.mid(body, bodyEnd - body);
+        copy.replace("R-1183/26", "R-1183/26-B");
+        file.insert(bodyEnd, copy);
+        writeFile(path, file);
     }
 
     /// code|description|amount|mass|origin of the lines after the sample's two.
@@ -226,17 +261,7 @@ TEST_F(InvoiceImport, FromTheListTheLineFormatsImportNothingAndSaySo) {
 }
 
 TEST_F(InvoiceImport, AnXmlFileFromTheListOpensEachInvoiceSavedInItsOwnEditor) {
-    script().chooseFile("R-1183.xml");
-    list().select("Broj računa", "R-1183/26").press("cmdexpxml");
-    QByteArray file = readFile("R-1183.xml");
-    // A second invoice of the same lines under another number, in the same file.
-    const qsizetype body = file.indexOf("<invoice>");
-    const qsizetype bodyEnd = file.lastIndexOf("</invoice>") + qsizetype(strlen("</invoice>"));
-    QByteArray copy = file.mid(body, bodyEnd - body);
-    copy.replace("R-1183/26", "R-1183/26-B");
-    file.insert(bodyEnd, copy);
-    writeFile("two.xml", file);
-
+    writeTwoInvoices("two.xml");
     const Screen shown = list();
     importFile(shown, "Zuv XML datoteka v1.0", "two.xml");
     EXPECT_EQ(script().standing, "Pročitano računa: 2, stavaka: 4");
@@ -254,6 +279,18 @@ TEST_F(InvoiceImport, AnXmlFileFromTheListOpensEachInvoiceSavedInItsOwnEditor) {
     EXPECT_EQ(imported[customer.city], "Udine");
     EXPECT_EQ(imported[customer.ctycode], "IT");
     EXPECT_EQ(imported[instinvhead.issuer.city], "Split");
+}
+
+// An invoice of the file that the database refuses is named with why, and the others are stored.
+TEST_F(InvoiceImport, AnInvoiceOfAnXmlFileThatTheDatabaseRefusesIsNamedWithWhy) {
+    writeTwoInvoices("two.xml");
+    refuseInserts(db(), instinvhead, instinvhead.docrefnum, "R-1183/26-B");
+    expectLoggedError("disk je pun");
+    script().expectMessage("Podaci nisu snimljeni.");
+    script().expectMessage("Nisu snimljeni računi:\nR-1183/26-B: Podaci nisu snimljeni. ");
+    importFile(list(), "Zuv XML datoteka v1.0", "two.xml");
+    EXPECT_THAT(script().asked.last().text, Holds("disk je pun"));
+    EXPECT_EQ(select(instinvhead).where(equals(instinvhead.docrefnum, "R-1183/26")).count(db()), 2);
 }
 
 /// A row of the retailer's workbook: tariff, article, description, supplier, countries, quantity, weight, value,
@@ -460,24 +497,22 @@ TEST_F(InvoiceImport, ARetailersWorkbookThatDeclaresMoreCellsThanAReaderTakesIsR
     EXPECT_EQ(wizard.within("grid1").rows(), 0);
 }
 
-/// Has the database refuse every insert into the suppliers' codes of this code, as a full disk would.
-void refuseCode(Database& database, const QString& code) {
-    if (database.dialect() == Dialect::PostgreSql) {
-        database.execute(Sql(QString(R"(CREATE FUNCTION refuse_code() RETURNS trigger AS $$
-BEGIN
-    IF NEW.partnercode = '%1' THEN
-        RAISE EXCEPTION 'disk je pun';
-    END IF;
-    RETURN NEW;
-END $$ LANGUAGE plpgsql)")
-                                 .arg(code)));
-        database.execute(
-            Sql("CREATE TRIGGER refuse_code BEFORE INSERT ON b2bpartners FOR EACH ROW EXECUTE FUNCTION refuse_code()"));
-    } else {
-        database.execute(Sql(QString("CREATE TRIGGER refuse_code BEFORE INSERT ON b2bpartners WHEN NEW.partnercode = "
-                                     "'%1' BEGIN SELECT RAISE(ABORT, 'disk je pun'); END")
-                                 .arg(code)));
-    }
+/// The retailer's workbook "primitci.xls" of this sheet, read by the wizard of the list for Alatnica Brezje d.o.o.
+Screen readReceipts(Office& office, const Sheet& sheet) {
+    writeFile("primitci.xls", toWorkbook(sheet));
+    const Screen wizard = office.open("Računi za INTRASTAT obrazac").press("cmdimport");
+    wizard.choose("dataformat", "Trolden - primitci")
+        .fill({{"datafile", "primitci.xls"}, {"customername", "Alatnica Brezje d.o.o."}})
+        .press("pgfilecho/Cmdnext1");
+    return wizard;
+}
+
+/// Presses the button, which tells one message and no other, and gives the message.
+QString toldOnce(const Screen& screen, const QString& button) {
+    const qsizetype askedBefore = script().asked.size();
+    screen.press(button);
+    EXPECT_EQ(script().asked.size(), askedBefore + 1) << "one message, and no other";
+    return script().asked.size() > askedBefore ? script().asked.last().text : QString();
 }
 
 using NewPartners = BothEngines;
@@ -490,25 +525,18 @@ TEST_P(NewPartners, ACodeThatIsNotStoredIsNamedWithWhyAndTheOthersAreStored) {
     Sheet sheet{.name = "Primitci"};
     for (const QString supplier : {"S2", "S3", "S4"})
         sheet.rows << receipt("A1", supplier, 1_d, 1_d, 10_d, "UR-" + supplier, QDate(2026, 3, 2), QDate(2026, 3, 5));
-    writeFile("primitci.xls", toWorkbook(sheet));
-    const Screen wizard = office.open("Računi za INTRASTAT obrazac").press("cmdimport");
-    wizard.choose("dataformat", "Trolden - primitci")
-        .fill({{"datafile", "primitci.xls"}, {"customername", "Alatnica Brezje d.o.o."}})
-        .press("pgfilecho/Cmdnext1");
+    const Screen wizard = readReceipts(office, sheet);
     const Screen partners = wizard.press("pginvcho/cmdnewissuers");
     ASSERT_EQ(partners.within("grid1").column("Šifra (obveznik)"), QStringList({"S2", "S3", "S4"}));
 
     const std::unique_ptr<Database> second = open();
-    refuseCode(*second, "S3");
+    refuseInserts(*second, b2bpartners, b2bpartners.partnercode, "S3");
     std::optional<ServerEnds> ending;
     if (onServer())
         ending.emplace(*second, "b2bpartners", Ending{.operation = "INSERT", .condition = "NEW.partnercode = 'S2'"});
     expectLoggedError("disk je pun");
     script().expectMessage("Nisu snimljene šifre dobavljača:\nS3: Podaci nisu snimljeni. Greška baze podataka: ");
-    const qsizetype askedBefore = script().asked.size();
-    partners.press("Cmdsave1");
-    ASSERT_EQ(script().asked.size(), askedBefore + 1) << "one message, and no other";
-    EXPECT_THAT(script().asked.last().text, Holds("disk je pun"));
+    EXPECT_THAT(toldOnce(partners, "Cmdsave1"), Holds("disk je pun"));
     if (ending) {
         EXPECT_EQ(ending->ended(), 1);
     }
@@ -578,14 +606,39 @@ TEST_P(GoodsReceipts, TwoWorkstationsImportingOneWorkbookStoreEachDocumentOnce) 
     first.read("primitci.xls");
     second.read("primitci.xls");
     QList<Record> firstDocuments = first.documents(), secondDocuments = second.documents();
-    EXPECT_EQ(first.store(firstDocuments), QStringList());
-    EXPECT_EQ(second.store(secondDocuments), QStringList());
+    EXPECT_EQ(first.store(firstDocuments).lines(), QStringList());
+    EXPECT_EQ(second.store(secondDocuments).lines(), QStringList());
     for (const Record& document : secondDocuments)
         EXPECT_TRUE(document[curimptrold2.imported]) << "found stored";
     QStringList stored;
     for (const Record& head : select(instinvhead).orderBy(instinvhead.uq_id).rows(db()))
         stored << head[instinvhead.docrefnum] + ' ' + head[instinvhead.doctype];
     EXPECT_EQ(stored, QStringList({"UR-100 R", "UR-100 K"}));
+}
+
+// A document that the database refuses is named with why, in the words of what refused it, and the next is stored.
+TEST_P(GoodsReceipts, ADocumentThatTheDatabaseRefusesIsNamedWithWhyAndTheNextIsStored) {
+    Office office{{.rows = Rows::Sample, .location = location(), .edition = "MIRDAN"}};
+    Sheet sheet{.name = "Primitci"};
+    sheet.rows << receipt("A1", "S1", 10_d, 5_d, 100_d, "UR-100", dayNumber({2026, 3, 2}), dayNumber({2026, 3, 5}))
+               << receipt("A2", "S1", 2_d, 1_d, 20_d, "UR-200", dayNumber({2026, 3, 3}), dayNumber({2026, 3, 4}));
+    const Screen wizard = readReceipts(office, sheet);
+    const std::unique_ptr<Database> second = open();
+    refuseInserts(*second, instinvhead, instinvhead.docrefnum, "UR-100");
+    expectLoggedError("disk je pun");
+    script().expectMessage("Nisu snimljeni računi:\nUR-100: ");
+    const QString told = toldOnce(wizard, "pginvcho/Cmdnext1");
+    EXPECT_THAT(told, Holds("disk je pun"));
+    EXPECT_FALSE(told.contains("UR-200"));
+    QStringList stored;
+    for (const Record& head : select(instinvhead)
+                                  .where(equals(instinvhead.customer.id, "Alatnica_Brezje_d.o.o."))
+                                  .orderBy(instinvhead.uq_id)
+                                  .rows(db()))
+        stored << head[instinvhead.docrefnum];
+    EXPECT_EQ(stored, QStringList({"UR-200"}));
+    EXPECT_EQ(wizard.within("grid1").column("Uvezen"), QStringList({"Ne", "Da"}))
+        << "the refused one is left to be stored";
 }
 
 // Each document is a step of its own: where the server ends the first document's save, at its statement or at its
@@ -598,6 +651,9 @@ TEST_P(GoodsReceipts, ADocumentThatTheServerEndsIsDoneAgainOrNamedAndTheNextIsSt
     sheet.rows << receipt("A1", "S1", 10_d, 5_d, 100_d, "UR-100", dayNumber({2026, 3, 2}), dayNumber({2026, 3, 5}))
                << receipt("A2", "S1", 2_d, 1_d, 20_d, "UR-200", dayNumber({2026, 3, 3}), dayNumber({2026, 3, 4}));
     writeFile("primitci.xls", toWorkbook(sheet));
+    const QString endedWords =
+        "Poslužitelj baze podataka prekinuo je posao jer su drugi korisnici u isto vrijeme radili "
+        "s istim podacima. Ponovite ga.";
     const struct {
         const char* label;
         bool atCommit;
@@ -606,9 +662,9 @@ TEST_P(GoodsReceipts, ADocumentThatTheServerEndsIsDoneAgainOrNamedAndTheNextIsSt
         QStringList stored; ///< "number lines" of the invoices stored
     } cases[] = {
         {"at the commit, once", true, 1, {}, {"UR-100 1", "UR-200 1"}},
-        {"at the commit, at every try", true, stepAttempts, {"UR-100"}, {"UR-200 1"}},
+        {"at the commit, at every try", true, stepAttempts, {"UR-100: " + endedWords}, {"UR-200 1"}},
         {"at the statement, once", false, 1, {}, {"UR-100 1", "UR-200 1"}},
-        {"at the statement, at every try", false, stepAttempts, {"UR-100"}, {"UR-200 1"}},
+        {"at the statement, at every try", false, stepAttempts, {"UR-100: " + endedWords}, {"UR-200 1"}},
     };
     for (const auto& [label, atCommit, times, unstored, stored] : cases) {
         SCOPED_TRACE(label);
@@ -626,7 +682,7 @@ TEST_P(GoodsReceipts, ADocumentThatTheServerEndsIsDoneAgainOrNamedAndTheNextIsSt
                                .sqlState = "40001",
                                .atCommit = atCommit,
                                .condition = "NEW.docrefnum = 'UR-100'"});
-            EXPECT_EQ(receipts.store(documents), unstored);
+            EXPECT_EQ(receipts.store(documents).lines(), unstored);
             EXPECT_EQ(ending.ended(), times);
         }
         QStringList imported, heads;

@@ -333,7 +333,7 @@ TEST_F(CashDeskClosing, AGroupThatCannotBeNumberedWaitsAndTheOthersAreBooked) {
 
     const ClosingOutcome outcome = closeCashDesks(parameters);
     EXPECT_THAT(outcome.vouchers, ElementsAre("UPL 1/2026, blagajna B001: 7,50 EUR"));
-    EXPECT_THAT(outcome.unbooked, ElementsAre("X9 EUR: Blagajna \"X9\" ne postoji: dokument nema broj."));
+    EXPECT_THAT(outcome.unbooked.lines(), ElementsAre("X9 EUR: Blagajna \"X9\" ne postoji: dokument nema broj."));
     EXPECT_THAT(madeVouchers(), ElementsAre("UPL 1/2026 7.50 Promet računa od 2/ZG1/2 do 3/ZG1/2"));
     EXPECT_EQ(stampsOf(times[0]) + "|" + stampsOf(times[1]) + "|" + stampsOf(times[2]) + "|" + stampsOf(times[3]),
               "|1/2026 UPL|1/2026 UPL|");

@@ -7,7 +7,9 @@
 #include "platform/files/workbook.h"
 #include "platform/values/text.h"
 #include "support/both_engines.h"
+#include "support/customs.h"
 #include "support/office.h"
+#include "support/workstation.h"
 
 #include <QTableView>
 
@@ -163,8 +165,54 @@ TEST_F(ArticleCatalogue, EachModeReplacesOnlyWhatIsItsOwnOrFree) {
         const ArticleImport import(choice);
         for (const Record& row : import.prepare(file))
             preview.append(row);
-        EXPECT_THAT(import.store(preview.rows()), ElementsAre());
+        EXPECT_THAT(import.store(preview.rows()).lines(), ElementsAre());
         EXPECT_EQ(stored(), expected) << int(choice.mode);
+    }
+    // Two rows of one file that match no stored article both become new ones: the second does not take the first's.
+    keepOnly({});
+    const ArticleImport twice({ImportMode::Free});
+    EXPECT_THAT(twice.store(twice.prepare({article("Y", "", "", "1"), article("Y", "", "", "2")})).lines(),
+                ElementsAre());
+    EXPECT_THAT(stored(), ElementsAre("Y|||1", "Y|||2"));
+}
+
+// Two imports of one price list prepared before either stores, or an import while a line's save teaches an article,
+// store each article once: the second waits for the first's hold on it, and then finds what the first stored.
+TEST_P(ArticleFiles, AnImportAndAnotherImportOrATeachingAtOnceStoreEachArticleOnce) {
+    Office office{{.location = location()}};
+    Customs customs(office);
+    const QString supplier = "Plastika Vrbovec d.o.o.";
+    const struct {
+        const char* name;
+        std::function<bool()> store;
+    } cases[] = {
+        {"another import",
+         [&] {
+             const ArticleImport import({.mode = ImportMode::Supplier, .supplierName = supplier});
+             return import
+                 .store(import.prepare({article("DP-77", supplier, "", "Kutije"), article("DP-78", supplier, "", "")}))
+                 .isEmpty();
+         }},
+        {"a line's teaching",
+         [&] {
+             return updateArticleData({{"goodscode", "DP-77"}, {"suppliername", supplier}, {"goodsdesc", "Kutije"}});
+         }},
+    };
+    for (const auto& [name, store] : cases) {
+        SCOPED_TRACE(name);
+        keepOnly({});
+        Workstation other(office, {"import-articles", supplier, "DP-77", "DP-78"});
+        other.runUntil([&] { return !other.reported("prepared").isEmpty(); });
+        {
+            Transaction transaction(db());
+            ASSERT_TRUE(store());
+            other.write("\n");
+            ASSERT_TRUE(other.runUntilItWaitsForUs()) << other.log();
+            transaction.commit();
+        }
+        ASSERT_TRUE(other.finish()) << other.log();
+        EXPECT_THAT(stored(),
+                    ElementsAre("DP-77|" + supplier + "||Uvezeno drugdje", "DP-78|" + supplier + "||Uvezeno drugdje"));
     }
 }
 
@@ -208,7 +256,7 @@ TEST_F(ArticleCatalogue, OperatorIsToldOfWhatWasNotReadOrNotStored) {
     writeFile("in.csv", "naslov\nGONE\nBAD" + QByteArray(18, ',') + "pet\nGOOD\n");
     expectLoggedError("in.csv");
     script().expectMessage("Redak 3: \"pet\"");
-    script().expectMessage("nisu snimljeni:\nGONE");
+    script().expectMessage("Ovi artikli nisu snimljeni:\nGONE: Zapis više ne postoji.");
     startImport("in.csv", "Učitaj kao slobodne artikle");
     office.onDialog([](Screen preview) {
         keepOnly({});

@@ -38,6 +38,10 @@
 //                        this code and supplier, as a saved line does
 //   supplier-code OWNER CODE  waits for a line on the standard input, then saves the supplier's code of this owner
 //                             through its data component, as the new partners of the invoice import do
+//   import-articles SUPPLIER CODE CODE  prepares the import of a price list of these two articles for the supplier, as
+//                                       the catalogue's list does up to its preview, reports "prepared", waits for a
+//                                       line on the standard input, then stores it; reports each article not stored
+//                                       with why
 
 #include "framework/caches/local_tables.h"
 #include "framework/component/factory.h"
@@ -45,6 +49,8 @@
 #include "framework/procedures/data_access.h"
 #include "g2b/exchange/sender.h"
 #include "invoicing/cash_desk/closing.h"
+#include "master/articles/import.h"
+#include "master/articles/tables.h"
 #include "master/articles/teaching.h"
 #include "platform/crypto/card.h"
 #include "platform/environment/prompts.h"
@@ -155,7 +161,7 @@ bool close(int count, bool cued) {
             return false;
         const ClosingOutcome outcome = closeCashDesks(closingOfTheseDays());
         report("vouchers " + QString::number(outcome.vouchers.size()));
-        for (const QString& desk : outcome.unbooked)
+        for (const QString& desk : outcome.unbooked.lines())
             report("unbooked " + desk);
         for (const QString& number : outcome.deleted)
             report("deleted " + number);
@@ -258,6 +264,22 @@ bool deleteThroughList(const QString& kind, const QString& value, const QString&
     return true;
 }
 
+bool importArticles(const QString& supplier, const QStringList& codes) {
+    const ArticleImport import({.mode = ImportMode::Supplier, .supplierName = supplier});
+    QList<Record> priceList;
+    for (const QString& code : codes)
+        priceList << importedArticles.blankRow().merge(
+            {{articles.articlecode, code}, {articles.suppliername, supplier}, {articles.hr_name, "Uvezeno drugdje"}});
+    const QList<Record> prepared = import.prepare(priceList);
+    report("prepared");
+    if (std::string cue; !std::getline(std::cin, cue))
+        return false;
+    const Unstored unsaved = import.store(prepared);
+    for (const QString& line : unsaved.lines())
+        report("unsaved " + line);
+    return unsaved.isEmpty();
+}
+
 bool work(const QString& job, const QString& argument, const QString& more, const QString& extra) {
     if (job == "send")
         return sendThroughList(argument, more, extra);
@@ -299,6 +321,8 @@ bool work(const QString& job, const QString& argument, const QString& more, cons
         return dbPutObjByObjId("b2bpartners", {}, {{"ownerid", argument}, {"partnercode", more}, {"cguid", getGuid()}})
             .saved;
     }
+    if (job == "import-articles")
+        return importArticles(argument, {more, extra});
     if (job == "churn-sending")
         churnSending();
     if (job == "fiscalise" || job == "einvoice") {

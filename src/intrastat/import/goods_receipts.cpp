@@ -4,6 +4,7 @@
 #include "data/database/db.h"
 #include "framework/component/component.h"
 #include "framework/controller/controller.h"
+#include "framework/procedures/data_access.h"
 #include "intrastat/import/imported_invoice.h"
 #include "intrastat/import/line_files.h"
 #include "intrastat/invoices/line_completion.h"
@@ -319,8 +320,8 @@ QList<Record> GoodsReceiptImport::correction(const Document& document, const Rec
     return lines;
 }
 
-QStringList GoodsReceiptImport::store(QList<Record>& rows) const {
-    QStringList unstored;
+Unstored GoodsReceiptImport::store(QList<Record>& rows) const {
+    Unstored unstored;
     for (Record& row : rows) {
         if (!row[d.doproc] || row[d.imported])
             continue;
@@ -332,34 +333,25 @@ QStringList GoodsReceiptImport::store(QList<Record>& rows) const {
             continue;
         // Each document stands on its own: one that never stands is named, and the next is tried all the same.
         const QString type = row[d.doctype].trimmed();
-        if (stepOfBatch(db(), [&] { return storeDocument(*document, type); }).stood.value_or(false))
+        if (unstored.took(document->number, stepOfBatch(db(), [&] { return storeDocument(*document, type); })))
             row.set(d.imported, true);
-        else
-            unstored << document->number;
     }
     return unstored;
 }
 
-bool GoodsReceiptImport::storeDocument(const Document& document, const QString& type) const {
+QString GoodsReceiptImport::storeDocument(const Document& document, const QString& type) const {
     Transaction transaction(db());
     // Another workstation may have stored it since it was listed: look again, and hold the number until the document
     // is stored, so that the other one sees it in turn.
     holdScope(db(), {h.layoutName(), m_customer, document.number.left(h.docrefnum.width).trimmed()});
     const QList<Record> heads = storedHeads(document.number, issuerIdOf(document));
     if (std::ranges::any_of(heads, [&](const Record& head) { return isOf(document, head); }))
-        return true;
-    const Record invoice = invoiceOf(document, type);
-    bool stored = false;
-    attempt([&] {
-        const Component data = doCompFactory("data", "factory", "instinvoice");
-        if (!data || !data->addForm())
-            return;
-        data->putData({.mode = DataRequest::Mode::Object}, invoice);
-        stored = data->saveForm();
-    });
-    if (stored)
-        transaction.commit();
-    return stored;
+        return {};
+    const PutResult put = dbPutObjByObjId("instinvoice", {}, invoiceOf(document, type));
+    if (!put.saved)
+        return put.failure;
+    transaction.commit();
+    return {};
 }
 
 Record GoodsReceiptImport::invoiceOf(const Document& document, const QString& type) const {

@@ -2,6 +2,7 @@
 
 #include "master/articles/tables.h"
 #include "outside/b2bpartners/tables.h"
+#include "platform/sql/batch.h"
 
 namespace vestar {
 
@@ -59,8 +60,8 @@ public:
     /// Stores each document that is to be processed and not imported yet, each a step of its own (stepOfBatch()),
     /// done again where the server ends it; marks those stored as imported. A document that another workstation has
     /// stored since it was read is found again inside that step, and only marked. Gives the numbers of those that
-    /// were not stored, the others stored all the same.
-    QStringList store(QList<Record>& documents) const;
+    /// were not stored with why, the others stored all the same.
+    Unstored store(QList<Record>& documents) const;
 
 private:
     struct Document {
@@ -75,8 +76,9 @@ private:
     Record completed(Record line, const Record& head) const;
     /// The document as an imported invoice of this type, its correction read inside the transaction of store().
     Record invoiceOf(const Document& document, const QString& type) const;
-    /// Stores the document in a transaction of its own, unless it is stored already; whether it stands.
-    bool storeDocument(const Document& document, const QString& type) const;
+    /// Stores the document in a transaction of its own, unless it is stored already; why it was not stored, "" when it
+    /// stands.
+    QString storeDocument(const Document& document, const QString& type) const;
     /// The stored head is that of the document: the same dates.
     static bool isOf(const Document& document, const Record& head);
     QList<Record> storedHeads(const QString& number, const QString& issuerId) const;

@@ -11,6 +11,7 @@
 #include "platform/cursor/cursor_xml.h"
 #include "platform/environment/prompts.h"
 #include "platform/files/files.h"
+#include "platform/sql/batch.h"
 #include "platform/values/guid.h"
 #include "platform/xml/xml_writer.h"
 
@@ -73,17 +74,15 @@ Component newPartnersForm(const Controller& wizard) {
                                           GridColumn::editable(p.dlvplacecode)};
     const auto save = [](Cursor& list) {
         // Each code is stored on its own, so that one that is refused keeps none of the others from being stored.
-        QStringList unsaved;
+        Unstored unsaved;
         for (const Record& row : list.rows()) {
             const QString code = row[curnewb2bpartners.partnercode].trimmed();
             if (row[curnewb2bpartners.ownerid].trimmed().isEmpty() || code.isEmpty())
                 continue;
-            const PutResult put = dbPutObjByObjId("b2bpartners", {}, Record(row).set("cguid", getGuid()));
-            if (!put.saved)
-                unsaved << code + ": " + put.failure.split('\n', Qt::SkipEmptyParts).join(' ');
+            unsaved.took(code, dbPutObjByObjId("b2bpartners", {}, Record(row).set("cguid", getGuid())).failure);
         }
         if (!unsaved.isEmpty())
-            tell("Nisu snimljene šifre dobavljača:\n" + unsaved.join('\n'), Question::Icon::Warning, "Novi partneri");
+            tell(unsaved.toldUnder("Nisu snimljene šifre dobavljača:"), Question::Icon::Warning, "Novi partneri");
     };
     const auto form = makeController<NewCodesForm>(wizard, p, columns, "Novi partneri", save);
     form->bindControls();

@@ -213,7 +213,7 @@ bool SourceInvoiceImportWizard::importData() {
 }
 
 void SourceInvoiceImportWizard::importInvoices(const QList<Record>& invoices) {
-    QStringList unsaved;
+    Unstored unsaved;
     const Component list = m_caller.lock();
     for (const Record& invoice : invoices) {
         const Component editor = doCompFactory("editor", "factory", "instinvoice");
@@ -225,11 +225,12 @@ void SourceInvoiceImportWizard::importInvoices(const QList<Record>& invoices) {
             list->links().hold("new", editor);
         if (!form->execTask("NEW") || !form->execTask("AUTOGEN", {{"data", invoice}, {"importscope", "INVOICE"}}) ||
             !form->execTask("SAVE"))
-            unsaved << invoice.value(curinvhead.docrefnum.name).text();
+            unsaved.took(invoice.value(curinvhead.docrefnum.name).text(),
+                         form->lastError().isEmpty() ? "Podaci nisu snimljeni." : form->lastError());
         showFilled(*form);
     }
     if (!unsaved.isEmpty())
-        messageBox2("Nisu snimljeni računi: " + unsaved.join(", "), mb::exclamation);
+        messageBox2(unsaved.toldUnder("Nisu snimljeni računi:"), mb::exclamation);
 }
 
 bool SourceInvoiceImportWizard::handToCaller(const Record& invoice, const QString& scope) {
@@ -297,9 +298,8 @@ void SourceInvoiceImportWizard::storeReceipts() {
     QList<bool> importedBefore;
     for (const Record& row : rows)
         importedBefore << row[curimptrold2.imported];
-    QStringList unstored;
-    if (!attempt([&] { unstored = m_receipts->store(rows); }))
-        unstored << "Učitavanje nije uspjelo";
+    Unstored unstored;
+    unstored.took("Učitavanje nije uspjelo", failureOf([&] { unstored = m_receipts->store(rows); }));
     documents.clear();
     for (const Record& row : rows)
         documents.append(row);
@@ -309,7 +309,7 @@ void SourceInvoiceImportWizard::storeReceipts() {
     if (const Component list = m_caller.lock(); list && m_scope == "INVOICE")
         list->execTask("RELOAD");
     if (!unstored.isEmpty())
-        messageBox2("Nisu snimljeni računi: " + unstored.join(", "), mb::exclamation);
+        messageBox2(unstored.toldUnder("Nisu snimljeni računi:"), mb::exclamation);
     qsizetype stored = 0;
     Decimal lines;
     for (qsizetype at = 0; at < rows.size(); ++at) {

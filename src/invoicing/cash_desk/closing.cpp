@@ -127,9 +127,9 @@ struct Booked {
     QStringList deleted; ///< the numbers of the group's invoices deleted meanwhile
 };
 
-/// The line of a cash desk whose group waits for a later closing.
-QString unbookedLine(const GroupKey& key, const QString& why) {
-    return QString("%1 %2: %3").arg(deskName(std::get<1>(key)), std::get<2>(key), why);
+/// How a cash desk whose group waits for a later closing is named.
+QString groupName(const GroupKey& key) {
+    return QString("%1 %2").arg(deskName(std::get<1>(key)), std::get<2>(key));
 }
 
 /// Stores the group's voucher and stamps its invoices in one transaction. Gives the voucher made, or why none was.
@@ -137,7 +137,7 @@ Booked book(const Pass& pass, const Record& parameters, const GroupKey& key, con
     const auto& [unit, desk, currency, currencyName, type] = key;
     Booked booked;
     const auto unbooked = [&](const QString& why) {
-        booked.unbooked = unbookedLine(key, why);
+        booked.unbooked = why;
         return booked;
     };
     Transaction transaction(db());
@@ -207,7 +207,7 @@ QString summaryOf(const ClosingOutcome& outcome, bool invoicesChosen) {
         parts << "U razdoblju nema neproknjiženih gotovinskih računa ni storna, pa nije napravljen nijedan blagajnički "
                  "dokument.";
     if (!outcome.unbooked.isEmpty())
-        parts << "Promet ovih blagajni nije proknjižen:\n" + outcome.unbooked.join("\n");
+        parts << outcome.unbooked.toldUnder("Promet ovih blagajni nije proknjižen:");
     if (!outcome.deleted.isEmpty())
         parts << "Ovi su računi u međuvremenu obrisani, pa nisu proknjiženi:\n" + outcome.deleted.join("\n");
     return parts.join("\n\n");
@@ -240,14 +240,11 @@ ClosingOutcome closeCashDesks(const Record& parameters) {
     for (const Pass& pass : passes) {
         for (const auto& [key, group] : groupsOf(pass, parameters)) {
             const StepOutcome<Booked> step = stepOfBatch(db(), [&] { return book(pass, parameters, key, group); });
-            if (!step.stood) {
-                outcome.unbooked << unbookedLine(key, step.failure);
+            outcome.unbooked.took(groupName(key), step, &Booked::unbooked);
+            if (!step.stood)
                 continue;
-            }
             if (!step.stood->voucher.isEmpty())
                 outcome.vouchers << step.stood->voucher;
-            if (!step.stood->unbooked.isEmpty())
-                outcome.unbooked << step.stood->unbooked;
             outcome.deleted << step.stood->deleted;
         }
     }

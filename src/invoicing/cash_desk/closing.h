@@ -2,6 +2,7 @@
 
 #include "app/parameters/parameter_form.h"
 #include "controls/fields/check_field.h"
+#include "platform/sql/batch.h"
 
 namespace vestar {
 
@@ -20,8 +21,8 @@ extern const ClosingParameters closingParameters;
 struct ClosingOutcome {
     /// A line for each voucher made: its type, number, cash desk and amount.
     QStringList vouchers;
-    /// A line for each cash desk whose cash was left for a later closing, with the reason.
-    QStringList unbooked;
+    /// Each cash desk whose cash was left for a later closing, with the reason.
+    Unstored unbooked;
     /// The numbers of the invoices that were deleted while the closing waited for them; the rest of their group is
     /// booked without them.
     QStringList deleted;

@@ -10,6 +10,8 @@
 #include "master/articles/import_preview.h"
 #include "platform/diagnostics/error.h"
 #include "platform/environment/prompts.h"
+#include "platform/sql/batch.h"
+#include "platform/values/format.h"
 
 namespace vestar {
 namespace {
@@ -46,9 +48,7 @@ private:
 };
 
 void warn(const QString& headline, const QStringList& details) {
-    constexpr int shown = 10;
-    const QString rest = details.size() > shown ? QString("\n... i još %1").arg(details.size() - shown) : QString();
-    tell(headline + '\n' + details.mid(0, shown).join('\n') + rest, Question::Icon::Warning);
+    tell(listedUnder(headline, details), Question::Icon::Warning);
 }
 
 struct ArticleList : BrowserController {
@@ -87,8 +87,8 @@ struct ArticleList : BrowserController {
 
         const ArticleImport import(*choice);
         const QList<Record> approved = approveImport(import.prepare(file.rows));
-        if (const QStringList unsaved = import.store(approved); !unsaved.isEmpty()) {
-            warn("Ovi artikli nisu snimljeni:", unsaved);
+        if (const Unstored unsaved = import.store(approved); !unsaved.isEmpty()) {
+            tell(unsaved.toldUnder("Ovi artikli nisu snimljeni:"), Question::Icon::Warning);
             return false;
         }
         if (!approved.isEmpty())

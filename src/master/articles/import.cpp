@@ -4,8 +4,10 @@
 #include "framework/caches/table_cache.h"
 #include "framework/procedures/data_access.h"
 #include "master/articles/tables.h"
+#include "master/articles/teaching.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/prompts.h"
+#include "platform/values/guid.h"
 
 #include <QDeadlineTimer>
 
@@ -75,6 +77,43 @@ QStringList identityOf(const Record& article) {
     return {article[articles.articlecode], article[articles.suppliername], article[articles.catalogueid]};
 }
 
+/// What storing a row came to.
+struct StoredRow {
+    bool added = false; ///< a new article
+    QString failure;    ///< why it was not stored; "" when it was
+};
+
+/// The oldest article of the row's code, supplier and catalogue that another has stored, none that this import added;
+/// 0 when there is none.
+qint64 storedByAnother(const Record& row, const QSet<QString>& added) {
+    const auto same = [&](const Text& column) { return equals(column, column.fit(row[column])); };
+    for (const Record& article :
+         select(articles)
+             .columns({articles.uq_id, articles.cguid})
+             .where(same(articles.articlecode) && same(articles.suppliername) && same(articles.catalogueid))
+             .orderBy(articles.uq_id)
+             .rows(db())) {
+        if (!added.contains(article[articles.cguid]))
+            return article[articles.uq_id];
+    }
+    return 0;
+}
+
+/// Stores the row in a transaction of its own into the article that it matched, else into the one that another has
+/// stored since the import was made (a line's teaching, another import), else into a new one under this `cguid`.
+StoredRow storeRow(const Record& row, qint64 matched, const QString& guid, const QSet<QString>& added) {
+    Transaction transaction(db());
+    // Under the same hold as the catalogue's teaching, so that whoever stores the article meanwhile is waited for.
+    holdArticle(row[articles.articlecode], row[articles.catalogueid], row[articles.suppliername]);
+    const qint64 article = matched != 0 ? matched : storedByAnother(row, added);
+    const PutResult put = article != 0 ? dbPutObjByObjId("articles", {{articles.uq_id, article}}, row)
+                                       : dbPutObjByObjId("articles", {}, Record(row).set(articles.cguid, guid));
+    if (!put.saved)
+        return {.failure = put.failure};
+    transaction.commit();
+    return {.added = article == 0};
+}
+
 } // namespace
 
 ArticleImport::ArticleImport(ImportChoice choice) : m_choice(std::move(choice)) {
@@ -137,17 +176,19 @@ QList<Record> ArticleImport::prepare(QList<Record> rows) const {
     return rows;
 }
 
-QStringList ArticleImport::store(const QList<Record>& rows) const {
+Unstored ArticleImport::store(const QList<Record>& rows) const {
     const QList<qint64> matches = match(rows);
     Progress progress(rows.size());
-    QStringList unsaved;
+    Unstored unsaved;
+    // What this import stored matches none of its rows; what another stored since it was made does.
+    QSet<QString> added;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         progress.step();
-        const Record key = matches[i] == 0 ? Record() : Record{{articles.uq_id, matches[i]}};
-        bool saved = false;
-        attempt([&] { saved = dbPutObjByObjId("articles", key, rows[i]).saved; });
-        if (!saved)
-            unsaved << rows[i][articles.articlecode];
+        const QString guid = getGuid();
+        const StepOutcome<StoredRow> step =
+            stepOfBatch(db(), [&] { return storeRow(rows[i], matches[i], guid, added); });
+        if (unsaved.took(rows[i][articles.articlecode], step, &StoredRow::failure) && step.stood->added)
+            added.insert(guid);
     }
     return unsaved;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sql/batch.h"
 #include "platform/values/record.h"
 
 #include <QHash>
@@ -29,8 +30,10 @@ public:
     /// A file's rows as rows of `importedArticles`: fitted to the mode, marked when new, and with the country's name
     /// and the supplementary unit of the code lists where those know them.
     QList<Record> prepare(QList<Record> rows) const;
-    /// Updates or inserts an article for each row. Gives the codes of those that could not be stored, which is logged.
-    QStringList store(const QList<Record>& rows) const;
+    /// Updates or inserts an article for each row, each a step of its own (stepOfBatch()) that looks again, under the
+    /// hold of the catalogue's teaching (holdArticle()), for an article that another workstation has stored since the
+    /// import was made, so that two at once store it once. Gives the codes of those not stored, with why.
+    Unstored store(const QList<Record>& rows) const;
 
 private:
     /// Code, supplier's name, catalogue.

@@ -39,12 +39,9 @@ QString teach(const Record& line) {
     if (code.trimmed().isEmpty() || (catalogueId + supplierId + supplierName).isEmpty())
         return {};
 
-    // Held until the step ends, so that another workstation teaching the same article meanwhile waits here and then
-    // finds this one's, where both would otherwise find none and store it twice.
-    holdScope(db(), {articles.layoutName(), comparable(articles.articlecode, code).toUpper(),
-                     (catalogueId.isEmpty() ? "d:" + comparable(articles.suppliername, supplierName)
-                                            : "k:" + comparable(articles.catalogueid, catalogueId))
-                         .toUpper()});
+    // Another workstation teaching or importing the same article meanwhile waits here and then finds this one's, where
+    // both would otherwise find none and store it twice.
+    holdArticle(code, catalogueId, supplierName);
     Record values = taughtValues(line);
     if (const auto stored = findArticle(code, catalogueId, supplierName))
         return dbPutObjByObjId("articles", {{articles.uq_id, (*stored)[articles.uq_id]}}, values).failure;
@@ -61,6 +58,13 @@ QString teach(const Record& line) {
 }
 
 } // namespace
+
+void holdArticle(const QString& code, const QString& catalogueId, const QString& supplierName) {
+    holdScope(db(), {articles.layoutName(), comparable(articles.articlecode, code).toUpper(),
+                     (catalogueId.trimmed().isEmpty() ? "d:" + comparable(articles.suppliername, supplierName)
+                                                      : "k:" + comparable(articles.catalogueid, catalogueId))
+                         .toUpper()});
+}
 
 std::optional<Record> findArticle(const QString& code, const QString& catalogueId, const QString& supplierName) {
     const bool inCatalogue = !catalogueId.trimmed().isEmpty();

@@ -32,4 +32,30 @@ StepOutcome<std::invoke_result_t<Step&>> stepOfBatch(Database& database, Step&& 
     return {std::move(given), {}};
 }
 
+/// What the steps of a batch did not store, each named with why, to be told after the batch's last step.
+class Unstored {
+public:
+    /// Notes the step under this name where it never stood, or where what it gave, a text, says why it stored
+    /// nothing ("" where it stored). Whether it stored.
+    bool took(const QString& name, const StepOutcome<QString>& step) {
+        return took(name, step.stood ? *step.stood : step.failure);
+    }
+    /// The same where what the step gives says why in this member of it.
+    template <class Result>
+    bool took(const QString& name, const StepOutcome<Result>& step, QString Result::*why) {
+        return took(name, step.stood ? (*step.stood).*why : step.failure);
+    }
+    /// Notes that what this names was not stored, and why, unless `why` is "": whether it was stored.
+    bool took(const QString& name, const QString& why);
+
+    bool isEmpty() const { return m_lines.isEmpty(); }
+    /// "name: why", each why on one line, in the order noted.
+    const QStringList& lines() const { return m_lines; }
+    /// The heading above the lines, of many only the first ten and how many more.
+    QString toldUnder(const QString& heading) const;
+
+private:
+    QStringList m_lines;
+};
+
 } // namespace vestar

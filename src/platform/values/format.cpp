@@ -75,6 +75,14 @@ QString displayMoment(const QDateTime& moment) {
     return moment.toString("dd.MM.yyyy. 'u' HH:mm");
 }
 
+QString listedUnder(const QString& heading, const QStringList& lines) {
+    constexpr qsizetype shown = 10;
+    QString listed = heading + '\n' + lines.mid(0, shown).join('\n');
+    if (lines.size() > shown)
+        listed += QString("\n... i još %1").arg(lines.size() - shown);
+    return listed;
+}
+
 QString display(const Value& value, int places) {
     switch (value.type()) {
     case Type::Null: return "---";

@@ -16,6 +16,8 @@ QString displayDateTime(const QDateTime& moment);
 QString displayMoment(const QDateTime& moment);
 /// Any plain value. Null is "---", logicals are "Da" and "Ne", integers are not grouped.
 QString display(const Value& value, int places = -1);
+/// A heading above its lines, of many only the first ten and how many more, so that the message fits the screen.
+QString listedUnder(const QString& heading, const QStringList& lines);
 
 // Each reader gives the empty value for a blank text and nothing for a text that it cannot read.
 
