@@ -150,7 +150,7 @@ public:
     /// Writes a status (StatusParam of framework/procedures/data_access.h) into the document of its key, as
     /// storeStatus() does. What that throws fails the write as a refused save: logged where it is a fault, and kept for
     /// lastError().
-    bool writeStatus(const Record& status);
+    [[nodiscard]] bool writeStatus(const Record& status);
     virtual bool readStatus(Record& /*status*/) { return true; }
     /// The next document number; "" here.
     virtual QString getNextValue(const SourceRef& /*source*/, const QString& /*scope*/ = {}) { return {}; }

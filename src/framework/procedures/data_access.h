@@ -27,7 +27,7 @@ inline Component dbGetObjByFieldValue(const QString& sourcePath, const ColumnSpe
 }
 Component dbGetObjByObjId(const QString& sourcePath, const Record& key);
 
-struct PutResult {
+struct [[nodiscard]] PutResult {
     Component component; ///< stands on the row
     bool saved = false;
     /// Why nothing was stored, in words for the operator; "" when it was.
@@ -76,11 +76,11 @@ class Model;
 /// the version stays, and the model reads the document again, which it answers. False, with nothing written, without
 /// a value; it throws, with why, when the item key names none of the header's rows or the write fails, in one step
 /// that is done again where the server ends it (inTransaction()).
-bool writeStatusOfRows(Model& model, const StatusParam& status, const DeclaredColumn& column,
-                       const DeclaredColumn& rowColumn);
+[[nodiscard]] bool writeStatusOfRows(Model& model, const StatusParam& status, const DeclaredColumn& column,
+                                     const DeclaredColumn& rowColumn);
 
 /// What a status write came to.
-struct StatusWrite {
+struct [[nodiscard]] StatusWrite {
     bool written = false;
     /// Why nothing was written, in words for the operator, who is told of it by the caller; "" when it was.
     QString failure;
