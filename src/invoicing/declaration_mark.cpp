@@ -1,21 +1,39 @@
 #include "invoicing/declaration_mark.h"
 
 #include "data/database/db.h"
+#include "framework/procedures/data_access.h"
 #include "platform/diagnostics/error_log.h"
+#include "platform/environment/prompts.h"
 
 namespace vestar {
 
-std::optional<QString> markDeclaration(const std::function<void()>& mark) {
+void markDeclaration(const std::function<std::optional<ChargedDeclaration>()>& find, const QString& mark,
+                     const QString& notMarked, const QString& caption) {
+    QString why;
     try {
-        inTransaction(db(), mark);
-        return std::nullopt;
+        inTransaction(db(), [&] {
+            const std::optional<ChargedDeclaration> declaration = find();
+            if (!declaration)
+                return;
+            const int ended = db().endedForAnother();
+            const StatusWrite written = dbSetStatusByObjId(declaration->module, declaration->key, "FINSTAT", mark);
+            if (written.written)
+                return;
+            // What the server ended so that another could go on is done again as such; what the module refused, and
+            // logged where it is a fault, undoes the step.
+            if (db().endedForAnother() > ended && db().lastEndedForAnother())
+                throw *db().lastEndedForAnother();
+            throw Error(written.failure, Error::refused);
+        });
+        return;
     } catch (const Error& error) {
-        logError(error);
+        if (error.isFault())
+            logError(error);
         const auto* refused = dynamic_cast<const DatabaseError*>(&error);
-        if (refused && refused->endedForAnother())
-            return "drugi korisnici u isto vrijeme rade s tom deklaracijom.";
-        return error.message();
+        why = refused && refused->endedForAnother() ? "drugi korisnici u isto vrijeme rade s tom deklaracijom."
+                                                    : error.message();
     }
+    tell(notMarked + ": " + why, Question::Icon::Warning, caption);
 }
 
 } // namespace vestar

@@ -2,17 +2,26 @@
 
 // The financial status that a saved invoice or receipt puts on the declaration that it charges for.
 
-#include <QString>
+#include "platform/values/record.h"
 
 #include <functional>
 #include <optional>
 
 namespace vestar {
 
-/// Runs `mark`, which finds the declaration and writes its status through the declaration's module, in a step of its
-/// own after the document's save, done again where the server ends it, also where the module caught that and went on
-/// (inTransaction()). Gives why the declaration was not marked when the step never went through, for the operator,
-/// who has the document stored.
-std::optional<QString> markDeclaration(const std::function<void()>& mark);
+/// A declaration that a document charges for: the data component of its module ("ncts", "ais") and its key.
+struct ChargedDeclaration {
+    QString module;
+    Record key;
+};
+
+/// Gives the declaration that `find` finds the financial status `mark` ("inv", "rcp") through its module's status
+/// write (dbSetStatus()), in a step of its own after the document's save, done again where the server ends it, also
+/// where the module caught that and went on (inTransaction()). A document that charges for no declaration, or for
+/// one that is not found, marks nothing. Where the mark never stands, whether the server ended it each time or the
+/// database or the module refused it, the operator, who has the document stored, is told `notMarked` (that the
+/// document is stored and the declaration not marked) and why, under `caption`.
+void markDeclaration(const std::function<std::optional<ChargedDeclaration>()>& find, const QString& mark,
+                     const QString& notMarked, const QString& caption);
 
 } // namespace vestar

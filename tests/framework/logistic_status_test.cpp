@@ -155,8 +155,9 @@ TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFai
                     } else if (stands) {
                         EXPECT_TRUE(inTransaction(db(), [&] { return data->writeStatus(status); }));
                     } else {
-                        EXPECT_THAT(errorOf([&] { inTransaction(db(), [&] { data->writeStatus(status); }); }),
-                                    Holds("prekinuo je"));
+                        EXPECT_THAT(
+                            errorOf([&] { inTransaction(db(), [&] { EXPECT_FALSE(data->writeStatus(status)); }); }),
+                            Holds("prekinuo je"));
                     }
                     EXPECT_EQ(ends.ended(), times);
                 }

@@ -42,7 +42,8 @@ namespace {
 struct MemoModel : Model {
     using Model::Model;
 
-    bool writeStatus(const Record& parameter) override {
+protected:
+    bool storeStatus(const Record& parameter) override {
         const StatusParam status = StatusParam::fromRecord(parameter);
         dataRead(memos, status.key);
         cursor().set(memos.custstatcode, *status.value);

@@ -52,11 +52,15 @@ TEST_F(Procedures, WriteOnlyTheNamedFieldsOfTheMatchingRow) {
 
 TEST_F(Procedures, LockAndStatusAnswerTheRealOutcome) {
     EXPECT_TRUE(dbLockDocumentById("memos", "code", "B"));
-    EXPECT_TRUE(dbSetStatusByObjId("memos", {{memos.code, "B"}}, "CUSTSTAT", "028"));
+    EXPECT_TRUE(dbSetStatusByObjId("memos", {{memos.code, "B"}}, "CUSTSTAT", "028").written);
     EXPECT_FALSE(dbLockDocumentById("memos", "code", "X"));
-    EXPECT_FALSE(dbSetStatusByObjId("memos", {{memos.code, "X"}}, "CUSTSTAT", "029"));
-    EXPECT_FALSE(dbSetStatusByObjId("memos", {}, "CUSTSTAT", "029"));
-    EXPECT_FALSE(dbSetStatusByObjId("aes", {{memos.code, "B"}}, "CUSTSTAT", "029"));
+    // A status not written says why, for the caller to tell.
+    const StatusWrite missing = dbSetStatusByObjId("memos", {{memos.code, "X"}}, "CUSTSTAT", "029");
+    EXPECT_FALSE(missing.written);
+    EXPECT_EQ(missing.failure, "Dokument nije pronađen.");
+    EXPECT_EQ(dbSetStatusByObjId("memos", {}, "CUSTSTAT", "029").failure, "Dokument nije pronađen.");
+    EXPECT_EQ(dbSetStatusByObjId("aes", {{memos.code, "B"}}, "CUSTSTAT", "029").failure,
+              "Modul \"aes\" nije instaliran.");
 
     for (const Record& row : select(memos).rows(db())) {
         EXPECT_EQ(row[memos.docislocked], row[memos.code] == "B");

@@ -11,6 +11,7 @@
 #include "master/partners/tables.h"
 #include "platform/environment/clock.h"
 #include "platform/files/files.h"
+#include "platform/settings/settings.h"
 #include "platform/sql/select.h"
 #include "support/both_engines.h"
 #include "support/office.h"
@@ -883,6 +884,87 @@ TEST_P(DeclarationMarks, AMarkThatTheServerEndsIsDoneAgainAndTheStoredDocumentIs
                 EXPECT_THAT(asked,
                             ElementsAre(told.arg(number) + "drugi korisnici u isto vrijeme rade s tom deklaracijom."));
         }
+    }
+}
+
+/// Has the database refuse, as an office's own trigger would, every invoiced or receipted mark on these tables.
+void refuseMarks(Database& database, const QList<const Table*>& tables) {
+    const bool server = database.dialect() == Dialect::PostgreSql;
+    if (server)
+        database.execute(Sql(R"(CREATE FUNCTION refuse_mark() RETURNS trigger AS $$
+BEGIN
+    IF NEW.finstatcode IN ('inv', 'rcp') THEN
+        RAISE EXCEPTION 'oznaka odbijena';
+    END IF;
+    RETURN NEW;
+END $$ LANGUAGE plpgsql)"));
+    for (const Table* table : tables) {
+        const QString name = table->layoutName();
+        database.execute(Sql(
+            server
+                ? QString("CREATE TRIGGER refuse_mark BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION refuse_mark()")
+                      .arg(name)
+                : QString("CREATE TRIGGER refuse_mark_%1 BEFORE UPDATE OF finstatcode ON %1 WHEN NEW.finstatcode "
+                          "IN ('inv', 'rcp') BEGIN SELECT RAISE(ABORT, 'oznaka odbijena'); END")
+                      .arg(name)));
+    }
+}
+
+// Every road that marks a declaration, invoice or receipt of a transit or an import declaration, tells a mark that
+// the database refuses as the mark's, with why, once, after the document that stands.
+TEST_P(DeclarationMarks, AMarkThatTheDatabaseRefusesIsToldAsTheMarkWithWhy) {
+    setNow(QDateTime(QDate(2026, 12, 30), QTime(9, 15, 7)));
+    Office office{{.location = location()}};
+    app().ou.accntcode = "ZG1";
+    app().device.fisdevcode = "2";
+    setSetting("ais.receiptfirms", app().company.oib);
+    refuseMarks(db(), {&gdhead, &aisgdhead});
+    const auto invoice = [](const Screen& editor) {
+        editor.page("Račun").choose("doctype", "Gotovinski račun").key("Tab");
+        editor.within("pgitem").press("cmditemedit").fill({{"sifra", "USL001"}}).press("cmditemsave");
+        editor.key("Ctrl+S");
+        return QString(select(invhead).orderBy(invhead.uq_id).rows(db()).last()[invhead.docrefnum]);
+    };
+    const auto receipt = [](const Screen& editor) {
+        editor.within("grid1").fillCell("Šifra", "USL001");
+        editor.press("cmdsave");
+        return QString(select(rcphead).orderBy(rcphead.uq_id).rows(db()).last()[rcphead.docrefnum]);
+    };
+    const QString invoiced = "Račun %1 je spremljen, ali deklaracija nije označena kao fakturirana: ";
+    const QString receipted = "Potvrda %1 je spremljena, ali deklaracija nije označena da ima potvrdu: ";
+    const struct {
+        const char* road;
+        const char* list;
+        const Table& marked;
+        const char* button;
+        QString told;                                      ///< "%1" the document's number
+        std::function<QString(const Screen& editor)> save; ///< gives the stored number
+    } roads[] = {
+        {"invoice of a transit declaration", "NCTS", gdhead, "RAČUN", invoiced, invoice},
+        {"invoice of an import declaration", "AIS - pregled", aisgdhead, "RAČUN", invoiced, invoice},
+        {"receipt of a transit declaration", "NCTS", gdhead, "POTVRDA", receipted, receipt},
+        {"receipt of an import declaration", "AIS - pregled", aisgdhead, "POTVRDA", receipted, receipt},
+    };
+    int declarations = 0;
+    for (const auto& [road, list, marked, button, told, save] : roads) {
+        SCOPED_TRACE(road);
+        const QString lrn = QString("26HR-ZG-%1").arg(++declarations, 4, 10, QChar('0'));
+        const qint64 declaration = insertRow(db(), marked, {{"cguid", lrn}, {"locrefnum", lrn}});
+        expectLoggedError("oznaka odbijena");
+        script().expectMessage("nije označena");
+        const qsizetype askedBefore = script().asked.size();
+        const Screen editor = office.open(list).select("LRN", lrn).press(button);
+        const QString number = save(editor);
+        EXPECT_FALSE(number.isEmpty()) << "the document stands";
+        ASSERT_EQ(script().asked.size(), askedBefore + 1) << "one message, and no other";
+        EXPECT_TRUE(script().asked.last().text.startsWith(told.arg(number)))
+            << script().asked.last().text.toStdString();
+        EXPECT_THAT(script().asked.last().text, Holds("oznaka odbijena"));
+        const QString status =
+            db().value(Sql("SELECT finstatcode FROM " + marked.layoutName() + " WHERE uq_id = ?", {declaration}))
+                .text();
+        EXPECT_EQ(status.trimmed(), "");
+        editor.close();
     }
 }
 

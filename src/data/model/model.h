@@ -145,9 +145,12 @@ public:
     QByteArray genXls(const SourceRef& source = {}) const;
     QByteArray genCsv(const SourceRef& source = {}) const;
 
-    // For document models; these do nothing, and writeStatus() therefore fails.
+    // For document models.
 
-    virtual bool writeStatus(const Record& /*status*/) { return false; }
+    /// Writes a status (StatusParam of framework/procedures/data_access.h) into the document of its key, as
+    /// storeStatus() does. What that throws fails the write as a refused save: logged where it is a fault, and kept for
+    /// lastError().
+    [[nodiscard]] bool writeStatus(const Record& status);
     virtual bool readStatus(Record& /*status*/) { return true; }
     /// The next document number; "" here.
     virtual QString getNextValue(const SourceRef& /*source*/, const QString& /*scope*/ = {}) { return {}; }
@@ -195,6 +198,9 @@ protected:
     virtual void afterRead(DataSource&, bool /*succeeded*/) {}
     virtual bool beforeReload(DataSource&) { return true; }
     virtual void afterReload(DataSource&, bool /*succeeded*/) {}
+    /// For writeStatus(): false where the model keeps no such status or finds no document to write it into, as here;
+    /// a write that fails throws, with why.
+    virtual bool storeStatus(const Record& /*status*/) { return false; }
 
     /// For writeAlong() of a header with items: the condition that finds the stored header of `head`'s current row,
     /// which is then held until the save's transaction ends, so that two saves of items are counted one after the

@@ -274,6 +274,10 @@ bool Model::dataLock(const SourceRef& source, const Record& key) {
     return marked && dataSave(source);
 }
 
+bool Model::writeStatus(const Record& status) {
+    return guarded([&] { return storeStatus(status); });
+}
+
 void Model::dataSaveOrThrow(const SourceRef& source) {
     if (!dataSave(source))
         throw Error(lastError());

@@ -27,9 +27,14 @@ Record missingRow(const Record& key) {
     return row;
 }
 
-bool runStatusTask(const QString& task, const QString& sourcePath, const StatusParam& status) {
-    const Component data = dbGetObjByObjId(sourcePath, status.key);
-    return data && data->cursor().hasRow() && data->execTask(task, status.toRecord());
+QString notInstalled(const QString& sourcePath) {
+    return QString("Modul \"%1\" nije instaliran.").arg(sourcePath.section('.', 0, 0).trimmed());
+}
+
+/// The data component of the module, standing on the document of the key; null when there is none.
+Component documentOf(const QString& sourcePath, const Record& key) {
+    const Component data = key.isEmpty() ? nullptr : dbGetObjByObjId(sourcePath, key);
+    return data && data->cursor().hasRow() ? data : nullptr;
 }
 
 } // namespace
@@ -68,7 +73,7 @@ PutResult dbPutObjByFieldValue(const QString& sourcePath, const QString& field, 
 
 PutResult dbPutObjByObjId(const QString& sourcePath, const Record& key, const Record& data) {
     if (!ComponentRef::fromSourcePath(sourcePath).isInstalled())
-        return {.failure = QString("Modul \"%1\" nije instaliran.").arg(sourcePath.section('.', 0, 0).trimmed())};
+        return {.failure = notInstalled(sourcePath)};
     PutResult put;
     const QString failure = failureOf([&] {
         // Each try has a component of its own, so that none takes over what a try that was undone left in its cursors.
@@ -130,7 +135,6 @@ bool writeStatusOfRows(Model& model, const StatusParam& status, const DeclaredCo
         return false;
     const auto& header = dynamic_cast<const Table&>(column.layout());
     const auto& rows = dynamic_cast<const Table&>(rowColumn.layout());
-    const QString what = QString("Status %1 \"%2\"").arg(status.name, *status.value);
     const Value headerId = model.cursor(header)[header.uq_id];
     Sql written = equals(rows.puq_id, headerId);
     if (status.scope == StatusParam::Scope::Item) {
@@ -141,37 +145,40 @@ bool writeStatusOfRows(Model& model, const StatusParam& status, const DeclaredCo
                 return row.has(name) && row.at(name) == status.itemKey.at(name);
             });
         });
-        if (named == read.end()) {
-            logError(what + " nije upisan jer stavka dokumenta nije pronađena.");
-            return false;
-        }
+        if (named == read.end())
+            throw Error(QString("Status %1 \"%2\" nije upisan jer stavka dokumenta nije pronađena.")
+                            .arg(status.name, *status.value));
         written = written && equals(rows.uq_id, (*named)[rows.uq_id]);
     }
-    try {
-        inTransaction(db(), [&] {
-            if (status.scope == StatusParam::Scope::Head)
-                updateRows(db(), header, {{column.name, *status.value}}, equals(header.uq_id, headerId));
-            updateRows(db(), rows, {{rowColumn.name, *status.value}}, written);
-        });
-    } catch (const Error& error) {
-        // As every caught error is logged: what the server ended inside a step that is done again is no fault until
-        // that step finally fails.
-        logError(error);
-        return false;
-    }
+    inTransaction(db(), [&] {
+        if (status.scope == StatusParam::Scope::Head)
+            updateRows(db(), header, {{column.name, *status.value}}, equals(header.uq_id, headerId));
+        updateRows(db(), rows, {{rowColumn.name, *status.value}}, written);
+    });
     return model.dataRead(header, model.getObjId(header));
 }
 
-bool dbSetStatus(const QString& sourcePath, const StatusParam& status) {
-    return runStatusTask("SETSTATUS", sourcePath, status);
+StatusWrite dbSetStatus(const QString& sourcePath, const StatusParam& status) {
+    if (!ComponentRef::fromSourcePath(sourcePath).isInstalled())
+        return {.failure = notInstalled(sourcePath)};
+    const Component data = documentOf(sourcePath, status.key);
+    if (!data)
+        return {.failure = "Dokument nije pronađen."};
+    if (data->execTask("SETSTATUS", status.toRecord()))
+        return {.written = true};
+    // The model's reason alone, as the caller says what was not written.
+    const QString why = data->hasModel() ? data->model().lastError() : QString();
+    return {.failure = why.isEmpty() ? "Status nije upisan." : why};
 }
 
-bool dbSetStatusByObjId(const QString& sourcePath, const Record& key, const QString& name, const QString& value) {
+StatusWrite dbSetStatusByObjId(const QString& sourcePath, const Record& key, const QString& name,
+                               const QString& value) {
     return dbSetStatus(sourcePath, {name, value, key});
 }
 
 bool dbGetStatus(const QString& sourcePath, const StatusParam& status) {
-    return runStatusTask("GETSTATUS", sourcePath, status);
+    const Component data = documentOf(sourcePath, status.key);
+    return data && data->execTask("GETSTATUS", status.toRecord());
 }
 
 bool dbGetStatusByObjId(const QString& sourcePath, const Record& key, const QString& name) {

@@ -27,7 +27,7 @@ inline Component dbGetObjByFieldValue(const QString& sourcePath, const ColumnSpe
 }
 Component dbGetObjByObjId(const QString& sourcePath, const Record& key);
 
-struct PutResult {
+struct [[nodiscard]] PutResult {
     Component component; ///< stands on the row
     bool saved = false;
     /// Why nothing was stored, in words for the operator; "" when it was.
@@ -69,18 +69,28 @@ struct StatusParam {
 
 class Model;
 
-/// For a model's writeStatus() of a status that a document's rows carry as well as its header, as the logistic status
+/// For a model's storeStatus() of a status that a document's rows carry as well as its header, as the logistic status
 /// does. With scope Head it goes into `column` of the header that `model` read last and into `rowColumn` of each of
 /// that header's rows, with scope Item into `rowColumn` of the one row, among those read with the header, whose fields
 /// equal the members of `status.itemKey`; scope Document writes nothing. Both are columns of tables. It is no save:
-/// the version stays, and the model reads the document again. False, logged, when the item key names none of the
-/// header's rows or the write fails.
-bool writeStatusOfRows(Model& model, const StatusParam& status, const DeclaredColumn& column,
-                       const DeclaredColumn& rowColumn);
+/// the version stays, and the model reads the document again, which it answers. False, with nothing written, without
+/// a value; it throws, with why, when the item key names none of the header's rows or the write fails, in one step
+/// that is done again where the server ends it (inTransaction()).
+[[nodiscard]] bool writeStatusOfRows(Model& model, const StatusParam& status, const DeclaredColumn& column,
+                                     const DeclaredColumn& rowColumn);
 
-/// False, with nothing written, when the key is empty or matches no document.
-bool dbSetStatus(const QString& sourcePath, const StatusParam& status);
-bool dbSetStatusByObjId(const QString& sourcePath, const Record& key, const QString& name, const QString& value);
+/// What a status write came to.
+struct [[nodiscard]] StatusWrite {
+    bool written = false;
+    /// Why nothing was written, in words for the operator, who is told of it by the caller; "" when it was.
+    QString failure;
+};
+
+/// Writes the status through the module's data component (Model::writeStatus()), which tells the operator nothing.
+/// Nothing is written, with why, when the module is not installed, the key is empty or matches no document, or the
+/// module refuses it or its write fails, which the module has logged where it is a fault.
+StatusWrite dbSetStatus(const QString& sourcePath, const StatusParam& status);
+StatusWrite dbSetStatusByObjId(const QString& sourcePath, const Record& key, const QString& name, const QString& value);
 bool dbGetStatus(const QString& sourcePath, const StatusParam& status);
 bool dbGetStatusByObjId(const QString& sourcePath, const Record& key, const QString& name);
 

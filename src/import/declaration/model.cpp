@@ -9,7 +9,6 @@
 #include "master/code_lists/tables.h"
 #include "master/office/document_defaults.h"
 #include "platform/cursor/cursor_xml.h"
-#include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
 #include "platform/values/allocation.h"
@@ -303,7 +302,7 @@ Record ImportDeclarationModel::getData(const DataRequest& request) {
     return {{"data", importEnvelope(request.options, content)}};
 }
 
-bool ImportDeclarationModel::writeStatus(const Record& parameter) {
+bool ImportDeclarationModel::storeStatus(const Record& parameter) {
     const StatusParam status = StatusParam::fromRecord(parameter);
     // The logistic status belongs to the header with all its items, or to one item; for the declaration alone
     // it names nothing.
@@ -312,23 +311,13 @@ bool ImportDeclarationModel::writeStatus(const Record& parameter) {
     if (!column || (logistic && status.scope == StatusParam::Scope::Document))
         return true;
     const QString what = QString("Status %1 \"%2\"").arg(status.name, status.value.value_or(QString()));
-    if (!status.value || status.key.isEmpty() || !dataRead(aisgdhead, status.key) || !cursor().hasRow()) {
-        logError(what + " nije upisan jer deklaracija nije pronađena.");
-        return false;
-    }
+    if (!status.value || status.key.isEmpty() || !dataRead(aisgdhead, status.key) || !cursor().hasRow())
+        throw Error(what + " nije upisan jer deklaracija nije pronađena.");
     if (logistic)
         return writeStatusOfRows(*this, status, aisgdhead.logstatcode, aisgditem.logstatcode);
     // Not a save: what customs writes is no change of the operator's, and leaves the declaration's version, against
     // which an editor that holds it open saves.
-    try {
-        updateRows(db(), aisgdhead, {{column->name, *status.value}},
-                   equals(aisgdhead.uq_id, cursor()[aisgdhead.uq_id]));
-    } catch (const Error& error) {
-        // As every caught error is logged: what the server ended inside a step that is done again is no fault until
-        // that step finally fails.
-        logError(error);
-        return false;
-    }
+    updateRows(db(), aisgdhead, {{column->name, *status.value}}, equals(aisgdhead.uq_id, cursor()[aisgdhead.uq_id]));
     return dataRead(aisgdhead, getObjId());
 }
 

@@ -66,13 +66,12 @@ public:
     /// "CC407A", written from the declaration as the cursors hold it.
     Record getData(const DataRequest& request) override;
 
+protected:
     /// "CUSTSTAT", "FINSTAT" and "MOVREFNUM" of a StatusParam are saved into the declaration of its key, and
     /// "LOGSTAT" with scope Head into the header and all its items, with scope Item into the one item of `itemKey`;
-    /// false, and logged, when the declaration or the item cannot be read or the status saved. Any other name, and
+    /// it throws, with why, when the declaration or the item cannot be read or the status saved. Any other name, and
     /// "LOGSTAT" for the declaration alone, changes nothing.
-    bool writeStatus(const Record& parameter) override;
-
-protected:
+    bool storeStatus(const Record& parameter) override;
     void addDataPrepare(DataSource& source, Record& row) override;
     bool beforeSave(DataSource& source) override;
     /// A new declaration's LRN, within the save's transaction.

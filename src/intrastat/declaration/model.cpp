@@ -54,7 +54,7 @@ void IntrastatModel::sumItems() {
         head.assign(itemTotals(cursor(institem).rows()));
 }
 
-bool IntrastatModel::writeStatus(const Record& parameter) {
+bool IntrastatModel::storeStatus(const Record& parameter) {
     const StatusParam status = StatusParam::fromRecord(parameter);
     const DeclaredColumn* column = insthead.statusColumn(status.name);
     if (!column)

@@ -17,14 +17,13 @@ public:
     /// Numbers the items from 1 in their order and puts their count and sums into the header.
     void sumItems();
 
-    /// "CUSTSTAT" and "REGREFNUM" of a StatusParam go into the stored declaration of its key. Any other status
-    /// writes nothing and succeeds.
-    bool writeStatus(const Record& parameter) override;
-
     /// Format "G2B" gives the IR001A form of the declaration in its envelope (see messages.h) under `data`.
     Record getData(const DataRequest& request) override;
 
 protected:
+    /// "CUSTSTAT" and "REGREFNUM" of a StatusParam go into the stored declaration of its key. Any other status
+    /// writes nothing and succeeds.
+    bool storeStatus(const Record& parameter) override;
     void addDataPrepare(DataSource& source, Record& row) override;
     bool beforeSave(DataSource& source) override;
     /// A new declaration's number, from counter "INST".

@@ -3,7 +3,6 @@
 #include "data/database/db.h"
 #include "data/numbering/document_numbers.h"
 #include "framework/context/app.h"
-#include "framework/procedures/data_access.h"
 #include "import/declaration/tables.h"
 #include "invoicing/declaration_mark.h"
 #include "invoicing/invoices/fiscalisation.h"
@@ -13,7 +12,6 @@
 #include "master/office/document_defaults.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
-#include "platform/environment/prompts.h"
 #include "platform/sql/select.h"
 #include "tariff/national/customs_rates.h"
 #include "transit/declaration/tables.h"
@@ -140,8 +138,8 @@ Record domesticAmounts(const Record& line, Decimal rate) {
             {invitem.iznos_dom, (line[amounts.iznos] * rate).rounded(2)}};
 }
 
-/// The declaration that the invoice charges for, by the kind that it was handed over from: its module and key.
-std::optional<std::pair<QString, Record>> sourceDeclaration(const Record& head) {
+/// The declaration that the invoice charges for, by the kind that it was handed over from.
+std::optional<ChargedDeclaration> sourceDeclaration(const Record& head) {
     const QString kind = head[invhead.source.gdtype].trimmed();
     const QString lrn = head[invhead.source.gdlocrefnum];
     const QString mrn = head[invhead.source.gdrefnum];
@@ -153,7 +151,7 @@ std::optional<std::pair<QString, Record>> sourceDeclaration(const Record& head) 
     };
     if (kind.isEmpty() && !lrn.isEmpty()) {
         if (const auto key = keyOf(gdhead, equals(gdhead.locrefnum, lrn)))
-            return std::pair{QString("ncts"), *key};
+            return ChargedDeclaration{"ncts", *key};
     } else if (kind == "AISGD") {
         std::optional<Record> key;
         if (!mrn.isEmpty())
@@ -161,7 +159,7 @@ std::optional<std::pair<QString, Record>> sourceDeclaration(const Record& head) 
         if (!key && !lrn.isEmpty())
             key = keyOf(aisgdhead, equals(aisgdhead.locrefnum, lrn));
         if (key)
-            return std::pair{QString("ais"), *key};
+            return ChargedDeclaration{"ais", *key};
     }
     return std::nullopt;
 }
@@ -318,13 +316,10 @@ void InvoiceModel::afterSave(DataSource& source, bool succeeded) {
         return;
     // The invoice stands whatever becomes of the declaration's status.
     const Record head = cursor(invhead).row();
-    if (const std::optional<QString> why = markDeclaration([&] {
-            if (const auto declaration = sourceDeclaration(head))
-                dbSetStatusByObjId(declaration->first, declaration->second, "FINSTAT", "inv");
-        }))
-        tell(QString("Račun %1 je spremljen, ali deklaracija nije označena kao fakturirana: %2")
-                 .arg(QString(head[invhead.docrefnum]).trimmed(), *why),
-             Question::Icon::Warning, "Račun");
+    markDeclaration([&] { return sourceDeclaration(head); }, "inv",
+                    QString("Račun %1 je spremljen, ali deklaracija nije označena kao fakturirana")
+                        .arg(QString(head[invhead.docrefnum]).trimmed()),
+                    "Račun");
 }
 
 void InvoiceModel::afterRead(DataSource& source, bool succeeded) {

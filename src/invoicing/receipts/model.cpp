@@ -33,7 +33,8 @@ struct DeclarationKind {
 const DeclarationKind declarationKinds[] = {
     {"AESGD", "aes"}, {"ECSGD", "ecs"}, {"ICSGD", "ics"}, {"AISGD", "ais"}, {"", "ncts"}};
 
-void markReceipted(const Record& head) {
+/// The declaration that the receipt charges for, by the kind that it was handed over from.
+std::optional<ChargedDeclaration> receiptedDeclaration(const Record& head) {
     const QString kind = head[rcphead.source.gdtype].trimmed();
     const QString lrn = head[rcphead.source.gdlocrefnum].trimmed();
     const QString mrn = head[rcphead.source.gdrefnum].trimmed();
@@ -52,10 +53,11 @@ void markReceipted(const Record& head) {
             if (!isFound(found) && kind == "AISGD" && !lrn.isEmpty())
                 found = dbGetDataByFieldValue(each.module, "locrefnum", lrn);
         }
-        if (isFound(found))
-            dbSetStatusByObjId(each.module, {{"uq_id", found.at("uq_id")}}, "FINSTAT", "rcp");
-        return;
+        if (!isFound(found))
+            return std::nullopt;
+        return ChargedDeclaration{each.module, {{"uq_id", found.at("uq_id")}}};
     }
+    return std::nullopt;
 }
 
 } // namespace
@@ -171,10 +173,10 @@ void ReceiptModel::afterSave(DataSource& source, bool succeeded) {
         return;
     const Record head = cursor(rcphead).row();
     // The receipt stands whatever becomes of the declaration's status.
-    if (const std::optional<QString> why = markDeclaration([&] { markReceipted(head); }))
-        tell(QString("Potvrda %1 je spremljena, ali deklaracija nije označena da ima potvrdu: %2")
-                 .arg(QString(head[rcphead.docrefnum]).trimmed(), *why),
-             Question::Icon::Warning, "Potvrda");
+    markDeclaration([&] { return receiptedDeclaration(head); }, "rcp",
+                    QString("Potvrda %1 je spremljena, ali deklaracija nije označena da ima potvrdu")
+                        .arg(QString(head[rcphead.docrefnum]).trimmed()),
+                    "Potvrda");
 }
 
 void ReceiptModel::afterRevert(DataSource& source, bool succeeded) {

@@ -12,7 +12,8 @@ class StandInModel : public Model {
 public:
     using Model::Model;
 
-    bool writeStatus(const Record& parameter) override {
+protected:
+    bool storeStatus(const Record& parameter) override {
         const StatusParam status = StatusParam::fromRecord(parameter);
         const DeclaredColumn* column = dataSource().adapter()->table().statusColumn(status.name);
         if (!status.value || !column || status.key.isEmpty())

@@ -6,7 +6,7 @@ namespace vestar {
 
 /// What one step of a batch came to (stepOfBatch()).
 template <class Result>
-struct StepOutcome {
+struct [[nodiscard]] StepOutcome {
     std::optional<Result> stood; ///< what the step gave on the try that stood
     QString failure;             ///< else why it never stood, in words fit to show
 };

@@ -118,11 +118,11 @@ bool ShipmentStatusEditor::setStatusForm(const SourceRef&, const Record&) {
                                      : StatusParam::Scope::Document;
     status.itemKey = data.value("ObjId_Item", Record()).record();
     setUpdatedStatus(false, this);
-    const bool written = dbSetStatus(data.value("comppath").text(), status);
-    if (!written)
-        messageBox2("Status nije snimljen.", mb::stop);
+    const StatusWrite written = dbSetStatus(data.value("comppath").text(), status);
+    if (!written.written)
+        messageBox2("Status nije snimljen.\n" + written.failure, mb::stop);
     exitForm();
-    return written;
+    return written.written;
 }
 
 } // namespace vestar

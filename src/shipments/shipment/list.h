@@ -33,8 +33,8 @@ CellStyle logisticStatusStyle(const QString& code);
 
 /// The dialog in which the operator picks a shipment's logistic status. It takes the parameter `data`: `comppath`,
 /// `statusname`, `scopelevel`, `statuscode` and the keys `ObjId` and `ObjId_Item`. "Snimi" hands the chosen status to
-/// the "data" component of `comppath`, tells the operator when it was not written, calls back with "SETSTATUS" and
-/// closes.
+/// the "data" component of `comppath`, tells the operator when it was not written and why, calls back with "SETSTATUS"
+/// and closes.
 class ShipmentStatusEditor : public StatusController {
 public:
     ShipmentStatusEditor();

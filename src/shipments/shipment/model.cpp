@@ -95,7 +95,7 @@ void ShipmentModel::afterSave(DataSource&, bool succeeded) {
         acceptWrittenAlong(zbpos_z, along);
 }
 
-bool ShipmentModel::writeStatus(const Record& parameter) {
+bool ShipmentModel::storeStatus(const Record& parameter) {
     const StatusParam status = StatusParam::fromRecord(parameter);
     if (status.key.isEmpty() || !status.value || !dataRead(zbpos_z, status.key) || !cursor(zbpos_z).hasRow())
         return false;

@@ -12,12 +12,11 @@ public:
     /// `kind` is that of the headers that this model adds; a stored header keeps its own.
     ShipmentModel(DataSession& session, const Sources& sources, const ShipmentKind& kind);
 
+protected:
     /// "LOGSTAT" with scope Head sets the header and all its stored consignments, with scope Item the one consignment
     /// of `itemKey` among them (writeStatusOfRows()). Any other name or scope writes nothing. False when the key finds
-    /// no header, and, logged, when the item key names none of its consignments or the write fails.
-    bool writeStatus(const Record& parameter) override;
-
-protected:
+    /// no header; it throws, with why, when the item key names none of its consignments or the write fails.
+    bool storeStatus(const Record& parameter) override;
     void addDataPrepare(DataSource& source, Record& row) override;
     /// A header without a number takes the next of its kind's counter; the consignment of a single shipment takes
     /// its header's number.

@@ -164,7 +164,7 @@ Record DeclarationModel::totals() const {
     return headerTotals(cursor(gdhead).row(), cursor(gditem).rows(), app().company.guarefnumsg, m_packageCounts);
 }
 
-bool DeclarationModel::writeStatus(const Record& parameter) {
+bool DeclarationModel::storeStatus(const Record& parameter) {
     const StatusParam status = StatusParam::fromRecord(parameter);
     const DeclaredColumn* column = gdhead.statusColumn(status.name);
     if (!column || !status.value || status.key.isEmpty() || !dataRead(gdhead, status.key) || !cursor().hasRow())

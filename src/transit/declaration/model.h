@@ -19,14 +19,13 @@ public:
     /// What the header should hold for the items as they are now; see headerTotals().
     Record totals() const;
 
-    /// "CUSTSTAT", "FINSTAT" and "MOVREFNUM" of a StatusParam go straight into the stored declaration of its key.
-    bool writeStatus(const Record& parameter) override;
-
     /// Format "G2B" gives the envelope of CC015B, of CC013B with the option `AmendmentTypeFlag`, or of CC014A with
     /// `cancellreason`. Format "XML" with the scheme CC015B gives the bytes of that message alone.
     Record getData(const DataRequest& request) override;
 
 protected:
+    /// "CUSTSTAT", "FINSTAT" and "MOVREFNUM" of a StatusParam go straight into the stored declaration of its key.
+    bool storeStatus(const Record& parameter) override;
     void addDataPrepare(DataSource& source, Record& row) override;
     bool beforeSave(DataSource& source) override;
     /// A new declaration's LRN.

@@ -357,7 +357,7 @@ TEST_F(Consolidated, AShipmentDeletedMeanwhileIsNeitherPrintedNorGivenAStatus) {
     chooser.press("Ispis");
     EXPECT_TRUE(printers.jobs.isEmpty());
 
-    script().expectMessage("Status nije snimljen.");
+    script().expectMessage("Status nije snimljen.\nDokument nije pronađen.");
     dialog.press("Snimi");
     EXPECT_EQ(list.rows(), 0);
 }

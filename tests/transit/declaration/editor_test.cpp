@@ -418,7 +418,7 @@ TEST_P(WhatCustomsGave, TheEditorSavesOnlyOnceItHasReadWhatCustomsStoredMeanwhil
     const Screen editor = office.open("NCTS").select("LRN", head[gdhead.locrefnum]).press("cmdedit");
 
     editor.fill("declplace", "Velika Gorica").fill("movrefnum", "26HR0000000000TYPED");
-    ASSERT_TRUE(dbSetStatusByObjId("ncts", key, "MOVREFNUM", "26HR0000000000CUST1"));
+    ASSERT_TRUE(dbSetStatusByObjId("ncts", key, "MOVREFNUM", "26HR0000000000CUST1").written);
     script().answer("Carina je u međuvremenu upisala MRN 26HR0000000000CUST1.", "Ne");
     editor.press("cmdsave");
     EXPECT_EQ(stored()[gdhead.movrefnum], "26HR0000000000CUST1");
@@ -430,7 +430,7 @@ TEST_P(WhatCustomsGave, TheEditorSavesOnlyOnceItHasReadWhatCustomsStoredMeanwhil
     EXPECT_EQ(editor.text("declplace"), head[gdhead.declplace]);
 
     // A release that the save would not write over refuses it all the same.
-    ASSERT_TRUE(dbSetStatusByObjId("ncts", key, "CUSTSTAT", "029"));
+    ASSERT_TRUE(dbSetStatusByObjId("ncts", key, "CUSTSTAT", "029").written);
     editor.fill("declplace", "Sesvete");
     script().answer("Carina je u međuvremenu upisala status 029.", "Da");
     editor.press("cmdsave");

@@ -115,11 +115,12 @@ TEST_F(DeclarationData, AnItemStoredElsewhereRefusesThisHeadersSaveAndKeepsItsTo
 
 TEST_F(DeclarationData, StatusesReachTheNamedDeclarationOnly) {
     const Record key{{gdhead.locrefnum, sample("UZ-5")[gdhead.locrefnum]}};
-    EXPECT_TRUE(dbSetStatusByObjId("ncts", key, "CUSTSTAT", "015"));
-    EXPECT_TRUE(dbSetStatusByObjId("ncts", key, "FINSTAT", "rcp"));
-    EXPECT_FALSE(dbSetStatusByObjId("ncts", key, "LOGSTAT", "x"));
-    EXPECT_FALSE(dbSetStatusByObjId("drzave", {{"isoa2", "HR"}}, "CUSTSTAT", "015")) << "a model without statuses";
-    EXPECT_FALSE(dbSetStatusByObjId("ncts", {{gdhead.locrefnum, "none"}}, "CUSTSTAT", "016"));
+    EXPECT_TRUE(dbSetStatusByObjId("ncts", key, "CUSTSTAT", "015").written);
+    EXPECT_TRUE(dbSetStatusByObjId("ncts", key, "FINSTAT", "rcp").written);
+    EXPECT_FALSE(dbSetStatusByObjId("ncts", key, "LOGSTAT", "x").written);
+    EXPECT_EQ(dbSetStatusByObjId("drzave", {{"isoa2", "HR"}}, "CUSTSTAT", "015").failure, "Status nije upisan.")
+        << "a model without statuses";
+    EXPECT_FALSE(dbSetStatusByObjId("ncts", {{gdhead.locrefnum, "none"}}, "CUSTSTAT", "016").written);
 
     const Screen list = office.open("NCTS");
     EXPECT_EQ(list.column("Status"), QStringList({"015", "", "028", "029", "045", "140"}));
