@@ -19,11 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTableView>
-#include <QTest>
-#include <QWindow>
 
 namespace vestar {
 namespace {
@@ -433,12 +429,6 @@ TEST_F(InvoiceScreens, ATypedFieldComesBackFromAnotherPanelOrProgramAsItWasLeft)
          },
          "1050"},
     };
-    const auto tab = [&](const Screen& editor) {
-        auto& tabs = *office.mainWindow().widget().findChild<QTabBar*>("paneltabs");
-        const int index = dynamic_cast<QTabWidget&>(*tabs.parentWidget()).indexOf(&editor.widget());
-        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(index).center());
-        QApplication::processEvents();
-    };
     const struct {
         const char* name;
         std::function<void(const Screen& editor)> away;
@@ -448,7 +438,8 @@ TEST_F(InvoiceScreens, ATypedFieldComesBackFromAnotherPanelOrProgramAsItWasLeft)
          [&](const Screen&) { office.panel().key("Ctrl+Shift+F6"); }},
         {"Ctrl+F6, back by Ctrl+Tab", [&](const Screen&) { office.panel().key("Ctrl+F6"); },
          [&](const Screen&) { office.panel().key("Ctrl+Tab"); }},
-        {"Ctrl+F6, back by its tab", [&](const Screen&) { office.panel().key("Ctrl+F6"); }, tab},
+        {"Ctrl+F6, back by its tab", [&](const Screen&) { office.panel().key("Ctrl+F6"); },
+         [&](const Screen& editor) { office.clickTabOf(editor); }},
         {"a list from the menu, back by Ctrl+Shift+F6",
          [&](const Screen& editor) {
              editor.key("Alt+A, Return");
@@ -458,14 +449,7 @@ TEST_F(InvoiceScreens, ATypedFieldComesBackFromAnotherPanelOrProgramAsItWasLeft)
              while (&office.panel().widget() != &editor.widget())
                  office.panel().key("Ctrl+Shift+F6");
          }},
-        {"another program",
-         [](const Screen&) {
-             QWindow elsewhere;
-             elsewhere.show();
-             elsewhere.requestActivate();
-             QApplication::processEvents();
-             ASSERT_EQ(QApplication::activeWindow(), nullptr);
-         },
+        {"another program", [](const Screen&) { Office::switchToAnotherProgram(); },
          [](const Screen& editor) {
              editor.widget().activateWindow();
              QApplication::processEvents();

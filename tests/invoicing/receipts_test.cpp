@@ -23,11 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTableView>
-#include <QTest>
-#include <QWindow>
 
 #include <functional>
 #include <map>
@@ -208,25 +204,13 @@ TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToItAndW
         {"its look-up, a choice", [](const Screen& editor) { editor.key("F5").key("Return"); }},
         {"a window from the dashboard",
          [&](const Screen&) { office.open("Specifikacija izdanih potvrda").key("Esc"); }},
-        {"another program",
-         [](const Screen&) {
-             QWindow elsewhere;
-             elsewhere.show();
-             elsewhere.requestActivate();
-             QApplication::processEvents();
-             ASSERT_EQ(QApplication::activeWindow(), nullptr);
-         }},
+        {"another program", [](const Screen&) { Office::switchToAnotherProgram(); }},
         {"the print chooser", chooser},
         {"another panel, back by Ctrl+Shift+F6",
          behindTheInvoices([&](const Screen&) { office.panel().key("Ctrl+Shift+F6"); })},
         {"another panel, back by Ctrl+F6", behindTheInvoices(turnTo("Ctrl+F6"))},
         {"another panel, back by Ctrl+Tab", behindTheInvoices(turnTo("Ctrl+Tab"))},
-        {"another panel, back by its tab", behindTheInvoices([&](const Screen& editor) {
-             auto& tabs = *office.mainWindow().widget().findChild<QTabBar*>("paneltabs");
-             const int tab = dynamic_cast<QTabWidget&>(*tabs.parentWidget()).indexOf(&editor.widget());
-             QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(tab).center());
-             QApplication::processEvents();
-         })},
+        {"another panel, back by its tab", behindTheInvoices([&](const Screen& editor) { office.clickTabOf(editor); })},
     };
     const struct {
         const char* reached;
