@@ -30,6 +30,35 @@ TEST_F(Grids, RowsAreTypedWithoutTheMouse) {
     EXPECT_THAT(stored()[voyage.stops], testing::AllOf(Holds("Rijeka"), Holds("ITTRS")));
 }
 
+// A character typed on the closed cell opens it with that character, as on a cell that the operator moved to, so
+// that Esc drops it again and Enter takes it.
+TEST_F(Grids, ACharacterOnTheClosedCellOpensItWithThatCharacter) {
+    const struct {
+        const char* header;
+        const char* reach; ///< the keys from the field above the grid to the cell
+        const char* cell;
+        const char* typed;
+        const char* taken;
+    } cells[] = {
+        {"Luka", "Tab", "stop", "ittrs", "ITTRS"},
+        {"Dana", "Tab, I, T, T, R, S, Return", "days", "5", "5"},
+    };
+    for (const auto& [header, reach, cell, typed, taken] : cells) {
+        SCOPED_TRACE(header);
+        editor.focus("homecode").key(reach);
+        ASSERT_EQ(editor.focused(), cell);
+        const QString before = editor.cell(0, header);
+        ASSERT_EQ(editor.key("Esc").focused(), "grddata");
+        editor.type(typed);
+        EXPECT_EQ(editor.focused(), cell);
+        EXPECT_EQ(editor.text(cell), taken);
+        EXPECT_EQ(editor.key("Esc").focused(), "grddata");
+        EXPECT_EQ(editor.cell(0, header), before) << "Esc drops it";
+        editor.type(typed).key("Return");
+        EXPECT_EQ(editor.cell(0, header), taken);
+    }
+}
+
 TEST_F(Grids, RefusedCellStaysRedAndHoldsBackTheSaveFromAnyRow) {
     editor.fillCell("Luka", "XXXXX").select(1).fillCell("Luka", "ITTRS");
     EXPECT_EQ(view.route.model()->index(0, 0).data(Qt::ForegroundRole), red);

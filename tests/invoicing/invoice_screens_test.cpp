@@ -16,7 +16,9 @@
 #include "shipments/shipment/tables.h"
 #include "transit/unloading/tables.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 
 namespace vestar {
@@ -387,6 +389,96 @@ TEST_F(InvoiceScreens, ALineSaveThatStoresEveryChangeLeavesNothingToAskAboutAndI
             if (listed) {
                 EXPECT_EQ(list.cell(listed), listedAs[headerChanged]) << headerChanged;
             }
+        }
+    }
+}
+
+// A field or a cell left while typed in, for another panel or another program, comes back as the operator left it:
+// the text not selected, the caret where it stood, and nothing taken into the row, so that the next key types on.
+TEST_F(InvoiceScreens, ATypedFieldComesBackFromAnotherPanelOrProgramAsItWasLeft) {
+    addInvoice("VIR", {{"Prva", 10}, {"Druga", 20}});
+    const Screen made = office.open("Potvrde").press("cmdnew");
+    made.within("grid1").fillCell("Šifra", "USL001");
+    made.press("cmdsave").close();
+    script().inWindows = true;
+    const struct {
+        const char* editor;
+        std::function<Screen()> open; ///< with the keyboard in the field, its text selected as entered
+        QString typed;                ///< with the caret before its last character
+    } editors[] = {
+        {"receipt's line",
+         [&] {
+             const Screen editor = office.open("Potvrde").press("cmdedit");
+             editor.focus("grid1").key("Right, Left, Right");
+             return editor;
+         },
+         "Dostava"},
+        {"invoice's line",
+         [&] {
+             const Screen editor = listAt("1/ZG1/2").press("cmdedit");
+             editor.within("pgitem").page("Pregled").select(0).press("cmditemedit").focus("tekst");
+             return editor;
+         },
+         "Dostava"},
+        {"import declaration's item",
+         [&] {
+             const Screen editor =
+                 office.open("AIS - pregled").select("LRN", importSample()[aisgdhead.locrefnum]).press("cmdedit");
+             editor.page("pgitem").press("cmditemedit").focus("ctlitemgrossmass");
+             return editor;
+         },
+         "1050"},
+    };
+    const struct {
+        const char* name;
+        std::function<void(const Screen& editor)> away;
+        std::function<void(const Screen& editor)> back;
+    } roads[] = {
+        {"Ctrl+F6, back by Ctrl+Shift+F6", [&](const Screen&) { office.panel().key("Ctrl+F6"); },
+         [&](const Screen&) { office.panel().key("Ctrl+Shift+F6"); }},
+        {"Ctrl+F6, back by Ctrl+Tab", [&](const Screen&) { office.panel().key("Ctrl+F6"); },
+         [&](const Screen&) { office.panel().key("Ctrl+Tab"); }},
+        {"Ctrl+F6, back by its tab", [&](const Screen&) { office.panel().key("Ctrl+F6"); },
+         [&](const Screen& editor) { office.clickTabOf(editor); }},
+        {"a list from the menu, back by Ctrl+Shift+F6",
+         [&](const Screen& editor) {
+             editor.key("Alt+A, Return");
+             ASSERT_EQ(office.panel().caption(), "Računi - pregled");
+         },
+         [&](const Screen& editor) {
+             while (&office.panel().widget() != &editor.widget())
+                 office.panel().key("Ctrl+Shift+F6");
+         }},
+        {"another program", [](const Screen&) { Office::switchToAnotherProgram(); },
+         [](const Screen& editor) {
+             editor.widget().activateWindow();
+             QApplication::processEvents();
+         }},
+    };
+    const auto line = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+    for (const auto& [name, open, typed] : editors) {
+        for (const auto& road : roads) {
+            SCOPED_TRACE(QString("%1: %2").arg(name, road.name).toStdString());
+            const Screen editor = open();
+            const QString field = editor.focused();
+            editor.type(typed).key("Left");
+            road.away(editor);
+            road.back(editor);
+            ASSERT_EQ(&office.panel().widget(), &editor.widget());
+            ASSERT_EQ(editor.focused(), field);
+            ASSERT_TRUE(line());
+            EXPECT_EQ(line()->text(), typed) << "not taken into the row";
+            EXPECT_FALSE(line()->hasSelectedText());
+            EXPECT_EQ(line()->cursorPosition(), typed.size() - 1);
+            editor.type("0");
+            EXPECT_EQ(line()->text(), typed.chopped(1) + "0" + typed.right(1));
+            script().answer("Promjene neće biti snimljene!", "U redu");
+            for (int escapes = 0; editor.isOpen() && escapes < 3; ++escapes)
+                editor.key("Esc");
+            EXPECT_FALSE(editor.isOpen());
+            for (const char* list : {"Računi - pregled", "Potvrde - pregled", "AIS - pregled"})
+                while (office.captions().contains(list))
+                    office.window(list).close();
         }
     }
 }

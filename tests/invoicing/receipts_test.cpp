@@ -22,11 +22,9 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QTableView>
-#include <QTest>
-#include <QWindow>
 
 #include <functional>
 #include <map>
@@ -153,7 +151,7 @@ TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToItAndW
             back(editor);
             ASSERT_EQ(&office.panel().widget(), &editor.widget());
             ASSERT_TRUE(QApplication::focusWidget());
-            ASSERT_EQ(QApplication::focusWidget()->objectName(), "ctlrcpitemgrdsifra");
+            ASSERT_EQ(QApplication::focusWidget(), editor.widget().focusWidget());
         };
     };
     const auto turnTo = [&](const QString& keys) {
@@ -166,44 +164,54 @@ TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToItAndW
         editor.key("Ctrl+P");
         office.front().key("Esc");
     };
-    const std::map<QString, std::function<void(const Screen& editor)>> reaches = {
+    /// How the keyboard came to the cell, and the text typed there, the caret after it but where a key moved it.
+    struct Reach {
+        std::function<void(const Screen& editor)> act;
+        const char* cell = "ctlrcpitemgrdsifra";
+        QString typed;
+        int caret = 0;
+    };
+    const std::map<QString, Reach> reaches = {
         // The keyboard left in the lines comes back to them from the print chooser, or from the question whether the
         // receipt may close, and the cell opens by itself.
-        {"opened", [&](const Screen& editor) { chooser(editor.focus("grid1").key("Esc")); }},
-        {"opened after Odustani",
-         [](const Screen& editor) {
+        {"opened", {[&](const Screen& editor) { chooser(editor.focus("grid1").key("Esc")); }}},
+        {"opened after Odustani", {[](const Screen& editor) {
              editor.fill("customername", "Transporti d.o.o.").focus("grid1").key("Esc");
              script().answer("Promjene neće biti snimljene!", "Odustani");
              editor.key("Esc");
-         }},
-        {"moved to", [](const Screen& editor) { editor.focus("grid1").key("Right, Left"); }},
-        {"typed into", [](const Screen& editor) { editor.focus("grid1").key("Right, Left").type("USL"); }},
+         }}},
+        // Ctrl+Tab turns the pages, and from the last one goes on to the lines as a page turn goes to its page.
+        {"entered by Ctrl+Tab", {[](const Screen& editor) { editor.focus("customername").key("Ctrl+Tab, Ctrl+Tab"); }}},
+        {"moved to", {[](const Screen& editor) { editor.focus("grid1").key("Right, Left"); }}},
+        {"typed into",
+         {[](const Screen& editor) { editor.focus("grid1").key("Right, Left").type("USL"); }, "ctlrcpitemgrdsifra",
+          "USL", 3}},
+        {"typed into Opis usluge",
+         {[](const Screen& editor) { editor.focus("grid1").key("Right, Left, Right").type("Dostava").key("Left"); },
+          "ctlrcpitemgrdtekst", "Dostava", 6}},
+        // A letter on the closed cell opens it with that letter.
+        {"typed on the closed cell after its Esc",
+         {[](const Screen& editor) {
+              editor.focus("grid1").key("Right, Left, Right, Esc");
+              ASSERT_EQ(editor.focused(), "grid1");
+              editor.type("Dostava");
+          },
+          "ctlrcpitemgrdtekst", "Dostava", 7}},
     };
+    const std::map<QString, QString> headers = {{"ctlrcpitemgrdsifra", "Šifra"}, {"ctlrcpitemgrdtekst", "Opis usluge"}};
     const std::map<QString, std::function<void(const Screen& editor)>> fronts = {
         {"nothing", [](const Screen&) {}},
         {"its look-up, given up", [](const Screen& editor) { editor.key("F5").key("Esc"); }},
         {"its look-up, a choice", [](const Screen& editor) { editor.key("F5").key("Return"); }},
         {"a window from the dashboard",
          [&](const Screen&) { office.open("Specifikacija izdanih potvrda").key("Esc"); }},
-        {"another program",
-         [](const Screen&) {
-             QWindow elsewhere;
-             elsewhere.show();
-             elsewhere.requestActivate();
-             QApplication::processEvents();
-             ASSERT_EQ(QApplication::activeWindow(), nullptr);
-         }},
+        {"another program", [](const Screen&) { Office::switchToAnotherProgram(); }},
         {"the print chooser", chooser},
         {"another panel, back by Ctrl+Shift+F6",
          behindTheInvoices([&](const Screen&) { office.panel().key("Ctrl+Shift+F6"); })},
         {"another panel, back by Ctrl+F6", behindTheInvoices(turnTo("Ctrl+F6"))},
         {"another panel, back by Ctrl+Tab", behindTheInvoices(turnTo("Ctrl+Tab"))},
-        {"another panel, back by its tab", behindTheInvoices([&](const Screen& editor) {
-             auto& tabs = *office.mainWindow().widget().findChild<QTabBar*>("paneltabs");
-             const int tab = dynamic_cast<QTabWidget&>(*tabs.parentWidget()).indexOf(&editor.widget());
-             QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(tab).center());
-             QApplication::processEvents();
-         })},
+        {"another panel, back by its tab", behindTheInvoices([&](const Screen& editor) { office.clickTabOf(editor); })},
     };
     const struct {
         const char* reached;
@@ -250,19 +258,51 @@ TEST_F(Receipts, TheCellOfTheLinesTakesAnEscOfItsOwnByHowTheKeyboardCameToItAndW
         {"moved to", "another panel, back by its tab", 1, false, "new"},
         {"typed into", "another panel, back by Ctrl+Shift+F6", 1, true, "new"},
         {"opened after Odustani", "another panel, back by Ctrl+Tab", 0, true, "new"},
+        {"entered by Ctrl+Tab", "nothing", 0, false},
+        {"entered by Ctrl+Tab", "another program", 0, false},
+        {"entered by Ctrl+Tab", "another panel, back by Ctrl+Shift+F6", 0, false},
+        {"entered by Ctrl+Tab", "its look-up, given up", 1, false},
+        {"entered by Ctrl+Tab", "nothing", 0, false, "new"},
+        // A typed cell comes back with its typing as it was left, and Esc drops it.
+        {"typed into Opis usluge", "nothing", 1, true},
+        {"typed into Opis usluge", "a window from the dashboard", 1, true},
+        {"typed into Opis usluge", "another program", 1, true},
+        {"typed into Opis usluge", "another panel, back by Ctrl+Shift+F6", 1, true},
+        {"typed into Opis usluge", "another panel, back by Ctrl+F6", 1, true},
+        {"typed into Opis usluge", "another panel, back by Ctrl+Tab", 1, true},
+        {"typed into Opis usluge", "another panel, back by its tab", 1, true},
+        {"typed into Opis usluge", "another panel, back by Ctrl+F6", 1, true, "new"},
+        {"typed into Opis usluge", "another panel, back by its tab", 1, true, "new"},
+        {"typed on the closed cell after its Esc", "nothing", 1, true},
+        {"typed on the closed cell after its Esc", "another panel, back by Ctrl+Tab", 1, true},
+        {"typed on the closed cell after its Esc", "nothing", 1, true, "new"},
     };
     for (const auto& [reached, front, cellEscapes, changed, receipt] : cases) {
         SCOPED_TRACE(QString("a %1 receipt: %2, then %3").arg(receipt, reached, front).toStdString());
         const Screen editor = receipts.at(receipt)();
-        reaches.at(reached)(editor);
+        const Reach& reach = reaches.at(reached);
+        const QString header = headers.at(reach.cell);
+        const QString before = editor.cell(0, header);
+        reach.act(editor);
         fronts.at(front)(editor);
-        ASSERT_EQ(editor.focused(), "ctlrcpitemgrdsifra");
+        ASSERT_EQ(editor.focused(), reach.cell);
+        if (!reach.typed.isEmpty() && !QString(front).startsWith("its look-up")) {
+            // As it was left: typed on, and nothing of it taken into the row.
+            const auto& line = dynamic_cast<QLineEdit&>(*editor.widget().focusWidget());
+            EXPECT_EQ(line.text(), reach.typed);
+            EXPECT_FALSE(line.hasSelectedText());
+            EXPECT_EQ(line.cursorPosition(), reach.caret);
+            EXPECT_EQ(editor.cell(0, header), before);
+        }
         if (changed)
             script().answer("Promjene neće biti snimljene!", "U redu");
         int escapes = 0;
         for (; editor.isOpen() && escapes <= cellEscapes + 1; ++escapes) {
             if (escapes > 0) {
                 EXPECT_EQ(editor.focused(), "grid1");
+                if (!reach.typed.isEmpty()) {
+                    EXPECT_EQ(editor.cell(0, header), before) << "Esc drops what was typed";
+                }
             }
             editor.key("Esc");
         }
@@ -282,6 +322,10 @@ TEST_F(Receipts, TheCellOfTheLinesIsDrawnOpenOnlyWhileItTakesAnEscOfItsOwn) {
     made.within("grid1").fillCell("Šifra", "USL001");
     made.press("cmdsave").close();
     script().inWindows = true;
+    // A caret that blinks would draw the same cell two ways.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const auto blinking = qScopeGuard([&] { QApplication::setCursorFlashTime(flashTime); });
     const Screen editor = office.open("Potvrde").press("cmdedit").fill("customername", "Transporti d.o.o.");
     auto& lines = dynamic_cast<QTableView&>(editor.within("grid1").widget());
     const auto look = [&] { return lines.viewport()->grab(lines.visualRect(lines.currentIndex())).toImage(); };
@@ -297,10 +341,22 @@ TEST_F(Receipts, TheCellOfTheLinesIsDrawnOpenOnlyWhileItTakesAnEscOfItsOwn) {
     ASSERT_EQ(editor.focused(), "ctlrcpitemgrdsifra");
     EXPECT_EQ(look(), closed) << "the cell takes no Esc";
     editor.type("U");
-    EXPECT_NE(look(), closed) << "typed into";
+    const QImage typed = look();
+    EXPECT_NE(typed, closed) << "typed into";
+    office.panel().key("Ctrl+F6");
+    ASSERT_EQ(office.panel().caption(), "Potvrde - pregled");
+    office.panel().key("Ctrl+Shift+F6");
+    EXPECT_EQ(look(), typed) << "back from another panel as it was left";
     script().answer("Promjene neće biti snimljene!", "U redu");
     editor.key("Esc, Esc");
     EXPECT_FALSE(editor.isOpen());
+
+    // Ctrl+Tab goes down into the lines as a page turn: the cell opens by itself.
+    const Screen again = office.open("Potvrde").press("cmdedit");
+    again.focus("customername").key("Ctrl+Tab, Ctrl+Tab");
+    ASSERT_EQ(again.focused(), "ctlrcpitemgrdsifra");
+    auto& itsLines = dynamic_cast<QTableView&>(again.within("grid1").widget());
+    EXPECT_EQ(itsLines.viewport()->grab(itsLines.visualRect(itsLines.currentIndex())).toImage(), closed);
 }
 
 using ReceiptLineKeys = BothEngines;

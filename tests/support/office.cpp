@@ -8,10 +8,14 @@
 #include "support/driver/controls.h"
 #include "support/driver/desktop.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 namespace vestar {
 
@@ -126,6 +130,24 @@ Screen Office::panel() const {
     if (!shown)
         throw DriverError("No panel is open");
     return Screen(shown);
+}
+
+void Office::clickTabOf(const Screen& panel) const {
+    auto& tabs = *mainWindow().widget().findChild<QTabBar*>("paneltabs");
+    const int tab = dynamic_cast<QTabWidget&>(*tabs.parentWidget()).indexOf(&panel.widget());
+    if (tab < 0)
+        throw DriverError("The panel has no tab");
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(tab).center());
+    QApplication::processEvents();
+}
+
+void Office::switchToAnotherProgram() {
+    QWindow elsewhere;
+    elsewhere.show();
+    elsewhere.requestActivate();
+    QApplication::processEvents();
+    if (QApplication::activeWindow())
+        throw DriverError("A window of the program stays active");
 }
 
 QWidgetList Office::openWindows() const {

@@ -65,6 +65,10 @@ public:
     /// Of the open panels and windows, without the main window.
     QStringList captions() const;
     Screen mainWindow() const;
+    /// Clicks the tab of this panel, as the operator brings it to the front with the mouse.
+    void clickTabOf(const Screen& panel) const;
+    /// Another program comes to the front: no window of this one is active.
+    static void switchToAnotherProgram();
 
     /// Says what to do in the next modal window, before the action that opens it. Several calls queue up.
     ///

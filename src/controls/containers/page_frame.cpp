@@ -68,8 +68,9 @@ void PageFrame::keyPressEvent(QKeyEvent* event) {
     while (last > 0 && !isTabEnabled(last))
         --last;
     if (forward && currentIndex() == last) {
+        // Given as a page turn gives the keyboard to a control of its page, so that a grid's cell opens by itself.
         if (QWidget* after = partAfter())
-            return after->setFocus(Qt::TabFocusReason);
+            return after->setFocus(Qt::OtherFocusReason);
     }
     QTabWidget::keyPressEvent(event);
 }

@@ -5,6 +5,7 @@
 
 #include "controls/cursor_watch.h"
 #include "controls/fields/field_lookup.h"
+#include "framework/controller/controller_window.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/prompts.h"
 
@@ -366,6 +367,28 @@ bool Field::fieldEvent(QEvent* event) {
     default: break;
     }
     return false;
+}
+
+std::optional<Qt::FocusReason> Field::focusWithItsPanel(const QEvent& event) {
+    const bool out = event.type() == QEvent::FocusOut;
+    if (!out && event.type() != QEvent::FocusIn)
+        return std::nullopt;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+    if (out) {
+        // The panel, the outermost form below the main window, is hidden before the keyboard moves on to the one in
+        // front; a form shown inside another, and a page, go on committing what was typed as they hide.
+        const QWidget* panel = nullptr;
+        for (const QWidget* outer = m_widget.parentWidget(); outer && !outer->isWindow();
+             outer = outer->parentWidget()) {
+            if (dynamic_cast<const ControllerWindow*>(outer))
+                panel = outer;
+        }
+        m_behindWithPanel = !isTemporary(reason) && panel && panel->isHidden() && panel->window()->isVisible();
+        return m_behindWithPanel ? std::optional(Qt::ActiveWindowFocusReason) : std::nullopt;
+    }
+    // Given back as the panel comes to the front, not entered by Tab or a click.
+    const bool back = std::exchange(m_behindWithPanel, false) && reason == Qt::OtherFocusReason;
+    return back ? std::optional(Qt::ActiveWindowFocusReason) : std::nullopt;
 }
 
 void Field::entered() {

@@ -5,6 +5,7 @@
 #include "controls/fields/status_colour.h"
 #include "framework/tree/node.h"
 
+#include <QFocusEvent>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -184,6 +185,10 @@ protected:
     void refuseKeyWhenFull() const;
     /// For the widget's event(): true when the event was used up.
     bool fieldEvent(QEvent* event);
+    /// The reason that the widget is to see in place of a focus event's own. A panel that goes behind another, and
+    /// comes to the front again, takes its field's keyboard away and gives it back as a window that goes behind another
+    /// does, so that the field waits as the operator left it: its typing, its caret and its selection.
+    std::optional<Qt::FocusReason> focusWithItsPanel(const QEvent& event);
     /// Commits before Tab picks the next field, since the hooks may enable or disable it.
     void leaveByKey();
     void redisplay();
@@ -238,6 +243,7 @@ private:
     bool m_unchecked = false;
     bool m_stale = true;
     bool m_leftByKey = false;
+    bool m_behindWithPanel = false; ///< the keyboard went as the panel went behind another
     mutable bool m_toldFull = false;
     bool m_processing = false;
     bool m_cell = false;
@@ -254,7 +260,13 @@ protected:
     FieldWidget(FieldSource source, FieldOptions options, Traits traits)
         : Field(*this, std::move(source), std::move(options), traits) {}
 
-    bool event(QEvent* event) override { return fieldEvent(event) || Widget::event(event); }
+    bool event(QEvent* event) override {
+        if (const auto reason = focusWithItsPanel(*event)) {
+            QFocusEvent focus(event->type(), *reason);
+            return fieldEvent(&focus) || Widget::event(&focus);
+        }
+        return fieldEvent(event) || Widget::event(event);
+    }
     bool focusNextPrevChild(bool next) override {
         leaveByKey();
         return Widget::focusNextPrevChild(next);

@@ -238,6 +238,20 @@ bool CellEntry::keyPressed(const QKeyEvent& key) {
     }
 }
 
+bool CellEntry::typeIntoClosed(const QKeyEvent& key) {
+    const QString text = key.text();
+    const bool typing = !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace() &&
+                        !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!typing || m_open)
+        return false;
+    open();
+    if (!m_open)
+        return false;
+    QKeyEvent typed(key.type(), key.key(), key.modifiers(), text, key.isAutoRepeat());
+    QCoreApplication::sendEvent(m_open, &typed);
+    return true;
+}
+
 bool CellEntry::isRowBlank() {
     return m_grid.isBlankLine(m_grid.currentIndex().row());
 }

@@ -42,6 +42,9 @@ public:
 
     /// The keys that move between cells. False for any other.
     bool keyPressed(const QKeyEvent& key);
+    /// A character typed on the closed active cell opens it with that character. False for a key that types
+    /// nothing, and where the cell cannot be typed into.
+    bool typeIntoClosed(const QKeyEvent& key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

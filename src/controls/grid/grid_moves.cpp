@@ -301,6 +301,8 @@ void Grid::keyPressEvent(QKeyEvent* event) {
         attempt(onActivated);
     else if (holdsFocus() && window()->focusWidget() != this)
         event->ignore(); // a key that the open field had no use for
+    else if (m_entry->typeIntoClosed(*event))
+        return;
     else if (!moveByKey(*event))
         QTableView::keyPressEvent(event);
 }
