@@ -51,12 +51,54 @@ DatabaseError::DatabaseError(const QString& shownMessage, const DatabaseError& c
       m_engineCode(cause.m_engineCode), m_statement(cause.m_statement) {}
 
 DatabaseError DatabaseError::lostConnection(const DatabaseError& cause, Lost when, std::source_location where) {
-    if (when == Lost::AtItsEnd)
-        return {"Veza s bazom podataka prekinuta je upravo pri snimanju, pa provjerite jesu li podaci ipak snimljeni "
-                "prije nego što posao ponovite.",
-                cause, where};
+    if (when == Lost::AtItsEnd) {
+        DatabaseError lost("Veza s bazom podataka prekinuta je upravo pri snimanju, pa provjerite jesu li podaci ipak "
+                           "snimljeni prije nego što posao ponovite.",
+                           cause, where);
+        lost.m_lostAnswer = LostAnswer::Unknown;
+        return lost;
+    }
     return {"Veza s bazom podataka prekinuta je usred posla, pa od njega ništa nije snimljeno. Ponovite ga.", cause,
             where};
+}
+
+DatabaseError DatabaseError::answerLost(const DatabaseError& cause, LostAnswer found, OwnRows rows,
+                                        std::source_location where) {
+    DatabaseError lost(found == LostAnswer::NotStored
+                           ? "Veza s bazom podataka prekinuta je upravo pri snimanju, a provjera na novoj vezi "
+                             "pokazala je da podaci nisu snimljeni, pa posao možete ponoviti."
+                           : "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj još nije dostupan "
+                             "pa se ne zna jesu li podaci snimljeni.",
+                       cause, where);
+    lost.m_lostAnswer = found;
+    lost.m_ownRows = std::make_shared<const OwnRows>(std::move(rows));
+    return lost;
+}
+
+Standing lookForOwnRows(Database& database, const OwnRows& rows) {
+    if (rows.empty())
+        return Standing::Unknown;
+    try {
+        QStringList tables;
+        for (const OwnRow& row : rows) {
+            if (!tables.contains(row.table))
+                tables.append(row.table);
+        }
+        for (const QString& table : tables) {
+            QList<Sql> conditions;
+            for (const OwnRow& row : rows) {
+                if (row.table == table)
+                    conditions.append(row.condition);
+            }
+            const Sql found = "SELECT COUNT(*) FROM " + sqlName(table) + " WHERE " + anyOf(conditions);
+            if (database.value(found).integer() > 0)
+                return Standing::Stood;
+        }
+        return Standing::NotStored;
+    } catch (const DatabaseError& error) {
+        logError(error);
+        return Standing::Unknown;
+    }
 }
 
 QList<Record> QueryResult::records() const {
@@ -124,7 +166,15 @@ void Database::begin() {
     if (++m_depth == 1) {
         ++openOutermost;
         m_endedBeforeOutermost = m_endedForAnother;
+        m_ownRows.clear();
+        m_owned.clear();
     }
+    m_owned.push_back(m_ownRows.size());
+}
+
+void Database::ownRow(const QString& table, const Sql& condition) {
+    if (m_depth > 0)
+        m_ownRows.push_back({table, condition});
 }
 
 void Database::commit() {
@@ -134,7 +184,23 @@ void Database::commit() {
     // what stands of it is not what its step meant to write.
     if (m_depth == 1 && m_endedForAnother > m_endedBeforeOutermost && m_lastEnded)
         throw *m_lastEnded;
-    counted([&] { commitLevel(m_depth); });
+    try {
+        counted([&] { commitLevel(m_depth); });
+    } catch (const DatabaseError& error) {
+        if (m_depth > 1 || error.lostAnswer() != LostAnswer::Unknown || m_ownRows.empty())
+            throw;
+        // The transaction went with its connection, whatever the server made of it; a new one is asked.
+        OwnRows own = std::exchange(m_ownRows, {});
+        m_owned.clear();
+        m_depth = 0;
+        --openOutermost;
+        switch (lookForOwnRows(*this, own)) {
+        case Standing::Stood: return;
+        case Standing::NotStored: throw DatabaseError::answerLost(error, LostAnswer::NotStored);
+        case Standing::Unknown: throw DatabaseError::answerLost(error, LostAnswer::Unknown, std::move(own));
+        }
+    }
+    m_owned.pop_back();
     if (--m_depth == 0)
         --openOutermost;
 }
@@ -143,6 +209,8 @@ void Database::rollback() {
     if (m_depth == 0)
         throw Error("Nema otvorene transakcije.");
     const auto leave = qScopeGuard([this] {
+        m_ownRows.resize(m_owned.back());
+        m_owned.pop_back();
         if (--m_depth == 0)
             --openOutermost;
     });
@@ -209,7 +277,13 @@ Transaction::~Transaction() {
 void Transaction::commit() {
     if (m_committed || m_database.transactionDepth() != m_level)
         throw Error("Transakcije nisu završene redom kojim su otvorene.");
-    m_database.commit();
+    try {
+        m_database.commit();
+    } catch (...) {
+        // A commit whose answer was lost may end the transaction all the same (Database::commit()).
+        m_committed = m_database.transactionDepth() < m_level;
+        throw;
+    }
     m_committed = true;
     m_telling.reset();
 }
@@ -224,7 +298,10 @@ void repeatedWhereEnded(Database& database, const std::function<void()>& step) {
             step();
         } catch (const std::exception& error) {
             const auto* refused = dynamic_cast<const DatabaseError*>(&error);
-            const bool endedByServer = database.endedForAnother() > ended || (refused && refused->endedForAnother());
+            // A commit whose answer was lost and that was found not stored is done again as well.
+            const bool endedByServer =
+                database.endedForAnother() > ended ||
+                (refused && (refused->endedForAnother() || refused->lostAnswer() == LostAnswer::NotStored));
             if (!endedByServer || attempt == stepAttempts || database.transactionDepth() > 0)
                 throw;
             telling.drop();

@@ -11,6 +11,22 @@
 
 namespace vestar {
 
+/// A row that only one transaction's commit stores, as a new row is by its `cguid` or a header by its key with the
+/// version that the transaction raised it to: by it a step whose commit's answer was lost is found
+/// (Database::ownRow()).
+struct OwnRow {
+    QString table;
+    Sql condition;
+};
+using OwnRows = std::vector<OwnRow>;
+
+/// What became of a step whose commit's answer was lost (DatabaseError::lostAnswer()).
+enum class LostAnswer {
+    None,      ///< no answer was lost
+    NotStored, ///< its own rows were looked for on a new connection and are not there: nothing of it stands
+    Unknown,   ///< whether it stands cannot be found out, or it named no own rows to look for
+};
+
 /// What an engine refused. The statement is kept without its values, which may be secrets.
 class DatabaseError : public Error {
 public:
@@ -32,6 +48,16 @@ public:
     /// the error log.
     static DatabaseError lostConnection(const DatabaseError& cause, Lost when,
                                         std::source_location where = std::source_location::current());
+    /// The error of a commit whose answer was lost and whose own rows were looked for: NotStored, or Unknown with the
+    /// rows to look for again once the server can be asked (ownRows()).
+    static DatabaseError answerLost(const DatabaseError& cause, LostAnswer found, OwnRows rows = {},
+                                    std::source_location where = std::source_location::current());
+
+    /// Whether a step that the connection lost at its end stands: a failure of None is the step's own, NotStored
+    /// stored nothing and may be done again, and Unknown may have stored it all, so that its words are no refusal.
+    LostAnswer lostAnswer() const { return m_lostAnswer; }
+    /// With LostAnswer::Unknown, the step's own rows, where it named any: lookForOwnRows() finds out later.
+    const OwnRows& ownRows() const { return *m_ownRows; }
 
 private:
     DatabaseError(const QString& shownMessage, const DatabaseError& cause, std::source_location where);
@@ -40,7 +66,16 @@ private:
     QString m_engineCode;
     QString m_statement;
     bool m_endedForAnother = false;
+    LostAnswer m_lostAnswer = LostAnswer::None;
+    std::shared_ptr<const OwnRows> m_ownRows = std::make_shared<const OwnRows>();
 };
+
+/// What a look for a step's own rows found.
+enum class Standing { Stood, NotStored, Unknown };
+/// Looks, outside a transaction, whether any of `rows` is stored: the transaction that wrote them then stood, for a
+/// transaction stands whole, and otherwise none of it did. Unknown, with why in the error log, where the database
+/// cannot be asked, as while the server is still gone; also for no rows.
+Standing lookForOwnRows(Database& database, const OwnRows& rows);
 
 /// A whole result. Names are in lower case and distinct, and each value is null or of its column's type.
 struct QueryResult {
@@ -68,7 +103,10 @@ struct StoredTrigger {
 
 /// One connection to a database. Every failure throws DatabaseError. A server's connection that the server closed is
 /// taken anew for a read outside a transaction and for the first statement of one; inside a transaction that has
-/// sent something, everything fails (DatabaseError::lostConnection()) until it has been rolled back.
+/// sent something, everything fails (DatabaseError::lostConnection()) until it has been rolled back. Where the
+/// connection goes at the outermost commit, so that its answer is lost, a transaction that named its own rows
+/// (ownRow()) looks for them on a new connection: found, the commit returns as one that was answered; otherwise it
+/// throws a DatabaseError whose lostAnswer() says what is known, and the transaction is over either way.
 class Database {
 public:
     virtual ~Database();
@@ -95,12 +133,18 @@ public:
     // Transactions nest. Prefer the Transaction guard.
 
     void begin();
-    /// When it throws, the transaction is still open and must be rolled back. The outermost transaction in which the
+    /// When it throws, the transaction is still open and must be rolled back, but where its answer was lost and it had
+    /// named its own rows (lostAnswer() NotStored or Unknown): that one is over. The outermost transaction in which the
     /// server ended a statement so that another could go on (endedForAnother()) is not committed, whatever became of
     /// the error: it throws that error, and its rollback undoes the rest of the transaction.
     void commit();
     void rollback();
     int transactionDepth() const { return m_depth; }
+    /// Names a row that only the open transaction's commit stores, for the commit to look for where its answer is lost.
+    /// A step names at least one row that it writes, above all the first that it inserts; each of them tells alone
+    /// whether the step stood. Outside a transaction it does nothing, and a savepoint rolled back forgets what was
+    /// named since it began.
+    void ownRow(const QString& table, const Sql& condition);
     /// How many statements the server has ended so far as DatabaseError::endedForAnother() inside a transaction,
     /// whatever became of the error: a step that counts more after it failed was ended by the server.
     int endedForAnother() const { return m_endedForAnother; }
@@ -145,6 +189,8 @@ private:
     int m_endedForAnother = 0;
     int m_endedBeforeOutermost = 0; ///< endedForAnother() as the outermost transaction began
     std::optional<DatabaseError> m_lastEnded;
+    OwnRows m_ownRows;           ///< of the open transaction
+    std::vector<size_t> m_owned; ///< how many of them each open level began with
 };
 
 /// Whether a database of this program has a transaction open: what it locks then waits, on other workstations, for
