@@ -75,9 +75,9 @@ DatabaseError DatabaseError::answerLost(const DatabaseError& cause, LostAnswer f
     return lost;
 }
 
-Standing lookForOwnRows(Database& database, const OwnRows& rows) {
+StepFound lookForOwnRows(Database& database, const OwnRows& rows) {
     if (rows.empty())
-        return Standing::Unknown;
+        return StepFound::Unknown;
     try {
         QStringList tables;
         for (const OwnRow& row : rows) {
@@ -92,12 +92,12 @@ Standing lookForOwnRows(Database& database, const OwnRows& rows) {
             }
             const Sql found = "SELECT COUNT(*) FROM " + sqlName(table) + " WHERE " + anyOf(conditions);
             if (database.value(found).integer() > 0)
-                return Standing::Stood;
+                return StepFound::Stood;
         }
-        return Standing::NotStored;
+        return StepFound::NotStored;
     } catch (const DatabaseError& error) {
         logError(error);
-        return Standing::Unknown;
+        return StepFound::Unknown;
     }
 }
 
@@ -195,9 +195,9 @@ void Database::commit() {
         m_depth = 0;
         --openOutermost;
         switch (lookForOwnRows(*this, own)) {
-        case Standing::Stood: return;
-        case Standing::NotStored: throw DatabaseError::answerLost(error, LostAnswer::NotStored);
-        case Standing::Unknown: throw DatabaseError::answerLost(error, LostAnswer::Unknown, std::move(own));
+        case StepFound::Stood: return;
+        case StepFound::NotStored: throw DatabaseError::answerLost(error, LostAnswer::NotStored);
+        case StepFound::Unknown: throw DatabaseError::answerLost(error, LostAnswer::Unknown, std::move(own));
         }
     }
     m_owned.pop_back();

@@ -71,11 +71,11 @@ private:
 };
 
 /// What a look for a step's own rows found.
-enum class Standing { Stood, NotStored, Unknown };
+enum class StepFound { Stood, NotStored, Unknown };
 /// Looks, outside a transaction, whether any of `rows` is stored: the transaction that wrote them then stood, for a
 /// transaction stands whole, and otherwise none of it did. Unknown, with why in the error log, where the database
 /// cannot be asked, as while the server is still gone; also for no rows.
-Standing lookForOwnRows(Database& database, const OwnRows& rows);
+StepFound lookForOwnRows(Database& database, const OwnRows& rows);
 
 /// A whole result. Names are in lower case and distinct, and each value is null or of its column's type.
 struct QueryResult {

@@ -425,9 +425,9 @@ TEST_P(Engines, AStepWhoseCommitsAnswerWasLostIsFoundByItsOwnRows) {
             own = error.ownRows();
         }
         EXPECT_EQ(workstation->transactionDepth(), 0);
-        EXPECT_EQ(lookForOwnRows(*workstation, own), Standing::Unknown);
+        EXPECT_EQ(lookForOwnRows(*workstation, own), StepFound::Unknown);
         login.admit();
-        EXPECT_EQ(lookForOwnRows(*workstation, own), Standing::Stood);
+        EXPECT_EQ(lookForOwnRows(*workstation, own), StepFound::Stood);
         EXPECT_EQ(stored(), QStringList({"a", "b"}));
     }
     database->execute("DELETE FROM goods WHERE naziv <> 'a'");
