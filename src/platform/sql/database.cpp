@@ -75,6 +75,11 @@ DatabaseError DatabaseError::answerLost(const DatabaseError& cause, LostAnswer f
     return lost;
 }
 
+const OwnRows& DatabaseError::ownRows() const {
+    static const OwnRows none;
+    return m_ownRows ? *m_ownRows : none;
+}
+
 StepFound lookForOwnRows(Database& database, const OwnRows& rows) {
     if (rows.empty())
         return StepFound::Unknown;
@@ -84,15 +89,20 @@ StepFound lookForOwnRows(Database& database, const OwnRows& rows) {
             if (!tables.contains(row.table))
                 tables.append(row.table);
         }
+        // A few rows a statement, within what every engine binds.
+        constexpr int atOnce = 100;
         for (const QString& table : tables) {
             QList<Sql> conditions;
             for (const OwnRow& row : rows) {
                 if (row.table == table)
                     conditions.append(row.condition);
             }
-            const Sql found = "SELECT COUNT(*) FROM " + sqlName(table) + " WHERE " + anyOf(conditions);
-            if (database.value(found).integer() > 0)
-                return StepFound::Stood;
+            for (qsizetype first = 0; first < conditions.size(); first += atOnce) {
+                const Sql found =
+                    "SELECT COUNT(*) FROM " + sqlName(table) + " WHERE " + anyOf(conditions.mid(first, atOnce));
+                if (database.value(found).integer() > 0)
+                    return StepFound::Stood;
+            }
         }
         return StepFound::NotStored;
     } catch (const DatabaseError& error) {

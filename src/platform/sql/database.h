@@ -57,7 +57,7 @@ public:
     /// stored nothing and may be done again, and Unknown may have stored it all, so that its words are no refusal.
     LostAnswer lostAnswer() const { return m_lostAnswer; }
     /// With LostAnswer::Unknown, the step's own rows, where it named any: lookForOwnRows() finds out later.
-    const OwnRows& ownRows() const { return *m_ownRows; }
+    const OwnRows& ownRows() const;
 
 private:
     DatabaseError(const QString& shownMessage, const DatabaseError& cause, std::source_location where);
@@ -67,7 +67,7 @@ private:
     QString m_statement;
     bool m_endedForAnother = false;
     LostAnswer m_lostAnswer = LostAnswer::None;
-    std::shared_ptr<const OwnRows> m_ownRows = std::make_shared<const OwnRows>();
+    std::shared_ptr<const OwnRows> m_ownRows;
 };
 
 /// What a look for a step's own rows found.
@@ -142,8 +142,8 @@ public:
     int transactionDepth() const { return m_depth; }
     /// Names a row that only the open transaction's commit stores, for the commit to look for where its answer is lost.
     /// A step names at least one row that it writes, above all the first that it inserts; each of them tells alone
-    /// whether the step stood. Outside a transaction it does nothing, and a savepoint rolled back forgets what was
-    /// named since it began.
+    /// whether the step stood, so none is a row that the step deletes again or that was stored before it. Outside a
+    /// transaction it does nothing, and a savepoint rolled back forgets what was named since it began.
     void ownRow(const QString& table, const Sql& condition);
     /// How many statements the server has ended so far as DatabaseError::endedForAnother() inside a transaction,
     /// whatever became of the error: a step that counts more after it failed was ended by the server.
