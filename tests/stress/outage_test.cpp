@@ -8,7 +8,9 @@
 #include "stored.h"
 #include "support/full_disk.h"
 #include "tally.h"
+
 #include "transit/declaration/declarations.h"
+#include <QElapsedTimer>
 
 namespace vestar {
 namespace {
@@ -77,6 +79,41 @@ TEST_F(Outage, TheDatabaseStopsDuringAnEdit) {
                 EXPECT_EQ(withLorry(plate).first(db()).value()[gdhead.destcustoffrefnum], "DE007601");
             }
         });
+    }
+}
+
+// Each action while the server is stopped answers soon, in the one sentence of a server out of reach, with nothing of
+// the driver, the server's address or the SQL; once it is back, the same editor saves and the list reads again.
+TEST_F(Outage, EveryActionWhileTheServerIsDownIsToldInWords) {
+    open(server.emplace().location());
+    const QString unreachable = "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
+    const QString other = Declarations::sample("UZ-5")[gdhead.locrefnum];
+    for (const QByteArray mode : {"fast", "immediate"}) {
+        const QString plate = "ZG-" + QString::fromLatin1(mode);
+        const Screen editor = beginEdit(Edit::Copy, plate);
+        server->stop(mode);
+        const std::pair<const char*, std::function<void()>> actions[] = {
+            {"save", [&] { editor.press("cmdsave"); }},
+            {"refresh", [&] { list->press("cmdreloadg2b"); }},
+            {"choose another row", [&] { list->select(list->currentRow() == 0 ? 1 : 0); }},
+            {"open", [&] { list->press("cmdedit"); }},
+        };
+        QStringList said;
+        for (const auto& [what, action] : actions) {
+            QElapsedTimer clock;
+            clock.start();
+            const QString told = said.emplace_back(toldDuring(action));
+            EXPECT_LT(clock.elapsed(), 5000) << what << mode.constData();
+            EXPECT_THAT(told, Holds(unreachable)) << what << mode.constData();
+            EXPECT_EQ(told.count(unreachable), 1) << what << mode.constData() << qPrintable(told);
+            for (const char* leak : {"127.0.0.1", "SELECT", "CA [", "Greška baze", "FATAL", "LRN nije"})
+                EXPECT_THAT(told, testing::Not(Holds(leak))) << what << mode.constData();
+        }
+        EXPECT_EQ(said.first(), "Podaci nisu snimljeni.\n" + unreachable) << mode.constData();
+        EXPECT_THAT(listener->logged.join('\n'), Holds("127.0.0.1")) << "the driver's words are logged";
+        server->start();
+        expectSaveSucceeds(editor, plate);
+        EXPECT_EQ(toldDuring([&] { list->press("cmdreloadg2b").select("LRN", other); }), "");
     }
 }
 

@@ -111,12 +111,16 @@ Connection::Connection(const QString& connectionText) {
         text.remove(0, 4);
 
     LinkError refusal;
-    m_link.reset(open(text, "SQL_ATTR_LOGIN_TIMEOUT=15;SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3", refusal));
+    m_link.reset(open(text, "SQL_ATTR_LOGIN_TIMEOUT=4;SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3", refusal));
     if (!m_link) {
         QString message = errorOf(refusal, {}).engineMessage();
         if (!password.isEmpty())
             message.replace(quoted(password), "***").replace(password, "***");
-        throw DatabaseError(QString("spajanje na poslužitelj nije uspjelo (%1)").arg(message), refusal.nativeCode, {});
+        const QString why = QString("spajanje na poslužitelj nije uspjelo (%1)").arg(message);
+        // A refused login is no outage, and its words say why.
+        if (refusal.sqlState.startsWith("28"))
+            throw DatabaseError(why, refusal.nativeCode, {});
+        throw DatabaseError::unreachable(DatabaseError(why, refusal.nativeCode, {}, refusal.sqlState));
     }
     if (!password.isEmpty())
         attempt([&] { bindPassword(connectionText, password); });
