@@ -7,6 +7,7 @@
 #include "platform/xml/xml_document.h"
 #include "stored.h"
 #include "support/full_disk.h"
+#include "support/server_ends.h"
 #include "tally.h"
 
 #include "transit/declaration/declarations.h"
@@ -115,6 +116,36 @@ TEST_F(Outage, EveryActionWhileTheServerIsDownIsToldInWords) {
         expectSaveSucceeds(editor, plate);
         EXPECT_EQ(toldDuring([&] { list->press("cmdreloadg2b").select("LRN", other); }), "");
     }
+}
+
+// The server's end of the connection goes as the save or the delete commits, so that the workstation cannot know
+// whether it stood: its words say that alone, never after "not stored" or "not deleted". Here it did not stand, and
+// the same editor then stores it once.
+TEST_F(Outage, TheWordsOfACommitWhoseAnswerIsLostSayNothingOfNotStored) {
+    open(server.emplace().location());
+    const QString lost = "Veza s bazom podataka prekinuta je upravo pri snimanju, pa provjerite jesu li podaci ipak "
+                         "snimljeni prije nego što posao ponovite.";
+    const QString plate = "ZG-KRAJ";
+    const Screen editor = beginEdit(Edit::Copy, plate);
+    const auto closeAtCommit = [&](const QString& operation, const QString& row) {
+        return std::make_unique<ServerEnds>(db(), "gdhead",
+                                            Ending{.operation = operation,
+                                                   .atCommit = true,
+                                                   .condition = row + ".idtrmdep = '" + plate + "'",
+                                                   .closing = true});
+    };
+    {
+        const auto closing = closeAtCommit("INSERT", "NEW");
+        EXPECT_EQ(toldDuring([&] { editor.press("cmdsave"); }), lost);
+    }
+    expectSaveSucceeds(editor, plate);
+
+    const auto closing = closeAtCommit("DELETE", "OLD");
+    listener->press = "Da";
+    toldDuring([&] { list->press("cmdreloadg2b").select("Vozilo", plate).press("cmddelete"); });
+    ASSERT_EQ(listener->told.size(), 2) << "the question, and the words of the delete";
+    EXPECT_EQ(listener->told.last(), lost);
+    EXPECT_EQ(withLorry(plate).count(db()), 1);
 }
 
 // With more room each time, so that the disk fills at each write of the save in turn.
