@@ -448,7 +448,8 @@ TEST_P(Engines, OnlyWhatTheServerEndsForAnotherIsDoneAgainAndItsTextIsNeverShown
             });
         });
         EXPECT_EQ(attempts, expected);
-        EXPECT_EQ(told.contains("engine's own words"), expected == 1) << told.toStdString();
+        EXPECT_FALSE(told.contains("engine's own words")) << told.toStdString();
+        EXPECT_EQ(told.contains("odbila je zapis"), expected == 1) << told.toStdString();
         EXPECT_EQ(select(parts).count(*database), 0);
     }
     // A step that catches what the server ended and goes on, as a model's refused write does, commits nothing of that
