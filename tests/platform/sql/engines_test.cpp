@@ -829,7 +829,7 @@ TEST_P(Engines, ARefusalInsideAStepIsToldInWordsByItsKind) {
             told = error.message();
             logged = error.details().join(' ');
         }
-        EXPECT_EQ(told, refusal.told);
+        EXPECT_EQ(told.toStdString(), refusal.told.toStdString());
         EXPECT_THAT(logged, Holds(refusal.logged));
         EXPECT_EQ(database->transactionDepth(), 0);
         EXPECT_EQ(select(goods).where(equals(goods.naziv, "undone")).count(*database), 0);
