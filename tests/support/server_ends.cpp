@@ -14,18 +14,21 @@ ServerEnds::ServerEnds(Database& database, const QString& table, Ending ending)
     const QString row = ending.operation.compare("DELETE", Qt::CaseInsensitive) == 0 ? "OLD" : "NEW";
     const QString condition = ending.condition.isEmpty() ? "TRUE" : ending.condition;
     m_database.execute(Sql("CREATE SEQUENCE " + m_name));
-    m_database.execute(Sql(QString(R"(CREATE FUNCTION %1() RETURNS trigger AS $$
+    m_database.execute(
+        Sql(QString(R"(CREATE FUNCTION %1() RETURNS trigger AS $$
 BEGIN
     IF %2 THEN
         IF nextval('%1') <= %3 THEN
-            RAISE EXCEPTION 'ended for another' USING ERRCODE = '%4';
+            %4;
         END IF;
     END IF;
     RETURN %5;
 END $$ LANGUAGE plpgsql)")
-                               .arg(m_name, condition)
-                               .arg(ending.times)
-                               .arg(ending.sqlState, row)));
+                .arg(m_name, condition)
+                .arg(ending.times)
+                .arg(ending.closing ? "PERFORM pg_terminate_backend(pg_backend_pid())"
+                                    : "RAISE EXCEPTION 'ended for another' USING ERRCODE = '" + ending.sqlState + "'",
+                     row)));
     const QString when = ending.atCommit ? "CREATE CONSTRAINT TRIGGER %1 AFTER %2 ON %3 DEFERRABLE INITIALLY DEFERRED"
                                          : "CREATE TRIGGER %1 BEFORE %2 ON %3";
     m_database.execute(

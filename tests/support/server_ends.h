@@ -16,6 +16,9 @@ struct Ending {
     bool atCommit = false;
     /// Of the row, in the trigger's words (NEW.cislo = 5, OLD.uq_id > 3); empty for every row.
     QString condition = {};
+    /// The server closes the connection there instead, as its restart does, and `sqlState` is not used: at the commit
+    /// before the commit is stored, so that its answer is lost and nothing stands.
+    bool closing = false;
 };
 
 /// On PostgreSQL, makes the server end writes of `table` as it ends a transaction so that another can go on, as

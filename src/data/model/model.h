@@ -111,6 +111,8 @@ public:
     /// The last save was refused because someone else saved the document's header since it was read (see Version).
     /// That is no fault: it is not logged, and the edits stay pending.
     bool lastSaveConflicted() const { return m_conflicted; }
+    /// The last failure leaves unknown whether what it wrote stands (leavesOutcomeUnknown()): lastError() says so.
+    bool lastOutcomeUnknown() const { return m_outcomeUnknown; }
     /// Grows with each save that has written to the database, not with one whose rows wait for their master.
     quint64 savesStored() const { return m_savesStored; }
 
@@ -230,6 +232,7 @@ private:
     bool m_updated = false;
     QString m_lastError;
     bool m_conflicted = false;
+    bool m_outcomeUnknown = false;
     quint64 m_savesStored = 0;
 };
 

@@ -55,10 +55,12 @@ void forget(DataSource& source) {
 bool Model::guarded(const std::function<bool()>& write) {
     m_lastError.clear();
     m_conflicted = false;
+    m_outcomeUnknown = false;
     try {
         return write();
     } catch (const Error& error) {
         m_conflicted = error.number() == Error::updateConflict;
+        m_outcomeUnknown = leavesOutcomeUnknown(error);
         if (!m_conflicted && error.number() != Error::refused)
             logError(error);
         m_lastError = error.message();
