@@ -32,8 +32,8 @@ public:
     }
 };
 
-/// Each failure is told on the standard error stream: the step that failed by its message, and whatever else the
-/// making logged as the log has it. Any of them fails the command.
+/// Each failure is told on the standard error stream: the step that failed by its message and as the log has it, and
+/// whatever else the making logged. Any of them fails the command.
 int createWorkArea(const QStringList& arguments) {
     const bool sample = arguments.value(1) == "--sample";
     if (arguments.size() != (sample ? 2 : 1) || arguments[0].startsWith("--")) {
@@ -52,6 +52,8 @@ int createWorkArea(const QStringList& arguments) {
             std::cout << change.toStdString() << '\n';
     } catch (const std::exception& error) {
         failed = true;
+        // As the log has it, with the engine's own words, which the message leaves out.
+        logError(error);
         std::cerr << "Područje rada nije napravljeno ni nadograđeno: " << error.what() << '\n';
     }
     errorLog::setObserver({});

@@ -52,6 +52,7 @@ TEST_F(Fields, UnknownCodeHoldsBackTheSaveUntilItIsCorrected) {
 TEST_F(Fields, FailedLookupDoesNotPassTheValueUntilItCanBeRepeated) {
     db().execute("ALTER TABLE ports RENAME TO away");
     expectLoggedError("ports");
+    expectLoggedError("Šifrarnik nije moguće pročitati.");
     script().expectMessage("");
     editor.fill("home", "Split");
     EXPECT_FALSE(view.valueIsValid());

@@ -46,7 +46,8 @@ TEST_F(Procedures, WriteOnlyTheNamedFieldsOfTheMatchingRow) {
     EXPECT_FALSE(refused.saved);
     EXPECT_THAT(refused.component->lastError(), Holds("nisu snimljeni"));
     EXPECT_THAT(refused.failure, Holds("nisu snimljeni"));
-    EXPECT_THAT(refused.failure, Holds("UNIQUE"));
+    EXPECT_THAT(refused.failure, Holds("odbila je zapis"));
+    EXPECT_THAT(refused.failure, testing::Not(Holds("UNIQUE")));
     EXPECT_THAT(storedTitles(), ElementsAre("Prva", "Inačica", "Treća", "Nova"));
 }
 

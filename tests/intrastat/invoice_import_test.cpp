@@ -535,7 +535,7 @@ TEST_P(NewPartners, ACodeThatIsNotStoredIsNamedWithWhyAndTheOthersAreStored) {
     if (onServer())
         ending.emplace(*second, "b2bpartners", Ending{.operation = "INSERT", .condition = "NEW.partnercode = 'S2'"});
     expectLoggedError("disk je pun");
-    script().expectMessage("Nisu snimljene šifre dobavljača:\nS3: Podaci nisu snimljeni. Greška baze podataka: ");
+    script().expectMessage("Nisu snimljene šifre dobavljača:\nS3: Podaci nisu snimljeni. disk je pun");
     EXPECT_THAT(toldOnce(partners, "Cmdsave1"), Holds("disk je pun"));
     if (ending) {
         EXPECT_EQ(ending->ended(), 1);

@@ -557,7 +557,8 @@ ON_BOTH_ENGINES(ClosingEnded);
 
 // Each group of the closing is a step of its own: the server ending the stamp of the second group's voucher, that
 // group is done again, or, ended at every try, told as not booked beside the first group's voucher, which stands, and
-// left to the next closing, which gives it the number that it would have had.
+// left to the next closing, which gives it the number that it would have had. Where the connection goes as its stamp
+// commits (0), nobody knows whether it stood: the group is named apart, under words that say so.
 TEST_P(ClosingEnded, AGroupThatTheServerEndsIsDoneAgainAndOneThatNeverStandsIsToldBesideTheVouchersMade) {
     if (!onServer())
         GTEST_SKIP() << "only a server ends a statement for another";
@@ -571,7 +572,7 @@ TEST_P(ClosingEnded, AGroupThatTheServerEndsIsDoneAgainAndOneThatNeverStandsIsTo
                               {invitem.amounts.por_stopa, 25_d}}};
     };
     const QString made = "Napravljeni blagajnički dokumenti:\nUPL 1/2026, blagajna B001: 12,50 EUR";
-    for (const int ends : {1, stepAttempts}) {
+    for (const int ends : {1, stepAttempts, 0}) {
         SCOPED_TRACE(QString("ended %1 times").arg(ends).toStdString());
         deleteRows(db(), blgprom, Sql("1 = 1"));
         deleteRows(db(), invitem, Sql("1 = 1"));
@@ -601,6 +602,11 @@ TEST_P(ClosingEnded, AGroupThatTheServerEndsIsDoneAgainAndOneThatNeverStandsIsTo
 
         if (ends == 1) {
             script().expectMessage(made + "\nUPL 2/2026, blagajna B001: -5,00 EUR");
+        } else if (ends == 0) {
+            expectLoggedError("pri snimanju");
+            script().expectMessage(made +
+                                   "\n\nVeza s bazom podataka prekinuta je upravo pri snimanju ovih, pa provjerite "
+                                   "jesu li ipak snimljeni prije nego što ih ponovite:\nB001 EUR");
         } else {
             expectLoggedError("ended for another");
             script().expectMessage(made + "\n\nPromet ovih blagajni nije proknjižen:\nB001 EUR: Poslužitelj baze "
@@ -608,11 +614,13 @@ TEST_P(ClosingEnded, AGroupThatTheServerEndsIsDoneAgainAndOneThatNeverStandsIsTo
                                           "istim podacima. Ponovite ga.");
         }
         {
-            ServerEnds ending(
-                db(), "invhead",
-                {.times = ends, .condition = "NEW.storblgdocrefnum IS DISTINCT FROM OLD.storblgdocrefnum"});
+            ServerEnds ending(db(), "invhead",
+                              {.times = std::max(ends, 1),
+                               .atCommit = ends == 0,
+                               .condition = "NEW.storblgdocrefnum IS DISTINCT FROM OLD.storblgdocrefnum",
+                               .closing = ends == 0});
             office.open("Zaključenje blagajne").press("cmddo");
-            EXPECT_EQ(ending.ended(), ends);
+            EXPECT_EQ(ending.ended(), std::max(ends, 1));
         }
         EXPECT_EQ(stamps(today), "1/2026|");
         if (ends == 1) {

@@ -131,7 +131,7 @@ TEST_F(Folders, AFailedWriteLeavesEverythingStoredAndShowsTheTreeAgain) {
     tree->show();
     click("Ugovori");
     script().answer("obrisati označenu mapu", "Da");
-    script().expectMessage("nema_tablice");
+    script().expectMessage("Baza podataka nije izvršila naredbu");
     script().expectMessage("Greška u čvoru F");
     withDialogs([&] { tree->deleteFolder(); });
     EXPECT_TRUE(item("Ugovori"));

@@ -4,9 +4,11 @@
 #include "support/office.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace vestar {
 namespace {
@@ -127,6 +129,30 @@ TEST_F(Messages, DialogStacksItsButtonsBesideTheTextAndAMessageBoxLinesThemUpBel
     EXPECT_EQ(row.textFlags, Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     EXPECT_EQ(row.buttons[0].y(), row.buttons[1].y());
     EXPECT_GT(row.buttons[0].top(), row.text.bottom());
+}
+
+// However long the text, the window fits the screen and its buttons stay on it: the text scrolls, and is there whole.
+TEST_F(Messages, ATextTallerThanTheScreenScrollsAndKeepsTheButtonsOnIt) {
+    const QString line = "Greška baze podataka: naredba nije izvršena nad tablicom gdhead u retku";
+    for (const int lines : {3, 200}) {
+        QStringList text;
+        for (int at = 1; at <= lines; ++at)
+            text << QString("%1 %2.").arg(line).arg(at);
+        QRect window, button;
+        QString shown;
+        const auto steps = [&](Screen box) {
+            window = box.widget().frameGeometry();
+            const QPushButton* ok = box.widget().findChild<QPushButton*>();
+            button = QRect(ok->mapToGlobal(QPoint()), ok->size());
+            shown = box.text("poruka");
+            box.key("Return");
+        };
+        answering(steps, [&] { return prompts().ask({.text = text.join(QChar(10)), .buttons = {"U redu"}}); });
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(window)) << lines << " lines, " << window.height() << " px tall";
+        EXPECT_TRUE(screen.contains(button)) << lines;
+        EXPECT_EQ(shown, text.join('\n')) << lines;
+    }
 }
 
 TEST_F(Messages, DialogLeavesOutCaptionsNotGivenAndCountsTheButtonsShown) {

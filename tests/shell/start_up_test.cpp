@@ -510,7 +510,7 @@ TEST(CreateWorkArea, SaysWhyItFailedOnTheErrorStream) {
     writeFile("datoteka", "");
     const std::pair<QString, QString> failures[] = {
         {QString("DRIVER={PostgreSQL Unicode};SERVER=127.0.0.1;PORT=%1;DATABASE=vestar").arg(port),
-         "Greška baze podataka: spajanje na poslužitelj nije uspjelo"},
+         "Poslužitelj baze podataka nije dostupan"},
         {"datoteka/ured.sqlite", "Mapa " + QFileInfo("datoteka").absoluteFilePath() + " ne može se napraviti."},
     };
     for (const auto& [location, why] : failures) {

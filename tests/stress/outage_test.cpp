@@ -7,8 +7,11 @@
 #include "platform/xml/xml_document.h"
 #include "stored.h"
 #include "support/full_disk.h"
+#include "support/server_ends.h"
 #include "tally.h"
+
 #include "transit/declaration/declarations.h"
+#include <QElapsedTimer>
 
 namespace vestar {
 namespace {
@@ -78,6 +81,71 @@ TEST_F(Outage, TheDatabaseStopsDuringAnEdit) {
             }
         });
     }
+}
+
+// Each action while the server is stopped answers soon, in the one sentence of a server out of reach, with nothing of
+// the driver, the server's address or the SQL; once it is back, the same editor saves and the list reads again.
+TEST_F(Outage, EveryActionWhileTheServerIsDownIsToldInWords) {
+    open(server.emplace().location());
+    const QString unreachable = "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
+    const QString other = Declarations::sample("UZ-5")[gdhead.locrefnum];
+    for (const QByteArray mode : {"fast", "immediate"}) {
+        const QString plate = "ZG-" + QString::fromLatin1(mode);
+        const Screen editor = beginEdit(Edit::Copy, plate);
+        server->stop(mode);
+        const std::pair<const char*, std::function<void()>> actions[] = {
+            {"save", [&] { editor.press("cmdsave"); }},
+            {"refresh", [&] { list->press("cmdreloadg2b"); }},
+            {"choose another row", [&] { list->select(list->currentRow() == 0 ? 1 : 0); }},
+            {"open", [&] { list->press("cmdedit"); }},
+        };
+        QStringList said;
+        for (const auto& [what, action] : actions) {
+            QElapsedTimer clock;
+            clock.start();
+            const QString told = said.emplace_back(toldDuring(action));
+            EXPECT_LT(clock.elapsed(), 5000) << what << mode.constData();
+            EXPECT_THAT(told, Holds(unreachable)) << what << mode.constData();
+            EXPECT_EQ(told.count(unreachable), 1) << what << mode.constData() << qPrintable(told);
+            for (const char* leak : {"127.0.0.1", "SELECT", "CA [", "Greška baze", "FATAL", "LRN nije"})
+                EXPECT_THAT(told, testing::Not(Holds(leak))) << what << mode.constData();
+        }
+        EXPECT_EQ(said.first(), "Podaci nisu snimljeni.\n" + unreachable) << mode.constData();
+        EXPECT_THAT(listener->logged.join('\n'), Holds("127.0.0.1")) << "the driver's words are logged";
+        server->start();
+        expectSaveSucceeds(editor, plate);
+        EXPECT_EQ(toldDuring([&] { list->press("cmdreloadg2b").select("LRN", other); }), "");
+    }
+}
+
+// The server's end of the connection goes as the save or the delete commits, so that the workstation cannot know
+// whether it stood: its words say that alone, never after "not stored" or "not deleted". Here it did not stand, and
+// the same editor then stores it once.
+TEST_F(Outage, TheWordsOfACommitWhoseAnswerIsLostSayNothingOfNotStored) {
+    open(server.emplace().location());
+    const QString lost = "Veza s bazom podataka prekinuta je upravo pri snimanju, pa provjerite jesu li podaci ipak "
+                         "snimljeni prije nego što posao ponovite.";
+    const QString plate = "ZG-KRAJ";
+    const Screen editor = beginEdit(Edit::Copy, plate);
+    const auto closeAtCommit = [&](const QString& operation, const QString& row) {
+        return std::make_unique<ServerEnds>(db(), "gdhead",
+                                            Ending{.operation = operation,
+                                                   .atCommit = true,
+                                                   .condition = row + ".idtrmdep = '" + plate + "'",
+                                                   .closing = true});
+    };
+    {
+        const auto closing = closeAtCommit("INSERT", "NEW");
+        EXPECT_EQ(toldDuring([&] { editor.press("cmdsave"); }), lost);
+    }
+    expectSaveSucceeds(editor, plate);
+
+    const auto closing = closeAtCommit("DELETE", "OLD");
+    listener->press = "Da";
+    toldDuring([&] { list->press("cmdreloadg2b").select("Vozilo", plate).press("cmddelete"); });
+    ASSERT_EQ(listener->told.size(), 2) << "the question, and the words of the delete";
+    EXPECT_EQ(listener->told.last(), lost);
+    EXPECT_EQ(withLorry(plate).count(db()), 1);
 }
 
 // With more room each time, so that the disk fills at each write of the save in turn.

@@ -5,6 +5,7 @@
 #include "data/model/shared_session.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/prompts.h"
+#include "platform/sql/database.h"
 
 #include <QRegularExpression>
 
@@ -103,7 +104,7 @@ bool MemoryFormset::dataSave(const SourceRef& list) {
         // As a data formset's save: the database's refusal is logged and told, and every change is still pending.
         if (error.number() != Error::refused && error.number() != Error::updateConflict)
             logError(error);
-        reportFailure("Podaci nisu snimljeni.\n" + error.message());
+        reportFailure(toldFailure("Podaci nisu snimljeni.", error.message(), leavesOutcomeUnknown(error)));
         return false;
     }
     setUpdatedStatus(false, this);

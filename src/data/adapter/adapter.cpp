@@ -67,11 +67,15 @@ void breakTiesByKey(SqlObject& query, const Table& table) {
         query.order.append(key);
 }
 
-Error fillError(const QString& alias, const Sql& statement, const Error& cause) {
+/// A read that the database refused tells what the database did, in its words; the cursor and the statement go to the
+/// error log with the engine's text.
+[[noreturn]] void throwFillError(const QString& alias, const Sql& statement, const Error& cause) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::clipboard()->setText(statement.text());
-    return Error(QString("Greška u CA [%1] [%2]").arg(alias.toUpper(), statement.text()), cause.number(),
-                 QStringList{cause.message()} + cause.details());
+    if (const auto* refused = dynamic_cast<const DatabaseError*>(&cause))
+        throw DatabaseError::within(*refused, QString("CA [%1]").arg(alias.toUpper()));
+    throw Error(QString("Greška u CA [%1] [%2]").arg(alias.toUpper(), statement.text()), cause.number(),
+                QStringList{cause.message()} + cause.details());
 }
 
 /// A search box hands over text whatever the column is, and the servers compare only like with like.
@@ -185,7 +189,7 @@ QueryResult Adapter::fill(const Sql& statement) const {
         result = db().query(statement, knownColumns(m_config));
     } catch (const Error& cause) {
         traceAfterFill(statement, false);
-        throw fillError(m_cursor.alias(), statement, cause);
+        throwFillError(m_cursor.alias(), statement, cause);
     }
     traceAfterFill(statement, true);
     return result;

@@ -19,15 +19,16 @@ extern const DbCounters dbcounters;
 
 /// The next value of a counter, from 1. No value is handed out twice, not even after a rollback. The whole id counts;
 /// a counter of a longer id that work areas once kept under its first 20 characters goes on from the value kept there.
-/// When the value cannot be stored, that is logged and the result is 0; where the server ended the statement so that
-/// another could go on, it throws that (DatabaseError::endedForAnother()), as every draw below does.
+/// When the value cannot be stored, that is logged and the result is 0; where the draw fails by the server's state (it
+/// ended the statement so that another could go on, it cannot be reached, the connection went), it throws that
+/// (DatabaseError::fromTheServersState()), as every draw below does.
 qint64 dbCounterGetNextValue(const QString& counterId);
 
 // Document numbers are drawn inside the open transaction, that of the save which stores the document
 // (Model::numberRow): a save that fails gives its number back, so that numbers have no gaps, and the counter's row
 // stays locked until the save ends, so that no two documents get one number. Outside a transaction the number
-// stands at once. A draw that the server ended throws, so that the save is done again with it (inTransaction()) or
-// fails in the words of a step ended for another, and no document is stored without its number.
+// stands at once. A draw that fails by the server's state throws, so that the save is done again with it
+// (inTransaction()) or fails in the words of what the server did, and no document is stored without its number.
 
 /// "0000042"; "" when no number could be drawn.
 QString dbDocRefNumGetNextValue(const QString& documentType);

@@ -113,9 +113,9 @@ public:
     /// The last save was refused because someone else saved the document's header since it was read (see Version).
     /// That is no fault: it is not logged, and the edits stay pending.
     bool lastSaveConflicted() const { return m_conflicted; }
-    /// The last save's commit lost its answer, and whether it stood could not be found out (LostAnswer::Unknown): its
-    /// words tell no refusal. The next save looks first whether it stood, and stores nothing again where it did.
-    bool lastSaveUnsure() const { return m_unsureTold; }
+    /// The last failure leaves unknown whether what it wrote stands (leavesOutcomeUnknown()): lastError() says so. A
+    /// save's next save then looks first whether it stood, and stores nothing again where it did.
+    bool lastOutcomeUnknown() const { return m_outcomeUnknown; }
     /// Grows with each save that has written to the database, not with one whose rows wait for their master.
     quint64 savesStored() const { return m_savesStored; }
 
@@ -240,7 +240,7 @@ private:
     bool m_updated = false;
     QString m_lastError;
     bool m_conflicted = false;
-    bool m_unsureTold = false;
+    bool m_outcomeUnknown = false;
     quint64 m_savesStored = 0;
     /// The last save, while whether it stood is not known.
     std::unique_ptr<UnsureSave> m_unsure;

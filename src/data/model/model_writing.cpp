@@ -55,17 +55,16 @@ void forget(DataSource& source) {
 bool Model::guarded(const std::function<bool()>& write) {
     m_lastError.clear();
     m_conflicted = false;
-    m_unsureTold = false;
+    m_outcomeUnknown = false;
     try {
         return write();
     } catch (const Error& error) {
         m_conflicted = error.number() == Error::updateConflict;
+        m_outcomeUnknown = leavesOutcomeUnknown(error);
         if (!m_conflicted && error.number() != Error::refused)
             logError(error);
         m_lastError = error.message();
-        const auto* lost = dynamic_cast<const DatabaseError*>(&error);
-        m_unsureTold = lost && lost->lostAnswer() == LostAnswer::Unknown;
-        if (m_unsureTold && m_unsure)
+        if (m_outcomeUnknown && m_unsure)
             m_lastError += " Kad poslužitelj opet bude dostupan, snimite ponovno: najprije će se provjeriti jesu li "
                            "podaci snimljeni, pa neće biti snimljeni dvaput.";
         return false;

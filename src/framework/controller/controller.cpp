@@ -2,6 +2,7 @@
 
 #include "framework/lookup/lookup_cache.h"
 #include "platform/diagnostics/error_log.h"
+#include "platform/sql/database.h"
 
 #include <QRegularExpression>
 #include <QScopedValueRollback>
@@ -49,12 +50,17 @@ bool Controller::dispatchGuarded(const Task& task) {
     const QScopedValueRollback running(m_inTask, true);
     const QScopedValueRollback name(m_currentTaskName, task.name);
     m_lastError.clear();
+    m_outcomeUnknown = false;
+    m_refusalKind.reset();
     bool succeeded = false;
     runGuarded([&] {
         try {
             succeeded = taskDispatch(task);
         } catch (const std::exception& error) {
             m_lastError = QString::fromUtf8(error.what());
+            m_outcomeUnknown = leavesOutcomeUnknown(error);
+            if (const auto* refused = dynamic_cast<const DatabaseError*>(&error))
+                m_refusalKind = refused->kind();
             m_failureTold = true;
             throw;
         }

@@ -3,6 +3,7 @@
 #include "data/model/model.h"
 #include "framework/component/links.h"
 #include "framework/tree/node.h"
+#include "platform/sql/database.h"
 
 namespace vestar {
 
@@ -39,6 +40,10 @@ public:
     const QString& currentTaskName() const { return m_currentTaskName; }
     /// Why the last task, save or delete failed, in words for the operator; "" after a success or a refusal.
     const QString& lastError() const { return m_lastError; }
+    /// The last failure leaves unknown whether what it wrote stands (leavesOutcomeUnknown()); lastError() says so.
+    bool lastOutcomeUnknown() const { return m_outcomeUnknown; }
+    /// The kind of the database's refusal that ended the last task, where one did.
+    const std::optional<DatabaseError::Kind>& lastRefusalKind() const { return m_refusalKind; }
 
     // Parameters
 
@@ -245,6 +250,8 @@ private:
     QString m_selectedAlias;
     QString m_currentTaskName;
     QString m_lastError;
+    bool m_outcomeUnknown = false;
+    std::optional<DatabaseError::Kind> m_refusalKind;
     bool m_failureTold = false;
     const Controller* m_deletesFor = nullptr; ///< the controller on whose behalf a task runs, while it runs
     quint64 m_tasksBegun = 0;

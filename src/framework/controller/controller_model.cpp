@@ -2,6 +2,7 @@
 
 #include "framework/controller/controller.h"
 #include "platform/diagnostics/error.h"
+#include "platform/sql/database.h"
 
 namespace vestar {
 
@@ -77,7 +78,8 @@ int Controller::getBufferMode(const SourceRef& source) const {
 
 bool Controller::noteOutcome(bool succeeded, const QString& failureText) {
     if (!succeeded && !m_model->lastError().isEmpty()) {
-        m_lastError = failureText + '\n' + m_model->lastError();
+        m_lastError = toldFailure(failureText, m_model->lastError(), m_model->lastOutcomeUnknown());
+        m_outcomeUnknown = m_model->lastOutcomeUnknown();
         m_failureTold = hasWindow();
         if (m_model->lastSaveConflicted())
             reportConflict(m_lastError);

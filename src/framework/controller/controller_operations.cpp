@@ -52,6 +52,7 @@ bool Controller::editForm(const SourceRef& given, const Record& key) {
 bool Controller::deleteForm(const SourceRef& given, const Record& key) {
     const SourceRef source = resolved(given);
     m_lastError.clear();
+    m_outcomeUnknown = false;
     if (m_links.external("delete") && lacksCurrentRow(source))
         return false;
     const std::optional<Record> row = keyToWorkOn(source, key);
@@ -82,6 +83,7 @@ bool Controller::deleteForm(const SourceRef& given, const Record& key) {
 bool Controller::saveForm(const SourceRef& given) {
     const SourceRef source = resolved(given);
     m_lastError.clear();
+    m_outcomeUnknown = false;
     const bool saved = beforeSave(source) && checkEntries() && dataSave(source);
     afterSave(source, saved);
     if (saved)
@@ -137,6 +139,7 @@ bool Controller::handOver(Controller& component, const QString& task, const Reco
         showLinked(component);
     } else if (!succeeded && !component.m_lastError.isEmpty()) {
         m_lastError = component.m_lastError;
+        m_outcomeUnknown = component.m_outcomeUnknown;
         m_failureTold = component.m_failureTold || hasWindow();
         if (!std::exchange(component.m_failureTold, true))
             reportFailure(m_lastError);

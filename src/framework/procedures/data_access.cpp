@@ -75,26 +75,34 @@ PutResult dbPutObjByObjId(const QString& sourcePath, const Record& key, const Re
     if (!ComponentRef::fromSourcePath(sourcePath).isInstalled())
         return {.failure = notInstalled(sourcePath)};
     PutResult put;
+    bool outcomeUnknown = false;
     const QString failure = failureOf([&] {
-        // Each try has a component of its own, so that none takes over what a try that was undone left in its cursors.
-        inTransaction(db(), [&] {
-            put = {dbGetObjByObjId(sourcePath, key)};
-            const SourceRef source = put.component->defaultAlias();
-            if (key.isEmpty() ? !put.component->addForm(source) : !put.component->cursor().hasRow()) {
-                put.failure = put.component->lastError();
-                if (put.failure.isEmpty())
-                    put.failure = key.isEmpty() ? "Zapis nije dodan." : "Zapis više ne postoji.";
-                return;
-            }
-            put.component->putData({.mode = DataRequest::Mode::Object}, data);
-            put.saved = put.component->saveForm(source);
-            if (!put.saved)
-                put.failure =
-                    put.component->lastError().isEmpty() ? "Podaci nisu snimljeni." : put.component->lastError();
-        });
+        try {
+            // Each try has a component of its own, so that none takes over what a try that was undone left in its
+            // cursors.
+            inTransaction(db(), [&] {
+                put = {dbGetObjByObjId(sourcePath, key)};
+                const SourceRef source = put.component->defaultAlias();
+                if (key.isEmpty() ? !put.component->addForm(source) : !put.component->cursor().hasRow()) {
+                    put.failure = put.component->lastError();
+                    if (put.failure.isEmpty())
+                        put.failure = key.isEmpty() ? "Zapis nije dodan." : "Zapis više ne postoji.";
+                    return;
+                }
+                put.component->putData({.mode = DataRequest::Mode::Object}, data);
+                put.saved = put.component->saveForm(source);
+                put.outcomeUnknown = !put.saved && put.component->lastOutcomeUnknown();
+                if (!put.saved)
+                    put.failure =
+                        put.component->lastError().isEmpty() ? "Podaci nisu snimljeni." : put.component->lastError();
+            });
+        } catch (const std::exception& error) {
+            outcomeUnknown = leavesOutcomeUnknown(error);
+            throw;
+        }
     });
     if (!failure.isEmpty())
-        return {put.component, false, failure};
+        return {put.component, false, failure, outcomeUnknown};
     return put;
 }
 

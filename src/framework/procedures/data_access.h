@@ -32,6 +32,8 @@ struct [[nodiscard]] PutResult {
     bool saved = false;
     /// Why nothing was stored, in words for the operator; "" when it was.
     QString failure;
+    /// It may stand after all, as `failure` says (leavesOutcomeUnknown()).
+    bool outcomeUnknown = false;
 };
 
 /// Writes the members of `data`, but not `uq_id`, into the matching row and saves it; with an empty key, into a new

@@ -828,8 +828,12 @@ QString writeG2bDraft(const OutgoingMessage& message, DraftName naming) {
     return folder.filePath(name);
 }
 
-bool fetchG2bMessages(const CustomsApplication& application) {
-    return gateway(application.appId)->execTask("G2BTODB_MANUAL");
+bool fetchG2bMessages(const CustomsApplication& application, bool* databaseOutOfReach) {
+    const auto data = gateway(application.appId);
+    const bool fetched = data->execTask("G2BTODB_MANUAL");
+    if (databaseOutOfReach)
+        *databaseOutOfReach = !fetched && data->lastRefusalKind() == DatabaseError::Kind::Unreachable;
+    return fetched;
 }
 
 bool fetchG2bReplies(const QStringList& docUuids, const QString& appId) {

@@ -252,8 +252,9 @@ QString referenceInFileName(const QString& reference);
 /// file's path. Throws Error when the drafts folder cannot be written.
 QString writeG2bDraft(const OutgoingMessage& message, DraftName naming);
 
-/// Task RELOADG2B: reads the desktop client's folders and the application's inbox at the service.
-bool fetchG2bMessages(const CustomsApplication& application);
+/// Task RELOADG2B: reads the desktop client's folders and the application's inbox at the service. Where it fails
+/// because the database server cannot be reached, which it has told, `databaseOutOfReach` (if given) is set.
+bool fetchG2bMessages(const CustomsApplication& application, bool* databaseOutOfReach = nullptr);
 /// Task G2BMSGTREE: fetches every reply to these sent messages (`g2bmsg.docuuid`), also the acknowledged ones. Blank
 /// ids are passed over. A message whose replies cannot be fetched does not stop the others; the operator is told how
 /// many failed, and the answer is false. `appId` may be "".

@@ -23,9 +23,11 @@ CustomsList::CustomsList(const CustomsApplication& application, QStringList sent
 }
 
 bool CustomsList::fetchInboxAndReload() {
-    // What was fetched before a failure is stored, and is to be seen.
-    const bool fetched = fetchG2bMessages(m_application);
-    return reloadWithNotes() && fetched;
+    // What was fetched before a failure is stored, and is to be seen; but a database out of reach, told once, gives
+    // the list nothing to read.
+    bool outOfReach = false;
+    const bool fetched = fetchG2bMessages(m_application, &outOfReach);
+    return !outOfReach && reloadWithNotes() && fetched;
 }
 
 bool CustomsList::showMessageTree() {

@@ -79,7 +79,8 @@ Component newPartnersForm(const Controller& wizard) {
             const QString code = row[curnewb2bpartners.partnercode].trimmed();
             if (row[curnewb2bpartners.ownerid].trimmed().isEmpty() || code.isEmpty())
                 continue;
-            unsaved.took(code, dbPutObjByObjId("b2bpartners", {}, Record(row).set("cguid", getGuid())).failure);
+            const PutResult put = dbPutObjByObjId("b2bpartners", {}, Record(row).set("cguid", getGuid()));
+            unsaved.took(code, put.failure, put.outcomeUnknown);
         }
         if (!unsaved.isEmpty())
             tell(unsaved.toldUnder("Nisu snimljene šifre dobavljača:"), Question::Icon::Warning, "Novi partneri");

@@ -226,7 +226,8 @@ void SourceInvoiceImportWizard::importInvoices(const QList<Record>& invoices) {
         if (!form->execTask("NEW") || !form->execTask("AUTOGEN", {{"data", invoice}, {"importscope", "INVOICE"}}) ||
             !form->execTask("SAVE"))
             unsaved.took(invoice.value(curinvhead.docrefnum.name).text(),
-                         form->lastError().isEmpty() ? "Podaci nisu snimljeni." : form->lastError());
+                         form->lastError().isEmpty() ? "Podaci nisu snimljeni." : form->lastError(),
+                         form->lastOutcomeUnknown());
         showFilled(*form);
     }
     if (!unsaved.isEmpty())

@@ -5,24 +5,44 @@
 
 namespace vestar {
 
-std::optional<QString> failureOfBatchStep(Database& database, const std::function<void()>& step) {
+std::optional<StepFailure> failureOfBatchStep(Database& database, const std::function<void()>& step) {
     if (database.transactionDepth() > 0) {
         step();
         return std::nullopt;
     }
-    const QString failure = failureOf([&] { repeatedWhereEnded(database, step); });
-    return failure.isEmpty() ? std::nullopt : std::optional(failure);
+    bool outcomeUnknown = false;
+    const QString failure = failureOf([&] {
+        try {
+            repeatedWhereEnded(database, step);
+        } catch (const std::exception& error) {
+            outcomeUnknown = leavesOutcomeUnknown(error);
+            throw;
+        }
+    });
+    if (failure.isEmpty())
+        return std::nullopt;
+    return StepFailure{failure, outcomeUnknown};
 }
 
-bool Unstored::took(const QString& name, const QString& why) {
+bool Unstored::took(const QString& name, const QString& why, bool outcomeUnknown) {
     if (why.isEmpty())
         return true;
-    m_lines << name + ": " + why.split('\n', Qt::SkipEmptyParts).join(' ');
+    if (outcomeUnknown)
+        m_mayStand << name;
+    else
+        m_lines << name + ": " + why.split('\n', Qt::SkipEmptyParts).join(' ');
     return false;
 }
 
 QString Unstored::toldUnder(const QString& heading) const {
-    return listedUnder(heading, m_lines);
+    QStringList parts;
+    if (!m_lines.isEmpty())
+        parts << listedUnder(heading, m_lines);
+    if (!m_mayStand.isEmpty())
+        parts << listedUnder("Veza s bazom podataka prekinuta je upravo pri snimanju ovih, pa provjerite jesu li ipak "
+                             "snimljeni prije nego što ih ponovite:",
+                             m_mayStand);
+    return parts.join("\n\n");
 }
 
 } // namespace vestar

@@ -5,6 +5,7 @@
 #include "platform/sql/result_types.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace vestar {
@@ -13,16 +14,84 @@ namespace {
 /// The databases of this program whose outermost transaction is open.
 int openOutermost = 0;
 
-// PostgreSQL's deadlock and serialization failure; SQL Server tells its deadlock victim (1205) as the latter too.
-bool endsForAnother(const QString& engineCode, const QString& sqlState) {
-    return sqlState == "40P01" || sqlState == "40001" || engineCode == "1205";
+using Kind = DatabaseError::Kind;
+
+// SQLite's primary result codes, the low byte of the extended ones that it gives.
+enum SqliteCode { SqliteTooBig = 18, SqliteConstraint = 19, SqliteMismatch = 20, SqliteRange = 25 };
+constexpr int sqliteTriggerRaised = 1811; // SQLITE_CONSTRAINT_TRIGGER: RAISE(ABORT, ...) of a trigger
+
+Kind kindOf(const QString& engineCode, const QString& sqlState) {
+    // PostgreSQL's deadlock and serialization failure; SQL Server tells its deadlock victim (1205) as the latter too.
+    if (sqlState == "40P01" || sqlState == "40001" || engineCode == "1205")
+        return Kind::EndedForAnother;
+    if (sqlState == "P0001")
+        return Kind::OwnWords;
+    if (sqlState == "57014")
+        return Kind::TooSlow;
+    // The connection's exceptions, and a server that is shutting down or not yet taking connections.
+    if (sqlState.startsWith("08") || sqlState == "57P01" || sqlState == "57P02" || sqlState == "57P03")
+        return Kind::Unreachable;
+    if (sqlState.startsWith("22"))
+        return Kind::DoesNotFit;
+    if (sqlState.startsWith("23"))
+        return Kind::RecordRefused;
+    bool numeric = false;
+    const int code = engineCode.toInt(&numeric);
+    if (!sqlState.isEmpty() || !numeric)
+        return Kind::Refused;
+    if (code == sqliteTriggerRaised)
+        return Kind::OwnWords;
+    switch (code & 0xff) {
+    case SqliteConstraint: return Kind::RecordRefused;
+    case SqliteTooBig:
+    case SqliteMismatch:
+    case SqliteRange: return Kind::DoesNotFit;
+    default: return Kind::Refused;
+    }
 }
 
-QString shownMessage(const QString& engineMessage, const QString& engineCode, const QString& sqlState) {
-    if (endsForAnother(engineCode, sqlState))
+// A trigger's message as it wrote it, without the server's "ERROR:" and what the driver puts after it.
+QString ownWords(const QString& engineMessage) {
+    static const QRegularExpression severity(R"(^\s*(ERROR|FATAL|GREŠKA):\s*)");
+    static const QRegularExpression driversTail(R"(;?\s*\n.*$|;\s*Error while executing the query.*$)",
+                                                QRegularExpression::DotMatchesEverythingOption);
+    return QString(engineMessage).remove(severity).remove(driversTail).trimmed();
+}
+
+QString shownMessage(Kind kind, const QString& engineMessage, const QString& engineCode, const QString& sqlState) {
+    switch (kind) {
+    case Kind::DoesNotFit: return "Podatak ne odgovara svom polju u bazi podataka: predug je, prevelik ili neispravan.";
+    case Kind::RecordRefused: return "Baza podataka odbila je zapis jer se ne slaže s njezinim pravilima.";
+    case Kind::TooSlow: return "Poslužitelj baze podataka predugo je radio, pa je posao prekinut. Pokušajte ponovno.";
+    case Kind::OwnWords: return ownWords(engineMessage);
+    case Kind::EndedForAnother:
         return "Poslužitelj baze podataka prekinuo je posao jer su drugi korisnici u isto vrijeme radili s istim "
                "podacima. Ponovite ga.";
-    return "Greška baze podataka: " + engineMessage;
+    case Kind::Unreachable:
+        return "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
+    case Kind::LostDuringTheStep:
+        return "Veza s bazom podataka prekinuta je usred posla, pa od njega ništa nije snimljeno. Ponovite ga.";
+    case Kind::LostAtItsEnd:
+        return "Veza s bazom podataka prekinuta je upravo pri snimanju, pa provjerite jesu li podaci ipak snimljeni "
+               "prije nego što posao ponovite.";
+    case Kind::LostNotStored:
+        return "Veza s bazom podataka prekinuta je upravo pri snimanju, a provjera na novoj vezi pokazala je da podaci "
+               "nisu snimljeni, pa posao možete ponoviti.";
+    case Kind::LostUnasked:
+        return "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj još nije dostupan pa se ne zna "
+               "jesu li podaci snimljeni.";
+    case Kind::Refused: break;
+    }
+    // Words of our own, given where the engine gave none, are shown; the engine's go to the error log alone.
+    if (engineCode.isEmpty() && sqlState.isEmpty())
+        return "Greška baze podataka: " + engineMessage;
+    return "Baza podataka nije izvršila naredbu, pa posao nije obavljen.";
+}
+
+QStringList detailsOf(const QString& engineMessage, const QString& engineCode, const QString& statement,
+                      const QString& sqlState) {
+    return {statement.isEmpty() ? engineMessage.simplified() : engineMessage.simplified() + " [" + statement + "]",
+            sqlState, engineCode};
 }
 
 // The other holder is woken as this one rolls back; begun again at once, this one could take the same rows before the
@@ -39,40 +108,61 @@ bool anyTransactionOpen() {
 
 DatabaseError::DatabaseError(const QString& engineMessage, const QString& engineCode, const QString& statement,
                              const QString& sqlState, std::source_location where)
-    : Error(shownMessage(engineMessage, engineCode, sqlState), database,
-            {statement.isEmpty() ? engineMessage.simplified() : engineMessage.simplified() + " [" + statement + "]",
-             sqlState, engineCode},
-            where),
+    : Error(shownMessage(kindOf(engineCode, sqlState), engineMessage, engineCode, sqlState), database,
+            detailsOf(engineMessage, engineCode, statement, sqlState), where),
       m_engineMessage(engineMessage), m_engineCode(engineCode), m_statement(statement),
-      m_endedForAnother(endsForAnother(engineCode, sqlState)) {}
+      m_kind(kindOf(engineCode, sqlState)) {}
 
-DatabaseError::DatabaseError(const QString& shownMessage, const DatabaseError& cause, std::source_location where)
-    : Error(shownMessage, database, cause.details(), where), m_engineMessage(cause.m_engineMessage),
-      m_engineCode(cause.m_engineCode), m_statement(cause.m_statement) {}
+DatabaseError::DatabaseError(Kind kind, const DatabaseError& cause, std::source_location where, const QString& context)
+    : Error(kind == cause.m_kind
+                ? cause.message()
+                : shownMessage(kind, cause.m_engineMessage, cause.m_engineCode, cause.details().value(1)),
+            database,
+            context.isEmpty() ? cause.details()
+                              : QStringList{context + ' ' + cause.details().value(0)} + cause.details().mid(1),
+            where),
+      m_engineMessage(cause.m_engineMessage), m_engineCode(cause.m_engineCode), m_statement(cause.m_statement),
+      m_kind(kind) {}
+
+bool DatabaseError::fromTheServersState() const {
+    switch (m_kind) {
+    case Kind::TooSlow:
+    case Kind::EndedForAnother:
+    case Kind::Unreachable:
+    case Kind::LostDuringTheStep:
+    case Kind::LostAtItsEnd:
+    case Kind::LostNotStored:
+    case Kind::LostUnasked: return true;
+    default: return false;
+    }
+}
 
 DatabaseError DatabaseError::lostConnection(const DatabaseError& cause, Lost when, std::source_location where) {
-    if (when == Lost::AtItsEnd) {
-        DatabaseError lost("Veza s bazom podataka prekinuta je upravo pri snimanju, pa provjerite jesu li podaci ipak "
-                           "snimljeni prije nego što posao ponovite.",
-                           cause, where);
-        lost.m_lostAnswer = LostAnswer::Unknown;
-        return lost;
-    }
-    return {"Veza s bazom podataka prekinuta je usred posla, pa od njega ništa nije snimljeno. Ponovite ga.", cause,
-            where};
+    return {when == Lost::AtItsEnd ? Kind::LostAtItsEnd : Kind::LostDuringTheStep, cause, where};
+}
+
+DatabaseError DatabaseError::within(const DatabaseError& cause, const QString& context, std::source_location where) {
+    return {cause.m_kind, cause, where, context};
+}
+
+DatabaseError DatabaseError::unreachable(const DatabaseError& cause, std::source_location where) {
+    return {Kind::Unreachable, cause, where};
 }
 
 DatabaseError DatabaseError::answerLost(const DatabaseError& cause, LostAnswer found, OwnRows rows,
                                         std::source_location where) {
-    DatabaseError lost(found == LostAnswer::NotStored
-                           ? "Veza s bazom podataka prekinuta je upravo pri snimanju, a provjera na novoj vezi "
-                             "pokazala je da podaci nisu snimljeni, pa posao možete ponoviti."
-                           : "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj još nije dostupan "
-                             "pa se ne zna jesu li podaci snimljeni.",
-                       cause, where);
-    lost.m_lostAnswer = found;
+    DatabaseError lost(found == LostAnswer::NotStored ? Kind::LostNotStored : Kind::LostUnasked, cause, where);
     lost.m_ownRows = std::make_shared<const OwnRows>(std::move(rows));
     return lost;
+}
+
+LostAnswer DatabaseError::lostAnswer() const {
+    switch (m_kind) {
+    case Kind::LostNotStored: return LostAnswer::NotStored;
+    case Kind::LostAtItsEnd:
+    case Kind::LostUnasked: return LostAnswer::Unknown;
+    default: return LostAnswer::None;
+    }
 }
 
 const OwnRows& DatabaseError::ownRows() const {
@@ -109,6 +199,17 @@ StepFound lookForOwnRows(Database& database, const OwnRows& rows) {
         logError(error);
         return StepFound::Unknown;
     }
+}
+
+bool leavesOutcomeUnknown(const std::exception& failure) {
+    const auto* refused = dynamic_cast<const DatabaseError*>(&failure);
+    return refused && refused->leavesOutcomeUnknown();
+}
+
+QString toldFailure(const QString& notDone, const QString& why, bool outcomeUnknown) {
+    if (outcomeUnknown || notDone.isEmpty())
+        return why;
+    return why.isEmpty() ? notDone : notDone + '\n' + why;
 }
 
 QList<Record> QueryResult::records() const {

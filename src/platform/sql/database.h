@@ -28,8 +28,32 @@ enum class LostAnswer {
 };
 
 /// What an engine refused. The statement is kept without its values, which may be secrets.
+///
+/// Each error is of a kind, told by the SQL state's class where the engine gives one, and its message says in
+/// Croatian what the kind means; the engine's own text, the statement and where the server stands go to the error log
+/// (details()). A message that an office's own trigger raises is shown as it is written.
 class DatabaseError : public Error {
 public:
+    enum class Kind {
+        /// Any other refusal: of our own words ("baza ... više nije na svom mjestu"), which are shown, or of the
+        /// engine's, which are not.
+        Refused,
+        DoesNotFit,        ///< a value does not fit its field (class 22: too long, out of range, a division by zero)
+        RecordRefused,     ///< the database refused the record by one of its rules (class 23)
+        TooSlow,           ///< the server ended a statement that took too long (57014)
+        OwnWords,          ///< an office's own trigger refused it in its own words (P0001)
+        EndedForAnother,   ///< the server ended the transaction so that another could go on (40P01, 40001)
+        Unreachable,       ///< the server cannot be reached (class 08, a refused connection, a server shutting down)
+        LostDuringTheStep, ///< the connection went before the step's commit: nothing of it stands
+        LostAtItsEnd,      ///< the connection went at its commit: it may stand, and nobody knows yet
+        /// the connection went at its commit, and the step's own rows, looked for on a new connection, are not there:
+        /// nothing of it stands
+        LostNotStored,
+        /// the connection went at its commit, and the server could not be asked on a new one whether the step's own
+        /// rows are there: it may stand, and nobody knows yet
+        LostUnasked,
+    };
+
     /// The SQL state, where the engine tells one, goes to the error log.
     DatabaseError(const QString& engineMessage, const QString& engineCode, const QString& statement,
                   const QString& sqlState = {}, std::source_location where = std::source_location::current());
@@ -37,9 +61,14 @@ public:
     const QString& engineMessage() const { return m_engineMessage; }
     const QString& engineCode() const { return m_engineCode; }
     const QString& statement() const { return m_statement; }
+    Kind kind() const { return m_kind; }
     /// The server ended the transaction so that another one could go on: a deadlock, or a serialization failure. Its
     /// message then says so in words fit to show; the engine's own text goes to the error log.
-    bool endedForAnother() const { return m_endedForAnother; }
+    bool endedForAnother() const { return m_kind == Kind::EndedForAnother; }
+    /// Whether what the step wrote may stand although it failed, so that "not stored" would say what is not known.
+    bool leavesOutcomeUnknown() const { return m_kind == Kind::LostAtItsEnd || m_kind == Kind::LostUnasked; }
+    /// The failure is the server's state, not the step's: the same step may stand once the server serves again.
+    bool fromTheServersState() const;
 
     /// Where the server closed the connection: before the step's end, so that nothing of it stands, or at its commit,
     /// so that it may stand.
@@ -48,27 +77,41 @@ public:
     /// the error log.
     static DatabaseError lostConnection(const DatabaseError& cause, Lost when,
                                         std::source_location where = std::source_location::current());
-    /// The error of a commit whose answer was lost and whose own rows were looked for: NotStored, or Unknown with the
-    /// rows to look for again once the server can be asked (ownRows()).
+    /// The same failure, with what was being done (`context`, such as the cursor that a read fills) put before the
+    /// engine's text in the error log.
+    static DatabaseError within(const DatabaseError& cause, const QString& context,
+                                std::source_location where = std::source_location::current());
+    /// A connection that the server refused or could not take, in words fit to show; `cause` goes to the error log.
+    static DatabaseError unreachable(const DatabaseError& cause,
+                                     std::source_location where = std::source_location::current());
+    /// The error of a commit whose answer was lost and whose own rows were looked for: NotStored (Kind::LostNotStored),
+    /// or Unknown (Kind::LostUnasked) with the rows to look for again once the server can be asked (ownRows()).
     static DatabaseError answerLost(const DatabaseError& cause, LostAnswer found, OwnRows rows = {},
                                     std::source_location where = std::source_location::current());
 
     /// Whether a step that the connection lost at its end stands: a failure of None is the step's own, NotStored
-    /// stored nothing and may be done again, and Unknown may have stored it all, so that its words are no refusal.
-    LostAnswer lostAnswer() const { return m_lostAnswer; }
+    /// stored nothing and may be done again, and Unknown may have stored it all (leavesOutcomeUnknown()).
+    LostAnswer lostAnswer() const;
     /// With LostAnswer::Unknown, the step's own rows, where it named any: lookForOwnRows() finds out later.
     const OwnRows& ownRows() const;
 
 private:
-    DatabaseError(const QString& shownMessage, const DatabaseError& cause, std::source_location where);
+    DatabaseError(Kind kind, const DatabaseError& cause, std::source_location where, const QString& context = {});
 
     QString m_engineMessage;
     QString m_engineCode;
     QString m_statement;
-    bool m_endedForAnother = false;
-    LostAnswer m_lostAnswer = LostAnswer::None;
+    Kind m_kind = Kind::Refused;
     std::shared_ptr<const OwnRows> m_ownRows;
 };
+
+/// Whether `failure` leaves unknown whether what its step wrote stands (DatabaseError::leavesOutcomeUnknown()).
+bool leavesOutcomeUnknown(const std::exception& failure);
+
+/// What the operator is told of a step that failed: `notDone` ("Podaci nisu snimljeni.") and `why` on a line of its
+/// own; `why` alone where the failure leaves unknown whether the step stood, for `why` then says so and `notDone`
+/// would say what nobody knows. The one place where the kind of a failure picks the words before it.
+QString toldFailure(const QString& notDone, const QString& why, bool outcomeUnknown);
 
 /// What a look for a step's own rows found.
 enum class StepFound { Stood, NotStored, Unknown };

@@ -30,7 +30,8 @@ QString withAccessKey(QString caption, QString& taken) {
     return caption;
 }
 
-QLabel* makeText(const QString& text, bool selectable) {
+/// Where the text is taller than `height`, it scrolls in that height, so that the buttons below it stay on the screen.
+QWidget* makeText(const QString& text, bool selectable, int height) {
     auto* label = new QLabel(text);
     label->setObjectName("poruka");
     label->setTextFormat(Qt::PlainText);
@@ -39,7 +40,18 @@ QLabel* makeText(const QString& text, bool selectable) {
     const int natural = label->sizeHint().width();
     label->setWordWrap(natural > 560);
     label->setMinimumWidth(std::clamp(natural, 260, 560));
-    return label;
+    const int width = label->minimumWidth();
+    if ((label->wordWrap() ? label->heightForWidth(width) : label->sizeHint().height()) <= height)
+        return label;
+    auto* scrolled = new QScrollArea;
+    scrolled->setObjectName("porukaklizi");
+    scrolled->setFrameShape(QFrame::NoFrame);
+    scrolled->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrolled->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scrolled->setWidgetResizable(true);
+    scrolled->setWidget(label);
+    scrolled->setFixedSize(width + scrolled->verticalScrollBar()->sizeHint().width(), height);
+    return scrolled;
 }
 
 /// Reached by Tab, it is selected whole, so that Ctrl+C copies it.
@@ -76,19 +88,21 @@ QWidget* makeCommandLine(const QString& command, int room) {
 }
 
 /// The text, and the command that it holds on a line of its own apart from the lines around it.
-QLayout* makeMessage(QString text, const QString& command, bool selectable, int room) {
+QLayout* makeMessage(QString text, const QString& command, bool selectable, QSize room) {
     text = text.replace("\r\n", "\n").replace('\r', '\n').trimmed();
     auto* blocks = new QVBoxLayout;
     blocks->setSpacing(QFontMetrics(QApplication::font()).lineSpacing());
     const qsizetype at = command.isEmpty() ? -1 : text.indexOf(u'\n' + command + u'\n');
     if (at < 0) {
-        blocks->addWidget(makeText(text, selectable));
+        blocks->addWidget(makeText(text, selectable, room.height()));
         return blocks;
     }
-    blocks->addWidget(makeText(text.left(at).trimmed(), selectable));
-    blocks->addWidget(makeCommandLine(command, room));
+    // The command's line and the text on either side of it share the height.
+    const int share = room.height() / 3;
+    blocks->addWidget(makeText(text.left(at).trimmed(), selectable, share));
+    blocks->addWidget(makeCommandLine(command, room.width()));
     if (const QString after = text.mid(at + command.size() + 2).trimmed(); !after.isEmpty())
-        blocks->addWidget(makeText(after, selectable));
+        blocks->addWidget(makeText(after, selectable, share));
     return blocks;
 }
 
@@ -111,8 +125,11 @@ MessageDialog::MessageDialog(const Question& question, QWidget* parent)
     constexpr int margins = 2 * 20, beside = 32 + 16;
     const int room =
         screen->availableGeometry().width() - margins - (question.icon != Question::Icon::None ? beside : 0);
+    // What the window's frame, its margins and a row of buttons below the text take of the screen's height.
+    constexpr int besideText = 200;
+    const QSize textRoom(room, std::max(screen->availableGeometry().height() - besideText, 120));
     // A click on the text of a wait ends it, as anywhere else.
-    message->addLayout(makeMessage(question.text, question.command, !question.buttonsBeside && !m_isWait, room), 1);
+    message->addLayout(makeMessage(question.text, question.command, !question.buttonsBeside && !m_isWait, textRoom), 1);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 16);

@@ -114,7 +114,7 @@ TEST_P(DocumentVersion, AFailedSaveTakesNoNumber) {
     there[dossier].set(dossier.number, "0000002");
     here.dataAdd();
     ASSERT_TRUE(there.dataSave());
-    expectLoggedError("Greška baze podataka");
+    expectLoggedError("odbila je zapis");
     EXPECT_FALSE(here.dataSave());
     EXPECT_FALSE(here.lastSaveConflicted());
     EXPECT_EQ(here[dossier][dossier.number], "") << "a number that was given back is not kept";

@@ -1,5 +1,6 @@
 #include "data/model/documents.h"
 #include "platform/cursor/cursor_xml.h"
+#include "platform/diagnostics/error_log.h"
 #include "platform/files/files.h"
 #include "platform/files/workbook.h"
 #include "platform/values/text.h"
@@ -163,10 +164,13 @@ TEST_P(ModelReading, UniquenessIgnoresTheEditedRowAndFailsSafe) {
     EXPECT_FALSE(model.chkIsUnique(SearchParam::where("nosuch = 1")));
 }
 
+// The operator reads what the database did; the error log has the cursor, the statement and the engine's words.
 TEST_P(ModelReading, FailedFillNamesItsStatementAndKeepsTheRows) {
     model.dataReload();
     model.filterData(SearchParam::where("nosuch = 1"));
-    EXPECT_THAT(errorOf([&] { model.dataReload(); }), Holds("Greška u CA [CA__HEAD] [SELECT "));
+    expectLoggedError("CA [CA__HEAD] ");
+    EXPECT_EQ(attemptTelling("Nije pročitano", [&] { model.dataReload(); }),
+              "Nije pročitano:\nBaza podataka nije izvršila naredbu, pa posao nije obavljen.");
     EXPECT_THAT(QGuiApplication::clipboard()->text(), Holds("nosuch = 1"));
     EXPECT_EQ(model[head].count(), 5);
 }

@@ -100,9 +100,9 @@ TEST_P(ModelWriting, RefusedItemStoresNothingAndKeepsEveryEdit) {
     model[route].set(route.country, "SI");
     model.setUpdatedStatus(true);
 
-    expectLoggedError("Greška baze podataka");
+    expectLoggedError("odbila je zapis");
     EXPECT_FALSE(model.dataSave());
-    EXPECT_THAT(model.lastError(), Holds("Greška baze podataka"));
+    EXPECT_THAT(model.lastError(), Holds("odbila je zapis"));
     EXPECT_TRUE(model.isUpdated());
     EXPECT_EQ(stored(head, head.lrn), "L0");
     EXPECT_EQ(model[head].state(), RowState::New);

@@ -142,8 +142,7 @@ TEST_F(ImportEditor, AnArticleThatTheCatalogueRefusesIsToldAndTheLineStaysSaved)
     insertRow(db(), l, {{l.puq_id, key}, {l.pcguid, "A1"}, {l.itemnum, "1"}});
     db().execute(Sql("CREATE TRIGGER refuse BEFORE INSERT ON articles BEGIN SELECT RAISE(ABORT, 'disk'); END"));
     expectLoggedError("disk");
-    script().expectMessage("Artikl se nije mogao spremiti u katalog artikala.\nPodaci nisu snimljeni.\nGreška baze "
-                           "podataka: disk");
+    script().expectMessage("Artikl se nije mogao spremiti u katalog artikala.\nPodaci nisu snimljeni.\ndisk");
     auto editor = office.openComponent("viewer", "ais").press("cmdedit").page("pginvoice");
     editor.fill({{"ctlinvitemgoodscode", "VIJ-8"}, {"ctlinvitemgoodsdesc", "Vijci M8"}}).press("cmdinvitemsave");
     EXPECT_EQ(storedItems(l).value(0)[l.goodscode], "VIJ-8");

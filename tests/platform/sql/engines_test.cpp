@@ -523,7 +523,8 @@ TEST_P(Engines, OnlyWhatTheServerEndsForAnotherIsDoneAgainAndItsTextIsNeverShown
             });
         });
         EXPECT_EQ(attempts, expected);
-        EXPECT_EQ(told.contains("engine's own words"), expected == 1) << told.toStdString();
+        EXPECT_FALSE(told.contains("engine's own words")) << told.toStdString();
+        EXPECT_EQ(told.contains("odbila je zapis"), expected == 1) << told.toStdString();
         EXPECT_EQ(select(parts).count(*database), 0);
     }
     // A step that catches what the server ended and goes on, as a model's refused write does, commits nothing of that
@@ -829,6 +830,88 @@ TEST_P(Engines, AServersRefusalCarriesItsSqlState) {
     insertRow(*database, parts, {{parts.sifra, "x"}});
     EXPECT_EQ(stateOf([&] { insertRow(*database, parts, {{parts.sifra, "x"}}); }), "23505");
     EXPECT_EQ(stateOf([&] { database->execute("DELETE FROM nowhere"); }), "42P01");
+}
+
+// A refusal inside a step is told in words by its SQL state's class, the engine's text going to the error log alone;
+// what an office's own trigger raises is shown as it wrote it. Nothing of the step stands, and the next one runs.
+TEST_P(Engines, ARefusalInsideAStepIsToldInWordsByItsKind) {
+    const QString locked = "Račun je zaključan, pa se ne mijenja.";
+    if (onServer()) {
+        database->execute("CREATE FUNCTION refuse_goods() RETURNS trigger AS $$ BEGIN "
+                          "IF NEW.naziv = 'zaključan' THEN RAISE EXCEPTION 'Račun je zaključan, pa se ne mijenja.'; "
+                          "END IF; IF NEW.naziv = 'nula' THEN NEW.iznos := 1 / 0; END IF; RETURN NEW; END $$ "
+                          "LANGUAGE plpgsql");
+        database->execute("CREATE TRIGGER refuse_goods BEFORE INSERT ON goods FOR EACH ROW EXECUTE FUNCTION "
+                          "refuse_goods()");
+        database->execute("ALTER TABLE goods ADD CONSTRAINT positive CHECK (iznos >= 0)");
+    } else {
+        database->execute("CREATE TRIGGER refuse_goods BEFORE INSERT ON goods WHEN NEW.naziv = 'zaključan' BEGIN "
+                          "SELECT RAISE(ABORT, 'Račun je zaključan, pa se ne mijenja.'); END");
+    }
+    insertRow(*database, parts, {{parts.sifra, "x"}});
+    const QString doesNotFit = "Podatak ne odgovara svom polju u bazi podataka: predug je, prevelik ili neispravan.";
+    const QString tooSlow = "Poslužitelj baze podataka predugo je radio, pa je posao prekinut. Pokušajte ponovno.";
+    const auto inStep = [&](const std::function<void()>& write) {
+        return [&, write] {
+            inTransaction(*database, [&] {
+                add(goods.naziv, {"undone"});
+                write();
+            });
+        };
+    };
+    const auto slowRead = [&] { database->query("SELECT pg_sleep(2)"); };
+    struct Case {
+        const char* what;
+        bool onBoth;
+        std::function<void()> step;
+        QString told;
+        QString logged; ///< of the engine's text, which the words leave out
+    };
+    const Case cases[] = {
+        {"a unique key taken", true, inStep([&] {
+             insertRow(*database, parts, {{parts.sifra, "x"}});
+         }),
+         "Baza podataka odbila je zapis jer se ne slaže s njezinim pravilima.", "parts"},
+        {"an own trigger's refusal", true, inStep([&] { add(goods.naziv, {"zaključan"}); }), locked, locked},
+        {"a check", false, inStep([&] {
+             insertRow(*database, goods, {{goods.iznos, -1}});
+         }),
+         "Baza podataka odbila je zapis jer se ne slaže s njezinim pravilima.", "positive"},
+        {"a value too long", false, inStep([&] { database->execute("INSERT INTO parts (sifra) VALUES ('predugo')"); }),
+         doesNotFit, "character varying(5)"},
+        {"a division by zero in a trigger", false, inStep([&] { add(goods.naziv, {"nula"}); }), doesNotFit, "zero"},
+        {"a step past the statement's time", false, inStep([&] {
+             database->execute("SET LOCAL statement_timeout = 100");
+             slowRead();
+         }),
+         tooSlow, "statement timeout"},
+        {"a list's read past the statement's time", false,
+         [&] {
+             database->execute("SET statement_timeout = 100");
+             const auto reset = qScopeGuard([&] { database->execute("RESET statement_timeout"); });
+             slowRead();
+         },
+         tooSlow, "statement timeout"},
+    };
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.what);
+        if (!refusal.onBoth && !onServer())
+            continue;
+        QString told, logged;
+        try {
+            refusal.step();
+        } catch (const DatabaseError& error) {
+            told = error.message();
+            logged = error.details().join(' ');
+        }
+        EXPECT_EQ(told.toStdString(), refusal.told.toStdString());
+        EXPECT_THAT(logged, Holds(refusal.logged));
+        EXPECT_EQ(database->transactionDepth(), 0);
+        EXPECT_EQ(select(goods).where(equals(goods.naziv, "undone")).count(*database), 0);
+        ASSERT_NO_THROW(inTransaction(*database, [&] { add(goods.naziv, {"next"}); }));
+        EXPECT_EQ(select(goods).where(equals(goods.naziv, "next")).count(*database), 1);
+        database->execute("DELETE FROM goods");
+    }
 }
 
 TEST_P(Engines, CredentialsComeFromTheSecretsAndNeverShow) {

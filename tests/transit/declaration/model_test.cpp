@@ -85,7 +85,7 @@ TEST_F(DeclarationData, WorkFlowGivesItsNumberAndItsFailureStopsNothing) {
 
     expectLoggedError("wfmpos");
     expectLoggedError("nije vratio broj pozicije");
-    script().expectMessage("wfmpos");
+    script().expectMessage("Baza podataka nije izvršila naredbu");
     db().execute({"DROP TABLE wfmpos"});
     head.set(gdhead.declplace, "Sesvete");
     EXPECT_TRUE(model.dataSave());

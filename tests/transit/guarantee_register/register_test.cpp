@@ -89,7 +89,7 @@ TEST_P(GuaranteeRegister, FillRefusesAnEmptyDateAndTellsOfRowsThatFailed) {
     EXPECT_EQ(registered(), QStringList());
 
     db().execute("CREATE UNIQUE INDEX one_each ON kontroln (locrefnum)");
-    expectLoggedError("Greška baze podataka");
+    expectLoggedError("odbila je zapis");
     expectLoggedError("MRN Ma, GRN G2");
     script().expectMessage("nisu upisana: 1.");
     form.fill("startdate", march(1)).press("Radi");
@@ -212,7 +212,7 @@ TEST_P(StatusRefresh, GoesOnAfterAFailureAndTellsOfItAtTheEnd) {
     receive("Mb", {"CC028"});
 
     db().execute("CREATE UNIQUE INDEX one_released ON gdhead (custstatcode) WHERE custstatcode = '029'");
-    expectLoggedError("Greška baze podataka");
+    expectLoggedError("odbila je zapis");
     expectLoggedError("LRN La");
     script().expectMessage("nije ažuriran: 1.");
     open().press("Radi");

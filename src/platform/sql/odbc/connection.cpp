@@ -111,12 +111,22 @@ Connection::Connection(const QString& connectionText) {
         text.remove(0, 4);
 
     LinkError refusal;
-    m_link.reset(open(text, "SQL_ATTR_LOGIN_TIMEOUT=15;SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3", refusal));
+    m_link.reset(open(text, "SQL_ATTR_LOGIN_TIMEOUT=4;SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3", refusal));
     if (!m_link) {
-        QString message = errorOf(refusal, {}).engineMessage();
+        const QString told = errorOf(refusal, {}).engineMessage();
+        QString message = told;
         if (!password.isEmpty())
             message.replace(quoted(password), "***").replace(password, "***");
-        throw DatabaseError(QString("spajanje na poslužitelj nije uspjelo (%1)").arg(message), refusal.nativeCode, {});
+        const DatabaseError cause(QString("spajanje na poslužitelj nije uspjelo (%1)").arg(message), refusal.nativeCode,
+                                  {}, refusal.sqlState);
+        // A server that refuses the connection or does not answer is out of reach. A driver that the driver manager
+        // cannot load and a login that the server refuses are no outage, and the driver's words say why. (The SQL
+        // state of a refused connection is lost on the way, so the words tell them apart.)
+        static const QRegularExpression noOutage(R"(\[Driver Manager\]|authentication|28P01|28000)",
+                                                 QRegularExpression::CaseInsensitiveOption);
+        if (!told.contains(noOutage))
+            throw DatabaseError::unreachable(cause);
+        throw DatabaseError(cause.engineMessage(), {}, {});
     }
     if (!password.isEmpty())
         attempt([&] { bindPassword(connectionText, password); });

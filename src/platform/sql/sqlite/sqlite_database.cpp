@@ -161,8 +161,10 @@ std::unique_ptr<Database> openSqlite(const QString& path, OpenMode mode) {
         return std::make_unique<SqliteDatabase>(file.absoluteFilePath(),
                                                 SQLITE_OPEN_READWRITE | (mayCreate ? SQLITE_OPEN_CREATE : 0));
     } catch (const DatabaseError& error) {
-        throw DatabaseError(QString("baza \"%1\" se ne može otvoriti (%2)").arg(path, error.engineMessage()),
-                            error.engineCode(), {});
+        // Our own words, which name the file, are shown; the engine's code goes to the error log with them.
+        throw DatabaseError(
+            QString("baza \"%1\" se ne može otvoriti (%2, %3)").arg(path, error.engineMessage(), error.engineCode()),
+            {}, {});
     }
 }
 
