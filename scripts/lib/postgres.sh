@@ -14,7 +14,8 @@ stop_postgres() {
     rm -rf "$postgres_home"
 }
 
-# Starts the server, names it in VESTAR_TEST_POSTGRES, and stops it when the script ends.
+# Starts the server, names it in VESTAR_TEST_POSTGRES, and stops it when the script ends. It names a standby that is
+# never there, and commits wait for it only in a session that asks to (tests/support/answer_loss.h).
 start_postgres() {
     local password port
     postgres_bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -1)
@@ -32,7 +33,8 @@ start_postgres() {
         port=$((20000 + RANDOM % 10000))
         as_postgres_owner "$postgres_bin/pg_ctl" -D "$postgres_home/data" -l "$postgres_home/log" -w start \
             -o "-h 127.0.0.1 -p $port -k '' -c fsync=off -c full_page_writes=off -c autovacuum=off" \
-            -o "-c max_locks_per_transaction=1024" &>/dev/null || continue
+            -o "-c max_locks_per_transaction=1024" \
+            -o "-c synchronous_standby_names=absent_standby -c synchronous_commit=local" &>/dev/null || continue
         export VESTAR_TEST_POSTGRES="DRIVER={PostgreSQL Unicode};SERVER=127.0.0.1;PORT=$port;DATABASE=postgres"
         VESTAR_TEST_POSTGRES+=";CommLog=0;UID=vestar;PWD=$password"
         return

@@ -558,7 +558,8 @@ ON_BOTH_ENGINES(ClosingEnded);
 // Each group of the closing is a step of its own: the server ending the stamp of the second group's voucher, that
 // group is done again, or, ended at every try, told as not booked beside the first group's voucher, which stands, and
 // left to the next closing, which gives it the number that it would have had. Where the connection goes as its stamp
-// commits (0), nobody knows whether it stood: the group is named apart, under words that say so.
+// commits, before it is stored (0), the group's voucher is looked for on a new connection and, not found, the group is
+// done again.
 TEST_P(ClosingEnded, AGroupThatTheServerEndsIsDoneAgainAndOneThatNeverStandsIsToldBesideTheVouchersMade) {
     if (!onServer())
         GTEST_SKIP() << "only a server ends a statement for another";
@@ -600,13 +601,8 @@ TEST_P(ClosingEnded, AGroupThatTheServerEndsIsDoneAgainAndOneThatNeverStandsIsTo
             return stored;
         };
 
-        if (ends == 1) {
+        if (ends <= 1) {
             script().expectMessage(made + "\nUPL 2/2026, blagajna B001: -5,00 EUR");
-        } else if (ends == 0) {
-            expectLoggedError("pri snimanju");
-            script().expectMessage(made +
-                                   "\n\nVeza s bazom podataka prekinuta je upravo pri snimanju ovih, pa provjerite "
-                                   "jesu li ipak snimljeni prije nego što ih ponovite:\nB001 EUR");
         } else {
             expectLoggedError("ended for another");
             script().expectMessage(made + "\n\nPromet ovih blagajni nije proknjižen:\nB001 EUR: Poslužitelj baze "
@@ -623,7 +619,7 @@ TEST_P(ClosingEnded, AGroupThatTheServerEndsIsDoneAgainAndOneThatNeverStandsIsTo
             EXPECT_EQ(ending.ended(), std::max(ends, 1));
         }
         EXPECT_EQ(stamps(today), "1/2026|");
-        if (ends == 1) {
+        if (ends <= 1) {
             EXPECT_THAT(vouchers(), ElementsAre("1/2026 12.50", "2/2026 -5.00"));
             EXPECT_EQ(stamps(yesterday), "9/2026|2/2026");
             continue;

@@ -118,9 +118,9 @@ TEST_F(Outage, EveryActionWhileTheServerIsDownIsToldInWords) {
     }
 }
 
-// The server's end of the connection goes as the save or the delete commits, so that the workstation cannot know
-// whether it stood: its words say that alone, never after "not stored" or "not deleted". Here it did not stand, and
-// the same editor then stores it once.
+// The server's end of the connection goes as the save or the delete commits. The save finds on a new connection that
+// its rows are not there and says so; the delete, which leaves no row of its own to look for, cannot know whether it
+// stood, and its words say that alone, never after "not deleted". The same editor then stores it once.
 TEST_F(Outage, TheWordsOfACommitWhoseAnswerIsLostSayNothingOfNotStored) {
     open(server.emplace().location());
     const QString lost = "Veza s bazom podataka prekinuta je upravo pri snimanju, pa provjerite jesu li podaci ipak "
@@ -136,7 +136,9 @@ TEST_F(Outage, TheWordsOfACommitWhoseAnswerIsLostSayNothingOfNotStored) {
     };
     {
         const auto closing = closeAtCommit("INSERT", "NEW");
-        EXPECT_EQ(toldDuring([&] { editor.press("cmdsave"); }), lost);
+        EXPECT_EQ(toldDuring([&] { editor.press("cmdsave"); }),
+                  "Podaci nisu snimljeni.\nVeza s bazom podataka prekinuta je upravo pri snimanju, a provjera na "
+                  "novoj vezi pokazala je da podaci nisu snimljeni, pa posao možete ponoviti.");
     }
     expectSaveSucceeds(editor, plate);
 

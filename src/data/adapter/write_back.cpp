@@ -37,6 +37,8 @@ public:
             else
                 row.set(keyColumn, checkedKey(m_database.value(statement)));
         });
+        if (const Value guid = row.value("cguid"); !isEmpty(guid))
+            m_database.ownRow(m_target.table, equals(Term::named("cguid"), guid));
     }
 
     /// With a version, `values` take the raised one along, and so does the row that the cursor accepts. Returns what
@@ -77,6 +79,10 @@ public:
                 throw gone();
             throw Error(m_target.conflictMessage, Error::updateConflict, {m_target.table});
         });
+        // Only this save gives the row the raised version: where its commit's answer is lost, that finds it.
+        if (!m_target.versionField.isEmpty())
+            m_database.ownRow(m_target.table, keyCondition(oldRow) && equals(Term::named(m_target.versionField),
+                                                                             values.at(m_target.versionField)));
         if (!apart.empty() && !comparesFirst)
             stored = read(oldRow, apart);
         for (const QString& name : values.names())
@@ -273,7 +279,15 @@ Record WriteBatch::raiseVersion(const WriteTarget& target, const Record& row) {
 }
 
 void WriteBatch::commit() {
+    store();
+    accept();
+}
+
+void WriteBatch::store() {
     m_transaction.commit();
+}
+
+void WriteBatch::accept() {
     for (const Written& written : std::exchange(m_written, {})) {
         if (const int recno = written.cursor->accept(written.recno, written.row); recno != 0)
             written.cursor->keepStored(recno, written.stored);

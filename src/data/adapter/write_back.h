@@ -44,7 +44,8 @@ struct WriteTarget {
 ///     batch.commit();
 ///
 /// An update sends only the changed columns, and raises the target's version. Every failure throws Error, and the
-/// destructor then rolls back.
+/// destructor then rolls back. Each new row's `cguid` and each raised version is named as the transaction's own
+/// (Database::ownRow()), so that a commit whose answer was lost finds whether the batch stood.
 class WriteBatch {
 public:
     explicit WriteBatch(Database& database);
@@ -61,7 +62,13 @@ public:
     /// Throws Error::updateConflict when someone else saved the header since, and the target's goneMessage when it is
     /// deleted.
     Record raiseVersion(const WriteTarget& target, const Record& row);
+    /// store() and then accept().
     void commit();
+    /// Commits, and leaves the cursors as they are.
+    void store();
+    /// The cursors take what was written, as they do once it is committed; for a commit whose answer was lost, once
+    /// the batch's own rows are found stored.
+    void accept();
 
 private:
     struct Written {

@@ -99,8 +99,11 @@ public:
         }
     }
 
-    void commit() {
-        m_batch.commit();
+    void store() { m_batch.store(); }
+
+    /// The cursors take what was stored.
+    void show() {
+        m_batch.accept();
         if (m_raisedHeader)
             showRaisedHeader();
         m_outside.show();
@@ -230,7 +233,8 @@ void saveDocument(DataSource& source, RowScope rows, const WriteSteps& steps, co
             changes.push_back(*change);
     }
 
-    DocumentSave save(source);
+    // Kept by what the save takes once it is found stored, where its commit's answer was lost.
+    const auto save = std::make_shared<DocumentSave>(source);
     if (steps.first)
         steps.first();
     if (steps.prepare) {
@@ -239,13 +243,23 @@ void saveDocument(DataSource& source, RowScope rows, const WriteSteps& steps, co
                 steps.prepare(change.row);
         }
     }
-    save.write(source, changes);
+    save->write(source, changes);
     if (steps.alongWith)
         steps.alongWith();
-    save.commit();
-    dropOffered(source);
-    if (wasNew)
-        refilterDependents(source);
+    const auto takeStored = [save, &source, wasNew] {
+        save->show();
+        dropOffered(source);
+        if (wasNew)
+            refilterDependents(source);
+    };
+    try {
+        save->store();
+    } catch (const DatabaseError& error) {
+        if (error.lostAnswer() == LostAnswer::Unknown && !error.ownRows().empty() && steps.unsure)
+            steps.unsure({error, takeStored});
+        throw;
+    }
+    takeStored();
 }
 
 void deleteDocuments(DataSource& source, const Sql& condition, const WriteSteps& steps) {

@@ -1,5 +1,6 @@
 #include "data/model/model.h"
 
+#include "data/model/document_writer.h"
 #include "data/model/embedded_table.h"
 
 namespace vestar {
@@ -171,6 +172,7 @@ bool Model::dataRead(const SourceRef& source, const Record& key) {
     DataSource& target = dataSource(source);
     if (!beforeRead(target))
         return false;
+    forgetUnsure(target);
     runAndReport([&] { read(target, target.adapter() ? target.adapter()->idToFilter(key) : Sql(), false); },
                  [&](bool succeeded) { afterRead(target, succeeded); });
     return true;
@@ -180,6 +182,7 @@ bool Model::dataReload(const SourceRef& source) {
     DataSource& target = dataSource(source);
     if (!beforeReload(target))
         return false;
+    forgetUnsure(target);
     const auto reload = [&] {
         if (!target.adapter())
             return read(target, {}, false);

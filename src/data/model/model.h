@@ -15,6 +15,8 @@ enum class RowScope { Current, All };
 /// A read that fails throws Error. A save or delete that fails is logged, changes neither the database nor the
 /// pending rows, and answers false with the reason in lastError(). A hook that refuses answers false without one.
 /// Naming a source that the model does not have throws Error.
+struct UnsureSave;
+
 class Model {
 public:
     /// The session outlives the model.
@@ -111,7 +113,8 @@ public:
     /// The last save was refused because someone else saved the document's header since it was read (see Version).
     /// That is no fault: it is not logged, and the edits stay pending.
     bool lastSaveConflicted() const { return m_conflicted; }
-    /// The last failure leaves unknown whether what it wrote stands (leavesOutcomeUnknown()): lastError() says so.
+    /// The last failure leaves unknown whether what it wrote stands (leavesOutcomeUnknown()): lastError() says so. A
+    /// save's next save then looks first whether it stood, and stores nothing again where it did.
     bool lastOutcomeUnknown() const { return m_outcomeUnknown; }
     /// Grows with each save that has written to the database, not with one whose rows wait for their master.
     quint64 savesStored() const { return m_savesStored; }
@@ -226,6 +229,11 @@ private:
     void keepHeldRowsWaiting(DataSource& source);
     /// Runs a write. An exception is logged, kept for lastError() and answers false.
     bool guarded(const std::function<bool()>& write);
+    /// Before a save stores anything: whether the save whose outcome was not known stood, and if it did, the cursors
+    /// take what it stored. Throws its error again while that cannot be found out.
+    void settleUnsure();
+    /// Once the rows of an unsure save are read again or reverted, the cursors no longer hold what it wrote.
+    void forgetUnsure(const DataSource& source);
 
     DataSession& m_session;
     std::vector<std::unique_ptr<DataSource>> m_sources;
@@ -234,6 +242,8 @@ private:
     bool m_conflicted = false;
     bool m_outcomeUnknown = false;
     quint64 m_savesStored = 0;
+    /// The last save, while whether it stood is not known.
+    std::unique_ptr<UnsureSave> m_unsure;
 };
 
 /// What a header's save stores of the totals that follow from its items: those of the stored items, but for the

@@ -64,6 +64,9 @@ bool Model::guarded(const std::function<bool()>& write) {
         if (!m_conflicted && error.number() != Error::refused)
             logError(error);
         m_lastError = error.message();
+        if (m_outcomeUnknown && m_unsure)
+            m_lastError += " Kad poslužitelj opet bude dostupan, snimite ponovno: najprije će se provjeriti jesu li "
+                           "podaci snimljeni, pa neće biti snimljeni dvaput.";
         return false;
     } catch (const std::exception& error) {
         logError(error);
@@ -142,6 +145,12 @@ bool Model::dataSave(const SourceRef& source, RowScope rows) {
         // Rows that beforeSave() deletes are part of this save, also when it writes only the current row.
         const bool ofOneRow = rows == RowScope::Current && target.adapter();
         const QSet<int> deletedBefore = ofOneRow ? deletedRows(target.cursor()) : QSet<int>();
+        if (m_unsure) {
+            settleUnsure();
+            // It stood, and nothing has changed since: the save is done.
+            if (!m_unsure && !hasPendingChanges())
+                return written = true;
+        }
         if (!beforeSave(target))
             return false;
         storeEmbedded(source);
@@ -149,11 +158,13 @@ bool Model::dataSave(const SourceRef& source, RowScope rows) {
             target.keepWaitingRows(rows == RowScope::All ? target.cursor().rows() : QList{target.cursor().row()});
             keepHeldRowsWaiting(target);
         } else if (target.adapter()) {
-            saveDocument(target, rows,
-                         {.first = [&] { writeFirst(target); },
-                          .prepare = [&](Record& row) { numberRow(target, row); },
-                          .alongWith = [&] { writeAlong(target); }},
-                         ofOneRow ? deletedRows(target.cursor()).subtract(deletedBefore) : QSet<int>());
+            saveDocument(
+                target, rows,
+                {.first = [&] { writeFirst(target); },
+                 .prepare = [&](Record& row) { numberRow(target, row); },
+                 .alongWith = [&] { writeAlong(target); },
+                 .unsure = [&](UnsureSave unsure) { m_unsure = std::make_unique<UnsureSave>(std::move(unsure)); }},
+                ofOneRow ? deletedRows(target.cursor()).subtract(deletedBefore) : QSet<int>());
             written = true;
         }
         return true;
@@ -164,6 +175,19 @@ bool Model::dataSave(const SourceRef& source, RowScope rows) {
         setUpdatedStatus(false);
     afterSave(target, saved);
     return saved;
+}
+
+void Model::settleUnsure() {
+    switch (lookForOwnRows(db(), m_unsure->error.ownRows())) {
+    case StepFound::Stood: std::exchange(m_unsure, {})->takeStored(); return;
+    case StepFound::NotStored: m_unsure.reset(); return;
+    case StepFound::Unknown: throw m_unsure->error;
+    }
+}
+
+void Model::forgetUnsure(const DataSource& source) {
+    if (!source.master())
+        m_unsure.reset();
 }
 
 void Model::keepHeldRowsWaiting(DataSource& source) {
@@ -188,6 +212,7 @@ bool Model::dataRevert(const SourceRef& source, RowScope rows) {
     m_lastError.clear();
     if (!beforeRevert(target))
         return false;
+    m_unsure.reset();
     const bool reverted = guarded([&] {
         revert(target, rows);
         return true;
@@ -250,6 +275,7 @@ bool Model::dataDelete(const SourceRef& source, const Record& key) {
         if (!beforeDelete(target, key))
             return false;
         started = true;
+        m_unsure.reset();
         Adapter* adapter = target.adapter();
         if (!adapter)
             throw Error(QString("Iz '%1' se ne može brisati po ključu.").arg(target.alias()));

@@ -74,6 +74,12 @@ QString shownMessage(Kind kind, const QString& engineMessage, const QString& eng
     case Kind::LostAtItsEnd:
         return "Veza s bazom podataka prekinuta je upravo pri snimanju, pa provjerite jesu li podaci ipak snimljeni "
                "prije nego što posao ponovite.";
+    case Kind::LostNotStored:
+        return "Veza s bazom podataka prekinuta je upravo pri snimanju, a provjera na novoj vezi pokazala je da podaci "
+               "nisu snimljeni, pa posao možete ponoviti.";
+    case Kind::LostUnasked:
+        return "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj još nije dostupan pa se ne zna "
+               "jesu li podaci snimljeni.";
     case Kind::Refused: break;
     }
     // Words of our own, given where the engine gave none, are shown; the engine's go to the error log alone.
@@ -124,7 +130,9 @@ bool DatabaseError::fromTheServersState() const {
     case Kind::EndedForAnother:
     case Kind::Unreachable:
     case Kind::LostDuringTheStep:
-    case Kind::LostAtItsEnd: return true;
+    case Kind::LostAtItsEnd:
+    case Kind::LostNotStored:
+    case Kind::LostUnasked: return true;
     default: return false;
     }
 }
@@ -139,6 +147,58 @@ DatabaseError DatabaseError::within(const DatabaseError& cause, const QString& c
 
 DatabaseError DatabaseError::unreachable(const DatabaseError& cause, std::source_location where) {
     return {Kind::Unreachable, cause, where};
+}
+
+DatabaseError DatabaseError::answerLost(const DatabaseError& cause, LostAnswer found, OwnRows rows,
+                                        std::source_location where) {
+    DatabaseError lost(found == LostAnswer::NotStored ? Kind::LostNotStored : Kind::LostUnasked, cause, where);
+    lost.m_ownRows = std::make_shared<const OwnRows>(std::move(rows));
+    return lost;
+}
+
+LostAnswer DatabaseError::lostAnswer() const {
+    switch (m_kind) {
+    case Kind::LostNotStored: return LostAnswer::NotStored;
+    case Kind::LostAtItsEnd:
+    case Kind::LostUnasked: return LostAnswer::Unknown;
+    default: return LostAnswer::None;
+    }
+}
+
+const OwnRows& DatabaseError::ownRows() const {
+    static const OwnRows none;
+    return m_ownRows ? *m_ownRows : none;
+}
+
+StepFound lookForOwnRows(Database& database, const OwnRows& rows) {
+    if (rows.empty())
+        return StepFound::Unknown;
+    try {
+        QStringList tables;
+        for (const OwnRow& row : rows) {
+            if (!tables.contains(row.table))
+                tables.append(row.table);
+        }
+        // A few rows a statement, within what every engine binds.
+        constexpr int atOnce = 100;
+        for (const QString& table : tables) {
+            QList<Sql> conditions;
+            for (const OwnRow& row : rows) {
+                if (row.table == table)
+                    conditions.append(row.condition);
+            }
+            for (qsizetype first = 0; first < conditions.size(); first += atOnce) {
+                const Sql found =
+                    "SELECT COUNT(*) FROM " + sqlName(table) + " WHERE " + anyOf(conditions.mid(first, atOnce));
+                if (database.value(found).integer() > 0)
+                    return StepFound::Stood;
+            }
+        }
+        return StepFound::NotStored;
+    } catch (const DatabaseError& error) {
+        logError(error);
+        return StepFound::Unknown;
+    }
 }
 
 bool leavesOutcomeUnknown(const std::exception& failure) {
@@ -217,7 +277,15 @@ void Database::begin() {
     if (++m_depth == 1) {
         ++openOutermost;
         m_endedBeforeOutermost = m_endedForAnother;
+        m_ownRows.clear();
+        m_owned.clear();
     }
+    m_owned.push_back(m_ownRows.size());
+}
+
+void Database::ownRow(const QString& table, const Sql& condition) {
+    if (m_depth > 0)
+        m_ownRows.push_back({table, condition});
 }
 
 void Database::commit() {
@@ -227,7 +295,23 @@ void Database::commit() {
     // what stands of it is not what its step meant to write.
     if (m_depth == 1 && m_endedForAnother > m_endedBeforeOutermost && m_lastEnded)
         throw *m_lastEnded;
-    counted([&] { commitLevel(m_depth); });
+    try {
+        counted([&] { commitLevel(m_depth); });
+    } catch (const DatabaseError& error) {
+        if (m_depth > 1 || error.lostAnswer() != LostAnswer::Unknown || m_ownRows.empty())
+            throw;
+        // The transaction went with its connection, whatever the server made of it; a new one is asked.
+        OwnRows own = std::exchange(m_ownRows, {});
+        m_owned.clear();
+        m_depth = 0;
+        --openOutermost;
+        switch (lookForOwnRows(*this, own)) {
+        case StepFound::Stood: return;
+        case StepFound::NotStored: throw DatabaseError::answerLost(error, LostAnswer::NotStored);
+        case StepFound::Unknown: throw DatabaseError::answerLost(error, LostAnswer::Unknown, std::move(own));
+        }
+    }
+    m_owned.pop_back();
     if (--m_depth == 0)
         --openOutermost;
 }
@@ -236,6 +320,8 @@ void Database::rollback() {
     if (m_depth == 0)
         throw Error("Nema otvorene transakcije.");
     const auto leave = qScopeGuard([this] {
+        m_ownRows.resize(m_owned.back());
+        m_owned.pop_back();
         if (--m_depth == 0)
             --openOutermost;
     });
@@ -302,7 +388,13 @@ Transaction::~Transaction() {
 void Transaction::commit() {
     if (m_committed || m_database.transactionDepth() != m_level)
         throw Error("Transakcije nisu završene redom kojim su otvorene.");
-    m_database.commit();
+    try {
+        m_database.commit();
+    } catch (...) {
+        // A commit whose answer was lost may end the transaction all the same (Database::commit()).
+        m_committed = m_database.transactionDepth() < m_level;
+        throw;
+    }
     m_committed = true;
     m_telling.reset();
 }
@@ -317,7 +409,10 @@ void repeatedWhereEnded(Database& database, const std::function<void()>& step) {
             step();
         } catch (const std::exception& error) {
             const auto* refused = dynamic_cast<const DatabaseError*>(&error);
-            const bool endedByServer = database.endedForAnother() > ended || (refused && refused->endedForAnother());
+            // A commit whose answer was lost and that was found not stored is done again as well.
+            const bool endedByServer =
+                database.endedForAnother() > ended ||
+                (refused && (refused->endedForAnother() || refused->lostAnswer() == LostAnswer::NotStored));
             if (!endedByServer || attempt == stepAttempts || database.transactionDepth() > 0)
                 throw;
             telling.drop();

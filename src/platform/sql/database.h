@@ -11,6 +11,22 @@
 
 namespace vestar {
 
+/// A row that only one transaction's commit stores, as a new row is by its `cguid` or a header by its key with the
+/// version that the transaction raised it to: by it a step whose commit's answer was lost is found
+/// (Database::ownRow()).
+struct OwnRow {
+    QString table;
+    Sql condition;
+};
+using OwnRows = std::vector<OwnRow>;
+
+/// What became of a step whose commit's answer was lost (DatabaseError::lostAnswer()).
+enum class LostAnswer {
+    None,      ///< no answer was lost
+    NotStored, ///< its own rows were looked for on a new connection and are not there: nothing of it stands
+    Unknown,   ///< whether it stands cannot be found out, or it named no own rows to look for
+};
+
 /// What an engine refused. The statement is kept without its values, which may be secrets.
 ///
 /// Each error is of a kind, told by the SQL state's class where the engine gives one, and its message says in
@@ -30,6 +46,12 @@ public:
         Unreachable,       ///< the server cannot be reached (class 08, a refused connection, a server shutting down)
         LostDuringTheStep, ///< the connection went before the step's commit: nothing of it stands
         LostAtItsEnd,      ///< the connection went at its commit: it may stand, and nobody knows yet
+        /// the connection went at its commit, and the step's own rows, looked for on a new connection, are not there:
+        /// nothing of it stands
+        LostNotStored,
+        /// the connection went at its commit, and the server could not be asked on a new one whether the step's own
+        /// rows are there: it may stand, and nobody knows yet
+        LostUnasked,
     };
 
     /// The SQL state, where the engine tells one, goes to the error log.
@@ -44,7 +66,7 @@ public:
     /// message then says so in words fit to show; the engine's own text goes to the error log.
     bool endedForAnother() const { return m_kind == Kind::EndedForAnother; }
     /// Whether what the step wrote may stand although it failed, so that "not stored" would say what is not known.
-    bool leavesOutcomeUnknown() const { return m_kind == Kind::LostAtItsEnd; }
+    bool leavesOutcomeUnknown() const { return m_kind == Kind::LostAtItsEnd || m_kind == Kind::LostUnasked; }
     /// The failure is the server's state, not the step's: the same step may stand once the server serves again.
     bool fromTheServersState() const;
 
@@ -62,6 +84,16 @@ public:
     /// A connection that the server refused or could not take, in words fit to show; `cause` goes to the error log.
     static DatabaseError unreachable(const DatabaseError& cause,
                                      std::source_location where = std::source_location::current());
+    /// The error of a commit whose answer was lost and whose own rows were looked for: NotStored (Kind::LostNotStored),
+    /// or Unknown (Kind::LostUnasked) with the rows to look for again once the server can be asked (ownRows()).
+    static DatabaseError answerLost(const DatabaseError& cause, LostAnswer found, OwnRows rows = {},
+                                    std::source_location where = std::source_location::current());
+
+    /// Whether a step that the connection lost at its end stands: a failure of None is the step's own, NotStored
+    /// stored nothing and may be done again, and Unknown may have stored it all (leavesOutcomeUnknown()).
+    LostAnswer lostAnswer() const;
+    /// With LostAnswer::Unknown, the step's own rows, where it named any: lookForOwnRows() finds out later.
+    const OwnRows& ownRows() const;
 
 private:
     DatabaseError(Kind kind, const DatabaseError& cause, std::source_location where, const QString& context = {});
@@ -70,6 +102,7 @@ private:
     QString m_engineCode;
     QString m_statement;
     Kind m_kind = Kind::Refused;
+    std::shared_ptr<const OwnRows> m_ownRows;
 };
 
 /// Whether `failure` leaves unknown whether what its step wrote stands (DatabaseError::leavesOutcomeUnknown()).
@@ -79,6 +112,13 @@ bool leavesOutcomeUnknown(const std::exception& failure);
 /// own; `why` alone where the failure leaves unknown whether the step stood, for `why` then says so and `notDone`
 /// would say what nobody knows. The one place where the kind of a failure picks the words before it.
 QString toldFailure(const QString& notDone, const QString& why, bool outcomeUnknown);
+
+/// What a look for a step's own rows found.
+enum class StepFound { Stood, NotStored, Unknown };
+/// Looks, outside a transaction, whether any of `rows` is stored: the transaction that wrote them then stood, for a
+/// transaction stands whole, and otherwise none of it did. Unknown, with why in the error log, where the database
+/// cannot be asked, as while the server is still gone; also for no rows.
+StepFound lookForOwnRows(Database& database, const OwnRows& rows);
 
 /// A whole result. Names are in lower case and distinct, and each value is null or of its column's type.
 struct QueryResult {
@@ -106,7 +146,10 @@ struct StoredTrigger {
 
 /// One connection to a database. Every failure throws DatabaseError. A server's connection that the server closed is
 /// taken anew for a read outside a transaction and for the first statement of one; inside a transaction that has
-/// sent something, everything fails (DatabaseError::lostConnection()) until it has been rolled back.
+/// sent something, everything fails (DatabaseError::lostConnection()) until it has been rolled back. Where the
+/// connection goes at the outermost commit, so that its answer is lost, a transaction that named its own rows
+/// (ownRow()) looks for them on a new connection: found, the commit returns as one that was answered; otherwise it
+/// throws a DatabaseError whose lostAnswer() says what is known, and the transaction is over either way.
 class Database {
 public:
     virtual ~Database();
@@ -133,12 +176,18 @@ public:
     // Transactions nest. Prefer the Transaction guard.
 
     void begin();
-    /// When it throws, the transaction is still open and must be rolled back. The outermost transaction in which the
+    /// When it throws, the transaction is still open and must be rolled back, but where its answer was lost and it had
+    /// named its own rows (lostAnswer() NotStored or Unknown): that one is over. The outermost transaction in which the
     /// server ended a statement so that another could go on (endedForAnother()) is not committed, whatever became of
     /// the error: it throws that error, and its rollback undoes the rest of the transaction.
     void commit();
     void rollback();
     int transactionDepth() const { return m_depth; }
+    /// Names a row that only the open transaction's commit stores, for the commit to look for where its answer is lost.
+    /// A step names at least one row that it writes, above all the first that it inserts; each of them tells alone
+    /// whether the step stood, so none is a row that the step deletes again or that was stored before it. Outside a
+    /// transaction it does nothing, and a savepoint rolled back forgets what was named since it began.
+    void ownRow(const QString& table, const Sql& condition);
     /// How many statements the server has ended so far as DatabaseError::endedForAnother() inside a transaction,
     /// whatever became of the error: a step that counts more after it failed was ended by the server.
     int endedForAnother() const { return m_endedForAnother; }
@@ -183,6 +232,8 @@ private:
     int m_endedForAnother = 0;
     int m_endedBeforeOutermost = 0; ///< endedForAnother() as the outermost transaction began
     std::optional<DatabaseError> m_lastEnded;
+    OwnRows m_ownRows;           ///< of the open transaction
+    std::vector<size_t> m_owned; ///< how many of them each open level began with
 };
 
 /// Whether a database of this program has a transaction open: what it locks then waits, on other workstations, for

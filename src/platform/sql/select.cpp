@@ -159,7 +159,9 @@ qint64 insertRow(Database& database, const Table& table, const Record& values) {
     row.remove(table.uq_id.name);
     if (row.value(table.cguid.name).text().isEmpty())
         row.set(table.cguid, getGuid());
-    return database.insert(table.layoutName(), row);
+    const qint64 key = database.insert(table.layoutName(), row);
+    database.ownRow(table.layoutName(), equals(table.cguid, row.at(table.cguid.name)));
+    return key;
 }
 
 int updateRows(Database& database, const Table& table, const Record& values, const Sql& condition) {

@@ -75,7 +75,8 @@ inline Select select(const Table& table) {
 // Writing. Values are fitted to their columns (ColumnSpec::fit); a member that names no column throws Error.
 
 /// Returns the new `uq_id`, which is never taken from `values`. A row without a `cguid` gets one, and columns that are
-/// left out are blank.
+/// left out are blank. In a transaction the row is its own by the `cguid` (Database::ownRow()), which is then no other
+/// row's.
 qint64 insertRow(Database& database, const Table& table, const Record& values);
 /// Returns the number of rows met. An empty condition throws Error: say "1 = 1" to mean every row.
 int updateRows(Database& database, const Table& table, const Record& values, const Sql& condition);

@@ -2,6 +2,7 @@
 #include "platform/sql/ddl.h"
 #include "platform/sql/engines.h"
 #include "platform/sql/select.h"
+#include "support/answer_loss.h"
 #include "support/both_engines.h"
 #include "support/server_ends.h"
 #include "support/test_support.h"
@@ -340,11 +341,20 @@ TEST_P(Engines, AConnectionThatTheServerClosedIsTakenAnew) {
          },
          "Veza s bazom podataka prekinuta je usred posla, pa od njega ništa nije snimljeno. Ponovite ga.",
          {"a"}},
-        // The commit may have gone through before the connection did.
+        // The commit may have gone through before the connection did: its own row, looked for, is not there.
         {"a step's commit",
          [&] {
              Transaction transaction(*database);
              add(goods.naziv, {"b"});
+             closeConnection();
+             transaction.commit();
+         },
+         "pokazala je da podaci nisu snimljeni",
+         {"a"}},
+        {"a step's commit that names no row of its own",
+         [&] {
+             Transaction transaction(*database);
+             database->execute("INSERT INTO goods (naziv) VALUES ('b')");
              closeConnection();
              transaction.commit();
          },
@@ -366,6 +376,71 @@ TEST_P(Engines, AConnectionThatTheServerClosedIsTakenAnew) {
         EXPECT_EQ(database->transactionDepth(), 0);
         EXPECT_EQ(stored(), kept);
         database->execute("DELETE FROM goods WHERE naziv <> 'a'");
+    }
+}
+
+// The server stores a step's commit and its connection ends before the answer comes: on a new connection the step
+// looks for the rows that only it writes, and goes on from what it finds.
+TEST_P(Engines, AStepWhoseCommitsAnswerWasLostIsFoundByItsOwnRows) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    const auto observer = open();
+    OwnLogin login(*observer, location());
+    const auto workstation = openOdbc(login.location());
+    const auto stored = [&] {
+        QStringList kept;
+        for (const Record& row : select(goods).orderBy(goods.naziv).rows(*observer))
+            kept << row[goods.naziv];
+        return kept;
+    };
+    const auto addB = [&] {
+        Transaction transaction(*workstation);
+        insertRow(*workstation, goods, {{goods.naziv, "b"}});
+        transaction.commit();
+    };
+    add(goods.naziv, {"a"});
+
+    {
+        SCOPED_TRACE("stored");
+        AnswerLoss loss(*workstation, location());
+        EXPECT_NO_THROW(addB());
+        EXPECT_TRUE(loss.happened());
+        EXPECT_EQ(workstation->transactionDepth(), 0);
+        EXPECT_EQ(stored(), QStringList({"a", "b"}));
+        EXPECT_THAT(names(), ElementsAre("a", "b"));
+    }
+    database->execute("DELETE FROM goods WHERE naziv <> 'a'");
+    {
+        SCOPED_TRACE("stored while the server is still gone");
+        AnswerLoss loss(*workstation, location());
+        login.refuse();
+        expectLoggedError("login");
+        OwnRows own;
+        try {
+            addB();
+            ADD_FAILURE() << "the step was told as done";
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.lostAnswer(), LostAnswer::Unknown);
+            EXPECT_THAT(error.message(), Holds("ne zna jesu li podaci snimljeni"));
+            own = error.ownRows();
+        }
+        EXPECT_EQ(workstation->transactionDepth(), 0);
+        EXPECT_EQ(lookForOwnRows(*workstation, own), StepFound::Unknown);
+        login.admit();
+        EXPECT_EQ(lookForOwnRows(*workstation, own), StepFound::Stood);
+        EXPECT_EQ(stored(), QStringList({"a", "b"}));
+    }
+    database->execute("DELETE FROM goods WHERE naziv <> 'a'");
+    {
+        SCOPED_TRACE("a step done again where the server ends it, whose connection went before its commit");
+        int tries = 0;
+        inTransaction(*workstation, [&] {
+            insertRow(*workstation, goods, {{goods.naziv, "b"}});
+            if (++tries == 1)
+                vestar::closeConnection(*workstation, *observer);
+        });
+        EXPECT_EQ(tries, 2);
+        EXPECT_EQ(stored(), QStringList({"a", "b"}));
     }
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/sql/database.h"
+
+#include <atomic>
+#include <thread>
+
+namespace vestar {
+
+/// On PostgreSQL, has the server store the next commit of `database` that writes and lose its answer, as a server
+/// does whose connection ends as it acknowledges the commit. The commit is written and then waits for a standby
+/// that is not there: `scripts/test` starts its server naming one (`synchronous_standby_names`) with every session's
+/// commit local, and this one alone is set to wait for it. A watch of its own, through `location`, ends the
+/// waiting backend (pg_terminate_backend()). Once, and gone with the object, which sets the session back where it
+/// still stands; its next connection commits as every other.
+///
+///     AnswerLoss loss(db(), location());
+///     editor.press("cmdsave");
+///     EXPECT_TRUE(loss.happened());
+class AnswerLoss {
+public:
+    AnswerLoss(Database& database, const QString& location);
+    ~AnswerLoss();
+    Q_DISABLE_COPY_MOVE(AnswerLoss)
+
+    /// Whether a commit was stored and its connection ended before its answer.
+    bool happened() const { return m_happened; }
+
+private:
+    void watchWith(Database& watcher, const Value& pid);
+
+    Database& m_database;
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_happened = false;
+    std::thread m_watch;
+};
+
+/// On PostgreSQL, a login of a test's own, which the test can refuse as a server that is still down refuses every new
+/// connection: those open stay. Made through `admin`, with its rows left to the login of `admin` once it is gone.
+///
+///     OwnLogin login(*observer, location());
+///     Office office{{.location = login.location()}};
+///     login.refuse();
+class OwnLogin {
+public:
+    OwnLogin(Database& admin, const QString& location);
+    ~OwnLogin();
+    Q_DISABLE_COPY_MOVE(OwnLogin)
+
+    /// `location` with this login.
+    const QString& location() const { return m_location; }
+    void refuse();
+    void admit();
+
+private:
+    Database& m_admin;
+    QString m_name;
+    QString m_location;
+};
+
+} // namespace vestar
