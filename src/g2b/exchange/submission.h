@@ -20,8 +20,9 @@ struct DecidedOn {
     std::function<std::vector<RowOf>()> alongside = {};
     /// Marks what `store` stored as what did not leave, where it still stands as stored, under the hold of the
     /// document's row alone: run at the next press where the commit of the store lost its answer and the server could
-    /// not be asked whether it stood. Kept by value. Empty where what is stored may have left before (a repeat): it
-    /// stays so.
+    /// not be asked whether it stood. Kept by value. Empty where what is stored may have left before (a repeat), or
+    /// where `store` names no row of its own (Database::ownRow()): it stays as stored, and the next press asks as of
+    /// any message that may have left.
     std::function<void()> unsent = {};
 };
 
