@@ -11,6 +11,7 @@
 #include "platform/environment/clock.h"
 #include "platform/settings/settings.h"
 #include "sandbox/inspection/sanitary_service.h"
+#include "support/answer_loss.h"
 #include "support/both_engines.h"
 #include "support/inspectorate.h"
 #include "support/server_ends.h"
@@ -470,6 +471,25 @@ TEST_P(SanitaryNotices, EveryPressShowsTheStoredNumberInTheEditorAndItsList) {
     ASSERT_EQ(service->received.size(), 2);
     EXPECT_EQ(editor->text("gsirefnum"), "GSI-000002");
     EXPECT_EQ(list->cell("GSI broj:"), "GSI-000002");
+}
+
+// The connection goes as the server commits the record that the request may leave: found on a new connection, it
+// stands, and the request goes at that press, once, with its number kept.
+TEST_P(SanitaryNotices, ARequestWhoseRecordLostItsAnswerIsFoundAndGoesOnce) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    std::optional<AnswerLoss> loss;
+    script().whenNoticed = [&](const QString& notice) {
+        if (notice.startsWith("Zahtjev se šalje") && !loss)
+            loss.emplace(db(), location());
+    };
+    editor->key("Ctrl+G");
+    script().whenNoticed = {};
+    EXPECT_TRUE(loss && loss->happened());
+    ASSERT_EQ(service->received.size(), 1);
+    EXPECT_EQ(editor->text("gsirefnum"), "GSI-000001");
+    EXPECT_EQ(storedRequest()[gdsanhead.gsirefnum], "GSI-000001");
+    EXPECT_FALSE(storedRequest()[gdsanhead.gsiwait]);
 }
 
 // The number that the inspectorate gives stands over one typed into "GSI broj", shown and saved with the operator's

@@ -165,6 +165,18 @@ Stored writeResp2Db(const Record& row) {
     return Stored::Now;
 }
 
+QString messageGuid(const Record& row) {
+    const Record values = columnsOf(row);
+    const Text& id = identityOf(values);
+    return textOf(values, id).isEmpty() ? QString() : guidOf(values, id);
+}
+
+bool takeBackUnsent(const QString& guid) {
+    return updateRows(db(), g2bmsg, {{g2bmsg.sent, false}},
+                      equals(g2bmsg.cguid, guid) && equals(g2bmsg.sent, true) && equals(g2bmsg.accepted, false) &&
+                          isBlank(g2bmsg.docuuid) && equals(g2bmsg.crdevice, deviceOf())) > 0;
+}
+
 void writeExchangeStatus(const Record& row, const QString& status) {
     const Record values = columnsOf(row);
     if (textOf(values, identityOf(values)).isEmpty())

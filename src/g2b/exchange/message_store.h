@@ -36,6 +36,14 @@ Stored rewrite2Db(qint64 place, const Record& row);
 /// no such row, `Before` when it already has this `docuuid`.
 Stored writeResp2Db(const Record& row);
 
+/// The `cguid` that write2Db() gives the row of this message; "" for one that it would not store.
+QString messageGuid(const Record& row);
+
+/// Marks the row `guid` that this workstation stored of a message that it sends, before it left, as one that cannot
+/// have left, where it still stands so: it may have left, with no receipt, and no other workstation stored it again
+/// since. Whether there was such a row.
+bool takeBackUnsent(const QString& guid);
+
 /// Sets the `g2bstatus` of the stored row of the message that write2Db() was given, unless it has it.
 void writeExchangeStatus(const Record& row, const QString& status);
 

@@ -554,6 +554,8 @@ bool Standing::decidesAlike(const Standing& other, const QStringList& kinds) con
 }
 
 Clearance clearToSend(const MessageRoad& road, const std::function<std::optional<Pending>()>& pending) {
+    // What this program knows that it did not send is never taken for what may have left.
+    settleUnsent();
     Standing standing = road.standing();
     std::optional<Pending> next = pending();
     if (!next)
@@ -793,6 +795,7 @@ SendOutcome sendG2b(const Composer& compose) {
             send.document = cleared.earlier.document;
             send.version = Value();
             send.isSigned = true;
+            send.repeat = true;
         } else if (!data->execTask("SIGNDOCUMENT", {}, &send)) {
             return SendOutcome::NotSigned;
         }

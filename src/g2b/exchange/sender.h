@@ -202,7 +202,9 @@ struct Clearance {
 ///   instead, an answer as what the service did with it (`toldUnchanged`);
 /// - what goes where the service may already hold the document under another message (`anotherHolder`) goes only when
 ///   the operator says so, asked whether to send it although the service may have it already.
-/// Throws Error when the stored messages or the answers cannot be read.
+/// First, what this program stored before it left and then did not send is marked so (settleUnsent()), so that it
+/// is never taken for a message that may have left. Throws Error when the stored messages or the answers cannot be
+/// read.
 Clearance clearToSend(const MessageRoad& road, const std::function<std::optional<Pending>()>& pending);
 
 /// The newest of the messages of a document (its `cguid`, `docGuid`), of the kinds of the family of `scheme`, that

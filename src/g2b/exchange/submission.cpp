@@ -35,6 +35,20 @@ bool holdDecided(const DecidedOn& decided, std::vector<RowOf> more = {}) {
 
 const char* const askFirst = "Prije ponovnog slanja učitajte odgovore carine.";
 
+/// What this program stored before it left and then did not send, since its commit's answer was lost and the server
+/// could not be asked whether it stood: marked as not sent before the next press decides (settleUnsent()).
+struct Unsent {
+    const Table* head = nullptr;
+    qint64 id = 0;
+    OwnRows rows; ///< those by which the store is found
+    std::function<void()> mark;
+};
+
+std::vector<Unsent>& unsentHere() {
+    static std::vector<Unsent> unsent;
+    return unsent;
+}
+
 /// Test mode also signs with a certificate that is out of date.
 QString signedText(const QString& document) {
     const Identity signer = cardIdentity(CardRole::Signer);
@@ -58,6 +72,10 @@ public:
         : m_send(send), m_envelope(signedEnvelope(send)), m_service(cardIdentity(CardRole::Client), send.appId) {
         // Until the service is known not to have been reached, customs may hold the document.
         m_send.left = true;
+        if (const QString guid = messageGuid({{g2bmsg.doctype, m_envelope.text("b2g:Content/b2g:DocType")},
+                                              {g2bmsg.tradermsgid, m_envelope.text("RequestHeader/TraderMsgId")}});
+            !m_send.repeat && !guid.isEmpty())
+            m_send.decided.unsent = [guid] { takeBackUnsent(guid); };
         m_send.overtaken = !storeAsDecided(m_send.decided, [&] { store(); });
         if (m_send.overtaken)
             m_send.left = false;
@@ -210,15 +228,47 @@ bool g2bSendDocument(G2bSend& send) {
 }
 
 bool storeAsDecided(const DecidedOn& decided, const std::function<void()>& store) {
-    return inTransaction(db(), [&] {
-        // A document deleted meanwhile holds nothing that the decision could read again.
-        if (!holdDecided(decided))
-            throw Error("Dokument je u međuvremenu obrisao drugi korisnik.");
-        if (decided.unchanged && !decided.unchanged())
-            return false;
-        store();
-        return true;
-    });
+    try {
+        return inTransaction(db(), [&] {
+            // A document deleted meanwhile holds nothing that the decision could read again.
+            if (!holdDecided(decided))
+                throw Error("Dokument je u međuvremenu obrisao drugi korisnik.");
+            if (decided.unchanged && !decided.unchanged())
+                return false;
+            store();
+            return true;
+        });
+    } catch (const DatabaseError& error) {
+        if (error.lostAnswer() != LostAnswer::Unknown)
+            throw;
+        // Nothing has left, and the server could not be asked whether the store stood: the next press looks first.
+        if (decided.unsent && !error.ownRows().empty())
+            unsentHere().push_back({decided.head, decided.id, error.ownRows(), decided.unsent});
+        throw Error(
+            "Veza s bazom podataka prekinuta je pri spremanju zapisa o slanju, pa ništa nije poslano i slanje se "
+            "može ponoviti.",
+            Error::database, error.details());
+    }
+}
+
+void settleUnsent() {
+    std::vector<Unsent>& unsent = unsentHere();
+    while (!unsent.empty()) {
+        const Unsent& first = unsent.front();
+        switch (lookForOwnRows(db(), first.rows)) {
+        case StepFound::Unknown:
+            throw Error("Baza podataka još nije dostupna, pa se ne može provjeriti zapis o ranijem slanju koje nije "
+                        "obavljeno. Pokušajte ponovno kad baza bude dostupna.");
+        case StepFound::Stood:
+            inTransaction(db(), [&] {
+                holdDecided({first.head, first.id});
+                first.mark();
+            });
+            break;
+        case StepFound::NotStored: break;
+        }
+        unsent.erase(unsent.begin());
+    }
 }
 
 } // namespace vestar

@@ -18,6 +18,12 @@ struct DecidedOn {
     /// The other documents whose messages the decision read, held with the document's own: those under its LRN or
     /// movement, and the declaration under which its messages are filed. Read in the transaction; empty: none.
     std::function<std::vector<RowOf>()> alongside = {};
+    /// Marks what `store` stored as what did not leave, where it still stands as stored, under the hold of the
+    /// document's row alone: run at the next press where the commit of the store lost its answer and the server could
+    /// not be asked whether it stood. Kept by value. Empty where what is stored may have left before (a repeat), or
+    /// where `store` names no row of its own (Database::ownRow()): it stays as stored, and the next press asks as of
+    /// any message that may have left.
+    std::function<void()> unsent = {};
 };
 
 /// The one way a press stores what may leave for a document. In one transaction the header rows of the document and of
@@ -34,7 +40,18 @@ struct DecidedOn {
 /// it holds any, and neither holds what the other waits for. Where the server still ends the transaction so that
 /// another can go on, the whole of it is done again (inTransaction()), and the operator is never told the engine's
 /// text. Throws Error when the document is gone, and what `store` throws.
+///
+/// Where the commit of the store loses its answer, it is found by its own rows (Database::ownRow()): where it stood,
+/// the press goes on as after any store; where it did not, it is done again. Where the server cannot be asked, the
+/// press knows that nothing left: it throws Error in words that say that nothing was sent and that the send may be
+/// repeated, and the next press of this program looks first (settleUnsent()).
 bool storeAsDecided(const DecidedOn& decided, const std::function<void()>& store);
+
+/// Looks for what this program stored before it left and then did not send, since the server could not be asked
+/// whether its store stood (storeAsDecided()), and marks what stood as what did not leave (DecidedOn::unsent), each in
+/// a transaction of its own. Every press runs it before it reads what its document's messages stand at
+/// (clearToSend()). Throws Error while the server still cannot be asked: the rest wait for the next press.
+void settleUnsent();
 
 /// A document on its way to customs. Signing and sending fill it in place.
 struct G2bSend {
@@ -50,6 +67,7 @@ struct G2bSend {
     bool accepted = false; ///< with a B2G document
     QString docUuid;       ///< the service's id of an accepted document
     DecidedOn decided;     ///< what the press that sends it decided on
+    bool repeat = false;   ///< it goes again as it went, in the row that it was stored in then
     /// Nothing was stored or sent: what this press decided on changed since, by another press's message, a repeat or
     /// an answer.
     bool overtaken = false;

@@ -15,6 +15,7 @@
 #include "platform/values/guid.h"
 #include "sample_declarations.h"
 #include "sandbox/customs/documents.h"
+#include "support/answer_loss.h"
 #include "support/both_engines.h"
 #include "support/customs.h"
 #include "support/server_ends.h"
@@ -183,8 +184,51 @@ struct Receipts : BothEngines {
         return std::ranges::count(customs->accepted, kind, &sandbox::Submission::kind);
     }
 
+    /// Opens the sample office anew under a login of its own, which the test can refuse as a server that is down.
+    void underOwnLogin() {
+        customs.reset();
+        office.reset();
+        login.reset();
+        admin = open();
+        login.emplace(*admin, location());
+        office.emplace(OfficeOptions{.rows = Rows::Sample, .location = login->location()});
+        customs.emplace(*office);
+        customs->answersByItself = false;
+    }
+    /// The next press stores the record of its message as its notice shows, after the message's number was drawn,
+    /// and the answer to that commit is lost; where `unreachable`, with no new connection let in.
+    void loseTheRecordsAnswer(bool unreachable) {
+        loss.reset();
+        script().whenNoticed = [this, unreachable](const QString& notice) {
+            if (!notice.startsWith("Slanje dokumenta u G2B sustav u toku") || loss)
+                return;
+            loss.emplace(db(), location());
+            if (unreachable)
+                login->refuse();
+        };
+    }
+    /// The press whose record lost its answer while the server could not be asked whether it stood: nothing left.
+    void pressAndLoseTheRecord() {
+        SCOPED_TRACE("the server cannot be asked");
+        loseTheRecordsAnswer(true);
+        // Back before the list reads the document again.
+        script().whenAsked = [&](const Question&) { login->admit(); };
+        expectLoggedError("server closed the connection");
+        expectLoggedError("not permitted to log in");
+        script().expectMessage("Dokument nije poslan u G2B sustav.\nVeza s bazom podataka prekinuta je pri spremanju "
+                               "zapisa o slanju, pa ništa nije poslano i slanje se može ponoviti.");
+        press();
+        script().whenAsked = {};
+        script().whenNoticed = {};
+        EXPECT_TRUE(loss && loss->happened());
+    }
+
+    /// Where a test's Office works under a login of its own, which outlives it.
+    std::unique_ptr<Database> admin;
+    std::optional<OwnLogin> login;
     std::optional<Office> office;
     std::optional<Customs> customs;
+    std::optional<AnswerLoss> loss;
     const Road* road = nullptr;
     std::optional<Screen> list;
 };
@@ -243,6 +287,97 @@ TEST_P(Receipts, AReceiptThatTheServerKeepsFromBeingStoredIsToldOnce) {
         script().expectMessage(QString("Carina je zaprimila poruku %1 poslanu").arg(road->declaration));
         press();
         EXPECT_EQ(held(road->declaration), 1);
+    });
+}
+
+// The connection goes as the server stores the record that a message may have left, and the server cannot be asked at
+// once whether it stood: nothing goes, and the workstation, which knows that it sent nothing, looks first at its next
+// press and sends the message unasked, once. Found at once, the record stands and the message goes. Where the answer
+// of the store of customs' receipt is lost, that store is done again, and nothing goes again.
+TEST_P(Receipts, AMessageWhoseRecordLostItsAnswerReachesCustomsOnce) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    underOwnLogin();
+    const auto mayHaveLeft = [&](const QString& kind) {
+        return select(g2bmsg)
+            .where(equals(g2bmsg.locrefnum, list->cell("LRN")) && equals(g2bmsg.doctype, kind.left(5)) &&
+                   equals(g2bmsg.sent, true))
+            .count(db());
+    };
+    onEachRoad([&] {
+        customs->calls.clear();
+        pressAndLoseTheRecord();
+        EXPECT_FALSE(customs->calls.contains("sendDocument"));
+        press();
+        EXPECT_EQ(held(road->declaration), 1);
+        EXPECT_THAT(script().standing, Holds(QString("poruka %1 poslana je").arg(road->declaration)));
+        EXPECT_EQ(mayHaveLeft(road->declaration), 1);
+
+        answer(taken(road->declaration), road->numbered);
+        list->press("cmdreloadg2b");
+        place("Sesvete");
+        {
+            SCOPED_TRACE("found at once");
+            loseTheRecordsAnswer(false);
+            press();
+            script().whenNoticed = {};
+            EXPECT_TRUE(loss && loss->happened());
+        }
+        EXPECT_EQ(held(road->amendment), 1);
+        EXPECT_EQ(mayHaveLeft(road->amendment), 1);
+
+        answer(taken(road->amendment), road->amended);
+        list->press("cmdreloadg2b");
+        place("Velika Gorica");
+        {
+            SCOPED_TRACE("the store of the receipt");
+            loss.reset();
+            customs->whenTaken = [&](const sandbox::Submission&) { loss.emplace(db(), location()); };
+            press();
+            customs->whenTaken = {};
+            EXPECT_TRUE(loss && loss->happened());
+            EXPECT_THAT(script().standing, Holds(QString("poruka %1 poslana je").arg(road->amendment)));
+        }
+        script().expectMessage("odgovor još se čeka");
+        press();
+        EXPECT_EQ(held(road->amendment), 2);
+    });
+}
+
+// Another workstation meets a message whose record lost its answer. Before the next press of this one, told that
+// customs never got the declaration, it sends it again as it was stored; and it presses send of the amendment while the
+// next press of this one signs, once that press has marked the record as not sent. Each time customs gets the message
+// once, and the next press tells it awaited.
+TEST_P(Receipts, AnotherWorkstationMeetingAMessageWhoseRecordLostItsAnswerSendsItOnce) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    underOwnLogin();
+    onEachRoad([&] {
+        const auto second = [&](const char* job) {
+            Workstation other(*office, {job, road->desk, list->cell("LRN")});
+            EXPECT_TRUE(other.finish()) << other.log();
+        };
+        pressAndLoseTheRecord();
+        second("repeat-stored");
+        ASSERT_EQ(held(road->declaration), 1);
+        script().expectMessage("odgovor još se čeka");
+        press();
+        EXPECT_EQ(held(road->declaration), 1);
+
+        answer(taken(road->declaration), road->numbered);
+        list->press("cmdreloadg2b");
+        place("Sesvete");
+        pressAndLoseTheRecord();
+        bool secondPressed = false;
+        script().whenNoticed = [&](const QString& notice) {
+            if (notice.startsWith("Potpisujem") && !std::exchange(secondPressed, true))
+                second("send-stored");
+        };
+        script().expectMessage("odgovor još se čeka");
+        press();
+        script().whenNoticed = {};
+        EXPECT_TRUE(secondPressed);
+        EXPECT_EQ(held(road->amendment), 1);
     });
 }
 

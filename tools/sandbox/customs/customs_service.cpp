@@ -111,6 +111,8 @@ void CustomsService::sendDocument(const XmlElement& call, XmlWriter& xml) {
 QString CustomsService::takeFromClient(const QByteArray& document) {
     const Submission submission = read(document);
     accepted << submission;
+    if (whenTaken)
+        whenTaken(submission);
     if (answersByItself) {
         for (const Answer& next : answersTo(submission))
             answer(submission, next);

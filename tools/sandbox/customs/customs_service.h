@@ -52,6 +52,9 @@ public:
     int unacknowledged() const { return int(std::ranges::count(inbox, false, &InboxItem::acknowledged)); }
 
     bool answersByItself = true; ///< false leaves all answers to answer() and post()
+    /// Called as the service takes each document, before it answers: what a test does then comes between the office's
+    /// record of the message and the store of its receipt.
+    std::function<void(const Submission&)> whenTaken;
     QList<Submission> accepted;
     QList<InboxItem> inbox;
     QStringList calls; ///< the operation of every request
