@@ -76,7 +76,7 @@ TEST_P(LostAnswers, ACopiedDeclarationThatWasStoredIsTheSavedOne) {
 }
 
 // Where the server cannot be asked yet, the save says so; every next save looks first, and once the server answers,
-// the one stored is the saved one.
+// the one stored is the saved one, with what the operator changed meanwhile stored by that same save.
 TEST_P(LostAnswers, ASaveWhoseOutcomeCannotBeFoundOutIsLookedForByTheNext) {
     if (!onServer())
         GTEST_SKIP() << "only a server loses a commit's answer";
@@ -100,10 +100,14 @@ TEST_P(LostAnswers, ASaveWhoseOutcomeCannotBeFoundOutIsLookedForByTheNext) {
     editor.key("Ctrl+S");
     EXPECT_EQ(copiesStored(), oneCopy);
 
+    editor.fill({{"idtrmdep", "ZG 4417-AB"}});
     login.admit();
     editor.key("Ctrl+S");
     EXPECT_EQ(copiesStored(), oneCopy);
     expectSaved(editor);
+    EXPECT_EQ(editor.text("idtrmdep"), "ZG 4417-AB");
+    const Record copy = select(gdhead).orderByDescending(gdhead.uq_id).first(*observer).value();
+    EXPECT_EQ(copy[gdhead.idtrmdep], "ZG 4417-AB");
 }
 
 // Where the connection goes before the commit is stored, at the commit or before it, nothing is, and the save done

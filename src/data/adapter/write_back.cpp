@@ -288,10 +288,75 @@ void WriteBatch::store() {
 }
 
 void WriteBatch::accept() {
-    for (const Written& written : std::exchange(m_written, {})) {
-        if (const int recno = written.cursor->accept(written.recno, written.row); recno != 0)
-            written.cursor->keepStored(recno, written.stored);
+    // Where the cursors take what was written only now, what changed in its rows since is noted before.
+    QHash<const Cursor*, QHash<int, PendingChange>> now;
+    for (const Written& written : m_written) {
+        if (m_left.contains(written.cursor) && !now.contains(written.cursor)) {
+            QHash<int, PendingChange>& rows = now[written.cursor];
+            for (PendingChange& change : written.cursor->pendingChanges())
+                rows.insert(change.recno, std::move(change));
+        }
     }
+    for (const Written& written : std::exchange(m_written, {})) {
+        const PendingChange* change = nullptr;
+        if (const auto rows = now.constFind(written.cursor); rows != now.cend()) {
+            if (const auto found = rows->constFind(written.recno); found != rows->cend())
+                change = &found.value();
+        }
+        // A row that the operator has since removed from the cursor, or reverted, has nothing to take.
+        if (!change && m_left.contains(written.cursor))
+            continue;
+        const ChangedSince since = changedSince(written, change);
+        Cursor& cursor = *written.cursor;
+        // A row deleted since is first taken back, so that its accept stores the write and not the delete.
+        const Value guid = written.row.value("cguid");
+        if (since.deleted && !isEmpty(guid))
+            cursor.revertRows([&](const Record& row) { return row.value("cguid") == guid; });
+        const int recno = cursor.accept(written.recno, written.row);
+        if (recno == 0)
+            continue;
+        cursor.keepStored(recno, written.stored);
+        if (!since.deleted && since.values.isEmpty())
+            continue;
+        // Accepted, the row holds what was written; the operator's later change or delete goes with the next save.
+        const int current = cursor.recno();
+        if (!cursor.goTo(recno))
+            continue;
+        if (since.deleted)
+            cursor.remove();
+        else
+            cursor.assign(since.values);
+        cursor.goTo(current == written.recno ? recno : current);
+    }
+    m_left.clear();
+}
+
+void WriteBatch::acceptLater() {
+    m_left.clear();
+    for (const Written& written : m_written) {
+        if (m_left.contains(written.cursor))
+            continue;
+        QHash<int, Left>& rows = m_left[written.cursor];
+        for (PendingChange& change : written.cursor->pendingChanges())
+            rows.insert(change.recno, {change.state, std::move(change.row)});
+    }
+}
+
+WriteBatch::ChangedSince WriteBatch::changedSince(const Written& written, const PendingChange* now) const {
+    const auto rows = m_left.constFind(written.cursor);
+    if (rows == m_left.cend() || !now)
+        return {};
+    const auto left = rows->constFind(written.recno);
+    if (left == rows->cend() || left->state == RowState::Deleted)
+        return {};
+    if (now->state == RowState::Deleted)
+        return {.deleted = true};
+    ChangedSince since;
+    for (const QString& name : left->row.names()) {
+        if (now->row.has(name) && now->row.at(name) != left->row.at(name))
+            since.values.set(name, now->row.at(name));
+    }
+    return since;
 }
 
 std::optional<PendingChange> currentChange(const Cursor& cursor) {

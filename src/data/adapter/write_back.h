@@ -69,6 +69,9 @@ public:
     /// The cursors take what was written, as they do once it is committed; for a commit whose answer was lost, once
     /// the batch's own rows are found stored.
     void accept();
+    /// Notes the written rows as the cursors hold them now, where the cursors take what was written only later: what
+    /// the operator changes in such a row meanwhile then stays an unsaved change of it, and so does its delete.
+    void acceptLater();
 
 private:
     struct Written {
@@ -77,10 +80,23 @@ private:
         Record row;
         Record stored;
     };
+    /// A row as acceptLater() found it in its cursor.
+    struct Left {
+        RowState state;
+        Record row;
+    };
+    /// What the operator did to a written row between acceptLater() and accept(), `now` being the row's change then.
+    struct ChangedSince {
+        bool deleted = false;
+        Record values; ///< the columns changed since, with their values now
+    };
+    ChangedSince changedSince(const Written& written, const PendingChange* now) const;
 
     Database& m_database;
     Transaction m_transaction;
     QList<Written> m_written;
+    /// By cursor and record number, the written rows as acceptLater() found them.
+    QHash<const Cursor*, QHash<int, Left>> m_left;
 };
 
 /// The change of the current row alone, if it has one.

@@ -100,6 +100,8 @@ public:
     }
 
     void store() { m_batch.store(); }
+    /// The cursors take what was stored only later (WriteBatch::acceptLater()).
+    void acceptLater() { m_batch.acceptLater(); }
 
     /// The cursors take what was stored.
     void show() {
@@ -255,8 +257,10 @@ void saveDocument(DataSource& source, RowScope rows, const WriteSteps& steps, co
     try {
         save->store();
     } catch (const DatabaseError& error) {
-        if (error.lostAnswer() == LostAnswer::Unknown && !error.ownRows().empty() && steps.unsure)
+        if (error.lostAnswer() == LostAnswer::Unknown && !error.ownRows().empty() && steps.unsure) {
+            save->acceptLater();
             steps.unsure({error, takeStored});
+        }
         throw;
     }
     takeStored();
