@@ -19,6 +19,7 @@ Controller::~Controller() = default;
 
 bool Controller::passTask(Task task) {
     const Component alive = keepAlive();
+    const Press press;
     task.name = task.name.trimmed().toUpper();
     if (!m_inTask && !m_released)
         commitPendingInput(task.name);
