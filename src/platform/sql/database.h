@@ -89,6 +89,14 @@ public:
     static DatabaseError answerLost(const DatabaseError& cause, LostAnswer found, OwnRows rows = {},
                                     std::source_location where = std::source_location::current());
 
+    /// A record refused because another row holds its key already, in the words of the key's index
+    /// (Table::Index::taken); the engine's text goes to the error log.
+    static DatabaseError keyTaken(const DatabaseError& cause, const QString& words,
+                                  std::source_location where = std::source_location::current());
+    /// Of a record refused (Kind::RecordRefused), the unique index of `schema` that the engine names as the key that
+    /// another row holds already: PostgreSQL and SQL Server name it, SQLite lists its columns or, for an index of
+    /// worked-out values, names it. None for any other refusal.
+    std::optional<Table::Index> brokenKey(const Schema& schema) const;
     /// Whether a step that the connection lost at its end stands: a failure of None is the step's own, NotStored
     /// stored nothing and may be done again, and Unknown may have stored it all (leavesOutcomeUnknown()).
     LostAnswer lostAnswer() const;
@@ -96,7 +104,8 @@ public:
     const OwnRows& ownRows() const;
 
 private:
-    DatabaseError(Kind kind, const DatabaseError& cause, std::source_location where, const QString& context = {});
+    DatabaseError(Kind kind, const DatabaseError& cause, std::source_location where, const QString& context = {},
+                  const QString& shown = {});
 
     QString m_engineMessage;
     QString m_engineCode;
