@@ -5,17 +5,51 @@
 #include "platform/environment/prompts.h"
 #include "platform/sql/database.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+
+#include <optional>
+
 namespace vestar {
 namespace {
 
+/// Counts what the operator presses, keys and mouse buttons: a window that blocks inside a press takes presses of its
+/// own, each of which is told what it meets.
+class Presses : public QObject {
+public:
+    static quint64 count() {
+        // Gone with the application that it watches.
+        static QPointer<Presses> presses;
+        if (QCoreApplication* application = QCoreApplication::instance(); !presses && application) {
+            presses = new Presses(application);
+            application->installEventFilter(presses);
+        }
+        return presses ? presses->m_count : 0;
+    }
+
+private:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+            ++m_count;
+        return QObject::eventFilter(watched, event);
+    }
+
+    quint64 m_count = 0;
+};
+
 int pressDepth = 0;
-bool absenceTold = false;
+/// The operator's press in which the server's absence was last told.
+std::optional<quint64> absenceToldAt;
 
 } // namespace
 
 Press::Press() {
     if (pressDepth++ == 0)
-        absenceTold = false;
+        absenceToldAt.reset();
 }
 
 Press::~Press() {
@@ -27,7 +61,9 @@ bool toldAlready(const std::exception& failure) {
     if (!refused || refused->kind() != DatabaseError::Kind::Unreachable)
         return false;
     // Outside a press each failure is an action of its own.
-    return pressDepth > 0 && std::exchange(absenceTold, true);
+    if (pressDepth == 0)
+        return false;
+    return std::exchange(absenceToldAt, Presses::count()) == Presses::count();
 }
 
 bool runGuarded(const std::function<void()>& step) {

@@ -49,7 +49,8 @@ bool runGuarded(const std::function<void()>& step);
 
 /// One action of the operator (a key, a button, a look-up opened), with whatever runs inside it: its tasks, those of
 /// other components that they run, and their callbacks. However many of its steps meet a database server out of
-/// reach, the operator is told so once: after that, each step ends with nothing more to say.
+/// reach, the operator is told so once: after that, each step ends with nothing more to say. A key or a click in a
+/// window that blocks inside it is a press of its own.
 class Press {
 public:
     Press();
