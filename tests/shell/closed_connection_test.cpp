@@ -2,10 +2,10 @@
 #include "master/code_lists/tables.h"
 #include "platform/sql/select.h"
 
-#include "support/answer_loss.h"
 #include "support/both_engines.h"
 #include "support/office.h"
 #include "support/server_ends.h"
+#include "support/silent_server.h"
 #include <QElapsedTimer>
 
 namespace vestar {
@@ -34,15 +34,15 @@ TEST_P(ClosedConnection, TheNextRefreshAndSaveGoOnWithoutAWord) {
     EXPECT_EQ(list.rows(), countries + 1);
 }
 
-// While the server is down, each press tells the operator so once, in its one sentence after what was not done, and
-// answers within seconds.
+// While the server's machine is gone, each press tells the operator so once, in its one sentence after what was not
+// done, and waits for the server's answer to a login once, however many of its steps would read.
 TEST_P(ClosedConnection, EachPressWhileTheServerIsDownTellsItOnce) {
     if (!onServer())
         GTEST_SKIP() << "only a server goes down";
     const QString unreachable = "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
     const QString notSent = "Dokument nije poslan u G2B sustav.\n";
-    OwnLogin login(*observer, location());
-    expectLoggedError("not permitted to log in");
+    SilentServer server(location());
+    expectLoggedError("spajanje na poslužitelj nije uspjelo");
     const struct {
         const char* edition;
         const char* list;
@@ -59,7 +59,7 @@ TEST_P(ClosedConnection, EachPressWhileTheServerIsDownTellsItOnce) {
         {"MIRDAN", "Računi za INTRASTAT obrazac", nullptr, "Ctrl+I", ""},
         {"MIRDAN", "Intrastat obrasci", nullptr, "Ctrl+G", notSent},
     };
-    Office office{{.rows = Rows::Sample, .location = login.location()}};
+    Office office{{.rows = Rows::Sample, .location = server.location()}};
     for (const auto& [edition, list, prepare, keys, notDone] : cases) {
         SCOPED_TRACE(QString("%1 in %2").arg(keys, list).toStdString());
         if (office.options.edition != edition) {
@@ -69,7 +69,7 @@ TEST_P(ClosedConnection, EachPressWhileTheServerIsDownTellsItOnce) {
         Screen screen = office.open(list);
         if (prepare)
             screen = prepare(screen);
-        login.goDown();
+        server.fallSilent();
         script().asked.clear();
         script().whenAsked = [&](const Question&) { script().expectMessage(""); };
         QElapsedTimer clock;
@@ -81,7 +81,7 @@ TEST_P(ClosedConnection, EachPressWhileTheServerIsDownTellsItOnce) {
             told << question.text;
         EXPECT_EQ(told, QStringList{notDone + unreachable});
         script().whenAsked = {};
-        login.admit();
+        server.answer();
     }
 }
 

@@ -100,14 +100,6 @@ void OwnLogin::refuse() {
     m_admin.execute(Sql(QString("ALTER ROLE %1 NOLOGIN").arg(m_name)));
 }
 
-void OwnLogin::goDown() {
-    refuse();
-    const Sql open("SELECT pid FROM pg_stat_activity WHERE usename = ?", {m_name});
-    m_admin.query(Sql("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = ?", {m_name}));
-    while (!m_admin.query(open).rows.isEmpty())
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-}
-
 void OwnLogin::admit() {
     m_admin.execute(Sql(QString("ALTER ROLE %1 LOGIN").arg(m_name)));
 }

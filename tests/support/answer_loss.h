@@ -51,8 +51,6 @@ public:
     const QString& location() const { return m_location; }
     void refuse();
     void admit();
-    /// Refuses new connections and ends those open, as a server does that stops.
-    void goDown();
 
 private:
     Database& m_admin;

@@ -5,65 +5,23 @@
 #include "platform/environment/prompts.h"
 #include "platform/sql/database.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QPointer>
-
 #include <optional>
 
 namespace vestar {
 namespace {
 
-/// Counts what the operator presses, keys and mouse buttons: a window that blocks inside a press takes presses of its
-/// own, each of which is told what it meets.
-class Presses : public QObject {
-public:
-    static quint64 count() {
-        // Gone with the application that it watches.
-        static QPointer<Presses> presses;
-        if (QCoreApplication* application = QCoreApplication::instance(); !presses && application) {
-            presses = new Presses(application);
-            application->installEventFilter(presses);
-        }
-        return presses ? presses->m_count : 0;
-    }
-
-private:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
-            ++m_count;
-        return QObject::eventFilter(watched, event);
-    }
-
-    quint64 m_count = 0;
-};
-
-int pressDepth = 0;
-/// The operator's press in which the server's absence was last told.
-std::optional<quint64> absenceToldAt;
+/// The press in which the server's absence was last told.
+std::optional<quint64> absenceToldIn;
 
 } // namespace
 
-Press::Press() {
-    if (pressDepth++ == 0)
-        absenceToldAt.reset();
-}
-
-Press::~Press() {
-    --pressDepth;
-}
-
 bool toldAlready(const std::exception& failure) {
     const auto* refused = dynamic_cast<const DatabaseError*>(&failure);
-    if (!refused || refused->kind() != DatabaseError::Kind::Unreachable)
-        return false;
+    const std::optional<quint64> press = currentPress();
     // Outside a press each failure is an action of its own.
-    if (pressDepth == 0)
+    if (!refused || refused->kind() != DatabaseError::Kind::Unreachable || !press)
         return false;
-    return std::exchange(absenceToldAt, Presses::count()) == Presses::count();
+    return std::exchange(absenceToldIn, press) == press;
 }
 
 bool runGuarded(const std::function<void()>& step) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/environment/press.h"
 #include "platform/values/record.h"
 
 #include <any>
@@ -46,17 +47,6 @@ using CallbackHandler = std::function<void(const TaskCallback&)>;
 /// The boundary around anything that the operator starts: an exception is logged, told, and answers false; the
 /// server's absence that this press told already is only logged (Press).
 bool runGuarded(const std::function<void()>& step);
-
-/// One action of the operator (a key, a button, a look-up opened), with whatever runs inside it: its tasks, those of
-/// other components that they run, and their callbacks. However many of its steps meet a database server out of
-/// reach, the operator is told so once: after that, each step ends with nothing more to say. A key or a click in a
-/// window that blocks inside it is a press of its own.
-class Press {
-public:
-    Press();
-    ~Press();
-    Q_DISABLE_COPY_MOVE(Press)
-};
 
 /// Whether `failure` is the server's absence that the press has told already, so that telling it would say it again.
 /// Otherwise false, and from then on such a failure counts as told in this press.
