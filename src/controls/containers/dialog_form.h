@@ -39,8 +39,8 @@ public:
     std::function<bool()> onAccept;
     /// Sees the notes of its fields and grids.
     std::function<void(Note& note)> onNote;
-    /// Once a field has been changed, the close box and Esc leave the form open, so that what was typed is not lost
-    /// unseen: only the accept button closes it then.
+    /// Once a field has been changed, the close box, Esc and a cancel button leave the form open, so that what was
+    /// typed is not lost unseen: only the accept button closes it then.
     bool closesOnlyByAccept = false;
 
     /// The result. Accepting adds the value of each field under its name.
