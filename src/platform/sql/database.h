@@ -240,9 +240,11 @@ private:
     int m_endedForAnother = 0;
     int m_endedBeforeOutermost = 0; ///< endedForAnother() as the outermost transaction began
     std::optional<DatabaseError> m_lastEnded;
-    OwnRows m_ownRows;                      ///< of the open transaction
-    std::vector<size_t> m_owned;            ///< how many of them each open level began with
-    std::unique_ptr<TellingHeld> m_telling; ///< while the outermost transaction is open
+    OwnRows m_ownRows;           ///< of the open transaction
+    std::vector<size_t> m_owned; ///< how many of them each open level began with
+
+    /// What tell() keeps while the outermost transaction is open.
+    std::unique_ptr<TellingHeld> m_telling;
 };
 
 /// Whether a database of this program has a transaction open: what it locks then waits, on other workstations, for
