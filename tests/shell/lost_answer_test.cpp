@@ -76,13 +76,15 @@ TEST_P(LostAnswers, ACopiedDeclarationThatWasStoredIsTheSavedOne) {
 }
 
 // Where the server cannot be asked yet, the save says so; every next save looks first, and once the server answers,
-// the one stored is the saved one, with what the operator changed meanwhile stored by that same save.
+// the one stored is the saved one, with what the operator changed meanwhile stored by that same save. Each press,
+// that save's and another window's meanwhile, tells its words as it ends.
 TEST_P(LostAnswers, ASaveWhoseOutcomeCannotBeFoundOutIsLookedForByTheNext) {
     if (!onServer())
         GTEST_SKIP() << "only a server loses a commit's answer";
     OwnLogin login(*observer, location());
     Office office{{.rows = Rows::Sample, .location = login.location()}};
     const Screen editor = copiedDeclaration(office);
+    const Screen closing = office.open("Zaključenje blagajne");
     expectLoggedError("not permitted to log in");
     expectLoggedError("ne zna jesu li podaci snimljeni");
     const QString unsure = "ne zna jesu li podaci snimljeni. Kad poslužitelj opet bude dostupan, snimite ponovno: "
@@ -93,11 +95,16 @@ TEST_P(LostAnswers, ASaveWhoseOutcomeCannotBeFoundOutIsLookedForByTheNext) {
         script().expectMessage(unsure);
         editor.press("cmdsave");
         ASSERT_TRUE(loss.happened());
+        script().finish();
     }
     EXPECT_EQ(copiesStored(), oneCopy);
     EXPECT_TRUE(editor.caption().startsWith("* ")) << qPrintable(editor.caption());
+    script().expectMessage("Računi nisu odabrani, pa nije napravljen nijedan blagajnički dokument.");
+    closing.fill("fldinclinv", false).press("cmddo");
+    script().finish();
     script().expectMessage(unsure);
     editor.key("Ctrl+S");
+    script().finish();
     EXPECT_EQ(copiesStored(), oneCopy);
 
     editor.fill({{"idtrmdep", "ZG 4417-AB"}});

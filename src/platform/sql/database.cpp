@@ -303,6 +303,13 @@ Database::~Database() {
         --openOutermost;
 }
 
+void Database::endTelling(bool shown) {
+    // What was told meanwhile is shown once the locks are gone.
+    const std::unique_ptr<TellingHeld> telling = std::move(m_telling);
+    if (telling && !shown)
+        telling->drop();
+}
+
 void Database::prepare(const Sql&) {}
 
 template <class Step>
@@ -344,6 +351,7 @@ void Database::begin() {
     beginLevel(m_depth + 1);
     if (++m_depth == 1) {
         ++openOutermost;
+        m_telling = std::make_unique<TellingHeld>();
         m_endedBeforeOutermost = m_endedForAnother;
         m_ownRows.clear();
         m_owned.clear();
@@ -373,15 +381,20 @@ void Database::commit() {
         m_owned.clear();
         m_depth = 0;
         --openOutermost;
-        switch (lookForOwnRows(*this, own)) {
+        const StepFound found = lookForOwnRows(*this, own);
+        // Over either way: what it told is shown where it stood, and where it did not, its failure is told instead.
+        endTelling(found == StepFound::Stood);
+        switch (found) {
         case StepFound::Stood: return;
         case StepFound::NotStored: throw DatabaseError::answerLost(error, LostAnswer::NotStored);
         case StepFound::Unknown: throw DatabaseError::answerLost(error, LostAnswer::Unknown, std::move(own));
         }
     }
     m_owned.pop_back();
-    if (--m_depth == 0)
+    if (--m_depth == 0) {
         --openOutermost;
+        endTelling(true);
+    }
 }
 
 void Database::rollback() {
@@ -390,8 +403,10 @@ void Database::rollback() {
     const auto leave = qScopeGuard([this] {
         m_ownRows.resize(m_owned.back());
         m_owned.pop_back();
-        if (--m_depth == 0)
+        if (--m_depth == 0) {
             --openOutermost;
+            endTelling(true);
+        }
     });
     rollbackLevel(m_depth);
 }
@@ -442,15 +457,12 @@ std::vector<StoredTrigger> Database::storedTriggers(const QString& table) {
 }
 
 Transaction::Transaction(Database& database) : m_database(database), m_level(database.transactionDepth() + 1) {
-    m_telling = std::make_unique<TellingHeld>();
     database.begin();
 }
 
 Transaction::~Transaction() {
     while (!m_committed && m_database.transactionDepth() >= m_level)
         attempt([this] { m_database.rollback(); });
-    // What was told meanwhile is shown once the locks are gone.
-    m_telling.reset();
 }
 
 void Transaction::commit() {
@@ -464,7 +476,6 @@ void Transaction::commit() {
         throw;
     }
     m_committed = true;
-    m_telling.reset();
 }
 
 void repeatedWhereEnded(Database& database, const std::function<void()>& step) {

@@ -134,6 +134,8 @@ enum class StepFound { Stood, NotStored, Unknown };
 /// cannot be asked, as while the server is still gone; also for no rows.
 StepFound lookForOwnRows(Database& database, const OwnRows& rows);
 
+class TellingHeld;
+
 /// A whole result. Names are in lower case and distinct, and each value is null or of its column's type.
 struct QueryResult {
     std::vector<ColumnSpec> columns;
@@ -164,6 +166,10 @@ struct StoredTrigger {
 /// connection goes at the outermost commit, so that its answer is lost, a transaction that named its own rows
 /// (ownRow()) looks for them on a new connection: found, the commit returns as one that was answered; otherwise it
 /// throws a DatabaseError whose lostAnswer() says what is known, and the transaction is over either way.
+///
+/// While its outermost transaction is open, tell() keeps its messages (TellingHeld), and they are shown once it is
+/// over: committed, rolled back, or ended by a commit whose answer was lost. They are dropped where an exception ends
+/// it, and where a lost answer leaves it not stored or not known to be, for the failure is told instead.
 class Database {
 public:
     virtual ~Database();
@@ -240,6 +246,8 @@ protected:
 private:
     template <class Step>
     std::invoke_result_t<Step> counted(const Step& step);
+    /// The outermost transaction is over: what was told while it was open is shown, or dropped.
+    void endTelling(bool shown);
 
     Schema m_schema;
     int m_depth = 0;
@@ -248,16 +256,18 @@ private:
     std::optional<DatabaseError> m_lastEnded;
     OwnRows m_ownRows;           ///< of the open transaction
     std::vector<size_t> m_owned; ///< how many of them each open level began with
+
+    /// What tell() keeps while the outermost transaction is open.
+    std::unique_ptr<TellingHeld> m_telling;
 };
 
 /// Whether a database of this program has a transaction open: what it locks then waits, on other workstations, for
 /// whatever this one does before it ends.
 bool anyTransactionOpen();
 
-class TellingHeld;
-
-/// Rolls back when it goes out of scope without commit(). While it is open, tell() keeps its messages (TellingHeld),
-/// and the outermost one shows them once it has ended.
+/// Rolls back when it goes out of scope without commit(). What is told while it is open is shown once the outermost
+/// transaction of its database is over (Database), whatever becomes of this object: a batch kept after a commit whose
+/// answer was lost, to look for its rows later, holds no message back.
 class Transaction {
 public:
     explicit Transaction(Database& database);
@@ -270,7 +280,6 @@ private:
     Database& m_database;
     int m_level;
     bool m_committed = false;
-    std::unique_ptr<TellingHeld> m_telling;
 };
 
 /// How often a step that the server ends so that another can go on is run in all (see inTransaction()).

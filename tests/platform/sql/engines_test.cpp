@@ -432,6 +432,27 @@ TEST_P(Engines, AStepWhoseCommitsAnswerWasLostIsFoundByItsOwnRows) {
     }
     database->execute("DELETE FROM goods WHERE naziv <> 'a'");
     {
+        // As a save that looks for its rows later keeps its batch: the transaction is over all the same, what it told
+        // went with its failure, and what is told since is heard at once.
+        SCOPED_TRACE("a transaction kept after its answer was lost while the server is still gone");
+        std::optional<Transaction> kept;
+        kept.emplace(*workstation);
+        insertRow(*workstation, goods, {{goods.naziv, "b"}});
+        tell("Snimljeno b.");
+        {
+            AnswerLoss loss(*workstation, location());
+            login.refuse();
+            EXPECT_THAT(errorOf([&] { kept->commit(); }), Holds("ne zna jesu li podaci snimljeni"));
+        }
+        EXPECT_EQ(workstation->transactionDepth(), 0);
+        script().expectMessage("Rad se nastavlja.");
+        tell("Rad se nastavlja.");
+        script().finish();
+        kept.reset();
+        login.admit();
+    }
+    database->execute("DELETE FROM goods WHERE naziv <> 'a'");
+    {
         SCOPED_TRACE("a step done again where the server ends it, whose connection went before its commit");
         int tries = 0;
         inTransaction(*workstation, [&] {
