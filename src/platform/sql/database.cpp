@@ -238,31 +238,57 @@ const OwnRows& DatabaseError::ownRows() const {
     return m_ownRows ? *m_ownRows : none;
 }
 
+namespace {
+
+/// Whether a row meets any of the conditions of `rows`.
+bool anyThere(Database& database, const OwnRows& rows) {
+    QStringList tables;
+    for (const OwnRow& row : rows) {
+        if (!tables.contains(row.table))
+            tables.append(row.table);
+    }
+    // A few rows a statement, within what every engine binds.
+    constexpr int atOnce = 100;
+    for (const QString& table : tables) {
+        QList<Sql> conditions;
+        for (const OwnRow& row : rows) {
+            if (row.table == table)
+                conditions.append(row.condition);
+        }
+        for (qsizetype first = 0; first < conditions.size(); first += atOnce) {
+            const Sql found =
+                "SELECT COUNT(*) FROM " + sqlName(table) + " WHERE " + anyOf(conditions.mid(first, atOnce));
+            if (database.value(found).integer() > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The column holds `value` as it was read from it, a text without the blanks at its end, as every engine gives it.
+Sql holds(const ColumnSpec& column, const Value& value) {
+    const Sql name = sqlName(column.name);
+    if (value.isNull())
+        return name + " IS NULL";
+    if (column.type != ColumnType::Text)
+        return name + " = " + Sql::bound(value);
+    const Sql trimmed = "RTRIM(" + name + ") = " + Sql::bound(value);
+    return value.text().isEmpty() ? "(" + name + " IS NULL OR " + trimmed + ")" : trimmed;
+}
+
+} // namespace
+
 StepFound lookForOwnRows(Database& database, const OwnRows& rows) {
     if (rows.empty())
         return StepFound::Unknown;
     try {
-        QStringList tables;
-        for (const OwnRow& row : rows) {
-            if (!tables.contains(row.table))
-                tables.append(row.table);
-        }
-        // A few rows a statement, within what every engine binds.
-        constexpr int atOnce = 100;
-        for (const QString& table : tables) {
-            QList<Sql> conditions;
-            for (const OwnRow& row : rows) {
-                if (row.table == table)
-                    conditions.append(row.condition);
-            }
-            for (qsizetype first = 0; first < conditions.size(); first += atOnce) {
-                const Sql found =
-                    "SELECT COUNT(*) FROM " + sqlName(table) + " WHERE " + anyOf(conditions.mid(first, atOnce));
-                if (database.value(found).integer() > 0)
-                    return StepFound::Stood;
-            }
-        }
-        return StepFound::NotStored;
+        OwnRows there;
+        OwnRows gone;
+        for (const OwnRow& row : rows)
+            (row.gone ? gone : there).push_back(row);
+        if (!there.empty())
+            return anyThere(database, there) ? StepFound::Stood : StepFound::NotStored;
+        return anyThere(database, gone) ? StepFound::NotStored : StepFound::Stood;
     } catch (const DatabaseError& error) {
         logError(error);
         return StepFound::Unknown;
@@ -361,7 +387,40 @@ void Database::begin() {
 
 void Database::ownRow(const QString& table, const Sql& condition) {
     if (m_depth > 0)
-        m_ownRows.push_back({table, condition});
+        m_ownRows.push_back({{table, condition}, {}});
+}
+
+void Database::ownUpdate(const QString& table, const Sql& key, const QStringList& columns) {
+    if (m_depth > 0 && !columns.isEmpty())
+        m_ownRows.push_back({{table, key}, columns});
+}
+
+void Database::ownDelete(const QString& table, const Sql& condition) {
+    if (m_depth > 0)
+        m_ownRows.push_back({{table, condition, true}, {}});
+}
+
+OwnRows Database::settledOwnRows() {
+    OwnRows settled;
+    for (const Owned& owned : m_ownRows) {
+        if (owned.read.isEmpty()) {
+            settled.push_back(owned.row);
+            continue;
+        }
+        QList<Sql> names;
+        for (const QString& column : owned.read)
+            names.append(sqlName(column));
+        // Each value takes the shape of its column, as the server gives it back.
+        const QueryResult now = query("SELECT " + Sql::join(names, ", ") + " FROM " + sqlName(owned.row.table) +
+                                      " WHERE " + owned.row.condition);
+        if (now.rows.isEmpty())
+            continue;
+        Sql condition = owned.row.condition;
+        for (size_t i = 0; i < now.columns.size(); ++i)
+            condition = condition && holds(now.columns[i], now.rows.first()[qsizetype(i)]);
+        settled.push_back({owned.row.table, condition});
+    }
+    return settled;
 }
 
 void Database::commit() {
@@ -371,13 +430,17 @@ void Database::commit() {
     // what stands of it is not what its step meant to write.
     if (m_depth == 1 && m_endedForAnother > m_endedBeforeOutermost && m_lastEnded)
         throw *m_lastEnded;
+    // What the commit would store of the rows that it names, while the transaction can still be asked.
+    OwnRows own;
+    if (m_depth == 1)
+        own = settledOwnRows();
     try {
         counted([&] { commitLevel(m_depth); });
     } catch (const DatabaseError& error) {
-        if (m_depth > 1 || error.lostAnswer() != LostAnswer::Unknown || m_ownRows.empty())
+        if (m_depth > 1 || error.lostAnswer() != LostAnswer::Unknown || own.empty())
             throw;
         // The transaction went with its connection, whatever the server made of it; a new one is asked.
-        OwnRows own = std::exchange(m_ownRows, {});
+        m_ownRows.clear();
         m_owned.clear();
         m_depth = 0;
         --openOutermost;

@@ -11,12 +11,15 @@
 
 namespace vestar {
 
-/// A row that only one transaction's commit stores, as a new row is by its `cguid` or a header by its key with the
-/// version that the transaction raised it to: by it a step whose commit's answer was lost is found
-/// (Database::ownRow()).
+/// A row that only one transaction's commit stores, as a new row is by its `cguid` or an updated one by its key with
+/// the values that the transaction left in it, or a row that it deleted, which its commit takes away: by them a step
+/// whose commit's answer was lost is found (Database::ownRow(), lookForOwnRows()).
 struct OwnRow {
     QString table;
     Sql condition;
+    /// The step stood where no row meets the condition, as it does where the step deleted the row; otherwise where
+    /// one does.
+    bool gone = false;
 };
 using OwnRows = std::vector<OwnRow>;
 
@@ -129,9 +132,11 @@ QString toldFailure(const QString& notDone, const QString& why, bool outcomeUnkn
 
 /// What a look for a step's own rows found.
 enum class StepFound { Stood, NotStored, Unknown };
-/// Looks, outside a transaction, whether any of `rows` is stored: the transaction that wrote them then stood, for a
-/// transaction stands whole, and otherwise none of it did. Unknown, with why in the error log, where the database
-/// cannot be asked, as while the server is still gone; also for no rows.
+/// Looks, outside a transaction, whether the step that named `rows` stood, as a transaction stands whole: where it
+/// named rows that its commit stores, it stood where any of them is there, and none of it did where none is; rows
+/// named only by being gone decide where it named nothing else, and it stood where all of them are gone. Unknown,
+/// with why in the error log, where the database cannot be asked, as while the server is still gone; also for no
+/// rows.
 StepFound lookForOwnRows(Database& database, const OwnRows& rows);
 
 class TellingHeld;
@@ -208,6 +213,13 @@ public:
     /// whether the step stood, so none is a row that the step deletes again or that was stored before it. Outside a
     /// transaction it does nothing, and a savepoint rolled back forgets what was named since it began.
     void ownRow(const QString& table, const Sql& condition);
+    /// Names the row of `key` that the open transaction updates by what it holds in `columns` once the transaction
+    /// ends: they are read from it just before the outermost commit, as the server stores them (a text cut to its
+    /// width, a rounded decimal, a date, a logical, a null), and whatever later statements of the transaction wrote
+    /// into them. Where the transaction has deleted the row by then, it names nothing. As ownRow().
+    void ownUpdate(const QString& table, const Sql& key, const QStringList& columns);
+    /// Names rows that the open transaction deletes: where they are gone, it stood (OwnRow::gone). As ownRow().
+    void ownDelete(const QString& table, const Sql& condition);
     /// How many statements the server has ended so far as DatabaseError::endedForAnother() inside a transaction,
     /// whatever became of the error: a step that counts more after it failed was ended by the server.
     int endedForAnother() const { return m_endedForAnother; }
@@ -254,8 +266,16 @@ private:
     int m_endedForAnother = 0;
     int m_endedBeforeOutermost = 0; ///< endedForAnother() as the outermost transaction began
     std::optional<DatabaseError> m_lastEnded;
-    OwnRows m_ownRows;           ///< of the open transaction
-    std::vector<size_t> m_owned; ///< how many of them each open level began with
+    /// A row named by ownRow(), ownUpdate() or ownDelete(); with `read`, one whose condition takes what those
+    /// columns hold as the transaction ends.
+    struct Owned {
+        OwnRow row;
+        QStringList read;
+    };
+    /// Each with its condition as it stands now, just before the commit.
+    OwnRows settledOwnRows();
+    std::vector<Owned> m_ownRows; ///< of the open transaction
+    std::vector<size_t> m_owned;  ///< how many of them each open level began with
 
     /// What tell() keeps while the outermost transaction is open.
     std::unique_ptr<TellingHeld> m_telling;
