@@ -219,13 +219,13 @@ TEST_P(LostAnswers, AnItemRemovedAfterAnUnknownSaveIsRemovedByTheNext) {
     {
         AnswerLoss loss(db(), location());
         login.refuse();
+        script().expectMessage("ne zna jesu li podaci snimljeni");
         editor.press("cmdsave");
         ASSERT_TRUE(loss.happened());
     }
     EXPECT_EQ(copiesStored(), oneCopy);
     editor.page("pgview").within("grid1").select(1);
     script().answer("obrisati stavku", "Da");
-    script().expectMessage("ne zna jesu li podaci snimljeni");
     editor.press("cmditemdelete");
     login.admit();
     editor.key("Ctrl+S");

@@ -249,7 +249,7 @@ bool InvoiceSending::answered(const Record& fields, const std::function<void()>&
         const bool ours = write(sending, keeps ? Record() : fields, true);
         // The JIR or the e-invoice's id tells alone whether a store whose answer was lost stood.
         if (!keeps && fields.has(id.name))
-            ownUpdatedRows(db(), invhead, {{id.name, fields[id]}}, equals(invhead.uq_id, m_key));
+            db().ownUpdate(invhead.layoutName(), equals(invhead.uq_id, m_key), {id.name});
         return ours;
     });
     took(sending, keeps ? Record() : fields, ours, true);

@@ -100,7 +100,7 @@ public:
     ///
     /// Stores `fields` on the invoice, and that the answer came, and gives the claim back, in one transaction, which
     /// `alongside` joins when it is given; the JIR or e-invoice id that it writes names the invoice's row as the
-    /// transaction's own (ownUpdatedRows()). When another workstation has taken the claim since, only `fields` are
+    /// transaction's own (Database::ownUpdate()). When another workstation has taken the claim since, only `fields` are
     /// stored: its request is its own. A JIR or an e-invoice id that the invoice has is never written over: `fields`
     /// then stay unstored, invoice() is the invoice as it is stored, to be shown, and the answer is false.
     [[nodiscard]] bool answered(const Record& fields, const std::function<void()>& alongside = {});
