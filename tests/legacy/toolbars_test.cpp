@@ -1,5 +1,6 @@
 #include "data/database/db.h"
 #include "framework/component/registry.h"
+#include "legacy/forms/entry_forms.h"
 #include "legacy/forms/record_operations.h"
 #include "legacy/forms/toolbars.h"
 #include "legacy/users/sign_in.h"
@@ -8,11 +9,14 @@
 #include "platform/schema/table.h"
 #include "platform/sql/select.h"
 #include "support/office.h"
+#include "support/test_printers.h"
 #include "support/test_support.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace vestar {
@@ -132,8 +136,8 @@ struct RecordBar : testing::Test {
         return codes;
     }
 
-    void rightClickDelete() {
-        QWidget& button = bar->button("delete");
+    void rightClick(const QString& name) {
+        QWidget& button = bar->button(name);
         QContextMenuEvent click(QContextMenuEvent::Mouse, button.rect().center(),
                                 button.mapToGlobal(button.rect().center()));
         QApplication::sendEvent(&button, &click);
@@ -194,20 +198,46 @@ TEST_F(RecordBar, AFailedDeletionIsToldAndTheRowComesBack) {
 }
 
 TEST_F(RecordBar, DeletesEveryRowFromTheRightClickOnlyWhenThatIsAllowed) {
-    rightClickDelete();
+    rightClick("delete");
     EXPECT_EQ(stored(), QStringList({"A1", "B2", "C3"}));
     EXPECT_EQ(form.calls, QStringList{"refresh"});
 
     bar->ldeleteall = true;
     items.moveTo(2);
     script().answer("Sigurni ste da želite obrisati sve zapise ?", "Da");
-    rightClickDelete();
+    rightClick("delete");
     EXPECT_TRUE(stored().isEmpty());
     EXPECT_EQ(items.count(), 0);
 
     script().answer("Sigurni ste da želite obrisati sve zapise ?", "Da");
-    rightClickDelete();
+    rightClick("delete");
     EXPECT_EQ(form.calls.size(), 3);
+}
+
+TEST_F(RecordBar, TheRightClickOnPrintChoosesThePrinterOfTheLaterPrints) {
+    TestPrinters workstation;
+    const struct {
+        const char* shown;
+        const char* picked;
+        const char* button;
+    } choices[] = {{"Ured", "Skladište", "cmdok"}, {"Skladište", "Ured", "cmdcancel"}};
+    for (const auto& choice : choices) {
+        office.onDialog([&](Screen printers) {
+            EXPECT_EQ(printers.entries("printer"), workstation.installed);
+            EXPECT_EQ(printers.text("printer"), choice.shown);
+            printers.choose("printer", choice.picked).press(choice.button);
+        });
+        rightClick("print");
+    }
+    QTemporaryDir folder;
+    QFile file(folder.filePath("izvjesce.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Ukupno 1,00\n");
+    file.close();
+    TxtView shown(file.fileName());
+    office.onDialog([](Screen asking) { dynamic_cast<QPrintDialog&>(asking.widget()).done(QDialog::Accepted); });
+    shown.printText();
+    EXPECT_THAT(workstation.printed(), testing::ElementsAre("Skladište: Ukupno 1,00 1"));
 }
 
 TEST_F(RecordBar, RefusesToChangeATableThatTheUserMayNotChange) {
@@ -227,7 +257,7 @@ TEST_F(RecordBar, RefusesToChangeATableThatTheUserMayNotChange) {
             Screen(&form).press(button);
         }
         script().expectMessage("Korisnik nema dozvole mjenjati podatke u tabeli  stavke");
-        rightClickDelete();
+        rightClick("delete");
         EXPECT_EQ(items.count(), 3);
         EXPECT_EQ(stored(), QStringList({"A1", "B2", "C3"}));
     }

@@ -1,6 +1,7 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "invoicing/invoices/tables.h"
+#include "master/code_lists/tables.h"
 #include "platform/sql/select.h"
 #include "support/answer_loss.h"
 #include "support/both_engines.h"
@@ -76,13 +77,15 @@ TEST_P(LostAnswers, ACopiedDeclarationThatWasStoredIsTheSavedOne) {
 }
 
 // Where the server cannot be asked yet, the save says so; every next save looks first, and once the server answers,
-// the one stored is the saved one, with what the operator changed meanwhile stored by that same save.
+// the one stored is the saved one, with what the operator changed meanwhile stored by that same save. Each press,
+// that save's and another window's meanwhile, tells its words as it ends.
 TEST_P(LostAnswers, ASaveWhoseOutcomeCannotBeFoundOutIsLookedForByTheNext) {
     if (!onServer())
         GTEST_SKIP() << "only a server loses a commit's answer";
     OwnLogin login(*observer, location());
     Office office{{.rows = Rows::Sample, .location = login.location()}};
     const Screen editor = copiedDeclaration(office);
+    const Screen closing = office.open("Zaključenje blagajne");
     expectLoggedError("not permitted to log in");
     expectLoggedError("ne zna jesu li podaci snimljeni");
     const QString unsure = "ne zna jesu li podaci snimljeni. Kad poslužitelj opet bude dostupan, snimite ponovno: "
@@ -93,11 +96,16 @@ TEST_P(LostAnswers, ASaveWhoseOutcomeCannotBeFoundOutIsLookedForByTheNext) {
         script().expectMessage(unsure);
         editor.press("cmdsave");
         ASSERT_TRUE(loss.happened());
+        script().finish();
     }
     EXPECT_EQ(copiesStored(), oneCopy);
     EXPECT_TRUE(editor.caption().startsWith("* ")) << qPrintable(editor.caption());
+    script().expectMessage("Računi nisu odabrani, pa nije napravljen nijedan blagajnički dokument.");
+    closing.fill("fldinclinv", false).press("cmddo");
+    script().finish();
     script().expectMessage(unsure);
     editor.key("Ctrl+S");
+    script().finish();
     EXPECT_EQ(copiesStored(), oneCopy);
 
     editor.fill({{"idtrmdep", "ZG 4417-AB"}});
@@ -142,6 +150,142 @@ TEST_P(LostAnswers, ACopiedDeclarationThatWasNotStoredIsStoredOnceByTheNextSave)
         editor.close();
         deleteRows(*observer, gditem, greaterThan(gditem.puq_id, before));
         deleteRows(*observer, gdhead, greaterThan(gdhead.uq_id, before));
+    }
+}
+
+// A save that changes only a stored header is found by what it wrote, not by the version that it raised, which another
+// workstation's one save of the same header writes too: where that one stood meanwhile, the operator's change is
+// refused as any save over another's is, and stays on the screen.
+TEST_P(LostAnswers, AnUpdateIsNotFoundInAnotherWorkstationsSaveOfTheSameVersion) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    OwnLogin login(*observer, location());
+    Office office{{.rows = Rows::Sample, .location = login.location()}};
+    const Record read = select(gdhead).where(equals(gdhead.commrefnum, "UZ-3")).first(*observer).value();
+    const Screen editor = office.open("NCTS").select("LRN", read[gdhead.locrefnum]).press("cmdedit");
+    editor.fill({{"idtrmdep", "ZG 1111-AA"}, {"declplace", "Sesvete"}});
+    expectLoggedError("not permitted to log in");
+    expectLoggedError("prekinuta je upravo pri snimanju");
+    {
+        ServerEnds ends(*observer, "gdhead", {.operation = "UPDATE", .atCommit = true, .closing = true});
+        login.refuse();
+        script().expectMessage("ne zna jesu li podaci snimljeni");
+        editor.key("Ctrl+S");
+        EXPECT_EQ(ends.ended(), 1);
+    }
+    const Sql header = equals(gdhead.uq_id, read[gdhead.uq_id]);
+    updateRows(
+        *observer, gdhead,
+        {{gdhead.idtrmdep, "ZG8841-GČ"}, {gdhead.declplace, "Split"}, {gdhead.docversion, read[gdhead.docversion] + 1}},
+        header);
+    login.admit();
+    script().answer("Prijavu je u međuvremenu promijenio drugi korisnik", "Ne");
+    editor.key("Ctrl+S");
+    const Record stored = select(gdhead).where(header).first(*observer).value();
+    EXPECT_EQ(stored[gdhead.idtrmdep] + ", " + stored[gdhead.declplace], "ZG8841-GČ, Split");
+    EXPECT_EQ(editor.text("idtrmdep") + ", " + editor.text("declplace"), "ZG 1111-AA, Sesvete");
+    EXPECT_TRUE(editor.caption().startsWith("* ")) << qPrintable(editor.caption());
+}
+
+// A row without a version is found by what its save wrote into it.
+TEST_P(LostAnswers, AChangedCountryThatWasStoredIsTheSavedOne) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    Office office{{.location = location()}};
+    const Screen list = office.open("Države");
+    const Screen editor = list.select("Naziv", "Hrvatska").press("cmdedit");
+    editor.fill({{"naziv", "Republika Hrvatska"}});
+    {
+        AnswerLoss loss(db(), location());
+        editor.key("Ctrl+S");
+        ASSERT_TRUE(loss.happened());
+    }
+    EXPECT_FALSE(editor.caption().startsWith("* ")) << qPrintable(editor.caption());
+    editor.fill({{"naziv", "Hrvatska"}}).key("Ctrl+S");
+    EXPECT_EQ(select(drzave).where(equals(drzave.naziv, "Hrvatska")).count(*observer), 1);
+    EXPECT_FALSE(editor.caption().startsWith("* ")) << qPrintable(editor.caption());
+}
+
+// An item removed from the screen after a save whose outcome was not known is removed by the next save, which finds
+// that the first stood.
+TEST_P(LostAnswers, AnItemRemovedAfterAnUnknownSaveIsRemovedByTheNext) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    OwnLogin login(*observer, location());
+    Office office{{.rows = Rows::Sample, .location = login.location()}};
+    const Screen editor = copiedDeclaration(office);
+    expectLoggedError("not permitted to log in");
+    expectLoggedError("ne zna jesu li podaci snimljeni");
+    {
+        AnswerLoss loss(db(), location());
+        login.refuse();
+        script().expectMessage("ne zna jesu li podaci snimljeni");
+        editor.press("cmdsave");
+        ASSERT_TRUE(loss.happened());
+    }
+    EXPECT_EQ(copiesStored(), oneCopy);
+    editor.page("pgview").within("grid1").select(1);
+    script().answer("obrisati stavku", "Da");
+    editor.press("cmditemdelete");
+    login.admit();
+    editor.key("Ctrl+S");
+    EXPECT_TRUE(copiesStored().startsWith("1 headers: 2 items ")) << qPrintable(copiesStored());
+    EXPECT_EQ(editor.page("pgview").within("grid1").rows(), 2);
+    expectSaved(editor);
+}
+
+// A list's delete is found by its rows being gone: where it stood, it is done; where it was not stored, it is done
+// again; where the server cannot be asked, the operator is told only that.
+TEST_P(LostAnswers, AListsDeleteIsFoundByItsRowsGone) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    OwnLogin login(*observer, location());
+    Office office{{.rows = Rows::Sample, .location = login.location()}};
+    const Screen list = office.open("NCTS");
+    const QList<Record> unsent = select(gdhead).where(isBlank(gdhead.movrefnum)).orderBy(gdhead.uq_id).rows(*observer);
+    ASSERT_GE(unsent.size(), 2);
+    const QString unknown = "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj još nije dostupan "
+                            "pa se ne zna jesu li podaci snimljeni.";
+    // The first declaration outlives the delete whose outcome is not known.
+    const struct {
+        const char* name;
+        int declaration;
+        bool stored;  ///< the server stores the commit, else it closes the connection before
+        bool unasked; ///< new connections are refused meanwhile
+        bool gone;
+    } cases[] = {
+        {"not known", 0, false, true, false},
+        {"stored", 0, true, false, true},
+        {"not stored", 1, false, false, true},
+    };
+    for (const auto& [name, declaration, stored, unasked, gone] : cases) {
+        SCOPED_TRACE(name);
+        const Record& head = unsent[declaration];
+        list.select("LRN", head[gdhead.locrefnum]);
+        std::optional<AnswerLoss> loss;
+        std::optional<ServerEnds> ends;
+        if (stored)
+            loss.emplace(db(), location());
+        else
+            ends.emplace(*observer, "gdhead", Ending{.operation = "DELETE", .atCommit = true, .closing = true});
+        if (unasked) {
+            login.refuse();
+            expectLoggedError("not permitted to log in");
+            expectLoggedError(unknown);
+        }
+        script().answer("obrisati", "Da");
+        if (unasked)
+            script().expectMessage(unknown);
+        list.press("cmddelete");
+        EXPECT_TRUE(loss ? loss->happened() : ends->ended() == 1);
+        if (unasked) {
+            EXPECT_EQ(script().asked.last().text, unknown);
+        }
+        login.admit();
+        const Sql document = equals(gdhead.uq_id, head[gdhead.uq_id]);
+        EXPECT_EQ(select(gdhead).where(document).exists(*observer), !gone);
+        EXPECT_EQ(select(gditem).where(equals(gditem.puq_id, head[gdhead.uq_id])).exists(*observer), !gone);
+        EXPECT_EQ(list.column("LRN").contains(head[gdhead.locrefnum]), !gone);
     }
 }
 

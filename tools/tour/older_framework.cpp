@@ -35,7 +35,10 @@
 #include "platform/sql/ddl.h"
 #include "platform/sql/select.h"
 #include "shell/window/desktop_prompts.h"
+#include "support/test_printers.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMainWindow>
 
 namespace vestar {
@@ -266,6 +269,16 @@ TEST_F(Tour, OlderDocumentForm) {
     Screen(&form).within("tool_zag").press("edit");
     visit(Screen(&form), "stariji-obrasci-dokument-zaglavlje");
     Screen(&form).within("Page2").press("Odustajem");
+
+    TestPrinters workstation;
+    office.onDialog([this](Screen choice) {
+        visit(choice, "stariji-obrasci-odabir-pisaca");
+        choice.press("cmdcancel");
+    });
+    QWidget& print = Screen(&form).within("tool_stav").control("print");
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, print.rect().center(),
+                                 print.mapToGlobal(print.rect().center()));
+    withDialogs([&] { QApplication::sendEvent(&print, &rightClick); });
 }
 
 TEST_F(Tour, OlderEarlierDocumentForm) {

@@ -66,7 +66,7 @@ bool printOlderForm(const QString& formId, int copies, bool preview, const DataS
         return false;
     }
     const QString variantId = filled((*choice)[prn_path.id_obl], standardVariant);
-    const QString printer = filled((*choice)[prn_path.id_prn], printers().defaultName());
+    const QString printer = filled((*choice)[prn_path.id_prn], printers().currentName());
 
     const std::optional<Record> variant =
         select(obl_obr).where(equals(obl_obr.id_obr, form) && equals(obl_obr.id_obl, variantId)).first(db());

@@ -64,7 +64,7 @@ PrintJob PrintManagerModel::getPrnEnv(const QString& idObr, const QString& idObl
     });
     const bool ownerChose = !choice[prn_path.id_obr].isEmpty();
     job.idObl = firstFilled({ownerChose ? choice[prn_path.id_obl] : idObl.trimmed(), standardVariant});
-    job.idPrn = firstFilled({choice[prn_path.id_prn], printers().defaultName()});
+    job.idPrn = firstFilled({choice[prn_path.id_prn], printers().currentName()});
 
     const Record variant = firstRow((*this)[obl_obr], [&](const Record& row) {
         return row[obl_obr.id_obr] == job.idObr && row[obl_obr.id_obl] == job.idObl;

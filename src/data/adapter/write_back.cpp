@@ -79,10 +79,6 @@ public:
                 throw gone();
             throw Error(m_target.conflictMessage, Error::updateConflict, {m_target.table});
         });
-        // Only this save gives the row the raised version: where its commit's answer is lost, that finds it.
-        if (!m_target.versionField.isEmpty())
-            m_database.ownRow(m_target.table, keyCondition(oldRow) && equals(Term::named(m_target.versionField),
-                                                                             values.at(m_target.versionField)));
         if (!apart.empty() && !comparesFirst)
             stored = read(oldRow, apart);
         for (const QString& name : values.names())
@@ -90,9 +86,24 @@ public:
         return stored;
     }
 
+    /// Names the row that update() wrote by its key with what it holds of `values` as the transaction ends, the
+    /// raised version among them, for a commit whose answer is lost to find it (Database::ownUpdate()): the key with
+    /// the version alone is also what another workstation's one save of the row writes.
+    void nameUpdated(const Record& oldRow, const Record& values) {
+        QStringList written;
+        for (const QString& name : values.names()) {
+            // What the server works out in the row may differ from what was sent.
+            if (!m_target.serverSideFields.contains(name, Qt::CaseInsensitive))
+                written.append(name);
+        }
+        m_database.ownUpdate(m_target.table, keyCondition(oldRow), written);
+    }
+
+    /// The row's being gone shows that the transaction stood (Database::ownDelete()).
     void remove(const Record& oldRow) {
         const Sql statement = deleteStatement(m_target.table, keyCondition(oldRow));
         traced(RowState::Deleted, statement, [&] { m_database.execute(statement); });
+        m_database.ownDelete(m_target.table, keyCondition(oldRow));
     }
 
     /// Compares in memory, where memos, nulls and padded texts behave alike for every engine. A column that the
@@ -244,6 +255,7 @@ Sent send(RowWriter writer, const Cursor& cursor, const WriteTarget& target, con
         writer.remove(change.oldRow);
     } else {
         row.merge(writer.update(change.oldRow, values));
+        writer.nameUpdated(change.oldRow, values);
         if (versioned && row.has(target.versionField))
             row.set(target.versionField, values.at(target.versionField));
         writer.readServerSideFields(cursor, row);
@@ -303,9 +315,13 @@ void WriteBatch::accept() {
             if (const auto found = rows->constFind(written.recno); found != rows->cend())
                 change = &found.value();
         }
-        // A row that the operator has since removed from the cursor, or reverted, has nothing to take.
-        if (!change && m_left.contains(written.cursor))
+        if (!change && m_left.contains(written.cursor)) {
+            // A new row that the operator has since removed is stored all the same: its removal goes with the next
+            // save. A stored row reverted since has nothing to take.
+            if (wasNewThen(written))
+                keepRemoved(written);
             continue;
+        }
         const ChangedSince since = changedSince(written, change);
         Cursor& cursor = *written.cursor;
         // A row deleted since is first taken back, so that its accept stores the write and not the delete.
@@ -340,6 +356,28 @@ void WriteBatch::acceptLater() {
         for (PendingChange& change : written.cursor->pendingChanges())
             rows.insert(change.recno, {change.state, std::move(change.row)});
     }
+}
+
+bool WriteBatch::wasNewThen(const Written& written) const {
+    const auto rows = m_left.constFind(written.cursor);
+    if (rows == m_left.cend())
+        return false;
+    const auto left = rows->constFind(written.recno);
+    return left != rows->cend() && left->state == RowState::New;
+}
+
+void WriteBatch::keepRemoved(const Written& written) {
+    Cursor& cursor = *written.cursor;
+    const int current = cursor.recno();
+    const int position = cursor.position();
+    cursor.append(written.row);
+    const int recno = cursor.accept(cursor.recno(), written.row);
+    if (recno == 0 || !cursor.goTo(recno))
+        return;
+    cursor.keepStored(recno, written.stored);
+    cursor.remove();
+    if (!cursor.goTo(current))
+        cursor.moveTo(position);
 }
 
 WriteBatch::ChangedSince WriteBatch::changedSince(const Written& written, const PendingChange* now) const {

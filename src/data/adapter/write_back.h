@@ -44,8 +44,9 @@ struct WriteTarget {
 ///     batch.commit();
 ///
 /// An update sends only the changed columns, and raises the target's version. Every failure throws Error, and the
-/// destructor then rolls back. Each new row's `cguid` and each raised version is named as the transaction's own
-/// (Database::ownRow()), so that a commit whose answer was lost finds whether the batch stood.
+/// destructor then rolls back. The rows are named as the transaction's own, so that a commit whose answer was lost
+/// finds whether the batch stood: a new row by its `cguid` (Database::ownRow()), an update by its key with what it
+/// wrote, the raised version among it (Database::ownUpdate()), a delete by its row being gone (Database::ownDelete()).
 class WriteBatch {
 public:
     explicit WriteBatch(Database& database);
@@ -70,7 +71,8 @@ public:
     /// the batch's own rows are found stored.
     void accept();
     /// Notes the written rows as the cursors hold them now, where the cursors take what was written only later: what
-    /// the operator changes in such a row meanwhile then stays an unsaved change of it, and so does its delete.
+    /// the operator changes in such a row meanwhile then stays an unsaved change of it, and so does its delete or its
+    /// removal from the cursor.
     void acceptLater();
 
 private:
@@ -91,6 +93,10 @@ private:
         Record values; ///< the columns changed since, with their values now
     };
     ChangedSince changedSince(const Written& written, const PendingChange* now) const;
+    /// Whether acceptLater() found the written row new, so that one no longer in its cursor was removed since.
+    bool wasNewThen(const Written& written) const;
+    /// Puts a written row that the operator removed since back into its cursor as stored, with its delete pending.
+    void keepRemoved(const Written& written);
 
     Database& m_database;
     Transaction m_transaction;

@@ -6,7 +6,8 @@
 
 namespace vestar {
 
-/// Asks the operator why a declaration is to be cancelled. None when the dialog was closed without "Snimi".
+/// Asks the operator why a declaration is to be cancelled. None when the dialog was closed before anything was typed;
+/// once the reason has been touched, only "Snimi" closes it.
 std::optional<QString> askCancellationReason();
 
 /// Asks at the first call only: a press that makes its message again, after the replies that it fetched first, asks

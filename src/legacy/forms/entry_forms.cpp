@@ -236,7 +236,7 @@ TxtView::TxtView(const QString& ctxtfile) : BaseForm("Pregled datoteke "), m_box
 void TxtView::printText() {
     QTextDocument text(m_box->toPlainText());
     text.setDefaultFont(m_box->font());
-    printAsking(text, printers().defaultName(), this);
+    printAsking(text, printers().currentName(), this);
 }
 
 QWidget* getfrsttabindex(QWidget& container) {

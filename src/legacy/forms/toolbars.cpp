@@ -1,5 +1,6 @@
 #include "legacy/forms/toolbars.h"
 
+#include "app/printing/printer_choice.h"
 #include "controls/controls.h"
 #include "data/database/db.h"
 #include "framework/look/icons.h"
@@ -7,6 +8,8 @@
 #include "legacy/forms/record_operations.h"
 #include "legacy/users/table_rights.h"
 #include "platform/cursor/cursor.h"
+#include "platform/diagnostics/error_log.h"
+#include "platform/environment/prompts.h"
 #include "platform/expression/expression.h"
 #include "platform/expression/scope.h"
 
@@ -137,6 +140,12 @@ RecordToolbar::RecordToolbar(const QString& name, Cursor& table, WriteTarget sto
     Button& remove = button("delete");
     remove.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&remove, &QWidget::customContextMenuRequested, this, [this] { deleteAllAsked(); });
+    Button& print = button("print");
+    print.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&print, &QWidget::customContextMenuRequested, this, [] {
+        if (const auto told = attemptTelling("Pisač nije moguće odabrati", [] { chooseCurrentPrinter(); }))
+            tell(*told, Question::Icon::Stop);
+    });
 }
 
 Button& RecordToolbar::button(const QString& name) {

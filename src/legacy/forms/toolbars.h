@@ -41,7 +41,8 @@ private:
 };
 
 /// The buttons of one table on a header-and-items form: add, edit, delete, print, exit, filter and copy. Add, edit
-/// and delete first check that the signed-in user may change the table.
+/// and delete first check that the signed-in user may change the table. A right-click on print chooses the printer
+/// that every later print naming none goes to.
 class RecordToolbar : public Container {
 public:
     /// `store` says where a deletion is written.

@@ -120,10 +120,10 @@ void waitWindow(const QString& text, std::chrono::milliseconds duration = {});
 /// A message with one button.
 void tell(const QString& text, Question::Icon icon = Question::Icon::Information, const QString& title = {});
 
-/// While one lives, tell() keeps its messages, and the last one to end shows them, in order. Each Transaction holds
-/// one while it is open, so a message comes once the transaction has ended and its locks wait for no operator. What is
-/// kept while an exception leaves is dropped: the task boundary tells the failure. A notice, which never waits, is not
-/// kept.
+/// While one lives, tell() keeps its messages, and the last one to end shows them, in order. A database holds one while
+/// its outermost transaction is open, so a message comes once that transaction is over and its locks wait for no
+/// operator. What is kept while an exception leaves is dropped: the task boundary tells the failure. A notice, which
+/// never waits, is not kept.
 class TellingHeld {
 public:
     TellingHeld();

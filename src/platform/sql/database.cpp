@@ -5,6 +5,7 @@
 #include "platform/sql/ddl.h"
 #include "platform/sql/result_types.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
@@ -18,7 +19,18 @@ int openOutermost = 0;
 using Kind = DatabaseError::Kind;
 
 // SQLite's primary result codes, the low byte of the extended ones that it gives.
-enum SqliteCode { SqliteTooBig = 18, SqliteConstraint = 19, SqliteMismatch = 20, SqliteRange = 25 };
+enum SqliteCode {
+    SqliteBusy = 5,
+    SqliteLocked = 6,
+    SqliteIoError = 10,
+    SqliteCorrupt = 11,
+    SqliteFull = 13,
+    SqliteTooBig = 18,
+    SqliteConstraint = 19,
+    SqliteMismatch = 20,
+    SqliteRange = 25,
+    SqliteNotADatabase = 26,
+};
 constexpr int sqliteTriggerRaised = 1811; // SQLITE_CONSTRAINT_TRIGGER: RAISE(ABORT, ...) of a trigger
 
 Kind kindOf(const QString& engineCode, const QString& sqlState) {
@@ -47,9 +59,19 @@ Kind kindOf(const QString& engineCode, const QString& sqlState) {
     case SqliteTooBig:
     case SqliteMismatch:
     case SqliteRange: return Kind::DoesNotFit;
+    case SqliteFull: return Kind::DiskFull;
+    case SqliteIoError: return Kind::DiskFailed;
+    // Told once the wait for the other holder has run out.
+    case SqliteBusy:
+    case SqliteLocked: return Kind::FileHeld;
+    case SqliteNotADatabase: return Kind::NotAWorkArea;
+    case SqliteCorrupt: return Kind::Damaged;
     default: return Kind::Refused;
     }
 }
+
+/// What goes before words of our own.
+const QString ownWordsBefore = "Greška baze podataka: ";
 
 // A trigger's message as it wrote it, without the server's "ERROR:" and what the driver puts after it.
 QString ownWords(const QString& engineMessage) {
@@ -57,6 +79,28 @@ QString ownWords(const QString& engineMessage) {
     static const QRegularExpression driversTail(R"(;?\s*\n.*$|;\s*Error while executing the query.*$)",
                                                 QRegularExpression::DotMatchesEverythingOption);
     return QString(engineMessage).remove(severity).remove(driversTail).trimmed();
+}
+
+/// The words of a file that cannot be opened, naming it: `told` is what its kind says of any statement.
+QString openingMessage(Kind kind, const QString& file, const QString& told) {
+    const QString named = QDir::toNativeSeparators(file);
+    switch (kind) {
+    case Kind::NotAWorkArea:
+        return QString("Datoteka \"%1\" nije radno područje ovog programa, pa se ne može otvoriti.").arg(named);
+    case Kind::Damaged:
+        return QString("Datoteka \"%1\" je oštećena, pa se ne može otvoriti. Neka je administrator vrati iz sigurnosne "
+                       "kopije.")
+            .arg(named);
+    case Kind::FileHeld:
+        return QString("Datoteku \"%1\" drži drugi program ili korisnik, pa se ne može otvoriti. Pokušajte ponovno "
+                       "malo kasnije.")
+            .arg(named);
+    case Kind::Refused:
+        if (!told.startsWith(ownWordsBefore))
+            return QString("Baza \"%1\" se ne može otvoriti.").arg(named);
+        return QString("Baza \"%1\" se ne može otvoriti: %2").arg(named, told.mid(ownWordsBefore.size()));
+    default: return QString("Baza \"%1\" se ne može otvoriti. %2").arg(named, told);
+    }
 }
 
 QString shownMessage(Kind kind, const QString& engineMessage, const QString& engineCode, const QString& sqlState) {
@@ -70,6 +114,20 @@ QString shownMessage(Kind kind, const QString& engineMessage, const QString& eng
                "podacima. Ponovite ga.";
     case Kind::Unreachable:
         return "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
+    case Kind::LoginRefused:
+        return "Poslužitelj baze podataka odbio je korisnika i lozinku ovog područja rada. Provjerite ih s "
+               "administratorom, pa pokušajte ponovno.";
+    case Kind::DiskFull: return "Disk na kojem je baza podataka je pun. Oslobodite na njemu mjesta, pa ponovite posao.";
+    case Kind::DiskFailed:
+        return "Disk na kojem je baza podataka nije primio ili dao podatke: možda je pun ili neispravan. Oslobodite na "
+               "njemu mjesta ili ga dajte provjeriti, pa ponovite posao.";
+    case Kind::FileHeld:
+        return "Datoteku baze podataka drži drugi program ili korisnik, pa posao nije obavljen. Pokušajte ponovno malo "
+               "kasnije.";
+    case Kind::NotAWorkArea: return "Datoteka baze podataka nije radno područje ovog programa.";
+    case Kind::Damaged:
+        return "Datoteka baze podataka je oštećena, pa posao nije obavljen. Neka je administrator vrati iz sigurnosne "
+               "kopije.";
     case Kind::LostDuringTheStep:
         return "Veza s bazom podataka prekinuta je usred posla, pa od njega ništa nije snimljeno. Ponovite ga.";
     case Kind::LostAtItsEnd:
@@ -85,7 +143,7 @@ QString shownMessage(Kind kind, const QString& engineMessage, const QString& eng
     }
     // Words of our own, given where the engine gave none, are shown; the engine's go to the error log alone.
     if (engineCode.isEmpty() && sqlState.isEmpty())
-        return "Greška baze podataka: " + engineMessage;
+        return ownWordsBefore + engineMessage;
     return "Baza podataka nije izvršila naredbu, pa posao nije obavljen.";
 }
 
@@ -115,8 +173,9 @@ DatabaseError::DatabaseError(const QString& engineMessage, const QString& engine
       m_kind(kindOf(engineCode, sqlState)) {}
 
 DatabaseError::DatabaseError(Kind kind, const DatabaseError& cause, std::source_location where, const QString& context,
-                             const QString& shown)
-    : Error(!shown.isEmpty() ? shown
+                             const QString& file, const QString& shown)
+    : Error(!shown.isEmpty()  ? shown
+            : !file.isEmpty() ? openingMessage(kind, file, cause.message())
             : kind == cause.m_kind
                 ? cause.message()
                 : shownMessage(kind, cause.m_engineMessage, cause.m_engineCode, cause.details().value(1)),
@@ -152,6 +211,14 @@ DatabaseError DatabaseError::unreachable(const DatabaseError& cause, std::source
     return {Kind::Unreachable, cause, where};
 }
 
+DatabaseError DatabaseError::loginRefused(const DatabaseError& cause, std::source_location where) {
+    return {Kind::LoginRefused, cause, where};
+}
+
+DatabaseError DatabaseError::opening(const DatabaseError& cause, const QString& path, std::source_location where) {
+    return {cause.m_kind, cause, where, {}, path};
+}
+
 DatabaseError DatabaseError::answerLost(const DatabaseError& cause, LostAnswer found, OwnRows rows,
                                         std::source_location where) {
     DatabaseError lost(found == LostAnswer::NotStored ? Kind::LostNotStored : Kind::LostUnasked, cause, where);
@@ -160,7 +227,7 @@ DatabaseError DatabaseError::answerLost(const DatabaseError& cause, LostAnswer f
 }
 
 DatabaseError DatabaseError::keyTaken(const DatabaseError& cause, const QString& words, std::source_location where) {
-    return {Kind::RecordRefused, cause, where, {}, words};
+    return {Kind::RecordRefused, cause, where, {}, {}, words};
 }
 
 std::optional<Table::Index> DatabaseError::brokenKey(const Schema& schema) const {
@@ -203,31 +270,57 @@ const OwnRows& DatabaseError::ownRows() const {
     return m_ownRows ? *m_ownRows : none;
 }
 
+namespace {
+
+/// Whether a row meets any of the conditions of `rows`.
+bool anyThere(Database& database, const OwnRows& rows) {
+    QStringList tables;
+    for (const OwnRow& row : rows) {
+        if (!tables.contains(row.table))
+            tables.append(row.table);
+    }
+    // A few rows a statement, within what every engine binds.
+    constexpr int atOnce = 100;
+    for (const QString& table : tables) {
+        QList<Sql> conditions;
+        for (const OwnRow& row : rows) {
+            if (row.table == table)
+                conditions.append(row.condition);
+        }
+        for (qsizetype first = 0; first < conditions.size(); first += atOnce) {
+            const Sql found =
+                "SELECT COUNT(*) FROM " + sqlName(table) + " WHERE " + anyOf(conditions.mid(first, atOnce));
+            if (database.value(found).integer() > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The column holds `value` as it was read from it, a text without the blanks at its end, as every engine gives it.
+Sql holds(const ColumnSpec& column, const Value& value) {
+    const Sql name = sqlName(column.name);
+    if (value.isNull())
+        return name + " IS NULL";
+    if (column.type != ColumnType::Text)
+        return name + " = " + Sql::bound(value);
+    const Sql trimmed = "RTRIM(" + name + ") = " + Sql::bound(value);
+    return value.text().isEmpty() ? "(" + name + " IS NULL OR " + trimmed + ")" : trimmed;
+}
+
+} // namespace
+
 StepFound lookForOwnRows(Database& database, const OwnRows& rows) {
     if (rows.empty())
         return StepFound::Unknown;
     try {
-        QStringList tables;
-        for (const OwnRow& row : rows) {
-            if (!tables.contains(row.table))
-                tables.append(row.table);
-        }
-        // A few rows a statement, within what every engine binds.
-        constexpr int atOnce = 100;
-        for (const QString& table : tables) {
-            QList<Sql> conditions;
-            for (const OwnRow& row : rows) {
-                if (row.table == table)
-                    conditions.append(row.condition);
-            }
-            for (qsizetype first = 0; first < conditions.size(); first += atOnce) {
-                const Sql found =
-                    "SELECT COUNT(*) FROM " + sqlName(table) + " WHERE " + anyOf(conditions.mid(first, atOnce));
-                if (database.value(found).integer() > 0)
-                    return StepFound::Stood;
-            }
-        }
-        return StepFound::NotStored;
+        OwnRows there;
+        OwnRows gone;
+        for (const OwnRow& row : rows)
+            (row.gone ? gone : there).push_back(row);
+        if (!there.empty())
+            return anyThere(database, there) ? StepFound::Stood : StepFound::NotStored;
+        return anyThere(database, gone) ? StepFound::NotStored : StepFound::Stood;
     } catch (const DatabaseError& error) {
         logError(error);
         return StepFound::Unknown;
@@ -266,6 +359,13 @@ Database::Database() = default;
 Database::~Database() {
     if (m_depth > 0)
         --openOutermost;
+}
+
+void Database::endTelling(bool shown) {
+    // What was told meanwhile is shown once the locks are gone.
+    const std::unique_ptr<TellingHeld> telling = std::move(m_telling);
+    if (telling && !shown)
+        telling->drop();
 }
 
 void Database::prepare(const Sql&) {}
@@ -312,6 +412,7 @@ void Database::begin() {
     beginLevel(m_depth + 1);
     if (++m_depth == 1) {
         ++openOutermost;
+        m_telling = std::make_unique<TellingHeld>();
         m_endedBeforeOutermost = m_endedForAnother;
         m_ownRows.clear();
         m_owned.clear();
@@ -321,7 +422,40 @@ void Database::begin() {
 
 void Database::ownRow(const QString& table, const Sql& condition) {
     if (m_depth > 0)
-        m_ownRows.push_back({table, condition});
+        m_ownRows.push_back({{table, condition}, {}});
+}
+
+void Database::ownUpdate(const QString& table, const Sql& key, const QStringList& columns) {
+    if (m_depth > 0 && !columns.isEmpty())
+        m_ownRows.push_back({{table, key}, columns});
+}
+
+void Database::ownDelete(const QString& table, const Sql& condition) {
+    if (m_depth > 0)
+        m_ownRows.push_back({{table, condition, true}, {}});
+}
+
+OwnRows Database::settledOwnRows() {
+    OwnRows settled;
+    for (const Owned& owned : m_ownRows) {
+        if (owned.read.isEmpty()) {
+            settled.push_back(owned.row);
+            continue;
+        }
+        QList<Sql> names;
+        for (const QString& column : owned.read)
+            names.append(sqlName(column));
+        // Each value takes the shape of its column, as the server gives it back.
+        const QueryResult now = query("SELECT " + Sql::join(names, ", ") + " FROM " + sqlName(owned.row.table) +
+                                      " WHERE " + owned.row.condition);
+        if (now.rows.isEmpty())
+            continue;
+        Sql condition = owned.row.condition;
+        for (size_t i = 0; i < now.columns.size(); ++i)
+            condition = condition && holds(now.columns[i], now.rows.first()[qsizetype(i)]);
+        settled.push_back({owned.row.table, condition});
+    }
+    return settled;
 }
 
 void Database::commit() {
@@ -331,25 +465,34 @@ void Database::commit() {
     // what stands of it is not what its step meant to write.
     if (m_depth == 1 && m_endedForAnother > m_endedBeforeOutermost && m_lastEnded)
         throw *m_lastEnded;
+    // What the commit would store of the rows that it names, while the transaction can still be asked.
+    OwnRows own;
+    if (m_depth == 1)
+        own = settledOwnRows();
     try {
         counted([&] { commitLevel(m_depth); });
     } catch (const DatabaseError& error) {
-        if (m_depth > 1 || error.lostAnswer() != LostAnswer::Unknown || m_ownRows.empty())
+        if (m_depth > 1 || error.lostAnswer() != LostAnswer::Unknown || own.empty())
             throw;
         // The transaction went with its connection, whatever the server made of it; a new one is asked.
-        OwnRows own = std::exchange(m_ownRows, {});
+        m_ownRows.clear();
         m_owned.clear();
         m_depth = 0;
         --openOutermost;
-        switch (lookForOwnRows(*this, own)) {
+        const StepFound found = lookForOwnRows(*this, own);
+        // Over either way: what it told is shown where it stood, and where it did not, its failure is told instead.
+        endTelling(found == StepFound::Stood);
+        switch (found) {
         case StepFound::Stood: return;
         case StepFound::NotStored: throw DatabaseError::answerLost(error, LostAnswer::NotStored);
         case StepFound::Unknown: throw DatabaseError::answerLost(error, LostAnswer::Unknown, std::move(own));
         }
     }
     m_owned.pop_back();
-    if (--m_depth == 0)
+    if (--m_depth == 0) {
         --openOutermost;
+        endTelling(true);
+    }
 }
 
 void Database::rollback() {
@@ -358,8 +501,10 @@ void Database::rollback() {
     const auto leave = qScopeGuard([this] {
         m_ownRows.resize(m_owned.back());
         m_owned.pop_back();
-        if (--m_depth == 0)
+        if (--m_depth == 0) {
             --openOutermost;
+            endTelling(true);
+        }
     });
     rollbackLevel(m_depth);
 }
@@ -410,15 +555,12 @@ std::vector<StoredTrigger> Database::storedTriggers(const QString& table) {
 }
 
 Transaction::Transaction(Database& database) : m_database(database), m_level(database.transactionDepth() + 1) {
-    m_telling = std::make_unique<TellingHeld>();
     database.begin();
 }
 
 Transaction::~Transaction() {
     while (!m_committed && m_database.transactionDepth() >= m_level)
         attempt([this] { m_database.rollback(); });
-    // What was told meanwhile is shown once the locks are gone.
-    m_telling.reset();
 }
 
 void Transaction::commit() {
@@ -432,7 +574,6 @@ void Transaction::commit() {
         throw;
     }
     m_committed = true;
-    m_telling.reset();
 }
 
 void repeatedWhereEnded(Database& database, const std::function<void()>& step) {

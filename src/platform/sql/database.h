@@ -11,12 +11,15 @@
 
 namespace vestar {
 
-/// A row that only one transaction's commit stores, as a new row is by its `cguid` or a header by its key with the
-/// version that the transaction raised it to: by it a step whose commit's answer was lost is found
-/// (Database::ownRow()).
+/// A row that only one transaction's commit stores, as a new row is by its `cguid` or an updated one by its key with
+/// the values that the transaction left in it, or a row that it deleted, which its commit takes away: by them a step
+/// whose commit's answer was lost is found (Database::ownRow(), lookForOwnRows()).
 struct OwnRow {
     QString table;
     Sql condition;
+    /// The step stood where no row meets the condition, as it does where the step deleted the row; otherwise where
+    /// one does.
+    bool gone = false;
 };
 using OwnRows = std::vector<OwnRow>;
 
@@ -44,6 +47,12 @@ public:
         OwnWords,          ///< an office's own trigger refused it in its own words (P0001)
         EndedForAnother,   ///< the server ended the transaction so that another could go on (40P01, 40001)
         Unreachable,       ///< the server cannot be reached (class 08, a refused connection, a server shutting down)
+        LoginRefused,      ///< the server refused the work area's user and password
+        DiskFull,          ///< the disk holds no more of the file (SQLite's SQLITE_FULL)
+        DiskFailed,        ///< the disk did not take or give what the file needs (SQLITE_IOERR)
+        FileHeld,          ///< another program or connection held the file past the wait (SQLITE_BUSY, SQLITE_LOCKED)
+        NotAWorkArea,      ///< the file is no database (SQLITE_NOTADB)
+        Damaged,           ///< the file is a database whose pages are spoilt (SQLITE_CORRUPT)
         LostDuringTheStep, ///< the connection went before the step's commit: nothing of it stands
         LostAtItsEnd,      ///< the connection went at its commit: it may stand, and nobody knows yet
         /// the connection went at its commit, and the step's own rows, looked for on a new connection, are not there:
@@ -84,6 +93,13 @@ public:
     /// A connection that the server refused or could not take, in words fit to show; `cause` goes to the error log.
     static DatabaseError unreachable(const DatabaseError& cause,
                                      std::source_location where = std::source_location::current());
+    /// A login that the server refused for its user and password, in words fit to show; `cause`, with the driver's
+    /// words and where the server stands, goes to the error log.
+    static DatabaseError loginRefused(const DatabaseError& cause,
+                                      std::source_location where = std::source_location::current());
+    /// The failure to open the file at `path`, in the words of its kind that name the file.
+    static DatabaseError opening(const DatabaseError& cause, const QString& path,
+                                 std::source_location where = std::source_location::current());
     /// The error of a commit whose answer was lost and whose own rows were looked for: NotStored (Kind::LostNotStored),
     /// or Unknown (Kind::LostUnasked) with the rows to look for again once the server can be asked (ownRows()).
     static DatabaseError answerLost(const DatabaseError& cause, LostAnswer found, OwnRows rows = {},
@@ -105,7 +121,7 @@ public:
 
 private:
     DatabaseError(Kind kind, const DatabaseError& cause, std::source_location where, const QString& context = {},
-                  const QString& shown = {});
+                  const QString& file = {}, const QString& shown = {});
 
     QString m_engineMessage;
     QString m_engineCode;
@@ -124,10 +140,14 @@ QString toldFailure(const QString& notDone, const QString& why, bool outcomeUnkn
 
 /// What a look for a step's own rows found.
 enum class StepFound { Stood, NotStored, Unknown };
-/// Looks, outside a transaction, whether any of `rows` is stored: the transaction that wrote them then stood, for a
-/// transaction stands whole, and otherwise none of it did. Unknown, with why in the error log, where the database
-/// cannot be asked, as while the server is still gone; also for no rows.
+/// Looks, outside a transaction, whether the step that named `rows` stood, as a transaction stands whole: where it
+/// named rows that its commit stores, it stood where any of them is there, and none of it did where none is; rows
+/// named only by being gone decide where it named nothing else, and it stood where all of them are gone. Unknown,
+/// with why in the error log, where the database cannot be asked, as while the server is still gone; also for no
+/// rows.
 StepFound lookForOwnRows(Database& database, const OwnRows& rows);
+
+class TellingHeld;
 
 /// A whole result. Names are in lower case and distinct, and each value is null or of its column's type.
 struct QueryResult {
@@ -159,6 +179,10 @@ struct StoredTrigger {
 /// connection goes at the outermost commit, so that its answer is lost, a transaction that named its own rows
 /// (ownRow()) looks for them on a new connection: found, the commit returns as one that was answered; otherwise it
 /// throws a DatabaseError whose lostAnswer() says what is known, and the transaction is over either way.
+///
+/// While its outermost transaction is open, tell() keeps its messages (TellingHeld), and they are shown once it is
+/// over: committed, rolled back, or ended by a commit whose answer was lost. They are dropped where an exception ends
+/// it, and where a lost answer leaves it not stored or not known to be, for the failure is told instead.
 class Database {
 public:
     virtual ~Database();
@@ -197,6 +221,13 @@ public:
     /// whether the step stood, so none is a row that the step deletes again or that was stored before it. Outside a
     /// transaction it does nothing, and a savepoint rolled back forgets what was named since it began.
     void ownRow(const QString& table, const Sql& condition);
+    /// Names the row of `key` that the open transaction updates by what it holds in `columns` once the transaction
+    /// ends: they are read from it just before the outermost commit, as the server stores them (a text cut to its
+    /// width, a rounded decimal, a date, a logical, a null), and whatever later statements of the transaction wrote
+    /// into them. Where the transaction has deleted the row by then, it names nothing. As ownRow().
+    void ownUpdate(const QString& table, const Sql& key, const QStringList& columns);
+    /// Names rows that the open transaction deletes: where they are gone, it stood (OwnRow::gone). As ownRow().
+    void ownDelete(const QString& table, const Sql& condition);
     /// How many statements the server has ended so far as DatabaseError::endedForAnother() inside a transaction,
     /// whatever became of the error: a step that counts more after it failed was ended by the server.
     int endedForAnother() const { return m_endedForAnother; }
@@ -235,24 +266,36 @@ protected:
 private:
     template <class Step>
     std::invoke_result_t<Step> counted(const Step& step);
+    /// The outermost transaction is over: what was told while it was open is shown, or dropped.
+    void endTelling(bool shown);
 
     Schema m_schema;
     int m_depth = 0;
     int m_endedForAnother = 0;
     int m_endedBeforeOutermost = 0; ///< endedForAnother() as the outermost transaction began
     std::optional<DatabaseError> m_lastEnded;
-    OwnRows m_ownRows;           ///< of the open transaction
-    std::vector<size_t> m_owned; ///< how many of them each open level began with
+    /// A row named by ownRow(), ownUpdate() or ownDelete(); with `read`, one whose condition takes what those
+    /// columns hold as the transaction ends.
+    struct Owned {
+        OwnRow row;
+        QStringList read;
+    };
+    /// Each with its condition as it stands now, just before the commit.
+    OwnRows settledOwnRows();
+    std::vector<Owned> m_ownRows; ///< of the open transaction
+    std::vector<size_t> m_owned;  ///< how many of them each open level began with
+
+    /// What tell() keeps while the outermost transaction is open.
+    std::unique_ptr<TellingHeld> m_telling;
 };
 
 /// Whether a database of this program has a transaction open: what it locks then waits, on other workstations, for
 /// whatever this one does before it ends.
 bool anyTransactionOpen();
 
-class TellingHeld;
-
-/// Rolls back when it goes out of scope without commit(). While it is open, tell() keeps its messages (TellingHeld),
-/// and the outermost one shows them once it has ended.
+/// Rolls back when it goes out of scope without commit(). What is told while it is open is shown once the outermost
+/// transaction of its database is over (Database), whatever becomes of this object: a batch kept after a commit whose
+/// answer was lost, to look for its rows later, holds no message back.
 class Transaction {
 public:
     explicit Transaction(Database& database);
@@ -265,7 +308,6 @@ private:
     Database& m_database;
     int m_level;
     bool m_committed = false;
-    std::unique_ptr<TellingHeld> m_telling;
 };
 
 /// How often a step that the server ends so that another can go on is run in all (see inTransaction()).

@@ -172,6 +172,12 @@ int updateRows(Database& database, const Table& table, const Record& values, con
     return database.execute(updateStatement(table.layoutName(), changes, condition));
 }
 
+int updateOwnRows(Database& database, const Table& table, const Record& values, const Sql& condition) {
+    const int met = updateRows(database, table, values, condition);
+    database.ownUpdate(table.layoutName(), condition, values.names());
+    return met;
+}
+
 int lockRows(Database& database, const Table& table, const Sql& condition) {
     if (database.dialect() != Dialect::PostgreSql)
         return database.execute(lockStatement(table.layoutName(), table.cguid.name, condition));

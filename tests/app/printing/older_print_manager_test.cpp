@@ -94,6 +94,17 @@ TEST_F(OlderPrinting, TickedFormsPrintInTheWorkstationsVariantOnItsPrinterWithTh
     EXPECT_THAT(runTool("pdfinfo", {workstation.jobs[2].file}), Holds("595 x 842"));
 }
 
+TEST_F(OlderPrinting, AFormWhoseRowNamesNoPrinterGoesToTheOneChosenForTheRun) {
+    choose("PRIMKA", "USKI", "Ured");
+    choose("NALJEPNICA", "", "");
+    workstation.setCurrentName("Skladište");
+    openPrintManager([](Screen form) {
+        form.select(0).fillCell("", true).fillCell("Br. prim.", 1).select(1).fillCell("", true).press("Ispis");
+        form.press("Izlaz");
+    });
+    EXPECT_THAT(printed(), ElementsAre("Ured: Uski Vijci 40 Uski Podloške 120", "Skladište: Naljepnica"));
+}
+
 TEST_F(OlderPrinting, AWorkstationWithoutAChoiceGetsARowAndPrintsInTheStandardVariantNextTime) {
     const auto tickFirstAndPrint = [](Screen form) { form.select(0).fillCell("", true).press("Ispis").press("Izlaz"); };
     openPrintManager(tickFirstAndPrint);

@@ -156,6 +156,17 @@ TEST_F(Printing, TickedFormsGoToTheOperatorsPrintersInTheOperatorsVariants) {
     EXPECT_FALSE(chooser.isOpen());
 }
 
+TEST_F(Printing, AFormWithoutAPrinterOfItsOwnGoesToTheOneChosenForTheRun) {
+    workstation.setCurrentName("Skladište");
+    choose("1", "", "ITEMS", "", "Ured");
+    choose("1", "", "LABEL", "", "Nema ga");
+
+    openChooser().select(1).fillCell("Prim.", 1).press("Ispis");
+
+    EXPECT_THAT(printed(), ElementsAre("Skladište: List T-2, 2 kom. Poleđina", "Ured: T-2: Žica T-2: Đon",
+                                       AllOf(Holds("Skladište: "), Holds("Ana Horvat"))));
+}
+
 // The chooser opens with the keyboard in the check box of its first form, a cell that opened by itself: one Esc closes
 // the chooser, and after a preview too, where the keyboard comes back by itself. A cell that the operator moved to or
 // ticked takes an Esc of its own.

@@ -444,6 +444,27 @@ TEST_P(Engines, AStepWhoseCommitsAnswerWasLostIsFoundByItsOwnRows) {
     }
     database->execute("DELETE FROM goods WHERE naziv <> 'a'");
     {
+        // As a save that looks for its rows later keeps its batch: the transaction is over all the same, what it told
+        // went with its failure, and what is told since is heard at once.
+        SCOPED_TRACE("a transaction kept after its answer was lost while the server is still gone");
+        std::optional<Transaction> kept;
+        kept.emplace(*workstation);
+        insertRow(*workstation, goods, {{goods.naziv, "b"}});
+        tell("Snimljeno b.");
+        {
+            AnswerLoss loss(*workstation, location());
+            login.refuse();
+            EXPECT_THAT(errorOf([&] { kept->commit(); }), Holds("ne zna jesu li podaci snimljeni"));
+        }
+        EXPECT_EQ(workstation->transactionDepth(), 0);
+        script().expectMessage("Rad se nastavlja.");
+        tell("Rad se nastavlja.");
+        script().finish();
+        kept.reset();
+        login.admit();
+    }
+    database->execute("DELETE FROM goods WHERE naziv <> 'a'");
+    {
         SCOPED_TRACE("a step done again where the server ends it, whose connection went before its commit");
         int tries = 0;
         inTransaction(*workstation, [&] {
@@ -453,6 +474,116 @@ TEST_P(Engines, AStepWhoseCommitsAnswerWasLostIsFoundByItsOwnRows) {
         });
         EXPECT_EQ(tries, 2);
         EXPECT_EQ(stored(), QStringList({"a", "b"}));
+    }
+}
+
+// A transaction stands whole: the rows that it leaves stored decide, and those that it deleted only where it names
+// nothing else.
+TEST_P(Engines, TheLookWeighsTheRowsThatAStepNamed) {
+    const qint64 stored = insertRow(*database, goods, {{goods.naziv, "a"}});
+    const qint64 none = stored + 1000;
+    const auto there = [](qint64 key) { return OwnRow{"goods", equals(goods.uq_id, key)}; };
+    const auto gone = [](qint64 key) { return OwnRow{"goods", equals(goods.uq_id, key), true}; };
+    const struct {
+        const char* name;
+        OwnRows rows;
+        StepFound found;
+    } cases[] = {
+        {"its new row is there", {there(stored)}, StepFound::Stood},
+        {"its new row is not", {there(none)}, StepFound::NotStored},
+        {"one of its rows is there", {there(none), there(stored)}, StepFound::Stood},
+        {"the row that it deleted is gone", {gone(none)}, StepFound::Stood},
+        {"one of the rows that it deleted is still there", {gone(none), gone(stored)}, StepFound::NotStored},
+        {"its row is not there, while the row that it deleted is gone",
+         {there(none), gone(none)},
+         StepFound::NotStored},
+        {"its row is there, while the row that it deleted is too", {gone(stored), there(stored)}, StepFound::Stood},
+        {"it named nothing", {}, StepFound::Unknown},
+    };
+    for (const auto& [name, rows, found] : cases)
+        EXPECT_EQ(lookForOwnRows(*database, rows), found) << name;
+}
+
+// An update is found by what it left in its row, as the server stores it, whatever later statements of its step wrote
+// there: where another workstation has since written the row otherwise, it is not.
+TEST_P(Engines, AnUpdateWhoseAnswerWasLostIsFoundByWhatItLeftInItsRow) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    const auto observer = open();
+    OwnLogin login(*observer, location());
+    const auto workstation = openOdbc(login.location());
+    expectLoggedError("login");
+    // Of every kind, each stored otherwise than it was written or read: blanks at a text's end, a fourth decimal, the
+    // empty date, a null.
+    const Record written{{goods.naziv, "ZG 1111-AA  "}, {goods.opis, "Sesvete\n "},
+                         {goods.iznos, 12.3456_d},      {goods.order, 7},
+                         {goods.aktivan, true},         {goods.datum, QDate()},
+                         {goods.vrijeme.name, Value()}, {goods.slika, QByteArray("\0\xff", 2)}};
+    const auto update = [&](qint64 key, const Record& values) {
+        workstation->execute(updateStatement("goods", values, equals(goods.uq_id, key)));
+        workstation->ownUpdate("goods", equals(goods.uq_id, key), values.names());
+    };
+    const auto remove = [&](qint64 key) {
+        workstation->execute(deleteStatement("goods", equals(goods.uq_id, key)));
+        workstation->ownDelete("goods", equals(goods.uq_id, key));
+    };
+    const auto otherwise = [&](qint64 key) {
+        updateRows(*observer, goods, {{goods.naziv, "ZG8841-GČ"}}, equals(goods.uq_id, key));
+    };
+    const struct {
+        const char* name;
+        std::function<void(qint64 key, qint64 other)> step;
+        std::function<void(qint64 key)> meanwhile;
+        StepFound found;
+    } cases[] = {
+        {"an update of every kind of column", [&](qint64 key, qint64) { update(key, written); }, {}, StepFound::Stood},
+        {"written otherwise since", [&](qint64 key, qint64) { update(key, written); }, otherwise, StepFound::NotStored},
+        {"changed again by a later statement of the step",
+         [&](qint64 key, qint64) {
+             update(key, written);
+             updateRows(*workstation, goods, {{goods.iznos, 5}}, equals(goods.uq_id, key));
+         },
+         {},
+         StepFound::Stood},
+        {"a delete", [&](qint64, qint64 other) { remove(other); }, {}, StepFound::Stood},
+        {"a delete with an update written otherwise since",
+         [&](qint64 key, qint64 other) {
+             remove(other);
+             update(key, written);
+         },
+         otherwise, StepFound::NotStored},
+        {"an update of a row that the step then deletes",
+         [&](qint64 key, qint64) {
+             update(key, written);
+             remove(key);
+         },
+         {},
+         StepFound::Stood},
+    };
+    for (const auto& [name, step, meanwhile, found] : cases) {
+        SCOPED_TRACE(name);
+        const qint64 key = insertRow(*database, goods, {{goods.naziv, "a"}, {goods.iznos, 1}});
+        const qint64 other = insertRow(*database, goods, {{goods.naziv, "b"}});
+        OwnRows own;
+        {
+            AnswerLoss loss(*workstation, location());
+            login.refuse();
+            try {
+                Transaction transaction(*workstation);
+                step(key, other);
+                transaction.commit();
+                ADD_FAILURE() << "the step was told as done";
+            } catch (const DatabaseError& error) {
+                EXPECT_EQ(error.lostAnswer(), LostAnswer::Unknown);
+                own = error.ownRows();
+            }
+            EXPECT_TRUE(loss.happened());
+        }
+        if (meanwhile)
+            meanwhile(key);
+        login.admit();
+        EXPECT_EQ(lookForOwnRows(*workstation, own), found);
+        database->execute("DELETE FROM goods");
     }
 }
 
@@ -978,8 +1109,15 @@ TEST_P(Engines, CredentialsComeFromTheSecretsAndNeverShow) {
     setSecret("database.password", password);
     EXPECT_EQ(openOdbc(text)->value("SELECT current_user"), user);
 
+    // The server's refusal names the password's words ("password authentication failed"): the log has them hidden.
     setSecret("database.password", "authentication");
-    EXPECT_THAT(errorOf([&] { openOdbc(text); }), Holds("password *** failed"));
+    try {
+        openOdbc(text);
+        ADD_FAILURE() << "the wrong password was taken";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.kind(), DatabaseError::Kind::LoginRefused);
+        EXPECT_THAT(error.details().join(' '), Holds("password *** failed"));
+    }
 }
 
 // The work-area file may have been changed by anyone who can write to the installation's folder.

@@ -99,8 +99,14 @@ TEST_F(Sending, TheStoredMrnDecidesBetweenDeclarationAmendmentAndCancellation) {
     office.onDialog([](Screen reason) { reason.close(); });
     list.press("cmdexpg2b_ie014");
     EXPECT_EQ(customs.accepted.size(), 2);
-    office.onDialog([](Screen reason) { reason.fill("edreason", "Roba ostaje & čeka").press("Snimi"); });
+    office.onDialog([](Screen reason) {
+        // What was typed is not dropped unseen: only "Snimi" closes the window now.
+        reason.fill("edreason", "Roba ostaje & čeka").close().key("Esc");
+        EXPECT_TRUE(reason.isOpen());
+        reason.press("Snimi");
+    });
     list.press("cmdexpg2b_ie014").press("cmdreloadg2b");
+    EXPECT_EQ(customs.accepted.size(), 3);
     EXPECT_EQ(customs.lastMessage().message.text("BusinessHeader/CancellationReason"), "Roba ostaje & čeka");
     EXPECT_EQ(list.cell("Status"), "009");
 }

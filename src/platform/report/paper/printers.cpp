@@ -19,7 +19,7 @@ public:
     QString defaultName() const override { return printing().defaultPrinterName(); }
 };
 
-Printers* installedPrinters = nullptr;
+Printers* standIn = nullptr;
 
 /// False when the operator cancelled. Throws Error for a job that failed.
 bool told(const PrintOutcome& outcome) {
@@ -36,18 +36,23 @@ bool told(const PrintOutcome& outcome) {
 
 Printers& printers() {
     static SystemPrinters system;
-    return installedPrinters ? *installedPrinters : system;
+    return standIn ? *standIn : system;
 }
 
 void setPrinters(Printers* installed) {
-    installedPrinters = installed;
+    standIn = installed;
+}
+
+QStringList installedPrinters() {
+    QStringList installed = printers().names();
+    if (installed.isEmpty())
+        throw Error("Na ovom računalu nije instaliran nijedan pisač.");
+    return installed;
 }
 
 PrinterJob openPrinter(const QString& name) {
-    const QStringList installed = printers().names();
-    if (installed.isEmpty())
-        throw Error("Na ovom računalu nije instaliran nijedan pisač.");
-    for (const QString& wanted : {name.trimmed(), printers().defaultName()}) {
+    const QStringList installed = installedPrinters();
+    for (const QString& wanted : {name.trimmed(), printers().currentName(), printers().defaultName()}) {
         for (const QString& candidate : installed) {
             if (equalsIgnoringCase(candidate, wanted))
                 return printers().open(candidate);

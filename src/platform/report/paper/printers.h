@@ -29,13 +29,25 @@ public:
     virtual QString defaultName() const = 0;
     /// One of names(), for one job.
     virtual PrinterJob open(const QString& name) { return {name, {}}; }
+
+    /// Where a print that names no printer goes: the one that the operator chose for the rest of the run, else the
+    /// default one.
+    QString currentName() const { return m_current.isEmpty() ? defaultName() : m_current; }
+    /// "" goes back to the default one.
+    void setCurrentName(const QString& name) { m_current = name; }
+
+private:
+    QString m_current;
 };
 
 Printers& printers();
 /// Not owned; null brings back the operating system's.
 void setPrinters(Printers* installed);
 
-/// The installed printer of that name, whatever its case, else the default one. Throws Error when there is none.
+/// The names of the installed printers. Throws Error when there is none.
+QStringList installedPrinters();
+/// The installed printer of that name, whatever its case, else the current one, else the default one. Throws Error when
+/// there is none.
 PrinterJob openPrinter(const QString& name);
 
 /// Prints every page once for each copy, at least one, and each copy as a job of its own. Throws Error.
