@@ -1,39 +1,55 @@
 #include "platform/environment/press.h"
 
-#include <QLineEdit>
-#include <QTest>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace vestar {
 namespace {
 
-// What runs inside a press is of that press, and a key that the operator presses inside it, in a window that blocks,
-// begins another; so does each press that begins after the last one ended.
-TEST(Presses, AKeyInsideAPressBeginsAnother) {
+// What runs inside a press is of that press, and tells once what it tells; what runs in a window that blocks inside
+// it, in an event loop of its own, is another press, after which the first goes on as it was. Each press that begins
+// after the last one ended is another too.
+TEST(Presses, AWindowThatBlocksInsideAPressIsAnother) {
     EXPECT_EQ(currentPress(), std::nullopt);
-    QLineEdit field;
-    std::optional<quint64> first, inside, afterAKey, next;
+    EXPECT_FALSE(toldInPress("x"));
+    std::optional<quint64> first, nested, blocking, after, next;
+    bool toldInTheWindow = true, toldAgainInTheWindow = false;
     {
         const Press press;
         first = currentPress();
+        EXPECT_FALSE(toldInPress("x"));
+        EXPECT_TRUE(toldInPress("x"));
         {
-            const Press nested;
-            inside = currentPress();
-            QTest::keyClick(&field, Qt::Key_A);
-            afterAKey = currentPress();
+            const Press inside;
+            nested = currentPress();
+            QEventLoop window;
+            QTimer::singleShot(0, [&] {
+                const Press inWindow;
+                blocking = currentPress();
+                toldInTheWindow = wasToldInPress("x");
+                toldAgainInTheWindow = !toldInPress("x") && toldInPress("x");
+                window.quit();
+            });
+            window.exec();
         }
+        after = currentPress();
+        EXPECT_TRUE(wasToldInPress("x"));
     }
     EXPECT_EQ(currentPress(), std::nullopt);
     {
         const Press press;
         next = currentPress();
+        EXPECT_FALSE(wasToldInPress("x"));
     }
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(inside, first);
-    EXPECT_NE(afterAKey, first);
+    EXPECT_EQ(nested, first);
+    EXPECT_NE(blocking, first);
+    EXPECT_FALSE(toldInTheWindow);
+    EXPECT_TRUE(toldAgainInTheWindow);
+    EXPECT_EQ(after, first);
     EXPECT_NE(next, first);
-    EXPECT_NE(next, afterAKey);
 }
 
 } // namespace

@@ -5,23 +5,11 @@
 #include "platform/environment/prompts.h"
 #include "platform/sql/database.h"
 
-#include <optional>
-
 namespace vestar {
-namespace {
-
-/// The press in which the server's absence was last told.
-std::optional<quint64> absenceToldIn;
-
-} // namespace
 
 bool toldAlready(const std::exception& failure) {
     const auto* refused = dynamic_cast<const DatabaseError*>(&failure);
-    const std::optional<quint64> press = currentPress();
-    // Outside a press each failure is an action of its own.
-    if (!refused || refused->kind() != DatabaseError::Kind::Unreachable || !press)
-        return false;
-    return std::exchange(absenceToldIn, press) == press;
+    return refused && refused->kind() == DatabaseError::Kind::Unreachable && toldInPress(serverAbsence);
 }
 
 bool runGuarded(const std::function<void()>& step) {

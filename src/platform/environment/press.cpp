@@ -1,58 +1,70 @@
 #include "platform/environment/press.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QPointer>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace vestar {
 namespace {
 
-/// Counts what the operator presses, keys and mouse buttons, also in a window that blocks inside a press.
-class Presses : public QObject {
-public:
-    static quint64 count() {
-        // Gone with the application that it watches.
-        static QPointer<Presses> presses;
-        if (QCoreApplication* application = QCoreApplication::instance(); !presses && application) {
-            presses = new Presses(application);
-            application->installEventFilter(presses);
-        }
-        return presses ? presses->m_count : 0;
-    }
-
-private:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
-            ++m_count;
-        return QObject::eventFilter(watched, event);
-    }
-
-    quint64 m_count = 0;
-};
-
 int depth = 0;
-/// Each outermost press is another, also where no key came between two of them, as with a timer's.
-quint64 outermostBegun = 0;
+quint64 pressesBegun = 0;
+/// Of the running press.
+quint64 current = 0;
+int currentLevel = 0;
+/// What the running press told.
+std::vector<const char*> told;
+
+bool inPress() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return depth > 0 && application && QThread::currentThread() == application->thread();
+}
+
+int loopLevel() {
+    return QThread::currentThread()->loopLevel();
+}
+
+bool holds(const char* what) {
+    return std::ranges::any_of(told, [&](const char* each) { return std::strcmp(each, what) == 0; });
+}
 
 } // namespace
 
-Press::Press() {
-    if (depth++ == 0)
-        ++outermostBegun;
+// A window that blocks runs an event loop of its own, deeper than the one that the press began in.
+Press::Press() : m_outer(current), m_outerLevel(currentLevel) {
+    if (depth++ == 0 || loopLevel() > currentLevel) {
+        current = ++pressesBegun;
+        currentLevel = loopLevel();
+        m_outerTold = std::exchange(told, {});
+    }
 }
 
 Press::~Press() {
+    if (current != m_outer)
+        told = std::move(m_outerTold);
+    current = m_outer;
+    currentLevel = m_outerLevel;
     --depth;
 }
 
 std::optional<quint64> currentPress() {
-    if (depth == 0)
-        return std::nullopt;
-    // Of the two counts, one a press: a key inside a press begins another.
-    return (outermostBegun << 32) + Presses::count();
+    return inPress() ? std::optional(current) : std::nullopt;
+}
+
+bool toldInPress(const char* what) {
+    if (!inPress())
+        return false;
+    if (holds(what))
+        return true;
+    told.push_back(what);
+    return false;
+}
+
+bool wasToldInPress(const char* what) {
+    return inPress() && holds(what);
 }
 
 } // namespace vestar

@@ -130,6 +130,11 @@ private:
     std::shared_ptr<const OwnRows> m_ownRows;
 };
 
+/// What a press of the operator's tells once (toldInPress() of platform/environment/press.h): that the server
+/// cannot be reached. Once it is told, a connection of the same press to a server that it found out of reach fails at
+/// once in the same words, rather than wait once more for a login that does not come.
+inline constexpr const char* serverAbsence = "the server's absence";
+
 /// Whether `failure` leaves unknown whether what its step wrote stands (DatabaseError::leavesOutcomeUnknown()).
 bool leavesOutcomeUnknown(const std::exception& failure);
 

@@ -8,7 +8,7 @@ namespace {
 using Health = odbc::Connection::Health;
 
 /// A server found out of reach during a press of the operator's, which a later connection of the same press is not
-/// given: it would wait once more for a login that does not come.
+/// given once the press has told so (serverAbsence): it would wait once more for a login that does not come.
 struct OutOfReach {
     quint64 press;
     QString connectionText;
@@ -18,7 +18,8 @@ std::optional<OutOfReach> outOfReach;
 
 std::unique_ptr<odbc::Connection> connectTo(const QString& connectionText) {
     const std::optional<quint64> press = currentPress();
-    if (press && outOfReach && outOfReach->press == *press && outOfReach->connectionText == connectionText)
+    if (press && outOfReach && outOfReach->press == *press && outOfReach->connectionText == connectionText &&
+        wasToldInPress(serverAbsence))
         throw outOfReach->error;
     try {
         return std::make_unique<odbc::Connection>(connectionText);
