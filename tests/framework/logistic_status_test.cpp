@@ -8,6 +8,7 @@
 #include "shipments/shipment/model.h"
 #include "shipments/shipment/sources.h"
 #include "shipments/shipment/tables.h"
+#include "support/answer_loss.h"
 #include "support/both_engines.h"
 #include "support/office.h"
 #include "support/server_ends.h"
@@ -130,11 +131,18 @@ TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFai
         const auto& rows = dynamic_cast<const Table&>(kind.rowColumn.layout());
         for (const bool inAnotherStep : {false, true}) {
             // Closed at the commit before it is stored, the write is found not stored by its header's or item's
-            // status, and done again as one that the server ended.
-            for (const auto& [times, closing] : {std::pair{1, false}, {stepAttempts, false}, {1, true}}) {
+            // status, and done again as one that the server ended; stored and its answer lost, it is found stored.
+            const struct {
+                int times;
+                bool closing;
+                bool answerLost;
+            } endings[] = {{1, false, false}, {stepAttempts, false, false}, {1, true, false}, {0, false, true}};
+            for (const auto& [times, closing, answerLost] : endings) {
                 SCOPED_TRACE(QString("%1%2, %3")
                                  .arg(kind.name, inAnotherStep ? " inside another step" : "",
-                                      closing ? QString("closed at its commit") : QString("ended %1 times").arg(times))
+                                      answerLost ? QString("its answer lost")
+                                      : closing  ? QString("closed at its commit")
+                                                 : QString("ended %1 times").arg(times))
                                  .toStdString());
                 DataSession session;
                 const std::unique_ptr<Model> model = kind.model(session);
@@ -149,6 +157,9 @@ TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFai
                 const int loggedBefore = loggedErrors("prekinuo je");
                 {
                     ServerEnds ends(db(), rows.layoutName(), {.times = times, .atCommit = closing, .closing = closing});
+                    std::optional<AnswerLoss> loss;
+                    if (answerLost)
+                        loss.emplace(db(), location(), header.layoutName());
                     DataSession elsewhere;
                     const std::unique_ptr<Model> data = kind.model(elsewhere);
                     const Record status = StatusParam{"LOGSTAT", "020", key, StatusParam::Scope::Head}.toRecord();
@@ -162,6 +173,7 @@ TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFai
                             Holds("prekinuo je"));
                     }
                     EXPECT_EQ(ends.ended(), times);
+                    EXPECT_EQ(loss && loss->happened(), answerLost);
                 }
                 EXPECT_EQ(loggedErrors("prekinuo je") - loggedBefore, stands || inAnotherStep ? 0 : 1);
                 const QString written = stands ? "020" : "";

@@ -14,12 +14,18 @@ namespace vestar {
 /// waiting backend (pg_terminate_backend()). Once, and gone with the object, which sets the session back where it
 /// still stands; its next connection commits as every other.
 ///
+/// With `writing`, the commit is instead that of the first transaction of this connection that writes a row of that
+/// table, however many commits come before it: a trigger of the object's own sets that transaction alone to wait
+/// (set_config(..., true)), for this connection's backend only, so that the next connection commits as every other.
+///
 ///     AnswerLoss loss(db(), location());
 ///     editor.press("cmdsave");
 ///     EXPECT_TRUE(loss.happened());
+///
+///     AnswerLoss mark(db(), location(), "gdhead"); // the declaration's mark after the invoice's save
 class AnswerLoss {
 public:
-    AnswerLoss(Database& database, const QString& location);
+    AnswerLoss(Database& database, const QString& location, const QString& writing = {});
     ~AnswerLoss();
     Q_DISABLE_COPY_MOVE(AnswerLoss)
 
@@ -28,8 +34,12 @@ public:
 
 private:
     void watchWith(Database& watcher, const Value& pid);
+    /// Drops the trigger of `writing`, where there is one.
+    void dropTrigger(Database& database) const;
 
     Database& m_database;
+    QString m_table;   ///< `writing`, in lower case
+    QString m_trigger; ///< the name of its trigger and of the trigger's function
     std::atomic<bool> m_stop = false;
     std::atomic<bool> m_happened = false;
     std::thread m_watch;
