@@ -12,9 +12,12 @@
 #include "support/both_engines.h"
 #include "support/office.h"
 #include "support/server_ends.h"
+#include "support/test_support.h"
 
 namespace vestar {
 namespace {
+
+using testing::ElementsAre;
 
 using LogisticStatuses = BothEngines;
 ON_BOTH_ENGINES(LogisticStatuses);
@@ -182,6 +185,90 @@ TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFai
                     EXPECT_EQ(row[kind.rowColumn].trimmed(), written);
             }
         }
+    }
+}
+
+// The status dialog's write loses its commit's answer. Stored, it is found by the shipment's status and done, with
+// nothing told. Where the server cannot be asked yet, whether stored or not, the operator is told only that, nothing
+// that says the status was not written; once the server is back, the status set again stands.
+TEST_P(LogisticStatuses, AStatusWhoseAnswerWasLostIsFoundByTheShipmentsStatus) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    const std::unique_ptr<Database> admin = open();
+    OwnLogin login(*admin, location());
+    Office office{{.location = login.location(), .edition = "DORVALENA"}};
+    const QString unknown = "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj još nije dostupan "
+                            "pa se ne zna jesu li podaci snimljeni.";
+    const QString unreachable = "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
+    const struct {
+        const char* name;
+        bool stored;  ///< the server stores the commit, else it closes the connection before
+        bool unasked; ///< new connections are refused meanwhile
+    } losses[] = {
+        {"stored", true, false},
+        {"stored, the server not to be asked", true, true},
+        {"closed at its commit, the server not to be asked", false, true},
+    };
+    QList<Record> shipments;
+    for (size_t each = 0; each < std::size(losses); ++each) {
+        DataSession session;
+        ShipmentModel model(session, shipmentSources(), consolidatedReceipt);
+        model.dataAdd(zbpos_z);
+        model.dataAdd(pojpos_z);
+        ASSERT_TRUE(model.dataSave(zbpos_z));
+        shipments << model.cursor(zbpos_z).row();
+    }
+    const auto statuses = [&](const Record& shipment) {
+        QStringList codes{select(zbpos_z)
+                              .columns({zbpos_z.logstatcode})
+                              .where(equals(zbpos_z.uq_id, shipment[zbpos_z.uq_id]))
+                              .value(*admin)
+                              .text()};
+        for (const Record& row : select(pojpos_z).where(equals(pojpos_z.pcguid, shipment[zbpos_z.cguid])).rows(*admin))
+            codes << row[pojpos_z.logstatcode];
+        // Alike on the header and its rows, one code.
+        codes.removeDuplicates();
+        return codes.join(", ");
+    };
+    const Screen list = office.open("Zbirne pošiljke - prijem");
+    for (size_t each = 0; each < std::size(losses); ++each) {
+        const auto& [name, stored, unasked] = losses[each];
+        SCOPED_TRACE(name);
+        const Record& shipment = shipments[qsizetype(each)];
+        list.select("Ozn.dok", shipment[zbpos_z.zbirpos_id]);
+        const qsizetype askedBefore = script().asked.size();
+        {
+            std::optional<AnswerLoss> loss;
+            std::optional<ServerEnds> ends;
+            if (stored)
+                loss.emplace(db(), location(), zbpos_z.layoutName());
+            else
+                ends.emplace(*admin, zbpos_z.layoutName(), Ending{.atCommit = true, .closing = true});
+            if (unasked) {
+                login.refuse();
+                expectLoggedError("not permitted to log in");
+                expectLoggedError(unknown);
+                script().expectMessage(unknown);
+                script().expectMessage(unreachable);
+            }
+            list.press("cmdsetstatus").choose("cbostatcode", "Otpremnik obaviješten").press("Snimi");
+            EXPECT_TRUE(loss ? loss->happened() : ends->ended() == 1);
+        }
+        login.admit();
+        QStringList asked;
+        for (qsizetype told = askedBefore; told < script().asked.size(); ++told)
+            asked << script().asked[told].text;
+        // The list, which reads the shipment again to show its status, tells that it cannot.
+        if (unasked)
+            EXPECT_THAT(asked, ElementsAre(unknown, unreachable));
+        else
+            EXPECT_THAT(asked, ElementsAre());
+        EXPECT_EQ(statuses(shipment), stored ? "020" : "");
+
+        list.press("cmdsetstatus").choose("cbostatcode", "Otpremnik obaviješten").press("Snimi");
+        EXPECT_EQ(script().asked.size(), askedBefore + asked.size()) << "nothing more is told";
+        EXPECT_EQ(statuses(shipment), "020");
+        EXPECT_EQ(list.cell("Ozn.dok"), shipment[zbpos_z.zbirpos_id]);
     }
 }
 
