@@ -218,7 +218,8 @@ TEST_F(Consolidated, CtrlTabFromEveryFieldOfAConsignmentTurnsToItsCharges) {
 }
 
 TEST_F(Consolidated, CtrlSOnAnUntouchedNewShipmentStoresNothingWhileSnimiIsGrey) {
-    for (const char* kind : {"Zbirne pošiljke - otprema", "Zbirne pošiljke - prijem", "Pojedinačne pošiljke - otprema"}) {
+    for (const char* kind :
+         {"Zbirne pošiljke - otprema", "Zbirne pošiljke - prijem", "Pojedinačne pošiljke - otprema"}) {
         SCOPED_TRACE(kind);
         const Screen list = office.open(kind);
         const auto stored = headers().size();
