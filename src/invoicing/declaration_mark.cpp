@@ -8,8 +8,9 @@
 namespace vestar {
 
 void markDeclaration(const std::function<std::optional<ChargedDeclaration>()>& find, const QString& mark,
-                     const QString& notMarked, const QString& caption) {
+                     const QString& stored, const QString& notMarked, const QString& caption) {
     QString why;
+    bool unknown = false;
     try {
         inTransaction(db(), [&] {
             const std::optional<ChargedDeclaration> declaration = find();
@@ -32,8 +33,11 @@ void markDeclaration(const std::function<std::optional<ChargedDeclaration>()>& f
         const auto* refused = dynamic_cast<const DatabaseError*>(&error);
         why = refused && refused->endedForAnother() ? "drugi korisnici u isto vrijeme rade s tom deklaracijom."
                                                     : error.message();
+        unknown = leavesOutcomeUnknown(error);
     }
-    tell(notMarked + ": " + why, Question::Icon::Warning, caption);
+    // A mark whose connection went as it was stored may stand: the words put nothing before why that says it does not.
+    tell(unknown ? stored + ", a zatim se označavala deklaracija.\n" + why : stored + ", ali " + notMarked + ": " + why,
+         Question::Icon::Warning, caption);
 }
 
 } // namespace vestar

@@ -129,10 +129,12 @@ TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFai
         const auto& header = dynamic_cast<const Table&>(kind.headColumn.layout());
         const auto& rows = dynamic_cast<const Table&>(kind.rowColumn.layout());
         for (const bool inAnotherStep : {false, true}) {
-            for (const int times : {1, stepAttempts}) {
-                SCOPED_TRACE(QString("%1%2, ended %3 times")
-                                 .arg(kind.name, inAnotherStep ? " inside another step" : "")
-                                 .arg(times)
+            // Closed at the commit before it is stored, the write is found not stored by its header's or item's
+            // status, and done again as one that the server ended.
+            for (const auto& [times, closing] : {std::pair{1, false}, {stepAttempts, false}, {1, true}}) {
+                SCOPED_TRACE(QString("%1%2, %3")
+                                 .arg(kind.name, inAnotherStep ? " inside another step" : "",
+                                      closing ? QString("closed at its commit") : QString("ended %1 times").arg(times))
                                  .toStdString());
                 DataSession session;
                 const std::unique_ptr<Model> model = kind.model(session);
@@ -146,7 +148,7 @@ TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFai
                     expectLoggedError("prekinuo je");
                 const int loggedBefore = loggedErrors("prekinuo je");
                 {
-                    ServerEnds ends(db(), rows.layoutName(), {.times = times});
+                    ServerEnds ends(db(), rows.layoutName(), {.times = times, .atCommit = closing, .closing = closing});
                     DataSession elsewhere;
                     const std::unique_ptr<Model> data = kind.model(elsewhere);
                     const Record status = StatusParam{"LOGSTAT", "020", key, StatusParam::Scope::Head}.toRecord();

@@ -185,6 +185,32 @@ TEST_F(SanitaryScreens, APartnerChosenByNameBringsItsRegistrationNumber) {
     EXPECT_TRUE(editor.enabled("consigneepb"));
 }
 
+TEST_F(SanitaryScreens, ADriverChosenFromTheDriversFillsHisWholeBlockAndNothingOfTheOneBeforeStays) {
+    const Screen editor = office.open("Sanitarni zahtjevi").select("Broj", "0000001").press("cmdedit");
+    editor.page("Ostali podaci");
+    EXPECT_THAT(editor.entries("drivertype"), ElementsAre("Domaći", "Strani", "Sl. unos"));
+    const QStringList fields{"driverstrandnum", "driverpostcode", "drivercity", "driverctycode",
+                             "driverctyname",   "drivertin",      "drivertel"};
+    const auto shown = [&] {
+        QStringList values;
+        for (const QString& field : fields)
+            values << editor.text(field);
+        return values;
+    };
+    editor.fill("drivername", "Ivan Barišić");
+    EXPECT_THAT(shown(), ElementsAre("Savska cesta 118", "10000", "Zagreb", "HR", "Hrvatska", "HR48528084145",
+                                     "+385 91 555 0475"));
+    editor.fill("drivername", "Adnan Mujić");
+    EXPECT_THAT(shown(), ElementsAre("Travnička cesta 19", "72000", "Zenica", "BA", "Bosna i Hercegovina", "",
+                                     "+387 61 555 0365"));
+    editor.press("cmdsave");
+    const auto request = select(gdsanhead).where(equals(gdsanhead.docrefnum, "0000001")).first(db());
+    ASSERT_TRUE(request);
+    EXPECT_THAT((QStringList{(*request)[gdsanhead.driver.id], (*request)[gdsanhead.driver.tin],
+                             (*request)[gdsanhead.driver.tel]}),
+                ElementsAre("Adnan_Mujić", "", "+387 61 555 0365"));
+}
+
 TEST_F(SanitaryScreens, TheHeaderNamesTheBoxesOfTheImportPermitAndTheHourOfTheInspection) {
     const Screen editor = office.open("Sanitarni zahtjevi").select("Broj", "0000001").press("cmdedit");
     editor.fill({{"Klasa", "UP/I-322-01/26-01/15"}, {"Ur. broj", "525-10-26-2"}}).press("cmdsave");

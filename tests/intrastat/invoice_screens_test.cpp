@@ -342,6 +342,37 @@ TEST_F(InvoiceScreens, TheSpecificationListsTheInvoicesOfThePeriodByParty) {
     EXPECT_THAT(print(), AllOf(Holds("2026-0417"), Not(Holds("R-1183/26"))));
 }
 
+TEST_F(InvoiceScreens, TheSpecificationTotalsEachCurrencyApart) {
+    insertRow(db(), instinvhead,
+              {{instinvhead.docrefnum, "US-0031"},
+               {instinvhead.docdate, QDate(2026, 12, 5)},
+               {instinvhead.cid_val, "USD"},
+               {instinvhead.customer.name, "Željezarija Kupa d.o.o."},
+               {instinvhead.issuer.name, "Isarmetall GmbH"},
+               {instinvhead.totalnumitems, 1},
+               {instinvhead.totalnettomass, Decimal(40)},
+               {instinvhead.totalnettoamount, Decimal(1000)},
+               {instinvhead.totalamount, Decimal(1000)}});
+    TestPrinters printers;
+    office.open("Specifikacija izdanih računa")
+        .fill({{"startdate", "01.12.2026"}, {"enddate", "31.12.2026"}})
+        .press("Radi")
+        .press("Ispis");
+    ASSERT_EQ(printers.jobs.size(), 1);
+    QStringList totals;
+    for (const QString& line : printers.jobs[0].text().split('\n'))
+        if (line.startsWith("Valuta") || line.startsWith("Ukupno") || line.startsWith("Sveukupno") ||
+            line.contains("US-0031"))
+            totals << line;
+    // Tessitura Friulana's 1.800,00 and Željezarija Kupa's 830,00 in euros; its 1.000,00 in dollars stands apart.
+    EXPECT_THAT(totals, ElementsAre("Valuta EUR", "Ukupno EUR 2 312,000 1.800,00 1.800,00",
+                                    "Ukupno EUR 2 193,900 830,00 830,00",
+                                    "Sveukupno EUR, računa: 2 4 505,900 2.630,00 2.630,00", "Valuta USD",
+                                    "1 US-0031 05.12.2026 Isarmetall GmbH 1 40,000 1.000,00 1.000,00 USD",
+                                    "Ukupno USD 1 40,000 1.000,00 1.000,00",
+                                    "Sveukupno USD, računa: 1 1 40,000 1.000,00 1.000,00"));
+}
+
 TEST_F(InvoiceScreens, WarningsAreShownTogetherAndTheInvoiceIsSavedAllTheSame) {
     const Screen editor = list().press("cmdnew");
     editor.fill({{"docrefnum", "CH-1"}, {"ctydestcode", "CH"}, {"ctydispexpcode", "HR"}, {"totalnettomass", "5"}});

@@ -909,10 +909,18 @@ TEST_P(DeclarationMarks, AMarkThatTheServerEndsIsDoneAgainAndTheStoredDocumentIs
              return QString(select(rcphead).orderBy(rcphead.uq_id).rows(db()).last()[rcphead.docrefnum]);
          }},
     };
+    // A connection closed at the mark's commit before it is stored leaves the mark found not stored, which is done
+    // again as one that the server ended.
+    const struct {
+        const char* name;
+        int ends;
+        bool closing;
+    } endings[] = {
+        {"ended once", 1, false}, {"ended every time", stepAttempts, false}, {"closed at its commit", 1, true}};
     int declarations = 0;
     for (const auto& [document, marked, mark, told, save] : documents) {
-        for (const int ends : {1, stepAttempts}) {
-            SCOPED_TRACE(QString("%1, ended %2 times").arg(document).arg(ends).toStdString());
+        for (const auto& [name, ends, closing] : endings) {
+            SCOPED_TRACE(QString("%1, %2").arg(document, name).toStdString());
             const QString lrn = QString("26HR-ZG-%1").arg(++declarations, 4, 10, QChar('0'));
             const qint64 declaration = insertRow(db(), marked, {{"cguid", lrn}, {"locrefnum", lrn}});
             if (ends == stepAttempts) {
@@ -921,7 +929,7 @@ TEST_P(DeclarationMarks, AMarkThatTheServerEndsIsDoneAgainAndTheStoredDocumentIs
             }
             const int loggedBefore = loggedErrors("prekinuo je");
             const qsizetype askedBefore = script().asked.size();
-            ServerEnds ending(*second, marked.layoutName(), {.times = ends});
+            ServerEnds ending(*second, marked.layoutName(), {.times = ends, .atCommit = closing, .closing = closing});
             const QString number = save(lrn);
             EXPECT_EQ(ending.ended(), ends);
             // Only what finally failed is a fault.

@@ -14,6 +14,7 @@
 #include "platform/xml/xml_document.h"
 #include "sandbox/einvoice/einvoice_service.h"
 #include "sandbox/tax/tax_service.h"
+#include "support/answer_loss.h"
 #include "support/both_engines.h"
 #include "support/customs.h"
 #include "support/server_ends.h"
@@ -40,7 +41,14 @@ const sandbox::Reply fiscalRefusal{
 /// A cash invoice of the sample office, and the services that it goes to, with a second workstation beside.
 struct Sending : BothEngines {
     void prepare() override {
-        office.emplace(OfficeOptions{.location = location()});
+        openOffice(location());
+        newInvoice();
+    }
+
+    void openOffice(const QString& at) {
+        customs.reset();
+        office.reset();
+        office.emplace(OfficeOptions{.location = at});
         customs.emplace(*office);
         tax.emplace(credentials);
         tax->writeSettings();
@@ -48,7 +56,13 @@ struct Sending : BothEngines {
         einvoices->writeSettings();
         app().ou.accntcode = "ZG1";
         app().device.fisdevcode = "2";
-        newInvoice();
+    }
+
+    /// Opens the office anew under a login of its own, which the test can refuse as a server that is down.
+    void underOwnLogin() {
+        admin = open();
+        login.emplace(*admin, location());
+        openOffice(login->location());
     }
 
     /// Another one, which the services have not seen yet.
@@ -138,6 +152,9 @@ struct Sending : BothEngines {
     }
 
     sandbox::Credentials credentials{"credentials"};
+    /// Where the office works under a login of its own, which outlives it.
+    std::unique_ptr<Database> admin;
+    std::optional<OwnLogin> login;
     std::optional<Office> office;
     std::optional<Customs> customs;
     std::optional<sandbox::TaxService> tax;
@@ -649,9 +666,9 @@ TEST_P(Sending, WhatTheServiceAnsweredIsStoredWhenTheServerEndsItsStoreAndToldWh
          Jir,
          stepAttempts,
          true,
-         {"Račun je fiskaliziran, ali se fiskalni podaci nisu mogli spremiti uz njega. Upišite ih ručno.\n"
-          "Zaštitni kod: %code\nJIR: %jir\n" +
-          ended}},
+         {"Račun %number je fiskaliziran.\nZaštitni kod: %code\nJIR: %jir\nJIR nije spremljen uz račun.\n" + ended +
+          "\nPritisnite JIR ponovno na ovoj radnoj stanici: taj se JIR sprema uz račun ako već nije, a račun se "
+          "Poreznoj upravi ne šalje ponovo."}},
         {"refusal, ended once", Refused, 1, false, {}},
         {"refusal, ended every time",
          Refused,
@@ -702,7 +719,7 @@ TEST_P(Sending, WhatTheServiceAnsweredIsStoredWhenTheServerEndsItsStoreAndToldWh
         if (kind == EInvoiceRefused)
             expectLoggedError("odbio zahtjev");
         if (ends == stepAttempts) {
-            expectLoggedError("spremiti");
+            expectLoggedError("sprem");
             if (kind == EInvoiceRefused)
                 expectLoggedError("prekinuo je posao");
         }
@@ -744,6 +761,12 @@ TEST_P(Sending, WhatTheServiceAnsweredIsStoredWhenTheServerEndsItsStoreAndToldWh
             EXPECT_EQ(jir.size(), ends == 1 ? 36 : 0);
             EXPECT_EQ(givenJir.size(), ends == 1 ? 0 : 36);
         }
+        if (kind == Jir && ends == stepAttempts) {
+            // As it was told: the next press stores the JIR in hand, and the authority is not asked again.
+            fiscaliseOnRequest(key(), false);
+            EXPECT_EQ(stored()[invhead.fisjir], givenJir);
+            EXPECT_EQ(tax->received.size(), 1);
+        }
         if (kind == EInvoice) {
             EXPECT_EQ(after[invhead.einvoiceid], ends == 1 ? "812" : "");
             EXPECT_EQ(script().noticed(QString("Račun %1 poslan je kao eRačun 812. Status eRačuna: 30.").arg(number)),
@@ -761,6 +784,100 @@ TEST_P(Sending, WhatTheServiceAnsweredIsStoredWhenTheServerEndsItsStoreAndToldWh
             EXPECT_EQ(einvoices->documents.size(), 1);
             EXPECT_EQ(stored()[invhead.einvoiceid], givenId);
         }
+    }
+}
+
+// The store of the JIR loses the answer to its commit, or its connection before the commit: a JIR found stored is the
+// one shown, and one not stored is stored again, at once or by the next press, which never asks the authority again;
+// where the server cannot be asked, the words say only that, and the next press once it is back finds the JIR as it
+// stands. The authority holds one record of the invoice.
+TEST_P(Sending, AJirWhoseStoreLostItsAnswerIsFoundAndStoredWithOneRecordAtTheAuthority) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    underOwnLogin();
+    const std::unique_ptr<Database> second = open();
+    enum Loss { Stored, ClosedAtCommit, ClosedBefore };
+    const QString unknown = "a poslužitelj još nije dostupan pa se ne zna jesu li podaci snimljeni.";
+    const struct {
+        const char* name;
+        Loss loss;
+        bool unreachable; ///< the server takes no new connection until the first press has ended
+        QString told;     ///< by the first press, after the JIR; empty for nothing
+        bool storedByTheNext;
+    } cases[] = {
+        {"stored", Stored, false, {}, false},
+        {"closed at its commit", ClosedAtCommit, false, {}, false},
+        {"closed before its commit", ClosedBefore, false,
+         "JIR nije spremljen uz račun.\nVeza s bazom podataka prekinuta je usred posla, pa od njega ništa nije "
+         "snimljeno. Ponovite ga.",
+         true},
+        {"stored, the server not to be asked", Stored, true,
+         "Veza s bazom podataka prekinuta je upravo pri snimanju, " + unknown, false},
+        {"closed at its commit, the server not to be asked", ClosedAtCommit, true,
+         "Veza s bazom podataka prekinuta je upravo pri snimanju, " + unknown, true},
+    };
+    const QString next = "\nPritisnite JIR ponovno na ovoj radnoj stanici: taj se JIR sprema uz račun ako već nije, a "
+                         "račun se Poreznoj upravi ne šalje ponovo.";
+    for (const auto& [name, loss, unreachable, told, storedByTheNext] : cases) {
+        SCOPED_TRACE(name);
+        newInvoice();
+        std::optional<AnswerLoss> lost;
+        std::optional<ServerEnds> ends;
+        if (loss != Stored)
+            ends.emplace(*second, "invsending",
+                         Ending{.atCommit = loss == ClosedAtCommit,
+                                .condition = "COALESCE(NEW.token, '') = '' AND COALESCE(OLD.token, '') <> ''",
+                                .closing = true});
+        tax->arriving = [&](const QString& request) {
+            if (request != "RacunZahtjev")
+                return;
+            if (loss == Stored)
+                lost.emplace(db(), location());
+            if (unreachable)
+                login->refuse();
+        };
+        if (!told.isEmpty()) {
+            expectLoggedError("Pritisnite JIR ponovno na ovoj radnoj stanici");
+            script().expectMessage(QString("Račun %1 je fiskaliziran.").arg(number));
+        }
+        if (unreachable)
+            expectLoggedError("not permitted to log in");
+        const qsizetype askedBefore = script().asked.size();
+        fiscaliseStoredInvoice(key(), false);
+        tax->arriving = {};
+        login->admit();
+        EXPECT_EQ(lost && lost->happened(), loss == Stored);
+        lost.reset();
+        EXPECT_EQ(ends ? ends->ended() : 1, 1);
+        ends.reset();
+
+        ASSERT_EQ(tax->received.size(), 1);
+        const QString code = stored()[invhead.fisseccode];
+        QStringList asked;
+        for (qsizetype each = askedBefore; each < script().asked.size(); ++each)
+            asked << script().asked[each].text;
+        QString jir = stored()[invhead.fisjir];
+        if (told.isEmpty()) {
+            EXPECT_THAT(asked, ElementsAre());
+            EXPECT_EQ(jir.size(), 36);
+        } else {
+            ASSERT_EQ(asked.size(), 1);
+            jir = asked[0].section("JIR: ", 1).section('\n', 0, 0);
+            EXPECT_EQ(asked[0],
+                      QString("Račun %1 je fiskaliziran.\nZaštitni kod: %2\nJIR: %3\n").arg(number, code, jir) + told +
+                          next);
+        }
+
+        // The next press finds the JIR stored, or stores the one in hand, and the authority is not asked again.
+        fiscaliseOnRequest(key(), false);
+        EXPECT_EQ(tax->received.size(), 1);
+        EXPECT_EQ(stored()[invhead.fisjir], jir);
+        EXPECT_EQ(script().noticed(QString("JIR računa %1 spremljen je uz račun.\nJIR: %2").arg(number, jir)),
+                  storedByTheNext);
+        EXPECT_EQ(script().noticed(QString("Račun %1 već je fiskaliziran.\nJIR: %2").arg(number, jir)),
+                  !storedByTheNext);
+        EXPECT_FALSE(isInterrupted("fiscal", invoice[invhead.cguid]));
+        EXPECT_THAT(fiscalRequests(), ElementsAre("false " + code));
     }
 }
 

@@ -17,7 +17,9 @@
 #include "shell/window/desktop_prompts.h"
 #include "shell/window/main_window.h"
 #include "support/both_engines.h"
+#include "support/full_disk.h"
 #include "support/office.h"
+#include "transit/declaration/tables.h"
 
 #include <QClipboard>
 #include <QDeadlineTimer>
@@ -464,6 +466,148 @@ TEST_P(Upgrade, AnAreaWithAnOlderTextOfATriggerIsRefusedUntilTheUpgradeMakesItAn
 }
 
 // The command stands whole on a line of its own, however long the area's path, and Tab and Ctrl+C copy it.
+// What the operator reads when the engine or the server refuses says what happened and what to do, in one message;
+// the engine's and the driver's words, and where the server stands, go to the error log alone. Another connection
+// that holds the file is waited for a moment only.
+struct Refusals : BothEngines {
+    void prepare() override { setSetting("database.filewait", "200"); }
+
+    struct Case {
+        const char* what;
+        Engine engine;
+        /// Brings the refusal about around `act`, and ends it.
+        std::function<void(const std::function<void()>& act)> around;
+        QString told;
+        QString logged; ///< of the engine's words
+    };
+
+    bool skips(const Case& refusal) const { return (refusal.engine == Engine::PostgreSql) != onServer(); }
+
+    void expectTold(const Case& refusal, const std::function<void()>& act) {
+        SCOPED_TRACE(refusal.what);
+        const qsizetype before = script().asked.size();
+        script().expectMessage(refusal.told);
+        expectLoggedError(refusal.logged);
+        refusal.around(act);
+        ASSERT_EQ(script().asked.size(), before + 1);
+        EXPECT_EQ(script().asked.last().text.toStdString(), refusal.told.toStdString());
+    }
+};
+ON_BOTH_ENGINES(Refusals);
+
+TEST_P(Refusals, OfTheWorkAreaAtTheStartAreToldInWords) {
+    install(location());
+    const QString file = QDir::toNativeSeparators(location());
+    const auto startOn = [&](const QString& where) {
+        writeWorkAreas({"<opis>Ured</opis><drajver><![CDATA[" + where + "]]></drajver><dvisible>1</dvisible>"});
+        std::optional<Program> program;
+        confirmFirstWorkArea();
+        EXPECT_FALSE(start(program));
+    };
+    const Case cases[] = {
+        {"a file that another program holds", Engine::Sqlite,
+         [&](const auto& act) {
+             const std::unique_ptr<Database> other = openSqlite(location());
+             other->query("PRAGMA locking_mode = EXCLUSIVE");
+             inTransaction(*other, [&] { other->execute("UPDATE company SET naziv = naziv"); });
+             act();
+         },
+         "Datoteku \"" + file +
+             "\" drži drugi program ili korisnik, pa se ne može otvoriti. Pokušajte ponovno malo "
+             "kasnije.",
+         "database is locked"},
+        {"a file whose pages are spoilt", Engine::Sqlite,
+         [&](const auto& act) {
+             QFile area(location());
+             ASSERT_TRUE(area.open(QFile::ReadWrite));
+             area.seek(100);
+             area.write(QByteArray(400, 'x'));
+             area.close();
+             act();
+         },
+         "Datoteka \"" + file +
+             "\" je oštećena, pa se ne može otvoriti. Neka je administrator vrati iz sigurnosne kopije.",
+         "malformed"},
+        {"a file that is no work area", Engine::Sqlite,
+         [&](const auto& act) {
+             for (const char* beside : {"-wal", "-shm"})
+                 QFile::remove(location() + beside);
+             writeFile(location(), QByteArray("Ovo nije baza. ").repeated(300));
+             act();
+         },
+         "Datoteka \"" + file + "\" nije radno područje ovog programa, pa se ne može otvoriti.",
+         "file is not a database"},
+        {"a login that the server refuses", Engine::PostgreSql, [&](const auto& act) { act(); },
+         "Poslužitelj baze podataka odbio je korisnika i lozinku ovog područja rada. Provjerite ih s administratorom, "
+         "pa pokušajte ponovno.",
+         "password authentication failed"},
+    };
+    const QString wrongPassword = QString(location()).replace(QRegularExpression("PWD=[^;]*"), "PWD=kriva");
+    for (const Case& refusal : cases) {
+        if (!skips(refusal))
+            expectTold(refusal, [&] { startOn(onServer() ? wrongPassword : location()); });
+    }
+}
+
+TEST_P(Refusals, OfASaveAreToldInWordsAndTheSameEditorSavesOnceTheyAreOver) {
+    if (onServer())
+        GTEST_SKIP() << "these are refusals of a local file";
+    Office office{{.rows = Rows::Sample, .location = location()}};
+    Screen list = office.open("NCTS");
+    const auto fillTheFile = [] {
+        db().execute("CREATE TABLE filler (x BLOB)");
+        db().query(Sql("PRAGMA max_page_count = " + QString::number(db().value("PRAGMA page_count").integer())));
+        for (const int size : {4000, 400, 40, 4}) {
+            try {
+                for (;;)
+                    db().execute({"INSERT INTO filler VALUES (zeroblob(?))", {size}});
+            } catch (const DatabaseError&) {
+                // full for rows of this size
+            }
+        }
+    };
+    const Case cases[] = {
+        {"a full disk", Engine::Sqlite,
+         [&](const auto& act) {
+             fillTheFile();
+             act();
+             db().execute("DROP TABLE filler");
+             db().query("PRAGMA max_page_count = 1073741823");
+         },
+         "Disk na kojem je baza podataka je pun. Oslobodite na njemu mjesta, pa ponovite posao.",
+         "database or disk is full"},
+        {"a disk that takes no more of the file", Engine::Sqlite,
+         [&](const auto& act) {
+             db().query("PRAGMA wal_checkpoint(TRUNCATE)");
+             withRoom(0, act);
+         },
+         "Disk na kojem je baza podataka nije primio ili dao podatke: možda je pun ili neispravan. Oslobodite na njemu "
+         "mjesta ili ga dajte provjeriti, pa ponovite posao.",
+         "disk I/O error"},
+        {"the file that another connection holds past the wait", Engine::Sqlite,
+         [&](const auto& act) {
+             const std::unique_ptr<Database> other = openSqlite(location());
+             Transaction holding(*other);
+             act();
+         },
+         "Datoteku baze podataka drži drugi program ili korisnik, pa posao nije obavljen. Pokušajte ponovno malo "
+         "kasnije.",
+         "database is locked"},
+    };
+    for (const Case& refusal : cases) {
+        if (skips(refusal))
+            continue;
+        const QString plate = QString("ZG-%1").arg(&refusal - cases);
+        script().expectMessage("Prijava ima 3 imenovanja");
+        const Screen editor = list.press("cmdclone").fill(gdhead.idtrmdep, plate);
+        expectTold(
+            {refusal.what, refusal.engine, refusal.around, "Podaci nisu snimljeni.\n" + refusal.told, refusal.logged},
+            [&] { editor.press("cmdsave"); });
+        editor.press("cmdsave").close();
+        EXPECT_EQ(select(gdhead).where(equals(gdhead.idtrmdep, plate)).count(db()), 1) << refusal.what;
+    }
+}
+
 TEST_F(StartUp, TheRefusalsCommandStandsOnOneLineAndIsCopied) {
     const QString area =
         "TestData/" + QString("Područje rada ispostave Luka Ploče za tranzit/").repeated(3) + "ured.sqlite";

@@ -18,7 +18,7 @@ const QString productName = "Vestar";
 
 bool isInUse(const Error& error) {
     const auto* refusal = dynamic_cast<const DatabaseError*>(&error);
-    return refusal && refusal->engineMessage().contains("is locked");
+    return refusal && refusal->kind() == DatabaseError::Kind::FileHeld;
 }
 
 } // namespace

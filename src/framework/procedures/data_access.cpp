@@ -158,10 +158,14 @@ bool writeStatusOfRows(Model& model, const StatusParam& status, const DeclaredCo
                             .arg(status.name, *status.value));
         written = written && equals(rows.uq_id, (*named)[rows.uq_id]);
     }
+    // The header, or the one item, tells by its status whether a write whose answer was lost stood.
     inTransaction(db(), [&] {
-        if (status.scope == StatusParam::Scope::Head)
-            updateRows(db(), header, {{column.name, *status.value}}, equals(header.uq_id, headerId));
-        updateRows(db(), rows, {{rowColumn.name, *status.value}}, written);
+        if (status.scope == StatusParam::Scope::Head) {
+            updateOwnRows(db(), header, {{column.name, *status.value}}, equals(header.uq_id, headerId));
+            updateRows(db(), rows, {{rowColumn.name, *status.value}}, written);
+        } else {
+            updateOwnRows(db(), rows, {{rowColumn.name, *status.value}}, written);
+        }
     });
     return model.dataRead(header, model.getObjId(header));
 }
@@ -176,7 +180,8 @@ StatusWrite dbSetStatus(const QString& sourcePath, const StatusParam& status) {
         return {.written = true};
     // The model's reason alone, as the caller says what was not written.
     const QString why = data->hasModel() ? data->model().lastError() : QString();
-    return {.failure = why.isEmpty() ? "Status nije upisan." : why};
+    return {.failure = why.isEmpty() ? "Status nije upisan." : why,
+            .outcomeUnknown = data->hasModel() && data->model().lastOutcomeUnknown()};
 }
 
 StatusWrite dbSetStatusByObjId(const QString& sourcePath, const Record& key, const QString& name,

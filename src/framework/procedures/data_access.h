@@ -86,6 +86,9 @@ struct [[nodiscard]] StatusWrite {
     bool written = false;
     /// Why nothing was written, in words for the operator, who is told of it by the caller; "" when it was.
     QString failure;
+    /// The connection went as the write was stored, and whether it stands is not known (leavesOutcomeUnknown()):
+    /// `failure` says so, and nothing may be put before it that says it was not written (toldFailure()).
+    bool outcomeUnknown = false;
 };
 
 /// Writes the status through the module's data component (Model::writeStatus()), which tells the operator nothing.

@@ -76,7 +76,7 @@ SanitaryView::SanitaryView() {
                                     Form{futureLocation, Row{inspectionDate, inspectionTime, "sati"}}}}}},
              Page{"pgostalo", "Ostali podaci",
                   Column{Row{Column{principal, Form{declarant, Row{principalTel, principalFax}, principalMb}},
-                             Column{carrier, driver, Form{driverTel}}},
+                             Column{carrier, driver}},
                          Box{"Podaci obavezni za pošiljke otrova i izvora ionizirajućeg zračenja",
                              Row{Form{carrierLicence, cmr, entryOffice, exitOffice, transportStart},
                                  Form{Labelled{"Dozvola uvoza:", "Klasa:", licenceClass, "Ur. broj:", licenceNumber},

@@ -8,6 +8,7 @@
 #include "inspection/sanitary/tables.h"
 #include "master/code_lists/code_and_name.h"
 #include "master/customs_offices/office_field.h"
+#include "master/drivers/driver_block.h"
 #include "master/partners/trader_block.h"
 
 namespace vestar {
@@ -86,8 +87,7 @@ struct SanitaryView : EditorView {
     TextField principalFax{gdsanhead.principalfax, {.caption = "fax"}};
     RegistrationField principalMb{gdsanhead.principalpb, "MB", principal};
     TraderBlock carrier{gdsanhead.carrier, {"Prijevoznik"}};
-    TraderBlock driver{gdsanhead.driver, {"Vozač"}};
-    TextField driverTel{gdsanhead.drivertel, {.caption = "telefon"}};
+    DriverBlock driver{gdsanhead.driver};
     TextField carrierLicence{gdsanhead.carriertrlicrefnum, {.caption = "Br. prijevozne isprave"}};
     TextField cmr{gdsanhead.cmrrefnum, {.caption = "Broj tov. lista"}};
     CustomsOfficeField entryOffice{gdsanhead.entrycustoffrefnum, gdsanhead.entrycustoffname, "CI ulaska"};

@@ -1,5 +1,6 @@
 #include "inspection/sanitary/samples.h"
 
+#include "data/database/sample_rows.h"
 #include "inspection/sanitary/model.h"
 #include "inspection/sanitary/tables.h"
 #include "platform/diagnostics/error.h"
@@ -142,8 +143,8 @@ void addSampleSanitaryRequests() {
         setParty(gdsanhead.expimp, sample.consignee);
         setParty(gdsanhead.carrier, {"Bura transporti d.o.o.", "Kukuljanovo 312", "51227", "Kukuljanovo", "HR",
                                      "Hrvatska", "HR19960308249"});
-        setParty(gdsanhead.driver, {"Nikola Matijević", "Zametska 40", "51000", "Rijeka", "HR", "Hrvatska"});
-        head.set(gdsanhead.drivertel, "+385 91 555 0254");
+        head.assign(driverAsParty(registeredRow(vozac, vozac.vozac, "Nikola Matijević"), gdsanhead.driver)
+                        .set(gdsanhead.driver.type, TraderType::domestic));
         if (*dangerous.adrClass != 0) {
             head.assign({{gdsanhead.carriertrlicrefnum, QString("ADR-HR-26-%1").arg(day * 73)},
                          {gdsanhead.implicclass, QString(dangerous.licenceClass)},

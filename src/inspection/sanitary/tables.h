@@ -96,8 +96,7 @@ struct GdSanHead : Table {
     Text principalrep{this, "principalrep", 70, {.caption = "Podnositelj"}};
     Text principaltel{this, "principaltel", 35, {.caption = "Telefon"}};
     Text principalfax{this, "principalfax", 35, {.caption = "Fax"}};
-    Trader driver{this, "driver", "Vozač", driverLookup};
-    Text drivertel{this, "drivertel", 35, {.caption = "Telefon vozača"}};
+    Driver driver{this, "driver", 35};
 
     Version docversion{this, "Sanitarni zahtjev"};
 

@@ -40,7 +40,9 @@ Cursor issuedInvoices(const Record& parameters) {
         query.where(equals(party.name, name));
     if (!tin.isEmpty())
         query.where(equals(party.tin, tin));
-    query.orderBy(party.name).orderBy(h.docrefnum);
+    // Amounts of different currencies do not add up: the form totals each currency apart, so its rows come by
+    // currency first.
+    query.orderBy(h.cid_val).orderBy(party.name).orderBy(h.docrefnum);
 
     std::vector<ColumnSpec> specs;
     for (const Term& term : columns)

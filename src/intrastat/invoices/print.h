@@ -13,8 +13,8 @@ protected:
     void afterPrint(const PrintJob& job) override;
 };
 
-/// The invoices of a period, by issuer ("I") or customer ("K") and number, maybe of one name or tax number alone:
-/// the rows of "SPECINSTINV". Both days of the period count.
+/// The invoices of a period, by currency, then by issuer ("I") or customer ("K") and number, maybe of one name or tax
+/// number alone: the rows of "SPECINSTINV". Both days of the period count.
 Cursor issuedInvoices(const Record& parameters);
 
 /// The parameters of the specification: the period, by whom, and which one.

@@ -101,6 +101,75 @@ qint64 fiscalOrdinalOf(const QString& number) {
     return fiscalNumberOf(number).brOznRac.value().toLongLong();
 }
 
+/// A JIR that the tax authority gave and that could not be stored with its invoice: this workstation holds it, and
+/// its next fiscalisation of the invoice stores it and never asks the authority for another.
+struct JirInHand {
+    Record answer; ///< what goes onto the invoice
+    QString code;  ///< the security code of the request that it answers
+    /// Where the store's outcome was not known, the rows by which the next fiscalisation finds whether it stood.
+    OwnRows rows;
+};
+
+/// By the invoice's `cguid`.
+std::map<QString, JirInHand>& jirsInHand() {
+    static std::map<QString, JirInHand> held;
+    return held;
+}
+
+/// Stores the JIR in hand with the invoice of `sending`, and shows it in `head`. Where that never stands, this
+/// workstation keeps holding it, and the operator is told the JIR and that the next press stores it, with what is
+/// known of the store: where it may stand, nothing says that it does not.
+bool storeJir(InvoiceSending& sending, Cursor& head, const JirInHand& jir) {
+    const QString guid = sending.invoice()[invhead.cguid];
+    const QString number = QString(sending.invoice()[invhead.docrefnum]).trimmed();
+    bool kept = true;
+    try {
+        kept = sending.answered(jir.answer);
+    } catch (const Error& error) {
+        const auto* refused = dynamic_cast<const DatabaseError*>(&error);
+        const bool unknown = leavesOutcomeUnknown(error);
+        jirsInHand()[guid] = {jir.answer, jir.code, unknown && refused ? refused->ownRows() : OwnRows()};
+        const QString message =
+            QString("Račun %1 je fiskaliziran.\nZaštitni kod: %2\nJIR: %3\n")
+                .arg(number, jir.code, QString(jir.answer[invhead.fisjir])) +
+            toldFailure("JIR nije spremljen uz račun.", whyUnstored(error), unknown) +
+            "\nPritisnite JIR ponovno na ovoj radnoj stanici: taj se JIR sprema uz račun ako već nije, a račun se "
+            "Poreznoj upravi ne šalje ponovo.";
+        logError(message);
+        tell(message, Question::Icon::Stop, "Fiskalizacija");
+        return false;
+    }
+    jirsInHand().erase(guid);
+    if (!kept) {
+        // Another workstation's JIR came first, and is the one that the invoice shows and prints.
+        sending.showIn(head);
+        notify(QString("Račun %1 u međuvremenu je fiskalizirala druga radna stanica.\nJIR: %2")
+                   .arg(number, QString(head[invhead.fisjir]).trimmed()));
+        return true;
+    }
+    head.acceptValues(jir.answer);
+    return true;
+}
+
+/// Before a JIR in hand is stored again: whether its earlier store stood, where that was not known. False, with the
+/// operator told so, while the server cannot be asked yet; a store found to stand lets the JIR go.
+bool settledWhetherStored(const QString& guid, const QString& number) {
+    const auto held = jirsInHand().find(guid);
+    if (held == jirsInHand().end() || held->second.rows.empty())
+        return true;
+    switch (lookForOwnRows(db(), held->second.rows)) {
+    case StepFound::Unknown:
+        tell(QString("Baza podataka još nije dostupna, pa se ne može provjeriti je li JIR računa %1 spremljen. "
+                     "Pritisnite JIR ponovno kad baza bude dostupna: račun se Poreznoj upravi ne šalje ponovo.")
+                 .arg(number),
+             Question::Icon::Stop, "Fiskalizacija");
+        return false;
+    case StepFound::Stood: jirsInHand().erase(held); return true;
+    case StepFound::NotStored: held->second.rows.clear(); return true;
+    }
+    Q_UNREACHABLE();
+}
+
 } // namespace
 
 const NumberForm fiscalNumbers{fiscalIdentity,       fiscalFault,         fiscalWritten,    readByTheTaxAuthority,
@@ -285,6 +354,8 @@ void fiscaliseOnRequest(const Record& key, bool delayedDelivery) {
         fiscaliseStoredInvoice(key, delayedDelivery);
         return;
     }
+    // A JIR in hand whose store stood is the one stored.
+    jirsInHand().erase((*stored)[invhead.cguid]);
     const QDateTime came =
         select(invsending)
             .columns({invsending.answeredat})
@@ -301,8 +372,10 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
     if (!head.hasRow() || !wantsFiscalisation(head.row()))
         return true;
 
-    InvoiceSending sending("fiscal", head.row());
     const QString number = QString(head[invhead.docrefnum]).trimmed();
+    if (!settledWhetherStored(head[invhead.cguid], number))
+        return false;
+    InvoiceSending sending("fiscal", head.row());
     if (sending.claim() == InvoiceSending::Claim::Elsewhere) {
         // The other workstation's answer is awaited for as long as its request may take.
         notify(QString("Račun %1 upravo se fiskalizira na drugoj radnoj stanici. Čeka se njegov JIR.").arg(number));
@@ -320,8 +393,18 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
     // What leaves is the invoice as it is stored now, not as this model once read it; the model shows that too.
     sending.showIn(head);
     moveInChildren(invhead);
-    if (!wantsFiscalisation(stored))
+    if (!wantsFiscalisation(stored)) {
+        jirsInHand().erase(stored[invhead.cguid]);
         return true;
+    }
+    // The JIR that this workstation holds is stored, and the authority is not asked again.
+    if (const auto held = jirsInHand().find(stored[invhead.cguid]); held != jirsInHand().end()) {
+        const JirInHand jir = held->second;
+        if (!storeJir(sending, head, jir))
+            return false;
+        notify(QString("JIR računa %1 spremljen je uz račun.\nJIR: %2").arg(number, QString(head[invhead.fisjir])));
+        return true;
+    }
     // A request with the invoice's security code may have reached the authority, which then holds its record: it
     // goes again only as a late delivery of that same record.
     const QString earlierCode = QString(stored[invhead.fisseccode]).trimmed();
@@ -371,44 +454,29 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
         // An invoice that has its JIR is fiscalised and must never change again.
         answer = {{invhead.fisjir, jir}, {invhead.docislocked, true}};
     }
-    bool kept = true;
+    if (!jir.isEmpty())
+        return storeJir(sending, head, {answer, code, {}});
     try {
-        if (!jir.isEmpty())
-            kept = sending.answered(answer);
-        else if (!fisko.requestLeft() || fisko.saidNotTaken())
+        if (!fisko.requestLeft() || fisko.saidNotTaken())
             sending.notLeft(answer);
         else
             sending.unanswered(answer);
     } catch (const Error& error) {
-        // What the authority said is told, and what the operator can do with it: a JIR that it gave is typed in,
-        // and an invoice that got none goes again as a late delivery, as the request stays one that may have left.
-        QString message;
-        if (!jir.isEmpty()) {
-            message = QString("Račun je fiskaliziran, ali se fiskalni podaci nisu mogli spremiti uz njega. Upišite ih "
-                              "ručno.\nZaštitni kod: %1\nJIR: %2\n%3")
-                          .arg(code, jir, whyUnstored(error));
-        } else {
-            const QString said = !fisko.refusal().isEmpty() ? fisko.refusal()
-                                 : fisko.lastError()        ? fisko.lastError()->message()
-                                                            : QString();
-            message = QString("Dodjela JIR-a računu %1 nije uspjela.%2\nTo se nije moglo spremiti uz račun: %3")
-                          .arg(number, said.isEmpty() ? QString() : "\n" + said, whyUnstored(error));
-            if (!code.isEmpty())
-                message += "\nRačun se sljedeći put šalje kao naknadna dostava.";
-        }
+        // What the authority said is told, and what the operator can do with it: an invoice that got no JIR goes
+        // again as a late delivery, as the request stays one that may have left.
+        const QString said = !fisko.refusal().isEmpty() ? fisko.refusal()
+                             : fisko.lastError()        ? fisko.lastError()->message()
+                                                        : QString();
+        QString message = QString("Dodjela JIR-a računu %1 nije uspjela.%2\nTo se nije moglo spremiti uz račun: %3")
+                              .arg(number, said.isEmpty() ? QString() : "\n" + said, whyUnstored(error));
+        if (!code.isEmpty())
+            message += "\nRačun se sljedeći put šalje kao naknadna dostava.";
         logError(message);
         tell(message, Question::Icon::Stop, "Fiskalizacija");
         return false;
     }
-    if (!kept) {
-        // Another workstation's JIR came first, and is the one that the invoice shows and prints.
-        sending.showIn(head);
-        notify(QString("Račun %1 u međuvremenu je fiskalizirala druga radna stanica.\nJIR: %2")
-                   .arg(number, QString(head[invhead.fisjir]).trimmed()));
-        return true;
-    }
     head.acceptValues(answer);
-    return !jir.isEmpty();
+    return false;
 }
 
 } // namespace vestar

@@ -317,9 +317,8 @@ void InvoiceModel::afterSave(DataSource& source, bool succeeded) {
     // The invoice stands whatever becomes of the declaration's status.
     const Record head = cursor(invhead).row();
     markDeclaration([&] { return sourceDeclaration(head); }, "inv",
-                    QString("Račun %1 je spremljen, ali deklaracija nije označena kao fakturirana")
-                        .arg(QString(head[invhead.docrefnum]).trimmed()),
-                    "Račun");
+                    QString("Račun %1 je spremljen").arg(QString(head[invhead.docrefnum]).trimmed()),
+                    "deklaracija nije označena kao fakturirana", "Račun");
 }
 
 void InvoiceModel::afterRead(DataSource& source, bool succeeded) {

@@ -29,6 +29,13 @@ QSet<QString>& heldHere() {
     return tokens;
 }
 
+/// The tokens of the claims that this workstation gave up and could not give back, as while the server was down: its
+/// own, which it takes again at once, where another workstation waits for them to run out.
+QSet<QString>& notGivenBack() {
+    static QSet<QString> tokens;
+    return tokens;
+}
+
 /// One clock for every workstation: the database's.
 QDateTime databaseMoment() {
     const QString name = "moment";
@@ -126,7 +133,8 @@ InvoiceSending::Claim InvoiceSending::claim() {
     m_lines = select(invitem).where(equals(invitem.pcguid, m_guid)).orderBy(invitem.uq_id).rows(db());
     const std::optional<Record> stored = select(invsending).where(ofThis()).first(db());
     const QDateTime moment = databaseMoment();
-    if (stored && isRunning(*stored, moment))
+    const QString earlierToken = stored ? QString((*stored)[invsending.token]) : QString();
+    if (stored && isRunning(*stored, moment) && !notGivenBack().contains(earlierToken))
         return Claim::Elsewhere;
     const QString token = getGuid();
     const Record claim{
@@ -137,6 +145,7 @@ InvoiceSending::Claim InvoiceSending::claim() {
         insertRow(db(), invsending,
                   Record(claim).merge({{invsending.invguid, m_guid}, {invsending.service, m_service}}));
     transaction.commit();
+    notGivenBack().remove(earlierToken);
     if (m_held)
         heldHere().remove(m_token);
     m_token = token;
@@ -237,7 +246,11 @@ bool InvoiceSending::answered(const Record& fields, const std::function<void()>&
         // A JIR or an e-invoice id that is stored has been shown, and perhaps printed: an answer that comes after it,
         // as one can once its claim ran out and another workstation sent the invoice, leaves it as it is.
         keeps = fields.has(id.name) && !isEmpty(stored[id]) && stored[id] != fields[id];
-        return write(sending, keeps ? Record() : fields, true);
+        const bool ours = write(sending, keeps ? Record() : fields, true);
+        // The JIR or the e-invoice's id tells alone whether a store whose answer was lost stood.
+        if (!keeps && fields.has(id.name))
+            ownUpdatedRows(db(), invhead, {{id.name, fields[id]}}, equals(invhead.uq_id, m_key));
+        return ours;
     });
     took(sending, keeps ? Record() : fields, ours, true);
     if (keeps)
@@ -273,7 +286,8 @@ void InvoiceSending::release() noexcept {
     if (!m_held)
         return;
     letGo();
-    attempt([&] { updateRows(db(), invsending, noClaim(), ofThisClaim()); });
+    if (!attempt([&] { updateRows(db(), invsending, noClaim(), ofThisClaim()); }))
+        notGivenBack().insert(m_token);
 }
 
 } // namespace vestar

@@ -69,7 +69,8 @@ public:
     InvoiceSending& operator=(const InvoiceSending&) = delete;
 
     /// Takes the invoice for this workstation, in a committed transaction that holds the invoice's row, so that of
-    /// two workstations only one takes it; Elsewhere while another's claim runs. Reads the stored invoice anew, as
+    /// two workstations only one takes it; Elsewhere while another's claim runs. A claim of this workstation's that it
+    /// could not give back, as while the server was down, is its own to take again. Reads the stored invoice anew, as
     /// another workstation may have stored its answer since it was read. Throws Error when the invoice is gone.
     Claim claim();
     /// After Elsewhere: waits, while the windows keep painting, until the other workstation's claim ends or `limit`
@@ -98,7 +99,8 @@ public:
     /// have reached the service; the caller tells the operator what the service said (see whyUnstored()).
     ///
     /// Stores `fields` on the invoice, and that the answer came, and gives the claim back, in one transaction, which
-    /// `alongside` joins when it is given. When another workstation has taken the claim since, only `fields` are
+    /// `alongside` joins when it is given; the JIR or e-invoice id that it writes names the invoice's row as the
+    /// transaction's own (ownUpdatedRows()). When another workstation has taken the claim since, only `fields` are
     /// stored: its request is its own. A JIR or an e-invoice id that the invoice has is never written over: `fields`
     /// then stay unstored, invoice() is the invoice as it is stored, to be shown, and the answer is false.
     [[nodiscard]] bool answered(const Record& fields, const std::function<void()>& alongside = {});

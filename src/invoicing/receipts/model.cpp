@@ -174,9 +174,8 @@ void ReceiptModel::afterSave(DataSource& source, bool succeeded) {
     const Record head = cursor(rcphead).row();
     // The receipt stands whatever becomes of the declaration's status.
     markDeclaration([&] { return receiptedDeclaration(head); }, "rcp",
-                    QString("Potvrda %1 je spremljena, ali deklaracija nije označena da ima potvrdu")
-                        .arg(QString(head[rcphead.docrefnum]).trimmed()),
-                    "Potvrda");
+                    QString("Potvrda %1 je spremljena").arg(QString(head[rcphead.docrefnum]).trimmed()),
+                    "deklaracija nije označena da ima potvrdu", "Potvrda");
 }
 
 void ReceiptModel::afterRevert(DataSource& source, bool succeeded) {

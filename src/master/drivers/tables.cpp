@@ -4,8 +4,8 @@ namespace vestar {
 
 const Vozac vozac;
 
-Driver::Driver(Layout* owner, const QString& role)
-    : Trader(owner, role, "Vozač", driverLookup), tel(owner, {role, "tel"}, 30, {.caption = "Tel.:"}) {}
+Driver::Driver(Layout* owner, const QString& role, int telWidth)
+    : Trader(owner, role, "Vozač", driverLookup), tel(owner, {role, "tel"}, telWidth, {.caption = "Tel.:"}) {}
 
 TransitDriver::TransitDriver(Layout* owner, const QString& role)
     : Driver(owner, role), icrefnum(owner, {role, "icrefnum"}, 20, {.caption = "isprava"}) {}

@@ -27,7 +27,7 @@ extern const Vozac vozac;
 
 /// A document's driver: the columns of a party, and the telephone. `Driver driver{this};`
 struct Driver : Trader {
-    explicit Driver(Layout* owner, const QString& role = "driver");
+    explicit Driver(Layout* owner, const QString& role = "driver", int telWidth = 30);
     Text tel;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/environment/prompts.h"
 #include "platform/sql/result_types.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
@@ -17,7 +18,18 @@ int openOutermost = 0;
 using Kind = DatabaseError::Kind;
 
 // SQLite's primary result codes, the low byte of the extended ones that it gives.
-enum SqliteCode { SqliteTooBig = 18, SqliteConstraint = 19, SqliteMismatch = 20, SqliteRange = 25 };
+enum SqliteCode {
+    SqliteBusy = 5,
+    SqliteLocked = 6,
+    SqliteIoError = 10,
+    SqliteCorrupt = 11,
+    SqliteFull = 13,
+    SqliteTooBig = 18,
+    SqliteConstraint = 19,
+    SqliteMismatch = 20,
+    SqliteRange = 25,
+    SqliteNotADatabase = 26,
+};
 constexpr int sqliteTriggerRaised = 1811; // SQLITE_CONSTRAINT_TRIGGER: RAISE(ABORT, ...) of a trigger
 
 Kind kindOf(const QString& engineCode, const QString& sqlState) {
@@ -46,9 +58,19 @@ Kind kindOf(const QString& engineCode, const QString& sqlState) {
     case SqliteTooBig:
     case SqliteMismatch:
     case SqliteRange: return Kind::DoesNotFit;
+    case SqliteFull: return Kind::DiskFull;
+    case SqliteIoError: return Kind::DiskFailed;
+    // Told once the wait for the other holder has run out.
+    case SqliteBusy:
+    case SqliteLocked: return Kind::FileHeld;
+    case SqliteNotADatabase: return Kind::NotAWorkArea;
+    case SqliteCorrupt: return Kind::Damaged;
     default: return Kind::Refused;
     }
 }
+
+/// What goes before words of our own.
+const QString ownWordsBefore = "Greška baze podataka: ";
 
 // A trigger's message as it wrote it, without the server's "ERROR:" and what the driver puts after it.
 QString ownWords(const QString& engineMessage) {
@@ -56,6 +78,28 @@ QString ownWords(const QString& engineMessage) {
     static const QRegularExpression driversTail(R"(;?\s*\n.*$|;\s*Error while executing the query.*$)",
                                                 QRegularExpression::DotMatchesEverythingOption);
     return QString(engineMessage).remove(severity).remove(driversTail).trimmed();
+}
+
+/// The words of a file that cannot be opened, naming it: `told` is what its kind says of any statement.
+QString openingMessage(Kind kind, const QString& file, const QString& told) {
+    const QString named = QDir::toNativeSeparators(file);
+    switch (kind) {
+    case Kind::NotAWorkArea:
+        return QString("Datoteka \"%1\" nije radno područje ovog programa, pa se ne može otvoriti.").arg(named);
+    case Kind::Damaged:
+        return QString("Datoteka \"%1\" je oštećena, pa se ne može otvoriti. Neka je administrator vrati iz sigurnosne "
+                       "kopije.")
+            .arg(named);
+    case Kind::FileHeld:
+        return QString("Datoteku \"%1\" drži drugi program ili korisnik, pa se ne može otvoriti. Pokušajte ponovno "
+                       "malo kasnije.")
+            .arg(named);
+    case Kind::Refused:
+        if (!told.startsWith(ownWordsBefore))
+            return QString("Baza \"%1\" se ne može otvoriti.").arg(named);
+        return QString("Baza \"%1\" se ne može otvoriti: %2").arg(named, told.mid(ownWordsBefore.size()));
+    default: return QString("Baza \"%1\" se ne može otvoriti. %2").arg(named, told);
+    }
 }
 
 QString shownMessage(Kind kind, const QString& engineMessage, const QString& engineCode, const QString& sqlState) {
@@ -69,6 +113,20 @@ QString shownMessage(Kind kind, const QString& engineMessage, const QString& eng
                "podacima. Ponovite ga.";
     case Kind::Unreachable:
         return "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
+    case Kind::LoginRefused:
+        return "Poslužitelj baze podataka odbio je korisnika i lozinku ovog područja rada. Provjerite ih s "
+               "administratorom, pa pokušajte ponovno.";
+    case Kind::DiskFull: return "Disk na kojem je baza podataka je pun. Oslobodite na njemu mjesta, pa ponovite posao.";
+    case Kind::DiskFailed:
+        return "Disk na kojem je baza podataka nije primio ili dao podatke: možda je pun ili neispravan. Oslobodite na "
+               "njemu mjesta ili ga dajte provjeriti, pa ponovite posao.";
+    case Kind::FileHeld:
+        return "Datoteku baze podataka drži drugi program ili korisnik, pa posao nije obavljen. Pokušajte ponovno malo "
+               "kasnije.";
+    case Kind::NotAWorkArea: return "Datoteka baze podataka nije radno područje ovog programa.";
+    case Kind::Damaged:
+        return "Datoteka baze podataka je oštećena, pa posao nije obavljen. Neka je administrator vrati iz sigurnosne "
+               "kopije.";
     case Kind::LostDuringTheStep:
         return "Veza s bazom podataka prekinuta je usred posla, pa od njega ništa nije snimljeno. Ponovite ga.";
     case Kind::LostAtItsEnd:
@@ -84,7 +142,7 @@ QString shownMessage(Kind kind, const QString& engineMessage, const QString& eng
     }
     // Words of our own, given where the engine gave none, are shown; the engine's go to the error log alone.
     if (engineCode.isEmpty() && sqlState.isEmpty())
-        return "Greška baze podataka: " + engineMessage;
+        return ownWordsBefore + engineMessage;
     return "Baza podataka nije izvršila naredbu, pa posao nije obavljen.";
 }
 
@@ -113,8 +171,10 @@ DatabaseError::DatabaseError(const QString& engineMessage, const QString& engine
       m_engineMessage(engineMessage), m_engineCode(engineCode), m_statement(statement),
       m_kind(kindOf(engineCode, sqlState)) {}
 
-DatabaseError::DatabaseError(Kind kind, const DatabaseError& cause, std::source_location where, const QString& context)
-    : Error(kind == cause.m_kind
+DatabaseError::DatabaseError(Kind kind, const DatabaseError& cause, std::source_location where, const QString& context,
+                             const QString& file)
+    : Error(!file.isEmpty() ? openingMessage(kind, file, cause.message())
+            : kind == cause.m_kind
                 ? cause.message()
                 : shownMessage(kind, cause.m_engineMessage, cause.m_engineCode, cause.details().value(1)),
             database,
@@ -147,6 +207,14 @@ DatabaseError DatabaseError::within(const DatabaseError& cause, const QString& c
 
 DatabaseError DatabaseError::unreachable(const DatabaseError& cause, std::source_location where) {
     return {Kind::Unreachable, cause, where};
+}
+
+DatabaseError DatabaseError::loginRefused(const DatabaseError& cause, std::source_location where) {
+    return {Kind::LoginRefused, cause, where};
+}
+
+DatabaseError DatabaseError::opening(const DatabaseError& cause, const QString& path, std::source_location where) {
+    return {cause.m_kind, cause, where, {}, path};
 }
 
 DatabaseError DatabaseError::answerLost(const DatabaseError& cause, LostAnswer found, OwnRows rows,

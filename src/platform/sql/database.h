@@ -44,6 +44,12 @@ public:
         OwnWords,          ///< an office's own trigger refused it in its own words (P0001)
         EndedForAnother,   ///< the server ended the transaction so that another could go on (40P01, 40001)
         Unreachable,       ///< the server cannot be reached (class 08, a refused connection, a server shutting down)
+        LoginRefused,      ///< the server refused the work area's user and password
+        DiskFull,          ///< the disk holds no more of the file (SQLite's SQLITE_FULL)
+        DiskFailed,        ///< the disk did not take or give what the file needs (SQLITE_IOERR)
+        FileHeld,          ///< another program or connection held the file past the wait (SQLITE_BUSY, SQLITE_LOCKED)
+        NotAWorkArea,      ///< the file is no database (SQLITE_NOTADB)
+        Damaged,           ///< the file is a database whose pages are spoilt (SQLITE_CORRUPT)
         LostDuringTheStep, ///< the connection went before the step's commit: nothing of it stands
         LostAtItsEnd,      ///< the connection went at its commit: it may stand, and nobody knows yet
         /// the connection went at its commit, and the step's own rows, looked for on a new connection, are not there:
@@ -84,6 +90,13 @@ public:
     /// A connection that the server refused or could not take, in words fit to show; `cause` goes to the error log.
     static DatabaseError unreachable(const DatabaseError& cause,
                                      std::source_location where = std::source_location::current());
+    /// A login that the server refused for its user and password, in words fit to show; `cause`, with the driver's
+    /// words and where the server stands, goes to the error log.
+    static DatabaseError loginRefused(const DatabaseError& cause,
+                                      std::source_location where = std::source_location::current());
+    /// The failure to open the file at `path`, in the words of its kind that name the file.
+    static DatabaseError opening(const DatabaseError& cause, const QString& path,
+                                 std::source_location where = std::source_location::current());
     /// The error of a commit whose answer was lost and whose own rows were looked for: NotStored (Kind::LostNotStored),
     /// or Unknown (Kind::LostUnasked) with the rows to look for again once the server can be asked (ownRows()).
     static DatabaseError answerLost(const DatabaseError& cause, LostAnswer found, OwnRows rows = {},
@@ -96,7 +109,8 @@ public:
     const OwnRows& ownRows() const;
 
 private:
-    DatabaseError(Kind kind, const DatabaseError& cause, std::source_location where, const QString& context = {});
+    DatabaseError(Kind kind, const DatabaseError& cause, std::source_location where, const QString& context = {},
+                  const QString& file = {});
 
     QString m_engineMessage;
     QString m_engineCode;

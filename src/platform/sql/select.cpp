@@ -172,6 +172,25 @@ int updateRows(Database& database, const Table& table, const Record& values, con
     return database.execute(updateStatement(table.layoutName(), changes, condition));
 }
 
+void ownUpdatedRows(Database& database, const Table& table, const Record& values, const Sql& condition) {
+    if (database.transactionDepth() == 0)
+        return;
+    const Record written = fitted(table, values);
+    Sql found = condition;
+    for (int i = 0; i < written.size(); ++i) {
+        const Value& value = written.values()[i];
+        if (!value.isNull())
+            found = found && equals(*table.findColumn(written.names()[i]), value);
+    }
+    database.ownRow(table.layoutName(), found);
+}
+
+int updateOwnRows(Database& database, const Table& table, const Record& values, const Sql& condition) {
+    const int met = updateRows(database, table, values, condition);
+    ownUpdatedRows(database, table, values, condition);
+    return met;
+}
+
 int lockRows(Database& database, const Table& table, const Sql& condition) {
     if (database.dialect() != Dialect::PostgreSql)
         return database.execute(lockStatement(table.layoutName(), table.cguid.name, condition));

@@ -80,6 +80,12 @@ inline Select select(const Table& table) {
 qint64 insertRow(Database& database, const Table& table, const Record& values);
 /// Returns the number of rows met. An empty condition throws Error: say "1 = 1" to mean every row.
 int updateRows(Database& database, const Table& table, const Record& values, const Sql& condition);
+/// In a transaction, names the rows of `condition` with `values`, as an update stores them, as the transaction's own
+/// (Database::ownRow()), so that a commit whose answer was lost finds by them whether it stood. For values that only
+/// this transaction writes into those rows: a row that held them before would say that it stood.
+void ownUpdatedRows(Database& database, const Table& table, const Record& values, const Sql& condition);
+/// updateRows(), with the rows that it wrote named as the transaction's own (ownUpdatedRows()).
+int updateOwnRows(Database& database, const Table& table, const Record& values, const Sql& condition);
 /// Holds the rows until the open transaction ends, on every engine. A server takes them by their `uq_id`, in the one
 /// order of every holder (see lockRowsInOrder()). Returns the number of rows met.
 int lockRows(Database& database, const Table& table, const Sql& condition);

@@ -6,6 +6,7 @@
 #include "controls/controls.h"
 #include "framework/messages/messages.h"
 #include "framework/procedures/data_access.h"
+#include "platform/sql/database.h"
 #include "shipments/shipment/kinds.h"
 #include "shipments/shipment/sources.h"
 #include "shipments/shipment/tables.h"
@@ -120,7 +121,7 @@ bool ShipmentStatusEditor::setStatusForm(const SourceRef&, const Record&) {
     setUpdatedStatus(false, this);
     const StatusWrite written = dbSetStatus(data.value("comppath").text(), status);
     if (!written.written)
-        messageBox2("Status nije snimljen.\n" + written.failure, mb::stop);
+        messageBox2(toldFailure("Status nije snimljen.", written.failure, written.outcomeUnknown), mb::stop);
     exitForm();
     return written.written;
 }

@@ -925,8 +925,15 @@ TEST_P(Engines, CredentialsComeFromTheSecretsAndNeverShow) {
     setSecret("database.password", password);
     EXPECT_EQ(openOdbc(text)->value("SELECT current_user"), user);
 
+    // The server's refusal names the password's words ("password authentication failed"): the log has them hidden.
     setSecret("database.password", "authentication");
-    EXPECT_THAT(errorOf([&] { openOdbc(text); }), Holds("password *** failed"));
+    try {
+        openOdbc(text);
+        ADD_FAILURE() << "the wrong password was taken";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.kind(), DatabaseError::Kind::LoginRefused);
+        EXPECT_THAT(error.details().join(' '), Holds("password *** failed"));
+    }
 }
 
 // The work-area file may have been changed by anyone who can write to the installation's folder.

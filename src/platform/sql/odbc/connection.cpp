@@ -120,13 +120,17 @@ Connection::Connection(const QString& connectionText) {
         const DatabaseError cause(QString("spajanje na poslužitelj nije uspjelo (%1)").arg(message), refusal.nativeCode,
                                   {}, refusal.sqlState);
         // A server that refuses the connection or does not answer is out of reach. A driver that the driver manager
-        // cannot load and a login that the server refuses are no outage, and the driver's words say why. (The SQL
-        // state of a refused connection is lost on the way, so the words tell them apart.)
-        static const QRegularExpression noOutage(R"(\[Driver Manager\]|authentication|28P01|28000)",
-                                                 QRegularExpression::CaseInsensitiveOption);
-        if (!told.contains(noOutage))
-            throw DatabaseError::unreachable(cause);
-        throw DatabaseError(cause.engineMessage(), {}, {});
+        // cannot load and a login that the server refuses are no outage: the driver's words say why the first
+        // failed, and the second is told in words of its own, the driver's going to the error log. (The SQL state of
+        // a refused connection is lost on the way, so the words tell them apart.)
+        static const QRegularExpression driverNotLoaded(R"(\[Driver Manager\])");
+        static const QRegularExpression loginRefused(R"(authentication|28P01|28000)",
+                                                     QRegularExpression::CaseInsensitiveOption);
+        if (told.contains(driverNotLoaded))
+            throw DatabaseError(cause.engineMessage(), {}, {});
+        if (told.contains(loginRefused))
+            throw DatabaseError::loginRefused(cause);
+        throw DatabaseError::unreachable(cause);
     }
     if (!password.isEmpty())
         attempt([&] { bindPassword(connectionText, password); });

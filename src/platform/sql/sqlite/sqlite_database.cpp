@@ -1,3 +1,4 @@
+#include "platform/settings/settings.h"
 #include "platform/sql/engines.h"
 #include "platform/sql/sqlite/extensions.h"
 #include "platform/sql/sqlite/sqlite_library.h"
@@ -11,7 +12,8 @@
 namespace vestar {
 namespace {
 
-constexpr int busyTimeoutMs = 15'000;
+/// How long a statement waits for another connection that holds the file, as its write does, before it is refused.
+constexpr int fileWaitMs = 15'000;
 constexpr size_t cachedStatements = 256;
 
 class SqliteDatabase final : public Database {
@@ -25,7 +27,7 @@ public:
         if (outcome != SQLITE_OK)
             throw sqlite::lastError(connection, {});
 
-        sqliteFunctions().sqlite3_busy_timeout(connection, busyTimeoutMs);
+        sqliteFunctions().sqlite3_busy_timeout(connection, settingNumber("database.filewait", fileWaitMs));
         // Otherwise a misspelt quoted name passes for a text.
         sqliteFunctions().sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqliteFunctions().sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -161,10 +163,8 @@ std::unique_ptr<Database> openSqlite(const QString& path, OpenMode mode) {
         return std::make_unique<SqliteDatabase>(file.absoluteFilePath(),
                                                 SQLITE_OPEN_READWRITE | (mayCreate ? SQLITE_OPEN_CREATE : 0));
     } catch (const DatabaseError& error) {
-        // Our own words, which name the file, are shown; the engine's code goes to the error log with them.
-        throw DatabaseError(
-            QString("baza \"%1\" se ne može otvoriti (%2, %3)").arg(path, error.engineMessage(), error.engineCode()),
-            {}, {});
+        // The words of its kind name the file; the engine's go to the error log.
+        throw DatabaseError::opening(error, path);
     }
 }
 
