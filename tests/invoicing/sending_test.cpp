@@ -405,9 +405,8 @@ TEST_P(Sending, AnInvoiceLockedMeanwhileRefusesTheEditorsChangeWithWhatWasStored
         EXPECT_FALSE(editor.enabled("cmditemedit"));
         EXPECT_EQ(editor.enabled("cmdfiskal"), jirOffered);
 
-        // The keys of the lines are refused in so many words.
+        // The keys of the lines do nothing, as their grey buttons.
         for (const char* key : {"Ctrl+N", "Ctrl+I"}) {
-            script().expectMessage("Račun je zaključan, pa se više ne može mijenjati.");
             editor.focus("grid1").key(key);
             EXPECT_EQ(editor.within("pgitem").currentPage(), "Pregled") << key;
             EXPECT_FALSE(editor.enabled("cmdsave")) << key;
