@@ -197,20 +197,9 @@ TEST_P(LogisticStatuses, AStatusWhoseAnswerWasLostIsFoundByTheShipmentsStatus) {
     const std::unique_ptr<Database> admin = open();
     OwnLogin login(*admin, location());
     Office office{{.location = login.location(), .edition = "DORVALENA"}};
-    const QString unknown = "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj još nije dostupan "
-                            "pa se ne zna jesu li podaci snimljeni.";
     const QString unreachable = "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
-    const struct {
-        const char* name;
-        bool stored;  ///< the server stores the commit, else it closes the connection before
-        bool unasked; ///< new connections are refused meanwhile
-    } losses[] = {
-        {"stored", true, false},
-        {"stored, the server not to be asked", true, true},
-        {"closed at its commit, the server not to be asked", false, true},
-    };
     QList<Record> shipments;
-    for (size_t each = 0; each < std::size(losses); ++each) {
+    for (size_t each = 0; each < std::size(lostCommits); ++each) {
         DataSession session;
         ShipmentModel model(session, shipmentSources(), consolidatedReceipt);
         model.dataAdd(zbpos_z);
@@ -231,39 +220,33 @@ TEST_P(LogisticStatuses, AStatusWhoseAnswerWasLostIsFoundByTheShipmentsStatus) {
         return codes.join(", ");
     };
     const Screen list = office.open("Zbirne pošiljke - prijem");
-    for (size_t each = 0; each < std::size(losses); ++each) {
-        const auto& [name, stored, unasked] = losses[each];
-        SCOPED_TRACE(name);
+    for (size_t each = 0; each < std::size(lostCommits); ++each) {
+        const LostCommit& how = lostCommits[each];
+        SCOPED_TRACE(how.name);
         const Record& shipment = shipments[qsizetype(each)];
         list.select("Ozn.dok", shipment[zbpos_z.zbirpos_id]);
         const qsizetype askedBefore = script().asked.size();
         {
-            std::optional<AnswerLoss> loss;
-            std::optional<ServerEnds> ends;
-            if (stored)
-                loss.emplace(db(), location(), zbpos_z.layoutName());
-            else
-                ends.emplace(*admin, zbpos_z.layoutName(), Ending{.atCommit = true, .closing = true});
-            if (unasked) {
-                login.refuse();
+            CommitLoss loss(db(), *admin, location(), zbpos_z.layoutName(), how, login);
+            if (how.unasked) {
                 expectLoggedError("not permitted to log in");
-                expectLoggedError(unknown);
-                script().expectMessage(unknown);
+                expectLoggedError(outcomeNotKnown);
+                script().expectMessage(outcomeNotKnown);
                 script().expectMessage(unreachable);
             }
             list.press("cmdsetstatus").choose("cbostatcode", "Otpremnik obaviješten").press("Snimi");
-            EXPECT_TRUE(loss ? loss->happened() : ends->ended() == 1);
+            EXPECT_TRUE(loss.happened());
         }
         login.admit();
         QStringList asked;
         for (qsizetype told = askedBefore; told < script().asked.size(); ++told)
             asked << script().asked[told].text;
         // The list, which reads the shipment again to show its status, tells that it cannot.
-        if (unasked)
-            EXPECT_THAT(asked, ElementsAre(unknown, unreachable));
+        if (how.unasked)
+            EXPECT_THAT(asked, ElementsAre(outcomeNotKnown, unreachable));
         else
             EXPECT_THAT(asked, ElementsAre());
-        EXPECT_EQ(statuses(shipment), stored ? "020" : "");
+        EXPECT_EQ(statuses(shipment), how.stored ? "020" : "");
 
         list.press("cmdsetstatus").choose("cbostatcode", "Otpremnik obaviješten").press("Snimi");
         EXPECT_EQ(script().asked.size(), askedBefore + asked.size()) << "nothing more is told";

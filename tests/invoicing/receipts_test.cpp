@@ -987,7 +987,7 @@ struct MarkRoad {
     QString notMarked; ///< what the declaration is told as where the mark does not stand
     const Table& document;
     std::function<void(const Screen& editor)> save;
-    /// Saves the stored document again, unchanged.
+    /// Saves the stored document again from its header, as the operator's next save does.
     std::function<void(const Screen& editor)> saveAgain;
 
     /// The number of the document stored last.
@@ -1006,7 +1006,9 @@ std::vector<MarkRoad> markRoads() {
         editor.within("grid1").fillCell("Šifra", "USL001");
         editor.press("cmdsave");
     };
-    const auto invoiceAgain = [](const Screen& editor) { editor.key("Ctrl+S"); };
+    const auto invoiceAgain = [](const Screen& editor) {
+        editor.fill("prilozi", "Preslika deklaracije").key("Ctrl+S");
+    };
     // Ctrl+S in the lines saves the line, and in the header the receipt.
     const auto receiptAgain = [](const Screen& editor) {
         const Screen page = editor.page("Ostali podaci");
@@ -1077,40 +1079,23 @@ TEST_P(DeclarationMarks, AMarkWhoseAnswerWasLostIsFoundByTheDeclarationsStatus) 
     app().ou.accntcode = "ZG1";
     app().device.fisdevcode = "2";
     setSetting("ais.receiptfirms", app().company.oib);
-    const QString unknown = "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj još nije dostupan "
-                            "pa se ne zna jesu li podaci snimljeni.";
-    const struct {
-        const char* name;
-        bool stored;  ///< the server stores the commit, else it closes the connection before
-        bool unasked; ///< new connections are refused meanwhile
-    } losses[] = {
-        {"stored", true, false},
-        {"stored, the server not to be asked", true, true},
-        {"closed at its commit, the server not to be asked", false, true},
-    };
     int declarations = 0;
     for (const MarkRoad& road : markRoads()) {
-        for (const auto& [name, stored, unasked] : losses) {
-            SCOPED_TRACE(QString("%1, %2").arg(road.road, name).toStdString());
+        for (const LostCommit& how : lostCommits) {
+            SCOPED_TRACE(QString("%1, %2").arg(road.road, how.name).toStdString());
             const QString lrn = QString("26HR-ZG-%1").arg(++declarations, 4, 10, QChar('0'));
             const qint64 declaration = insertRow(db(), road.marked, {{"cguid", lrn}, {"locrefnum", lrn}});
             const Screen editor = office.open(road.list).select("LRN", lrn).press(road.button);
             const qsizetype askedBefore = script().asked.size();
             {
-                std::optional<AnswerLoss> loss;
-                std::optional<ServerEnds> ends;
-                if (stored)
-                    loss.emplace(db(), location(), road.marked.layoutName());
-                else
-                    ends.emplace(*admin, road.marked.layoutName(), Ending{.atCommit = true, .closing = true});
-                if (unasked) {
-                    login.refuse();
+                CommitLoss loss(db(), *admin, location(), road.marked.layoutName(), how, login);
+                if (how.unasked) {
                     expectLoggedError("not permitted to log in");
-                    expectLoggedError(unknown);
-                    script().expectMessage(unknown);
+                    expectLoggedError(outcomeNotKnown);
+                    script().expectMessage(outcomeNotKnown);
                 }
                 road.save(editor);
-                EXPECT_TRUE(loss ? loss->happened() : ends->ended() == 1);
+                EXPECT_TRUE(loss.happened());
             }
             login.admit();
             const QString number = road.number();
@@ -1118,12 +1103,12 @@ TEST_P(DeclarationMarks, AMarkWhoseAnswerWasLostIsFoundByTheDeclarationsStatus) 
             QStringList asked;
             for (qsizetype each = askedBefore; each < script().asked.size(); ++each)
                 asked << script().asked[each].text;
-            if (unasked)
-                EXPECT_THAT(asked,
-                            ElementsAre(road.stored.arg(number) + ", a zatim se označavala deklaracija.\n" + unknown));
+            if (how.unasked)
+                EXPECT_THAT(asked, ElementsAre(road.stored.arg(number) + ", a zatim se označavala deklaracija.\n" +
+                                               outcomeNotKnown));
             else
                 EXPECT_THAT(asked, ElementsAre());
-            EXPECT_EQ(finstatOf(road.marked, declaration), stored ? road.mark : "");
+            EXPECT_EQ(finstatOf(road.marked, declaration), how.stored ? road.mark : "");
 
             road.saveAgain(editor);
             EXPECT_EQ(script().asked.size(), askedBefore + asked.size()) << "nothing more is told";

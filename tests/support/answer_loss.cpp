@@ -141,4 +141,27 @@ void OwnLogin::admit() {
     m_admin.execute(Sql(QString("ALTER ROLE %1 LOGIN").arg(m_name)));
 }
 
+const LostCommit lostCommits[3] = {
+    {"stored", true, false},
+    {"stored, the server not to be asked", true, true},
+    {"closed at its commit, the server not to be asked", false, true},
+};
+
+const QString outcomeNotKnown = "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj još nije "
+                                "dostupan pa se ne zna jesu li podaci snimljeni.";
+
+CommitLoss::CommitLoss(Database& database, Database& admin, const QString& location, const QString& table,
+                       const LostCommit& how, OwnLogin& login) {
+    if (how.stored)
+        m_loss.emplace(database, location, table);
+    else
+        m_ends.emplace(admin, table, Ending{.atCommit = true, .closing = true});
+    if (how.unasked)
+        login.refuse();
+}
+
+bool CommitLoss::happened() {
+    return m_loss ? m_loss->happened() : m_ends->ended() == 1;
+}
+
 } // namespace vestar

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/sql/database.h"
+#include "support/server_ends.h"
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace vestar {
@@ -66,6 +68,35 @@ private:
     Database& m_admin;
     QString m_name;
     QString m_location;
+};
+
+/// How a step's commit loses its answer, in a table of cases.
+struct LostCommit {
+    const char* name;
+    bool stored;  ///< the server stores the commit, else it closes the connection before
+    bool unasked; ///< new connections are refused meanwhile, as while the server is still down
+};
+
+/// Stored; stored, the server not to be asked; closed at its commit, the server not to be asked.
+extern const LostCommit lostCommits[3];
+
+/// What the operator is told of a step whose commit's answer was lost while the server cannot be asked.
+extern const QString outcomeNotKnown;
+
+/// The answer lost, as `how` says, of the commit of the first transaction of `database` that writes `table` (an update,
+/// where it is not stored, which `admin` has the server close the connection at), with new connections refused through
+/// `login` where it says so. Let in again with admit().
+class CommitLoss {
+public:
+    CommitLoss(Database& database, Database& admin, const QString& location, const QString& table,
+               const LostCommit& how, OwnLogin& login);
+    Q_DISABLE_COPY_MOVE(CommitLoss)
+
+    bool happened();
+
+private:
+    std::optional<AnswerLoss> m_loss;
+    std::optional<ServerEnds> m_ends;
 };
 
 } // namespace vestar
