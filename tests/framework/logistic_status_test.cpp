@@ -8,12 +8,16 @@
 #include "shipments/shipment/model.h"
 #include "shipments/shipment/sources.h"
 #include "shipments/shipment/tables.h"
+#include "support/answer_loss.h"
 #include "support/both_engines.h"
 #include "support/office.h"
 #include "support/server_ends.h"
+#include "support/test_support.h"
 
 namespace vestar {
 namespace {
+
+using testing::ElementsAre;
 
 using LogisticStatuses = BothEngines;
 ON_BOTH_ENGINES(LogisticStatuses);
@@ -130,11 +134,18 @@ TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFai
         const auto& rows = dynamic_cast<const Table&>(kind.rowColumn.layout());
         for (const bool inAnotherStep : {false, true}) {
             // Closed at the commit before it is stored, the write is found not stored by its header's or item's
-            // status, and done again as one that the server ended.
-            for (const auto& [times, closing] : {std::pair{1, false}, {stepAttempts, false}, {1, true}}) {
+            // status, and done again as one that the server ended; stored and its answer lost, it is found stored.
+            const struct {
+                int times;
+                bool closing;
+                bool answerLost;
+            } endings[] = {{1, false, false}, {stepAttempts, false, false}, {1, true, false}, {0, false, true}};
+            for (const auto& [times, closing, answerLost] : endings) {
                 SCOPED_TRACE(QString("%1%2, %3")
                                  .arg(kind.name, inAnotherStep ? " inside another step" : "",
-                                      closing ? QString("closed at its commit") : QString("ended %1 times").arg(times))
+                                      answerLost ? QString("its answer lost")
+                                      : closing  ? QString("closed at its commit")
+                                                 : QString("ended %1 times").arg(times))
                                  .toStdString());
                 DataSession session;
                 const std::unique_ptr<Model> model = kind.model(session);
@@ -149,6 +160,9 @@ TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFai
                 const int loggedBefore = loggedErrors("prekinuo je");
                 {
                     ServerEnds ends(db(), rows.layoutName(), {.times = times, .atCommit = closing, .closing = closing});
+                    std::optional<AnswerLoss> loss;
+                    if (answerLost)
+                        loss.emplace(db(), location(), header.layoutName());
                     DataSession elsewhere;
                     const std::unique_ptr<Model> data = kind.model(elsewhere);
                     const Record status = StatusParam{"LOGSTAT", "020", key, StatusParam::Scope::Head}.toRecord();
@@ -162,6 +176,7 @@ TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFai
                             Holds("prekinuo je"));
                     }
                     EXPECT_EQ(ends.ended(), times);
+                    EXPECT_EQ(loss && loss->happened(), answerLost);
                 }
                 EXPECT_EQ(loggedErrors("prekinuo je") - loggedBefore, stands || inAnotherStep ? 0 : 1);
                 const QString written = stands ? "020" : "";
@@ -170,6 +185,73 @@ TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFai
                     EXPECT_EQ(row[kind.rowColumn].trimmed(), written);
             }
         }
+    }
+}
+
+// The status dialog's write loses its commit's answer. Stored, it is found by the shipment's status and done, with
+// nothing told. Where the server cannot be asked yet, whether stored or not, the operator is told only that, nothing
+// that says the status was not written; once the server is back, the status set again stands.
+TEST_P(LogisticStatuses, AStatusWhoseAnswerWasLostIsFoundByTheShipmentsStatus) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    const std::unique_ptr<Database> admin = open();
+    OwnLogin login(*admin, location());
+    Office office{{.location = login.location(), .edition = "DORVALENA"}};
+    const QString unreachable = "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
+    QList<Record> shipments;
+    for (size_t each = 0; each < std::size(lostCommits); ++each) {
+        DataSession session;
+        ShipmentModel model(session, shipmentSources(), consolidatedReceipt);
+        model.dataAdd(zbpos_z);
+        model.dataAdd(pojpos_z);
+        ASSERT_TRUE(model.dataSave(zbpos_z));
+        shipments << model.cursor(zbpos_z).row();
+    }
+    const auto statuses = [&](const Record& shipment) {
+        QStringList codes{select(zbpos_z)
+                              .columns({zbpos_z.logstatcode})
+                              .where(equals(zbpos_z.uq_id, shipment[zbpos_z.uq_id]))
+                              .value(*admin)
+                              .text()};
+        for (const Record& row : select(pojpos_z).where(equals(pojpos_z.pcguid, shipment[zbpos_z.cguid])).rows(*admin))
+            codes << row[pojpos_z.logstatcode];
+        // Alike on the header and its rows, one code.
+        codes.removeDuplicates();
+        return codes.join(", ");
+    };
+    const Screen list = office.open("Zbirne pošiljke - prijem");
+    for (size_t each = 0; each < std::size(lostCommits); ++each) {
+        const LostCommit& how = lostCommits[each];
+        SCOPED_TRACE(how.name);
+        const Record& shipment = shipments[qsizetype(each)];
+        list.select("Ozn.dok", shipment[zbpos_z.zbirpos_id]);
+        const qsizetype askedBefore = script().asked.size();
+        {
+            CommitLoss loss(db(), *admin, location(), zbpos_z.layoutName(), how, login);
+            if (how.unasked) {
+                expectLoggedError("not permitted to log in");
+                expectLoggedError(outcomeNotKnown);
+                script().expectMessage(outcomeNotKnown);
+                script().expectMessage(unreachable);
+            }
+            list.press("cmdsetstatus").choose("cbostatcode", "Otpremnik obaviješten").press("Snimi");
+            EXPECT_TRUE(loss.happened());
+        }
+        login.admit();
+        QStringList asked;
+        for (qsizetype told = askedBefore; told < script().asked.size(); ++told)
+            asked << script().asked[told].text;
+        // The list, which reads the shipment again to show its status, tells that it cannot.
+        if (how.unasked)
+            EXPECT_THAT(asked, ElementsAre(outcomeNotKnown, unreachable));
+        else
+            EXPECT_THAT(asked, ElementsAre());
+        EXPECT_EQ(statuses(shipment), how.stored ? "020" : "");
+
+        list.press("cmdsetstatus").choose("cbostatcode", "Otpremnik obaviješten").press("Snimi");
+        EXPECT_EQ(script().asked.size(), askedBefore + asked.size()) << "nothing more is told";
+        EXPECT_EQ(statuses(shipment), "020");
+        EXPECT_EQ(list.cell("Ozn.dok"), shipment[zbpos_z.zbirpos_id]);
     }
 }
 

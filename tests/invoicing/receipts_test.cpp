@@ -13,6 +13,7 @@
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
 #include "platform/sql/select.h"
+#include "support/answer_loss.h"
 #include "support/both_engines.h"
 #include "support/office.h"
 #include "support/server_ends.h"
@@ -974,8 +975,68 @@ END $$ LANGUAGE plpgsql)"));
     }
 }
 
-// Every road that marks a declaration, invoice or receipt of a transit or an import declaration, tells a mark that
-// the database refuses as the mark's, with why, once, after the document that stands.
+/// Each road that marks a declaration, invoice or receipt of a transit or an import declaration, from the declaration's
+/// list through the document's editor.
+struct MarkRoad {
+    const char* road;
+    const char* list;
+    const Table& marked;
+    const char* button;
+    const char* mark;
+    QString stored;    ///< what the document is told as, "%1" its number
+    QString notMarked; ///< what the declaration is told as where the mark does not stand
+    const Table& document;
+    std::function<void(const Screen& editor)> save;
+    /// Saves the stored document again from its header, as the operator's next save does.
+    std::function<void(const Screen& editor)> saveAgain;
+
+    /// The number of the document stored last.
+    QString number() const {
+        return select(document).orderBy(document.uq_id).rows(db()).last().value("docrefnum").text();
+    }
+};
+
+std::vector<MarkRoad> markRoads() {
+    const auto invoice = [](const Screen& editor) {
+        editor.page("Račun").choose("doctype", "Gotovinski račun").key("Tab");
+        editor.within("pgitem").press("cmditemedit").fill({{"sifra", "USL001"}}).press("cmditemsave");
+        editor.key("Ctrl+S");
+    };
+    const auto receipt = [](const Screen& editor) {
+        editor.within("grid1").fillCell("Šifra", "USL001");
+        editor.press("cmdsave");
+    };
+    const auto invoiceAgain = [](const Screen& editor) {
+        editor.fill("prilozi", "Preslika deklaracije").key("Ctrl+S");
+    };
+    // Ctrl+S in the lines saves the line, and in the header the receipt.
+    const auto receiptAgain = [](const Screen& editor) {
+        const Screen page = editor.page("Ostali podaci");
+        page.fill("gdlocrefnum", page.text("gdlocrefnum")).key("Ctrl+S");
+    };
+    const QString invoiced = "Račun %1 je spremljen", notInvoiced = "deklaracija nije označena kao fakturirana";
+    const QString receipted = "Potvrda %1 je spremljena", notReceipted = "deklaracija nije označena da ima potvrdu";
+    return {
+        {"invoice of a transit declaration", "NCTS", gdhead, "RAČUN", "inv", invoiced, notInvoiced, invhead, invoice,
+         invoiceAgain},
+        {"invoice of an import declaration", "AIS - pregled", aisgdhead, "RAČUN", "inv", invoiced, notInvoiced, invhead,
+         invoice, invoiceAgain},
+        {"receipt of a transit declaration", "NCTS", gdhead, "POTVRDA", "rcp", receipted, notReceipted, rcphead,
+         receipt, receiptAgain},
+        {"receipt of an import declaration", "AIS - pregled", aisgdhead, "POTVRDA", "rcp", receipted, notReceipted,
+         rcphead, receipt, receiptAgain},
+    };
+}
+
+QString finstatOf(const Table& marked, qint64 declaration) {
+    return db()
+        .value(Sql("SELECT finstatcode FROM " + marked.layoutName() + " WHERE uq_id = ?", {declaration}))
+        .text()
+        .trimmed();
+}
+
+// Every road that marks a declaration tells a mark that the database refuses as the mark's, with why, once, after the
+// document that stands.
 TEST_P(DeclarationMarks, AMarkThatTheDatabaseRefusesIsToldAsTheMarkWithWhy) {
     setNow(QDateTime(QDate(2026, 12, 30), QTime(9, 15, 7)));
     Office office{{.location = location()}};
@@ -983,52 +1044,77 @@ TEST_P(DeclarationMarks, AMarkThatTheDatabaseRefusesIsToldAsTheMarkWithWhy) {
     app().device.fisdevcode = "2";
     setSetting("ais.receiptfirms", app().company.oib);
     refuseMarks(db(), {&gdhead, &aisgdhead});
-    const auto invoice = [](const Screen& editor) {
-        editor.page("Račun").choose("doctype", "Gotovinski račun").key("Tab");
-        editor.within("pgitem").press("cmditemedit").fill({{"sifra", "USL001"}}).press("cmditemsave");
-        editor.key("Ctrl+S");
-        return QString(select(invhead).orderBy(invhead.uq_id).rows(db()).last()[invhead.docrefnum]);
-    };
-    const auto receipt = [](const Screen& editor) {
-        editor.within("grid1").fillCell("Šifra", "USL001");
-        editor.press("cmdsave");
-        return QString(select(rcphead).orderBy(rcphead.uq_id).rows(db()).last()[rcphead.docrefnum]);
-    };
-    const QString invoiced = "Račun %1 je spremljen, ali deklaracija nije označena kao fakturirana: ";
-    const QString receipted = "Potvrda %1 je spremljena, ali deklaracija nije označena da ima potvrdu: ";
-    const struct {
-        const char* road;
-        const char* list;
-        const Table& marked;
-        const char* button;
-        QString told;                                      ///< "%1" the document's number
-        std::function<QString(const Screen& editor)> save; ///< gives the stored number
-    } roads[] = {
-        {"invoice of a transit declaration", "NCTS", gdhead, "RAČUN", invoiced, invoice},
-        {"invoice of an import declaration", "AIS - pregled", aisgdhead, "RAČUN", invoiced, invoice},
-        {"receipt of a transit declaration", "NCTS", gdhead, "POTVRDA", receipted, receipt},
-        {"receipt of an import declaration", "AIS - pregled", aisgdhead, "POTVRDA", receipted, receipt},
-    };
     int declarations = 0;
-    for (const auto& [road, list, marked, button, told, save] : roads) {
-        SCOPED_TRACE(road);
+    for (const MarkRoad& road : markRoads()) {
+        SCOPED_TRACE(road.road);
         const QString lrn = QString("26HR-ZG-%1").arg(++declarations, 4, 10, QChar('0'));
-        const qint64 declaration = insertRow(db(), marked, {{"cguid", lrn}, {"locrefnum", lrn}});
+        const qint64 declaration = insertRow(db(), road.marked, {{"cguid", lrn}, {"locrefnum", lrn}});
         expectLoggedError("oznaka odbijena");
         script().expectMessage("nije označena");
         const qsizetype askedBefore = script().asked.size();
-        const Screen editor = office.open(list).select("LRN", lrn).press(button);
-        const QString number = save(editor);
+        const Screen editor = office.open(road.list).select("LRN", lrn).press(road.button);
+        road.save(editor);
+        const QString number = road.number();
         EXPECT_FALSE(number.isEmpty()) << "the document stands";
         ASSERT_EQ(script().asked.size(), askedBefore + 1) << "one message, and no other";
-        EXPECT_TRUE(script().asked.last().text.startsWith(told.arg(number)))
-            << script().asked.last().text.toStdString();
+        const QString told = road.stored.arg(number) + ", ali " + road.notMarked + ": ";
+        EXPECT_TRUE(script().asked.last().text.startsWith(told)) << script().asked.last().text.toStdString();
         EXPECT_THAT(script().asked.last().text, Holds("oznaka odbijena"));
-        const QString status =
-            db().value(Sql("SELECT finstatcode FROM " + marked.layoutName() + " WHERE uq_id = ?", {declaration}))
-                .text();
-        EXPECT_EQ(status.trimmed(), "");
+        EXPECT_EQ(finstatOf(road.marked, declaration), "");
         editor.close();
+    }
+}
+
+// The mark's commit loses its answer. Stored, it is found by the declaration's status and is done, with nothing told.
+// Where the server cannot be asked yet, whether stored or not, the operator is told that the document is stored and
+// that nobody knows yet of the mark, nothing that says it is not; once the server is back, the document's next save
+// marks the declaration.
+TEST_P(DeclarationMarks, AMarkWhoseAnswerWasLostIsFoundByTheDeclarationsStatus) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    setNow(QDateTime(QDate(2026, 12, 30), QTime(9, 15, 7)));
+    const std::unique_ptr<Database> admin = open();
+    OwnLogin login(*admin, location());
+    Office office{{.location = login.location()}};
+    app().ou.accntcode = "ZG1";
+    app().device.fisdevcode = "2";
+    setSetting("ais.receiptfirms", app().company.oib);
+    int declarations = 0;
+    for (const MarkRoad& road : markRoads()) {
+        for (const LostCommit& how : lostCommits) {
+            SCOPED_TRACE(QString("%1, %2").arg(road.road, how.name).toStdString());
+            const QString lrn = QString("26HR-ZG-%1").arg(++declarations, 4, 10, QChar('0'));
+            const qint64 declaration = insertRow(db(), road.marked, {{"cguid", lrn}, {"locrefnum", lrn}});
+            const Screen editor = office.open(road.list).select("LRN", lrn).press(road.button);
+            const qsizetype askedBefore = script().asked.size();
+            {
+                CommitLoss loss(db(), *admin, location(), road.marked.layoutName(), how, login);
+                if (how.unasked) {
+                    expectLoggedError("not permitted to log in");
+                    expectLoggedError(outcomeNotKnown);
+                    script().expectMessage(outcomeNotKnown);
+                }
+                road.save(editor);
+                EXPECT_TRUE(loss.happened());
+            }
+            login.admit();
+            const QString number = road.number();
+            EXPECT_FALSE(number.isEmpty()) << "the document stands";
+            QStringList asked;
+            for (qsizetype each = askedBefore; each < script().asked.size(); ++each)
+                asked << script().asked[each].text;
+            if (how.unasked)
+                EXPECT_THAT(asked, ElementsAre(road.stored.arg(number) + ", a zatim se označavala deklaracija.\n" +
+                                               outcomeNotKnown));
+            else
+                EXPECT_THAT(asked, ElementsAre());
+            EXPECT_EQ(finstatOf(road.marked, declaration), how.stored ? road.mark : "");
+
+            road.saveAgain(editor);
+            EXPECT_EQ(script().asked.size(), askedBefore + asked.size()) << "nothing more is told";
+            EXPECT_EQ(finstatOf(road.marked, declaration), road.mark);
+            editor.close();
+        }
     }
 }
 

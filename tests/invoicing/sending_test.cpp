@@ -405,9 +405,8 @@ TEST_P(Sending, AnInvoiceLockedMeanwhileRefusesTheEditorsChangeWithWhatWasStored
         EXPECT_FALSE(editor.enabled("cmditemedit"));
         EXPECT_EQ(editor.enabled("cmdfiskal"), jirOffered);
 
-        // The keys of the lines are refused in so many words.
+        // The keys of the lines do nothing, as their grey buttons.
         for (const char* key : {"Ctrl+N", "Ctrl+I"}) {
-            script().expectMessage("Račun je zaključan, pa se više ne može mijenjati.");
             editor.focus("grid1").key(key);
             EXPECT_EQ(editor.within("pgitem").currentPage(), "Pregled") << key;
             EXPECT_FALSE(editor.enabled("cmdsave")) << key;
@@ -790,8 +789,9 @@ TEST_P(Sending, WhatTheServiceAnsweredIsStoredWhenTheServerEndsItsStoreAndToldWh
 
 // The store of the JIR loses the answer to its commit, or its connection before the commit: a JIR found stored is the
 // one shown, and one not stored is stored again, at once or by the next press, which never asks the authority again;
-// where the server cannot be asked, the words say only that, and the next press once it is back finds the JIR as it
-// stands. The authority holds one record of the invoice.
+// where the server cannot be asked, the words say only that, a press while it is still down is told so and sends
+// nothing, and the next press once it is back finds the JIR as it stands. The authority holds one record of the
+// invoice.
 TEST_P(Sending, AJirWhoseStoreLostItsAnswerIsFoundAndStoredWithOneRecordAtTheAuthority) {
     if (!onServer())
         GTEST_SKIP() << "only a server loses a commit's answer";
@@ -817,6 +817,7 @@ TEST_P(Sending, AJirWhoseStoreLostItsAnswerIsFoundAndStoredWithOneRecordAtTheAut
         {"closed at its commit, the server not to be asked", ClosedAtCommit, true,
          "Veza s bazom podataka prekinuta je upravo pri snimanju, " + unknown, true},
     };
+    const QString stillDown = "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
     const QString next = "\nPritisnite JIR ponovno na ovoj radnoj stanici: taj se JIR sprema uz račun ako već nije, a "
                          "račun se Poreznoj upravi ne šalje ponovo.";
     for (const auto& [name, loss, unreachable, told, storedByTheNext] : cases) {
@@ -843,9 +844,21 @@ TEST_P(Sending, AJirWhoseStoreLostItsAnswerIsFoundAndStoredWithOneRecordAtTheAut
         }
         if (unreachable)
             expectLoggedError("not permitted to log in");
+        const Screen list = office->open("Računi").select("Račun br.", number);
         const qsizetype askedBefore = script().asked.size();
         fiscaliseStoredInvoice(key(), false);
         tax->arriving = {};
+        QStringList whileDown;
+        if (unreachable) {
+            // Pressed again while the server is still down, it is told so, and nothing goes to the authority.
+            const qsizetype pressedAt = script().asked.size();
+            script().expectMessage(stillDown);
+            list.press("JIR");
+            for (qsizetype each = pressedAt; each < script().asked.size(); ++each)
+                whileDown << script().asked[each].text;
+            EXPECT_THAT(whileDown, ElementsAre(stillDown));
+            EXPECT_EQ(tax->received.size(), 1);
+        }
         login->admit();
         EXPECT_EQ(lost && lost->happened(), loss == Stored);
         lost.reset();
@@ -855,7 +868,7 @@ TEST_P(Sending, AJirWhoseStoreLostItsAnswerIsFoundAndStoredWithOneRecordAtTheAut
         ASSERT_EQ(tax->received.size(), 1);
         const QString code = stored()[invhead.fisseccode];
         QStringList asked;
-        for (qsizetype each = askedBefore; each < script().asked.size(); ++each)
+        for (qsizetype each = askedBefore; each < script().asked.size() - whileDown.size(); ++each)
             asked << script().asked[each].text;
         QString jir = stored()[invhead.fisjir];
         if (told.isEmpty()) {
@@ -870,7 +883,7 @@ TEST_P(Sending, AJirWhoseStoreLostItsAnswerIsFoundAndStoredWithOneRecordAtTheAut
         }
 
         // The next press finds the JIR stored, or stores the one in hand, and the authority is not asked again.
-        fiscaliseOnRequest(key(), false);
+        list.press("JIR");
         EXPECT_EQ(tax->received.size(), 1);
         EXPECT_EQ(stored()[invhead.fisjir], jir);
         EXPECT_EQ(script().noticed(QString("JIR računa %1 spremljen je uz račun.\nJIR: %2").arg(number, jir)),

@@ -119,12 +119,10 @@ TEST_F(Outage, EveryActionWhileTheServerIsDownIsToldInWords) {
 }
 
 // The server's end of the connection goes as the save or the delete commits. The save finds on a new connection that
-// its rows are not there and says so; the delete, which leaves no row of its own to look for, cannot know whether it
-// stood, and its words say that alone, never after "not deleted". The same editor then stores it once.
+// its rows are not there and says so, and the same editor then stores it once; the delete finds its row still there,
+// so that it did not stand, and is simply done again, with no words but the question.
 TEST_F(Outage, TheWordsOfACommitWhoseAnswerIsLostSayNothingOfNotStored) {
     open(server.emplace().location());
-    const QString lost = "Veza s bazom podataka prekinuta je upravo pri snimanju, pa provjerite jesu li podaci ipak "
-                         "snimljeni prije nego što posao ponovite.";
     const QString plate = "ZG-KRAJ";
     const Screen editor = beginEdit(Edit::Copy, plate);
     const auto closeAtCommit = [&](const QString& operation, const QString& row) {
@@ -145,9 +143,8 @@ TEST_F(Outage, TheWordsOfACommitWhoseAnswerIsLostSayNothingOfNotStored) {
     const auto closing = closeAtCommit("DELETE", "OLD");
     listener->press = "Da";
     toldDuring([&] { list->press("cmdreloadg2b").select("Vozilo", plate).press("cmddelete"); });
-    ASSERT_EQ(listener->told.size(), 2) << "the question, and the words of the delete";
-    EXPECT_EQ(listener->told.last(), lost);
-    EXPECT_EQ(withLorry(plate).count(db()), 1);
+    EXPECT_EQ(listener->told.size(), 1) << "the question alone" << qPrintable(listener->told.join('\n'));
+    EXPECT_EQ(withLorry(plate).count(db()), 0);
 }
 
 // With more room each time, so that the disk fills at each write of the save in turn.

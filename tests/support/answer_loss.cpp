@@ -16,13 +16,31 @@ QString ownName(const QString& prefix) {
 
 } // namespace
 
-AnswerLoss::AnswerLoss(Database& database, const QString& location) : m_database(database) {
+AnswerLoss::AnswerLoss(Database& database, const QString& location, const QString& writing)
+    : m_database(database), m_table(writing.toLower()) {
     if (m_database.dialect() != Dialect::PostgreSql)
         throw Error("Only a server loses the answer to a commit.");
     if (m_database.value("SELECT current_setting('synchronous_standby_names')").text().isEmpty())
         throw Error("The test server names no standby (scripts/test starts it so).");
     const Value pid = m_database.value("SELECT pg_backend_pid()");
-    m_database.execute("SET synchronous_commit = on");
+    if (m_table.isEmpty()) {
+        m_database.execute("SET synchronous_commit = on");
+    } else {
+        // Set inside the transaction, the setting goes with it: rolled back, the next one that writes sets it again.
+        m_trigger = ownName("loss_");
+        m_database.execute(Sql(QString(R"(CREATE FUNCTION %1() RETURNS trigger AS $$
+BEGIN
+    IF pg_backend_pid() = %2 THEN
+        PERFORM set_config('synchronous_commit', 'on', true);
+    END IF;
+    RETURN NULL;
+END $$ LANGUAGE plpgsql)")
+                                   .arg(m_trigger)
+                                   .arg(pid.integer())));
+        m_database.execute(
+            Sql(QString("CREATE TRIGGER %1 AFTER INSERT OR UPDATE OR DELETE ON %2 FOR EACH ROW EXECUTE FUNCTION %1()")
+                    .arg(m_trigger, m_table)));
+    }
     // The watch has its own connection, opened in its own thread, before anything is committed.
     std::promise<void> ready;
     std::future<void> opened = ready.get_future();
@@ -40,12 +58,31 @@ AnswerLoss::AnswerLoss(Database& database, const QString& location) : m_database
         } catch (const std::exception&) {
             // A watch that failed loses nothing, and the test sees so.
         }
+        // Once the backend is gone, no other may take its pid while the trigger stands. A transaction left open on the
+        // table would keep the drop waiting, and the test's thread waits for this one.
+        try {
+            watcher->execute("SET lock_timeout = '10s'");
+        } catch (const std::exception&) {
+        }
+        dropTrigger(*watcher);
     });
     try {
         opened.get();
     } catch (...) {
         m_watch.join();
+        dropTrigger(m_database);
         throw;
+    }
+}
+
+void AnswerLoss::dropTrigger(Database& database) const {
+    if (m_trigger.isEmpty())
+        return;
+    try {
+        database.execute(Sql(QString("DROP TRIGGER IF EXISTS %1 ON %2").arg(m_trigger, m_table)));
+        database.execute(Sql(QString("DROP FUNCTION IF EXISTS %1()").arg(m_trigger)));
+    } catch (const std::exception&) {
+        // The test's own schema goes with it anyway.
     }
 }
 
@@ -67,7 +104,7 @@ void AnswerLoss::watchWith(Database& watcher, const Value& pid) {
 AnswerLoss::~AnswerLoss() {
     m_stop = true;
     m_watch.join();
-    if (m_happened)
+    if (m_happened || !m_trigger.isEmpty())
         return;
     try {
         m_database.execute("RESET synchronous_commit");
@@ -102,6 +139,29 @@ void OwnLogin::refuse() {
 
 void OwnLogin::admit() {
     m_admin.execute(Sql(QString("ALTER ROLE %1 LOGIN").arg(m_name)));
+}
+
+const LostCommit lostCommits[3] = {
+    {"stored", true, false},
+    {"stored, the server not to be asked", true, true},
+    {"closed at its commit, the server not to be asked", false, true},
+};
+
+const QString outcomeNotKnown = "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj još nije "
+                                "dostupan pa se ne zna jesu li podaci snimljeni.";
+
+CommitLoss::CommitLoss(Database& database, Database& admin, const QString& location, const QString& table,
+                       const LostCommit& how, OwnLogin& login) {
+    if (how.stored)
+        m_loss.emplace(database, location, table);
+    else
+        m_ends.emplace(admin, table, Ending{.atCommit = true, .closing = true});
+    if (how.unasked)
+        login.refuse();
+}
+
+bool CommitLoss::happened() {
+    return m_loss ? m_loss->happened() : m_ends->ended() == 1;
 }
 
 } // namespace vestar

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/sql/database.h"
+#include "support/server_ends.h"
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace vestar {
@@ -14,12 +16,18 @@ namespace vestar {
 /// waiting backend (pg_terminate_backend()). Once, and gone with the object, which sets the session back where it
 /// still stands; its next connection commits as every other.
 ///
+/// With `writing`, the commit is instead that of the first transaction of this connection that writes a row of that
+/// table, however many commits come before it: a trigger of the object's own sets that transaction alone to wait
+/// (set_config(..., true)), for this connection's backend only, so that the next connection commits as every other.
+///
 ///     AnswerLoss loss(db(), location());
 ///     editor.press("cmdsave");
 ///     EXPECT_TRUE(loss.happened());
+///
+///     AnswerLoss mark(db(), location(), "gdhead"); // the declaration's mark after the invoice's save
 class AnswerLoss {
 public:
-    AnswerLoss(Database& database, const QString& location);
+    AnswerLoss(Database& database, const QString& location, const QString& writing = {});
     ~AnswerLoss();
     Q_DISABLE_COPY_MOVE(AnswerLoss)
 
@@ -28,8 +36,12 @@ public:
 
 private:
     void watchWith(Database& watcher, const Value& pid);
+    /// Drops the trigger of `writing`, where there is one.
+    void dropTrigger(Database& database) const;
 
     Database& m_database;
+    QString m_table;   ///< `writing`, in lower case
+    QString m_trigger; ///< the name of its trigger and of the trigger's function
     std::atomic<bool> m_stop = false;
     std::atomic<bool> m_happened = false;
     std::thread m_watch;
@@ -56,6 +68,35 @@ private:
     Database& m_admin;
     QString m_name;
     QString m_location;
+};
+
+/// How a step's commit loses its answer, in a table of cases.
+struct LostCommit {
+    const char* name;
+    bool stored;  ///< the server stores the commit, else it closes the connection before
+    bool unasked; ///< new connections are refused meanwhile, as while the server is still down
+};
+
+/// Stored; stored, the server not to be asked; closed at its commit, the server not to be asked.
+extern const LostCommit lostCommits[3];
+
+/// What the operator is told of a step whose commit's answer was lost while the server cannot be asked.
+extern const QString outcomeNotKnown;
+
+/// The answer lost, as `how` says, of the commit of the first transaction of `database` that writes `table` (an update,
+/// where it is not stored, which `admin` has the server close the connection at), with new connections refused through
+/// `login` where it says so. Let in again with admit().
+class CommitLoss {
+public:
+    CommitLoss(Database& database, Database& admin, const QString& location, const QString& table,
+               const LostCommit& how, OwnLogin& login);
+    Q_DISABLE_COPY_MOVE(CommitLoss)
+
+    bool happened();
+
+private:
+    std::optional<AnswerLoss> m_loss;
+    std::optional<ServerEnds> m_ends;
 };
 
 } // namespace vestar

@@ -48,6 +48,12 @@ protected:
 public:
     void rightClick() { sendRightClick(*m_command.rightClick); }
 
+    std::optional<Node::Press> press() const override {
+        if (!m_command.key || m_command.task.isEmpty())
+            return std::nullopt;
+        return Node::Press{*m_command.key, m_command.task, m_command.parameter};
+    }
+
 private:
     void send() {
         if (m_before)

@@ -2,6 +2,7 @@
 
 #include "platform/diagnostics/error_log.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QTabBar>
@@ -64,6 +65,13 @@ void PageFrame::setPageEnabled(const QString& name, bool enabled) {
 
 void PageFrame::keyPressEvent(QKeyEvent* event) {
     const bool forward = event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier;
+    if (PageFrame* beside = forward ? frameBeside(QApplication::focusWidget()) : nullptr) {
+        // As from a control of its own page in front.
+        if (QWidget* inFront = beside->controlInFront()) {
+            inFront->setFocus(Qt::OtherFocusReason);
+            return beside->keyPressEvent(event);
+        }
+    }
     int last = count() - 1;
     while (last > 0 && !isTabEnabled(last))
         --last;
@@ -73,6 +81,41 @@ void PageFrame::keyPressEvent(QKeyEvent* event) {
             return after->setFocus(Qt::OtherFocusReason);
     }
     QTabWidget::keyPressEvent(event);
+}
+
+// A control on one of these pages that lies beside a frame of pages, as a consignment's parties above its goods and
+// charges, belongs to no page of that frame; but Ctrl+Tab from it turns that frame, the nearest one, as it does from
+// the frame's own controls.
+PageFrame* PageFrame::frameBeside(QWidget* focused) const {
+    if (!focused || !isAncestorOf(focused))
+        return nullptr;
+    for (QWidget* around = focused->parentWidget(); around && around != this; around = around->parentWidget()) {
+        for (auto* frame : around->findChildren<PageFrame*>()) {
+            if (!frame->isAncestorOf(focused) && frame->isVisibleTo(window()) && frame->isEnabled())
+                return frame;
+        }
+        // No further than the page that the control is on.
+        if (indexOf(around) >= 0)
+            break;
+    }
+    return nullptr;
+}
+
+QWidget* PageFrame::controlInFront() const {
+    QWidget* page = currentWidget();
+    if (!page)
+        return nullptr;
+    const auto takesKeyboard = [page](QWidget* control) {
+        return control && page->isAncestorOf(control) && (control->focusPolicy() & Qt::TabFocus) &&
+               !control->focusProxy() && control->isEnabled() && control->isVisibleTo(page);
+    };
+    if (QWidget* left = page->focusWidget(); takesKeyboard(left))
+        return left;
+    for (QWidget* next = page->nextInFocusChain(); next && next != page; next = next->nextInFocusChain()) {
+        if (takesKeyboard(next))
+            return next;
+    }
+    return nullptr;
 }
 
 QWidget* PageFrame::partAfter() const {

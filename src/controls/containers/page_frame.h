@@ -40,11 +40,16 @@ public:
 
 protected:
     /// Ctrl+Tab turns to the next page, and from the last one goes on to the part of the form that follows the
-    /// frame, as it leaves a grid; only where nothing follows does it go round to the first page.
+    /// frame, as it leaves a grid; only where nothing follows does it go round to the first page. From a control that
+    /// lies on a page beside a frame of its own, it turns that frame instead.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* partAfter() const;
+    /// The nearest frame laid out beside the focused control, on the same page of this one; null when there is none.
+    PageFrame* frameBeside(QWidget* focused) const;
+    /// Where the keyboard was left on the page in front, else its first control that takes it.
+    QWidget* controlInFront() const;
 };
 
 } // namespace vestar

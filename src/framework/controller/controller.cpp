@@ -18,9 +18,15 @@ Controller::Controller()
 Controller::~Controller() = default;
 
 bool Controller::passTask(Task task) {
+    task.name = task.name.trimmed().toUpper();
+    if (task.probe) {
+        m_probed = std::move(task);
+        return false;
+    }
     const Component alive = keepAlive();
     const Press press;
-    task.name = task.name.trimmed().toUpper();
+    if (!m_inTask && !m_released && !admitsTask(task))
+        return false;
     if (!m_inTask && !m_released)
         commitPendingInput(task.name);
     if (m_inTask || m_released)
@@ -35,6 +41,13 @@ bool Controller::passTask(Task task) {
     if (ends)
         release();
     return succeeded;
+}
+
+std::optional<Task> Controller::arrivalOf(Node& sender, Task task) {
+    task.probe = true;
+    m_probed.reset();
+    sender.passTask(std::move(task));
+    return std::exchange(m_probed, std::nullopt);
 }
 
 // Keys and bar buttons leave the focus in the field, so its value would not be in the cursor yet. This comes before

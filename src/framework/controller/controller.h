@@ -161,6 +161,11 @@ public:
     static void dispose(Controller* controller);
 
 protected:
+    /// False drops the task before it begins, unseen and without a callback, as one given while another runs.
+    virtual bool admitsTask(const Task&) { return true; }
+    /// The task as it would arrive here from `sender`, which may add an `Alias` or rename it on its way, without
+    /// running it; nothing where it would not reach this controller.
+    std::optional<Task> arrivalOf(Node& sender, Task task);
     /// Every task passes here: a handler of onTask(), else standardTask(). Override it to do something around tasks.
     virtual bool taskDispatch(const Task& task);
     /// The standard table, which works on the default alias. A name that it does not know succeeds with no effect.
@@ -260,6 +265,7 @@ private:
     bool m_endsAfterTask = false;
     bool m_showsStored = false; ///< see showsStoredRecord(); until the task's callback
     bool m_released = false;
+    std::optional<Task> m_probed; ///< see arrivalOf()
 };
 
 /// The way to make a controller: when its last holder lets go it is released, and a form's widgets are deleted only

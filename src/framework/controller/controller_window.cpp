@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -121,6 +122,7 @@ bool ControllerWindow::previewKey(QKeyEvent& event) {
         taken = m_controller->m_keys.contains(key.toCombined());
     } else {
         const Component alive = m_controller->keepAlive();
+        const QScopedValueRollback atWork(m_controller->m_keyAtWork, std::optional(key));
         runGuarded([&] { taken = m_controller->keyPress(key); });
     }
     if (taken)

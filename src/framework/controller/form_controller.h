@@ -100,6 +100,8 @@ public:
     QWidget* nodeWidget() const final;
 
 protected:
+    /// A key of the table sends nothing that a button with that key would send while the button cannot be pressed.
+    bool admitsTask(const Task& task) override;
     bool standardTask(const Task& task) override;
     /// Also follows a delete: reloads and stands on the row before.
     void callback(const TaskCallback& callback) override;
@@ -143,6 +145,7 @@ private:
 
     QPointer<ControllerWindow> m_window;
     std::map<int, std::function<bool()>> m_keys; ///< each answers whether it took the key
+    std::optional<QKeyCombination> m_keyAtWork;  ///< while keyPress() runs
     QString m_caption;
     std::optional<Placement> m_placement;
     bool m_shown = false;

@@ -1,5 +1,6 @@
 // The key table of a form.
 
+#include "framework/controller/controller_window.h"
 #include "framework/controller/form_controller.h"
 #include "platform/environment/prompts.h"
 #include "platform/values/text.h"
@@ -66,6 +67,30 @@ void FormController::onKey(QKeyCombination key, std::function<void()> action) {
 
 void FormController::ignoreKey(QKeyCombination key) {
     onKey(key, [] {});
+}
+
+// A key stands for the buttons that carry it and send what it sends: the document's save, or the item's twin, as the
+// focus decides. While none of them can be pressed, the key does nothing, so that no untouched new document is stored
+// by Ctrl+S while "Snimi" is grey. A key that sends what no button of its own sends, as Ctrl+N's new line in a grid,
+// goes ahead.
+bool FormController::admitsTask(const Task& task) {
+    if (!m_keyAtWork || !m_window)
+        return true;
+    bool standsForButton = false;
+    for (QWidget* widget : m_window->findChildren<QWidget*>()) {
+        Node* node = dynamic_cast<Node*>(widget);
+        const auto press = node ? node->press() : std::nullopt;
+        if (!press || press->key != *m_keyAtWork || node->controller() != this)
+            continue;
+        const std::optional<Task> sent = arrivalOf(*node, {press->task, press->parameter});
+        if (!sent || sent->name != task.name ||
+            !(sent->alias().isEmpty() || task.alias().isEmpty() || equalsIgnoringCase(sent->alias(), task.alias())))
+            continue;
+        if (widget->isEnabled() && !widget->isHidden())
+            return true;
+        standsForButton = true;
+    }
+    return !standsForButton;
 }
 
 bool FormController::keyPress(QKeyCombination key) {

@@ -5,6 +5,7 @@
 
 #include <QKeyCombination>
 
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -78,6 +79,16 @@ public:
     QString activeAlias() const;
     /// True keeps a key from the controller's key table while the focus is in this node: Esc in a cell editor.
     virtual bool claimsKey(QKeyCombination) const { return false; }
+
+    /// The key of a button and the task that pressing it sends.
+    struct Press {
+        QKeyCombination key;
+        QString task;
+        Record parameter;
+    };
+    /// For a button that has a key and sends a task; nothing for any other node. While such a button is disabled or
+    /// hidden, a key of its form's table that would send the same task does nothing (see FormController).
+    virtual std::optional<Press> press() const { return std::nullopt; }
     /// Whether the node moves through its cursor by itself instead of asking the controller.
     bool localNavigation() const { return m_localNavigation; }
     void setLocalNavigation(bool local) { m_localNavigation = local; }

@@ -16,6 +16,8 @@ struct Task {
     QString name;     ///< upper case and trimmed by the time a controller dispatches it
     Record parameter; ///< a key, a search, order or status parameter, a document hand-over, `scope`, `Alias`
     std::any detail;  ///< what no Record can hold, such as PrintData
+    /// Only asks how the task arrives: the controller keeps it and runs nothing (Controller::arrivalOf()).
+    bool probe = false;
 
     /// The parameter's `Alias`, or "".
     QString alias() const { return parameter.value("Alias").text(); }

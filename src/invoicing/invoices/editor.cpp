@@ -112,6 +112,14 @@ bool InvoiceEditor::importForm(const SourceRef&, const Record& handOver) {
     return refreshForm();
 }
 
+// A line emptied of its service, text and net goes at the invoice's save: until then the invoice holds a change, and
+// "Snimi" stays to be pressed.
+void InvoiceEditor::adjustControls(const QString& action, const SourceRef& source) {
+    DocumentController::adjustControls(action, source);
+    if (action == "SAVE" && source.is(invitem) && std::ranges::any_of(lines().rows(), isBlankLine))
+        setUpdatedStatus(true, this);
+}
+
 bool InvoiceEditor::beforeEdit(const SourceRef& source) {
     if (source.is(invitem) && head()[invhead.docislocked]) {
         reportFailure(lockedInvoiceRefusal);

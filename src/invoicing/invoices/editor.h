@@ -25,6 +25,7 @@ protected:
     bool beforeEdit(const SourceRef& source) override;
     void processNote(Note& note) override;
     void itemsChanged(const SourceRef& items) override;
+    void adjustControls(const QString& action, const SourceRef& source) override;
     /// While the firm fiscalises its prints, the invoice is fiscalised before it is offered for printing.
     PrintData setPrintConfiguration(const SourceRef& source) override;
 

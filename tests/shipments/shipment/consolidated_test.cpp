@@ -201,6 +201,46 @@ TEST_F(Consolidated, TheWalkGoesOnByItsKeysAndASaveLeavesNoCellOpenWhereEscWould
     EXPECT_EQ(headers()[0][zbpos_z.inosped_pozicija], "Alpe/4472");
 }
 
+TEST_F(Consolidated, CtrlTabFromEveryFieldOfAConsignmentTurnsToItsCharges) {
+    const std::pair<const char*, const char*> kinds[] = {{"Zbirne pošiljke - prijem", "Obračun troškova"},
+                                                         {"Pojedinačne pošiljke - otprema", "Obračun"}};
+    for (const auto& [kind, charges] : kinds) {
+        const Screen editor = office.open(kind).key("Ctrl+N").fill("inosped_id", partner).key("Alt+3");
+        for (const char* field : {"id_posilj", "id_koris", "id_inootpr", "pgitem/inosped_pozicija", "id_uvoz",
+                                  "id_otpr", "id_ci_carin", "id_pojpos", "opirobe", "volumen"}) {
+            SCOPED_TRACE(std::string(kind) + " " + field);
+            editor.page("Podaci o robi").focus(field).key("Ctrl+Tab");
+            EXPECT_EQ(editor.within("consignment").currentPage(), charges);
+            const QWidget& grid = editor.within("ctlobracun").widget();
+            EXPECT_TRUE(grid.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &grid);
+        }
+    }
+}
+
+TEST_F(Consolidated, CtrlSOnAnUntouchedNewShipmentStoresNothingWhileSnimiIsGrey) {
+    for (const char* kind :
+         {"Zbirne pošiljke - otprema", "Zbirne pošiljke - prijem", "Pojedinačne pošiljke - otprema"}) {
+        SCOPED_TRACE(kind);
+        const Screen list = office.open(kind);
+        const auto stored = headers().size();
+        const Screen editor = list.key("Ctrl+N");
+        ASSERT_FALSE(editor.enabled("cmdsave"));
+        editor.key("Ctrl+S");
+        EXPECT_EQ(headers().size(), stored);
+        EXPECT_EQ(editor.text("zbirpos_id"), "");
+        EXPECT_EQ(list.rows(), 0);
+
+        // Once something is typed the key saves, and the shipment takes the first number of its kind.
+        editor.fill("issuerrep", "Ana Horvat");
+        ASSERT_TRUE(editor.enabled("cmdsave"));
+        editor.key("Ctrl+S");
+        EXPECT_EQ(editor.text("zbirpos_id"), "0000001");
+        editor.close();
+        EXPECT_EQ(list.rows(), 1);
+        list.close();
+    }
+}
+
 TEST_F(Consolidated, CtrlTabTakesTheKeyboardToTheChargesOfEachConsignment) {
     const Screen editor = office.open("Zbirne pošiljke - prijem").key("Ctrl+N").fill("inosped_id", partner);
     // The second begins after Ctrl+Tab out of the first one's charges, which leaves the focus in their scheme.

@@ -54,7 +54,7 @@ TEST_F(Arrival, RefusesAnEventInAnUnknownCountry) {
 }
 
 TEST_F(Arrival, IsSentAndItsMessagesStandUnderItAlone) {
-    list.press("cmdnew").key("Ctrl+S").close();
+    list.press("cmdnew").fill(gdarr.arragrlocgoods, "Skladište").key("Ctrl+S").close();
     add(mrn);
     insertRow(db(), g2bmsg, {{g2bmsg.doctype, "CC015"}});
     list.press("cmdexpg2b_ie007");
