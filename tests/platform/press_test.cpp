@@ -17,16 +17,16 @@ TEST(Presses, AWindowThatBlocksInsideAPressIsAnother) {
     std::optional<quint64> first, nested, blocking, after, next;
     bool toldInTheWindow = true, toldAgainInTheWindow = false;
     {
-        const Press press;
+        const OperatorPress press;
         first = currentPress();
         EXPECT_FALSE(toldInPress("x"));
         EXPECT_TRUE(toldInPress("x"));
         {
-            const Press inside;
+            const OperatorPress inside;
             nested = currentPress();
             QEventLoop window;
             QTimer::singleShot(0, [&] {
-                const Press inWindow;
+                const OperatorPress inWindow;
                 blocking = currentPress();
                 toldInTheWindow = wasToldInPress("x");
                 toldAgainInTheWindow = !toldInPress("x") && toldInPress("x");
@@ -39,7 +39,7 @@ TEST(Presses, AWindowThatBlocksInsideAPressIsAnother) {
     }
     EXPECT_EQ(currentPress(), std::nullopt);
     {
-        const Press press;
+        const OperatorPress press;
         next = currentPress();
         EXPECT_FALSE(wasToldInPress("x"));
     }

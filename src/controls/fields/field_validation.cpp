@@ -146,7 +146,7 @@ void Field::callLookup() {
         return;
     // A cell whose look-up the operator opened is worked in, as one typed into.
     openAsCell(false);
-    const Press press;
+    const OperatorPress press;
     try {
         lookup().pick(searchValue(), m_options.pickMode, [this](Record& search) {
             Note note{Note::CallLookup, this, search};

@@ -47,7 +47,7 @@ struct TaskCallback {
 using CallbackHandler = std::function<void(const TaskCallback&)>;
 
 /// The boundary around anything that the operator starts: an exception is logged, told, and answers false; the
-/// server's absence that this press told already is only logged (Press).
+/// server's absence that this press told already is only logged (OperatorPress).
 bool runGuarded(const std::function<void()>& step);
 
 /// Whether `failure` is the server's absence that the press has told already, so that telling it would say it again.

@@ -34,7 +34,7 @@ bool holds(const char* what) {
 } // namespace
 
 // A window that blocks runs an event loop of its own, deeper than the one that the press began in.
-Press::Press() : m_outer(current), m_outerLevel(currentLevel) {
+OperatorPress::OperatorPress() : m_outer(current), m_outerLevel(currentLevel) {
     if (depth++ == 0 || loopLevel() > currentLevel) {
         current = ++pressesBegun;
         currentLevel = loopLevel();
@@ -42,7 +42,7 @@ Press::Press() : m_outer(current), m_outerLevel(currentLevel) {
     }
 }
 
-Press::~Press() {
+OperatorPress::~OperatorPress() {
     if (current != m_outer)
         told = std::move(m_outerTold);
     current = m_outer;

@@ -11,11 +11,11 @@ namespace vestar {
 /// other components that they run, and their callbacks. However many of its steps meet a database server out of
 /// reach, the operator is told so once, and once told the server is not asked again in it. What the operator does in
 /// a window that blocks inside it is a press of its own.
-class Press {
+class OperatorPress {
 public:
-    Press();
-    ~Press();
-    Q_DISABLE_COPY_MOVE(Press)
+    OperatorPress();
+    ~OperatorPress();
+    Q_DISABLE_COPY_MOVE(OperatorPress)
 
 private:
     quint64 m_outer;
