@@ -1,6 +1,7 @@
 #include "data/database/db.h"
 #include "intrastat/declaration/rates.h"
 #include "intrastat/declaration/tables.h"
+#include "support/both_engines.h"
 #include "support/office.h"
 
 namespace vestar {
@@ -9,6 +10,9 @@ namespace {
 struct MonthlyRates : testing::Test {
     Office office;
 };
+
+struct RatesOfAMonth : BothEngines {};
+ON_BOTH_ENGINES(RatesOfAMonth);
 
 TEST_F(MonthlyRates, AWorkAreaHasTheGivenMonthsAndTheKunaIsAlwaysOne) {
     const std::tuple<const char*, const char*, int, const char*, Decimal> cases[] = {
@@ -35,6 +39,52 @@ TEST_F(MonthlyRates, AMonthTypedOnItsScreenConvertsAtOnce) {
         .close();
     EXPECT_EQ(list.cell("Valuta"), "GBP");
     EXPECT_EQ(MonthRates("05", "2014").toKuna(2_d, "GBP"), 18.246912_d);
+}
+
+// A month and currency that has its rate already keeps it, whether it was typed here or stored by another workstation
+// since the editor opened, and the operator is told why.
+TEST_P(RatesOfAMonth, ASecondRateOfAMonthAndCurrencyIsToldThatItHasOne) {
+    Office office{{.location = location()}};
+    const auto workstation = open();
+    const Record may{{"refyear", "2014"}, {"refmonth", "05"}, {"currency", "GBP"}};
+    const auto rateOf = [&] {
+        return select(instrates)
+            .where(equals(instrates.refyear, "2014") && equals(instrates.refmonth, "05") &&
+                   equals(instrates.currency, "GBP"))
+            .rows(*workstation);
+    };
+    const std::pair<const char*, std::function<void()>> earlier[] = {
+        {"typed here",
+         [&] {
+             office.openComponent("viewer", "instrates")
+                 .press("cmdnew")
+                 .fill(Record(may).merge({{"rate", "9,1"}}))
+                 .press("cmdsave")
+                 .close();
+         }},
+        {"stored by another workstation",
+         [&] {
+             insertRow(*workstation, instrates,
+                       {{instrates.refyear, "2014"},
+                        {instrates.refmonth, "05"},
+                        {instrates.currency, "GBP"},
+                        {instrates.rate, 9.1_d}});
+         }},
+    };
+    expectLoggedError("instrates");
+    for (const auto& [who, store] : earlier) {
+        SCOPED_TRACE(who);
+        const Screen editor =
+            office.openComponent("viewer", "instrates").press("cmdnew").fill(Record(may).merge({{"rate", "9,2"}}));
+        store();
+        script().expectMessage("Podaci nisu snimljeni.\nZa taj mjesec i tu valutu tečaj je već upisan.");
+        editor.press("cmdsave");
+        script().finish();
+        ASSERT_EQ(rateOf().size(), 1);
+        EXPECT_EQ(rateOf().first()[instrates.rate], 9.1_d);
+        editor.press("cmdrevert").close();
+        deleteRows(*workstation, instrates, equals(instrates.currency, "GBP"));
+    }
 }
 
 } // namespace

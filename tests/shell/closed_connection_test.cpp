@@ -1,9 +1,12 @@
 #include "data/database/db.h"
 #include "master/code_lists/tables.h"
 #include "platform/sql/select.h"
+
 #include "support/both_engines.h"
 #include "support/office.h"
 #include "support/server_ends.h"
+#include "support/silent_server.h"
+#include <QElapsedTimer>
 
 namespace vestar {
 namespace {
@@ -29,6 +32,57 @@ TEST_P(ClosedConnection, TheNextRefreshAndSaveGoOnWithoutAWord) {
     list.press("cmdnew").fill({{"isoa2", "XK"}, {"naziv", "Kosovo"}}).press("cmdsave").close();
     EXPECT_EQ(select(drzave).where(equals(drzave.isoa2, "XK")).count(*observer), 1);
     EXPECT_EQ(list.rows(), countries + 1);
+}
+
+// While the server's machine is gone, each press tells the operator so once, in its one sentence after what was not
+// done, and waits for the server's answer to a login once, however many of its steps would read.
+TEST_P(ClosedConnection, EachPressWhileTheServerIsDownTellsItOnce) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server goes down";
+    const QString unreachable = "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
+    const QString notSent = "Dokument nije poslan u G2B sustav.\n";
+    SilentServer server(location());
+    expectLoggedError("spajanje na poslužitelj nije uspjelo");
+    const struct {
+        const char* edition;
+        const char* list;
+        std::function<Screen(const Screen&)> prepare; ///< what stands before the server goes
+        const char* keys;
+        QString notDone;
+    } cases[] = {
+        {"VESTAR", "NCTS", nullptr, "Ctrl+G", ""},
+        {"VESTAR", "NCTS", [](const Screen& list) { return list.press("cmdedit").type("ctydestcode", "D"); }, "F5",
+         "Popis za odabir nije moguće otvoriti.\n"},
+        {"VESTAR", "Artikli", nullptr, "Ctrl+I", ""},
+        {"VESTAR", "AIS - pregled", nullptr, "Ctrl+G", notSent},
+        {"VESTAR", "Obavijesti o dolasku", nullptr, "Ctrl+G", notSent},
+        {"MIRDAN", "Računi za INTRASTAT obrazac", nullptr, "Ctrl+I", ""},
+        {"MIRDAN", "Intrastat obrasci", nullptr, "Ctrl+G", notSent},
+    };
+    Office office{{.rows = Rows::Sample, .location = server.location()}};
+    for (const auto& [edition, list, prepare, keys, notDone] : cases) {
+        SCOPED_TRACE(QString("%1 in %2").arg(keys, list).toStdString());
+        if (office.options.edition != edition) {
+            office.options.edition = edition;
+            office.restart();
+        }
+        Screen screen = office.open(list);
+        if (prepare)
+            screen = prepare(screen);
+        server.fallSilent();
+        script().asked.clear();
+        script().whenAsked = [&](const Question&) { script().expectMessage(""); };
+        QElapsedTimer clock;
+        clock.start();
+        screen.key(keys);
+        EXPECT_LT(clock.elapsed(), 5000);
+        QStringList told;
+        for (const Question& question : script().asked)
+            told << question.text;
+        EXPECT_EQ(told, QStringList{notDone + unreachable});
+        script().whenAsked = {};
+        server.answer();
+    }
 }
 
 } // namespace

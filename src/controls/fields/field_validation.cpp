@@ -146,16 +146,23 @@ void Field::callLookup() {
         return;
     // A cell whose look-up the operator opened is worked in, as one typed into.
     openAsCell(false);
-    const bool opened = attempt([this] {
+    const OperatorPress press;
+    try {
         lookup().pick(searchValue(), m_options.pickMode, [this](Record& search) {
             Note note{Note::CallLookup, this, search};
             if (!m_traits.advisory)
                 notifyParent(note);
             search = note.data;
         });
-    });
-    if (!opened)
-        tell("Popis za odabir nije moguće otvoriti.", Question::Icon::Stop);
+    } catch (const std::exception& error) {
+        logError(error);
+        // The list's own read may have told already that the server is out of reach.
+        if (toldAlready(error))
+            return;
+        const auto* known = dynamic_cast<const Error*>(&error);
+        tell(toldFailure("Popis za odabir nije moguće otvoriti.", known ? known->message() : QString(), false),
+             Question::Icon::Stop);
+    }
 }
 
 void Field::picked(const Record& row) {

@@ -24,6 +24,7 @@ bool Controller::passTask(Task task) {
         return false;
     }
     const Component alive = keepAlive();
+    const OperatorPress press;
     if (!m_inTask && !m_released && !admitsTask(task))
         return false;
     if (!m_inTask && !m_released)

@@ -3,8 +3,14 @@
 #include "platform/diagnostics/error_log.h"
 #include "platform/diagnostics/shown_error.h"
 #include "platform/environment/prompts.h"
+#include "platform/sql/database.h"
 
 namespace vestar {
+
+bool toldAlready(const std::exception& failure) {
+    const auto* refused = dynamic_cast<const DatabaseError*>(&failure);
+    return refused && refused->kind() == DatabaseError::Kind::Unreachable && toldInPress(serverAbsence);
+}
 
 bool runGuarded(const std::function<void()>& step) {
     QString message;
@@ -16,6 +22,8 @@ bool runGuarded(const std::function<void()>& step) {
         return false;
     } catch (const Error& error) {
         logError(error);
+        if (toldAlready(error))
+            return false;
         message = error.message();
     } catch (const std::exception& error) {
         logError(error);

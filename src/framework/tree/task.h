@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/environment/press.h"
 #include "platform/values/record.h"
 
 #include <any>
@@ -45,8 +46,13 @@ struct TaskCallback {
 
 using CallbackHandler = std::function<void(const TaskCallback&)>;
 
-/// The boundary around anything that the operator starts: an exception is logged, told, and answers false.
+/// The boundary around anything that the operator starts: an exception is logged, told, and answers false; the
+/// server's absence that this press told already is only logged (OperatorPress).
 bool runGuarded(const std::function<void()>& step);
+
+/// Whether `failure` is the server's absence that the press has told already, so that telling it would say it again.
+/// Otherwise false, and from then on such a failure counts as told in this press.
+bool toldAlready(const std::exception& failure);
 
 /// Answers whether the task succeeded.
 using TaskHandler = std::function<bool(const Task&)>;

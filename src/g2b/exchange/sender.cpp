@@ -2,6 +2,7 @@
 
 #include "data/database/db.h"
 #include "data/model/model.h"
+#include "framework/tree/task.h"
 #include "g2b/exchange/client_folders.h"
 #include "g2b/exchange/failure.h"
 #include "g2b/exchange/g2b_data.h"
@@ -730,7 +731,7 @@ SendOutcome sendG2b(const Composer& compose) {
         // Whether the decision weighed another holder of the document, and which it found.
         bool holderWeighed = false;
         std::optional<OtherHolder> holder;
-        const QString failure = failureOf([&] {
+        const auto decide = [&] {
             // What the desktop client sent or fetched counts as much as what the program did, refreshed or not.
             readSentFiles(SentFiles::All);
             readReceivedFiles();
@@ -769,9 +770,20 @@ SendOutcome sendG2b(const Composer& compose) {
                     return std::nullopt;
                 return pendingOf(*message);
             });
+        };
+        // The server's absence that an earlier step of the press told is not told again.
+        bool toldBefore = false;
+        const QString failure = failureOf([&] {
+            try {
+                decide();
+            } catch (const std::exception& error) {
+                toldBefore = toldAlready(error);
+                throw;
+            }
         });
         if (!failure.isEmpty()) {
-            tell("Dokument nije poslan u G2B sustav.\n" + failure, Question::Icon::Stop, "G2B");
+            if (!toldBefore)
+                tell("Dokument nije poslan u G2B sustav.\n" + failure, Question::Icon::Stop, "G2B");
             return SendOutcome::NotSent;
         }
         if (!message || cleared.leaves == Clearance::Leaves::Nothing)

@@ -3,7 +3,7 @@
 namespace vestar {
 
 InstRates::InstRates() : Table("instrates") {
-    addIndex({{&refyear, &refmonth, &currency}, true});
+    addIndex({{&refyear, &refmonth, &currency}, true, "Za taj mjesec i tu valutu tečaj je već upisan."});
 }
 
 const InstHead insthead;

@@ -55,6 +55,10 @@ public:
     struct Index {
         std::vector<IndexKey> columns;
         bool unique = false;
+        /// Of a unique index, what the operator is told of a row that the database refused because another row has
+        /// its key already: "Za taj mjesec i tu valutu tečaj je već upisan.". Without it, the words of any record that
+        /// the database refused.
+        const char* taken = nullptr;
     };
 
     explicit Table(const QString& name);

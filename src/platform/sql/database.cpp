@@ -2,6 +2,7 @@
 
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/prompts.h"
+#include "platform/sql/ddl.h"
 #include "platform/sql/result_types.h"
 
 #include <QDir>
@@ -172,8 +173,9 @@ DatabaseError::DatabaseError(const QString& engineMessage, const QString& engine
       m_kind(kindOf(engineCode, sqlState)) {}
 
 DatabaseError::DatabaseError(Kind kind, const DatabaseError& cause, std::source_location where, const QString& context,
-                             const QString& file)
-    : Error(!file.isEmpty() ? openingMessage(kind, file, cause.message())
+                             const QString& file, const QString& shown)
+    : Error(!shown.isEmpty()  ? shown
+            : !file.isEmpty() ? openingMessage(kind, file, cause.message())
             : kind == cause.m_kind
                 ? cause.message()
                 : shownMessage(kind, cause.m_engineMessage, cause.m_engineCode, cause.details().value(1)),
@@ -222,6 +224,36 @@ DatabaseError DatabaseError::answerLost(const DatabaseError& cause, LostAnswer f
     DatabaseError lost(found == LostAnswer::NotStored ? Kind::LostNotStored : Kind::LostUnasked, cause, where);
     lost.m_ownRows = std::make_shared<const OwnRows>(std::move(rows));
     return lost;
+}
+
+DatabaseError DatabaseError::keyTaken(const DatabaseError& cause, const QString& words, std::source_location where) {
+    return {Kind::RecordRefused, cause, where, {}, {}, words};
+}
+
+std::optional<Table::Index> DatabaseError::brokenKey(const Schema& schema) const {
+    if (m_kind != Kind::RecordRefused)
+        return std::nullopt;
+    // SQLite: "UNIQUE constraint failed: instrates.refyear, instrates.refmonth"; an index of worked-out values it
+    // names as "index 'ux_...'", as the servers name every index.
+    static const QRegularExpression failedColumns(R"(UNIQUE constraint failed: ([\w.]+(?:, [\w.]+)*)\s*$)");
+    const QRegularExpressionMatch columns = failedColumns.match(m_engineMessage);
+    for (const Table* table : schema.tables()) {
+        for (const Table::Index& index : table->tableIndexes()) {
+            if (!index.unique)
+                continue;
+            const QString name = indexName(*table, index);
+            if (m_engineMessage.contains('"' + name + '"') || m_engineMessage.contains('\'' + name + '\''))
+                return index;
+            if (!columns.hasMatch())
+                continue;
+            QStringList qualified;
+            for (const IndexKey& key : index.columns)
+                qualified << table->layoutName().toLower() + '.' + key.column->name.toLower();
+            if (columns.captured(1).toLower() == qualified.join(", "))
+                return index;
+        }
+    }
+    return std::nullopt;
 }
 
 LostAnswer DatabaseError::lostAnswer() const {
@@ -347,6 +379,9 @@ std::invoke_result_t<Step> Database::counted(const Step& step) {
             ++m_endedForAnother;
             m_lastEnded.emplace(error);
         }
+        // A table may say in its own words what a key that another row holds means.
+        if (const auto key = error.brokenKey(m_schema); key && key->taken)
+            throw DatabaseError::keyTaken(error, QString::fromUtf8(key->taken));
         throw;
     }
 }

@@ -105,6 +105,14 @@ public:
     static DatabaseError answerLost(const DatabaseError& cause, LostAnswer found, OwnRows rows = {},
                                     std::source_location where = std::source_location::current());
 
+    /// A record refused because another row holds its key already, in the words of the key's index
+    /// (Table::Index::taken); the engine's text goes to the error log.
+    static DatabaseError keyTaken(const DatabaseError& cause, const QString& words,
+                                  std::source_location where = std::source_location::current());
+    /// Of a record refused (Kind::RecordRefused), the unique index of `schema` that the engine names as the key that
+    /// another row holds already: PostgreSQL and SQL Server name it, SQLite lists its columns or, for an index of
+    /// worked-out values, names it. None for any other refusal.
+    std::optional<Table::Index> brokenKey(const Schema& schema) const;
     /// Whether a step that the connection lost at its end stands: a failure of None is the step's own, NotStored
     /// stored nothing and may be done again, and Unknown may have stored it all (leavesOutcomeUnknown()).
     LostAnswer lostAnswer() const;
@@ -113,7 +121,7 @@ public:
 
 private:
     DatabaseError(Kind kind, const DatabaseError& cause, std::source_location where, const QString& context = {},
-                  const QString& file = {});
+                  const QString& file = {}, const QString& shown = {});
 
     QString m_engineMessage;
     QString m_engineCode;
@@ -121,6 +129,11 @@ private:
     Kind m_kind = Kind::Refused;
     std::shared_ptr<const OwnRows> m_ownRows;
 };
+
+/// What a press of the operator's tells once (toldInPress() of platform/environment/press.h): that the server
+/// cannot be reached. Once it is told, a connection of the same press to a server that it found out of reach fails at
+/// once in the same words, rather than wait once more for a login that does not come.
+inline constexpr const char* serverAbsence = "the server's absence";
 
 /// Whether `failure` leaves unknown whether what its step wrote stands (DatabaseError::leavesOutcomeUnknown()).
 bool leavesOutcomeUnknown(const std::exception& failure);

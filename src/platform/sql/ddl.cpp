@@ -463,6 +463,10 @@ Sql widenColumnStatement(Dialect dialect, const QString& table, const ColumnSpec
            Sql(dialect == Dialect::PostgreSql ? " TYPE " + type : " " + type + " NULL");
 }
 
+QString indexName(const Table& table, const Table::Index& index) {
+    return describe(table, index).name;
+}
+
 Sql createIndexStatement(Dialect dialect, const QString& table, const IndexInfo& index) {
     QList<Sql> columns;
     for (qsizetype i = 0; i < index.columns.size(); ++i) {

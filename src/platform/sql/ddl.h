@@ -36,6 +36,9 @@ std::vector<SchemaChange> createMissing(Database& database, const Schema& schema
 /// the text of each trigger that keeps them in every dialect.
 QString schemaDigest(const Schema& schema);
 
+/// The name that the database knows the index by.
+QString indexName(const Table& table, const Table::Index& index);
+
 /// A column named `uq_id` becomes the generated key when `withKey` is set.
 Sql createTableStatement(Dialect dialect, const QString& table, const std::vector<ColumnSpec>& columns, bool withKey);
 /// Existing rows get the column's empty value.

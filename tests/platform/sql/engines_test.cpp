@@ -33,6 +33,18 @@ struct Parts : Table {
     Text sifra{this, "sifra", 5, {.uniqueIndex = true}};
 } const parts;
 
+/// Whose keys say in words of their own that another row holds them.
+struct Seats : Table {
+    Seats() : Table("seats") {
+        addIndex({{&red, &mjesto}, true, "To mjesto u tom redu već je zauzeto."});
+        addIndex({{{&gost, KeyForm::Trimmed}}, true, "Taj gost već ima mjesto."});
+    }
+    Text red{this, "red", 2};
+    Text mjesto{this, "mjesto", 3};
+    Text gost{this, "gost", 20};
+    Text ulaznica{this, "ulaznica", 8, {.uniqueIndex = true}};
+} const seats;
+
 QStringList descriptions(const std::vector<SchemaChange>& changes) {
     QStringList said;
     for (const SchemaChange& change : changes)
@@ -1043,6 +1055,47 @@ TEST_P(Engines, ARefusalInsideAStepIsToldInWordsByItsKind) {
         EXPECT_EQ(select(goods).where(equals(goods.naziv, "next")).count(*database), 1);
         database->execute("DELETE FROM goods");
     }
+}
+
+// A key that another row holds is told in the words of its index, whichever index it is and however the engine names
+// it: by its name, or on SQLite by its columns. An index that has no words of its own is told as any refused record.
+TEST_P(Engines, AKeyThatAnotherRowHoldsIsToldInTheWordsOfItsIndex) {
+    const auto area = open({&seats});
+    const auto seat = [&](const char* red, const char* mjesto, const char* gost, const char* ulaznica) {
+        insertRow(*area, seats,
+                  {{seats.red, red}, {seats.mjesto, mjesto}, {seats.gost, gost}, {seats.ulaznica, ulaznica}});
+    };
+    seat("A", "1", "Ana", "T1");
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        QString told;
+    } cases[] = {
+        {"a key of two columns", [&] { seat("A", "1", "Iva", "T2"); }, "To mjesto u tom redu već je zauzeto."},
+        {"a key of a worked-out value", [&] { seat("A", "2", " Ana", "T3"); }, "Taj gost već ima mjesto."},
+        {"a key without words", [&] { seat("B", "1", "Iva", "T1"); },
+         "Baza podataka odbila je zapis jer se ne slaže s njezinim pravilima."},
+        {"inside a step",
+         [&] {
+             inTransaction(*area, [&] {
+                 seat("C", "1", "Eva", "T4");
+                 seat("A", "1", "Ivo", "T5");
+             });
+         },
+         "To mjesto u tom redu već je zauzeto."},
+    };
+    for (const auto& [what, step, told] : cases) {
+        SCOPED_TRACE(what);
+        try {
+            step();
+            ADD_FAILURE() << "stored";
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.message(), told);
+            EXPECT_EQ(error.kind(), DatabaseError::Kind::RecordRefused);
+            EXPECT_THAT(error.details().join(' '), Holds("seats"));
+        }
+    }
+    EXPECT_EQ(select(seats).count(*area), 1);
 }
 
 TEST_P(Engines, CredentialsComeFromTheSecretsAndNeverShow) {

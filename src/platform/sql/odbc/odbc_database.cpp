@@ -1,3 +1,4 @@
+#include "platform/environment/press.h"
 #include "platform/sql/engines.h"
 #include "platform/sql/odbc/connection.h"
 
@@ -5,6 +6,29 @@ namespace vestar {
 namespace {
 
 using Health = odbc::Connection::Health;
+
+/// A server found out of reach during a press of the operator's, which a later connection of the same press is not
+/// given once the press has told so (serverAbsence): it would wait once more for a login that does not come.
+struct OutOfReach {
+    quint64 press;
+    QString connectionText;
+    DatabaseError error;
+};
+std::optional<OutOfReach> outOfReach;
+
+std::unique_ptr<odbc::Connection> connectTo(const QString& connectionText) {
+    const std::optional<quint64> press = currentPress();
+    if (press && outOfReach && outOfReach->press == *press && outOfReach->connectionText == connectionText &&
+        wasToldInPress(serverAbsence))
+        throw outOfReach->error;
+    try {
+        return std::make_unique<odbc::Connection>(connectionText);
+    } catch (const DatabaseError& error) {
+        if (press && error.kind() == DatabaseError::Kind::Unreachable)
+            outOfReach.emplace(OutOfReach{*press, connectionText, error});
+        throw;
+    }
+}
 
 // What may be sent again on a new connection, outside a transaction, for it changes nothing.
 bool isRead(const Sql& statement) {
@@ -89,7 +113,7 @@ private:
                 DatabaseError("veza s poslužiteljem prekinuta je usred transakcije", {}, {}),
                 DatabaseError::Lost::DuringTheStep);
         if (!m_connection)
-            m_connection = std::make_unique<odbc::Connection>(m_connectionText);
+            m_connection = connectTo(m_connectionText);
         return *m_connection;
     }
 
@@ -113,7 +137,7 @@ private:
                 if (health == Health::TransactionGone || error.endedForAnother())
                     throw;
                 if (attempt == 1 && (inTransaction ? !sentBefore : repeatable)) {
-                    m_connection = std::make_unique<odbc::Connection>(m_connectionText);
+                    m_connection = connectTo(m_connectionText);
                     if (inTransaction)
                         m_connection->beginTransaction();
                     continue;
