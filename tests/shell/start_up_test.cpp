@@ -574,14 +574,13 @@ TEST_P(Refusals, OfASaveAreToldInWordsAndTheSameEditorSavesOnceTheyAreOver) {
              db().execute("DROP TABLE filler");
              db().query("PRAGMA max_page_count = 1073741823");
          },
-         "Disk na kojem je baza podataka je pun. Oslobodite na njemu mjesta, pa ponovite posao.",
-         "database or disk is full"},
+         "Disk s bazom podataka je pun. Oslobodite na njemu mjesta, pa ponovite posao.", "database or disk is full"},
         {"a disk that takes no more of the file", Engine::Sqlite,
          [&](const auto& act) {
              db().query("PRAGMA wal_checkpoint(TRUNCATE)");
              withRoom(0, act);
          },
-         "Disk na kojem je baza podataka nije primio ili dao podatke: možda je pun ili neispravan. Oslobodite na njemu "
+         "Disk s bazom podataka nije primio ili dao podatke: možda je pun ili neispravan. Oslobodite na njemu "
          "mjesta ili ga dajte provjeriti, pa ponovite posao.",
          "disk I/O error"},
         {"the file that another connection holds past the wait", Engine::Sqlite,

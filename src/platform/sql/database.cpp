@@ -117,9 +117,9 @@ QString shownMessage(Kind kind, const QString& engineMessage, const QString& eng
     case Kind::LoginRefused:
         return "Poslužitelj baze podataka odbio je korisnika i lozinku ovog područja rada. Provjerite ih s "
                "administratorom, pa pokušajte ponovno.";
-    case Kind::DiskFull: return "Disk na kojem je baza podataka je pun. Oslobodite na njemu mjesta, pa ponovite posao.";
+    case Kind::DiskFull: return "Disk s bazom podataka je pun. Oslobodite na njemu mjesta, pa ponovite posao.";
     case Kind::DiskFailed:
-        return "Disk na kojem je baza podataka nije primio ili dao podatke: možda je pun ili neispravan. Oslobodite na "
+        return "Disk s bazom podataka nije primio ili dao podatke: možda je pun ili neispravan. Oslobodite na "
                "njemu mjesta ili ga dajte provjeriti, pa ponovite posao.";
     case Kind::FileHeld:
         return "Datoteku baze podataka drži drugi program ili korisnik, pa posao nije obavljen. Pokušajte ponovno malo "
