@@ -133,19 +133,26 @@ TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFai
         const auto& header = dynamic_cast<const Table&>(kind.headColumn.layout());
         const auto& rows = dynamic_cast<const Table&>(kind.rowColumn.layout());
         for (const bool inAnotherStep : {false, true}) {
-            // Closed at the commit before it is stored, the write is found not stored by its header's or item's
-            // status, and done again as one that the server ended; stored and its answer lost, it is found stored.
+            // Closed at the commit before it is stored, the write is found not stored by the status of the rows
+            // that it changes, and done again as one that the server ended, also where the header held that status
+            // already; stored and its answer lost, it is found stored.
             const struct {
                 int times;
                 bool closing;
                 bool answerLost;
-            } endings[] = {{1, false, false}, {stepAttempts, false, false}, {1, true, false}, {0, false, true}};
-            for (const auto& [times, closing, answerLost] : endings) {
-                SCOPED_TRACE(QString("%1%2, %3")
+                bool headerHeldIt = false;
+            } endings[] = {{1, false, false},
+                           {stepAttempts, false, false},
+                           {1, true, false},
+                           {1, true, false, true},
+                           {0, false, true}};
+            for (const auto& [times, closing, answerLost, headerHeldIt] : endings) {
+                SCOPED_TRACE(QString("%1%2, %3%4")
                                  .arg(kind.name, inAnotherStep ? " inside another step" : "",
                                       answerLost ? QString("its answer lost")
                                       : closing  ? QString("closed at its commit")
-                                                 : QString("ended %1 times").arg(times))
+                                                 : QString("ended %1 times").arg(times),
+                                      headerHeldIt ? ", the header holding the status" : "")
                                  .toStdString());
                 DataSession session;
                 const std::unique_ptr<Model> model = kind.model(session);
@@ -154,6 +161,8 @@ TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFai
                 ASSERT_TRUE(model->dataSave(header));
                 const Record key = model->getObjId(header);
                 const Value guid = model->cursor(header)[header.cguid];
+                if (headerHeldIt)
+                    updateRows(db(), header, {{kind.headColumn.name, "020"}}, matches(key));
                 const bool stands = times < stepAttempts;
                 if (!stands && !inAnotherStep)
                     expectLoggedError("prekinuo je");
@@ -180,7 +189,8 @@ TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFai
                 }
                 EXPECT_EQ(loggedErrors("prekinuo je") - loggedBefore, stands || inAnotherStep ? 0 : 1);
                 const QString written = stands ? "020" : "";
-                EXPECT_EQ(select(header).where(matches(key)).first(db()).value()[kind.headColumn].trimmed(), written);
+                EXPECT_EQ(select(header).where(matches(key)).first(db()).value()[kind.headColumn].trimmed(),
+                          headerHeldIt ? "020" : written);
                 for (const Record& row : select(rows).where(equals(rows.pcguid, guid)).rows(db()))
                     EXPECT_EQ(row[kind.rowColumn].trimmed(), written);
             }
