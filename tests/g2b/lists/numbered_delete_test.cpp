@@ -5,6 +5,7 @@
 #include "data/database/db.h"
 #include "import/declaration/tables.h"
 #include "intrastat/declaration/tables.h"
+#include "support/answer_loss.h"
 #include "support/both_engines.h"
 #include "support/customs.h"
 #include "support/screen.h"
@@ -111,10 +112,13 @@ TEST_P(NumberedDelete, ADeleteThatTheServerEndsIsDoneAgainOnTheDocumentChosen) {
     };
     const Listed lists[] = {
         {kinds[0], "ncts", "LRN", gditem}, {kinds[1], "ais", "LRN", aisgditem}, {kinds[2], "inst", "Broj", institem}};
+    // Closed at its commit before it is stored, the delete finds its rows still there and is done again; stored and
+    // its answer lost, it finds them gone and stands, with nothing told.
     struct Case {
         const char* name;
         bool ofItems;
         Ending ending;
+        bool answerLost = false;
     };
     const Case cases[] = {
         {"at its commit", false, {.operation = "DELETE", .sqlState = "40001", .atCommit = true}},
@@ -124,6 +128,8 @@ TEST_P(NumberedDelete, ADeleteThatTheServerEndsIsDoneAgainOnTheDocumentChosen) {
         {"at its commit at every try",
          false,
          {.operation = "DELETE", .times = stepAttempts, .sqlState = "40001", .atCommit = true}},
+        {"closed at its commit", false, {.operation = "DELETE", .atCommit = true, .closing = true}},
+        {"its answer lost", false, {.times = 0}, true},
     };
     int n = 0;
     for (const Listed& listed : lists) {
@@ -142,6 +148,9 @@ TEST_P(NumberedDelete, ADeleteThatTheServerEndsIsDoneAgainOnTheDocumentChosen) {
             const bool stands = each.ending.times < stepAttempts;
             {
                 ServerEnds ends(db(), (each.ofItems ? listed.items : listed.kind.header).layoutName(), each.ending);
+                std::optional<AnswerLoss> loss;
+                if (each.answerLost)
+                    loss.emplace(db(), location(), listed.kind.header.layoutName());
                 script().answer("obrisati dokument", "Da");
                 if (!stands) {
                     expectLoggedError("prekinuo je");
@@ -149,6 +158,7 @@ TEST_P(NumberedDelete, ADeleteThatTheServerEndsIsDoneAgainOnTheDocumentChosen) {
                 }
                 list.press("cmddelete");
                 EXPECT_EQ(ends.ended(), each.ending.times);
+                EXPECT_EQ(loss && loss->happened(), each.answerLost);
             }
             EXPECT_EQ(select(listed.kind.header).where(equals(listed.kind.reference, chosen)).exists(db()), !stands);
             EXPECT_TRUE(select(listed.kind.header).where(equals(listed.kind.reference, other)).exists(db()));
