@@ -71,11 +71,6 @@ void DialogForm::accept() {
         QDialog::accept();
 }
 
-void DialogForm::reject() {
-    if (!closesOnlyByAccept || !isUpdated())
-        QDialog::reject();
-}
-
 void DialogForm::done(int result) {
     // Nothing is left pending, so hiding the form validates nothing.
     setUpdatedStatus(false, this);

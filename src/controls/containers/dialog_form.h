@@ -39,9 +39,6 @@ public:
     std::function<bool()> onAccept;
     /// Sees the notes of its fields and grids.
     std::function<void(Note& note)> onNote;
-    /// Once a field has been changed, the close box, Esc and a cancel button leave the form open, so that what was
-    /// typed is not lost unseen: only the accept button closes it then.
-    bool closesOnlyByAccept = false;
 
     /// The result. Accepting adds the value of each field under its name.
     Record& retValObject() { return *m_result; }
@@ -51,7 +48,6 @@ public:
     bool run(Record& retValObject);
 
     void accept() override;
-    void reject() override;
     void done(int result) override;
     Cursor* findCursor(const QString& alias) const override { return m_session.find(alias); }
     bool canNavigate(const QString&) const override { return true; }

@@ -11,7 +11,6 @@ std::optional<QString> askCancellationReason() {
                      {.caption = "Razlog poništenja", .width = 60, .lines = 6}};
     dialog.setContent(Column{reason});
     dialog.addAcceptButton("Snimi");
-    dialog.closesOnlyByAccept = true;
     return dialog.run() ? std::optional(reason.value().text()) : std::nullopt;
 }
 

@@ -6,8 +6,8 @@
 
 namespace vestar {
 
-/// Asks the operator why a declaration is to be cancelled. None when the dialog was closed before anything was typed;
-/// once the reason has been touched, only "Snimi" closes it.
+/// Asks the operator why a declaration is to be cancelled: "Snimi" gives the reason as typed, and the close box or Esc
+/// none, whatever was typed.
 std::optional<QString> askCancellationReason();
 
 /// Asks at the first call only: a press that makes its message again, after the replies that it fetched first, asks

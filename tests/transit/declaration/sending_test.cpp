@@ -96,15 +96,24 @@ TEST_F(Sending, TheStoredMrnDecidesBetweenDeclarationAmendmentAndCancellation) {
     EXPECT_EQ(customs.lastMessage().message.text("BusinessHeader/DocumentReferenceNumber"), mrn);
     EXPECT_EQ(customs.lastMessage().message.text("CtlControl/AmendmentTypeFlag"), "0");
 
-    office.onDialog([](Screen reason) { reason.close(); });
-    list.press("cmdexpg2b_ie014");
-    EXPECT_EQ(customs.accepted.size(), 2);
-    office.onDialog([](Screen reason) {
-        // What was typed is not dropped unseen: only "Snimi" closes the window now.
-        reason.fill("edreason", "Roba ostaje & čeka").close().key("Esc");
-        EXPECT_TRUE(reason.isOpen());
-        reason.press("Snimi");
-    });
+    // The close box and Esc leave the reason's window and send nothing, whatever was typed: a cancellation cannot be
+    // taken back.
+    const std::pair<const char*, std::function<void(const Screen&)>> leavings[] = {
+        {"closed untouched", [](const Screen& reason) { reason.close(); }},
+        {"closed once typed", [](const Screen& reason) { reason.fill("edreason", "Roba ostaje").close(); }},
+        {"typed, erased and left by Esc",
+         [](const Screen& reason) { reason.focus("edreason").type("x").key("Backspace, Esc"); }},
+    };
+    for (const auto& [how, leave] : leavings) {
+        SCOPED_TRACE(how);
+        office.onDialog([&](Screen reason) {
+            leave(reason);
+            EXPECT_FALSE(reason.isOpen());
+        });
+        list.press("cmdexpg2b_ie014");
+        EXPECT_EQ(customs.accepted.size(), 2);
+    }
+    office.onDialog([](Screen reason) { reason.fill("edreason", "Roba ostaje & čeka").press("Snimi"); });
     list.press("cmdexpg2b_ie014").press("cmdreloadg2b");
     EXPECT_EQ(customs.accepted.size(), 3);
     EXPECT_EQ(customs.lastMessage().message.text("BusinessHeader/CancellationReason"), "Roba ostaje & čeka");
