@@ -95,6 +95,15 @@ bool printOlderForm(const QString& formId, int copies, bool preview, const DataS
 }
 
 int printOlderForms(const QList<OlderPrintChoice>& ticked, bool preview, const OlderPrintRequest& request) {
+    // A workstation without a printer is told so once, not once for each form.
+    if (!preview && !ticked.isEmpty()) {
+        try {
+            installedPrinters();
+        } catch (const Error& error) {
+            tell(error.message(), Question::Icon::Warning, "Pazite");
+            return 0;
+        }
+    }
     int printed = 0;
     for (const OlderPrintChoice& choice : ticked) {
         const QString id = choice.formId.trimmed();

@@ -5,6 +5,7 @@
 #include "controls/controls.h"
 #include "framework/look/icons.h"
 #include "platform/diagnostics/error.h"
+#include "platform/report/paper/printers.h"
 
 namespace vestar {
 namespace {
@@ -67,9 +68,14 @@ void PrintChooser::choose(const PrintData& offers) {
 }
 
 bool PrintChooser::printTicked(bool preview) {
+    const QList<Record> rows = cursor(printman_obr).rows();
+    const auto ticked = [](const Record& row) { return bool(row[printman_obr.recsel]); };
+    // A workstation without a printer is told so once, not once for each form.
+    if (!preview && std::ranges::any_of(rows, ticked))
+        installedPrinters();
     bool allPrinted = true;
-    for (const Record& row : cursor(printman_obr).rows()) {
-        if (!row[printman_obr.recsel])
+    for (const Record& row : rows) {
+        if (!ticked(row))
             continue;
         const auto offer = std::ranges::find(m_offers, row[printman_obr.id_obr], &PrintOffer::formId);
         if (offer == m_offers.end())

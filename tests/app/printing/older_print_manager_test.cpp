@@ -121,6 +121,19 @@ TEST_F(OlderPrinting, AWorkstationWithoutAChoiceGetsARowAndPrintsInTheStandardVa
                 ElementsAre("Ured: Standard Vijci Standard Podloške", "Ured: Standard Vijci Standard Podloške"));
 }
 
+TEST_F(OlderPrinting, AWorkstationWithoutAPrinterIsToldSoOnceAPress) {
+    choose("PRIMKA", "", "");
+    choose("NALJEPNICA", "", "");
+    workstation.installed.clear();
+    script().expectMessage("Na ovom računalu nije instaliran nijedan pisač.");
+    openPrintManager([](Screen form) {
+        form.select(0).fillCell("", true).select(1).fillCell("", true).press("Ispis");
+        form.press("Izlaz");
+    });
+    EXPECT_THAT(printed(), ElementsAre());
+    EXPECT_THAT(prepared, ElementsAre());
+}
+
 TEST_F(OlderPrinting, PreviewShowsEachTickedFormOnceAndPrintsNothing) {
     choose("PRIMKA", "", "");
     choose("NALJEPNICA", "", "");

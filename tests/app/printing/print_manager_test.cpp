@@ -304,6 +304,19 @@ TEST_F(Printing, FormThatCannotBePrintedIsNamedAndDoesNotStopTheOthers) {
               "before WAYBILL, after WAYBILL, before ITEMS, after ITEMS, before LABEL, after LABEL");
 }
 
+// Without a printer no form can be printed: one press is told so once, however many forms are ticked, and none is
+// prepared.
+TEST_F(Printing, AWorkstationWithoutAPrinterIsToldSoOnceAPress) {
+    workstation.installed.clear();
+    script().expectMessage("Na ovom računalu nije instaliran nijedan pisač.");
+    expectLoggedError("nijedan pisač");
+
+    openChooser().select(2).fillCell("", false).press("Ispis");
+
+    EXPECT_THAT(printed(), ElementsAre());
+    EXPECT_THAT(hooksRun, ElementsAre());
+}
+
 TEST_F(Printing, ModuleGetsAFormAsAFileOrLearnsThatItWasNotWritten) {
     EXPECT_TRUE(printToFile(offer("ITEMS"), "items.pdf"));
     EXPECT_EQ(pdfText("items.pdf").simplified(), "T-2: Žica T-2: Đon");
