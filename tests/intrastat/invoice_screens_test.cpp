@@ -370,7 +370,9 @@ TEST_F(InvoiceScreens, TheSpecificationTotalsEachCurrencyApart) {
                                     "Sveukupno EUR, računa: 2 4 505,900 2.630,00 2.630,00", "Valuta USD",
                                     "1 US-0031 05.12.2026 Isarmetall GmbH 1 40,000 1.000,00 1.000,00 USD",
                                     "Ukupno USD 1 40,000 1.000,00 1.000,00",
-                                    "Sveukupno USD, računa: 1 1 40,000 1.000,00 1.000,00"));
+                                    "Sveukupno USD, računa: 1 1 40,000 1.000,00 1.000,00",
+                                    // The period's invoices, items and mass, which no currency divides; no amount.
+                                    "Sveukupno, računa: 3 5 545,900"));
 }
 
 TEST_F(InvoiceScreens, WarningsAreShownTogetherAndTheInvoiceIsSavedAllTheSame) {

@@ -108,9 +108,18 @@ private:
         return pattern.match(column.text);
     }
 
-    static QString totalOf(const Source& column) {
-        if (column.attributes.value("sum") != "true")
+    /// "groups" sums a column in each group's total but leaves it out of the table's last line, as amounts of different
+    /// currencies, grouped by currency, are.
+    static bool summed(const Source& column) {
+        const QString sum = column.attributes.value("sum");
+        return sum == "true" || sum == "groups";
+    }
+
+    static QString totalOf(const Source& column, const QString& kind) {
+        if (!summed(column))
             return column.attributes.value("total");
+        if (kind == "total" && column.attributes.value("sum") == "groups")
+            return {};
         const auto formula = soleFormula(column);
         if (!formula.hasMatch())
             column.place.fail("Zbrojiti se može samo stupac koji sadrži jedan izraz.");
@@ -122,7 +131,7 @@ private:
         const auto formula = soleFormula(column);
         if (column.attributes.contains("align"))
             return {{"align", column.attributes["align"]}};
-        if (column.attributes.value("sum") == "true" || formula.hasCaptured(2))
+        if (summed(column) || formula.hasCaptured(2))
             return {{"align", "right"}};
         return formula.hasMatch() ? Attributes{{"align-like", formula.captured(1)}} : Attributes();
     }
@@ -176,13 +185,13 @@ private:
 
     /// The label takes the width of all columns before the first total.
     void addTotals(std::vector<Source>& parts, const QString& label, const QString& kind) const {
-        if (label.isEmpty() || !anyColumn([](const Source& column) { return !totalOf(column).isEmpty(); }))
+        if (label.isEmpty() || !anyColumn([&](const Source& column) { return !totalOf(column, kind).isEmpty(); }))
             return;
         Source row = container(m_table, "row", m_look + '-' + kind, {});
         row.attributes["if"] = "rowcount > 0";
         bool inLabel = true;
         for (const Source& column : m_columns) {
-            Source cell = cellLike(column, totalOf(column));
+            Source cell = cellLike(column, totalOf(column, kind));
             inLabel = inLabel && cell.text.isEmpty();
             if (inLabel) {
                 cell.text = label;
