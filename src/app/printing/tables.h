@@ -6,8 +6,8 @@ namespace vestar {
 
 /// The print forms.
 struct PrintFormTable : Table {
-    PrintFormTable() : Table("obrasci") {}
-    Text id_obr{this, "id_obr", 20, {.caption = "Obrazac", .uniqueIndex = true}};
+    PrintFormTable() : Table("obrasci") { addIndex({{&id_obr}, true, "Obrazac s tom šifrom već postoji."}); }
+    Text id_obr{this, "id_obr", 20, {.caption = "Obrazac"}};
     Text naziv{this, "naziv", 80, {.caption = "Naziv dokumenta"}};
     // These three serve only the print path of the older forms.
     Number br_prim{this, "br_prim", 2, 0, {.caption = "Prim."}};

@@ -7,8 +7,8 @@ namespace vestar {
 
 /// The marks of the kinds of order, each with its name and the number of its first order.
 struct OrderMarks : Table {
-    OrderMarks() : Table("oznal") {}
-    Text oz_nal{this, "oz_nal", 2, {.caption = "Oznaka", .uniqueIndex = true}};
+    OrderMarks() : Table("oznal") { addIndex({{&oz_nal}, true, "Nalog s tom oznakom već postoji."}); }
+    Text oz_nal{this, "oz_nal", 2, {.caption = "Oznaka"}};
     Text naziv_nal{this, "naziv_nal", 40, {.caption = "Naziv naloga"}};
     Number br_nal{this, "br_nal", 8, 0, {.caption = "Broj naloga"}};
 };
