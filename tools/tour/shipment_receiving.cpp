@@ -40,13 +40,19 @@ struct ShipmentTour : Tour {
         return offered;
     }
 
-    /// A new consignment of the open receipt, begun with the button given, its charges typed as service and amount,
+    /// A new consignment of the open receipt, begun with the keys given. From its packaging four Tab pass "Signo",
+    /// "Napomena" and "Popratni dokumenti" to "Vrijednost", where the value is typed (and then shown as the pair's
+    /// second), and Enter on the empty line leaves it for the figures. Its charges are typed as service and amount,
     /// Enter going from cell to cell and past "TipStranke", "Ugovor" and "Fiksno" to the next line.
-    static void addConsignment(const Screen& editor, const QString& button, const Record& parties, const Record& goods,
-                               const QString& value, const QList<std::pair<QString, QString>>& charges) {
-        editor.page("Pošiljke").press(button);
-        editor.fill(parties).fill(goods);
-        editor.within("ctlfakvripos").fillCell("Valuta", "EUR").fillCell("Iznos", value);
+    static void addConsignment(const Screen& editor, const QString& keys, const Record& parties,
+                               const std::pair<QString, QString>& goods, const std::pair<QString, QString>& value,
+                               const Record& figures, const QList<std::pair<QString, QString>>& charges) {
+        EXPECT_EQ(editor.key(keys).focused(), "id_posilj");
+        editor.fill(parties).fill({{"opirobe", goods.first}}).type("opikoleta", goods.second);
+        EXPECT_EQ(editor.key("Tab, Tab, Tab, Tab").focused(), "cid_val");
+        EXPECT_EQ(editor.type("EUR").key("Return").type(value.first).key("Return, Return").focused(), "brkoleta");
+        EXPECT_EQ(editor.within("ctlfakvripos").cell(0, "Iznos"), value.second);
+        editor.fill(figures);
         editor.focus("volumen").key("Ctrl+Tab");
         for (const auto& [service, amount] : charges)
             editor.type(service).key("Return").type(amount).key("Return, Return, Return, Return");
@@ -76,33 +82,26 @@ TEST_F(ShipmentTour, ReceivingAConsolidatedShipmentAndDispatchingASingleOne) {
                   {"prijavljeno_posiljki", 2},
                   {"prijavljeno_brutto", "1500"},
                   {"prijavljeno_koleta", 20}});
-    addConsignment(receipt, "pgview/cmditemnew",
+    addConsignment(receipt, "Alt+3, Ctrl+N",
                    {{"id_posilj", "Alpenwerk_Maschinen_GmbH"},
                     {"id_uvoz", "Agrovita_d.o.o."},
                     {"id_ci_carin", "HR070068"},
                     {"id_pojpos", "AW-4472-1"}},
-                   {{"opirobe", "Rezervni dijelovi za traktore"},
-                    {"opikoleta", "12 drvenih sanduka"},
-                    {"brkoleta", 12},
-                    {"brutto", "980"},
-                    {"id_parit", "DAP"},
-                    {"opiparit", "Zagreb"}},
-                   "14250", {{"13", "120"}, {"6", "85"}, {"12", "40"}});
+                   {"Rezervni dijelovi za traktore", "12 drvenih sanduka"}, {"14250", "14.250,00"},
+                   {{"brkoleta", 12}, {"brutto", "980"}, {"id_parit", "DAP"}, {"opiparit", "Zagreb"}},
+                   {{"13", "120"}, {"6", "85"}, {"12", "40"}});
     visit(receipt.page("Pošiljke"), "zbirni-prijem-posiljka");
     EXPECT_EQ(receipt.key("Ctrl+S").focused(), "ctlobracun");
-    // The second begins with the Unos above the first one's form, which is still in front.
-    addConsignment(receipt, "pgedit/cmditemnew",
+    // The second begins with the Unos above the first one's form, which is still in front, once Ctrl+Tab has taken the
+    // keyboard out of the charges, where Ctrl+N adds a line.
+    addConsignment(receipt, "Ctrl+Tab, Ctrl+N",
                    {{"id_posilj", "Alpenwerk_Maschinen_GmbH"},
                     {"id_uvoz", "Alatnica_Brezje_d.o.o."},
                     {"id_ci_carin", "HR070068"},
                     {"id_pojpos", "AW-4472-2"}},
-                   {{"opirobe", "Tokarski noževi"},
-                    {"opikoleta", "8 kartona"},
-                    {"brkoleta", 8},
-                    {"brutto", "520"},
-                    {"id_parit", "DAP"},
-                    {"opiparit", "Zagreb"}},
-                   "6400", {{"13", "120"}, {"19-2", "95"}});
+                   {"Tokarski noževi", "8 kartona"}, {"6400", "6.400,00"},
+                   {{"brkoleta", 8}, {"brutto", "520"}, {"id_parit", "DAP"}, {"opiparit", "Zagreb"}},
+                   {{"13", "120"}, {"19-2", "95"}});
     receipt.key("Ctrl+S, Ctrl+S");
     // The next number of its kind, and what arrived and went into the warehouse summed from its consignments.
     EXPECT_EQ(receipt.page("Osnovni podaci").text("zbirpos_id"), "0000002");
