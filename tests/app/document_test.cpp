@@ -27,8 +27,11 @@ TEST_F(Document, ItemsOfANewDocumentAreTypedFromTheKeyboardAndStoredWithIt) {
     editor.key("Ctrl+S, Ctrl+N").type("Matice").key("Tab, Tab").type("2").key("Ctrl+S");
     EXPECT_THAT(storedGoods(), IsEmpty());
     EXPECT_EQ(editor.text("total"), "3,50");
-
+    // Among the items, with nothing of the item to save, the key saves nothing; the header's does.
     editor.key("Ctrl+S");
+    EXPECT_THAT(storedGoods(), IsEmpty());
+
+    editor.key("Alt+1, Ctrl+S");
     EXPECT_THAT(storedGoods(), ElementsAre("1 Vijci", "2 Matice"));
     EXPECT_EQ(editor.caption(), "Nalozi");
     EXPECT_EQ(list.cell("Ukupno"), "3,50");

@@ -114,9 +114,10 @@ bool DocumentController::keyPress(QKeyCombination key) {
         return send("ITEM_EDIT", frame->boundAlias());
     if (frame && key == (Qt::CTRL | Qt::Key_R))
         return send("ITEM_REVERT", frame->boundAlias());
-    // With nothing to save in the item, the key saves the document.
-    if (frame && key == (Qt::CTRL | Qt::Key_S) && !frame->isIdle())
-        return send("ITEM_SAVE", frame->boundAlias());
+    // Among the items the key saves the item alone, and with nothing to save there it does nothing: the document is
+    // saved from its own fields.
+    if (frame && key == (Qt::CTRL | Qt::Key_S))
+        return frame->isIdle() || send("ITEM_SAVE", frame->boundAlias());
     return EditorController::keyPress(key);
 }
 

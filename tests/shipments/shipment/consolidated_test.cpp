@@ -192,9 +192,11 @@ TEST_F(Consolidated, TheWalkGoesOnByItsKeysAndASaveLeavesNoCellOpenWhereEscWould
     EXPECT_FALSE(editor.enabled("cmditemsave"));
     editor.key("Esc");
     EXPECT_TRUE(editor.isOpen());
+    // With nothing of the consignment left to save, the key saves nothing there: the shipment is saved from its own.
     EXPECT_EQ(editor.key("Ctrl+S").focused(), "ctlobracun");
+    EXPECT_TRUE(editor.enabled("cmdsave"));
     EXPECT_EQ(editor.key("Ctrl+Tab").focused(), "id_schobr");
-    editor.key("Esc");
+    editor.key("Alt+1, Ctrl+S, Esc");
     EXPECT_FALSE(editor.isOpen());
     ASSERT_EQ(consignments().size(), 1);
     EXPECT_EQ(rowsFromXml(consignments()[0][pojpos_z.obracun], pojpos_zobracun).size(), 2);
@@ -253,7 +255,7 @@ TEST_F(Consolidated, CtrlTabTakesTheKeyboardToTheChargesOfEachConsignment) {
         EXPECT_TRUE(charges.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &charges);
         editor.type("13").key("Return").type("120").key("Return, Ctrl+S");
     }
-    editor.key("Ctrl+S");
+    editor.key("Alt+1, Ctrl+S");
 
     const QList<Record> stored = consignments();
     ASSERT_EQ(stored.size(), 2);
