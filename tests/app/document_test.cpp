@@ -50,15 +50,17 @@ TEST_F(Document, SavingTheDocumentTakesANewItemAlongButNotAChangedOne) {
 }
 
 TEST_F(Document, AnItemThatMustBeSavedByItselfIsMarkedOnlyOnceSomethingIsTypedIntoIt) {
-    itemOptions = {.saveItemFirst = "Snimite stavku !", .savedWithDocument = false, .markedWhenAdded = false};
+    itemOptions = {.saveItemFirst = "Snimite stavku !", .savedWithDocument = false};
     const auto editor = editStored({"Vijci"}).press("pgview/cmditemnew");
     EXPECT_NE(editor.colour("Imenovanja"), QColor(0, 0, 255));
-    EXPECT_TRUE(editor.enabled("cmditemsave"));
+    EXPECT_FALSE(editor.enabled("cmditemsave"));
+    EXPECT_TRUE(editor.enabled("cmditemrevert"));
     EXPECT_FALSE(editor.enabled("cmditemnext"));
     EXPECT_FALSE(editor.enabled("Pregled"));
 
     editor.type("Matice");
     EXPECT_EQ(editor.colour("Imenovanja"), QColor(0, 0, 255));
+    EXPECT_TRUE(editor.enabled("cmditemsave"));
     script().expectMessage("Snimite stavku !");
     editor.press("cmdsave");
     EXPECT_THAT(storedGoods(), ElementsAre("1 Vijci"));

@@ -110,6 +110,27 @@ TEST_P(ItemFrames, CtrlSAmongTheItemsSavesTheItemAlone) {
     EXPECT_EQ(editor.text(row.headField), row.headValue);
 }
 
+// An item added and left untouched is no change, as an untouched new document is none: neither "Snimi" is offered,
+// Ctrl+S stores nothing of it, the document's save leaves it out, and the editor then closes without asking.
+TEST_P(ItemFrames, AnUntouchedNewItemIsNeitherOfferedToBeSavedNorStored) {
+    const ItemList& row = GetParam();
+    const Screen editor = row.open(office);
+    const Screen items = editor.page(row.page).within(row.frame);
+    const int count = items.page("Pregled").rows();
+    items.page("Pregled").within("pgview").select(0).key("Ctrl+N");
+    EXPECT_FALSE(items.enabled(row.button("save")));
+    EXPECT_TRUE(items.enabled(row.button("revert")));
+    EXPECT_FALSE(editor.enabled("cmdsave"));
+    items.key("Ctrl+S");
+    EXPECT_FALSE(items.enabled(row.button("save")));
+
+    editor.fill(row.headField, row.headValue).key("Ctrl+S");
+    EXPECT_FALSE(editor.enabled("cmdsave"));
+    EXPECT_EQ(items.page("Pregled").rows(), count);
+    editor.key("Esc"); // a question would fail here
+    EXPECT_FALSE(editor.isOpen());
+}
+
 /// With one more item, as its list's new button and the item's save store it.
 Screen withOneMore(const Screen& editor, const char* page, const Record& item) {
     editor.page(page).press("pgview/cmditemnew").fill(item).press("cmditemsave");
