@@ -27,8 +27,11 @@ TEST_F(Document, ItemsOfANewDocumentAreTypedFromTheKeyboardAndStoredWithIt) {
     editor.key("Ctrl+S, Ctrl+N").type("Matice").key("Tab, Tab").type("2").key("Ctrl+S");
     EXPECT_THAT(storedGoods(), IsEmpty());
     EXPECT_EQ(editor.text("total"), "3,50");
-
+    // Among the items, with nothing of the item to save, the key saves nothing; the header's does.
     editor.key("Ctrl+S");
+    EXPECT_THAT(storedGoods(), IsEmpty());
+
+    editor.key("Alt+1, Ctrl+S");
     EXPECT_THAT(storedGoods(), ElementsAre("1 Vijci", "2 Matice"));
     EXPECT_EQ(editor.caption(), "Nalozi");
     EXPECT_EQ(list.cell("Ukupno"), "3,50");
@@ -47,15 +50,17 @@ TEST_F(Document, SavingTheDocumentTakesANewItemAlongButNotAChangedOne) {
 }
 
 TEST_F(Document, AnItemThatMustBeSavedByItselfIsMarkedOnlyOnceSomethingIsTypedIntoIt) {
-    itemOptions = {.saveItemFirst = "Snimite stavku !", .savedWithDocument = false, .markedWhenAdded = false};
+    itemOptions = {.saveItemFirst = "Snimite stavku !", .savedWithDocument = false};
     const auto editor = editStored({"Vijci"}).press("pgview/cmditemnew");
     EXPECT_NE(editor.colour("Imenovanja"), QColor(0, 0, 255));
-    EXPECT_TRUE(editor.enabled("cmditemsave"));
+    EXPECT_FALSE(editor.enabled("cmditemsave"));
+    EXPECT_TRUE(editor.enabled("cmditemrevert"));
     EXPECT_FALSE(editor.enabled("cmditemnext"));
     EXPECT_FALSE(editor.enabled("Pregled"));
 
     editor.type("Matice");
     EXPECT_EQ(editor.colour("Imenovanja"), QColor(0, 0, 255));
+    EXPECT_TRUE(editor.enabled("cmditemsave"));
     script().expectMessage("Snimite stavku !");
     editor.press("cmdsave");
     EXPECT_THAT(storedGoods(), ElementsAre("1 Vijci"));

@@ -13,6 +13,8 @@ struct ItemList {
     const char* frame;
     const char* field; ///< of the item's form, with a value that changes it
     const char* value;
+    const char* headField; ///< of the document's own, outside its items, with a value that changes it
+    const char* headValue;
     /// Whether the list can be turned to while a stored item has unsaved changes.
     bool listOpenWhileChanged;
     const char* buttons = "cmditem"; ///< the names of the item's buttons begin so
@@ -85,6 +87,50 @@ TEST_P(ItemFrames, AChangedItemKeepsItsListToItselfOrClosesIt) {
     EXPECT_EQ(list().select(0).currentRow(), 0);
 }
 
+// Among the items Ctrl+S saves the item alone, and with nothing of the item to save it does nothing: what was changed
+// beside the items waits for the document's own save, from its own fields.
+TEST_P(ItemFrames, CtrlSAmongTheItemsSavesTheItemAlone) {
+    const ItemList& row = GetParam();
+    const Screen editor = row.open(office).fill(row.headField, row.headValue);
+    const Screen items = editor.page(row.page).within(row.frame);
+    const auto list = [&] { return items.page("Pregled").within("pgview"); };
+    list().select(0).key("Ctrl+S");
+    EXPECT_TRUE(editor.enabled("cmdsave")) << "the document was saved from the item list";
+
+    list().select(0).press(row.button("edit"));
+    items.fill(row.field, row.value).focus(row.field).key("Ctrl+S");
+    EXPECT_FALSE(items.enabled(row.button("save"))) << "the item is saved";
+    EXPECT_TRUE(items.enabled("Pregled"));
+    EXPECT_TRUE(editor.enabled("cmdsave")) << "the document was saved with the item";
+    items.key("Ctrl+S");
+    EXPECT_TRUE(editor.enabled("cmdsave")) << "the document was saved from the item's field";
+
+    editor.focus(row.headField).key("Ctrl+S");
+    EXPECT_FALSE(editor.enabled("cmdsave"));
+    EXPECT_EQ(editor.text(row.headField), row.headValue);
+}
+
+// An item added and left untouched is no change, as an untouched new document is none: neither "Snimi" is offered,
+// Ctrl+S stores nothing of it, the document's save leaves it out, and the editor then closes without asking.
+TEST_P(ItemFrames, AnUntouchedNewItemIsNeitherOfferedToBeSavedNorStored) {
+    const ItemList& row = GetParam();
+    const Screen editor = row.open(office);
+    const Screen items = editor.page(row.page).within(row.frame);
+    const int count = items.page("Pregled").rows();
+    items.page("Pregled").within("pgview").select(0).key("Ctrl+N");
+    EXPECT_FALSE(items.enabled(row.button("save")));
+    EXPECT_TRUE(items.enabled(row.button("revert")));
+    EXPECT_FALSE(editor.enabled("cmdsave"));
+    items.key("Ctrl+S");
+    EXPECT_FALSE(items.enabled(row.button("save")));
+
+    editor.fill(row.headField, row.headValue).key("Ctrl+S");
+    EXPECT_FALSE(editor.enabled("cmdsave"));
+    EXPECT_EQ(items.page("Pregled").rows(), count);
+    editor.key("Esc"); // a question would fail here
+    EXPECT_FALSE(editor.isOpen());
+}
+
 /// With one more item, as its list's new button and the item's save store it.
 Screen withOneMore(const Screen& editor, const char* page, const Record& item) {
     editor.page(page).press("pgview/cmditemnew").fill(item).press("cmditemsave");
@@ -98,36 +144,36 @@ Screen heaters(Office& office) {
 
 INSTANTIATE_TEST_SUITE_P(
     Editors, ItemFrames,
-    testing::Values(ItemList{"TransitDeclaration", [](Office& o) { return firstOf(o, "NCTS"); }, "Imenovanja", "items",
-                             "goodsdesc", "Perilice rublja", false},
-                    ItemList{"ImportDeclaration", heaters, "Imenovanja", "items", "fldgoodsdesc", "Grijači vode", true},
-                    ItemList{"ImportInvoice", heaters, "Faktura", "invitems", "ctlinvitemgoodsdesc", "Grijači vode",
-                             true, "cmdinvitem"},
-                    ItemList{"UnloadingRemarks", [](Office& o) { return firstOf(o, "Bilješke o istovaru"); },
-                             "Imenovanja", "items", "ctlunlitemgoods/goodsdesc", "Stolovi", false},
-                    ItemList{"SanitaryRequest",
-                             [](Office& o) {
-                                 return withOneMore(firstOf(o, "Sanitarni zahtjevi"), "Imenovanja",
-                                                    {{"goodsdesc", "Jabuke"}, {"nettomass", "1234,56"}});
-                             },
-                             "Imenovanja", "items", "goodsdesc", "Kruške", false},
-                    ItemList{"Invoice", [](Office& o) { return firstOf(o, "Računi"); }, "Račun", "pgitem", "tekst",
-                             "Vaganje", false, "cmditem", "VESTAR", false},
-                    ItemList{"IntrastatDeclaration",
-                             [](Office& o) {
-                                 return withOneMore(firstOf(o, "Intrastat obrasci"), "Stavke",
-                                                    {{"cn8code", "73182200"},
-                                                     {"ctyorigcode", "AT"},
-                                                     {"nettomass", 7},
-                                                     {"goodsinvvalue", 150}});
-                             },
-                             "Stavke", "items", "goodsdesc", "Podloške", true, "cmditem", "MIRDAN"},
-                    ItemList{"IntrastatInvoice", [](Office& o) { return firstOf(o, "Računi za INTRASTAT obrazac"); },
-                             "Stavke", "lines", "goodsdesc", "Kutije", false, "cmditem", "MIRDAN"},
-                    ItemList{"ConsolidatedShipment", [](Office& o) { return firstOf(o, "Zbirne pošiljke - prijem"); },
-                             "Pošiljke", "consignments", "id_pojpos", "K-9", true, "cmditem", "DORVALENA"},
-                    ItemList{"Contract", [](Office& o) { return firstOf(o, "Ugovori"); }, "Pošiljke", "services",
-                             "tekst", "Carinjenje", true, "cmditem", "DORVALENA"}),
+    testing::Values(
+        ItemList{"TransitDeclaration", [](Office& o) { return firstOf(o, "NCTS"); }, "Imenovanja", "items", "goodsdesc",
+                 "Perilice rublja", "declplace", "Sesvete", false},
+        ItemList{"ImportDeclaration", heaters, "Imenovanja", "items", "fldgoodsdesc", "Grijači vode", "ctldeclplace",
+                 "Sesvete", true},
+        ItemList{"ImportInvoice", heaters, "Faktura", "invitems", "ctlinvitemgoodsdesc", "Grijači vode", "ctldeclplace",
+                 "Sesvete", true, "cmdinvitem"},
+        ItemList{"UnloadingRemarks", [](Office& o) { return firstOf(o, "Bilješke o istovaru"); }, "Imenovanja", "items",
+                 "ctlunlitemgoods/goodsdesc", "Stolovi", "idtrmdep", "ZG 1111-AA", false},
+        ItemList{"SanitaryRequest",
+                 [](Office& o) {
+                     return withOneMore(firstOf(o, "Sanitarni zahtjevi"), "Imenovanja",
+                                        {{"goodsdesc", "Jabuke"}, {"nettomass", "1234,56"}});
+                 },
+                 "Imenovanja", "items", "goodsdesc", "Kruške", "docplace", "Osijek", false},
+        ItemList{"Invoice", [](Office& o) { return firstOf(o, "Računi"); }, "Račun", "pgitem", "tekst", "Vaganje",
+                 "docplace", "Sesvete", false, "cmditem", "VESTAR", false},
+        ItemList{"IntrastatDeclaration",
+                 [](Office& o) {
+                     return withOneMore(
+                         firstOf(o, "Intrastat obrasci"), "Stavke",
+                         {{"cn8code", "73182200"}, {"ctyorigcode", "AT"}, {"nettomass", 7}, {"goodsinvvalue", 150}});
+                 },
+                 "Stavke", "items", "goodsdesc", "Podloške", "declplace", "Sesvete", true, "cmditem", "MIRDAN"},
+        ItemList{"IntrastatInvoice", [](Office& o) { return firstOf(o, "Računi za INTRASTAT obrazac"); }, "Stavke",
+                 "lines", "goodsdesc", "Kutije", "docplace", "Sesvete", false, "cmditem", "MIRDAN"},
+        ItemList{"ConsolidatedShipment", [](Office& o) { return firstOf(o, "Zbirne pošiljke - prijem"); }, "Pošiljke",
+                 "consignments", "id_pojpos", "K-9", "issuerrep", "Marta Perić", true, "cmditem", "DORVALENA"},
+        ItemList{"Contract", [](Office& o) { return firstOf(o, "Ugovori"); }, "Pošiljke", "services", "tekst",
+                 "Carinjenje", "napomena", "Plaćanje unaprijed", true, "cmditem", "DORVALENA"}),
     [](const testing::TestParamInfo<ItemList>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -63,12 +63,14 @@ TEST_F(SanitaryScreens, AnAddedItemMustBeSavedBeforeTheRequest) {
     const Screen editor = fromDeclaration("UZ-5").choose("doctype", "Hrana").page("Imenovanja");
     editor.press("pgview/cmditemnew");
     EXPECT_NE(editor.colour("Imenovanja"), QColor(0, 0, 255)) << "nothing is typed yet";
-    EXPECT_TRUE(editor.enabled("cmditemsave"));
+    EXPECT_FALSE(editor.enabled("cmditemsave"));
+    EXPECT_TRUE(editor.enabled("cmditemrevert"));
     EXPECT_FALSE(editor.enabled("Pregled"));
     EXPECT_FALSE(editor.enabled("cmditemnew"));
 
     editor.fill("goodsdesc", "Jabuke");
     EXPECT_EQ(editor.colour("Imenovanja"), QColor(0, 0, 255));
+    EXPECT_TRUE(editor.enabled("cmditemsave"));
     script().expectMessage("Snimite stavku !");
     editor.press("cmdsave");
     EXPECT_TRUE(stored().isEmpty());

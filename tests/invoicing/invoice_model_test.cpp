@@ -285,7 +285,7 @@ TEST_F(InvoiceAmounts, AnInvoiceForAnImportDeclarationTakesItsConsigneeGoodsAndT
     EXPECT_EQ(editor.text("customername"), "Morava metal d.o.o.");
     editor.page("Račun").choose("doctype", "Bezgotovinski račun").key("Tab");
     editor.within("pgitem").press("cmditemedit").fill({{"sifra", "USL001"}}).press("cmditemsave");
-    editor.key("Ctrl+S");
+    editor.key("Alt+1, Ctrl+S");
 
     const Record invoice = select(invhead).first(db()).value();
     EXPECT_EQ(invoice[invhead.consignor.name], "Aare Technik AG");

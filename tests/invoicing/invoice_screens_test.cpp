@@ -84,7 +84,7 @@ TEST_F(InvoiceScreens, TheOperatorMakesOutAnInvoiceWithTwoServices) {
     EXPECT_EQ(lines.text("iznpor"), "1,16");
     lines.press("cmditemsave");
     EXPECT_EQ(editor.text("totalamount"), "135,00");
-    editor.key("Ctrl+S");
+    editor.key("Alt+1, Ctrl+S");
 
     const Record saved = storedInvoice("1/ZG1/2");
     EXPECT_THAT(storedLines(saved),
@@ -112,7 +112,7 @@ TEST_F(InvoiceScreens, AnInvoiceForATransitDeclarationChargesItsCarrierAndMarksI
 
     editor.page("Račun").choose("doctype", "Gotovinski račun").key("Tab");
     editor.within("pgitem").press("cmditemedit").fill({{"sifra", "USL001"}}).press("cmditemsave");
-    editor.key("Ctrl+S");
+    editor.key("Alt+1, Ctrl+S");
     const Record invoice = storedInvoice("1/ZG1/2");
     EXPECT_EQ(invoice[invhead.customer.name], declaration[gdhead.carrier.name]);
     EXPECT_EQ(storedTotals("1/ZG1/2"), "40.00 10.00 50.00");
@@ -127,7 +127,7 @@ TEST_F(InvoiceScreens, CtrlTabTurnsThePagesAndFromTheLastGoesDownIntoTheLines) {
     editor.key("Alt+1, Alt+3, Ctrl+Tab");
     const Screen lines = editor.within("pgitem");
     EXPECT_TRUE(lines.widget().isAncestorOf(QApplication::focusWidget()));
-    editor.key("Ctrl+N").type("USL001").key("Tab, Ctrl+S, Ctrl+S");
+    editor.key("Ctrl+N").type("USL001").key("Tab, Ctrl+S, Alt+1, Ctrl+S");
     EXPECT_EQ(storedTotals("1/ZG1/2"), "40.00 10.00 50.00");
 }
 
@@ -138,7 +138,7 @@ TEST_F(InvoiceScreens, AServiceChosenFromItsListIsTwoEnterFromTheLinesNet) {
     editor.type("14").key("F5");
     office.front().key("Return");
     EXPECT_EQ(editor.key("Return, Return").focused(), "iznbp");
-    editor.type("60").key("Ctrl+S, Ctrl+S");
+    editor.type("60").key("Ctrl+S, Alt+1, Ctrl+S");
     EXPECT_EQ(storedTotals("1/ZG1/2"), "60.00 15.00 75.00");
 }
 
@@ -157,7 +157,7 @@ TEST_F(InvoiceScreens, EveryComponentRefusesACashNumberThatTheTaxAuthorityCannot
         editor.fill({{"docrefnum", "02/ZG1/2"}});
         editor.within("pgitem").press("cmditemedit").fill({{"sifra", "USL001"}}).press("cmditemsave");
         script().expectMessage(refused);
-        editor.key("Ctrl+S");
+        editor.key("Alt+1, Ctrl+S");
         EXPECT_EQ(script().asked.last().text, refused);
         EXPECT_EQ(select(invhead).count(db()), 0);
         EXPECT_EQ(editor.text("docrefnum"), "02/ZG1/2");
@@ -206,7 +206,7 @@ TEST_F(InvoiceScreens, EveryComponentNumbersAFirstCashInvoiceAfterItsPremisesHig
             editor.page("Račun").choose("doctype", "Gotovinski račun").fill({{"fispaycode", "GOTOVINA"}});
             EXPECT_EQ(editor.text("fltgroup"), "R");
             editor.within("pgitem").press("cmditemedit").fill({{"sifra", "USL001"}}).press("cmditemsave");
-            editor.key("Ctrl+S");
+            editor.key("Alt+1, Ctrl+S");
             EXPECT_EQ(editor.text("docrefnum"), "5/ZG1/2");
             editor.close();
         }
@@ -232,7 +232,7 @@ TEST_F(InvoiceScreens, AChangedLineIsStoredWithTheTotalsAndAClearedOneIsDroppedA
     EXPECT_EQ(editor.text("totalamount"), "131,25");
 
     lines.page("Pregled").select(1).press("cmditemedit").fill({{"tekst", ""}, {"iznbp", "0"}}).key("Ctrl+S");
-    editor.key("Ctrl+S");
+    editor.key("Alt+1, Ctrl+S");
     EXPECT_THAT(storedLines(storedInvoice("1/ZG1/2")),
                 ElementsAre("Prva 10.00 2.50 12.50", "Treća 35.00 8.75 43.75", "Četvrta 40.00 10.00 50.00"));
     EXPECT_EQ(storedTotals("1/ZG1/2"), "85.00 21.25 106.25");

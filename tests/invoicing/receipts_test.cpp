@@ -1000,7 +1000,7 @@ std::vector<MarkRoad> markRoads() {
     const auto invoice = [](const Screen& editor) {
         editor.page("Račun").choose("doctype", "Gotovinski račun").key("Tab");
         editor.within("pgitem").press("cmditemedit").fill({{"sifra", "USL001"}}).press("cmditemsave");
-        editor.key("Ctrl+S");
+        editor.key("Alt+1, Ctrl+S");
     };
     const auto receipt = [](const Screen& editor) {
         editor.within("grid1").fillCell("Šifra", "USL001");

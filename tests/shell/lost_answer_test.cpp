@@ -228,7 +228,7 @@ TEST_P(LostAnswers, AnItemRemovedAfterAnUnknownSaveIsRemovedByTheNext) {
     script().answer("obrisati stavku", "Da");
     editor.press("cmditemdelete");
     login.admit();
-    editor.key("Ctrl+S");
+    editor.key("Alt+1, Ctrl+S");
     EXPECT_TRUE(copiesStored().startsWith("1 headers: 2 items ")) << qPrintable(copiesStored());
     EXPECT_EQ(editor.page("pgview").within("grid1").rows(), 2);
     expectSaved(editor);
@@ -310,7 +310,7 @@ TEST_P(LostAnswers, ACashInvoiceThatWasStoredKeepsItsOneNumber) {
     };
     {
         AnswerLoss loss(db(), location());
-        editor.key("Ctrl+S");
+        editor.key("Alt+1, Ctrl+S");
         ASSERT_TRUE(loss.happened());
     }
     const QStringList once = stored();

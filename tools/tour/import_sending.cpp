@@ -142,7 +142,7 @@ TEST_F(Tour, WalkingAnImportDeclarationToCustoms) {
     }
     EXPECT_EQ(editor.text("fldgoodsdesc") + " " + editor.text("ctlitemgrossmass"), "Prijenosna računala 34,000");
     visit(editor.page("pgitem").within("items").page("pgview"), "ais-uvoz-imenovanja");
-    editor.key("Ctrl+S");
+    editor.key("Alt+1, Ctrl+S");
     EXPECT_FALSE(editor.page("Osnovni podaci").text("ctllocrefnum").isEmpty());
     visit(editor.page("pghead"), "ais-uvoz-snimljeno");
     office.onDialog([this](Screen result) {

@@ -46,7 +46,7 @@ TEST_F(IntrastatSendingTour, WalkingTheMonthsDeclarationFromItsInvoicesToCustoms
     countries.sort();
     EXPECT_EQ(countries, QStringList({"AT", "DE", "SI"}));
     visit(editor.page("Stavke"), "intrastat-stavke-obrasca");
-    editor.key("Ctrl+S");
+    editor.key("Alt+1, Ctrl+S");
     office.onDialog([this](Screen lines) {
         visit(lines, "intrastat-racuni-stavke");
         lines.close();

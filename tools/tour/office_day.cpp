@@ -50,7 +50,7 @@ TEST_F(Tour, WalkingTheOfficeDayFromAReleasedDeclarationToTheAccounts) {
     EXPECT_EQ(invoice.key("Return, Return").focused(), "iznbp");
     invoice.type("60").key("Ctrl+S");
     EXPECT_EQ(invoice.text("totalamount"), "75,00");
-    invoice.key("Ctrl+S");
+    invoice.key("Alt+1, Ctrl+S");
     EXPECT_EQ(invoice.page("Račun").text("docrefnum"), number);
     // The invoice's time, to the second, is at the latest this.
     const QDateTime saved = now();

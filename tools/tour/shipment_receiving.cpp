@@ -102,7 +102,7 @@ TEST_F(ShipmentTour, ReceivingAConsolidatedShipmentAndDispatchingASingleOne) {
                    {"Tokarski noževi", "8 kartona"}, {"6400", "6.400,00"},
                    {{"brkoleta", 8}, {"brutto", "520"}, {"id_parit", "DAP"}, {"opiparit", "Zagreb"}},
                    {{"13", "120"}, {"19-2", "95"}});
-    receipt.key("Ctrl+S, Ctrl+S");
+    receipt.key("Ctrl+S, Alt+1, Ctrl+S");
     // The next number of its kind, and what arrived and went into the warehouse summed from its consignments.
     EXPECT_EQ(receipt.page("Osnovni podaci").text("zbirpos_id"), "0000002");
     EXPECT_EQ(QStringList({receipt.text("pristiglo_posiljki"), receipt.text("pristiglo_brutto"),

@@ -31,7 +31,7 @@ TEST_F(Tour, WalkingAMovementFromItsArrivalToItsRelease) {
     EXPECT_EQ(remarks.text("idtrmdep"), remarks.text("declidtrmdep"));
     EXPECT_EQ(remarks.text("totalnumitems") + " " + remarks.text("decltotalnumitems"), "2 2");
     EXPECT_EQ(remarks.page("Imenovanja").within("items").rows(), 2);
-    remarks.key("Ctrl+S");
+    remarks.key("Alt+1, Ctrl+S");
     visit(remarks, "istovar-biljeske");
     remarks.key("Ctrl+G").key("Esc");
     EXPECT_FALSE(remarks.isOpen());

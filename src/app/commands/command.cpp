@@ -12,8 +12,10 @@ Command::Enabled enabledByName(const QString& name) {
         return std::ranges::any_of(beginnings,
                                    [&](const char* text) { return name.startsWith(text, Qt::CaseInsensitive); });
     };
-    if (beginsWithAny({"cmdsave", "cmdrevert"}))
+    if (beginsWithAny({"cmdsave"}))
         return Command::Enabled::WhenChanged;
+    if (beginsWithAny({"cmdrevert"}))
+        return Command::Enabled::WhileEntering;
     if (beginsWithAny(
             {"cmdnew", "cmdedit", "cmddelete", "cmdprint", "cmdview", "cmdfirst", "cmdprev", "cmdnext", "cmdlast"}))
         return Command::Enabled::WhenSaved;

@@ -13,8 +13,9 @@ namespace vestar {
 ///     Commands{"cmdnew", "cmdedit", "|", Command("cmdvalidateall").inTestModeOnly(),
 ///              Command::captioned("cmdnewinv", "RAČUN").sending("NEWDOC", {{"doctype", "INV"}})}
 struct Command {
-    /// When a bar that follows its form's state enables the button.
-    enum class Enabled { Always, WhenSaved, WhenChanged };
+    /// When a bar that follows its form's state enables the button. A revert works while something is being entered,
+    /// also a new row that nobody has typed into yet, which a save leaves alone.
+    enum class Enabled { Always, WhenSaved, WhenChanged, WhileEntering };
 
     struct RightClick {
         QString caption; ///< of its entry in the menu of the list
@@ -26,7 +27,8 @@ struct Command {
     /// Throws Error for a name that is no standard command.
     Command(const char* standardName);
     /// A button of a module's own. Its name decides `enabled`: "cmdnew...", "cmdedit...", "cmddelete...",
-    /// "cmdprint...", "cmdview..." and the moves need saved data, "cmdsave..." and "cmdrevert..." a change.
+    /// "cmdprint...", "cmdview..." and the moves need saved data, "cmdsave..." a change and "cmdrevert..." something
+    /// being entered.
     static Command captioned(const QString& name, const QString& caption, const QString& toolTip = {});
     static Command pictured(const QString& name, const QString& picture, const QString& toolTip);
 

@@ -119,7 +119,8 @@ void CommandBar::add(const Commands& commands) {
             if (std::exchange(gapIsDue, false))
                 m_layout->addWidget(newGap());
             auto* added = new CommandButton<BarButton>(command, before);
-            added->setEnabled(command.enabled != Command::Enabled::WhenChanged);
+            added->setEnabled(command.enabled != Command::Enabled::WhenChanged &&
+                              command.enabled != Command::Enabled::WhileEntering);
             m_layout->addWidget(added);
             m_buttons.push_back({added, command.enabled, command.allowedFor});
             if (command.rightClick)
@@ -144,12 +145,17 @@ void CommandBar::addRightClicks(QMenu& menu) const {
     }
 }
 
-void CommandBar::follow(bool saved, bool changed, const Record& record) {
+void CommandBar::follow(bool saved, bool changed, const Record& record, std::optional<bool> entering) {
     for (const auto& [each, enabled, allowedFor] : m_buttons) {
         if (enabled == Command::Enabled::Always && !allowedFor)
             continue;
-        const bool byState =
-            enabled == Command::Enabled::Always || (enabled == Command::Enabled::WhenSaved ? saved : changed);
+        bool byState = true;
+        switch (enabled) {
+        case Command::Enabled::Always: break;
+        case Command::Enabled::WhenSaved: byState = saved; break;
+        case Command::Enabled::WhenChanged: byState = changed; break;
+        case Command::Enabled::WhileEntering: byState = entering.value_or(changed); break;
+        }
         each->setEnabled(byState && (!allowedFor || allowedFor(record)));
     }
 }

@@ -24,8 +24,9 @@ public:
     /// Null when the bar has none of that name.
     Button* button(const QString& name) const;
     /// Enables each button as its Command::Enabled says, and one that names a test (Command::onlyFor) only while
-    /// `record` passes it. A new row that nobody has typed into is neither saved nor changed.
-    void follow(bool saved, bool changed, const Record& record = {});
+    /// `record` passes it. A new row that nobody has typed into is neither saved nor changed; `entering`, as `changed`
+    /// when not given, says whether it is being entered all the same, so that it can be given up.
+    void follow(bool saved, bool changed, const Record& record = {}, std::optional<bool> entering = {});
     /// What the right button does on each shown and enabled button, as entries that do the same.
     void addRightClicks(QMenu& menu) const;
 

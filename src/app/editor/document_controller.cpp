@@ -114,9 +114,10 @@ bool DocumentController::keyPress(QKeyCombination key) {
         return send("ITEM_EDIT", frame->boundAlias());
     if (frame && key == (Qt::CTRL | Qt::Key_R))
         return send("ITEM_REVERT", frame->boundAlias());
-    // With nothing to save in the item, the key saves the document.
-    if (frame && key == (Qt::CTRL | Qt::Key_S) && !frame->isIdle())
-        return send("ITEM_SAVE", frame->boundAlias());
+    // Among the items the key saves the item alone, and with nothing to save there it does nothing: the document is
+    // saved from its own fields.
+    if (frame && key == (Qt::CTRL | Qt::Key_S))
+        return frame->isIdle() || send("ITEM_SAVE", frame->boundAlias());
     return EditorController::keyPress(key);
 }
 
@@ -186,6 +187,9 @@ bool DocumentController::saveForm(const SourceRef& source) {
 
 bool DocumentController::saveItemsForDocument() {
     for (ItemFrame* frame : m_frames) {
+        // Nothing was typed into it, so nothing of it is stored.
+        if (frame->isUntouched() && !revertItem(*frame))
+            return false;
         const bool goesAlong =
             frame->options().savedWithDocument && cursor(frame->boundAlias()).state() == RowState::New;
         if (goesAlong && !saveForm(frame->boundAlias()) && frame->isIdle())
@@ -247,9 +251,10 @@ bool DocumentController::addItem(ItemFrame& frame) {
     afterAdd(items, added);
     if (!added)
         return false;
+    // Nothing is marked until something is typed into it; its form is enabled before it takes the focus, as the first
+    // item may be this one.
     setDataManMode(items, DataManMode::Append);
-    if (frame.options().markedWhenAdded)
-        frame.formPage()->setUpdatedStatus(true, &frame);
+    frame.adjustCmdBar();
     frame.showNewForm();
     adjustControls("ADD", items);
     return true;
@@ -292,7 +297,7 @@ bool DocumentController::deleteItem(ItemFrame& frame) {
 
 bool DocumentController::saveItem(ItemFrame& frame) {
     const SourceRef items = frame.boundAlias();
-    if (!cursor(items).hasRow())
+    if (!cursor(items).hasRow() || frame.isUntouched())
         return false;
     const bool saved = beforeSave(items) && checkItemEntries(frame) && dataSave(items);
     if (saved) {

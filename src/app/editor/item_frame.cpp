@@ -62,14 +62,19 @@ bool ItemFrame::isIdle() const {
     return !isUpdated() && (!controller() || controller()->dataManMode(m_alias) == DataManMode::Browse);
 }
 
+bool ItemFrame::isUntouched() const {
+    return !isUpdated() && controller() && controller()->dataManMode(m_alias) == DataManMode::Append;
+}
+
 void ItemFrame::adjustCmdBar() {
     const bool idle = isIdle();
+    const bool changed = !idle && !isUntouched();
     const Cursor* items = findCursor(m_alias);
     // The buttons' tests see the document whose items these are.
     const auto* editor = dynamic_cast<const EditorController*>(controller());
     const Record document = editor ? editor->shownRecord() : Record();
-    listBar.follow(idle, !idle, document);
-    editBar.follow(idle, !idle, document);
+    listBar.follow(idle, changed, document, !idle);
+    editBar.follow(idle, changed, document, !idle);
     m_form.setEnabled(items && items->hasRow());
     if (!m_listPage)
         return;

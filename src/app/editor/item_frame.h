@@ -13,9 +13,6 @@ struct ItemFrameOptions {
     QString saveItemFirst = "Snimite imenovanje !";
     /// A save of the document takes a new item along. Otherwise that item too must be saved first.
     bool savedWithDocument = true;
-    /// An added item counts as changed at once. Otherwise only from its first changed value, so that until then
-    /// nothing is marked and the editor closes without asking; it is still being added, so only save and revert work.
-    bool markedWhenAdded = true;
     /// A plain "SAVE" raised inside the frame goes on as "SAVE_ITEM". Otherwise as "ITEM_SAVE".
     bool itemAfterPlainTask = false;
     /// The list can still be turned to while an item that is not being added has unsaved changes, though its grid then
@@ -60,6 +57,10 @@ public:
     void adjustCmdBar();
     /// No item is being added or changed.
     bool isIdle() const;
+    /// An item is being added and nothing has been typed into it yet. Like an untouched new document it counts as no
+    /// change: nothing is marked, its save is grey and stores nothing, the document's save leaves it out, and the
+    /// editor closes without asking; only its revert works, back to the list.
+    bool isUntouched() const;
 
     Grid grid1;
     CommandBar listBar;

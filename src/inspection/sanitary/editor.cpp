@@ -40,10 +40,8 @@ void RegistrationField::followType() {
 }
 
 SanitaryItems::SanitaryItems()
-    : ItemFrame(gdsanitem, {.saveItemFirst = "Snimite stavku !",
-                            .savedWithDocument = false,
-                            .markedWhenAdded = false,
-                            .itemAfterPlainTask = true}) {
+    : ItemFrame(gdsanitem,
+                {.saveItemFirst = "Snimite stavku !", .savedWithDocument = false, .itemAfterPlainTask = true}) {
     origin.fldValue.setToolTip("Obavezan podatak - zemlja podrijetla");
     adrClass.allowTyping();
     poisonGroup.allowTyping();

@@ -192,9 +192,11 @@ TEST_F(Consolidated, TheWalkGoesOnByItsKeysAndASaveLeavesNoCellOpenWhereEscWould
     EXPECT_FALSE(editor.enabled("cmditemsave"));
     editor.key("Esc");
     EXPECT_TRUE(editor.isOpen());
+    // With nothing of the consignment left to save, the key saves nothing there: the shipment is saved from its own.
     EXPECT_EQ(editor.key("Ctrl+S").focused(), "ctlobracun");
+    EXPECT_TRUE(editor.enabled("cmdsave"));
     EXPECT_EQ(editor.key("Ctrl+Tab").focused(), "id_schobr");
-    editor.key("Esc");
+    editor.key("Alt+1, Ctrl+S, Esc");
     EXPECT_FALSE(editor.isOpen());
     ASSERT_EQ(consignments().size(), 1);
     EXPECT_EQ(rowsFromXml(consignments()[0][pojpos_z.obracun], pojpos_zobracun).size(), 2);
@@ -241,6 +243,22 @@ TEST_F(Consolidated, CtrlSOnAnUntouchedNewShipmentStoresNothingWhileSnimiIsGrey)
     }
 }
 
+TEST_F(Consolidated, AConsignmentAddedAndLeftUntouchedIsNeitherSavedNorCounted) {
+    const Screen editor = office.open("Zbirne pošiljke - prijem").key("Ctrl+N").fill("inosped_id", partner);
+    addConsignment(editor, "K-1", "12", "1250,5", "100");
+    editor.press("cmditemsave").page("Pošiljke").within("pgview").select(0).key("Ctrl+N");
+    EXPECT_FALSE(editor.enabled("cmditemsave"));
+    editor.key("Ctrl+S");
+    EXPECT_EQ(editor.text("pristiglo_posiljki"), "1");
+
+    editor.key("Alt+1, Ctrl+S");
+    EXPECT_EQ(editor.text("zbirpos_id"), "0000001");
+    EXPECT_EQ(editor.text("pristiglo_posiljki"), "1");
+    EXPECT_EQ(editor.text("pristiglo_brutto"), "1.250,50");
+    ASSERT_EQ(consignments().size(), 1);
+    EXPECT_EQ(headers()[0][zbpos_z.pristiglo_posiljki], Decimal(1));
+}
+
 TEST_F(Consolidated, CtrlTabTakesTheKeyboardToTheChargesOfEachConsignment) {
     const Screen editor = office.open("Zbirne pošiljke - prijem").key("Ctrl+N").fill("inosped_id", partner);
     // The second begins after Ctrl+Tab out of the first one's charges, which leaves the focus in their scheme.
@@ -253,7 +271,7 @@ TEST_F(Consolidated, CtrlTabTakesTheKeyboardToTheChargesOfEachConsignment) {
         EXPECT_TRUE(charges.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &charges);
         editor.type("13").key("Return").type("120").key("Return, Ctrl+S");
     }
-    editor.key("Ctrl+S");
+    editor.key("Alt+1, Ctrl+S");
 
     const QList<Record> stored = consignments();
     ASSERT_EQ(stored.size(), 2);

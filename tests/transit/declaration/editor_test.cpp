@@ -107,7 +107,7 @@ TEST_F(DeclarationEditing, WholeDeclarationIsEnteredFromTheKeyboard) {
     tabTo("undanggoodscode").type("1203").key("Ctrl+Tab");
     tabTo("packageskind").type("BG").key("Tab").type("40").key("Alt+D, Down");
     tabTo("grossmass").type("2000");
-    tabTo("fakvrival").type("100").key("Ctrl+S, Ctrl+S");
+    tabTo("fakvrival").type("100").key("Ctrl+S, Alt+1, Ctrl+S");
 
     const Record head = newest();
     const Record wanted{{gdhead.consignor.city, "Osijek"},    {gdhead.idtrmcrossbrd, "OS123AB"},

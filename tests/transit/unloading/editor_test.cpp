@@ -244,6 +244,21 @@ TEST_F(Unloading, FoundDocumentsAndResultsOfControlTakeOnlyCtrlNOfTheEditorsKeys
     EXPECT_EQ(totals(), "2 / 7.200,000");
 }
 
+TEST_F(Unloading, CtrlSAmongTheItemsOfNewRemarksKeepsTheItemAndStoresNothing) {
+    items().select(0).key("Ctrl+S");
+    EXPECT_TRUE(stored(gdunlhead).isEmpty());
+    EXPECT_TRUE(editor.enabled("cmdsave"));
+
+    editItem(0).fill(gdunlitem.found.grossmass, 2000).focus(gdunlitem.found.grossmass).key("Ctrl+S");
+    EXPECT_TRUE(editor.enabled("pgview"));
+    editor.key("Ctrl+S");
+    EXPECT_TRUE(stored(gdunlhead).isEmpty());
+
+    editor.key("Alt+1, Ctrl+S");
+    ASSERT_EQ(stored(gdunlhead).size(), 1);
+    EXPECT_EQ(stored(gdunlhead)[0][found.totalgrossmass], Decimal(7200));
+}
+
 TEST_F(Unloading, ItemSavedIntoAStoredDocumentCountsAlsoWhenTheRestIsGivenUp) {
     editor.press("cmdsave");
     deleteItem(0);
