@@ -179,14 +179,18 @@ TEST_P(Sending, AFiscalisationKilledAtAnyStepIsFinishedAsALateDeliveryOfTheSameR
         EXPECT_EQ(killed[invhead.fisjir], "");
         EXPECT_EQ(QString(killed[invhead.fisseccode]).size(), left ? 32 : 0);
         EXPECT_EQ(killed[invhead.docislocked], left);
+        {
+            // It shows that it awaits late delivery once that is stored, and it cannot be deleted, so its number is
+            // never given again.
+            const Screen list = office->open("Računi").select("Račun br.", number);
+            const Screen editor = list.press("cmdedit").page("Ostalo");
+            EXPECT_EQ(editor.checked("fisdelayeddelivery"), left);
+            EXPECT_EQ(stored()[invhead.fisdelayeddelivery], left);
+            editor.close();
+            list.close();
+        }
         if (left) {
-            // It shows that it awaits late delivery, and it cannot be deleted, so its number is never given again.
-            DataSession session;
-            InvoiceModel model(session, invoiceSources());
-            ASSERT_TRUE(model.dataRead(invhead, key()));
-            EXPECT_EQ(model.cursor(invhead)[invhead.fisdelayeddelivery], true);
-            EXPECT_FALSE(model.dataDelete(invhead, key()));
-            EXPECT_EQ(model.lastError(), "Račun je zaključan, pa se više ne može mijenjati.");
+            EXPECT_EQ(deleteInvoice(), "Račun je zaključan, pa se više ne može mijenjati.");
         }
 
         fiscaliseStoredInvoice(key(), false);

@@ -335,6 +335,16 @@ bool wantsFiscalisation(const Record& head) {
     return paidThroughTheTaxAuthority(head) && isEmpty(head[invhead.fisjir]);
 }
 
+bool storeLateDeliveryWhereInterrupted(const Record& head) {
+    const Sql invoice = equals(invhead.uq_id, head[invhead.uq_id]);
+    return inTransaction(db(), [&] {
+        // A claim holds the invoice's row too, so nobody takes it before this ends.
+        return lockRows(db(), invhead, invoice) > 0 && isInterrupted("fiscal", head[invhead.cguid]) &&
+               updateRows(db(), invhead, {{invhead.fisdelayeddelivery, true}},
+                          invoice && !isBlank(invhead.fisseccode) && isBlank(invhead.fisjir)) > 0;
+    });
+}
+
 bool printingFiscalises() {
     const QDate from = app().company.infisfrom;
     return from.isValid() && from >= QDate(2013, 1, 1);
