@@ -54,6 +54,17 @@ struct Sending : BothEngines {
         tax->writeSettings();
         einvoices.emplace(credentials);
         einvoices->writeSettings();
+        atTheCashDesk();
+    }
+
+    /// The program ends and starts again on the same workstation.
+    void restart() {
+        office->restart();
+        atTheCashDesk();
+    }
+
+    /// The premises and the device that number the invoices.
+    static void atTheCashDesk() {
         app().ou.accntcode = "ZG1";
         app().device.fisdevcode = "2";
     }
@@ -896,6 +907,60 @@ TEST_P(Sending, AJirWhoseStoreLostItsAnswerIsFoundAndStoredWithOneRecordAtTheAut
                   !storedByTheNext);
         EXPECT_FALSE(isInterrupted("fiscal", invoice[invhead.cguid]));
         EXPECT_THAT(fiscalRequests(), ElementsAre("false " + code));
+    }
+}
+
+// The program is closed while it holds a JIR whose store never stood, or stood with its answer lost while the server
+// could not be asked: its next start stores that JIR, or finds it stored, and the invoice shows it; the tax authority
+// is asked once in all.
+TEST_P(Sending, AJirInHandOutlivesTheProgramAndIsStoredAtTheNextStart) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit or its answer";
+    underOwnLogin();
+    const std::unique_ptr<Database> second = open();
+    const struct {
+        const char* name;
+        bool stored; ///< the store stood and its answer was lost, else the server closed it before its commit
+    } cases[] = {{"closed before its commit", false}, {"stored, the server not to be asked", true}};
+    for (const auto& [name, storedFirst] : cases) {
+        SCOPED_TRACE(name);
+        newInvoice();
+        std::optional<AnswerLoss> lost;
+        std::optional<ServerEnds> ends;
+        if (!storedFirst)
+            ends.emplace(
+                *second, "invsending",
+                Ending{.condition = "COALESCE(NEW.token, '') = '' AND COALESCE(OLD.token, '') <> ''", .closing = true});
+        tax->arriving = [&](const QString& request) {
+            if (request == "RacunZahtjev" && storedFirst) {
+                lost.emplace(db(), location());
+                login->refuse();
+            }
+        };
+        expectLoggedError("Pritisnite JIR ponovno na ovoj radnoj stanici");
+        if (storedFirst)
+            expectLoggedError("not permitted to log in");
+        script().expectMessage(QString("Račun %1 je fiskaliziran.").arg(number));
+        fiscaliseStoredInvoice(key(), false);
+        tax->arriving = {};
+        const QString jir = script().asked.last().text.section("JIR: ", 1).section('\n', 0, 0);
+        ASSERT_EQ(jir.size(), 36);
+        EXPECT_EQ(lost && lost->happened(), storedFirst);
+        lost.reset();
+        ends.reset();
+        login->admit();
+
+        restart();
+        EXPECT_EQ(stored()[invhead.fisjir], jir);
+        const Screen list = office->open("Računi").select("Račun br.", number);
+        const Screen editor = list.press("cmdedit").page("Ostalo");
+        EXPECT_EQ(editor.text("fisjir"), jir);
+        editor.close();
+        list.press("JIR");
+        EXPECT_TRUE(script().noticed(QString("Račun %1 već je fiskaliziran.\nJIR: %2").arg(number, jir)));
+        list.close();
+        EXPECT_FALSE(isInterrupted("fiscal", invoice[invhead.cguid]));
+        EXPECT_THAT(fiscalRequests(), ElementsAre("false " + QString(stored()[invhead.fisseccode])));
     }
 }
 
