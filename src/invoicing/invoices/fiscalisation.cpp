@@ -106,8 +106,8 @@ qint64 fiscalOrdinalOf(const QString& number) {
 struct JirInHand {
     Record answer; ///< what goes onto the invoice
     QString code;  ///< the security code of the request that it answers
-    /// Where the store's outcome was not known, the rows by which the next fiscalisation finds whether it stood.
-    OwnRows rows;
+    /// Where the store's outcome was not known, the mark by which the next fiscalisation finds whether it stood.
+    QString mark;
 };
 
 /// By the invoice's `cguid`.
@@ -128,7 +128,7 @@ bool storeJir(InvoiceSending& sending, Cursor& head, const JirInHand& jir) {
     } catch (const Error& error) {
         const auto* refused = dynamic_cast<const DatabaseError*>(&error);
         const bool unknown = leavesOutcomeUnknown(error);
-        jirsInHand()[guid] = {jir.answer, jir.code, unknown && refused ? refused->ownRows() : OwnRows()};
+        jirsInHand()[guid] = {jir.answer, jir.code, unknown && refused ? refused->mark() : QString()};
         const QString message =
             QString("Račun %1 je fiskaliziran.\nZaštitni kod: %2\nJIR: %3\n")
                 .arg(number, jir.code, QString(jir.answer[invhead.fisjir])) +
@@ -155,9 +155,9 @@ bool storeJir(InvoiceSending& sending, Cursor& head, const JirInHand& jir) {
 /// operator told so, while the server cannot be asked yet; a store found to stand lets the JIR go.
 bool settledWhetherStored(const QString& guid, const QString& number) {
     const auto held = jirsInHand().find(guid);
-    if (held == jirsInHand().end() || held->second.rows.empty())
+    if (held == jirsInHand().end() || held->second.mark.isEmpty())
         return true;
-    switch (lookForOwnRows(db(), held->second.rows)) {
+    switch (lookForMark(db(), held->second.mark)) {
     case StepFound::Unknown:
         tell(QString("Baza podataka još nije dostupna, pa se ne može provjeriti je li JIR računa %1 spremljen. "
                      "Pritisnite JIR ponovno kad baza bude dostupna: račun se Poreznoj upravi ne šalje ponovo.")
@@ -165,7 +165,7 @@ bool settledWhetherStored(const QString& guid, const QString& number) {
              Question::Icon::Stop, "Fiskalizacija");
         return false;
     case StepFound::Stood: jirsInHand().erase(held); return true;
-    case StepFound::NotStored: held->second.rows.clear(); return true;
+    case StepFound::NotStored: held->second.mark.clear(); return true;
     }
     Q_UNREACHABLE();
 }
