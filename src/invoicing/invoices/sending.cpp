@@ -246,11 +246,7 @@ bool InvoiceSending::answered(const Record& fields, const std::function<void()>&
         // A JIR or an e-invoice id that is stored has been shown, and perhaps printed: an answer that comes after it,
         // as one can once its claim ran out and another workstation sent the invoice, leaves it as it is.
         keeps = fields.has(id.name) && !isEmpty(stored[id]) && stored[id] != fields[id];
-        const bool ours = write(sending, keeps ? Record() : fields, true);
-        // The JIR or the e-invoice's id tells alone whether a store whose answer was lost stood.
-        if (!keeps && fields.has(id.name))
-            db().ownUpdate(invhead.layoutName(), equals(invhead.uq_id, m_key), {id.name});
-        return ours;
+        return write(sending, keeps ? Record() : fields, true);
     });
     took(sending, keeps ? Record() : fields, ours, true);
     if (keeps)
