@@ -964,5 +964,50 @@ TEST_P(Sending, AJirInHandOutlivesTheProgramAndIsStoredAtTheNextStart) {
     }
 }
 
+// The commit that keeps the security code, the lock and the request before the request leaves loses its answer: found
+// stored, the request leaves, and found not stored, the commit is done again and the request leaves, once either way,
+// with the JIR stored and nothing told. Where the server cannot be asked, the operator is told only that, nothing
+// leaves, and the next press sends the invoice once: as a late delivery of the same record where the commit stood.
+TEST_P(Sending, TheCommitBeforeTheRequestLeavesIsFoundWhereItsAnswerWasLostAndTheRequestLeavesOnce) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    underOwnLogin();
+    const std::unique_ptr<Database> second = open();
+    const LostCommit losses[] = {
+        lostCommits[0], {"closed at its commit", false, false}, lostCommits[1], lostCommits[2]};
+    for (const LostCommit& how : losses) {
+        SCOPED_TRACE(how.name);
+        newInvoice();
+        const Screen list = office->open("Računi").select("Račun br.", number);
+        const QString notSent = outcomeNotKnown + QString("\nRačun %1 nije poslan Poreznoj upravi.").arg(number);
+        if (how.unasked) {
+            script().expectMessage(notSent);
+            expectLoggedError("not permitted to log in");
+            expectLoggedError(outcomeNotKnown);
+        }
+        const qsizetype askedBefore = script().asked.size();
+        {
+            CommitLoss loss(db(), *second, location(), invhead.layoutName(), how, *login);
+            list.press("JIR");
+            EXPECT_TRUE(loss.happened());
+        }
+        login->admit();
+        QStringList asked;
+        for (qsizetype each = askedBefore; each < script().asked.size(); ++each)
+            asked << script().asked[each].text;
+        if (how.unasked) {
+            EXPECT_THAT(asked, ElementsAre(notSent));
+            EXPECT_THAT(fiscalRequests(), ElementsAre());
+            list.press("JIR");
+        } else {
+            EXPECT_THAT(asked, ElementsAre());
+        }
+        const QString code = stored()[invhead.fisseccode];
+        EXPECT_EQ(QString(stored()[invhead.fisjir]).size(), 36);
+        EXPECT_THAT(fiscalRequests(), ElementsAre((how.stored && how.unasked ? "true " : "false ") + code));
+        list.close();
+    }
+}
+
 } // namespace
 } // namespace vestar

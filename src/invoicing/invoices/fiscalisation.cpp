@@ -5,6 +5,7 @@
 #include "framework/component/factory.h"
 #include "framework/context/app.h"
 #include "framework/controller/controller.h"
+#include "framework/tree/task.h"
 #include "invoicing/invoices/jirs_in_hand.h"
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/sending.h"
@@ -110,16 +111,17 @@ enum class JirStored {
 };
 
 /// Stores the JIR in hand with the invoice of `sending`, whose claim this workstation has taken. Where that never
-/// stands, this workstation keeps holding it, and the error log is told the JIR and that the next press stores it,
-/// with what is known of the store: where it may stand, nothing says that it does not. So is the operator, where
-/// `telling`. Whether a store whose outcome was not known stood, the invoice tells by the JIR that it holds, which
-/// no other store writes.
-JirStored storeJir(InvoiceSending& sending, const JirInHand& jir, bool telling) {
+/// stands, this workstation keeps holding it, with the mark of the store where its outcome is not known, and the error
+/// log is told the JIR and that the next press stores it, with what is known of the store: where it may stand,
+/// nothing says that it does not. So is the operator, where `telling`.
+JirStored storeJir(InvoiceSending& sending, JirInHand jir, bool telling) {
     bool kept = true;
     try {
         kept = sending.answered(jir.onTheInvoice());
     } catch (const Error& error) {
+        const auto* refused = dynamic_cast<const DatabaseError*>(&error);
         const bool unknown = leavesOutcomeUnknown(error);
+        jir.mark = unknown && refused ? refused->mark() : QString();
         QString message =
             QString("Račun %1 je fiskaliziran.\nZaštitni kod: %2\nJIR: %3\n").arg(jir.number, jir.code, jir.jir) +
             toldFailure("JIR nije spremljen uz račun.", whyUnstored(error), unknown);
@@ -150,6 +152,29 @@ bool showStored(JirStored stored, const InvoiceSending& sending, Cursor& head, c
                    .arg(jir.number, QString(head[invhead.fisjir]).trimmed()));
         return true;
     case JirStored::Not: return false;
+    }
+    Q_UNREACHABLE();
+}
+
+/// Before a JIR in hand is stored again: whether its earlier store stood, where that was not known. False while the
+/// server cannot be asked yet, with the operator told so where `telling`; a store found to stand lets the JIR go.
+bool settledWhetherStored(const QString& guid, bool telling) {
+    std::optional<JirInHand> held = jirInHand(guid);
+    if (!held || held->mark.isEmpty())
+        return true;
+    switch (lookForMark(db(), held->mark)) {
+    case StepFound::Unknown:
+        if (telling)
+            tell(QString("Baza podataka još nije dostupna, pa se ne može provjeriti je li JIR računa %1 spremljen. "
+                         "Pritisnite JIR ponovno kad baza bude dostupna: račun se Poreznoj upravi ne šalje ponovo.")
+                     .arg(held->number),
+                 Question::Icon::Stop, "Fiskalizacija");
+        return false;
+    case StepFound::Stood: letJirGo(guid); return true;
+    case StepFound::NotStored:
+        held->mark.clear();
+        holdJir(*held);
+        return true;
     }
     Q_UNREACHABLE();
 }
@@ -348,8 +373,11 @@ void fiscaliseOnRequest(const Record& key, bool delayedDelivery) {
         fiscaliseStoredInvoice(key, delayedDelivery);
         return;
     }
-    // A JIR in hand whose store stood is the one stored.
-    attempt([&] { letJirGo((*stored)[invhead.cguid]); });
+    // A JIR in hand whose store stood is the one stored; its mark is looked for, so that the work area forgets it.
+    attempt([&] {
+        if (settledWhetherStored((*stored)[invhead.cguid], false))
+            letJirGo((*stored)[invhead.cguid]);
+    });
     const QDateTime came =
         select(invsending)
             .columns({invsending.answeredat})
@@ -367,7 +395,7 @@ void storeJirsInHand() {
             const std::optional<Record> invoice =
                 select(invhead).where(equals(invhead.cguid, held.invoice)).first(db());
             // One that this work area's database does not hold is another database's under the same name.
-            if (!invoice)
+            if (!invoice || !settledWhetherStored(held.invoice, false))
                 return;
             InvoiceSending sending("fiscal", *invoice);
             // Another workstation sending it now may get a JIR of its own; the next start finds out.
@@ -387,6 +415,8 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
         return true;
 
     const QString number = QString(head[invhead.docrefnum]).trimmed();
+    if (!settledWhetherStored(head[invhead.cguid], true))
+        return false;
     InvoiceSending sending("fiscal", head.row());
     if (sending.claim() == InvoiceSending::Claim::Elsewhere) {
         // The other workstation's answer is awaited for as long as its request may take.
@@ -447,7 +477,16 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
     try {
         sending.leaving(request, leaving);
     } catch (const Error& refusal) {
-        tell(refusal.message(), Question::Icon::Information, "Fiskalizacija");
+        // Whatever became of the store, nothing has left: the database's failure says what is known of the store, and
+        // then that.
+        if (!refusal.isFault()) {
+            tell(refusal.message(), Question::Icon::Information, "Fiskalizacija");
+            return false;
+        }
+        logError(refusal);
+        if (!toldAlready(refusal))
+            tell(refusal.message() + QString("\nRačun %1 nije poslan Poreznoj upravi.").arg(number),
+                 Question::Icon::Stop, "Fiskalizacija");
         return false;
     }
     head.acceptValues(leaving);

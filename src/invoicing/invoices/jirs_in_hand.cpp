@@ -49,7 +49,8 @@ QList<JirInHand> readHeld(const QString& path) {
                           .workArea = entry.value("workArea").toString(),
                           .number = entry.value("number").toString(),
                           .jir = entry.value("jir").toString(),
-                          .code = entry.value("code").toString()};
+                          .code = entry.value("code").toString(),
+                          .mark = entry.value("mark").toString()};
     }
     return held;
 }
@@ -67,7 +68,8 @@ void writeHeld(const QString& path, const QList<JirInHand>& held) {
                                    {"workArea", jir.workArea},
                                    {"number", jir.number},
                                    {"jir", jir.jir},
-                                   {"code", jir.code}});
+                                   {"code", jir.code},
+                                   {"mark", jir.mark}});
     writeFile(path, QJsonDocument(QJsonObject{{"jirs", entries}}).toJson());
 }
 

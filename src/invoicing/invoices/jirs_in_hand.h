@@ -19,6 +19,9 @@ struct JirInHand {
     QString number;   ///< the invoice's number, for the words
     QString jir;
     QString code; ///< the security code of the request that it answers
+    /// Where the store's outcome was not known, the mark of its commit, by which a later look finds whether it stood
+    /// (lookForMark()).
+    QString mark;
 
     /// What goes onto the invoice: the JIR, and the lock.
     Record onTheInvoice() const;
