@@ -20,10 +20,9 @@ struct ChargedDeclaration {
 /// where the module caught that and went on (inTransaction()). A document that charges for no declaration, or for
 /// one that is not found, marks nothing. Where the mark never stands, whether the server ended it each time or the
 /// database or the module refused it, the operator, who has the document stored, is told `stored` (that the document
-/// is stored), `notMarked` (that the declaration is not marked) and why, under `caption`. The mark names the
-/// declaration's row with its status as its own (updateOwnRows()): where the answer to its commit was lost, found
-/// stored it is done, found not stored it is done again, and where the server cannot be asked the operator is told
-/// only that, with nothing that says the declaration is not marked.
+/// is stored), `notMarked` (that the declaration is not marked) and why, under `caption`. Where the answer to the
+/// mark's commit was lost, found stored it is done, found not stored it is done again, and where the server cannot be
+/// asked the operator is told only that, with nothing that says the declaration is not marked.
 void markDeclaration(const std::function<std::optional<ChargedDeclaration>()>& find, const QString& mark,
                      const QString& stored, const QString& notMarked, const QString& caption);
 

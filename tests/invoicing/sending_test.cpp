@@ -54,6 +54,17 @@ struct Sending : BothEngines {
         tax->writeSettings();
         einvoices.emplace(credentials);
         einvoices->writeSettings();
+        atTheCashDesk();
+    }
+
+    /// The program ends and starts again on the same workstation.
+    void restart() {
+        office->restart();
+        atTheCashDesk();
+    }
+
+    /// The premises and the device that number the invoices.
+    static void atTheCashDesk() {
         app().ou.accntcode = "ZG1";
         app().device.fisdevcode = "2";
     }
@@ -179,14 +190,18 @@ TEST_P(Sending, AFiscalisationKilledAtAnyStepIsFinishedAsALateDeliveryOfTheSameR
         EXPECT_EQ(killed[invhead.fisjir], "");
         EXPECT_EQ(QString(killed[invhead.fisseccode]).size(), left ? 32 : 0);
         EXPECT_EQ(killed[invhead.docislocked], left);
+        {
+            // It shows that it awaits late delivery once that is stored, and it cannot be deleted, so its number is
+            // never given again.
+            const Screen list = office->open("Računi").select("Račun br.", number);
+            const Screen editor = list.press("cmdedit").page("Ostalo");
+            EXPECT_EQ(editor.checked("fisdelayeddelivery"), left);
+            EXPECT_EQ(stored()[invhead.fisdelayeddelivery], left);
+            editor.close();
+            list.close();
+        }
         if (left) {
-            // It shows that it awaits late delivery, and it cannot be deleted, so its number is never given again.
-            DataSession session;
-            InvoiceModel model(session, invoiceSources());
-            ASSERT_TRUE(model.dataRead(invhead, key()));
-            EXPECT_EQ(model.cursor(invhead)[invhead.fisdelayeddelivery], true);
-            EXPECT_FALSE(model.dataDelete(invhead, key()));
-            EXPECT_EQ(model.lastError(), "Račun je zaključan, pa se više ne može mijenjati.");
+            EXPECT_EQ(deleteInvoice(), "Račun je zaključan, pa se više ne može mijenjati.");
         }
 
         fiscaliseStoredInvoice(key(), false);
@@ -892,6 +907,105 @@ TEST_P(Sending, AJirWhoseStoreLostItsAnswerIsFoundAndStoredWithOneRecordAtTheAut
                   !storedByTheNext);
         EXPECT_FALSE(isInterrupted("fiscal", invoice[invhead.cguid]));
         EXPECT_THAT(fiscalRequests(), ElementsAre("false " + code));
+    }
+}
+
+// The program is closed while it holds a JIR whose store never stood, or stood with its answer lost while the server
+// could not be asked: its next start stores that JIR, or finds it stored, and the invoice shows it; the tax authority
+// is asked once in all.
+TEST_P(Sending, AJirInHandOutlivesTheProgramAndIsStoredAtTheNextStart) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit or its answer";
+    underOwnLogin();
+    const std::unique_ptr<Database> second = open();
+    const struct {
+        const char* name;
+        bool stored; ///< the store stood and its answer was lost, else the server closed it before its commit
+    } cases[] = {{"closed before its commit", false}, {"stored, the server not to be asked", true}};
+    for (const auto& [name, storedFirst] : cases) {
+        SCOPED_TRACE(name);
+        newInvoice();
+        std::optional<AnswerLoss> lost;
+        std::optional<ServerEnds> ends;
+        if (!storedFirst)
+            ends.emplace(
+                *second, "invsending",
+                Ending{.condition = "COALESCE(NEW.token, '') = '' AND COALESCE(OLD.token, '') <> ''", .closing = true});
+        tax->arriving = [&](const QString& request) {
+            if (request == "RacunZahtjev" && storedFirst) {
+                lost.emplace(db(), location());
+                login->refuse();
+            }
+        };
+        expectLoggedError("Pritisnite JIR ponovno na ovoj radnoj stanici");
+        if (storedFirst)
+            expectLoggedError("not permitted to log in");
+        script().expectMessage(QString("Račun %1 je fiskaliziran.").arg(number));
+        fiscaliseStoredInvoice(key(), false);
+        tax->arriving = {};
+        const QString jir = script().asked.last().text.section("JIR: ", 1).section('\n', 0, 0);
+        ASSERT_EQ(jir.size(), 36);
+        EXPECT_EQ(lost && lost->happened(), storedFirst);
+        lost.reset();
+        ends.reset();
+        login->admit();
+
+        restart();
+        EXPECT_EQ(stored()[invhead.fisjir], jir);
+        const Screen list = office->open("Računi").select("Račun br.", number);
+        const Screen editor = list.press("cmdedit").page("Ostalo");
+        EXPECT_EQ(editor.text("fisjir"), jir);
+        editor.close();
+        list.press("JIR");
+        EXPECT_TRUE(script().noticed(QString("Račun %1 već je fiskaliziran.\nJIR: %2").arg(number, jir)));
+        list.close();
+        EXPECT_FALSE(isInterrupted("fiscal", invoice[invhead.cguid]));
+        EXPECT_THAT(fiscalRequests(), ElementsAre("false " + QString(stored()[invhead.fisseccode])));
+    }
+}
+
+// The commit that keeps the security code, the lock and the request before the request leaves loses its answer: found
+// stored, the request leaves, and found not stored, the commit is done again and the request leaves, once either way,
+// with the JIR stored and nothing told. Where the server cannot be asked, the operator is told only that, nothing
+// leaves, and the next press sends the invoice once: as a late delivery of the same record where the commit stood.
+TEST_P(Sending, TheCommitBeforeTheRequestLeavesIsFoundWhereItsAnswerWasLostAndTheRequestLeavesOnce) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    underOwnLogin();
+    const std::unique_ptr<Database> second = open();
+    const LostCommit losses[] = {
+        lostCommits[0], {"closed at its commit", false, false}, lostCommits[1], lostCommits[2]};
+    for (const LostCommit& how : losses) {
+        SCOPED_TRACE(how.name);
+        newInvoice();
+        const Screen list = office->open("Računi").select("Račun br.", number);
+        const QString notSent = outcomeNotKnown + QString("\nRačun %1 nije poslan Poreznoj upravi.").arg(number);
+        if (how.unasked) {
+            script().expectMessage(notSent);
+            expectLoggedError("not permitted to log in");
+            expectLoggedError(outcomeNotKnown);
+        }
+        const qsizetype askedBefore = script().asked.size();
+        {
+            CommitLoss loss(db(), *second, location(), invhead.layoutName(), how, *login);
+            list.press("JIR");
+            EXPECT_TRUE(loss.happened());
+        }
+        login->admit();
+        QStringList asked;
+        for (qsizetype each = askedBefore; each < script().asked.size(); ++each)
+            asked << script().asked[each].text;
+        if (how.unasked) {
+            EXPECT_THAT(asked, ElementsAre(notSent));
+            EXPECT_THAT(fiscalRequests(), ElementsAre());
+            list.press("JIR");
+        } else {
+            EXPECT_THAT(asked, ElementsAre());
+        }
+        const QString code = stored()[invhead.fisseccode];
+        EXPECT_EQ(QString(stored()[invhead.fisjir]).size(), 36);
+        EXPECT_THAT(fiscalRequests(), ElementsAre((how.stored && how.unasked ? "true " : "false ") + code));
+        list.close();
     }
 }
 

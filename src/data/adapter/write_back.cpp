@@ -37,8 +37,6 @@ public:
             else
                 row.set(keyColumn, checkedKey(m_database.value(statement)));
         });
-        if (const Value guid = row.value("cguid"); !isEmpty(guid))
-            m_database.ownRow(m_target.table, equals(Term::named("cguid"), guid));
     }
 
     /// With a version, `values` take the raised one along, and so does the row that the cursor accepts. Returns what
@@ -86,24 +84,9 @@ public:
         return stored;
     }
 
-    /// Names the row that update() wrote by its key with what it holds of `values` as the transaction ends, the
-    /// raised version among them, for a commit whose answer is lost to find it (Database::ownUpdate()): the key with
-    /// the version alone is also what another workstation's one save of the row writes.
-    void nameUpdated(const Record& oldRow, const Record& values) {
-        QStringList written;
-        for (const QString& name : values.names()) {
-            // What the server works out in the row may differ from what was sent.
-            if (!m_target.serverSideFields.contains(name, Qt::CaseInsensitive))
-                written.append(name);
-        }
-        m_database.ownUpdate(m_target.table, keyCondition(oldRow), written);
-    }
-
-    /// The row's being gone shows that the transaction stood (Database::ownDelete()).
     void remove(const Record& oldRow) {
         const Sql statement = deleteStatement(m_target.table, keyCondition(oldRow));
         traced(RowState::Deleted, statement, [&] { m_database.execute(statement); });
-        m_database.ownDelete(m_target.table, keyCondition(oldRow));
     }
 
     /// Compares in memory, where memos, nulls and padded texts behave alike for every engine. A column that the
@@ -255,7 +238,6 @@ Sent send(RowWriter writer, const Cursor& cursor, const WriteTarget& target, con
         writer.remove(change.oldRow);
     } else {
         row.merge(writer.update(change.oldRow, values));
-        writer.nameUpdated(change.oldRow, values);
         if (versioned && row.has(target.versionField))
             row.set(target.versionField, values.at(target.versionField));
         writer.readServerSideFields(cursor, row);

@@ -44,9 +44,7 @@ struct WriteTarget {
 ///     batch.commit();
 ///
 /// An update sends only the changed columns, and raises the target's version. Every failure throws Error, and the
-/// destructor then rolls back. The rows are named as the transaction's own, so that a commit whose answer was lost
-/// finds whether the batch stood: a new row by its `cguid` (Database::ownRow()), an update by its key with what it
-/// wrote, the raised version among it (Database::ownUpdate()), a delete by its row being gone (Database::ownDelete()).
+/// destructor then rolls back. A commit whose answer was lost finds by its mark whether the batch stood (Database).
 class WriteBatch {
 public:
     explicit WriteBatch(Database& database);
@@ -68,7 +66,7 @@ public:
     /// Commits, and leaves the cursors as they are.
     void store();
     /// The cursors take what was written, as they do once it is committed; for a commit whose answer was lost, once
-    /// the batch's own rows are found stored.
+    /// the batch's mark is found stored.
     void accept();
     /// Notes the written rows as the cursors hold them now, where the cursors take what was written only later: what
     /// the operator changes in such a row meanwhile then stays an unsaved change of it, and so does its delete or its

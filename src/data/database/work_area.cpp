@@ -58,7 +58,7 @@ void loadFile(Database& database, const Table& table, const QString& path, const
 
 const DbSchema dbschema;
 
-WorkAreaSchema::WorkAreaSchema(const Schema& schema) : tables{&dbcounters, &dbschema} {
+WorkAreaSchema::WorkAreaSchema(const Schema& schema) : tables{&dbcounters, &dbschema, &commitmarks} {
     tables.add(schema);
     digest = schemaDigest(tables);
 }

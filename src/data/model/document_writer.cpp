@@ -257,7 +257,7 @@ void saveDocument(DataSource& source, RowScope rows, const WriteSteps& steps, co
     try {
         save->store();
     } catch (const DatabaseError& error) {
-        if (error.lostAnswer() == LostAnswer::Unknown && !error.ownRows().empty() && steps.unsure) {
+        if (error.lostAnswer() == LostAnswer::Unknown && !error.mark().isEmpty() && steps.unsure) {
             save->acceptLater();
             steps.unsure({error, takeStored});
         }

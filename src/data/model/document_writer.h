@@ -7,13 +7,13 @@
 namespace vestar {
 
 // The database side of a model's save and delete. Each is one transaction; a failure throws and changes no cursor. A
-// save whose commit's answer was lost is as committed where its rows are found on a new connection
+// save whose commit's answer was lost is as committed where its mark is found on a new connection
 // (Database::commit()).
 
 /// A save whose commit's answer was lost, and of which it could not be found out whether it stood.
 struct UnsureSave {
-    DatabaseError error; ///< LostAnswer::Unknown, with the save's own rows to look for
-    /// Has the cursors take what the save wrote, as its commit would have: once its rows are found stored.
+    DatabaseError error; ///< LostAnswer::Unknown, with the save's mark to look for
+    /// Has the cursors take what the save wrote, as its commit would have: once its mark is found stored.
     std::function<void()> takeStored;
 };
 

@@ -178,7 +178,7 @@ bool Model::dataSave(const SourceRef& source, RowScope rows) {
 }
 
 void Model::settleUnsure() {
-    switch (lookForOwnRows(db(), m_unsure->error.ownRows())) {
+    switch (lookForMark(db(), m_unsure->error.mark())) {
     case StepFound::Stood: std::exchange(m_unsure, {})->takeStored(); return;
     case StepFound::NotStored: m_unsure.reset(); return;
     case StepFound::Unknown: throw m_unsure->error;

@@ -158,27 +158,10 @@ bool writeStatusOfRows(Model& model, const StatusParam& status, const DeclaredCo
                             .arg(status.name, *status.value));
         written = written && equals(rows.uq_id, (*named)[rows.uq_id]);
     }
-    // The rows that the write gives the status tell by it whether a write whose answer was lost stood; a row that held
-    // it already would say so of a write that never stood. Where every row held it, nothing changes either way.
-    const auto nameChanged = [&](const Table& table, const DeclaredColumn& statusColumn, const Sql& condition) {
-        const Sql differs = !equals(statusColumn, *status.value) || isNull(statusColumn);
-        QList<Value> keys;
-        for (const Record& row : select(table).columns({table.uq_id}).where(condition && differs).rows(db()))
-            keys.append(row[table.uq_id]);
-        if (!keys.isEmpty())
-            db().ownUpdate(table.layoutName(), isIn(table.uq_id, keys), {statusColumn.name});
-        return !keys.isEmpty();
-    };
     inTransaction(db(), [&] {
-        const bool head = status.scope == StatusParam::Scope::Head;
-        const bool headChanges = head && nameChanged(header, column, equals(header.uq_id, headerId));
-        const bool rowsChange = nameChanged(rows, rowColumn, written);
-        if (head)
+        if (status.scope == StatusParam::Scope::Head)
             updateRows(db(), header, {{column.name, *status.value}}, equals(header.uq_id, headerId));
         updateRows(db(), rows, {{rowColumn.name, *status.value}}, written);
-        if (!headChanges && !rowsChange)
-            db().ownUpdate(head ? header.layoutName() : rows.layoutName(),
-                           head ? equals(header.uq_id, headerId) : written, {head ? column.name : rowColumn.name});
     });
     return model.dataRead(header, model.getObjId(header));
 }

@@ -9,6 +9,10 @@ namespace vestar {
 
 bool toldAlready(const std::exception& failure) {
     const auto* refused = dynamic_cast<const DatabaseError*>(&failure);
+    if (refused && refused->kind() == DatabaseError::Kind::LostUnasked) {
+        toldInPress(serverAbsence);
+        return false;
+    }
     return refused && refused->kind() == DatabaseError::Kind::Unreachable && toldInPress(serverAbsence);
 }
 

@@ -51,7 +51,8 @@ using CallbackHandler = std::function<void(const TaskCallback&)>;
 bool runGuarded(const std::function<void()>& step);
 
 /// Whether `failure` is the server's absence that the press has told already, so that telling it would say it again.
-/// Otherwise false, and from then on such a failure counts as told in this press.
+/// Otherwise false, and from then on such a failure counts as told in this press; so does a commit whose answer was
+/// lost while the server could not be asked (DatabaseError::Kind::LostUnasked), whose words say that it is absent.
 bool toldAlready(const std::exception& failure);
 
 /// Answers whether the task succeeded.

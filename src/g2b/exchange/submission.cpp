@@ -40,7 +40,7 @@ const char* const askFirst = "Prije ponovnog slanja učitajte odgovore carine.";
 struct Unsent {
     const Table* head = nullptr;
     qint64 id = 0;
-    OwnRows rows; ///< those by which the store is found
+    QString commitMark; ///< by which the store is found
     std::function<void()> mark;
 };
 
@@ -242,8 +242,8 @@ bool storeAsDecided(const DecidedOn& decided, const std::function<void()>& store
         if (error.lostAnswer() != LostAnswer::Unknown)
             throw;
         // Nothing has left, and the server could not be asked whether the store stood: the next press looks first.
-        if (decided.unsent && !error.ownRows().empty())
-            unsentHere().push_back({decided.head, decided.id, error.ownRows(), decided.unsent});
+        if (decided.unsent && !error.mark().isEmpty())
+            unsentHere().push_back({decided.head, decided.id, error.mark(), decided.unsent});
         throw Error(
             "Veza s bazom podataka prekinuta je pri spremanju zapisa o slanju, pa ništa nije poslano i slanje se "
             "može ponoviti.",
@@ -255,7 +255,7 @@ void settleUnsent() {
     std::vector<Unsent>& unsent = unsentHere();
     while (!unsent.empty()) {
         const Unsent& first = unsent.front();
-        switch (lookForOwnRows(db(), first.rows)) {
+        switch (lookForMark(db(), first.commitMark)) {
         case StepFound::Unknown:
             throw Error("Baza podataka još nije dostupna, pa se ne može provjeriti zapis o ranijem slanju koje nije "
                         "obavljeno. Pokušajte ponovno kad baza bude dostupna.");

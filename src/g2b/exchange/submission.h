@@ -20,9 +20,8 @@ struct DecidedOn {
     std::function<std::vector<RowOf>()> alongside = {};
     /// Marks what `store` stored as what did not leave, where it still stands as stored, under the hold of the
     /// document's row alone: run at the next press where the commit of the store lost its answer and the server could
-    /// not be asked whether it stood. Kept by value. Empty where what is stored may have left before (a repeat), or
-    /// where `store` names no row of its own (Database::ownRow()): it stays as stored, and the next press asks as of
-    /// any message that may have left.
+    /// not be asked whether it stood. Kept by value. Empty where what is stored may have left before (a repeat): it
+    /// stays as stored, and the next press asks as of any message that may have left.
     std::function<void()> unsent = {};
 };
 
@@ -41,7 +40,7 @@ struct DecidedOn {
 /// another can go on, the whole of it is done again (inTransaction()), and the operator is never told the engine's
 /// text. Throws Error when the document is gone, and what `store` throws.
 ///
-/// Where the commit of the store loses its answer, it is found by its own rows (Database::ownRow()): where it stood,
+/// Where the commit of the store loses its answer, it is found by its mark (lookForMark()): where it stood,
 /// the press goes on as after any store; where it did not, it is done again. Where the server cannot be asked, the
 /// press knows that nothing left: it throws Error in words that say that nothing was sent and that the send may be
 /// repeated, and the next press of this program looks first (settleUnsent()).

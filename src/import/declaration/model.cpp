@@ -317,7 +317,7 @@ bool ImportDeclarationModel::storeStatus(const Record& parameter) {
         return writeStatusOfRows(*this, status, aisgdhead.logstatcode, aisgditem.logstatcode);
     // Not a save: what customs writes is no change of the operator's, and leaves the declaration's version, against
     // which an editor that holds it open saves.
-    updateOwnRows(db(), aisgdhead, {{column->name, *status.value}}, equals(aisgdhead.uq_id, cursor()[aisgdhead.uq_id]));
+    updateRows(db(), aisgdhead, {{column->name, *status.value}}, equals(aisgdhead.uq_id, cursor()[aisgdhead.uq_id]));
     return dataRead(aisgdhead, getObjId());
 }
 

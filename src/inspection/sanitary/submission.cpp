@@ -268,13 +268,7 @@ std::optional<GsiAnswer> submitSanitaryRequest(SanitaryModel& model) {
             // submission since this one decided: then it decides again from what that one sent.
             const Record decidedOn = before;
             const auto unchanged = [&] { return submissionOf(storedSubmission(head)) == decidedOn; };
-            const auto storeGoing = [&] {
-                store(head, going);
-                // No other store writes this moment of sending: by it a commit whose answer was lost is found.
-                db().ownRow(gdsanhead.layoutName(), ofRequest(head) &&
-                                                        equals(gdsanhead.gsisent, going[gdsanhead.gsisent]) &&
-                                                        equals(gdsanhead.gsiwait, true));
-            };
+            const auto storeGoing = [&] { store(head, going); };
             if (storeAsDecided({&gdsanhead, head[gdsanhead.uq_id], unchanged}, storeGoing)) {
                 model.cursor(gdsanhead).acceptValues(going);
                 break;

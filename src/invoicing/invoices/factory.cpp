@@ -187,6 +187,7 @@ private:
 
 void installInvoices(Registry& registry) {
     registry.addFactory<InvoiceFactory>("invoice");
+    registry.addProcedure("storeJirsInHand", [] { storeJirsInHand(); });
     addInvoicePrintFunctions(registry);
     registry.addSampleMaker(addSampleServiceInvoices);
 }

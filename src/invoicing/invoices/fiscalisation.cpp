@@ -5,6 +5,8 @@
 #include "framework/component/factory.h"
 #include "framework/context/app.h"
 #include "framework/controller/controller.h"
+#include "framework/tree/task.h"
+#include "invoicing/invoices/jirs_in_hand.h"
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/sending.h"
 #include "invoicing/invoices/tables.h"
@@ -101,71 +103,78 @@ qint64 fiscalOrdinalOf(const QString& number) {
     return fiscalNumberOf(number).brOznRac.value().toLongLong();
 }
 
-/// A JIR that the tax authority gave and that could not be stored with its invoice: this workstation holds it, and
-/// its next fiscalisation of the invoice stores it and never asks the authority for another.
-struct JirInHand {
-    Record answer; ///< what goes onto the invoice
-    QString code;  ///< the security code of the request that it answers
-    /// Where the store's outcome was not known, the rows by which the next fiscalisation finds whether it stood.
-    OwnRows rows;
+/// What became of the store of a JIR with its invoice.
+enum class JirStored {
+    Here,      ///< the invoice has this JIR
+    Elsewhere, ///< another workstation's JIR came first, and is the one that the invoice shows and prints
+    Not,       ///< this workstation holds it, and its next fiscalisation of the invoice or its next start stores it
 };
 
-/// By the invoice's `cguid`.
-std::map<QString, JirInHand>& jirsInHand() {
-    static std::map<QString, JirInHand> held;
-    return held;
-}
-
-/// Stores the JIR in hand with the invoice of `sending`, and shows it in `head`. Where that never stands, this
-/// workstation keeps holding it, and the operator is told the JIR and that the next press stores it, with what is
-/// known of the store: where it may stand, nothing says that it does not.
-bool storeJir(InvoiceSending& sending, Cursor& head, const JirInHand& jir) {
-    const QString guid = sending.invoice()[invhead.cguid];
-    const QString number = QString(sending.invoice()[invhead.docrefnum]).trimmed();
+/// Stores the JIR in hand with the invoice of `sending`, whose claim this workstation has taken. Where that never
+/// stands, this workstation keeps holding it, with the mark of the store where its outcome is not known, and the error
+/// log is told the JIR and that the next press stores it, with what is known of the store: where it may stand,
+/// nothing says that it does not. So is the operator, where `telling`.
+JirStored storeJir(InvoiceSending& sending, JirInHand jir, bool telling) {
     bool kept = true;
     try {
-        kept = sending.answered(jir.answer);
+        kept = sending.answered(jir.onTheInvoice());
     } catch (const Error& error) {
         const auto* refused = dynamic_cast<const DatabaseError*>(&error);
         const bool unknown = leavesOutcomeUnknown(error);
-        jirsInHand()[guid] = {jir.answer, jir.code, unknown && refused ? refused->ownRows() : OwnRows()};
-        const QString message =
-            QString("Račun %1 je fiskaliziran.\nZaštitni kod: %2\nJIR: %3\n")
-                .arg(number, jir.code, QString(jir.answer[invhead.fisjir])) +
-            toldFailure("JIR nije spremljen uz račun.", whyUnstored(error), unknown) +
-            "\nPritisnite JIR ponovno na ovoj radnoj stanici: taj se JIR sprema uz račun ako već nije, a račun se "
-            "Poreznoj upravi ne šalje ponovo.";
+        jir.mark = unknown && refused ? refused->mark() : QString();
+        QString message =
+            QString("Račun %1 je fiskaliziran.\nZaštitni kod: %2\nJIR: %3\n").arg(jir.number, jir.code, jir.jir) +
+            toldFailure("JIR nije spremljen uz račun.", whyUnstored(error), unknown);
+        // Written before anyone is told of it, so that whatever becomes of the program, the JIR is stored later.
+        if (const std::optional<QString> notHeld = attemptTelling(
+                "\nTaj JIR ova radna stanica ne može zapamtiti, pa ga prepišite: ", [&] { holdJir(jir); }))
+            message += *notHeld;
+        else
+            message +=
+                "\nPritisnite JIR ponovno na ovoj radnoj stanici: taj se JIR sprema uz račun ako već nije, a račun se "
+                "Poreznoj upravi ne šalje ponovo.";
         logError(message);
-        tell(message, Question::Icon::Stop, "Fiskalizacija");
-        return false;
+        if (telling)
+            tell(message, Question::Icon::Stop, "Fiskalizacija");
+        return JirStored::Not;
     }
-    jirsInHand().erase(guid);
-    if (!kept) {
-        // Another workstation's JIR came first, and is the one that the invoice shows and prints.
-        sending.showIn(head);
-        notify(QString("Račun %1 u međuvremenu je fiskalizirala druga radna stanica.\nJIR: %2")
-                   .arg(number, QString(head[invhead.fisjir]).trimmed()));
-        return true;
-    }
-    head.acceptValues(jir.answer);
-    return true;
+    attempt([&] { letJirGo(jir.invoice); });
+    return kept ? JirStored::Here : JirStored::Elsewhere;
 }
 
-/// Before a JIR in hand is stored again: whether its earlier store stood, where that was not known. False, with the
-/// operator told so, while the server cannot be asked yet; a store found to stand lets the JIR go.
-bool settledWhetherStored(const QString& guid, const QString& number) {
-    const auto held = jirsInHand().find(guid);
-    if (held == jirsInHand().end() || held->second.rows.empty())
+/// Shows in `head` what the store of `jir` left on the invoice of `sending`. False where the JIR was not stored.
+bool showStored(JirStored stored, const InvoiceSending& sending, Cursor& head, const JirInHand& jir) {
+    switch (stored) {
+    case JirStored::Here: head.acceptValues(jir.onTheInvoice()); return true;
+    case JirStored::Elsewhere:
+        sending.showIn(head);
+        notify(QString("Račun %1 u međuvremenu je fiskalizirala druga radna stanica.\nJIR: %2")
+                   .arg(jir.number, QString(head[invhead.fisjir]).trimmed()));
         return true;
-    switch (lookForOwnRows(db(), held->second.rows)) {
+    case JirStored::Not: return false;
+    }
+    Q_UNREACHABLE();
+}
+
+/// Before a JIR in hand is stored again: whether its earlier store stood, where that was not known. False while the
+/// server cannot be asked yet, with the operator told so where `telling`; a store found to stand lets the JIR go.
+bool settledWhetherStored(const QString& guid, bool telling) {
+    std::optional<JirInHand> held = jirInHand(guid);
+    if (!held || held->mark.isEmpty())
+        return true;
+    switch (lookForMark(db(), held->mark)) {
     case StepFound::Unknown:
-        tell(QString("Baza podataka još nije dostupna, pa se ne može provjeriti je li JIR računa %1 spremljen. "
-                     "Pritisnite JIR ponovno kad baza bude dostupna: račun se Poreznoj upravi ne šalje ponovo.")
-                 .arg(number),
-             Question::Icon::Stop, "Fiskalizacija");
+        if (telling)
+            tell(QString("Baza podataka još nije dostupna, pa se ne može provjeriti je li JIR računa %1 spremljen. "
+                         "Pritisnite JIR ponovno kad baza bude dostupna: račun se Poreznoj upravi ne šalje ponovo.")
+                     .arg(held->number),
+                 Question::Icon::Stop, "Fiskalizacija");
         return false;
-    case StepFound::Stood: jirsInHand().erase(held); return true;
-    case StepFound::NotStored: held->second.rows.clear(); return true;
+    case StepFound::Stood: letJirGo(guid); return true;
+    case StepFound::NotStored:
+        held->mark.clear();
+        holdJir(*held);
+        return true;
     }
     Q_UNREACHABLE();
 }
@@ -335,6 +344,16 @@ bool wantsFiscalisation(const Record& head) {
     return paidThroughTheTaxAuthority(head) && isEmpty(head[invhead.fisjir]);
 }
 
+bool storeLateDeliveryWhereInterrupted(const Record& head) {
+    const Sql invoice = equals(invhead.uq_id, head[invhead.uq_id]);
+    return inTransaction(db(), [&] {
+        // A claim holds the invoice's row too, so nobody takes it before this ends.
+        return lockRows(db(), invhead, invoice) > 0 && isInterrupted("fiscal", head[invhead.cguid]) &&
+               updateRows(db(), invhead, {{invhead.fisdelayeddelivery, true}},
+                          invoice && !isBlank(invhead.fisseccode) && isBlank(invhead.fisjir)) > 0;
+    });
+}
+
 bool printingFiscalises() {
     const QDate from = app().company.infisfrom;
     return from.isValid() && from >= QDate(2013, 1, 1);
@@ -354,8 +373,11 @@ void fiscaliseOnRequest(const Record& key, bool delayedDelivery) {
         fiscaliseStoredInvoice(key, delayedDelivery);
         return;
     }
-    // A JIR in hand whose store stood is the one stored.
-    jirsInHand().erase((*stored)[invhead.cguid]);
+    // A JIR in hand whose store stood is the one stored; its mark is looked for, so that the work area forgets it.
+    attempt([&] {
+        if (settledWhetherStored((*stored)[invhead.cguid], false))
+            letJirGo((*stored)[invhead.cguid]);
+    });
     const QDateTime came =
         select(invsending)
             .columns({invsending.answeredat})
@@ -367,13 +389,33 @@ void fiscaliseOnRequest(const Record& key, bool delayedDelivery) {
                     came.isValid() ? "\nDodijeljen " + displayMoment(came) : QString()));
 }
 
+void storeJirsInHand() {
+    for (const JirInHand& held : jirsInHand()) {
+        attempt([&] {
+            const std::optional<Record> invoice =
+                select(invhead).where(equals(invhead.cguid, held.invoice)).first(db());
+            // One that this work area's database does not hold is another database's under the same name.
+            if (!invoice || !settledWhetherStored(held.invoice, false))
+                return;
+            InvoiceSending sending("fiscal", *invoice);
+            // Another workstation sending it now may get a JIR of its own; the next start finds out.
+            if (sending.claim() == InvoiceSending::Claim::Elsewhere)
+                return;
+            if (!wantsFiscalisation(sending.invoice()))
+                letJirGo(held.invoice);
+            else
+                storeJir(sending, held, false);
+        });
+    }
+}
+
 bool InvoiceModel::doFiskal(bool delayedDelivery) {
     Cursor& head = cursor(invhead);
     if (!head.hasRow() || !wantsFiscalisation(head.row()))
         return true;
 
     const QString number = QString(head[invhead.docrefnum]).trimmed();
-    if (!settledWhetherStored(head[invhead.cguid], number))
+    if (!settledWhetherStored(head[invhead.cguid], true))
         return false;
     InvoiceSending sending("fiscal", head.row());
     if (sending.claim() == InvoiceSending::Claim::Elsewhere) {
@@ -394,16 +436,15 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
     sending.showIn(head);
     moveInChildren(invhead);
     if (!wantsFiscalisation(stored)) {
-        jirsInHand().erase(stored[invhead.cguid]);
+        attempt([&] { letJirGo(stored[invhead.cguid]); });
         return true;
     }
     // The JIR that this workstation holds is stored, and the authority is not asked again.
-    if (const auto held = jirsInHand().find(stored[invhead.cguid]); held != jirsInHand().end()) {
-        const JirInHand jir = held->second;
-        if (!storeJir(sending, head, jir))
-            return false;
-        notify(QString("JIR računa %1 spremljen je uz račun.\nJIR: %2").arg(number, QString(head[invhead.fisjir])));
-        return true;
+    if (const std::optional<JirInHand> held = jirInHand(stored[invhead.cguid])) {
+        const JirStored done = storeJir(sending, *held, true);
+        if (done == JirStored::Here)
+            notify(QString("JIR računa %1 spremljen je uz račun.\nJIR: %2").arg(number, held->jir));
+        return showStored(done, sending, head, *held);
     }
     // A request with the invoice's security code may have reached the authority, which then holds its record: it
     // goes again only as a late delivery of that same record.
@@ -436,26 +477,36 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
     try {
         sending.leaving(request, leaving);
     } catch (const Error& refusal) {
-        tell(refusal.message(), Question::Icon::Information, "Fiskalizacija");
+        // Whatever became of the store, nothing has left: the database's failure says what is known of the store, and
+        // then that.
+        if (!refusal.isFault()) {
+            tell(refusal.message(), Question::Icon::Information, "Fiskalizacija");
+            return false;
+        }
+        logError(refusal);
+        if (!toldAlready(refusal))
+            tell(refusal.message() + QString("\nRačun %1 nije poslan Poreznoj upravi.").arg(number),
+                 Question::Icon::Stop, "Fiskalizacija");
         return false;
     }
     head.acceptValues(leaving);
 
     fisko.sendXml(request);
     const QString jir = fisko.soapJir().trimmed();
-    Record answer;
-    if (jir.isEmpty()) {
-        notify(fisko.refusal().isEmpty() ? QString("Dodjela JIR-a nije uspjela.")
-                                         : "Dodjela JIR-a nije uspjela.\n" + fisko.refusal(),
-               2s);
-        if (!code.isEmpty())
-            answer.set(invhead.fisdelayeddelivery, true);
-    } else {
-        // An invoice that has its JIR is fiscalised and must never change again.
-        answer = {{invhead.fisjir, jir}, {invhead.docislocked, true}};
+    if (!jir.isEmpty()) {
+        const JirInHand got{.invoice = stored[invhead.cguid],
+                            .workArea = app().workAreaName,
+                            .number = number,
+                            .jir = jir,
+                            .code = code};
+        return showStored(storeJir(sending, got, true), sending, head, got);
     }
-    if (!jir.isEmpty())
-        return storeJir(sending, head, {answer, code, {}});
+    notify(fisko.refusal().isEmpty() ? QString("Dodjela JIR-a nije uspjela.")
+                                     : "Dodjela JIR-a nije uspjela.\n" + fisko.refusal(),
+           2s);
+    Record answer;
+    if (!code.isEmpty())
+        answer.set(invhead.fisdelayeddelivery, true);
     try {
         if (!fisko.requestLeft() || fisko.saidNotTaken())
             sending.notLeft(answer);

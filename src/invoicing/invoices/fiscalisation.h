@@ -39,6 +39,11 @@ fiscal::Racun fiscalInvoice(const Record& head, const QList<Record>& lines, bool
 /// Whether fiscalising the invoice sends anything: its payment goes to the tax authority and it has no JIR yet.
 bool wantsFiscalisation(const Record& head);
 
+/// Where the invoice's request to the tax authority left, no answer to it was stored and nobody is sending it now
+/// (isInterrupted()), so that the authority may hold its record: stores on it that it goes again as a late delivery
+/// ("Naknadna dostava računa"), in a transaction that holds its row. True where that is stored now.
+bool storeLateDeliveryWhereInterrupted(const Record& head);
+
 /// Whether printing fiscalises first: the firm's `infisfrom` is set and not before 1 January 2013.
 bool printingFiscalises();
 
@@ -49,5 +54,10 @@ bool fiscaliseStoredInvoice(const Record& key, bool delayedDelivery);
 /// "JIR" pressed over the stored invoice of `key`: fiscalises it as fiscaliseStoredInvoice() does, or, when it has
 /// its JIR already, shows that JIR and when it came.
 void fiscaliseOnRequest(const Record& key, bool delayedDelivery);
+
+/// At the start, once the work area is open and the operator logged in: stores every JIR that this workstation holds
+/// for the work area (jirs_in_hand.h) with its invoice, without asking the tax authority. What cannot be stored yet
+/// stays held, for the next fiscalisation of the invoice or the next start, and is logged, not told, as nobody asked.
+void storeJirsInHand();
 
 } // namespace vestar

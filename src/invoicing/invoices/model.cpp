@@ -326,8 +326,11 @@ void InvoiceModel::afterRead(DataSource& source, bool succeeded) {
     if (!succeeded || !source.is(invhead) || !head.hasRow() || head[invhead.fisdelayeddelivery] ||
         isEmpty(head[invhead.fisseccode]) || !isEmpty(head[invhead.fisjir]))
         return;
-    // The authority may hold its record, so the next fiscalisation delivers it late, and stores that mark.
-    if (isInterrupted("fiscal", head[invhead.cguid]))
+    // The authority may hold its record, so the next fiscalisation delivers it late: the invoice shows that once it
+    // is stored.
+    bool stored = false;
+    attempt([&] { stored = storeLateDeliveryWhereInterrupted(head.row()); });
+    if (stored)
         head.acceptValues({{invhead.fisdelayeddelivery, true}});
 }
 

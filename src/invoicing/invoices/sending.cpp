@@ -124,28 +124,35 @@ Sql InvoiceSending::ofThisClaim() const {
 }
 
 InvoiceSending::Claim InvoiceSending::claim() {
-    Transaction transaction(db());
-    // The invoice's row is what two claimants meet on, whether or not its sending has a row yet, and what a save of
-    // the invoice holds while it asks whether the invoice is claimed.
-    if (lockRows(db(), invhead, equals(invhead.uq_id, m_key)) == 0)
-        throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
-    m_invoice = select(invhead).where(equals(invhead.uq_id, m_key)).first(db()).value();
-    m_lines = select(invitem).where(equals(invitem.pcguid, m_guid)).orderBy(invitem.uq_id).rows(db());
-    const std::optional<Record> stored = select(invsending).where(ofThis()).first(db());
-    const QDateTime moment = databaseMoment();
-    const QString earlierToken = stored ? QString((*stored)[invsending.token]) : QString();
-    if (stored && isRunning(*stored, moment) && !notGivenBack().contains(earlierToken))
-        return Claim::Elsewhere;
     const QString token = getGuid();
-    const Record claim{
-        {invsending.claimant, thisWorkstation()}, {invsending.token, token}, {invsending.claimedat, moment}};
+    std::optional<Record> stored;
+    Record claim;
+    // A claim whose store's outcome is not known may stand: it is this workstation's own to take again.
+    notGivenBack().insert(token);
+    const bool taken = inTransaction(db(), [&] {
+        // The invoice's row is what two claimants meet on, whether or not its sending has a row yet, and what a save
+        // of the invoice holds while it asks whether the invoice is claimed.
+        if (lockRows(db(), invhead, equals(invhead.uq_id, m_key)) == 0)
+            throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
+        m_invoice = select(invhead).where(equals(invhead.uq_id, m_key)).first(db()).value();
+        m_lines = select(invitem).where(equals(invitem.pcguid, m_guid)).orderBy(invitem.uq_id).rows(db());
+        stored = select(invsending).where(ofThis()).first(db());
+        const QDateTime moment = databaseMoment();
+        if (stored && isRunning(*stored, moment) && !notGivenBack().contains((*stored)[invsending.token]))
+            return false;
+        claim = {{invsending.claimant, thisWorkstation()}, {invsending.token, token}, {invsending.claimedat, moment}};
+        if (stored)
+            updateRows(db(), invsending, claim, ofThis());
+        else
+            insertRow(db(), invsending,
+                      Record(claim).merge({{invsending.invguid, m_guid}, {invsending.service, m_service}}));
+        return true;
+    });
+    notGivenBack().remove(token);
+    if (!taken)
+        return Claim::Elsewhere;
     if (stored)
-        updateRows(db(), invsending, claim, ofThis());
-    else
-        insertRow(db(), invsending,
-                  Record(claim).merge({{invsending.invguid, m_guid}, {invsending.service, m_service}}));
-    transaction.commit();
-    notGivenBack().remove(earlierToken);
+        notGivenBack().remove((*stored)[invsending.token]);
     if (m_held)
         heldHere().remove(m_token);
     m_token = token;
@@ -206,29 +213,29 @@ void InvoiceSending::took(const Record& sending, const Record& fields, bool ours
 
 void InvoiceSending::leaving(const QByteArray& request, const Record& fields) {
     const QString number = QString(m_invoice[invhead.docrefnum]).trimmed();
-    Transaction transaction(db());
-    if (lockRows(db(), invhead, equals(invhead.uq_id, m_key)) == 0)
-        throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
-    const std::optional<Record> stored = select(invsending).where(ofThis()).first(db());
-    const bool ours = m_held && stored && (*stored)[invsending.token] == m_token;
-    // An answer stored since the claim was taken, or a request that left since, is another workstation's.
-    const bool untouched = ours && sameMoment((*stored)[invsending.leftat], m_sending[invsending.leftat]) &&
-                           sameMoment((*stored)[invsending.answeredat], m_sending[invsending.answeredat]);
-    if (!untouched)
-        throw Error(
-            QString("Račun %1 u međuvremenu je poslala druga radna stanica, pa se ne šalje ponovo.").arg(number),
-            Error::refused);
-    // Once the claim has run out, the invoice may have been changed since it was read.
-    if (!isRunning(*stored, databaseMoment()))
-        throw Error(QString("Slanje računa %1 čekalo je dulje nego što smije, pa ga je mogla preuzeti druga radna "
-                            "stanica. Račun nije poslan; pošaljite ga ponovo.")
-                        .arg(number),
-                    Error::refused);
     const Record sending{{invsending.leftat, now()},
                          {invsending.answeredat, QDateTime()},
                          {invsending.request, QString::fromUtf8(request)}};
-    write(sending, fields, false);
-    transaction.commit();
+    inTransaction(db(), [&] {
+        if (lockRows(db(), invhead, equals(invhead.uq_id, m_key)) == 0)
+            throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
+        const std::optional<Record> stored = select(invsending).where(ofThis()).first(db());
+        const bool ours = m_held && stored && (*stored)[invsending.token] == m_token;
+        // An answer stored since the claim was taken, or a request that left since, is another workstation's.
+        const bool untouched = ours && sameMoment((*stored)[invsending.leftat], m_sending[invsending.leftat]) &&
+                               sameMoment((*stored)[invsending.answeredat], m_sending[invsending.answeredat]);
+        if (!untouched)
+            throw Error(
+                QString("Račun %1 u međuvremenu je poslala druga radna stanica, pa se ne šalje ponovo.").arg(number),
+                Error::refused);
+        // Once the claim has run out, the invoice may have been changed since it was read.
+        if (!isRunning(*stored, databaseMoment()))
+            throw Error(QString("Slanje računa %1 čekalo je dulje nego što smije, pa ga je mogla preuzeti druga radna "
+                                "stanica. Račun nije poslan; pošaljite ga ponovo.")
+                            .arg(number),
+                        Error::refused);
+        write(sending, fields, false);
+    });
     took(sending, fields, true, false);
 }
 
@@ -246,11 +253,7 @@ bool InvoiceSending::answered(const Record& fields, const std::function<void()>&
         // A JIR or an e-invoice id that is stored has been shown, and perhaps printed: an answer that comes after it,
         // as one can once its claim ran out and another workstation sent the invoice, leaves it as it is.
         keeps = fields.has(id.name) && !isEmpty(stored[id]) && stored[id] != fields[id];
-        const bool ours = write(sending, keeps ? Record() : fields, true);
-        // The JIR or the e-invoice's id tells alone whether a store whose answer was lost stood.
-        if (!keeps && fields.has(id.name))
-            db().ownUpdate(invhead.layoutName(), equals(invhead.uq_id, m_key), {id.name});
-        return ours;
+        return write(sending, keeps ? Record() : fields, true);
     });
     took(sending, keeps ? Record() : fields, ours, true);
     if (keeps)

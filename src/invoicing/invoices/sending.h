@@ -99,8 +99,7 @@ public:
     /// have reached the service; the caller tells the operator what the service said (see whyUnstored()).
     ///
     /// Stores `fields` on the invoice, and that the answer came, and gives the claim back, in one transaction, which
-    /// `alongside` joins when it is given; the JIR or e-invoice id that it writes names the invoice's row as the
-    /// transaction's own (Database::ownUpdate()). When another workstation has taken the claim since, only `fields` are
+    /// `alongside` joins when it is given. When another workstation has taken the claim since, only `fields` are
     /// stored: its request is its own. A JIR or an e-invoice id that the invoice has is never written over: `fields`
     /// then stay unstored, invoice() is the invoice as it is stored, to be shown, and the answer is false.
     [[nodiscard]] bool answered(const Record& fields, const std::function<void()>& alongside = {});

@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace vestar {
 namespace {
@@ -100,12 +99,6 @@ int findByKey(const Cursor& local, const QStringList& fields, const Record& row)
 }
 
 } // namespace
-
-QString userDataFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    makeFolder(folder);
-    return folder;
-}
 
 bool hasDeveloperMarker(const QString& name) {
     return QFileInfo::exists(userDataFolder() + '/' + name);

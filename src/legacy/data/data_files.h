@@ -2,6 +2,7 @@
 
 #include "data/adapter/write_back.h"
 #include "platform/cursor/cursor.h"
+#include "platform/files/files.h"
 
 #include <optional>
 
@@ -16,8 +17,6 @@ enum class DataFileType { Dbf, DbaseDbf, Xls, Xml, Txt };
 /// The type that a name or an extension stands for, in any case.
 std::optional<DataFileType> dataFileType(const QString& name);
 
-/// The user's own data folder of the older forms, made when missing.
-QString userDataFolder();
 /// Whether the developer has put this marker file, such as "wykgrid.txt", into the user's own data folder.
 bool hasDeveloperMarker(const QString& name);
 

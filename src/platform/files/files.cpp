@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 namespace vestar {
@@ -156,6 +157,12 @@ void appendToFile(const QString& path, QByteArrayView content) {
 void makeFolder(const QString& path) {
     if (!QDir().mkpath(path))
         throw Error(QString("Mapa %1 ne može se napraviti.").arg(path));
+}
+
+QString userDataFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    makeFolder(folder);
+    return folder;
 }
 
 bool isPlainFileName(const QString& name) {

@@ -73,6 +73,10 @@ void appendToFile(const QString& path, QByteArrayView content);
 /// Makes the folder and its parents, or throws Error.
 void makeFolder(const QString& path);
 
+/// The folder of what the program keeps of this workstation's own for its user, such as the layouts of grids, made
+/// when missing. Throws Error.
+QString userDataFolder();
+
 /// False for a name that could leave its folder: an empty one, "." or "..", or one with a separator or a drive.
 bool isPlainFileName(const QString& name);
 

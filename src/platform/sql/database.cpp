@@ -2,6 +2,7 @@
 
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/prompts.h"
+#include "platform/sql/conditions.h"
 #include "platform/sql/ddl.h"
 #include "platform/sql/result_types.h"
 
@@ -219,10 +220,10 @@ DatabaseError DatabaseError::opening(const DatabaseError& cause, const QString& 
     return {cause.m_kind, cause, where, {}, path};
 }
 
-DatabaseError DatabaseError::answerLost(const DatabaseError& cause, LostAnswer found, OwnRows rows,
+DatabaseError DatabaseError::answerLost(const DatabaseError& cause, LostAnswer found, const QString& mark,
                                         std::source_location where) {
     DatabaseError lost(found == LostAnswer::NotStored ? Kind::LostNotStored : Kind::LostUnasked, cause, where);
-    lost.m_ownRows = std::make_shared<const OwnRows>(std::move(rows));
+    lost.m_mark = mark;
     return lost;
 }
 
@@ -265,62 +266,55 @@ LostAnswer DatabaseError::lostAnswer() const {
     }
 }
 
-const OwnRows& DatabaseError::ownRows() const {
-    static const OwnRows none;
-    return m_ownRows ? *m_ownRows : none;
-}
+const CommitMarks commitmarks;
 
 namespace {
 
-/// Whether a row meets any of the conditions of `rows`.
-bool anyThere(Database& database, const OwnRows& rows) {
-    QStringList tables;
-    for (const OwnRow& row : rows) {
-        if (!tables.contains(row.table))
-            tables.append(row.table);
-    }
-    // A few rows a statement, within what every engine binds.
-    constexpr int atOnce = 100;
-    for (const QString& table : tables) {
-        QList<Sql> conditions;
-        for (const OwnRow& row : rows) {
-            if (row.table == table)
-                conditions.append(row.condition);
-        }
-        for (qsizetype first = 0; first < conditions.size(); first += atOnce) {
-            const Sql found =
-                "SELECT COUNT(*) FROM " + sqlName(table) + " WHERE " + anyOf(conditions.mid(first, atOnce));
-            if (database.value(found).integer() > 0)
-                return true;
-        }
-    }
-    return false;
+/// How long a look waits for a commit still in progress on the server that holds the same mark.
+constexpr int markWaitSeconds = 3;
+
+/// A new mark: 128 random bits, in hex.
+QString newMark() {
+    quint64 bits[2];
+    QRandomGenerator::system()->fillRange(bits);
+    return QString::number(bits[0], 16).rightJustified(16, u'0') +
+           QString::number(bits[1], 16).rightJustified(16, u'0');
 }
 
-/// The column holds `value` as it was read from it, a text without the blanks at its end, as every engine gives it.
-Sql holds(const ColumnSpec& column, const Value& value) {
-    const Sql name = sqlName(column.name);
-    if (value.isNull())
-        return name + " IS NULL";
-    if (column.type != ColumnType::Text)
-        return name + " = " + Sql::bound(value);
-    const Sql trimmed = "RTRIM(" + name + ") = " + Sql::bound(value);
-    return value.text().isEmpty() ? "(" + name + " IS NULL OR " + trimmed + ")" : trimmed;
+/// Stores `mark`; where the mark is there already, or another open transaction holds it and then commits, stores
+/// nothing.
+Sql storeMarkUnlessThere(Dialect dialect, const QString& mark) {
+    if (dialect == Dialect::SqlServer)
+        return Sql("INSERT INTO commitmarks (mark) SELECT ? WHERE NOT EXISTS (SELECT 1 FROM commitmarks WITH (UPDLOCK, "
+                   "HOLDLOCK) WHERE mark = ?)",
+                   {mark, mark});
+    return Sql("INSERT INTO commitmarks (mark) VALUES (?) ON CONFLICT (mark) DO NOTHING", {mark});
 }
 
 } // namespace
 
-StepFound lookForOwnRows(Database& database, const OwnRows& rows) {
-    if (rows.empty())
+StepFound lookForMark(Database& database, const QString& mark) {
+    if (mark.isEmpty())
         return StepFound::Unknown;
     try {
-        OwnRows there;
-        OwnRows gone;
-        for (const OwnRow& row : rows)
-            (row.gone ? gone : there).push_back(row);
-        if (!there.empty())
-            return anyThere(database, there) ? StepFound::Stood : StepFound::NotStored;
-        return anyThere(database, gone) ? StepFound::NotStored : StepFound::Stood;
+        int stored = 0;
+        {
+            // Rolled back: the look stores nothing.
+            Transaction look(database);
+            if (database.dialect() == Dialect::PostgreSql)
+                database.change(Sql(QString("SET LOCAL lock_timeout = '%1s'").arg(markWaitSeconds)));
+            else if (database.dialect() == Dialect::SqlServer)
+                database.change(Sql(QString("SET LOCK_TIMEOUT %1").arg(markWaitSeconds * 1000)));
+            const auto unbounded = qScopeGuard([&] {
+                if (database.dialect() == Dialect::SqlServer)
+                    attempt([&] { database.change(Sql("SET LOCK_TIMEOUT -1")); });
+            });
+            stored = database.change(storeMarkUnlessThere(database.dialect(), mark));
+        }
+        if (stored > 0)
+            return StepFound::NotStored;
+        database.decided(0, mark);
+        return StepFound::Stood;
     } catch (const DatabaseError& error) {
         logError(error);
         return StepFound::Unknown;
@@ -386,7 +380,22 @@ std::invoke_result_t<Step> Database::counted(const Step& step) {
     }
 }
 
+namespace {
+
+/// Whether a statement only reads: one that may write, as an INSERT ... RETURNING does, begins otherwise.
+bool onlyReads(const Sql& statement) {
+    const QString& text = statement.text();
+    qsizetype first = 0;
+    while (first < text.size() && text[first].isSpace())
+        ++first;
+    return QStringView(text).mid(first, 6).compare(u"SELECT", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 QueryResult Database::query(const Sql& statement, const std::vector<ColumnSpec>& expected) {
+    if (m_depth > 0 && !m_wrote && !onlyReads(statement))
+        m_wrote = true;
     QueryResult result = counted([&] { return fetch(statement); });
     settleTypes(result, expected);
     return result;
@@ -397,6 +406,8 @@ Value Database::value(const Sql& statement) {
 }
 
 int Database::execute(const Sql& statement) {
+    if (m_depth > 0)
+        m_wrote = true;
     return counted([&] { return change(statement); });
 }
 
@@ -414,48 +425,41 @@ void Database::begin() {
         ++openOutermost;
         m_telling = std::make_unique<TellingHeld>();
         m_endedBeforeOutermost = m_endedForAnother;
-        m_ownRows.clear();
-        m_owned.clear();
+        m_wrote = false;
     }
-    m_owned.push_back(m_ownRows.size());
 }
 
-void Database::ownRow(const QString& table, const Sql& condition) {
-    if (m_depth > 0)
-        m_ownRows.push_back({{table, condition}, {}});
+bool Database::keepsMarks() {
+    if (!m_keepsMarks)
+        m_keepsMarks = hasTable(commitmarks.layoutName());
+    return *m_keepsMarks;
 }
 
-void Database::ownUpdate(const QString& table, const Sql& key, const QStringList& columns) {
-    if (m_depth > 0 && !columns.isEmpty())
-        m_ownRows.push_back({{table, key}, columns});
-}
-
-void Database::ownDelete(const QString& table, const Sql& condition) {
-    if (m_depth > 0)
-        m_ownRows.push_back({{table, condition, true}, {}});
-}
-
-OwnRows Database::settledOwnRows() {
-    OwnRows settled;
-    for (const Owned& owned : m_ownRows) {
-        if (owned.read.isEmpty()) {
-            settled.push_back(owned.row);
-            continue;
-        }
-        QList<Sql> names;
-        for (const QString& column : owned.read)
-            names.append(sqlName(column));
-        // Each value takes the shape of its column, as the server gives it back.
-        const QueryResult now = query("SELECT " + Sql::join(names, ", ") + " FROM " + sqlName(owned.row.table) +
-                                      " WHERE " + owned.row.condition);
-        if (now.rows.isEmpty())
-            continue;
-        Sql condition = owned.row.condition;
-        for (size_t i = 0; i < now.columns.size(); ++i)
-            condition = condition && holds(now.columns[i], now.rows.first()[qsizetype(i)]);
-        settled.push_back({owned.row.table, condition});
+qsizetype Database::storeMark(const QString& mark) {
+    // A few at a time, within what every engine binds.
+    const QStringList gone = m_decided.mid(0, 100);
+    const Sql insert("INSERT INTO commitmarks (mark) VALUES (?)", {mark});
+    Sql deleted;
+    if (!gone.isEmpty()) {
+        QList<Value> marks;
+        for (const QString& each : gone)
+            marks.append(each);
+        deleted = "DELETE FROM commitmarks WHERE " + isIn(Term::named(commitmarks.mark.name), marks);
     }
-    return settled;
+    // One statement to the server.
+    if (!deleted.isEmpty() && dialect() == Dialect::PostgreSql)
+        counted([&] { return change("WITH gone AS (" + deleted + ") " + insert); });
+    else {
+        if (!deleted.isEmpty())
+            counted([&] { return change(deleted); });
+        counted([&] { return change(insert); });
+    }
+    return gone.size();
+}
+
+void Database::decided(qsizetype gone, const QString& mark) {
+    m_decided.remove(0, gone);
+    m_decided.append(mark);
 }
 
 void Database::commit() {
@@ -465,31 +469,41 @@ void Database::commit() {
     // what stands of it is not what its step meant to write.
     if (m_depth == 1 && m_endedForAnother > m_endedBeforeOutermost && m_lastEnded)
         throw *m_lastEnded;
-    // What the commit would store of the rows that it names, while the transaction can still be asked.
-    OwnRows own;
-    if (m_depth == 1)
-        own = settledOwnRows();
+    // Stored with the commit, or not at all.
+    QString mark;
+    qsizetype gone = 0;
     try {
+        if (m_depth == 1 && m_wrote && keepsMarks()) {
+            mark = newMark();
+            gone = storeMark(mark);
+        }
         counted([&] { commitLevel(m_depth); });
     } catch (const DatabaseError& error) {
-        if (m_depth > 1 || error.lostAnswer() != LostAnswer::Unknown || own.empty())
+        // Where the connection went before the commit was sent, as the mark was stored, the look finds so too.
+        const bool lost = error.lostAnswer() == LostAnswer::Unknown ||
+                          (!mark.isEmpty() && error.kind() == DatabaseError::Kind::LostDuringTheStep);
+        if (m_depth > 1 || !lost || (m_wrote && mark.isEmpty()))
             throw;
         // The transaction went with its connection, whatever the server made of it; a new one is asked.
-        m_ownRows.clear();
-        m_owned.clear();
         m_depth = 0;
         --openOutermost;
-        const StepFound found = lookForOwnRows(*this, own);
+        std::unique_ptr<TellingHeld> telling = std::move(m_telling);
+        if (!m_wrote)
+            return;
+        const StepFound found = lookForMark(*this, mark);
         // Over either way: what it told is shown where it stood, and where it did not, its failure is told instead.
-        endTelling(found == StepFound::Stood);
+        if (found != StepFound::Stood && telling)
+            telling->drop();
+        telling.reset();
         switch (found) {
-        case StepFound::Stood: return;
+        case StepFound::Stood: m_decided.remove(0, gone); return;
         case StepFound::NotStored: throw DatabaseError::answerLost(error, LostAnswer::NotStored);
-        case StepFound::Unknown: throw DatabaseError::answerLost(error, LostAnswer::Unknown, std::move(own));
+        case StepFound::Unknown: throw DatabaseError::answerLost(error, LostAnswer::Unknown, mark);
         }
     }
-    m_owned.pop_back();
     if (--m_depth == 0) {
+        if (!mark.isEmpty())
+            decided(gone, mark);
         --openOutermost;
         endTelling(true);
     }
@@ -499,8 +513,6 @@ void Database::rollback() {
     if (m_depth == 0)
         throw Error("Nema otvorene transakcije.");
     const auto leave = qScopeGuard([this] {
-        m_ownRows.resize(m_owned.back());
-        m_owned.pop_back();
         if (--m_depth == 0) {
             --openOutermost;
             endTelling(true);

@@ -11,23 +11,20 @@
 
 namespace vestar {
 
-/// A row that only one transaction's commit stores, as a new row is by its `cguid` or an updated one by its key with
-/// the values that the transaction left in it, or a row that it deleted, which its commit takes away: by them a step
-/// whose commit's answer was lost is found (Database::ownRow(), lookForOwnRows()).
-struct OwnRow {
-    QString table;
-    Sql condition;
-    /// The step stood where no row meets the condition, as it does where the step deleted the row; otherwise where
-    /// one does.
-    bool gone = false;
+/// The marks of the commits that wrote: each transaction that writes stores one of its own in its commit, which no
+/// other commit stores, and by it a step whose commit's answer was lost is found (lookForMark()). Part of every work
+/// area.
+struct CommitMarks : Table {
+    CommitMarks() : Table("commitmarks") {}
+    Text mark{this, "mark", 32, {.caption = "Oznaka", .uniqueIndex = true}};
 };
-using OwnRows = std::vector<OwnRow>;
+extern const CommitMarks commitmarks;
 
 /// What became of a step whose commit's answer was lost (DatabaseError::lostAnswer()).
 enum class LostAnswer {
     None,      ///< no answer was lost
-    NotStored, ///< its own rows were looked for on a new connection and are not there: nothing of it stands
-    Unknown,   ///< whether it stands cannot be found out, or it named no own rows to look for
+    NotStored, ///< its mark was looked for on a new connection and is not there: nothing of it stands
+    Unknown,   ///< whether it stands cannot be found out, or it stored no mark to look for
 };
 
 /// What an engine refused. The statement is kept without its values, which may be secrets.
@@ -55,11 +52,11 @@ public:
         Damaged,           ///< the file is a database whose pages are spoilt (SQLITE_CORRUPT)
         LostDuringTheStep, ///< the connection went before the step's commit: nothing of it stands
         LostAtItsEnd,      ///< the connection went at its commit: it may stand, and nobody knows yet
-        /// the connection went at its commit, and the step's own rows, looked for on a new connection, are not there:
+        /// the connection went at its commit, and the step's mark, looked for on a new connection, is not there:
         /// nothing of it stands
         LostNotStored,
-        /// the connection went at its commit, and the server could not be asked on a new one whether the step's own
-        /// rows are there: it may stand, and nobody knows yet
+        /// the connection went at its commit, and the server could not be asked on a new one whether the step's mark
+        /// is there: it may stand, and nobody knows yet
         LostUnasked,
     };
 
@@ -100,9 +97,9 @@ public:
     /// The failure to open the file at `path`, in the words of its kind that name the file.
     static DatabaseError opening(const DatabaseError& cause, const QString& path,
                                  std::source_location where = std::source_location::current());
-    /// The error of a commit whose answer was lost and whose own rows were looked for: NotStored (Kind::LostNotStored),
-    /// or Unknown (Kind::LostUnasked) with the rows to look for again once the server can be asked (ownRows()).
-    static DatabaseError answerLost(const DatabaseError& cause, LostAnswer found, OwnRows rows = {},
+    /// The error of a commit whose answer was lost and whose mark was looked for: NotStored (Kind::LostNotStored), or
+    /// Unknown (Kind::LostUnasked) with the mark to look for again once the server can be asked (mark()).
+    static DatabaseError answerLost(const DatabaseError& cause, LostAnswer found, const QString& mark = {},
                                     std::source_location where = std::source_location::current());
 
     /// A record refused because another row holds its key already, in the words of the key's index
@@ -116,8 +113,9 @@ public:
     /// Whether a step that the connection lost at its end stands: a failure of None is the step's own, NotStored
     /// stored nothing and may be done again, and Unknown may have stored it all (leavesOutcomeUnknown()).
     LostAnswer lostAnswer() const;
-    /// With LostAnswer::Unknown, the step's own rows, where it named any: lookForOwnRows() finds out later.
-    const OwnRows& ownRows() const;
+    /// With LostAnswer::Unknown, the mark that the step's commit stores, where it stores one: lookForMark() finds out
+    /// later.
+    const QString& mark() const { return m_mark; }
 
 private:
     DatabaseError(Kind kind, const DatabaseError& cause, std::source_location where, const QString& context = {},
@@ -127,7 +125,7 @@ private:
     QString m_engineCode;
     QString m_statement;
     Kind m_kind = Kind::Refused;
-    std::shared_ptr<const OwnRows> m_ownRows;
+    QString m_mark;
 };
 
 /// What a press of the operator's tells once (toldInPress() of platform/environment/press.h): that the server
@@ -143,14 +141,15 @@ bool leavesOutcomeUnknown(const std::exception& failure);
 /// would say what nobody knows. The one place where the kind of a failure picks the words before it.
 QString toldFailure(const QString& notDone, const QString& why, bool outcomeUnknown);
 
-/// What a look for a step's own rows found.
+/// What a look for a step's mark found.
 enum class StepFound { Stood, NotStored, Unknown };
-/// Looks, outside a transaction, whether the step that named `rows` stood, as a transaction stands whole: where it
-/// named rows that its commit stores, it stood where any of them is there, and none of it did where none is; rows
-/// named only by being gone decide where it named nothing else, and it stood where all of them are gone. Unknown,
-/// with why in the error log, where the database cannot be asked, as while the server is still gone; also for no
-/// rows.
-StepFound lookForOwnRows(Database& database, const OwnRows& rows);
+/// Looks whether the step whose commit stores `mark` stood, and as a transaction stands whole, all of it did or none.
+/// The look tries to store the same mark in a transaction of its own, which it rolls back: the mark that the step's
+/// commit stored refuses it, and one that a commit still in progress on the server holds keeps it waiting for that
+/// commit's end, a few seconds at most. Unknown, with why in the error log, where the database cannot be asked, as
+/// while the server is still gone, or where that wait runs out; also for no mark. A mark found stored goes from the
+/// table with the next commit of `database` that writes.
+StepFound lookForMark(Database& database, const QString& mark);
 
 class TellingHeld;
 
@@ -181,9 +180,16 @@ struct StoredTrigger {
 /// One connection to a database. Every failure throws DatabaseError. A server's connection that the server closed is
 /// taken anew for a read outside a transaction and for the first statement of one; inside a transaction that has
 /// sent something, everything fails (DatabaseError::lostConnection()) until it has been rolled back. Where the
-/// connection goes at the outermost commit, so that its answer is lost, a transaction that named its own rows
-/// (ownRow()) looks for them on a new connection: found, the commit returns as one that was answered; otherwise it
-/// throws a DatabaseError whose lostAnswer() says what is known, and the transaction is over either way.
+/// connection goes at the outermost commit, so that its answer is lost, a transaction that wrote looks for its mark on
+/// a new connection (lookForMark()): found, the commit returns as one that was answered; otherwise it throws a
+/// DatabaseError whose lostAnswer() says what is known, and the transaction is over either way. One that wrote nothing
+/// lost nothing, and returns as answered.
+///
+/// Just before the outermost commit of a transaction that wrote, whatever the road (execute(), insert(), a query()
+/// that is no SELECT), the transaction stores its mark in `commitmarks`, a key of 128 random bits that no other
+/// commit stores, and takes away the marks of this connection's earlier commits that were answered or found stored,
+/// which no look asks for any more: by key, so that no workstation takes another's. A work area without the table,
+/// made before it, stores none until its upgrade has made it.
 ///
 /// While its outermost transaction is open, tell() keeps its messages (TellingHeld), and they are shown once it is
 /// over: committed, rolled back, or ended by a commit whose answer was lost. They are dropped where an exception ends
@@ -215,24 +221,12 @@ public:
 
     void begin();
     /// When it throws, the transaction is still open and must be rolled back, but where its answer was lost and it had
-    /// named its own rows (lostAnswer() NotStored or Unknown): that one is over. The outermost transaction in which the
+    /// stored its mark (lostAnswer() NotStored or Unknown): that one is over. The outermost transaction in which the
     /// server ended a statement so that another could go on (endedForAnother()) is not committed, whatever became of
     /// the error: it throws that error, and its rollback undoes the rest of the transaction.
     void commit();
     void rollback();
     int transactionDepth() const { return m_depth; }
-    /// Names a row that only the open transaction's commit stores, for the commit to look for where its answer is lost.
-    /// A step names at least one row that it writes, above all the first that it inserts; each of them tells alone
-    /// whether the step stood, so none is a row that the step deletes again or that was stored before it. Outside a
-    /// transaction it does nothing, and a savepoint rolled back forgets what was named since it began.
-    void ownRow(const QString& table, const Sql& condition);
-    /// Names the row of `key` that the open transaction updates by what it holds in `columns` once the transaction
-    /// ends: they are read from it just before the outermost commit, as the server stores them (a text cut to its
-    /// width, a rounded decimal, a date, a logical, a null), and whatever later statements of the transaction wrote
-    /// into them. Where the transaction has deleted the row by then, it names nothing. As ownRow().
-    void ownUpdate(const QString& table, const Sql& key, const QStringList& columns);
-    /// Names rows that the open transaction deletes: where they are gone, it stood (OwnRow::gone). As ownRow().
-    void ownDelete(const QString& table, const Sql& condition);
     /// How many statements the server has ended so far as DatabaseError::endedForAnother() inside a transaction,
     /// whatever became of the error: a step that counts more after it failed was ended by the server.
     int endedForAnother() const { return m_endedForAnother; }
@@ -255,7 +249,10 @@ public:
 
     /// The declarations of this database's tables; empty until it is set.
     const Schema& schema() const { return m_schema; }
-    void setSchema(Schema schema) { m_schema = std::move(schema); }
+    void setSchema(Schema schema) {
+        m_schema = std::move(schema);
+        m_keepsMarks.reset();
+    }
 
 protected:
     Database();
@@ -279,16 +276,17 @@ private:
     int m_endedForAnother = 0;
     int m_endedBeforeOutermost = 0; ///< endedForAnother() as the outermost transaction began
     std::optional<DatabaseError> m_lastEnded;
-    /// A row named by ownRow(), ownUpdate() or ownDelete(); with `read`, one whose condition takes what those
-    /// columns hold as the transaction ends.
-    struct Owned {
-        OwnRow row;
-        QStringList read;
-    };
-    /// Each with its condition as it stands now, just before the commit.
-    OwnRows settledOwnRows();
-    std::vector<Owned> m_ownRows; ///< of the open transaction
-    std::vector<size_t> m_owned;  ///< how many of them each open level began with
+    friend StepFound lookForMark(Database& database, const QString& mark);
+    /// Whether the work area keeps `commitmarks`: asked once, and again once the schema is set anew.
+    bool keepsMarks();
+    /// Stores the open transaction's mark, with the decided marks taken away; returns how many went.
+    qsizetype storeMark(const QString& mark);
+    /// The marks that its commit took away are gone, and `mark` is one that no look asks for any more.
+    void decided(qsizetype gone, const QString& mark);
+    bool m_wrote = false; ///< whether the open outermost transaction has written
+    std::optional<bool> m_keepsMarks;
+    /// Of commits that were answered or found stored, to take away with the next commit that writes.
+    QStringList m_decided;
 
     /// What tell() keeps while the outermost transaction is open.
     std::unique_ptr<TellingHeld> m_telling;
@@ -300,7 +298,7 @@ bool anyTransactionOpen();
 
 /// Rolls back when it goes out of scope without commit(). What is told while it is open is shown once the outermost
 /// transaction of its database is over (Database), whatever becomes of this object: a batch kept after a commit whose
-/// answer was lost, to look for its rows later, holds no message back.
+/// answer was lost, to look for its mark later, holds no message back.
 class Transaction {
 public:
     explicit Transaction(Database& database);

@@ -159,9 +159,7 @@ qint64 insertRow(Database& database, const Table& table, const Record& values) {
     row.remove(table.uq_id.name);
     if (row.value(table.cguid.name).text().isEmpty())
         row.set(table.cguid, getGuid());
-    const qint64 key = database.insert(table.layoutName(), row);
-    database.ownRow(table.layoutName(), equals(table.cguid, row.at(table.cguid.name)));
-    return key;
+    return database.insert(table.layoutName(), row);
 }
 
 int updateRows(Database& database, const Table& table, const Record& values, const Sql& condition) {
@@ -170,12 +168,6 @@ int updateRows(Database& database, const Table& table, const Record& values, con
     if (changes.isEmpty())
         return int(select(table).where(condition).count(database));
     return database.execute(updateStatement(table.layoutName(), changes, condition));
-}
-
-int updateOwnRows(Database& database, const Table& table, const Record& values, const Sql& condition) {
-    const int met = updateRows(database, table, values, condition);
-    database.ownUpdate(table.layoutName(), condition, values.names());
-    return met;
 }
 
 int lockRows(Database& database, const Table& table, const Sql& condition) {

@@ -75,15 +75,10 @@ inline Select select(const Table& table) {
 // Writing. Values are fitted to their columns (ColumnSpec::fit); a member that names no column throws Error.
 
 /// Returns the new `uq_id`, which is never taken from `values`. A row without a `cguid` gets one, and columns that are
-/// left out are blank. In a transaction the row is its own by the `cguid` (Database::ownRow()), which is then no other
-/// row's.
+/// left out are blank.
 qint64 insertRow(Database& database, const Table& table, const Record& values);
 /// Returns the number of rows met. An empty condition throws Error: say "1 = 1" to mean every row.
 int updateRows(Database& database, const Table& table, const Record& values, const Sql& condition);
-/// updateRows(), with the rows that it wrote named as the transaction's own by what they hold of `values` as it commits
-/// (Database::ownUpdate()), so that a commit whose answer was lost finds by them whether it stood. For values that
-/// only this transaction writes into those rows: a row that held them before would say that it stood.
-int updateOwnRows(Database& database, const Table& table, const Record& values, const Sql& condition);
 /// Holds the rows until the open transaction ends, on every engine. A server takes them by their `uq_id`, in the one
 /// order of every holder (see lockRowsInOrder()). Returns the number of rows met.
 int lockRows(Database& database, const Table& table, const Sql& condition);

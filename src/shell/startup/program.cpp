@@ -376,6 +376,7 @@ void Program::beginSession(const QString& operatorId) {
 }
 
 void Program::catchUp() {
+    moduleStep("storeJirsInHand");
     optionalStep("refreshLocalTables", [] { refreshLocalTables(); });
     startG2b();
 }

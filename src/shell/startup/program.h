@@ -63,8 +63,9 @@ public:
     /// Loads the context of the operator who logged in, and what the modules need before their first use.
     void beginSession(const QString& operatorId);
     void loadDashboard();
-    /// What can wait until the operator sees the dashboard: the local copies of the reference tables are brought up to
-    /// date, then startG2b(). A failure is logged, and work goes on.
+    /// What can wait until the operator sees the dashboard: the JIRs that this workstation holds are stored with their
+    /// invoices, the local copies of the reference tables are brought up to date, then startG2b(). A failure is
+    /// logged, and work goes on.
     void catchUp();
     /// Probes the G2B client, fixes the G2B settings and reads what the desktop client holds.
     void startG2b();

@@ -171,7 +171,7 @@ bool DeclarationModel::storeStatus(const Record& parameter) {
         return false;
 
     // Not a save, which would also give an LRN, warn about access codes and report to the work flow.
-    updateOwnRows(db(), gdhead, {{column->name, *status.value}}, equals(gdhead.uq_id, cursor()[gdhead.uq_id]));
+    updateRows(db(), gdhead, {{column->name, *status.value}}, equals(gdhead.uq_id, cursor()[gdhead.uq_id]));
     return dataRead(gdhead, getObjId());
 }
 

@@ -53,7 +53,7 @@ QStringList descriptions(const std::vector<SchemaChange>& changes) {
 }
 
 struct Engines : BothEngines {
-    void prepare() override { database = open({&goods, &parts}); }
+    void prepare() override { database = open({&goods, &parts, &commitmarks}); }
 
     void add(const DeclaredColumn& column, const QList<Value>& values) {
         for (const Value& value : values)
@@ -353,7 +353,7 @@ TEST_P(Engines, AConnectionThatTheServerClosedIsTakenAnew) {
          },
          "Veza s bazom podataka prekinuta je usred posla, pa od njega ništa nije snimljeno. Ponovite ga.",
          {"a"}},
-        // The commit may have gone through before the connection did: its own row, looked for, is not there.
+        // The commit may have gone through before the connection did: its mark, looked for, is not there.
         {"a step's commit",
          [&] {
              Transaction transaction(*database);
@@ -363,14 +363,14 @@ TEST_P(Engines, AConnectionThatTheServerClosedIsTakenAnew) {
          },
          "pokazala je da podaci nisu snimljeni",
          {"a"}},
-        {"a step's commit that names no row of its own",
+        {"a step's commit that wrote nothing",
          [&] {
              Transaction transaction(*database);
-             database->execute("INSERT INTO goods (naziv) VALUES ('b')");
+             EXPECT_THAT(names(), ElementsAre("a"));
              closeConnection();
              transaction.commit();
          },
-         "provjerite jesu li podaci ipak snimljeni",
+         "",
          {"a"}},
         {"a write outside a transaction",
          [&] { add(goods.naziv, {"b"}); },
@@ -392,8 +392,8 @@ TEST_P(Engines, AConnectionThatTheServerClosedIsTakenAnew) {
 }
 
 // The server stores a step's commit and its connection ends before the answer comes: on a new connection the step
-// looks for the rows that only it writes, and goes on from what it finds.
-TEST_P(Engines, AStepWhoseCommitsAnswerWasLostIsFoundByItsOwnRows) {
+// looks for the mark that only its commit stores, and goes on from what it finds.
+TEST_P(Engines, AStepWhoseCommitsAnswerWasLostIsFoundByItsMark) {
     if (!onServer())
         GTEST_SKIP() << "only a server loses a commit's answer";
     const auto observer = open();
@@ -427,24 +427,24 @@ TEST_P(Engines, AStepWhoseCommitsAnswerWasLostIsFoundByItsOwnRows) {
         AnswerLoss loss(*workstation, location());
         login.refuse();
         expectLoggedError("login");
-        OwnRows own;
+        QString mark;
         try {
             addB();
             ADD_FAILURE() << "the step was told as done";
         } catch (const DatabaseError& error) {
             EXPECT_EQ(error.lostAnswer(), LostAnswer::Unknown);
             EXPECT_THAT(error.message(), Holds("ne zna jesu li podaci snimljeni"));
-            own = error.ownRows();
+            mark = error.mark();
         }
         EXPECT_EQ(workstation->transactionDepth(), 0);
-        EXPECT_EQ(lookForOwnRows(*workstation, own), StepFound::Unknown);
+        EXPECT_EQ(lookForMark(*workstation, mark), StepFound::Unknown);
         login.admit();
-        EXPECT_EQ(lookForOwnRows(*workstation, own), StepFound::Stood);
+        EXPECT_EQ(lookForMark(*workstation, mark), StepFound::Stood);
         EXPECT_EQ(stored(), QStringList({"a", "b"}));
     }
     database->execute("DELETE FROM goods WHERE naziv <> 'a'");
     {
-        // As a save that looks for its rows later keeps its batch: the transaction is over all the same, what it told
+        // As a save that looks for its mark later keeps its batch: the transaction is over all the same, what it told
         // went with its failure, and what is told since is heard at once.
         SCOPED_TRACE("a transaction kept after its answer was lost while the server is still gone");
         std::optional<Transaction> kept;
@@ -475,116 +475,137 @@ TEST_P(Engines, AStepWhoseCommitsAnswerWasLostIsFoundByItsOwnRows) {
         EXPECT_EQ(tries, 2);
         EXPECT_EQ(stored(), QStringList({"a", "b"}));
     }
+    {
+        SCOPED_TRACE("a transaction that wrote nothing");
+        AnswerLoss loss(*workstation, location());
+        Transaction transaction(*workstation);
+        EXPECT_EQ(select(goods).count(*workstation), 2);
+        EXPECT_NO_THROW(transaction.commit());
+        EXPECT_EQ(workstation->transactionDepth(), 0);
+    }
 }
 
-// A transaction stands whole: the rows that it leaves stored decide, and those that it deleted only where it names
-// nothing else.
-TEST_P(Engines, TheLookWeighsTheRowsThatAStepNamed) {
-    const qint64 stored = insertRow(*database, goods, {{goods.naziv, "a"}});
-    const qint64 none = stored + 1000;
-    const auto there = [](qint64 key) { return OwnRow{"goods", equals(goods.uq_id, key)}; };
-    const auto gone = [](qint64 key) { return OwnRow{"goods", equals(goods.uq_id, key), true}; };
-    const struct {
-        const char* name;
-        OwnRows rows;
-        StepFound found;
-    } cases[] = {
-        {"its new row is there", {there(stored)}, StepFound::Stood},
-        {"its new row is not", {there(none)}, StepFound::NotStored},
-        {"one of its rows is there", {there(none), there(stored)}, StepFound::Stood},
-        {"the row that it deleted is gone", {gone(none)}, StepFound::Stood},
-        {"one of the rows that it deleted is still there", {gone(none), gone(stored)}, StepFound::NotStored},
-        {"its row is not there, while the row that it deleted is gone",
-         {there(none), gone(none)},
-         StepFound::NotStored},
-        {"its row is there, while the row that it deleted is too", {gone(stored), there(stored)}, StepFound::Stood},
-        {"it named nothing", {}, StepFound::Unknown},
-    };
-    for (const auto& [name, rows, found] : cases)
-        EXPECT_EQ(lookForOwnRows(*database, rows), found) << name;
-}
-
-// An update is found by what it left in its row, as the server stores it, whatever later statements of its step wrote
-// there: where another workstation has since written the row otherwise, it is not.
-TEST_P(Engines, AnUpdateWhoseAnswerWasLostIsFoundByWhatItLeftInItsRow) {
+// Only the step's own commit stores its mark, so what another workstation writes meanwhile, the same values or the
+// row set back, tells nothing: the look finds the step stood where its commit was stored, and not where it was not.
+TEST_P(Engines, TheLookFindsAStepByItsMarkAloneWhateverAnotherWroteSince) {
     if (!onServer())
         GTEST_SKIP() << "only a server loses a commit's answer";
     const auto observer = open();
     OwnLogin login(*observer, location());
     const auto workstation = openOdbc(login.location());
     expectLoggedError("login");
-    // Of every kind, each stored otherwise than it was written or read: blanks at a text's end, a fourth decimal, the
-    // empty date, a null.
-    const Record written{{goods.naziv, "ZG 1111-AA  "}, {goods.opis, "Sesvete\n "},
-                         {goods.iznos, 12.3456_d},      {goods.order, 7},
-                         {goods.aktivan, true},         {goods.datum, QDate()},
-                         {goods.vrijeme.name, Value()}, {goods.slika, QByteArray("\0\xff", 2)}};
-    const auto update = [&](qint64 key, const Record& values) {
-        workstation->execute(updateStatement("goods", values, equals(goods.uq_id, key)));
-        workstation->ownUpdate("goods", equals(goods.uq_id, key), values.names());
-    };
-    const auto remove = [&](qint64 key) {
-        workstation->execute(deleteStatement("goods", equals(goods.uq_id, key)));
-        workstation->ownDelete("goods", equals(goods.uq_id, key));
-    };
-    const auto otherwise = [&](qint64 key) {
-        updateRows(*observer, goods, {{goods.naziv, "ZG8841-GČ"}}, equals(goods.uq_id, key));
-    };
+    const Record written{{goods.naziv, "Sesvete"}, {goods.order, 2}};
+    const Record before{{goods.naziv, "a"}, {goods.order, 1}};
     const struct {
         const char* name;
-        std::function<void(qint64 key, qint64 other)> step;
-        std::function<void(qint64 key)> meanwhile;
+        bool stored;
+        Record meanwhile; ///< what another workstation writes into the row since
         StepFound found;
     } cases[] = {
-        {"an update of every kind of column", [&](qint64 key, qint64) { update(key, written); }, {}, StepFound::Stood},
-        {"written otherwise since", [&](qint64 key, qint64) { update(key, written); }, otherwise, StepFound::NotStored},
-        {"changed again by a later statement of the step",
-         [&](qint64 key, qint64) {
-             update(key, written);
-             updateRows(*workstation, goods, {{goods.iznos, 5}}, equals(goods.uq_id, key));
-         },
-         {},
-         StepFound::Stood},
-        {"a delete", [&](qint64, qint64 other) { remove(other); }, {}, StepFound::Stood},
-        {"a delete with an update written otherwise since",
-         [&](qint64 key, qint64 other) {
-             remove(other);
-             update(key, written);
-         },
-         otherwise, StepFound::NotStored},
-        {"an update of a row that the step then deletes",
-         [&](qint64 key, qint64) {
-             update(key, written);
-             remove(key);
-         },
-         {},
-         StepFound::Stood},
+        {"stored, and the row set back since", true, before, StepFound::Stood},
+        {"stored, and the same written again since", true, written, StepFound::Stood},
+        {"not stored, and the same written since by another", false, written, StepFound::NotStored},
+        {"not stored, the row as it was", false, {}, StepFound::NotStored},
     };
-    for (const auto& [name, step, meanwhile, found] : cases) {
+    for (const auto& [name, stored, meanwhile, found] : cases) {
         SCOPED_TRACE(name);
-        const qint64 key = insertRow(*database, goods, {{goods.naziv, "a"}, {goods.iznos, 1}});
-        const qint64 other = insertRow(*database, goods, {{goods.naziv, "b"}});
-        OwnRows own;
+        const qint64 key = insertRow(*database, goods, before);
+        QString mark;
         {
-            AnswerLoss loss(*workstation, location());
-            login.refuse();
+            const LostCommit how{name, stored, true};
+            CommitLoss loss(*workstation, *observer, location(), "goods", how, login);
             try {
                 Transaction transaction(*workstation);
-                step(key, other);
+                updateRows(*workstation, goods, written, equals(goods.uq_id, key));
                 transaction.commit();
                 ADD_FAILURE() << "the step was told as done";
             } catch (const DatabaseError& error) {
                 EXPECT_EQ(error.lostAnswer(), LostAnswer::Unknown);
-                own = error.ownRows();
+                mark = error.mark();
             }
             EXPECT_TRUE(loss.happened());
         }
-        if (meanwhile)
-            meanwhile(key);
+        if (!meanwhile.isEmpty())
+            updateRows(*observer, goods, meanwhile, equals(goods.uq_id, key));
         login.admit();
-        EXPECT_EQ(lookForOwnRows(*workstation, own), found);
+        EXPECT_EQ(mark.size(), 32);
+        EXPECT_EQ(lookForMark(*workstation, mark), found);
+        EXPECT_EQ(select(commitmarks).where(equals(commitmarks.mark, mark)).count(*observer), stored ? 1 : 0);
         database->execute("DELETE FROM goods");
     }
+}
+
+// A look waits for a commit that the server has written and not yet finished, whose connection went meanwhile, rather
+// than find its mark not there and have the step done twice; where that wait runs out, it does not know.
+TEST_P(Engines, TheLookWaitsForACommitStillInProgressOnTheServer) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server keeps a commit in progress";
+    const auto workstation = open();
+    const auto observer = open();
+    const QString mark = "0123456789abcdef0123456789abcdef";
+    const Value pid = workstation->value("SELECT pg_backend_pid()");
+    // The commit waits for a standby that is not there (answer_loss.h).
+    workstation->execute("SET synchronous_commit = on");
+    std::atomic<bool> committed = false;
+    std::thread committing([&] {
+        Transaction transaction(*workstation);
+        insertRow(*workstation, commitmarks, {{commitmarks.mark, mark}});
+        transaction.commit();
+        committed = true;
+    });
+    const Sql waits("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ? AND wait_event = 'SyncRep'", {pid});
+    while (observer->value(waits).integer() == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    expectLoggedError("lock timeout");
+    EXPECT_EQ(lookForMark(*observer, mark), StepFound::Unknown);
+    observer->query(Sql("SELECT pg_terminate_backend(?)", {pid}));
+    committing.join();
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(lookForMark(*observer, mark), StepFound::Stood);
+}
+
+// Each commit that writes stores one mark and takes away those of the same connection's commits before it, which no
+// look asks for any more, and one that only reads stores none; a look stores nothing.
+TEST_P(Engines, TheMarksThatNoLookAsksForGo) {
+    const auto other = open();
+    const auto marks = [&] {
+        QStringList kept;
+        for (const Record& row : select(commitmarks).rows(*other))
+            kept << row[commitmarks.mark];
+        return kept;
+    };
+    for (const char* name : {"b", "c", "d"}) {
+        Transaction transaction(*database);
+        insertRow(*database, goods, {{goods.naziv, name}});
+        transaction.commit();
+    }
+    const QStringList last = marks();
+    ASSERT_EQ(last.size(), 1);
+    {
+        Transaction transaction(*other);
+        updateRows(*other, goods, {{goods.iznos, 3}}, equals(goods.naziv, "b"));
+        transaction.commit();
+    }
+    EXPECT_EQ(marks().size(), 2);
+    {
+        Transaction transaction(*database);
+        EXPECT_EQ(select(goods).count(*database), 3);
+        transaction.commit();
+    }
+    insertRow(*database, goods, {{goods.naziv, "e"}});
+    EXPECT_EQ(marks().size(), 2);
+    EXPECT_TRUE(marks().contains(last.first()));
+    EXPECT_EQ(lookForMark(*other, last.first()), StepFound::Stood);
+    EXPECT_EQ(lookForMark(*database, QString(32, u'f')), StepFound::NotStored);
+    EXPECT_EQ(marks().size(), 2);
+    {
+        Transaction transaction(*database);
+        deleteRows(*database, goods, equals(goods.naziv, "e"));
+        transaction.commit();
+    }
+    const QStringList now = marks();
+    EXPECT_EQ(now.size(), 2);
+    EXPECT_FALSE(now.contains(last.first()));
 }
 
 // Two workstations that hold two rows in opposite orders: the server ends the one that waited first, and that step is

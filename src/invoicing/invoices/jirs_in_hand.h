@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/values/record.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace vestar {
+
+/// A JIR that the tax authority gave and that could not be stored with its invoice, or whose store's outcome is not
+/// known. This workstation holds it in a file of its own, in the user's data folder, which outlives the program: its
+/// next fiscalisation of the invoice, or its next start in the same work area, stores it, or finds it stored, and the
+/// authority is never asked for another. The JIR and the security code are printed on the invoice, so the file holds
+/// no secret.
+struct JirInHand {
+    QString invoice;  ///< the invoice's `cguid`
+    QString workArea; ///< the name of the work area whose invoice it is
+    QString number;   ///< the invoice's number, for the words
+    QString jir;
+    QString code; ///< the security code of the request that it answers
+    /// Where the store's outcome was not known, the mark of its commit, by which a later look finds whether it stood
+    /// (lookForMark()).
+    QString mark;
+
+    /// What goes onto the invoice: the JIR, and the lock.
+    Record onTheInvoice() const;
+};
+
+/// The JIRs that this workstation holds for the work area that is open. Throws Error when their file cannot be read.
+QList<JirInHand> jirsInHand();
+/// The one held for the invoice of `cguid` in the work area that is open. Throws as jirsInHand().
+std::optional<JirInHand> jirInHand(const QString& cguid);
+/// Keeps `jir` for its invoice, in place of one held for it before, in a file that is replaced whole, so that it is
+/// there whenever the operator is told of it. Throws Error when the file cannot be written.
+void holdJir(const JirInHand& jir);
+/// Lets the JIR held for the invoice of `cguid` in the work area that is open go, where one is held. Throws Error when
+/// the file cannot be written.
+void letJirGo(const QString& cguid);
+
+} // namespace vestar
