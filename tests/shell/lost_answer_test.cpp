@@ -1,6 +1,8 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
 #include "import/declaration/tables.h"
+#include "invoicing/invoices/model.h"
+#include "invoicing/invoices/samples.h"
 #include "invoicing/invoices/tables.h"
 #include "master/articles/tables.h"
 #include "master/code_lists/tables.h"
@@ -292,6 +294,51 @@ TEST_P(LostAnswers, ASaveThatWasNotStoredIsNotFoundInAnotherWorkstationsSave) {
             },
             "Deklaraciju je u međuvremenu promijenio drugi korisnik");
         EXPECT_EQ(importStored(imported), "Sesvete: " + before.section(": ", 1));
+    }
+    {
+        SCOPED_TRACE("an invoice's emptied line, which another dropped too, with the place that it set");
+        app().ou.accntcode = "ZG1";
+        app().device.fisdevcode = "2";
+        const Record invoice = storeInvoice("GOT", {{{invitem.amounts.tekst, QString("Carinsko posredovanje")},
+                                                     {invitem.amounts.iznbp, 10_d},
+                                                     {invitem.amounts.por_stopa, 25_d}},
+                                                    {{invitem.amounts.tekst, QString("Vaganje")},
+                                                     {invitem.amounts.iznbp, 20_d},
+                                                     {invitem.amounts.por_stopa, 25_d}}});
+        const auto invoiceStored = [&] {
+            const Record head =
+                select(invhead).where(equals(invhead.uq_id, invoice[invhead.uq_id])).first(*observer).value();
+            QStringList lines;
+            for (const Record& line : select(invitem)
+                                          .where(equals(invitem.pcguid, invoice[invhead.cguid]))
+                                          .orderBy(invitem.uq_id)
+                                          .rows(*observer))
+                lines << line[invitem.amounts.tekst];
+            return head[invhead.docplace] + ": " + lines.join(", ");
+        };
+        const Screen editor = office.open("Računi").select("Račun br.", invoice[invhead.docrefnum]).press("cmdedit");
+        run(
+            "invhead", editor,
+            [](const Screen& shown) {
+                shown.within("pgitem")
+                    .page("Pregled")
+                    .select(0)
+                    .press("cmditemedit")
+                    .fill({{"sifra", ""}, {"tekst", ""}, {"iznbp", ""}})
+                    .press("cmditemsave");
+            },
+            [&] {
+                DataSession elsewhere;
+                InvoiceModel other(elsewhere, invoiceSources());
+                ASSERT_TRUE(other.dataRead(invhead, {{invhead.uq_id, invoice[invhead.uq_id]}}));
+                other.cursor(invitem).first();
+                other.removeRow(invitem);
+                other.cursor().set(invhead.docplace, "Split");
+                ASSERT_TRUE(other.dataSave()) << qPrintable(other.lastError());
+            },
+            [](const Screen& shown) { shown.page("Ostalo").fill("docplace", "Zadar").key("Ctrl+S"); },
+            "Račun je u međuvremenu promijenio drugi korisnik");
+        EXPECT_EQ(invoiceStored(), "Split: Vaganje");
     }
 }
 
