@@ -198,10 +198,10 @@ TEST_P(LogisticStatuses, AWriteThatTheServerEndsIsDoneAgainAndOnlyWhatFinallyFai
     }
 }
 
-// The status dialog's write loses its commit's answer. Stored, it is found by the shipment's status and done, with
+// The status dialog's write loses its commit's answer. Stored, it is found by its commit's mark and done, with
 // nothing told. Where the server cannot be asked yet, whether stored or not, the operator is told only that, nothing
 // that says the status was not written; once the server is back, the status set again stands.
-TEST_P(LogisticStatuses, AStatusWhoseAnswerWasLostIsFoundByTheShipmentsStatus) {
+TEST_P(LogisticStatuses, AStatusWhoseAnswerWasLostIsFoundByItsMark) {
     if (!onServer())
         GTEST_SKIP() << "only a server loses a commit's answer";
     const std::unique_ptr<Database> admin = open();

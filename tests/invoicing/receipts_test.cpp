@@ -1065,11 +1065,11 @@ TEST_P(DeclarationMarks, AMarkThatTheDatabaseRefusesIsToldAsTheMarkWithWhy) {
     }
 }
 
-// The mark's commit loses its answer. Stored, it is found by the declaration's status and is done, with nothing told.
+// The mark's commit loses its answer. Stored, it is found by its commit's mark and is done, with nothing told.
 // Where the server cannot be asked yet, whether stored or not, the operator is told that the document is stored and
 // that nobody knows yet of the mark, nothing that says it is not; once the server is back, the document's next save
 // marks the declaration.
-TEST_P(DeclarationMarks, AMarkWhoseAnswerWasLostIsFoundByTheDeclarationsStatus) {
+TEST_P(DeclarationMarks, AMarkWhoseAnswerWasLostIsFoundByItsCommitsMark) {
     if (!onServer())
         GTEST_SKIP() << "only a server loses a commit's answer";
     setNow(QDateTime(QDate(2026, 12, 30), QTime(9, 15, 7)));

@@ -1009,5 +1009,42 @@ TEST_P(Sending, TheCommitBeforeTheRequestLeavesIsFoundWhereItsAnswerWasLostAndTh
     }
 }
 
+// The store of the e-invoice's answer loses the answer to its commit while the server cannot be asked: the operator is
+// told the e-invoice and that it is not known whether its answer is stored, and nothing that says it is not.
+TEST_P(Sending, AnEInvoiceAnswerWhoseStoreIsNotKnownToStandIsToldSo) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    underOwnLogin();
+    newInvoice();
+    std::optional<AnswerLoss> lost;
+    einvoices->arriving = [&](const QByteArray& path) {
+        if (path != "/eracun/slanje")
+            return;
+        lost.emplace(db(), location());
+        login->refuse();
+    };
+    expectLoggedError("not permitted to log in");
+    expectLoggedError("ne zna jesu li podaci snimljeni");
+    script().expectMessage(QString("Račun %1 poslan je kao eRačun").arg(number));
+    const qsizetype askedBefore = script().asked.size();
+    {
+        DataSession session;
+        InvoiceModel model(session, invoiceSources());
+        ASSERT_TRUE(model.dataRead(invhead, key()));
+        runGuarded([&] { model.sendEInvoice(); });
+    }
+    einvoices->arriving = {};
+    ASSERT_TRUE(lost && lost->happened());
+    lost.reset();
+    login->admit();
+    ASSERT_EQ(script().asked.size(), askedBefore + 1);
+    const QString told = script().asked.last().text;
+    const QString id = told.section("kao eRačun ", 1).section('.', 0, 0);
+    EXPECT_EQ(told, QString("Račun %1 poslan je kao eRačun %2. Status eRačuna: 30.\n").arg(number, id) +
+                        outcomeNotKnown +
+                        "\nNe šaljite ga ponovo: sljedeće slanje najprije pita servis za taj eRačun i sprema njegov "
+                        "odgovor.");
+}
+
 } // namespace
 } // namespace vestar

@@ -1,12 +1,20 @@
 #include "data/database/db.h"
 #include "framework/context/app.h"
+#include "import/declaration/tables.h"
+#include "invoicing/invoices/model.h"
+#include "invoicing/invoices/samples.h"
 #include "invoicing/invoices/tables.h"
+#include "master/articles/tables.h"
 #include "master/code_lists/tables.h"
+#include "master/office/tables.h"
+#include "master/partners/tables.h"
 #include "platform/sql/select.h"
 #include "support/answer_loss.h"
 #include "support/both_engines.h"
 #include "support/office.h"
 #include "support/server_ends.h"
+#include "transit/declaration/model.h"
+#include "transit/declaration/sources.h"
 #include "transit/declaration/tables.h"
 
 namespace vestar {
@@ -153,41 +161,188 @@ TEST_P(LostAnswers, ACopiedDeclarationThatWasNotStoredIsStoredOnceByTheNextSave)
     }
 }
 
-// A save that changes only a stored header is found by what it wrote, not by the version that it raised, which another
-// workstation's one save of the same header writes too: where that one stood meanwhile, the operator's change is
-// refused as any save over another's is, and stays on the screen.
-TEST_P(LostAnswers, AnUpdateIsNotFoundInAnotherWorkstationsSaveOfTheSameVersion) {
+// A save whose commit was closed before it was stored, while the server could not be asked, is not found in another
+// workstation's one save of the same document, however alike what that wrote, the raised version among it: the next
+// save stores it anew and so meets the other's save, as any save over another's does, and nothing of the other's
+// is taken as its own or written over unseen.
+TEST_P(LostAnswers, ASaveThatWasNotStoredIsNotFoundInAnotherWorkstationsSave) {
     if (!onServer())
         GTEST_SKIP() << "only a server loses a commit's answer";
     OwnLogin login(*observer, location());
     Office office{{.rows = Rows::Sample, .location = login.location()}};
-    const Record read = select(gdhead).where(equals(gdhead.commrefnum, "UZ-3")).first(*observer).value();
-    const Screen editor = office.open("NCTS").select("LRN", read[gdhead.locrefnum]).press("cmdedit");
-    editor.fill({{"idtrmdep", "ZG 1111-AA"}, {"declplace", "Sesvete"}});
     expectLoggedError("not permitted to log in");
     expectLoggedError("prekinuta je upravo pri snimanju");
-    {
-        ServerEnds ends(*observer, "gdhead", {.operation = "UPDATE", .atCommit = true, .closing = true});
-        login.refuse();
-        script().expectMessage("ne zna jesu li podaci snimljeni");
-        editor.key("Ctrl+S");
-        EXPECT_EQ(ends.ended(), 1);
+    // A transit declaration as it is stored, by its LRN.
+    const auto transit = [&](const QString& lrn) {
+        return select(gdhead).where(equals(gdhead.locrefnum, lrn)).first(*observer).value();
+    };
+    const auto transitStored = [&](const Record& read) {
+        const Record head = transit(read[gdhead.locrefnum]);
+        return QString("%1, %2, %3 items")
+            .arg(head[gdhead.idtrmdep], head[gdhead.declplace])
+            .arg(select(gditem).where(equals(gditem.puq_id, head[gdhead.uq_id])).count(*observer));
+    };
+    // Another workstation's one save of the declaration, with `change` of it made first.
+    const auto otherSave = [&](const std::function<void(DeclarationModel&)>& change) {
+        return [&, change](const Record& read) {
+            DataSession elsewhere;
+            DeclarationModel other(elsewhere, declarationSources());
+            ASSERT_TRUE(other.dataRead(gdhead, {{gdhead.uq_id, read[gdhead.uq_id]}}));
+            change(other);
+            ASSERT_TRUE(other.dataSave()) << qPrintable(other.lastError());
+        };
+    };
+    const auto otherHeader = [&](const Record& values) {
+        return otherSave([values](DeclarationModel& other) { other.cursor().assign(values); });
+    };
+    const auto importStored = [&](const Record& read) {
+        QStringList goods;
+        for (const Record& item : select(aisgditem)
+                                      .where(equals(aisgditem.pcguid, read[aisgdhead.cguid]))
+                                      .orderBy(aisgditem.uq_id)
+                                      .rows(*observer))
+            goods << item[aisgditem.goodsdesc];
+        return select(aisgdhead)
+                   .where(equals(aisgdhead.uq_id, read[aisgdhead.uq_id]))
+                   .first(*observer)
+                   .value()[aisgdhead.declplace] +
+               ": " + goods.join(", ");
+    };
+    const Record imported = select(aisgdhead).where(equals(aisgdhead.comrefnum, "UV-2")).first(*observer).value();
+    const QString firstLrn = office.open("NCTS").cell("LRN");
+    const Record three = transit(firstLrn);
+    const auto sample = [&](const char* reference) {
+        return select(gdhead).where(equals(gdhead.commrefnum, reference)).first(*observer).value();
+    };
+    const auto lorryAndPlace = [](const Screen& editor) {
+        editor.fill({{"idtrmdep", "ZG 1111-AA"}, {"declplace", "Sesvete"}});
+    };
+    const auto save = [](const Screen& editor) { editor.key("Ctrl+S"); };
+    const struct {
+        const char* name;
+        Record read;
+        std::function<void(const Screen&)> change; ///< what the operator changes; the commit of its save is closed
+        std::function<void(const Record&)> other;  ///< another workstation's save meanwhile
+        std::function<void(const Screen&)> next;   ///< the operator's next save
+        QString expected;
+    } transitCases[] = {
+        {"a header whose same values another saved", sample("UZ-3"), lorryAndPlace,
+         otherHeader({{gdhead.idtrmdep, "ZG 1111-AA"}, {gdhead.declplace, "Sesvete"}}), save, "ZG 1111-AA, Sesvete"},
+        {"a header whose other values another saved", sample("UZ-4"), lorryAndPlace,
+         otherHeader({{gdhead.idtrmdep, "ZG8841-GČ"}, {gdhead.declplace, "Split"}}), save, "ZG8841-GČ, Split"},
+        {"an item removed, which another removed too, with the lorry that it set", three,
+         [](const Screen& editor) {
+             editor.page("pgview").within("grid1").select(0);
+             script().answer("obrisati stavku", "Da");
+             editor.press("cmditemdelete");
+         },
+         otherSave([](DeclarationModel& other) {
+             other.cursor(gditem).first();
+             other.removeRow(gditem);
+             other.numberItems();
+             other.cursor().assign(other.totals());
+             other.cursor().set(gdhead.idtrmdep, "ZG 2222-BB");
+         }),
+         [](const Screen& editor) { editor.fill("pghead/idtrmdep", "ZG 1111-AA").key("Ctrl+S"); },
+         QString("ZG 2222-BB, %1, 2 items").arg(three[gdhead.declplace])},
+    };
+    const auto run = [&](const char* table, const Screen& editor, const std::function<void(const Screen&)>& change,
+                         const std::function<void()>& other, const std::function<void(const Screen&)>& next,
+                         const char* refused) {
+        change(editor);
+        script().finish();
+        {
+            ServerEnds ends(*observer, table, {.operation = "UPDATE", .atCommit = true, .closing = true});
+            login.refuse();
+            script().expectMessage("ne zna jesu li podaci snimljeni");
+            editor.key("Ctrl+S");
+            EXPECT_EQ(ends.ended(), 1);
+            script().finish();
+        }
+        login.admit();
+        other();
+        script().answer(refused, "Ne");
+        next(editor);
+        script().finish();
+        EXPECT_TRUE(editor.caption().startsWith("* ")) << qPrintable(editor.caption());
+    };
+    for (const auto& [name, read, change, other, next, expected] : transitCases) {
+        SCOPED_TRACE(name);
+        const Screen editor = office.open("NCTS").select("LRN", read[gdhead.locrefnum]).press("cmdedit");
+        const QString before = transitStored(read);
+        run(
+            "gdhead", editor, change, [&] { other(read); }, next, "Prijavu je u međuvremenu promijenio drugi korisnik");
+        // What the other stored, with the items that it left.
+        EXPECT_EQ(transitStored(read),
+                  expected.count(", ") == 1 ? expected + ", " + before.section(", ", 2) : expected);
     }
-    const Sql header = equals(gdhead.uq_id, read[gdhead.uq_id]);
-    updateRows(
-        *observer, gdhead,
-        {{gdhead.idtrmdep, "ZG8841-GČ"}, {gdhead.declplace, "Split"}, {gdhead.docversion, read[gdhead.docversion] + 1}},
-        header);
-    login.admit();
-    script().answer("Prijavu je u međuvremenu promijenio drugi korisnik", "Ne");
-    editor.key("Ctrl+S");
-    const Record stored = select(gdhead).where(header).first(*observer).value();
-    EXPECT_EQ(stored[gdhead.idtrmdep] + ", " + stored[gdhead.declplace], "ZG8841-GČ, Split");
-    EXPECT_EQ(editor.text("idtrmdep") + ", " + editor.text("declplace"), "ZG 1111-AA, Sesvete");
-    EXPECT_TRUE(editor.caption().startsWith("* ")) << qPrintable(editor.caption());
+    {
+        SCOPED_TRACE("an import declaration's place, which another saved too, and then an item");
+        const QString before = importStored(imported);
+        const Screen editor =
+            office.open("AIS - pregled").select("LRN", imported[aisgdhead.locrefnum]).press("cmdedit");
+        run(
+            "aisgdhead", editor, [](const Screen& shown) { shown.fill("ctldeclplace", "Sesvete"); },
+            [&] {
+                updateRows(
+                    *observer, aisgdhead,
+                    {{aisgdhead.declplace, "Sesvete"}, {aisgdhead.docversion, imported[aisgdhead.docversion] + 1}},
+                    equals(aisgdhead.uq_id, imported[aisgdhead.uq_id]));
+            },
+            [](const Screen& shown) {
+                shown.page("pgitem").press("cmditemedit").fill("fldgoodsdesc", "Vijci").key("Ctrl+S");
+            },
+            "Deklaraciju je u međuvremenu promijenio drugi korisnik");
+        EXPECT_EQ(importStored(imported), "Sesvete: " + before.section(": ", 1));
+    }
+    {
+        SCOPED_TRACE("an invoice's emptied line, which another dropped too, with the place that it set");
+        app().ou.accntcode = "ZG1";
+        app().device.fisdevcode = "2";
+        const Record invoice = storeInvoice("GOT", {{{invitem.amounts.tekst, QString("Carinsko posredovanje")},
+                                                     {invitem.amounts.iznbp, 10_d},
+                                                     {invitem.amounts.por_stopa, 25_d}},
+                                                    {{invitem.amounts.tekst, QString("Vaganje")},
+                                                     {invitem.amounts.iznbp, 20_d},
+                                                     {invitem.amounts.por_stopa, 25_d}}});
+        const auto invoiceStored = [&] {
+            const Record head =
+                select(invhead).where(equals(invhead.uq_id, invoice[invhead.uq_id])).first(*observer).value();
+            QStringList lines;
+            for (const Record& line : select(invitem)
+                                          .where(equals(invitem.pcguid, invoice[invhead.cguid]))
+                                          .orderBy(invitem.uq_id)
+                                          .rows(*observer))
+                lines << line[invitem.amounts.tekst];
+            return head[invhead.docplace] + ": " + lines.join(", ");
+        };
+        const Screen editor = office.open("Računi").select("Račun br.", invoice[invhead.docrefnum]).press("cmdedit");
+        run(
+            "invhead", editor,
+            [](const Screen& shown) {
+                shown.within("pgitem")
+                    .page("Pregled")
+                    .select(0)
+                    .press("cmditemedit")
+                    .fill({{"sifra", ""}, {"tekst", ""}, {"iznbp", ""}})
+                    .press("cmditemsave");
+            },
+            [&] {
+                DataSession elsewhere;
+                InvoiceModel other(elsewhere, invoiceSources());
+                ASSERT_TRUE(other.dataRead(invhead, {{invhead.uq_id, invoice[invhead.uq_id]}}));
+                other.cursor(invitem).first();
+                other.removeRow(invitem);
+                other.cursor().set(invhead.docplace, "Split");
+                ASSERT_TRUE(other.dataSave()) << qPrintable(other.lastError());
+            },
+            [](const Screen& shown) { shown.page("Ostalo").fill("docplace", "Zadar").key("Ctrl+S"); },
+            "Račun je u međuvremenu promijenio drugi korisnik");
+        EXPECT_EQ(invoiceStored(), "Split: Vaganje");
+    }
 }
 
-// A row without a version is found by what its save wrote into it.
+// A row without a version whose save stood is the saved one.
 TEST_P(LostAnswers, AChangedCountryThatWasStoredIsTheSavedOne) {
     if (!onServer())
         GTEST_SKIP() << "only a server loses a commit's answer";
@@ -204,6 +359,60 @@ TEST_P(LostAnswers, AChangedCountryThatWasStoredIsTheSavedOne) {
     editor.fill({{"naziv", "Hrvatska"}}).key("Ctrl+S");
     EXPECT_EQ(select(drzave).where(equals(drzave.naziv, "Hrvatska")).count(*observer), 1);
     EXPECT_FALSE(editor.caption().startsWith("* ")) << qPrintable(editor.caption());
+}
+
+// A row without a version whose save stood, its answer lost while the server could not be asked, is found stood by
+// the next save, though another workstation has set the row back meanwhile: the change is not written again over the
+// other's, and the editor holds it as stored.
+TEST_P(LostAnswers, AChangeOfARowWithoutAVersionThatStoodIsNotWrittenAgain) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server loses a commit's answer";
+    OwnLogin login(*observer, location());
+    Office office{{.rows = Rows::Sample, .location = login.location()}};
+    expectLoggedError("not permitted to log in");
+    expectLoggedError("ne zna jesu li podaci snimljeni");
+    const struct {
+        const char* name;
+        std::function<Screen()> open;
+        const Table& table;
+        const DeclaredColumn& column;
+        Sql row;
+        const char* typed;
+    } cases[] = {
+        {"a partner",
+         [&] { return office.open("Imenik").select("Naziv poduzeća", "Agrovita d.o.o.").press("cmdedit"); }, imenik,
+         imenik.sjedmje, equals(imenik.naziv, "Agrovita d.o.o."), "Sesvete"},
+        {"an article", [&] { return office.open("Artikli").select("Šifra", "4720").press("cmdedit"); }, articles,
+         articles.hr_name, equals(articles.articlecode, "4720"), "Vijci za drvo"},
+        {"the firm's own data", [&] { return office.open("Podaci o poduzeću"); }, company, company.sjedmje,
+         Sql("1 = 1"), "Sesvete"},
+        {"a country", [&] { return office.open("Države").select("Naziv", "Hrvatska").press("cmdedit"); }, drzave,
+         drzave.naziv, equals(drzave.naziv, "Hrvatska"), "Republika Hrvatska"},
+    };
+    for (const auto& [name, open, table, column, row, typed] : cases) {
+        SCOPED_TRACE(name);
+        const Record before = select(table).where(row).first(*observer).value();
+        const Sql stored = equals(table.uq_id, before.at(table.uq_id.name));
+        const auto now = [&] { return select(table).where(stored).first(*observer).value().at(column.name).text(); };
+        const Screen editor = open();
+        editor.fill(column.name, typed);
+        {
+            AnswerLoss loss(db(), location(), table.layoutName());
+            login.refuse();
+            script().expectMessage(outcomeNotKnown);
+            editor.key("Ctrl+S");
+            ASSERT_TRUE(loss.happened());
+            script().finish();
+        }
+        EXPECT_EQ(now(), typed);
+        updateRows(*observer, table, {{column.name, before.at(column.name)}}, stored);
+        login.admit();
+        editor.key("Ctrl+S");
+        EXPECT_EQ(now(), before.at(column.name).text()) << "the other's stays";
+        EXPECT_EQ(editor.text(column.name), typed);
+        EXPECT_FALSE(editor.caption().startsWith("* ")) << qPrintable(editor.caption());
+        editor.close();
+    }
 }
 
 // An item removed from the screen after a save whose outcome was not known is removed by the next save, which finds
@@ -234,9 +443,9 @@ TEST_P(LostAnswers, AnItemRemovedAfterAnUnknownSaveIsRemovedByTheNext) {
     expectSaved(editor);
 }
 
-// A list's delete is found by its rows being gone: where it stood, it is done; where it was not stored, it is done
+// A list's delete is found by its mark: where it stood, it is done; where it was not stored, it is done
 // again; where the server cannot be asked, the operator is told only that.
-TEST_P(LostAnswers, AListsDeleteIsFoundByItsRowsGone) {
+TEST_P(LostAnswers, AListsDeleteIsFoundByItsMark) {
     if (!onServer())
         GTEST_SKIP() << "only a server loses a commit's answer";
     OwnLogin login(*observer, location());

@@ -191,9 +191,8 @@ void InvoiceModel::sendEInvoice() {
             sending.notLeft(unlocked);
         } catch (const Error& unstored) {
             logError(unstored);
-            throw Error(QString("%1\nTo se nije moglo spremiti uz račun: %2\nRačun ostaje zaključan; sljedeće slanje "
-                                "najprije pita servis je li ga primio.")
-                            .arg(outcome.message(), whyUnstored(unstored)),
+            throw Error(QString("%1\n%2\nRačun ostaje zaključan; sljedeće slanje najprije pita servis je li ga primio.")
+                            .arg(outcome.message(), toldUnstored("To se nije moglo spremiti uz račun", unstored)),
                         outcome.number(), outcome.details());
         }
         head.acceptValues(unlocked);
@@ -276,10 +275,10 @@ void InvoiceModel::writeEInvoiceStatus(const EInvoiceExchange& exchange, EInvoic
         // The service has the e-invoice, and says so again when it is asked for it by its number, as the next
         // sending does first, since no answer to this one is stored.
         const QString message =
-            QString("Račun %1 poslan je kao eRačun %2. Status eRačuna: %3.\nOdgovor servisa nije "
-                    "se mogao spremiti uz račun: %4\nNe šaljite ga ponovo: sljedeće slanje najprije "
-                    "pita servis za taj eRačun i sprema njegov odgovor.")
-                .arg(QString(head[invhead.docrefnum]).trimmed(), electronicId, status, whyUnstored(error));
+            QString("Račun %1 poslan je kao eRačun %2. Status eRačuna: %3.\n%4\nNe šaljite ga ponovo: sljedeće slanje "
+                    "najprije pita servis za taj eRačun i sprema njegov odgovor.")
+                .arg(QString(head[invhead.docrefnum]).trimmed(), electronicId, status,
+                     toldUnstored("Odgovor servisa nije se mogao spremiti uz račun", error));
         tell(message, Question::Icon::Stop, "eRačun");
         throw ShownError(Error(message, error.number(), error.details()));
     }

@@ -83,6 +83,12 @@ QString whyUnstored(const Error& failure) {
     return failure.message();
 }
 
+QString toldUnstored(const QString& notStored, const Error& failure) {
+    if (leavesOutcomeUnknown(failure))
+        return whyUnstored(failure);
+    return notStored + ": " + whyUnstored(failure);
+}
+
 bool isInterrupted(const QString& service, const QString& invguid) {
     const auto stored = select(invsending)
                             .where(equals(invsending.invguid, invguid) && equals(invsending.service, service))

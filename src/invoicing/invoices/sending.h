@@ -32,6 +32,9 @@ extern const InvSending invsending;
 /// words, but where the server ended the store each time that it was done again, words that ask for nothing to be
 /// repeated.
 QString whyUnstored(const Error& failure);
+/// `notStored` and whyUnstored() after a colon ("Odgovor servisa nije se mogao spremiti uz račun: …"), or why alone
+/// where the store may stand after all (leavesOutcomeUnknown()), for its words then say that nobody knows yet.
+QString toldUnstored(const QString& notStored, const Error& failure);
 
 /// A request about the invoice of `invguid` left, no answer to it was stored, and nobody is sending it now: its
 /// workstation was stopped on the way.
