@@ -255,7 +255,8 @@ TEST_P(LostAnswers, ASaveThatWasNotStoredIsNotFoundInAnotherWorkstationsSave) {
             ServerEnds ends(*observer, table, {.operation = "UPDATE", .atCommit = true, .closing = true});
             login.refuse();
             script().expectMessage("ne zna jesu li podaci snimljeni");
-            editor.key("Ctrl+S");
+            // Among the items Ctrl+S saves only the item: the document is saved from its own fields.
+            editor.key("Alt+1, Ctrl+S");
             EXPECT_EQ(ends.ended(), 1);
             script().finish();
         }

@@ -518,8 +518,9 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
         const QString said = !fisko.refusal().isEmpty() ? fisko.refusal()
                              : fisko.lastError()        ? fisko.lastError()->message()
                                                         : QString();
-        QString message = QString("Dodjela JIR-a računu %1 nije uspjela.%2\nTo se nije moglo spremiti uz račun: %3")
-                              .arg(number, said.isEmpty() ? QString() : "\n" + said, whyUnstored(error));
+        QString message =
+            QString("Dodjela JIR-a računu %1 nije uspjela.%2\n").arg(number, said.isEmpty() ? QString() : "\n" + said) +
+            toldUnstored("To se nije moglo spremiti uz račun", error);
         if (!code.isEmpty())
             message += "\nRačun se sljedeći put šalje kao naknadna dostava.";
         logError(message);
