@@ -131,7 +131,7 @@ private:
 };
 
 /// What a press of the operator's tells once (toldInPress() of platform/environment/press.h): that the server
-/// cannot be reached. Once it is told, a connection of the same press to a server that it found out of reach fails at
+/// cannot be reached. A connection of the same press to a server that it found out of reach, told or not yet, fails at
 /// once in the same words, rather than wait once more for a login that does not come.
 inline constexpr const char* serverAbsence = "the server's absence";
 
