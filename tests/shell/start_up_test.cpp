@@ -498,12 +498,22 @@ ON_BOTH_ENGINES(Refusals);
 TEST_P(Refusals, OfTheWorkAreaAtTheStartAreToldInWords) {
     install(location());
     const QString file = QDir::toNativeSeparators(location());
-    const auto startOn = [&](const QString& where) {
+    QString where; ///< the work area's location, the test's own unless the case brings its refusal about by another
+    const auto startOn = [&] {
         writeWorkAreas({"<opis>Ured</opis><drajver><![CDATA[" + where + "]]></drajver><dvisible>1</dvisible>"});
         std::optional<Program> program;
         confirmFirstWorkArea();
         EXPECT_FALSE(start(program));
     };
+    const auto on = [&](const QString& location) {
+        return [&, location](const std::function<void()>& act) {
+            where = location;
+            act();
+        };
+    };
+    const QString wrongPassword = QString(location()).replace(QRegularExpression("PWD=[^;]*"), "PWD=kriva");
+    const QString missingDatabase =
+        QString(location()).replace(QRegularExpression("DATABASE=[^;]*"), "DATABASE=nema_je");
     const Case cases[] = {
         {"a file that another program holds", Engine::Sqlite,
          [&](const auto& act) {
@@ -537,15 +547,19 @@ TEST_P(Refusals, OfTheWorkAreaAtTheStartAreToldInWords) {
          },
          "Datoteka \"" + file + "\" nije radno područje ovog programa, pa se ne može otvoriti.",
          "file is not a database"},
-        {"a login that the server refuses", Engine::PostgreSql, [&](const auto& act) { act(); },
+        {"a login that the server refuses", Engine::PostgreSql, on(wrongPassword),
          "Poslužitelj baze podataka odbio je korisnika i lozinku ovog područja rada. Provjerite ih s administratorom, "
          "pa pokušajte ponovno.",
          "password authentication failed"},
+        {"a database that the server does not hold", Engine::PostgreSql, on(missingDatabase),
+         "Na poslužitelju baze podataka nema baze koju navode postavke ovog područja rada. Provjerite ih s "
+         "administratorom, pa pokušajte ponovno.",
+         "database \"nema_je\" does not exist"},
     };
-    const QString wrongPassword = QString(location()).replace(QRegularExpression("PWD=[^;]*"), "PWD=kriva");
     for (const Case& refusal : cases) {
+        where = location();
         if (!skips(refusal))
-            expectTold(refusal, [&] { startOn(onServer() ? wrongPassword : location()); });
+            expectTold(refusal, startOn);
     }
 }
 

@@ -44,6 +44,8 @@ Kind kindOf(const QString& engineCode, const QString& sqlState) {
     // The connection's exceptions, and a server that is shutting down or not yet taking connections.
     if (sqlState.startsWith("08") || sqlState == "57P01" || sqlState == "57P02" || sqlState == "57P03")
         return Kind::Unreachable;
+    if (sqlState == "3D000")
+        return Kind::NoSuchDatabase;
     if (sqlState.startsWith("22"))
         return Kind::DoesNotFit;
     if (sqlState.startsWith("23"))
@@ -116,6 +118,9 @@ QString shownMessage(Kind kind, const QString& engineMessage, const QString& eng
         return "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
     case Kind::LoginRefused:
         return "Poslužitelj baze podataka odbio je korisnika i lozinku ovog područja rada. Provjerite ih s "
+               "administratorom, pa pokušajte ponovno.";
+    case Kind::NoSuchDatabase:
+        return "Na poslužitelju baze podataka nema baze koju navode postavke ovog područja rada. Provjerite ih s "
                "administratorom, pa pokušajte ponovno.";
     case Kind::DiskFull: return "Disk s bazom podataka je pun. Oslobodite na njemu mjesta, pa ponovite posao.";
     case Kind::DiskFailed:
@@ -213,6 +218,10 @@ DatabaseError DatabaseError::unreachable(const DatabaseError& cause, std::source
 
 DatabaseError DatabaseError::loginRefused(const DatabaseError& cause, std::source_location where) {
     return {Kind::LoginRefused, cause, where};
+}
+
+DatabaseError DatabaseError::noSuchDatabase(const DatabaseError& cause, std::source_location where) {
+    return {Kind::NoSuchDatabase, cause, where};
 }
 
 DatabaseError DatabaseError::opening(const DatabaseError& cause, const QString& path, std::source_location where) {

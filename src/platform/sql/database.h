@@ -48,6 +48,7 @@ public:
         EndedForAnother,   ///< the server ended the transaction so that another could go on (40P01, 40001)
         Unreachable,       ///< the server cannot be reached (class 08, a refused connection, a server shutting down)
         LoginRefused,      ///< the server refused the work area's user and password
+        NoSuchDatabase,    ///< the server holds no database of the name that the work area gives (3D000)
         DiskFull,          ///< the disk holds no more of the file (SQLite's SQLITE_FULL)
         DiskFailed,        ///< the disk did not take or give what the file needs (SQLITE_IOERR)
         FileHeld,          ///< another program or connection held the file past the wait (SQLITE_BUSY, SQLITE_LOCKED)
@@ -97,6 +98,9 @@ public:
     /// words and where the server stands, goes to the error log.
     static DatabaseError loginRefused(const DatabaseError& cause,
                                       std::source_location where = std::source_location::current());
+    /// A connection to a database that the server does not hold, in words fit to show; `cause` goes to the error log.
+    static DatabaseError noSuchDatabase(const DatabaseError& cause,
+                                        std::source_location where = std::source_location::current());
     /// The failure to open the file at `path`, in the words of its kind that name the file.
     static DatabaseError opening(const DatabaseError& cause, const QString& path,
                                  std::source_location where = std::source_location::current());
