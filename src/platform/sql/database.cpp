@@ -22,6 +22,7 @@ using Kind = DatabaseError::Kind;
 enum SqliteCode {
     SqliteBusy = 5,
     SqliteLocked = 6,
+    SqliteReadOnly = 8,
     SqliteIoError = 10,
     SqliteCorrupt = 11,
     SqliteFull = 13,
@@ -66,6 +67,7 @@ Kind kindOf(const QString& engineCode, const QString& sqlState) {
     // Told once the wait for the other holder has run out.
     case SqliteBusy:
     case SqliteLocked: return Kind::FileHeld;
+    case SqliteReadOnly: return Kind::ReadOnly;
     case SqliteNotADatabase: return Kind::NotAWorkArea;
     case SqliteCorrupt: return Kind::Damaged;
     default: return Kind::Refused;
@@ -96,6 +98,10 @@ QString openingMessage(Kind kind, const QString& file, const QString& told) {
     case Kind::FileHeld:
         return QString("Datoteku \"%1\" drži drugi program ili korisnik, pa se ne može otvoriti. Pokušajte ponovno "
                        "malo kasnije.")
+            .arg(named);
+    case Kind::ReadOnly:
+        return QString("Datoteka \"%1\" dopušta samo čitanje, pa se ne može otvoriti. Neka administrator dopusti "
+                       "upisivanje u nju i u njezinu mapu, pa pokušajte ponovno.")
             .arg(named);
     case Kind::Refused:
         if (!told.startsWith(ownWordsBefore))
@@ -129,6 +135,9 @@ QString shownMessage(Kind kind, const QString& engineMessage, const QString& eng
     case Kind::FileHeld:
         return "Datoteku baze podataka drži drugi program ili korisnik, pa posao nije obavljen. Pokušajte ponovno malo "
                "kasnije.";
+    case Kind::ReadOnly:
+        return "Datoteka baze podataka dopušta samo čitanje, pa posao nije obavljen. Neka administrator dopusti "
+               "upisivanje u nju i u njezinu mapu, pa ponovno pokrenite program.";
     case Kind::NotAWorkArea: return "Datoteka baze podataka nije radno područje ovog programa.";
     case Kind::Damaged:
         return "Datoteka baze podataka je oštećena, pa posao nije obavljen. Neka je administrator vrati iz sigurnosne "
@@ -191,8 +200,12 @@ DatabaseError::DatabaseError(Kind kind, const DatabaseError& cause, std::source_
       m_engineMessage(cause.m_engineMessage), m_engineCode(cause.m_engineCode), m_statement(cause.m_statement),
       m_kind(kind) {}
 
-bool DatabaseError::fromTheServersState() const {
+bool DatabaseError::fromTheDatabasesState() const {
     switch (m_kind) {
+    case Kind::DiskFull:
+    case Kind::DiskFailed:
+    case Kind::FileHeld:
+    case Kind::ReadOnly:
     case Kind::TooSlow:
     case Kind::EndedForAnother:
     case Kind::Unreachable:

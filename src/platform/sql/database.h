@@ -52,6 +52,7 @@ public:
         DiskFull,          ///< the disk holds no more of the file (SQLite's SQLITE_FULL)
         DiskFailed,        ///< the disk did not take or give what the file needs (SQLITE_IOERR)
         FileHeld,          ///< another program or connection held the file past the wait (SQLITE_BUSY, SQLITE_LOCKED)
+        ReadOnly,          ///< the file, or its folder, may be read and not written (SQLITE_READONLY)
         NotAWorkArea,      ///< the file is no database (SQLITE_NOTADB)
         Damaged,           ///< the file is a database whose pages are spoilt (SQLITE_CORRUPT)
         LostDuringTheStep, ///< the connection went before the step's commit: nothing of it stands
@@ -77,8 +78,9 @@ public:
     bool endedForAnother() const { return m_kind == Kind::EndedForAnother; }
     /// Whether what the step wrote may stand although it failed, so that "not stored" would say what is not known.
     bool leavesOutcomeUnknown() const { return m_kind == Kind::LostAtItsEnd || m_kind == Kind::LostUnasked; }
-    /// The failure is the server's state, not the step's: the same step may stand once the server serves again.
-    bool fromTheServersState() const;
+    /// The failure is the state of the server or of the file, not the step's: the same step may stand once the server
+    /// serves again or the file takes what is written.
+    bool fromTheDatabasesState() const;
 
     /// Where the server closed the connection: before the step's end, so that nothing of it stands, or at its commit,
     /// so that it may stand.
