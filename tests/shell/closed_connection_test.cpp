@@ -15,6 +15,45 @@ namespace {
 struct ClosedConnection : BothEngines {
     void prepare() override { observer = open(); }
 
+    struct Press {
+        const char* edition;
+        const char* list;
+        std::function<Screen(const Screen&)> prepare; ///< what stands before the server goes
+        const char* keys;
+        QString notDone = {};
+    };
+
+    void expectEachToldOnce(const std::vector<Press>& presses) {
+        const QString unreachable =
+            "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
+        SilentServer server(location());
+        expectLoggedError("spajanje na poslužitelj nije uspjelo");
+        Office office{{.rows = Rows::Sample, .location = server.location()}};
+        for (const auto& [edition, list, prepare, keys, notDone] : presses) {
+            SCOPED_TRACE(QString("%1 in %2").arg(keys, list).toStdString());
+            if (office.options.edition != edition) {
+                office.options.edition = edition;
+                office.restart();
+            }
+            Screen screen = office.open(list);
+            if (prepare)
+                screen = prepare(screen);
+            server.fallSilent();
+            script().asked.clear();
+            script().whenAsked = [&](const Question&) { script().expectMessage(""); };
+            QElapsedTimer clock;
+            clock.start();
+            screen.key(keys);
+            EXPECT_LT(clock.elapsed(), 5000);
+            QStringList told;
+            for (const Question& question : script().asked)
+                told << question.text;
+            EXPECT_EQ(told, QStringList{notDone + unreachable});
+            script().whenAsked = {};
+            server.answer();
+        }
+    }
+
     std::unique_ptr<Database> observer;
 };
 ON_BOTH_ENGINES(ClosedConnection);
@@ -39,50 +78,38 @@ TEST_P(ClosedConnection, TheNextRefreshAndSaveGoOnWithoutAWord) {
 TEST_P(ClosedConnection, EachPressWhileTheServerIsDownTellsItOnce) {
     if (!onServer())
         GTEST_SKIP() << "only a server goes down";
-    const QString unreachable = "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
     const QString notSent = "Dokument nije poslan u G2B sustav.\n";
-    SilentServer server(location());
-    expectLoggedError("spajanje na poslužitelj nije uspjelo");
-    const struct {
-        const char* edition;
-        const char* list;
-        std::function<Screen(const Screen&)> prepare; ///< what stands before the server goes
-        const char* keys;
-        QString notDone;
-    } cases[] = {
-        {"VESTAR", "NCTS", nullptr, "Ctrl+G", ""},
+    expectEachToldOnce({
+        {"VESTAR", "NCTS", nullptr, "Ctrl+G"},
         {"VESTAR", "NCTS", [](const Screen& list) { return list.press("cmdedit").type("ctydestcode", "D"); }, "F5",
          "Popis za odabir nije moguće otvoriti.\n"},
-        {"VESTAR", "Artikli", nullptr, "Ctrl+I", ""},
+        {"VESTAR", "Artikli", nullptr, "Ctrl+I"},
         {"VESTAR", "AIS - pregled", nullptr, "Ctrl+G", notSent},
         {"VESTAR", "Obavijesti o dolasku", nullptr, "Ctrl+G", notSent},
-        {"MIRDAN", "Računi za INTRASTAT obrazac", nullptr, "Ctrl+I", ""},
+        {"MIRDAN", "Računi za INTRASTAT obrazac", nullptr, "Ctrl+I"},
         {"MIRDAN", "Intrastat obrasci", nullptr, "Ctrl+G", notSent},
+    });
+}
+
+// Ctrl+P reads the print forms' tables one after another: after the first has waited for the server, the others fail
+// at once.
+TEST_P(ClosedConnection, PrintInEveryListWhileTheServerIsDownTellsItOnce) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server goes down";
+    const std::pair<const char*, std::vector<const char*>> printing[] = {
+        {"VESTAR",
+         {"NCTS", "AIS - pregled", "Sanitarni zahtjevi", "Fitopatološki zahtjevi", "Računi", "Potvrde", "Blagajna"}},
+        {"MIRDAN", {"Računi za INTRASTAT obrazac", "Intrastat obrasci"}},
+        {"DORVALENA",
+         {"Zbirne pošiljke - prijem", "Zbirne pošiljke - otprema", "Pojedinačne pošiljke - prijem",
+          "Pojedinačne pošiljke - otprema", "Pošiljke - pregled"}},
     };
-    Office office{{.rows = Rows::Sample, .location = server.location()}};
-    for (const auto& [edition, list, prepare, keys, notDone] : cases) {
-        SCOPED_TRACE(QString("%1 in %2").arg(keys, list).toStdString());
-        if (office.options.edition != edition) {
-            office.options.edition = edition;
-            office.restart();
-        }
-        Screen screen = office.open(list);
-        if (prepare)
-            screen = prepare(screen);
-        server.fallSilent();
-        script().asked.clear();
-        script().whenAsked = [&](const Question&) { script().expectMessage(""); };
-        QElapsedTimer clock;
-        clock.start();
-        screen.key(keys);
-        EXPECT_LT(clock.elapsed(), 5000);
-        QStringList told;
-        for (const Question& question : script().asked)
-            told << question.text;
-        EXPECT_EQ(told, QStringList{notDone + unreachable});
-        script().whenAsked = {};
-        server.answer();
+    std::vector<Press> presses;
+    for (const auto& [edition, lists] : printing) {
+        for (const char* list : lists)
+            presses.push_back({edition, list, nullptr, "Ctrl+P"});
     }
+    expectEachToldOnce(presses);
 }
 
 } // namespace

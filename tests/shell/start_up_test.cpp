@@ -19,6 +19,7 @@
 #include "support/both_engines.h"
 #include "support/full_disk.h"
 #include "support/office.h"
+#include "support/read_only_file.h"
 #include "transit/declaration/tables.h"
 
 #include <QClipboard>
@@ -498,13 +499,32 @@ ON_BOTH_ENGINES(Refusals);
 TEST_P(Refusals, OfTheWorkAreaAtTheStartAreToldInWords) {
     install(location());
     const QString file = QDir::toNativeSeparators(location());
-    const auto startOn = [&](const QString& where) {
+    QString where; ///< the work area's location, the test's own unless the case brings its refusal about by another
+    const auto startOn = [&] {
         writeWorkAreas({"<opis>Ured</opis><drajver><![CDATA[" + where + "]]></drajver><dvisible>1</dvisible>"});
         std::optional<Program> program;
         confirmFirstWorkArea();
         EXPECT_FALSE(start(program));
     };
+    const auto on = [&](const QString& location) {
+        return [&, location](const std::function<void()>& act) {
+            where = location;
+            act();
+        };
+    };
+    const QString wrongPassword = QString(location()).replace(QRegularExpression("PWD=[^;]*"), "PWD=kriva");
+    const QString missingDatabase =
+        QString(location()).replace(QRegularExpression("DATABASE=[^;]*"), "DATABASE=nema_je");
     const Case cases[] = {
+        {"a file that may be read and not written, whose journal the opening would change", Engine::Sqlite,
+         [&](const auto& act) {
+             runTool("sqlite3", {location(), "PRAGMA journal_mode = DELETE"});
+             withFileReadOnly(location(), act);
+         },
+         "Datoteka \"" + file +
+             "\" dopušta samo čitanje, pa se ne može otvoriti. Neka administrator dopusti upisivanje u nju i u "
+             "njezinu mapu, pa pokušajte ponovno.",
+         "attempt to write a readonly database"},
         {"a file that another program holds", Engine::Sqlite,
          [&](const auto& act) {
              const std::unique_ptr<Database> other = openSqlite(location());
@@ -537,15 +557,19 @@ TEST_P(Refusals, OfTheWorkAreaAtTheStartAreToldInWords) {
          },
          "Datoteka \"" + file + "\" nije radno područje ovog programa, pa se ne može otvoriti.",
          "file is not a database"},
-        {"a login that the server refuses", Engine::PostgreSql, [&](const auto& act) { act(); },
+        {"a login that the server refuses", Engine::PostgreSql, on(wrongPassword),
          "Poslužitelj baze podataka odbio je korisnika i lozinku ovog područja rada. Provjerite ih s administratorom, "
          "pa pokušajte ponovno.",
          "password authentication failed"},
+        {"a database that the server does not hold", Engine::PostgreSql, on(missingDatabase),
+         "Na poslužitelju baze podataka nema baze koju navode postavke ovog područja rada. Provjerite ih s "
+         "administratorom, pa pokušajte ponovno.",
+         "database \"nema_je\" does not exist"},
     };
-    const QString wrongPassword = QString(location()).replace(QRegularExpression("PWD=[^;]*"), "PWD=kriva");
     for (const Case& refusal : cases) {
+        where = location();
         if (!skips(refusal))
-            expectTold(refusal, [&] { startOn(onServer() ? wrongPassword : location()); });
+            expectTold(refusal, startOn);
     }
 }
 
@@ -605,6 +629,37 @@ TEST_P(Refusals, OfASaveAreToldInWordsAndTheSameEditorSavesOnceTheyAreOver) {
         editor.press("cmdsave").close();
         EXPECT_EQ(select(gdhead).where(equals(gdhead.idtrmdep, plate)).count(db()), 1) << refusal.what;
     }
+}
+
+// A work area that the program made keeps the journal that it opens with, so the file opens where it may be read and
+// not written, and shows its lists; a save is refused in words that say what to do, for the connection stays one that
+// only reads until the program is started again. A document's save that draws its number is refused so too.
+TEST_P(Refusals, OfAFileThatMayOnlyBeReadAreToldAtTheSave) {
+    if (onServer())
+        GTEST_SKIP() << "a refusal of a local file";
+    Office office{{.rows = Rows::Sample, .location = location()}};
+    const QString told = "Podaci nisu snimljeni.\nDatoteka baze podataka dopušta samo čitanje, pa posao nije obavljen. "
+                         "Neka administrator dopusti upisivanje u nju i u njezinu mapu, pa ponovno pokrenite program.";
+    const std::pair<const char*, std::function<Screen(Screen)>> saves[] = {
+        {"Države",
+         [](Screen list) {
+             return list.press("cmdnew").fill({{"isoa2", "XK"}, {"naziv", "Kosovo"}});
+         }},
+        {"NCTS",
+         [](Screen list) {
+             script().expectMessage("Prijava ima 3 imenovanja");
+             return list.press("cmdclone").fill(gdhead.idtrmdep, "ZG-1");
+         }},
+    };
+    withFileReadOnly(location(), [&] {
+        office.restart();
+        for (const auto& [list, edit] : saves) {
+            const Screen editor = edit(office.open(list));
+            expectTold(
+                {list, Engine::Sqlite, [](const auto& act) { act(); }, told, "attempt to write a readonly database"},
+                [&] { editor.press("cmdsave"); });
+        }
+    });
 }
 
 TEST_F(StartUp, TheRefusalsCommandStandsOnOneLineAndIsCopied) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "platform/environment/press.h"
 #include "platform/sql/database.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 namespace vestar {
 
 void ScriptedPrompts::failInsideTransaction(const QString& text) {
+    operatorAsked();
     if (anyTransactionOpen())
         ADD_FAILURE() << "Asked or told while a transaction is open: " << qUtf8Printable(text);
 }

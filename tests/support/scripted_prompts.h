@@ -60,6 +60,8 @@ public:
     bool openUrl(const QUrl& url) override;
 
 private:
+    /// What beforeAsking() does for the program's own prompts: a question inside a transaction fails the test, and the
+    /// running press counts it.
     static void failInsideTransaction(const QString& text);
 
     struct Answer {

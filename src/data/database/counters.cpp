@@ -13,15 +13,15 @@ const DbCounters dbcounters;
 
 namespace {
 
-/// Every draw of a counter. A value that cannot be drawn is logged and is 0, but a draw that fails by the server's
-/// state (DatabaseError::fromTheServersState(): ended so that another could go on, out of reach, its connection gone)
-/// fails the step that draws: it is done again (repeatedWhereEnded()), or fails in the words of what the server did,
-/// never with a document left without its number.
+/// Every draw of a counter. A value that cannot be drawn is logged and is 0, but a draw that fails by the server's or
+/// the file's state (DatabaseError::fromTheDatabasesState(): ended so that another could go on, out of reach, its
+/// connection gone, a file that may only be read or whose disk is full) fails the step that draws: it is done again
+/// (repeatedWhereEnded()), or fails in the words of what happened, never with a document left without its number.
 qint64 drawn(const std::function<QueryResult()>& draw) {
     try {
         return draw().rows.value(0).value(0).integer();
     } catch (const DatabaseError& error) {
-        if (error.fromTheServersState())
+        if (error.fromTheDatabasesState())
             throw;
         logError(error);
     } catch (const std::exception& error) {

@@ -19,9 +19,10 @@ extern const DbCounters dbcounters;
 
 /// The next value of a counter, from 1. No value is handed out twice, not even after a rollback. The whole id counts;
 /// a counter of a longer id that work areas once kept under its first 20 characters goes on from the value kept there.
-/// When the value cannot be stored, that is logged and the result is 0; where the draw fails by the server's state (it
-/// ended the statement so that another could go on, it cannot be reached, the connection went), it throws that
-/// (DatabaseError::fromTheServersState()), as every draw below does.
+/// When the value cannot be stored, that is logged and the result is 0; where the draw fails by the server's or the
+/// file's state (it ended the statement so that another could go on, it cannot be reached, the connection went, the
+/// file may only be read, its disk is full), it throws that (DatabaseError::fromTheDatabasesState()), as every draw
+/// below does.
 qint64 dbCounterGetNextValue(const QString& counterId);
 
 // Document numbers are drawn inside the open transaction, that of the save which stores the document

@@ -17,6 +17,8 @@ quint64 current = 0;
 int currentLevel = 0;
 /// What the running press told.
 std::vector<const char*> told;
+/// How often the running press asked the operator.
+int asked = 0;
 
 bool inPress() {
     const QCoreApplication* application = QCoreApplication::instance();
@@ -39,12 +41,15 @@ OperatorPress::OperatorPress() : m_outer(current), m_outerLevel(currentLevel) {
         current = ++pressesBegun;
         currentLevel = loopLevel();
         m_outerTold = std::exchange(told, {});
+        m_outerAsked = std::exchange(asked, 0);
     }
 }
 
 OperatorPress::~OperatorPress() {
-    if (current != m_outer)
+    if (current != m_outer) {
         told = std::move(m_outerTold);
+        asked = m_outerAsked;
+    }
     current = m_outer;
     currentLevel = m_outerLevel;
     --depth;
@@ -65,6 +70,15 @@ bool toldInPress(const char* what) {
 
 bool wasToldInPress(const char* what) {
     return inPress() && holds(what);
+}
+
+void operatorAsked() {
+    if (inPress())
+        ++asked;
+}
+
+int askedInPress() {
+    return inPress() ? asked : 0;
 }
 
 } // namespace vestar

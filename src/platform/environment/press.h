@@ -9,8 +9,9 @@ namespace vestar {
 
 /// One action of the operator (a key, a button, a look-up opened), with whatever runs inside it: its tasks, those of
 /// other components that they run, and their callbacks. However many of its steps meet a database server out of
-/// reach, the operator is told so once, and once told the server is not asked again in it. What the operator does in
-/// a window that blocks inside it is a press of its own.
+/// reach, the operator is told so once, and once one of them has waited for it the server is not asked again in it
+/// until the operator has been asked something, by when it may be back. What the operator does in a window that
+/// blocks inside it is a press of its own.
 class OperatorPress {
 public:
     OperatorPress();
@@ -21,6 +22,7 @@ private:
     quint64 m_outer;
     int m_outerLevel;
     std::vector<const char*> m_outerTold;
+    int m_outerAsked = 0;
 };
 
 /// The number of the operator's press that is running, which differs from that of every other press; none outside
@@ -31,5 +33,11 @@ std::optional<quint64> currentPress();
 bool toldInPress(const char* what);
 /// Whether the running press told `what` already.
 bool wasToldInPress(const char* what);
+
+/// Every Prompts calls it, through beforeAsking() of platform/environment/prompts.h, as it asks the operator or shows
+/// him what waits for his answer.
+void operatorAsked();
+/// How often the running press has asked the operator so far; 0 outside a press.
+int askedInPress();
 
 } // namespace vestar

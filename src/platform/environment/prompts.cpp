@@ -1,6 +1,7 @@
 #include "platform/environment/prompts.h"
 
 #include "platform/diagnostics/error_log.h"
+#include "platform/environment/press.h"
 #include "platform/sql/database.h"
 
 #include <cstdio>
@@ -27,7 +28,7 @@ std::vector<Kept> kept;
 UnattendedPrompts::UnattendedPrompts(std::function<int(const Question&)> answer) : m_answer(std::move(answer)) {}
 
 int UnattendedPrompts::ask(const Question& question) {
-    checkNoTransactionOpen(question.text);
+    beforeAsking(question.text);
     UnattendedPrompts::notify(question.text, {});
     return m_answer ? m_answer(question) : -1;
 }
@@ -79,7 +80,8 @@ TellingHeld::~TellingHeld() {
         attempt([&] { tell(each.text, each.icon, each.title); });
 }
 
-void checkNoTransactionOpen(const QString& text) {
+void beforeAsking(const QString& text) {
+    operatorAsked();
     if (anyTransactionOpen())
         logError("Pitanje ili obavijest dok je transakcija otvorena: " + text);
 }

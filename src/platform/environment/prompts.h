@@ -139,7 +139,8 @@ private:
 };
 
 /// Every Prompts calls it as it asks or shows a message or a dialog: while a transaction of this program is open, what
-/// it locks would wait for the operator, so that is logged as an error of the program.
-void checkNoTransactionOpen(const QString& text);
+/// it locks would wait for the operator, so that is logged as an error of the program; and the running press counts
+/// that it waits for him (operatorAsked() of platform/environment/press.h).
+void beforeAsking(const QString& text);
 
 } // namespace vestar

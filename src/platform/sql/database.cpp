@@ -23,6 +23,7 @@ using Kind = DatabaseError::Kind;
 enum SqliteCode {
     SqliteBusy = 5,
     SqliteLocked = 6,
+    SqliteReadOnly = 8,
     SqliteIoError = 10,
     SqliteCorrupt = 11,
     SqliteFull = 13,
@@ -45,6 +46,8 @@ Kind kindOf(const QString& engineCode, const QString& sqlState) {
     // The connection's exceptions, and a server that is shutting down or not yet taking connections.
     if (sqlState.startsWith("08") || sqlState == "57P01" || sqlState == "57P02" || sqlState == "57P03")
         return Kind::Unreachable;
+    if (sqlState == "3D000")
+        return Kind::NoSuchDatabase;
     if (sqlState.startsWith("22"))
         return Kind::DoesNotFit;
     if (sqlState.startsWith("23"))
@@ -65,6 +68,7 @@ Kind kindOf(const QString& engineCode, const QString& sqlState) {
     // Told once the wait for the other holder has run out.
     case SqliteBusy:
     case SqliteLocked: return Kind::FileHeld;
+    case SqliteReadOnly: return Kind::ReadOnly;
     case SqliteNotADatabase: return Kind::NotAWorkArea;
     case SqliteCorrupt: return Kind::Damaged;
     default: return Kind::Refused;
@@ -96,6 +100,10 @@ QString openingMessage(Kind kind, const QString& file, const QString& told) {
         return QString("Datoteku \"%1\" drži drugi program ili korisnik, pa se ne može otvoriti. Pokušajte ponovno "
                        "malo kasnije.")
             .arg(named);
+    case Kind::ReadOnly:
+        return QString("Datoteka \"%1\" dopušta samo čitanje, pa se ne može otvoriti. Neka administrator dopusti "
+                       "upisivanje u nju i u njezinu mapu, pa pokušajte ponovno.")
+            .arg(named);
     case Kind::Refused:
         if (!told.startsWith(ownWordsBefore))
             return QString("Baza \"%1\" se ne može otvoriti.").arg(named);
@@ -118,6 +126,9 @@ QString shownMessage(Kind kind, const QString& engineMessage, const QString& eng
     case Kind::LoginRefused:
         return "Poslužitelj baze podataka odbio je korisnika i lozinku ovog područja rada. Provjerite ih s "
                "administratorom, pa pokušajte ponovno.";
+    case Kind::NoSuchDatabase:
+        return "Na poslužitelju baze podataka nema baze koju navode postavke ovog područja rada. Provjerite ih s "
+               "administratorom, pa pokušajte ponovno.";
     case Kind::DiskFull: return "Disk s bazom podataka je pun. Oslobodite na njemu mjesta, pa ponovite posao.";
     case Kind::DiskFailed:
         return "Disk s bazom podataka nije primio ili dao podatke: možda je pun ili neispravan. Oslobodite na "
@@ -125,6 +136,9 @@ QString shownMessage(Kind kind, const QString& engineMessage, const QString& eng
     case Kind::FileHeld:
         return "Datoteku baze podataka drži drugi program ili korisnik, pa posao nije obavljen. Pokušajte ponovno malo "
                "kasnije.";
+    case Kind::ReadOnly:
+        return "Datoteka baze podataka dopušta samo čitanje, pa posao nije obavljen. Neka administrator dopusti "
+               "upisivanje u nju i u njezinu mapu, pa ponovno pokrenite program.";
     case Kind::NotAWorkArea: return "Datoteka baze podataka nije radno područje ovog programa.";
     case Kind::Damaged:
         return "Datoteka baze podataka je oštećena, pa posao nije obavljen. Neka je administrator vrati iz sigurnosne "
@@ -187,8 +201,12 @@ DatabaseError::DatabaseError(Kind kind, const DatabaseError& cause, std::source_
       m_engineMessage(cause.m_engineMessage), m_engineCode(cause.m_engineCode), m_statement(cause.m_statement),
       m_kind(kind) {}
 
-bool DatabaseError::fromTheServersState() const {
+bool DatabaseError::fromTheDatabasesState() const {
     switch (m_kind) {
+    case Kind::DiskFull:
+    case Kind::DiskFailed:
+    case Kind::FileHeld:
+    case Kind::ReadOnly:
     case Kind::TooSlow:
     case Kind::EndedForAnother:
     case Kind::Unreachable:
@@ -214,6 +232,10 @@ DatabaseError DatabaseError::unreachable(const DatabaseError& cause, std::source
 
 DatabaseError DatabaseError::loginRefused(const DatabaseError& cause, std::source_location where) {
     return {Kind::LoginRefused, cause, where};
+}
+
+DatabaseError DatabaseError::noSuchDatabase(const DatabaseError& cause, std::source_location where) {
+    return {Kind::NoSuchDatabase, cause, where};
 }
 
 DatabaseError DatabaseError::opening(const DatabaseError& cause, const QString& path, std::source_location where) {

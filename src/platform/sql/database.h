@@ -45,9 +45,11 @@ public:
         EndedForAnother,   ///< the server ended the transaction so that another could go on (40P01, 40001)
         Unreachable,       ///< the server cannot be reached (class 08, a refused connection, a server shutting down)
         LoginRefused,      ///< the server refused the work area's user and password
+        NoSuchDatabase,    ///< the server holds no database of the name that the work area gives (3D000)
         DiskFull,          ///< the disk holds no more of the file (SQLite's SQLITE_FULL)
         DiskFailed,        ///< the disk did not take or give what the file needs (SQLITE_IOERR)
         FileHeld,          ///< another program or connection held the file past the wait (SQLITE_BUSY, SQLITE_LOCKED)
+        ReadOnly,          ///< the file, or its folder, may be read and not written (SQLITE_READONLY)
         NotAWorkArea,      ///< the file is no database (SQLITE_NOTADB)
         Damaged,           ///< the file is a database whose pages are spoilt (SQLITE_CORRUPT)
         LostDuringTheStep, ///< the connection went before the step's commit: nothing of it stands
@@ -73,8 +75,9 @@ public:
     bool endedForAnother() const { return m_kind == Kind::EndedForAnother; }
     /// Whether what the step wrote may stand although it failed, so that "not stored" would say what is not known.
     bool leavesOutcomeUnknown() const { return m_kind == Kind::LostAtItsEnd || m_kind == Kind::LostUnasked; }
-    /// The failure is the server's state, not the step's: the same step may stand once the server serves again.
-    bool fromTheServersState() const;
+    /// The failure is the state of the server or of the file, not the step's: the same step may stand once the server
+    /// serves again or the file takes what is written.
+    bool fromTheDatabasesState() const;
 
     /// Where the server closed the connection: before the step's end, so that nothing of it stands, or at its commit,
     /// so that it may stand.
@@ -94,6 +97,9 @@ public:
     /// words and where the server stands, goes to the error log.
     static DatabaseError loginRefused(const DatabaseError& cause,
                                       std::source_location where = std::source_location::current());
+    /// A connection to a database that the server does not hold, in words fit to show; `cause` goes to the error log.
+    static DatabaseError noSuchDatabase(const DatabaseError& cause,
+                                        std::source_location where = std::source_location::current());
     /// The failure to open the file at `path`, in the words of its kind that name the file.
     static DatabaseError opening(const DatabaseError& cause, const QString& path,
                                  std::source_location where = std::source_location::current());
@@ -129,7 +135,7 @@ private:
 };
 
 /// What a press of the operator's tells once (toldInPress() of platform/environment/press.h): that the server
-/// cannot be reached. Once it is told, a connection of the same press to a server that it found out of reach fails at
+/// cannot be reached. A connection of the same press to a server that it found out of reach, told or not yet, fails at
 /// once in the same words, rather than wait once more for a login that does not come.
 inline constexpr const char* serverAbsence = "the server's absence";
 

@@ -107,7 +107,7 @@ DesktopPrompts::~DesktopPrompts() {
 }
 
 int DesktopPrompts::ask(const Question& question) {
-    checkNoTransactionOpen(question.text);
+    beforeAsking(question.text);
     // Enter typed ahead closes a notice of one button, but answers no question of several.
     TypedAhead typed = TypedAhead::take();
     const bool isNotice = question.buttons.size() == 1;
@@ -124,7 +124,7 @@ int DesktopPrompts::ask(const Question& question) {
 }
 
 std::optional<QString> DesktopPrompts::askText(const TextRequest& request) {
-    checkNoTransactionOpen(request.prompt);
+    beforeAsking(request.prompt);
     QInputDialog window(frontWindow());
     window.setObjectName("frmInputBox");
     window.setWindowTitle(request.title);
@@ -176,17 +176,17 @@ bool DesktopPrompts::eventFilter(QObject*, QEvent* event) {
 }
 
 QString DesktopPrompts::chooseFileToOpen(const FileRequest& request) {
-    checkNoTransactionOpen(request.title);
+    beforeAsking(request.title);
     return chooseFile(request, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
 QString DesktopPrompts::chooseFileToSave(const FileRequest& request) {
-    checkNoTransactionOpen(request.title);
+    beforeAsking(request.title);
     return chooseFile(request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 QString DesktopPrompts::chooseFolder(const FileRequest& request) {
-    checkNoTransactionOpen(request.title);
+    beforeAsking(request.title);
     return chooseFile({.title = request.title,
                        .suggestion = request.suggestion,
                        .prompt = request.prompt,
@@ -195,7 +195,7 @@ QString DesktopPrompts::chooseFolder(const FileRequest& request) {
 }
 
 std::optional<ChosenFiles> DesktopPrompts::chooseFiles(const FileRequest& request, bool saving) {
-    checkNoTransactionOpen(request.title);
+    beforeAsking(request.title);
     const auto chooser = makeFileDialog(request, saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen,
                                         saving            ? QFileDialog::AnyFile
                                         : request.several ? QFileDialog::ExistingFiles

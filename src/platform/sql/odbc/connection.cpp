@@ -120,16 +120,20 @@ Connection::Connection(const QString& connectionText) {
         const DatabaseError cause(QString("spajanje na poslužitelj nije uspjelo (%1)").arg(message), refusal.nativeCode,
                                   {}, refusal.sqlState);
         // A server that refuses the connection or does not answer is out of reach. A driver that the driver manager
-        // cannot load and a login that the server refuses are no outage: the driver's words say why the first
-        // failed, and the second is told in words of its own, the driver's going to the error log. (The SQL state of
-        // a refused connection is lost on the way, so the words tell them apart.)
+        // cannot load, a login that the server refuses and a database that it does not hold are no outage: the
+        // driver's words say why the first failed, and the others are told in words of their own, the driver's going
+        // to the error log. (The SQL state of a refused connection is lost on the way, so the words tell them apart.)
         static const QRegularExpression driverNotLoaded(R"(\[Driver Manager\])");
         static const QRegularExpression loginRefused(R"(authentication|28P01|28000)",
                                                      QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression noSuchDatabase(R"(database "[^"]*" does not exist|3D000)",
+                                                       QRegularExpression::CaseInsensitiveOption);
         if (told.contains(driverNotLoaded))
             throw DatabaseError(cause.engineMessage(), {}, {});
         if (told.contains(loginRefused))
             throw DatabaseError::loginRefused(cause);
+        if (told.contains(noSuchDatabase))
+            throw DatabaseError::noSuchDatabase(cause);
         throw DatabaseError::unreachable(cause);
     }
     if (!password.isEmpty())

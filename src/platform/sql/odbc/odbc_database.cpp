@@ -8,9 +8,12 @@ namespace {
 using Health = odbc::Connection::Health;
 
 /// A server found out of reach during a press of the operator's, which a later connection of the same press is not
-/// given once the press has told so (serverAbsence): it would wait once more for a login that does not come.
+/// given: it would wait once more for a login that does not come, whether or not the press has told the first yet.
+/// Once the press has asked the operator something since, the server may be back by the time he answered, and is
+/// asked again, but where what he was told is that it cannot be reached (serverAbsence).
 struct OutOfReach {
     quint64 press;
+    int asked; ///< askedInPress() as it was found
     QString connectionText;
     DatabaseError error;
 };
@@ -19,13 +22,13 @@ std::optional<OutOfReach> outOfReach;
 std::unique_ptr<odbc::Connection> connectTo(const QString& connectionText) {
     const std::optional<quint64> press = currentPress();
     if (press && outOfReach && outOfReach->press == *press && outOfReach->connectionText == connectionText &&
-        wasToldInPress(serverAbsence))
+        (outOfReach->asked == askedInPress() || wasToldInPress(serverAbsence)))
         throw outOfReach->error;
     try {
         return std::make_unique<odbc::Connection>(connectionText);
     } catch (const DatabaseError& error) {
         if (press && error.kind() == DatabaseError::Kind::Unreachable)
-            outOfReach.emplace(OutOfReach{*press, connectionText, error});
+            outOfReach.emplace(OutOfReach{*press, askedInPress(), connectionText, error});
         throw;
     }
 }
