@@ -176,15 +176,22 @@ struct Sending : BothEngines {
 ON_BOTH_ENGINES(Sending);
 
 // Whatever the moment of the kill, the authority gets one record of the invoice, and the invoice keeps the code that
-// the record carries.
-TEST_P(Sending, AFiscalisationKilledAtAnyStepIsFinishedAsALateDeliveryOfTheSameRecord) {
+// the record carries. A JIR that came before the kill is the one that the killed workstation's next press or next
+// start stores, and the record goes no more; otherwise it goes again as a late delivery once it may have left.
+TEST_P(Sending, AFiscalisationKilledAtAnyStepIsFinishedWithTheJirThatCameOrALateDeliveryOfTheSameRecord) {
     const struct {
         const char* step;
+        const char* then; ///< the job of the killed workstation started again
         bool left;
-    } steps[] = {{"EchoRequest", false}, {"RacunZahtjev", true}, {"answered", true}};
-    for (const auto& [step, left] : steps) {
-        SCOPED_TRACE(step);
+        bool late; ///< the record goes again, as a late delivery
+    } steps[] = {{"EchoRequest", "fiscalise", false, false},
+                 {"RacunZahtjev", "fiscalise", true, true},
+                 {"answered", "fiscalise", true, false},
+                 {"answered", "start", true, false}};
+    for (const auto& [step, then, left, late] : steps) {
+        SCOPED_TRACE(QString("%1, then %2").arg(step, then).toStdString());
         newInvoice();
+        tax->jirs.clear();
         killAt("fiscalise", step);
         const Record killed = stored();
         EXPECT_EQ(killed[invhead.fisjir], "");
@@ -204,15 +211,18 @@ TEST_P(Sending, AFiscalisationKilledAtAnyStepIsFinishedAsALateDeliveryOfTheSameR
             EXPECT_EQ(deleteInvoice(), "Račun je zaključan, pa se više ne može mijenjati.");
         }
 
-        fiscaliseStoredInvoice(key(), false);
+        Workstation again(*office, {then, number});
+        EXPECT_TRUE(again.finish()) << again.log();
         const Record done = stored();
         const QString code = done[invhead.fisseccode];
-        EXPECT_EQ(QString(done[invhead.fisjir]).size(), 36);
-        EXPECT_EQ(done[invhead.fisdelayeddelivery], left);
-        if (left)
-            EXPECT_THAT(fiscalRequests(), ElementsAre("false " + code, "true " + code));
-        else
-            EXPECT_THAT(fiscalRequests(), ElementsAre("false " + code));
+        QStringList records{"false " + code};
+        if (late)
+            records << "true " + code;
+        EXPECT_EQ(fiscalRequests(), records);
+        ASSERT_EQ(tax->jirs.size(), records.size());
+        EXPECT_EQ(done[invhead.fisjir], tax->jirs.last());
+        // As the record of that JIR is.
+        EXPECT_EQ(done[invhead.fisdelayeddelivery], late);
     }
 }
 

@@ -26,6 +26,8 @@
 //                   e-invoice through that model, each once more when no answer came, until it is killed
 //   fiscalise NUMBER  fiscalises the stored invoice, and reports its JIR
 //   einvoice NUMBER   sends the stored invoice as an e-invoice, and reports its id
+//   start           only starts, storing the JIRs that this workstation holds as the program's start does once the
+//                   operator has logged in
 //   churn-closing   stores cash invoices, a receipt and a voucher, and closes the cash desk over them, until it is
 //                   killed
 //   refresh LRN MRN  works the customs status of the transit declaration of these numbers out anew from its stored
@@ -49,6 +51,7 @@
 #include "framework/procedures/data_access.h"
 #include "g2b/exchange/sender.h"
 #include "invoicing/cash_desk/closing.h"
+#include "invoicing/invoices/fiscalisation.h"
 #include "master/articles/import.h"
 #include "master/articles/tables.h"
 #include "master/articles/teaching.h"
@@ -325,6 +328,10 @@ bool work(const QString& job, const QString& argument, const QString& more, cons
         return importArticles(argument, {more, extra});
     if (job == "churn-sending")
         churnSending();
+    if (job == "start") {
+        storeJirsInHand();
+        return true;
+    }
     if (job == "fiscalise" || job == "einvoice") {
         const QString got = job == "fiscalise" ? fiscalise(argument) : sendAsEInvoice(argument);
         report((job == "fiscalise" ? "jir " : "einvoice ") + got);

@@ -110,10 +110,10 @@ enum class JirStored {
     Not,       ///< this workstation holds it, and its next fiscalisation of the invoice or its next start stores it
 };
 
-/// Stores the JIR in hand with the invoice of `sending`, whose claim this workstation has taken. Where that never
-/// stands, this workstation keeps holding it, with the mark of the store where its outcome is not known, and the error
-/// log is told the JIR and that the next press stores it, with what is known of the store: where it may stand,
-/// nothing says that it does not. So is the operator, where `telling`.
+/// Stores the JIR in hand with the invoice of `sending`, whose claim this workstation has taken, and lets it go once
+/// the invoice has it or another's. Where the store never stands, this workstation keeps holding it, with the mark of
+/// the store where its outcome is not known, and the error log is told the JIR and that the next press stores it, with
+/// what is known of the store: where it may stand, nothing says that it does not. So is the operator, where `telling`.
 JirStored storeJir(InvoiceSending& sending, JirInHand jir, bool telling) {
     bool kept = true;
     try {
@@ -498,7 +498,11 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
                             .workArea = app().workAreaName,
                             .number = number,
                             .jir = jir,
-                            .code = code};
+                            .code = code,
+                            .late = late};
+        // Held before its store begins, so that a program that ends at any moment from now on leaves it to its next
+        // start or press. Where it cannot be held, it is stored all the same, and only a store that fails too is told.
+        attempt([&] { holdJir(got); });
         return showStored(storeJir(sending, got, true), sending, head, got);
     }
     notify(fisko.refusal().isEmpty() ? QString("Dodjela JIR-a nije uspjela.")

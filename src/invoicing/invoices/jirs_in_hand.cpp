@@ -50,6 +50,7 @@ QList<JirInHand> readHeld(const QString& path) {
                           .number = entry.value("number").toString(),
                           .jir = entry.value("jir").toString(),
                           .code = entry.value("code").toString(),
+                          .late = entry.value("late").toBool(),
                           .mark = entry.value("mark").toString()};
     }
     return held;
@@ -69,6 +70,7 @@ void writeHeld(const QString& path, const QList<JirInHand>& held) {
                                    {"number", jir.number},
                                    {"jir", jir.jir},
                                    {"code", jir.code},
+                                   {"late", jir.late},
                                    {"mark", jir.mark}});
     writeFile(path, QJsonDocument(QJsonObject{{"jirs", entries}}).toJson());
 }
@@ -89,8 +91,9 @@ void change(const std::function<bool(QList<JirInHand>&)>& changing) {
 } // namespace
 
 Record JirInHand::onTheInvoice() const {
-    // An invoice that has its JIR is fiscalised and must never change again.
-    return {{invhead.fisjir, jir}, {invhead.docislocked, true}};
+    // An invoice that has its JIR is fiscalised and must never change again. It says "Naknadna dostava računa" as the
+    // authority's record of that JIR does, whatever was ticked while the JIR was on its way.
+    return {{invhead.fisjir, jir}, {invhead.fisdelayeddelivery, late}, {invhead.docislocked, true}};
 }
 
 QList<JirInHand> jirsInHand() {

@@ -8,22 +8,23 @@
 
 namespace vestar {
 
-/// A JIR that the tax authority gave and that could not be stored with its invoice, or whose store's outcome is not
-/// known. This workstation holds it in a file of its own, in the user's data folder, which outlives the program: its
-/// next fiscalisation of the invoice, or its next start in the same work area, stores it, or finds it stored, and the
-/// authority is never asked for another. The JIR and the security code are printed on the invoice, so the file holds
-/// no secret.
+/// A JIR that the tax authority gave, from the moment it came until its store with the invoice is known to stand. This
+/// workstation holds it in a file of its own, in the user's data folder, which outlives the program: where the program
+/// ends before the store stood, or the store failed or its outcome is not known, the next fiscalisation of the invoice
+/// on this workstation, or its next start in the same work area, stores it, or finds it stored, and the authority is
+/// never asked for another. The JIR and the security code are printed on the invoice, so the file holds no secret.
 struct JirInHand {
     QString invoice;  ///< the invoice's `cguid`
     QString workArea; ///< the name of the work area whose invoice it is
     QString number;   ///< the invoice's number, for the words
     QString jir;
-    QString code; ///< the security code of the request that it answers
+    QString code;      ///< the security code of the request that it answers
+    bool late = false; ///< whether that request was a late delivery, as the invoice then says
     /// Where the store's outcome was not known, the mark of its commit, by which a later look finds whether it stood
     /// (lookForMark()).
     QString mark;
 
-    /// What goes onto the invoice: the JIR, and the lock.
+    /// What goes onto the invoice: the JIR, whether the record that it answers is a late delivery, and the lock.
     Record onTheInvoice() const;
 };
 

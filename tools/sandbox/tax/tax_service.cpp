@@ -64,7 +64,7 @@ Reply TaxService::serve(const HttpMessage& message) {
     return reply;
 }
 
-Reply TaxService::answer(const XmlElement& request, const QByteArray& envelope) const {
+Reply TaxService::answer(const XmlElement& request, const QByteArray& envelope) {
     XmlWriter xml;
     xml.openTag("tns:" + request.localName().replace("Zahtjev", "Odgovor"), {{"xmlns:tns", request.namespaceUri()}});
     xml.group("tns:Zaglavlje", [&] {
@@ -76,7 +76,7 @@ Reply TaxService::answer(const XmlElement& request, const QByteArray& envelope) 
     else if (const QString missing = missingElement(request); !missing.isEmpty())
         addError(xml, "s001", QString("Poruka nije u skladu s XML shemom: nedostaje %1.").arg(missing));
     else if (request.is("RacunZahtjev"))
-        xml.addTag("tns:Jir", QUuid::createUuid().toString(QUuid::WithoutBraces));
+        xml.addTag("tns:Jir", jirs.emplaceBack(QUuid::createUuid().toString(QUuid::WithoutBraces)));
     return {inEnvelope(xml.closeTag())};
 }
 

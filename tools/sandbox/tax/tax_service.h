@@ -23,6 +23,7 @@ public:
     void writeSettings() const;
 
     QList<Request> received; ///< without the echoes
+    QStringList jirs;        ///< given, in their order, whether or not the answer reached the workstation
     /// Given, once, in place of the answer to the next request that is no echo.
     std::optional<Reply> nextReply;
     /// Hears each request, the echoes too, by its root element, before it is answered.
@@ -32,7 +33,7 @@ public:
 
 private:
     Reply serve(const HttpMessage& request);
-    Reply answer(const XmlElement& request, const QByteArray& envelope) const;
+    Reply answer(const XmlElement& request, const QByteArray& envelope);
 
     Credentials m_credentials;
     HttpsServer m_server;
