@@ -1,11 +1,9 @@
 #include "data/database/db.h"
-#include "master/articles/tables.h"
-#include "master/code_lists/tables.h"
 #include "master/drivers/tables.h"
-#include "master/office/tables.h"
 #include "platform/sql/select.h"
 #include "support/both_engines.h"
 #include "support/office.h"
+#include "support/register_records.h"
 
 using testing::ElementsAre;
 
@@ -96,40 +94,22 @@ ON_BOTH_ENGINES(ChangedElsewhere);
 TEST_P(ChangedElsewhere, ASaveOverAnothersChangeOffersWhatIsStored) {
     Office office{{.rows = Rows::Sample, .location = location()}};
     const std::unique_ptr<Database> other = open();
-    const struct {
-        const char* name;
-        std::function<Screen()> open;
-        const Table& table;
-        const DeclaredColumn& column;
-        Sql row;
-        const char* typed;
-        const char* theirs;
-    } cases[] = {
-        {"a partner",
-         [&] { return office.open("Imenik").select("Naziv poduzeća", "Agrovita d.o.o.").press("cmdedit"); }, imenik,
-         imenik.sjedmje, equals(imenik.naziv, "Agrovita d.o.o."), "Sesvete", "Velika Gorica"},
-        {"an article", [&] { return office.open("Artikli").select("Šifra", "4720").press("cmdedit"); }, articles,
-         articles.hr_name, equals(articles.articlecode, "4720"), "Vijci za drvo", "Vijci za metal"},
-        {"a country", [&] { return office.open("Države").select("Naziv", "Hrvatska").press("cmdedit"); }, drzave,
-         drzave.naziv, equals(drzave.naziv, "Hrvatska"), "Republika Hrvatska", "Hrvatska (HR)"},
-        {"the firm's own data", [&] { return office.open("Podaci o poduzeću"); }, company, company.sjedmje,
-         Sql("1 = 1"), "Sesvete", "Velika Gorica"},
-    };
     const QString offer = "Učitati ono što je sada snimljeno?";
-    for (const auto& [name, open, table, column, row, typed, theirs] : cases) {
+    for (const auto& [name, open, table, column, row, typed] : registerRecords()) {
         SCOPED_TRACE(name);
         const Sql stored = equals(table.uq_id, select(table).where(row).first(db()).value().at(table.uq_id.name));
         const auto now = [&] { return select(table).where(stored).first(db()).value().at(column.name).text(); };
         const QString before = now();
         for (const char* answer : {"Ne", "Da"}) {
             SCOPED_TRACE(answer);
-            const Screen editor = open();
+            const Screen editor = open(office);
             const QString read = editor.text(column.name);
-            updateRows(*other, table, {{column.name, QString(theirs) + answer}}, stored);
+            const QString theirs = before + " (" + answer + ")";
+            updateRows(*other, table, {{column.name, theirs}}, stored);
             editor.fill(column.name, typed);
             script().answer(offer, answer);
             editor.key("Ctrl+S");
-            EXPECT_EQ(now(), QString(theirs) + answer);
+            EXPECT_EQ(now(), theirs);
             if (QString(answer) == "Ne") {
                 EXPECT_EQ(editor.text(column.name), typed) << "the edit stays";
                 EXPECT_TRUE(editor.caption().startsWith("* ")) << qPrintable(editor.caption());
@@ -138,7 +118,7 @@ TEST_P(ChangedElsewhere, ASaveOverAnothersChangeOffersWhatIsStored) {
                 EXPECT_EQ(editor.text(column.name), typed);
                 editor.press("cmdrevert");
             }
-            EXPECT_EQ(editor.text(column.name), QString(theirs) + answer) << "not " << qPrintable(read);
+            EXPECT_EQ(editor.text(column.name), theirs) << "not " << qPrintable(read);
             EXPECT_FALSE(editor.caption().startsWith("* ")) << qPrintable(editor.caption());
             editor.fill(column.name, typed).key("Ctrl+S");
             EXPECT_EQ(now(), typed);
