@@ -142,13 +142,70 @@ Screen heaters(Office& office) {
     return office.open("AIS - pregled").select(1).press("cmdedit");
 }
 
+// The documents whose editors check them ("Provjeri").
+const ItemList transitDeclaration{"TransitDeclaration",
+                                  [](Office& o) { return firstOf(o, "NCTS"); },
+                                  "Imenovanja",
+                                  "items",
+                                  "goodsdesc",
+                                  "Perilice rublja",
+                                  "declplace",
+                                  "Sesvete",
+                                  false};
+const ItemList importDeclaration{"ImportDeclaration", heaters,        "Imenovanja", "items", "fldgoodsdesc",
+                                 "Grijači vode",      "ctldeclplace", "Sesvete",    true};
+const ItemList intrastatDeclaration{
+    "IntrastatDeclaration",
+    [](Office& o) {
+        return withOneMore(firstOf(o, "Intrastat obrasci"), "Stavke",
+                           {{"cn8code", "73182200"}, {"ctyorigcode", "AT"}, {"nettomass", 7}, {"goodsinvvalue", 150}});
+    },
+    "Stavke",
+    "items",
+    "goodsdesc",
+    "Podloške",
+    "declplace",
+    "Sesvete",
+    true,
+    "cmditem",
+    "MIRDAN"};
+
+struct ItemChecks : ItemFrames {};
+
+// The document's check weighs what its save stores. An item added and left untouched is no change and is not stored,
+// so the check leaves it out: its findings stay as they were, and no item is counted beside the header's total. Once
+// something is typed into it, it is checked with the rest.
+TEST_P(ItemChecks, AnUntouchedNewItemIsLeftOutOfTheDocumentsCheck) {
+    const ItemList& row = GetParam();
+    const Screen editor = row.open(office);
+    const auto check = [&] {
+        QStringList found;
+        office.onDialog([&](Screen result) {
+            for (int line = 0; line < result.rows(); ++line)
+                found << result.cell(line, "Kod") + ' ' + result.cell(line, "Opis greške/upozorenja/obavijesti") +
+                             " @ " + result.cell(line, "Mjesto greške");
+            result.press("Zatvori");
+        });
+        editor.press("cmdvalidateall");
+        return found;
+    };
+    const QStringList before = check();
+    const Screen items = editor.page(row.page).within(row.frame);
+    items.page("Pregled").within("pgview").select(0).key("Ctrl+N");
+    EXPECT_EQ(check(), before);
+
+    items.fill(row.field, row.value);
+    EXPECT_NE(check(), before) << "an item being entered is checked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, ItemChecks,
+                         testing::Values(transitDeclaration, importDeclaration, intrastatDeclaration),
+                         [](const testing::TestParamInfo<ItemList>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     Editors, ItemFrames,
     testing::Values(
-        ItemList{"TransitDeclaration", [](Office& o) { return firstOf(o, "NCTS"); }, "Imenovanja", "items", "goodsdesc",
-                 "Perilice rublja", "declplace", "Sesvete", false},
-        ItemList{"ImportDeclaration", heaters, "Imenovanja", "items", "fldgoodsdesc", "Grijači vode", "ctldeclplace",
-                 "Sesvete", true},
+        transitDeclaration, importDeclaration,
         ItemList{"ImportInvoice", heaters, "Faktura", "invitems", "ctlinvitemgoodsdesc", "Grijači vode", "ctldeclplace",
                  "Sesvete", true, "cmdinvitem"},
         ItemList{"UnloadingRemarks", [](Office& o) { return firstOf(o, "Bilješke o istovaru"); }, "Imenovanja", "items",
@@ -161,13 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Imenovanja", "items", "goodsdesc", "Kruške", "docplace", "Osijek", false},
         ItemList{"Invoice", [](Office& o) { return firstOf(o, "Računi"); }, "Račun", "pgitem", "tekst", "Vaganje",
                  "docplace", "Sesvete", false, "cmditem", "VESTAR", false},
-        ItemList{"IntrastatDeclaration",
-                 [](Office& o) {
-                     return withOneMore(
-                         firstOf(o, "Intrastat obrasci"), "Stavke",
-                         {{"cn8code", "73182200"}, {"ctyorigcode", "AT"}, {"nettomass", 7}, {"goodsinvvalue", 150}});
-                 },
-                 "Stavke", "items", "goodsdesc", "Podloške", "declplace", "Sesvete", true, "cmditem", "MIRDAN"},
+        intrastatDeclaration,
         ItemList{"IntrastatInvoice", [](Office& o) { return firstOf(o, "Računi za INTRASTAT obrazac"); }, "Stavke",
                  "lines", "goodsdesc", "Kutije", "docplace", "Sesvete", false, "cmditem", "MIRDAN"},
         ItemList{"ConsolidatedShipment", [](Office& o) { return firstOf(o, "Zbirne pošiljke - prijem"); }, "Pošiljke",

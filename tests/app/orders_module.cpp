@@ -63,7 +63,7 @@ struct OrderEditor : DocumentController {
             if (scope != CheckScope::Item)
                 findings.check(headerRules, cursor().row(), {"GLAVA"});
             const Cursor& lines = cursor(orderlines);
-            for (const Record& line : scope == CheckScope::Item ? QList{lines.row()} : lines.rows())
+            for (const Record& line : scope == CheckScope::Item ? QList{lines.row()} : itemsToStore(orderlines))
                 findings.check(lineRules, line, {line[orderlines.goods], "S"});
             return findings;
         });

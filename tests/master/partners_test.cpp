@@ -1,6 +1,9 @@
 #include "data/database/db.h"
 #include "master/drivers/tables.h"
+#include "platform/sql/select.h"
+#include "support/both_engines.h"
 #include "support/office.h"
+#include "support/register_records.h"
 
 using testing::ElementsAre;
 
@@ -80,6 +83,49 @@ TEST_F(Partners, DriversGetCodesTheSameWayAndLoseTheNameOfAnUnknownCountry) {
         .close();
     EXPECT_THAT(stored(vozac, vozac.sifra), ElementsAre("Ivo_Ivić", "Ivo_Ivić_1"));
     EXPECT_THAT(stored(vozac, vozac.zemlja), ElementsAre("Hrvatska", ""));
+}
+
+struct ChangedElsewhere : BothEngines {};
+ON_BOTH_ENGINES(ChangedElsewhere);
+
+// A save over what another workstation stored in the same record since it was read is refused with the offer to read
+// what is stored now: "Ne" keeps the operator's edit, and so does its save, refused again; "Odbaci" then shows what is
+// stored, as "Da" does at once. What is read so can be changed and saved.
+TEST_P(ChangedElsewhere, ASaveOverAnothersChangeOffersWhatIsStored) {
+    Office office{{.rows = Rows::Sample, .location = location()}};
+    const std::unique_ptr<Database> other = open();
+    const QString offer = "Učitati ono što je sada snimljeno?";
+    for (const auto& [name, open, table, column, row, typed] : registerRecords()) {
+        SCOPED_TRACE(name);
+        const Sql stored = equals(table.uq_id, select(table).where(row).first(db()).value().at(table.uq_id.name));
+        const auto now = [&] { return select(table).where(stored).first(db()).value().at(column.name).text(); };
+        const QString before = now();
+        for (const char* answer : {"Ne", "Da"}) {
+            SCOPED_TRACE(answer);
+            const Screen editor = open(office);
+            const QString read = editor.text(column.name);
+            const QString theirs = before + " (" + answer + ")";
+            updateRows(*other, table, {{column.name, theirs}}, stored);
+            editor.fill(column.name, typed);
+            script().answer(offer, answer);
+            editor.key("Ctrl+S");
+            EXPECT_EQ(now(), theirs);
+            if (QString(answer) == "Ne") {
+                EXPECT_EQ(editor.text(column.name), typed) << "the edit stays";
+                EXPECT_TRUE(editor.caption().startsWith("* ")) << qPrintable(editor.caption());
+                script().answer(offer, "Ne");
+                editor.key("Ctrl+S");
+                EXPECT_EQ(editor.text(column.name), typed);
+                editor.press("cmdrevert");
+            }
+            EXPECT_EQ(editor.text(column.name), theirs) << "not " << qPrintable(read);
+            EXPECT_FALSE(editor.caption().startsWith("* ")) << qPrintable(editor.caption());
+            editor.fill(column.name, typed).key("Ctrl+S");
+            EXPECT_EQ(now(), typed);
+            editor.close();
+            updateRows(*other, table, {{column.name, before}}, stored);
+        }
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "support/answer_loss.h"
 #include "support/both_engines.h"
 #include "support/office.h"
+#include "support/register_records.h"
 #include "support/server_ends.h"
 #include "transit/declaration/model.h"
 #include "transit/declaration/sources.h"
@@ -372,30 +373,12 @@ TEST_P(LostAnswers, AChangeOfARowWithoutAVersionThatStoodIsNotWrittenAgain) {
     Office office{{.rows = Rows::Sample, .location = login.location()}};
     expectLoggedError("not permitted to log in");
     expectLoggedError("ne zna jesu li podaci snimljeni");
-    const struct {
-        const char* name;
-        std::function<Screen()> open;
-        const Table& table;
-        const DeclaredColumn& column;
-        Sql row;
-        const char* typed;
-    } cases[] = {
-        {"a partner",
-         [&] { return office.open("Imenik").select("Naziv poduzeća", "Agrovita d.o.o.").press("cmdedit"); }, imenik,
-         imenik.sjedmje, equals(imenik.naziv, "Agrovita d.o.o."), "Sesvete"},
-        {"an article", [&] { return office.open("Artikli").select("Šifra", "4720").press("cmdedit"); }, articles,
-         articles.hr_name, equals(articles.articlecode, "4720"), "Vijci za drvo"},
-        {"the firm's own data", [&] { return office.open("Podaci o poduzeću"); }, company, company.sjedmje,
-         Sql("1 = 1"), "Sesvete"},
-        {"a country", [&] { return office.open("Države").select("Naziv", "Hrvatska").press("cmdedit"); }, drzave,
-         drzave.naziv, equals(drzave.naziv, "Hrvatska"), "Republika Hrvatska"},
-    };
-    for (const auto& [name, open, table, column, row, typed] : cases) {
+    for (const auto& [name, open, table, column, row, typed] : registerRecords()) {
         SCOPED_TRACE(name);
         const Record before = select(table).where(row).first(*observer).value();
         const Sql stored = equals(table.uq_id, before.at(table.uq_id.name));
         const auto now = [&] { return select(table).where(stored).first(*observer).value().at(column.name).text(); };
-        const Screen editor = open();
+        const Screen editor = open(office);
         editor.fill(column.name, typed);
         {
             AnswerLoss loss(db(), location(), table.layoutName());

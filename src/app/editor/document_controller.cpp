@@ -49,6 +49,14 @@ ItemFrame* DocumentController::itemFrame(const SourceRef& source) const {
     return found == m_frames.end() ? nullptr : *found;
 }
 
+QList<Record> DocumentController::itemsToStore(const SourceRef& items) const {
+    const Cursor& rows = cursor(items);
+    QList<Record> stored = rows.rows();
+    if (const ItemFrame* frame = itemFrame(items); frame && frame->isUntouched() && rows.hasRow())
+        stored.removeAt(rows.position());
+    return stored;
+}
+
 // Tasks and keys
 
 bool DocumentController::standardTask(const Task& task) {

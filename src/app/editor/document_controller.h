@@ -34,6 +34,9 @@ protected:
     virtual void recomputeStored(const Record& /*key*/) {}
     /// Null when no frame shows that source.
     ItemFrame* itemFrame(const SourceRef& source) const;
+    /// The rows of those items as the document's save stores them, in their order: an item being added that nothing
+    /// was typed into is none, and the save leaves it out. What the document's check weighs.
+    QList<Record> itemsToStore(const SourceRef& items) const;
 
     bool standardTask(const Task& task) override;
     bool keyPress(QKeyCombination key) override;

@@ -18,25 +18,33 @@ EditorController::EditorController() {
 bool EditorController::addForm(const SourceRef& source) {
     const bool startsOver = isDefault(source) && !isUpdated();
     const bool added = StandardForm::addForm(source);
-    if (added && startsOver)
+    if (added && startsOver) {
+        m_behindStored = false;
         goToStart();
+    }
     return added;
 }
 
 bool EditorController::editForm(const SourceRef& source, const Record& key) {
     const bool startsOver = isDefault(source) && !isUpdated();
     const bool read = StandardForm::editForm(source, key);
-    if (read && startsOver)
+    if (read && startsOver) {
+        m_behindStored = false;
         goToStart();
+    }
     return read;
 }
 
 bool EditorController::revertForm(const SourceRef& source) {
     const bool dropsRecord = isDefault(source) && cursor().state() == RowState::New;
+    const Record key = getObjId();
     if (!StandardForm::revertForm(source))
         return false;
     if (dropsRecord)
         return addForm(source);
+    // What was read is older than what someone else has stored since, which a refused save found.
+    if (isDefault(source) && std::exchange(m_behindStored, false))
+        return readStored(key);
     // The edits are gone, and what was stored apart from the saves since the record was read shows as it is stored: a
     // refused save may have been the first to find it.
     if (isDefault(source) && takeWrittenApart(source))
@@ -68,13 +76,16 @@ void EditorController::settleWhenStored() {
 }
 
 void EditorController::readStoredIfChosen() {
-    if (std::exchange(m_readsStored, false)) {
-        const Record key = getObjId();
-        if (revertForm() && StandardForm::editForm({}, key)) {
-            showsStoredRecord();
-            storedReadAgain();
-        }
-    }
+    if (std::exchange(m_readsStored, false))
+        revertForm();
+}
+
+bool EditorController::readStored(const Record& key) {
+    if (!StandardForm::editForm({}, key))
+        return false;
+    showsStoredRecord();
+    storedReadAgain();
+    return true;
 }
 
 bool EditorController::takeWrittenApart(const SourceRef& source) {
@@ -95,6 +106,7 @@ bool EditorController::takeWrittenApart(const SourceRef& source) {
 
 void EditorController::reportConflict(const QString& message) {
     const QString offer = message + "\n\nUčitati ono što je sada snimljeno? Vaše se izmjene tada odbacuju.";
+    m_behindStored = true;
     m_readsStored = messageBox2(offer, mb::yesNo + mb::exclamation + mb::defaultSecond) == Pressed::Yes;
 }
 

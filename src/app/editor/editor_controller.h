@@ -14,10 +14,12 @@ public:
     bool addForm(const SourceRef& source = {}) override;
     bool editForm(const SourceRef& source = {}, const Record& key = {}) override;
     /// Discarding a record that was never saved leaves a blank one in its place. A stored one then shows in its
-    /// columns written apart (ColumnOptions::writtenApart) what is stored there now.
+    /// columns written apart (ColumnOptions::writtenApart) what is stored there now, and all of what is stored once a
+    /// save was refused as one over someone else's.
     bool revertForm(const SourceRef& source = {}) override;
     /// When someone else saved the record since it was read, the save is refused and the operator may read it again
-    /// in place of the edits, which otherwise stay.
+    /// in place of the edits, which otherwise stay. So it is for a record with a version and for one without, which
+    /// the save compares column by column.
     bool saveForm(const SourceRef& source = {}) override;
     /// Asks first when there are unsaved changes.
     bool exitForm() override;
@@ -52,12 +54,15 @@ protected:
     void settleWhenStored();
 
 private:
+    /// After a revert: the record with that key as it is stored now, in place of what was read before.
+    bool readStored(const Record& key);
     /// The first page and its first field.
     void goToStart();
     /// Alt+1, Alt+2 and so on: a page of the outermost page frame, and its first field.
     void goToPage(int index);
 
-    bool m_readsStored = false; ///< the operator chose the stored record over the refused edits
+    bool m_readsStored = false;  ///< the operator chose the stored record over the refused edits
+    bool m_behindStored = false; ///< a save was refused as one over someone else's since the record was read
 };
 
 } // namespace vestar

@@ -276,6 +276,9 @@ WriteTarget Adapter::writeTarget() const {
         target.storedMeanwhile = [table = &table()](const QString& column, const Value& stored) {
             return table->storedMeanwhile(column, stored);
         };
+    } else {
+        // Told where the editor offers to read the record again, so the words give no advice of their own.
+        target.conflictMessage = "Zapis je u međuvremenu promijenio drugi korisnik.";
     }
     traceWrites(target);
     return target;

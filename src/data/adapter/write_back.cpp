@@ -107,8 +107,11 @@ public:
             const Value& known =
                 change.stored.has(column.name) ? change.stored.at(column.name) : oldRow.at(column.name);
             if (!isSame(stored.at(column.name), known))
-                throw Error("Zapis je u međuvremenu promijenio drugi korisnik. Učitajte ga ponovno i ponovite izmjenu.",
-                            Error::general, {m_target.table + u'.' + column.name});
+                throw Error(m_target.conflictMessage.isEmpty()
+                                ? "Zapis je u međuvremenu promijenio drugi korisnik. Učitajte ga ponovno i ponovite "
+                                  "izmjenu."
+                                : m_target.conflictMessage,
+                            Error::updateConflict, {m_target.table + u'.' + column.name});
         }
     }
 

@@ -12,7 +12,9 @@ struct WriteTarget {
     QStringList keyFields = {"uq_id"};
     /// The database makes the first key field of a new row; otherwise the row brings its key.
     bool generatedKey = true;
-    /// Find a row by its key alone. Otherwise a row that was changed in the database since it was read is refused.
+    /// Find a row by its key alone. Otherwise a row that was changed in the database since it was read is refused
+    /// with Error::updateConflict, in the words of `conflictMessage` or, without them, with the advice to read it
+    /// again and repeat the change.
     bool keyOnly = false;
     /// A column that each update compares with the value that was read and raises by one, keyOnly or not; an update
     /// that finds another value throws Error::updateConflict with `conflictMessage`. See Version. Rows are then not

@@ -69,7 +69,7 @@ Findings ImportDeclarationEditor::check(CheckScope scope) {
     model.storeEmbedded(i);
     const Cursor& items = cursor(i);
     if (scope != CheckScope::Item)
-        return checkDeclaration(scope, cursor(h).row(), items.rows());
+        return checkDeclaration(scope, cursor(h).row(), itemsToStore(i));
     return checkDeclaration(scope, cursor(h).row(), {items.hasRow() ? items.row() : Record(i.blankRow())});
 }
 

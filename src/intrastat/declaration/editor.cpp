@@ -54,7 +54,7 @@ IntrastatEditor::IntrastatEditor() {
         if (scope == CheckScope::Item)
             return checkIntrastat(scope, cursor(insthead).row(),
                                   {items.hasRow() ? items.row() : Record(institem.blankRow())});
-        return checkIntrastat(scope, cursor(insthead).row(), items.rows());
+        return checkIntrastat(scope, cursor(insthead).row(), itemsToStore(institem));
     });
 }
 

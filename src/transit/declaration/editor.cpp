@@ -49,11 +49,11 @@ Findings DeclarationEditor::check(CheckScope scope) {
     declaration().storeEmbedded(gdhead); // the rules read the grids' rows from their memos
     const Cursor& items = cursor(gditem);
     if (scope == CheckScope::All)
-        return checkDeclaration(head().row(), items.rows());
+        return checkDeclaration(head().row(), itemsToStore(gditem));
 
     Findings findings;
     if (scope == CheckScope::Header)
-        checkHeader(findings, head().row(), int(items.rows().size()));
+        checkHeader(findings, head().row(), int(itemsToStore(gditem).size()));
     else if (items.hasRow())
         checkItem(findings, head().row(), items.row());
     return findings;

@@ -126,8 +126,9 @@ TEST_P(ModelWriting, RowChangedMeanwhileIsRefusedUnlessUpdatedByKeyAlone) {
     updateRows(*open(), head, {{head.mrn, "26HR1"}}, matches(key));
 
     model[head].set(head.naziv, "refused");
-    expectLoggedError("promijenio drugi korisnik");
     EXPECT_FALSE(model.dataSave());
+    EXPECT_TRUE(model.lastSaveConflicted()) << "someone else's save, which is no fault";
+    EXPECT_EQ(model.lastError(), "Zapis je u međuvremenu promijenio drugi korisnik.");
 
     byKey[head].set(head.naziv, "kept");
     EXPECT_TRUE(byKey.dataSave());
