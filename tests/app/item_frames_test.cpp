@@ -20,6 +20,9 @@ struct ItemList {
     const char* buttons = "cmditem"; ///< the names of the item's buttons begin so
     const char* edition = "VESTAR";
     bool deletesByButton = true;
+    const char* grid = nullptr; ///< of the item's form, where it has one
+    /// Whether Ctrl+S in that grid saves the item, as in the list and the fields, rather than the document.
+    bool gridSavesItem = true;
 
     QString button(const char* action) const { return QString(buttons) + action; }
 };
@@ -110,6 +113,24 @@ TEST_P(ItemFrames, CtrlSAmongTheItemsSavesTheItemAlone) {
     EXPECT_EQ(editor.text(row.headField), row.headValue);
 }
 
+// Ctrl+S in a grid of the item's form is the item's save, or where the frame says so the document's, which then waits
+// for the item's and keeps the item's change.
+TEST_P(ItemFrames, CtrlSInAGridOfTheItemsFormIsTheItemsSaveOrTheDocuments) {
+    const ItemList& row = GetParam();
+    if (!row.grid)
+        GTEST_SKIP() << "its item's form has no grid";
+    const Screen editor = row.open(office);
+    const Screen items = editor.page(row.page).within(row.frame);
+    items.page("Pregled").within("pgview").select(0).press(row.button("edit"));
+    items.fill(row.field, row.value);
+    if (!row.gridSavesItem)
+        script().expectMessage("Snimite imenovanje !");
+    items.focus(row.grid).key("Ctrl+S");
+    EXPECT_EQ(items.enabled(row.button("save")), !row.gridSavesItem);
+    EXPECT_EQ(items.enabled("Pregled"), row.gridSavesItem || row.listOpenWhileChanged);
+    EXPECT_EQ(items.text(row.field), row.value);
+}
+
 // An item added and left untouched is no change, as an untouched new document is none: neither "Snimi" is offered,
 // Ctrl+S stores nothing of it, the document's save leaves it out, and the editor then closes without asking.
 TEST_P(ItemFrames, AnUntouchedNewItemIsNeitherOfferedToBeSavedNorStored) {
@@ -151,9 +172,14 @@ const ItemList transitDeclaration{"TransitDeclaration",
                                   "Perilice rublja",
                                   "declplace",
                                   "Sesvete",
-                                  false};
-const ItemList importDeclaration{"ImportDeclaration", heaters,        "Imenovanja", "items", "fldgoodsdesc",
-                                 "Grijači vode",      "ctldeclplace", "Sesvete",    true};
+                                  false,
+                                  "cmditem",
+                                  "VESTAR",
+                                  true,
+                                  "ctlitempackagesgrid"};
+const ItemList importDeclaration{
+    "ImportDeclaration", heaters, "Imenovanja", "items",  "fldgoodsdesc", "Grijači vode",       "ctldeclplace",
+    "Sesvete",           true,    "cmditem",    "VESTAR", true,           "ctlitempackagesgrid"};
 const ItemList intrastatDeclaration{
     "IntrastatDeclaration",
     [](Office& o) {
@@ -204,27 +230,30 @@ INSTANTIATE_TEST_SUITE_P(Editors, ItemChecks,
 
 INSTANTIATE_TEST_SUITE_P(
     Editors, ItemFrames,
-    testing::Values(
-        transitDeclaration, importDeclaration,
-        ItemList{"ImportInvoice", heaters, "Faktura", "invitems", "ctlinvitemgoodsdesc", "Grijači vode", "ctldeclplace",
-                 "Sesvete", true, "cmdinvitem"},
-        ItemList{"UnloadingRemarks", [](Office& o) { return firstOf(o, "Bilješke o istovaru"); }, "Imenovanja", "items",
-                 "ctlunlitemgoods/goodsdesc", "Stolovi", "idtrmdep", "ZG 1111-AA", false},
-        ItemList{"SanitaryRequest",
-                 [](Office& o) {
-                     return withOneMore(firstOf(o, "Sanitarni zahtjevi"), "Imenovanja",
-                                        {{"goodsdesc", "Jabuke"}, {"nettomass", "1234,56"}});
-                 },
-                 "Imenovanja", "items", "goodsdesc", "Kruške", "docplace", "Osijek", false},
-        ItemList{"Invoice", [](Office& o) { return firstOf(o, "Računi"); }, "Račun", "pgitem", "tekst", "Vaganje",
-                 "docplace", "Sesvete", false, "cmditem", "VESTAR", false},
-        intrastatDeclaration,
-        ItemList{"IntrastatInvoice", [](Office& o) { return firstOf(o, "Računi za INTRASTAT obrazac"); }, "Stavke",
-                 "lines", "goodsdesc", "Kutije", "docplace", "Sesvete", false, "cmditem", "MIRDAN"},
-        ItemList{"ConsolidatedShipment", [](Office& o) { return firstOf(o, "Zbirne pošiljke - prijem"); }, "Pošiljke",
-                 "consignments", "id_pojpos", "K-9", "issuerrep", "Marta Perić", true, "cmditem", "DORVALENA"},
-        ItemList{"Contract", [](Office& o) { return firstOf(o, "Ugovori"); }, "Pošiljke", "services", "tekst",
-                 "Carinjenje", "napomena", "Plaćanje unaprijed", true, "cmditem", "DORVALENA"}),
+    testing::Values(transitDeclaration, importDeclaration,
+                    ItemList{"ImportInvoice", heaters, "Faktura", "invitems", "ctlinvitemgoodsdesc", "Grijači vode",
+                             "ctldeclplace", "Sesvete", true, "cmdinvitem"},
+                    ItemList{"UnloadingRemarks", [](Office& o) { return firstOf(o, "Bilješke o istovaru"); },
+                             "Imenovanja", "items", "ctlunlitemgoods/goodsdesc", "Stolovi", "idtrmdep", "ZG 1111-AA",
+                             false, "cmditem", "VESTAR", true, "ctlunlitemdeclpackagesgrid", false},
+                    ItemList{"SanitaryRequest",
+                             [](Office& o) {
+                                 return withOneMore(firstOf(o, "Sanitarni zahtjevi"), "Imenovanja",
+                                                    {{"goodsdesc", "Jabuke"}, {"nettomass", "1234,56"}});
+                             },
+                             "Imenovanja", "items", "goodsdesc", "Kruške", "docplace", "Osijek", false},
+                    ItemList{"Invoice", [](Office& o) { return firstOf(o, "Računi"); }, "Račun", "pgitem", "tekst",
+                             "Vaganje", "docplace", "Sesvete", false, "cmditem", "VESTAR", false},
+                    intrastatDeclaration,
+                    ItemList{"IntrastatInvoice", [](Office& o) { return firstOf(o, "Računi za INTRASTAT obrazac"); },
+                             "Stavke", "lines", "goodsdesc", "Kutije", "docplace", "Sesvete", false, "cmditem",
+                             "MIRDAN"},
+                    ItemList{"ConsolidatedShipment", [](Office& o) { return firstOf(o, "Zbirne pošiljke - prijem"); },
+                             "Pošiljke", "consignments", "id_pojpos", "K-9", "issuerrep", "Marta Perić", true,
+                             "cmditem", "DORVALENA", true, "ctlfakvripos"},
+                    ItemList{"Contract", [](Office& o) { return firstOf(o, "Ugovori"); }, "Pošiljke", "services",
+                             "tekst", "Carinjenje", "napomena", "Plaćanje unaprijed", true, "cmditem", "DORVALENA",
+                             true, "browsegrid1"}),
     [](const testing::TestParamInfo<ItemList>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -123,8 +123,8 @@ bool DocumentController::keyPress(QKeyCombination key) {
     if (frame && key == (Qt::CTRL | Qt::Key_R))
         return send("ITEM_REVERT", frame->boundAlias());
     // Among the items the key saves the item alone, and with nothing to save there it does nothing: the document is
-    // saved from its own fields.
-    if (frame && key == (Qt::CTRL | Qt::Key_S))
+    // saved from its own fields, and from the item's grids where the frame leaves them the document's save.
+    if (frame && key == (Qt::CTRL | Qt::Key_S) && frame->savesItemFrom(activeAlias()))
         return frame->isIdle() || send("ITEM_SAVE", frame->boundAlias());
     return EditorController::keyPress(key);
 }

@@ -66,6 +66,10 @@ bool ItemFrame::isUntouched() const {
     return !isUpdated() && controller() && controller()->dataManMode(m_alias) == DataManMode::Append;
 }
 
+bool ItemFrame::savesItemFrom(const QString& focusedAlias) const {
+    return m_options.gridsSaveItem || focusedAlias.compare(m_alias, Qt::CaseInsensitive) == 0;
+}
+
 void ItemFrame::adjustCmdBar() {
     const bool idle = isIdle();
     const bool changed = !idle && !isUntouched();

@@ -19,6 +19,10 @@ struct ItemFrameOptions {
     /// keeps to that item and its bar does nothing until the item is saved or reverted. Otherwise the list is closed
     /// from the first change, as it is while an item is being added.
     bool listOpenWhileChanged = false;
+    /// Ctrl+S in one of the grids of the item's form, as the item's packages, saves the item, as it does in the list
+    /// and in the item's fields. Otherwise it is the document's save there, which is refused while the item has unsaved
+    /// changes.
+    bool gridsSaveItem = true;
     Commands listCommands = {"cmditemnew", "cmditemedit", "|", "cmditemdelete"};
     Commands editCommands = {"cmditemnew",   "|",           "cmditemsave", "cmditemrevert", "|",
                              "cmditemfirst", "cmditemprev", "cmditemnext", "cmditemlast"};
@@ -61,6 +65,8 @@ public:
     /// change: nothing is marked, its save is grey and stores nothing, the document's save leaves it out, and the
     /// editor closes without asking; only its revert works, back to the list.
     bool isUntouched() const;
+    /// Whether Ctrl+S with the focus on a control of that source, inside the frame, is the item's save.
+    bool savesItemFrom(const QString& focusedAlias) const;
 
     Grid grid1;
     CommandBar listBar;

@@ -62,7 +62,8 @@ GoodsGroup::GoodsGroup(Side side, const UnloadedGoods& columns, const PackagesLa
                       Row{containers, sensitiveCode, sensitiveQuantity}});
 }
 
-UnloadingItems::UnloadingItems() : ItemFrame(gdunlitem, {.savedWithDocument = false}) {
+// In the declared documents and in the packages Ctrl+S is the document's save, refused while the item is changed.
+UnloadingItems::UnloadingItems() : ItemFrame(gdunlitem, {.savedWithDocument = false, .gridsSaveItem = false}) {
     // Every column of the item but the lists of packages and documents, each found beside as declared.
     const UnloadedGoods& f = gdunlitem.found;
     const UnloadedGoods& d = gdunlitem.declared;

@@ -237,11 +237,28 @@ TEST_F(Unloading, FoundDocumentsAndResultsOfControlTakeOnlyCtrlNOfTheEditorsKeys
         list.key("Ctrl+N");
         EXPECT_EQ(list.rows(), rows + 1) << name;
     }
+}
 
-    // The declared documents keep the keys of the editor.
-    editor.focus("ctlunlitemdeclproddoccert").key("Ctrl+S");
-    EXPECT_TRUE(editor.enabled("pgview"));
+// The item is saved from its list and its fields; in the declared documents and in the packages Ctrl+S is the save of
+// the remarks, which waits for the item's.
+TEST_F(Unloading, CtrlSInTheDeclaredDocumentsAndThePackagesSavesTheRemarks) {
+    editItem(0).fill(gdunlitem.found.grossmass, 2000);
+    const char* grids[] = {"ctlunlitemdeclproddoccert", "ctlunlitempackagesgrid", "ctlunlitemdeclpackagesgrid"};
+    for (const char* grid : grids) {
+        script().expectMessage("Snimite imenovanje !");
+        editor.focus(grid).key("Ctrl+S");
+        EXPECT_FALSE(editor.enabled("pgview")) << grid;
+        EXPECT_TRUE(stored(gdunlhead).isEmpty()) << grid;
+    }
+    editor.focus(gdunlitem.found.grossmass).key("Ctrl+S");
     EXPECT_EQ(totals(), "2 / 7.200,000");
+    EXPECT_TRUE(stored(gdunlhead).isEmpty());
+
+    editor.focus("ctlunlitemdeclpackagesgrid").key("Ctrl+S");
+    ASSERT_EQ(stored(gdunlhead).size(), 1);
+    EXPECT_EQ(stored(gdunlhead)[0][found.totalgrossmass], Decimal(7200));
+    EXPECT_EQ(stored(gdunlitem).size(), 2);
+    EXPECT_FALSE(editor.enabled("cmdsave"));
 }
 
 TEST_F(Unloading, CtrlSAmongTheItemsOfNewRemarksKeepsTheItemAndStoresNothing) {
