@@ -98,13 +98,17 @@ TEST_P(ClosedConnection, PrintInEveryListWhileTheServerIsDownTellsItOnce) {
         GTEST_SKIP() << "only a server goes down";
     const std::pair<const char*, std::vector<const char*>> printing[] = {
         {"VESTAR",
-         {"NCTS", "AIS - pregled", "Sanitarni zahtjevi", "Fitopatološki zahtjevi", "Računi", "Potvrde", "Blagajna"}},
+         {"NCTS", "Obavijesti o dolasku", "Bilješke o istovaru", "Informacije o nepristiglim pošiljkama",
+          "Dozvole za istovar", "AIS - pregled", "Sanitarni zahtjevi", "Fitopatološki zahtjevi", "Računi", "Potvrde",
+          "Blagajna"}},
         {"MIRDAN", {"Računi za INTRASTAT obrazac", "Intrastat obrasci"}},
         {"DORVALENA",
          {"Zbirne pošiljke - prijem", "Zbirne pošiljke - otprema", "Pojedinačne pošiljke - prijem",
           "Pojedinačne pošiljke - otprema", "Pošiljke - pregled"}},
     };
-    std::vector<Press> presses;
+    // The list of all customs' messages prints the permission or the exit result that is current.
+    std::vector<Press> presses{
+        {"VESTAR", "G2B poruke", [](const Screen& list) { return list.select("Vrsta", "CC043"); }, "Ctrl+P"}};
     for (const auto& [edition, lists] : printing) {
         for (const char* list : lists)
             presses.push_back({edition, list, nullptr, "Ctrl+P"});

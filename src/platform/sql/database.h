@@ -13,7 +13,7 @@ namespace vestar {
 
 /// The marks of the commits that wrote: each transaction that writes stores one of its own in its commit, which no
 /// other commit stores, and by it a step whose commit's answer was lost is found (lookForMark()). Part of every work
-/// area.
+/// area. The last mark of a connection stays when the connection ends: one row for each run that wrote.
 struct CommitMarks : Table {
     CommitMarks() : Table("commitmarks") {}
     Text mark{this, "mark", 32, {.caption = "Oznaka", .uniqueIndex = true}};
