@@ -9,6 +9,7 @@
 #include "invoicing/invoices/sending.h"
 #include "invoicing/invoices/tables.h"
 #include "platform/environment/clock.h"
+#include "platform/files/files.h"
 #include "platform/settings/settings.h"
 #include "platform/sql/select.h"
 #include "platform/xml/xml_document.h"
@@ -21,7 +22,9 @@
 #include "support/test_support.h"
 #include "support/workstation.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -1054,6 +1057,117 @@ TEST_P(Sending, AnEInvoiceAnswerWhoseStoreIsNotKnownToStandIsToldSo) {
                         outcomeNotKnown +
                         "\nNe šaljite ga ponovo: sljedeće slanje najprije pita servis za taj eRačun i sprema njegov "
                         "odgovor.");
+}
+
+// The file of the JIRs that the workstation holds is damaged, whole or in an entry, while it holds the JIR of an
+// invoice whose store never stood. The start tells so once, keeps the file aside as it was and goes on with what is
+// whole; nothing that is not whole is stored, and every press fiscalises: an invoice that never left as ever, the one
+// whose JIR was lost as a late delivery of its same record, told nothing more.
+TEST_P(Sending, ADamagedFileOfHeldJirsIsKeptAsideAndStopsNoFiscalisation) {
+    const QString held = userDataFolder() + "/jirs_in_hand.json";
+    const auto keptAside = [] {
+        return QDir(userDataFolder()).entryList({"jirs_in_hand.damaged-*.json"}, QDir::Files, QDir::Name);
+    };
+    const auto entriesOf = [](const QByteArray& file) {
+        return QJsonDocument::fromJson(file).object().value("jirs").toArray();
+    };
+    /// The first entry changed by `damage`, and beside it, whole, that of another work area.
+    const auto damagingTheEntry = [&](const std::function<void(QJsonObject&)>& damage) {
+        return [&, damage](const QByteArray& sound) {
+            QJsonObject entry = entriesOf(sound)[0].toObject();
+            QJsonObject elsewhere = entry;
+            elsewhere["workArea"] = "Drugo područje";
+            damage(entry);
+            return QJsonDocument(QJsonObject{{"jirs", QJsonArray{entry, elsewhere}}}).toJson();
+        };
+    };
+    enum class Damage { None, Whole, Entry };
+    const struct {
+        const char* name;
+        std::function<QByteArray(const QByteArray&)> damaged;
+        Damage damage;
+    } cases[] = {
+        {"sound", [](const QByteArray& sound) { return sound; }, Damage::None},
+        {"empty", [](const QByteArray&) { return QByteArray(); }, Damage::Whole},
+        {"cut in half", [](const QByteArray& sound) { return sound.left(sound.size() / 2); }, Damage::Whole},
+        {"garbage", [](const QByteArray&) { return QByteArray("PK\x03\x04\xff\xfe nije popis", 18); }, Damage::Whole},
+        {"a JIR that is a number", damagingTheEntry([](QJsonObject& entry) { entry["jir"] = 12345; }), Damage::Entry},
+        {"a JIR not of its form", damagingTheEntry([](QJsonObject& entry) { entry["jir"] = "12345"; }), Damage::Entry},
+        {"without its invoice", damagingTheEntry([](QJsonObject& entry) { entry.remove("invoice"); }), Damage::Entry},
+        {"without its security code", damagingTheEntry([](QJsonObject& entry) { entry.remove("code"); }),
+         Damage::Entry},
+    };
+    expectLoggedError("pa je preimenovana u");
+    for (const auto& [name, damaged, damage] : cases) {
+        SCOPED_TRACE(name);
+        for (const QString& each : keptAside())
+            QFile::remove(userDataFolder() + '/' + each);
+        newInvoice();
+        killAt("fiscalise", "answered");
+        const QString lost = number;
+        const QString code = stored()[invhead.fisseccode];
+        ASSERT_EQ(code.size(), 32);
+        ASSERT_EQ(fiscalRequests(), QStringList{"false " + code});
+        // This program is the killed one's next run on the same workstation, in the same work area.
+        const QString killedOnes = QFileInfo(userDataFolder()).dir().filePath("workstation/jirs_in_hand.json");
+        QJsonObject entry = entriesOf(readFile(killedOnes))[0].toObject();
+        ASSERT_EQ(entry["jir"].toString().size(), 36);
+        entry["workArea"] = app().workAreaName;
+        ASSERT_TRUE(QFile::remove(killedOnes));
+        const QByteArray bad = damaged(QJsonDocument(QJsonObject{{"jirs", QJsonArray{entry}}}).toJson());
+        writeFile(held, bad);
+
+        const QString told =
+            QString(damage == Damage::Whole
+                        ? "Datoteka %1 nije ispravna, pa se JIR-ovi koje ova radna stanica čuva ne mogu pročitati."
+                        : "U datoteci %1 neki JIR-ovi koje ova radna stanica čuva nisu potpuni, pa se ne mogu "
+                          "pročitati.")
+                .arg(held);
+        if (damage != Damage::None)
+            script().expectMessage(told);
+        const qsizetype askedBefore = script().asked.size();
+        restart();
+        if (damage == Damage::None) {
+            EXPECT_EQ(script().asked.size(), askedBefore);
+            EXPECT_THAT(keptAside(), ElementsAre());
+            EXPECT_EQ(stored()[invhead.fisjir], entry["jir"].toString());
+            continue;
+        }
+        ASSERT_EQ(keptAside().size(), 1);
+        const QString aside = userDataFolder() + '/' + keptAside()[0];
+        EXPECT_EQ(script().asked.last().text,
+                  told + QString(" Datoteka je spremljena kao %1, a rad se nastavlja bez tih JIR-ova.\nRačun čiji je "
+                                 "JIR bio među njima, a uz račun još nije spremljen, pri sljedećoj se fiskalizaciji "
+                                 "ponovo šalje Poreznoj upravi, kao naknadna dostava istog računa.")
+                             .arg(aside));
+        EXPECT_EQ(readFile(aside), bad);
+        // What is whole stays held, and nothing else.
+        if (damage == Damage::Whole)
+            EXPECT_FALSE(QFileInfo::exists(held));
+        else
+            EXPECT_EQ(entriesOf(readFile(held)), QJsonArray{entriesOf(bad)[1]});
+        EXPECT_EQ(stored()[invhead.fisjir], "");
+
+        // A file damaged during the work stops no press either.
+        newInvoice();
+        writeFile(held, bad);
+        office->open("Računi").select("Račun br.", number).press("JIR").close();
+        EXPECT_EQ(QString(stored()[invhead.fisjir]).size(), 36);
+        const QString neverLeft = "false " + QString(stored()[invhead.fisseccode]);
+        EXPECT_THAT(fiscalRequests(), ElementsAre(neverLeft));
+
+        writeFile(held, bad);
+        const qsizetype askedThen = script().asked.size();
+        office->open("Računi").select("Račun br.", lost).press("JIR").close();
+        EXPECT_EQ(script().asked.size(), askedThen);
+        EXPECT_FALSE(script().noticed(QString("JIR računa %1 spremljen").arg(lost)));
+        const Record again = select(invhead).where(equals(invhead.docrefnum, lost)).first(db()).value();
+        EXPECT_EQ(again[invhead.fisjir], tax->jirs.last());
+        EXPECT_EQ(again[invhead.fisseccode], code);
+        EXPECT_EQ(again[invhead.fisdelayeddelivery], true);
+        EXPECT_THAT(fiscalRequests(), ElementsAre(neverLeft, "true " + code));
+        EXPECT_EQ(keptAside().size(), 3);
+    }
 }
 
 } // namespace

@@ -390,6 +390,9 @@ void fiscaliseOnRequest(const Record& key, bool delayedDelivery) {
 }
 
 void storeJirsInHand() {
+    // Told here alone, as the start asks nothing else of the file: from now on it is sound, so no press finds it so.
+    if (const std::optional<QString> aside = keepDamagedJirsAside())
+        tell(*aside, Question::Icon::Warning, "Fiskalizacija");
     for (const JirInHand& held : jirsInHand()) {
         attempt([&] {
             const std::optional<Record> invoice =

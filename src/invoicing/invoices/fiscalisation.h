@@ -58,6 +58,7 @@ void fiscaliseOnRequest(const Record& key, bool delayedDelivery);
 /// At the start, once the work area is open and the operator logged in: stores every JIR that this workstation holds
 /// for the work area (jirs_in_hand.h) with its invoice, without asking the tax authority. What cannot be stored yet
 /// stays held, for the next fiscalisation of the invoice or the next start, and is logged, not told, as nobody asked.
+/// A file of held JIRs that is damaged is first kept aside (keepDamagedJirsAside()), and the operator told so once.
 void storeJirsInHand();
 
 } // namespace vestar
