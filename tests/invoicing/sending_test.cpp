@@ -4,6 +4,7 @@
 #include "invoicing/einvoice/client.h"
 #include "invoicing/einvoice/document.h"
 #include "invoicing/invoices/fiscalisation.h"
+#include "invoicing/invoices/jirs_in_hand.h"
 #include "invoicing/invoices/model.h"
 #include "invoicing/invoices/samples.h"
 #include "invoicing/invoices/sending.h"
@@ -122,8 +123,6 @@ struct Sending : BothEngines {
         holding.reset();
         tax->arriving = {};
         einvoices->arriving = {};
-        // What the killed workstation claimed has run out by the time it is started again.
-        letClaimsRunOut();
     }
 
     /// As if the lease had passed since every claim was taken.
@@ -180,33 +179,36 @@ ON_BOTH_ENGINES(Sending);
 
 // Whatever the moment of the kill, the authority gets one record of the invoice, and the invoice keeps the code that
 // the record carries. A JIR that came before the kill is the one that the killed workstation's next press or next
-// start stores, and the record goes no more; otherwise it goes again as a late delivery once it may have left.
+// start stores, and the record goes no more; otherwise it goes again as a late delivery once it may have left. The
+// killed run's claim is its next run's at once, while the lease still runs, and that run waits for nobody.
 TEST_P(Sending, AFiscalisationKilledAtAnyStepIsFinishedWithTheJirThatCameOrALateDeliveryOfTheSameRecord) {
     const struct {
         const char* step;
         const char* then; ///< the job of the killed workstation started again
+        bool afterTheLease;
         bool left;
         bool late; ///< the record goes again, as a late delivery
-    } steps[] = {{"EchoRequest", "fiscalise", false, false},
-                 {"RacunZahtjev", "fiscalise", true, true},
-                 {"answered", "fiscalise", true, false},
-                 {"answered", "start", true, false}};
-    for (const auto& [step, then, left, late] : steps) {
-        SCOPED_TRACE(QString("%1, then %2").arg(step, then).toStdString());
+    } steps[] = {{"EchoRequest", "fiscalise", false, false, false}, {"RacunZahtjev", "fiscalise", false, true, true},
+                 {"answered", "fiscalise", false, true, false},     {"answered", "start", false, true, false},
+                 {"RacunZahtjev", "fiscalise", true, true, true},   {"answered", "start", true, true, false}};
+    for (const auto& [step, then, afterTheLease, left, late] : steps) {
+        SCOPED_TRACE(QString("%1, then %2%3").arg(step, then, afterTheLease ? " after the lease" : "").toStdString());
         newInvoice();
         tax->jirs.clear();
         killAt("fiscalise", step);
+        if (afterTheLease)
+            letClaimsRunOut();
         const Record killed = stored();
         EXPECT_EQ(killed[invhead.fisjir], "");
         EXPECT_EQ(QString(killed[invhead.fisseccode]).size(), left ? 32 : 0);
         EXPECT_EQ(killed[invhead.docislocked], left);
         {
-            // It shows that it awaits late delivery once that is stored, and it cannot be deleted, so its number is
-            // never given again.
+            // Once nobody sends it, it shows that it awaits late delivery, and it cannot be deleted, so its number is
+            // never given again. For this workstation, the killed one's claim runs until its lease has run out.
             const Screen list = office->open("Računi").select("Račun br.", number);
             const Screen editor = list.press("cmdedit").page("Ostalo");
-            EXPECT_EQ(editor.checked("fisdelayeddelivery"), left);
-            EXPECT_EQ(stored()[invhead.fisdelayeddelivery], left);
+            EXPECT_EQ(editor.checked("fisdelayeddelivery"), left && afterTheLease);
+            EXPECT_EQ(stored()[invhead.fisdelayeddelivery], left && afterTheLease);
             editor.close();
             list.close();
         }
@@ -214,8 +216,12 @@ TEST_P(Sending, AFiscalisationKilledAtAnyStepIsFinishedWithTheJirThatCameOrALate
             EXPECT_EQ(deleteInvoice(), "Račun je zaključan, pa se više ne može mijenjati.");
         }
 
+        QElapsedTimer waited;
+        waited.start();
         Workstation again(*office, {then, number});
         EXPECT_TRUE(again.finish()) << again.log();
+        EXPECT_THAT(again.log(), testing::Not(testing::HasSubstr("drugoj radnoj stanici")));
+        EXPECT_LT(waited.elapsed(), 20'000);
         const Record done = stored();
         const QString code = done[invhead.fisseccode];
         QStringList records{"false " + code};
@@ -458,6 +464,7 @@ TEST_P(Sending, AnEInvoiceKilledAfterItLeftIsFoundByItsNumberAndNotSentAgain) {
             EXPECT_THROW(model.sendEInvoice(), Error);
         }
         killAt("einvoice", step);
+        letClaimsRunOut();
         EXPECT_EQ(stored()[invhead.docislocked], true);
         EXPECT_EQ(stored()[invhead.einvoiceid], "");
 
@@ -686,14 +693,16 @@ TEST_P(Sending, WhatTheServiceAnsweredIsStoredWhenTheServerEndsItsStoreAndToldWh
         const char* outcome;
         Outcome kind;
         int ends;
-        bool interrupted; ///< the request stays one that may have reached the service
+        /// the request stays one that may have reached the service, and nobody holds its claim: a workstation that
+        /// holds a JIR that it could not store keeps the claim
+        bool interrupted;
         QStringList told; ///< "%code", "%jir", "%id", "%number" and "%said" (what "ERR " told) stand for what came
     } cases[] = {
         {"JIR, ended once", Jir, 1, false, {}},
         {"JIR, ended every time",
          Jir,
          stepAttempts,
-         true,
+         false,
          {"Račun %number je fiskaliziran.\nZaštitni kod: %code\nJIR: %jir\nJIR nije spremljen uz račun.\n" + ended +
           "\nPritisnite JIR ponovno na ovoj radnoj stanici: taj se JIR sprema uz račun ako već nije, a račun se "
           "Poreznoj upravi ne šalje ponovo."}},
@@ -816,7 +825,8 @@ TEST_P(Sending, WhatTheServiceAnsweredIsStoredWhenTheServerEndsItsStoreAndToldWh
 }
 
 // The store of the JIR loses the answer to its commit, or its connection before the commit: a JIR found stored is the
-// one shown, and one not stored is stored again, at once or by the next press, which never asks the authority again;
+// one shown, and one not stored is stored again, at once where the server answers, else by the next press, which never
+// asks the authority again;
 // where the server cannot be asked, the words say only that, a press while it is still down is told so and sends
 // nothing, and the next press once it is back finds the JIR as it stands. The authority holds one record of the
 // invoice.
@@ -836,10 +846,7 @@ TEST_P(Sending, AJirWhoseStoreLostItsAnswerIsFoundAndStoredWithOneRecordAtTheAut
     } cases[] = {
         {"stored", Stored, false, {}, false},
         {"closed at its commit", ClosedAtCommit, false, {}, false},
-        {"closed before its commit", ClosedBefore, false,
-         "JIR nije spremljen uz račun.\nVeza s bazom podataka prekinuta je usred posla, pa od njega ništa nije "
-         "snimljeno. Ponovite ga.",
-         true},
+        {"closed before its commit", ClosedBefore, false, {}, false},
         {"stored, the server not to be asked", Stored, true,
          "Veza s bazom podataka prekinuta je upravo pri snimanju, " + unknown, false},
         {"closed at its commit, the server not to be asked", ClosedAtCommit, true,
@@ -941,9 +948,10 @@ TEST_P(Sending, AJirInHandOutlivesTheProgramAndIsStoredAtTheNextStart) {
         std::optional<AnswerLoss> lost;
         std::optional<ServerEnds> ends;
         if (!storedFirst)
-            ends.emplace(
-                *second, "invsending",
-                Ending{.condition = "COALESCE(NEW.token, '') = '' AND COALESCE(OLD.token, '') <> ''", .closing = true});
+            ends.emplace(*second, "invsending",
+                         Ending{.times = stepAttempts,
+                                .condition = "COALESCE(NEW.token, '') = '' AND COALESCE(OLD.token, '') <> ''",
+                                .closing = true});
         tax->arriving = [&](const QString& request) {
             if (request == "RacunZahtjev" && storedFirst) {
                 lost.emplace(db(), location());
@@ -974,6 +982,63 @@ TEST_P(Sending, AJirInHandOutlivesTheProgramAndIsStoredAtTheNextStart) {
         list.close();
         EXPECT_FALSE(isInterrupted("fiscal", invoice[invhead.cguid]));
         EXPECT_THAT(fiscalRequests(), ElementsAre("false " + QString(stored()[invhead.fisseccode])));
+    }
+}
+
+// The store of a JIR is closed before its commit each time that it is done again, while the server answers: the
+// workstation keeps the JIR and the invoice's claim. Another workstation that presses "JIR" while the claim's lease
+// runs waits, is told that the JIR is not stored yet and sends nothing, and the first one's next press stores the JIR
+// that it showed: the authority holds one record. Only once the lease has run out does the other send, as a late
+// delivery of the same record, and the first one is then shown the JIR that the other stored.
+TEST_P(Sending, AWorkstationThatHoldsAJirKeepsTheInvoiceUntilTheJirIsStoredOrItsLeaseHasRunOut) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server closes a connection";
+    setSetting("fiscal.timelimit", "1");
+    const std::unique_ptr<Database> second = open();
+    for (const bool afterTheLease : {false, true}) {
+        SCOPED_TRACE(afterTheLease ? "after the lease" : "while the lease runs");
+        newInvoice();
+        expectLoggedError("Pritisnite JIR ponovno na ovoj radnoj stanici");
+        script().expectMessage(QString("Račun %1 je fiskaliziran.").arg(number));
+        {
+            ServerEnds closing(*second, "invsending",
+                               Ending{.times = stepAttempts,
+                                      .condition = "COALESCE(NEW.token, '') = '' AND COALESCE(OLD.token, '') <> ''",
+                                      .closing = true});
+            fiscaliseStoredInvoice(key(), false);
+            EXPECT_EQ(closing.ended(), stepAttempts);
+        }
+        const QString shown = script().asked.last().text.section("JIR: ", 1).section('\n', 0, 0);
+        ASSERT_EQ(shown.size(), 36);
+        EXPECT_EQ(stored()[invhead.fisjir], "");
+        const QString code = stored()[invhead.fisseccode];
+        if (afterTheLease)
+            letClaimsRunOut();
+
+        Workstation other(*office, {"fiscalise", number});
+        EXPECT_EQ(other.finish(), afterTheLease) << other.log();
+        const QString othersJir = other.reported("jir").value(0);
+        if (afterTheLease) {
+            EXPECT_THAT(fiscalRequests(), ElementsAre("false " + code, "true " + code));
+            EXPECT_EQ(stored()[invhead.fisjir], othersJir);
+        } else {
+            EXPECT_THAT(other.log(), testing::HasSubstr(QString("Račun %1 fiskalizira se na drugoj radnoj stanici, a "
+                                                                "njegov JIR još nije spremljen. Pokušajte kasnije.")
+                                                            .arg(number)
+                                                            .toStdString()));
+            EXPECT_THAT(fiscalRequests(), ElementsAre("false " + code));
+        }
+
+        fiscaliseOnRequest(key(), false);
+        const QString jir = afterTheLease ? othersJir : shown;
+        EXPECT_EQ(stored()[invhead.fisjir], jir);
+        EXPECT_TRUE(script().noticed(QString(afterTheLease ? "Račun %1 već je fiskaliziran.\nJIR: %2"
+                                                           : "JIR računa %1 spremljen je uz račun.\nJIR: %2")
+                                         .arg(number, jir)))
+            << qPrintable(script().notices.join("\n"));
+        EXPECT_FALSE(jirInHand(invoice[invhead.cguid]));
+        EXPECT_EQ(tax->received.size(), afterTheLease ? 2 : 1);
+        EXPECT_FALSE(isInterrupted("fiscal", invoice[invhead.cguid]));
     }
 }
 

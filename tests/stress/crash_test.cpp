@@ -180,14 +180,15 @@ TEST_P(Crash, WhileFiscalisingAndSendingEInvoicesEachInvoiceReachesEachServiceOn
             expectEachInvoiceReachedEachServiceOnce(tax, einvoices);
         });
     }
-    // Once the killed workstation's claims have run out, its next start stores the JIRs that it got, and each invoice
-    // is finished as the services allow.
+    // The killed workstation's next start, while its claims still run, stores the JIRs that it got, and once the
+    // claims have run out, each invoice is finished from another workstation as the services allow.
     tax.nextReply.reset();
     einvoices.afterKeeping.reset();
-    updateRows(db(), invsending, {{invsending.claimedat, QDateTime(QDate(2000, 1, 1), QTime(0, 0))}},
-               !isBlank(invsending.token));
     Workstation started(*office, {"start"});
     EXPECT_TRUE(started.finish()) << started.log();
+    expectEachInvoiceReachedEachServiceOnce(tax, einvoices);
+    updateRows(db(), invsending, {{invsending.claimedat, QDateTime(QDate(2000, 1, 1), QTime(0, 0))}},
+               !isBlank(invsending.token));
     for (const Record& head : select(invhead).where(equals(invhead.payincash, true)).rows(db())) {
         const Record key{{invhead.uq_id.name, head[invhead.uq_id]}};
         fiscaliseStoredInvoice(key, false);

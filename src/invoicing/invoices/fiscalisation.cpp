@@ -14,6 +14,7 @@
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
 #include "platform/environment/prompts.h"
+#include "platform/settings/settings.h"
 #include "platform/sql/dialect.h"
 #include "platform/sql/select.h"
 #include "platform/values/format.h"
@@ -112,13 +113,15 @@ enum class JirStored {
 
 /// Stores the JIR in hand with the invoice of `sending`, whose claim this workstation has taken, and lets it go once
 /// the invoice has it or another's. Where the store never stands, this workstation keeps holding it, with the mark of
-/// the store where its outcome is not known, and the error log is told the JIR and that the next press stores it, with
-/// what is known of the store: where it may stand, nothing says that it does not. So is the operator, where `telling`.
+/// the store where its outcome is not known, and keeps the claim too, so that no other workstation sends the invoice
+/// again while the claim's lease runs; the error log is told the JIR and that the next press stores it, with what is
+/// known of the store: where it may stand, nothing says that it does not. So is the operator, where `telling`.
 JirStored storeJir(InvoiceSending& sending, JirInHand jir, bool telling) {
     bool kept = true;
     try {
         kept = sending.answered(jir.onTheInvoice());
     } catch (const Error& error) {
+        sending.keepClaim();
         const auto* refused = dynamic_cast<const DatabaseError*>(&error);
         const bool unknown = leavesOutcomeUnknown(error);
         jir.mark = unknown && refused ? refused->mark() : QString();
@@ -422,14 +425,16 @@ bool InvoiceModel::doFiskal(bool delayedDelivery) {
         return false;
     InvoiceSending sending("fiscal", head.row());
     if (sending.claim() == InvoiceSending::Claim::Elsewhere) {
-        // The other workstation's answer is awaited for as long as its request may take.
+        // The other workstation's answer is awaited for about as long as its request may take. It may have had its JIR
+        // and not yet stored it: it keeps the invoice until it does, or until its lease has run out.
         notify(QString("Račun %1 upravo se fiskalizira na drugoj radnoj stanici. Čeka se njegov JIR.").arg(number));
-        sending.awaitOther(45s);
+        sending.awaitOther(std::chrono::milliseconds(qint64(settingNumber("fiscal.timelimit", 30)) * 1500));
         prompts().clearNotice();
         sending.showIn(head);
         if (!isEmpty(head[invhead.fisjir]))
             return true;
-        tell(QString("Račun %1 fiskalizira se na drugoj radnoj stanici, a JIR još nije stigao. Pokušajte kasnije.")
+        tell(QString("Račun %1 fiskalizira se na drugoj radnoj stanici, a njegov JIR još nije spremljen. Pokušajte "
+                     "kasnije.")
                  .arg(number),
              Question::Icon::Information, "Fiskalizacija");
         return false;

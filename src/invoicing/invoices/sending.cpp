@@ -4,23 +4,18 @@
 #include "invoicing/invoices/tables.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/clock.h"
+#include "platform/environment/program_run.h"
 #include "platform/settings/settings.h"
 #include "platform/sql/select.h"
 #include "platform/values/guid.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSet>
-#include <QSysInfo>
 #include <QTimer>
 
 namespace vestar {
 namespace {
-
-QString thisWorkstation() {
-    return QSysInfo::machineHostName() + ' ' + QString::number(QCoreApplication::applicationPid());
-}
 
 /// The tokens of the claims that this workstation holds now: what it writes on its own claimed invoice while it sends
 /// it, such as the lock after printing the e-invoice's PDF, goes through.
@@ -29,8 +24,9 @@ QSet<QString>& heldHere() {
     return tokens;
 }
 
-/// The tokens of the claims that this workstation gave up and could not give back, as while the server was down: its
-/// own, which it takes again at once, where another workstation waits for them to run out.
+/// The tokens of the claims that this workstation gave up and could not give back, as while the server was down, or
+/// kept, as while it holds an answer that it could not store: its own, which it takes again at once, where another
+/// workstation waits for them to run out.
 QSet<QString>& notGivenBack() {
     static QSet<QString> tokens;
     return tokens;
@@ -54,6 +50,12 @@ bool isRunning(const Record& sending, const QDateTime& moment) {
         return false;
     const qint64 age = QDateTime(sending[invsending.claimedat]).secsTo(moment);
     return std::abs(age) < settingNumber("invoice.sendinglease", 300);
+}
+
+/// Nobody sends the invoice under the claim now: it has run out, or its workstation's earlier run on this machine has
+/// ended, so that the claim is this run's own.
+bool nobodySends(const Record& sending, const QDateTime& moment) {
+    return !isRunning(sending, moment) || isEndedRunHere(sending[invsending.claimant]);
 }
 
 Record noClaim() {
@@ -94,7 +96,7 @@ bool isInterrupted(const QString& service, const QString& invguid) {
                             .where(equals(invsending.invguid, invguid) && equals(invsending.service, service))
                             .first(db());
     return stored && !isEmpty((*stored)[invsending.leftat]) && isEmpty((*stored)[invsending.answeredat]) &&
-           !isRunning(*stored, databaseMoment());
+           nobodySends(*stored, databaseMoment());
 }
 
 bool isClaimedElsewhere(const QString& invguid) {
@@ -104,7 +106,8 @@ bool isClaimedElsewhere(const QString& invguid) {
         return false;
     const QDateTime moment = databaseMoment();
     return std::ranges::any_of(claims, [&](const Record& claim) {
-        return isRunning(claim, moment) && !heldHere().contains(claim[invsending.token]);
+        return !nobodySends(claim, moment) && !heldHere().contains(claim[invsending.token]) &&
+               !notGivenBack().contains(claim[invsending.token]);
     });
 }
 
@@ -144,9 +147,9 @@ InvoiceSending::Claim InvoiceSending::claim() {
         m_lines = select(invitem).where(equals(invitem.pcguid, m_guid)).orderBy(invitem.uq_id).rows(db());
         stored = select(invsending).where(ofThis()).first(db());
         const QDateTime moment = databaseMoment();
-        if (stored && isRunning(*stored, moment) && !notGivenBack().contains((*stored)[invsending.token]))
+        if (stored && !nobodySends(*stored, moment) && !notGivenBack().contains((*stored)[invsending.token]))
             return false;
-        claim = {{invsending.claimant, thisWorkstation()}, {invsending.token, token}, {invsending.claimedat, moment}};
+        claim = {{invsending.claimant, thisRun()}, {invsending.token, token}, {invsending.claimedat, moment}};
         if (stored)
             updateRows(db(), invsending, claim, ofThis());
         else
@@ -178,7 +181,7 @@ bool InvoiceSending::awaitOther(std::chrono::milliseconds limit) {
         QTimer::singleShot(250, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         const std::optional<Record> stored = select(invsending).where(ofThis()).first(db());
-        ended = !stored || !isRunning(*stored, databaseMoment());
+        ended = !stored || nobodySends(*stored, databaseMoment());
     }
     m_invoice = select(invhead).where(equals(invhead.uq_id, m_key)).first(db()).value();
     return ended;
@@ -250,17 +253,20 @@ bool InvoiceSending::answered(const Record& fields, const std::function<void()>&
     const Record sending = Record{{invsending.answeredat, now()}}.merge(noClaim());
     Record stored;
     bool keeps = false;
-    const bool ours = inTransaction(db(), [&] {
-        if (alongside)
-            alongside();
-        if (lockRows(db(), invhead, equals(invhead.uq_id, m_key)) == 0)
-            throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
-        stored = select(invhead).where(equals(invhead.uq_id, m_key)).first(db()).value();
-        // A JIR or an e-invoice id that is stored has been shown, and perhaps printed: an answer that comes after it,
-        // as one can once its claim ran out and another workstation sent the invoice, leaves it as it is.
-        keeps = fields.has(id.name) && !isEmpty(stored[id]) && stored[id] != fields[id];
-        return write(sending, keeps ? Record() : fields, true);
-    });
+    const bool ours = inTransaction(
+        db(),
+        [&] {
+            if (alongside)
+                alongside();
+            if (lockRows(db(), invhead, equals(invhead.uq_id, m_key)) == 0)
+                throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
+            stored = select(invhead).where(equals(invhead.uq_id, m_key)).first(db()).value();
+            // A JIR or an e-invoice id that is stored has been shown, and perhaps printed: an answer that comes after
+            // it, as one can once its claim ran out and another workstation sent the invoice, leaves it as it is.
+            keeps = fields.has(id.name) && !isEmpty(stored[id]) && stored[id] != fields[id];
+            return write(sending, keeps ? Record() : fields, true);
+        },
+        DoneAgain::WhereNotTaken);
     took(sending, keeps ? Record() : fields, ours, true);
     if (keeps)
         m_invoice = stored;
@@ -269,7 +275,8 @@ bool InvoiceSending::answered(const Record& fields, const std::function<void()>&
 }
 
 void InvoiceSending::giveBack(const Record& sending, const Record& fields) {
-    const bool ours = inTransaction(db(), [&] { return write(sending, fields, false); });
+    const bool ours = inTransaction(
+        db(), [&] { return write(sending, fields, false); }, DoneAgain::WhereNotTaken);
     took(sending, fields, ours, false);
     letGo();
 }
@@ -285,6 +292,12 @@ void InvoiceSending::notLeft(const Record& fields) {
 void InvoiceSending::letGo() noexcept {
     if (std::exchange(m_held, false))
         heldHere().remove(m_token);
+}
+
+void InvoiceSending::keepClaim() noexcept {
+    if (m_held)
+        notGivenBack().insert(m_token);
+    letGo();
 }
 
 void InvoiceSending::unanswered(const Record& fields) {

@@ -18,7 +18,7 @@ struct InvSending : Table {
     InvSending();
     Text invguid{this, "invguid", 32, {.caption = "Račun"}}; ///< the invoice's `cguid`
     Text service{this, "service", 10, {.caption = "Servis"}};
-    Text claimant{this, "claimant", 80, {.caption = "Šalje"}};      ///< the workstation whose request is under way
+    Text claimant{this, "claimant", 80, {.caption = "Šalje"}};      ///< the run whose request is under way (thisRun())
     Text token{this, "token", 32, {.caption = "Oznaka slanja"}};    ///< of the claim under way; each claim has its own
     DateTime claimedat{this, "claimedat", {.caption = "Preuzeto"}}; ///< by the database's clock, in UTC
     DateTime leftat{this, "leftat", {.caption = "Poslano"}};        ///< when the last request left
@@ -59,7 +59,8 @@ bool isClaimedElsewhere(const QString& invguid);
 /// save or delete the invoice, so that what leaves is the invoice as claim() read it, with its lines.
 ///
 /// A workstation that is killed at any step leaves the invoice as the last committed step says: not claimed, claimed
-/// by nobody once the claim has run out (`invoice.sendinglease` seconds, 300 unless set), or left and unanswered.
+/// by nobody once the claim has run out (`invoice.sendinglease` seconds, 300 unless set), or left and unanswered. Its
+/// claim is its own next run's at once (isEndedRunHere()), and another workstation's only once it has run out.
 class InvoiceSending {
 public:
     enum class Claim { Taken, Elsewhere };
@@ -73,8 +74,9 @@ public:
 
     /// Takes the invoice for this workstation, in a committed transaction that holds the invoice's row, so that of
     /// two workstations only one takes it; Elsewhere while another's claim runs. A claim of this workstation's that it
-    /// could not give back, as while the server was down, is its own to take again. Reads the stored invoice anew, as
-    /// another workstation may have stored its answer since it was read. Throws Error when the invoice is gone.
+    /// could not give back, as while the server was down, or kept (keepClaim()), and one of its earlier run whose
+    /// process has ended, are its own to take again at once. Reads the stored invoice anew, as another workstation may
+    /// have stored its answer since it was read. Throws Error when the invoice is gone.
     Claim claim();
     /// After Elsewhere: waits, while the windows keep painting, until the other workstation's claim ends or `limit`
     /// passes, and reads the stored invoice anew. True when the claim ended.
@@ -98,8 +100,9 @@ public:
     /// stored and Error (refused) tells the operator that another workstation sent it, or may send it now.
     void leaving(const QByteArray& request, const Record& fields);
     /// What came back is stored by the three below, each in a step that is done again whole where the server ends
-    /// it, since the answer cannot come again. One that never goes through throws, and the request stays one that may
-    /// have reached the service; the caller tells the operator what the service said (see whyUnstored()).
+    /// it or did not take it (DoneAgain::WhereNotTaken), since the answer cannot come again. One that never goes
+    /// through throws, and the request stays one that may have reached the service; the caller tells the operator what
+    /// the service said (see whyUnstored()).
     ///
     /// Stores `fields` on the invoice, and that the answer came, and gives the claim back, in one transaction, which
     /// `alongside` joins when it is given. When another workstation has taken the claim since, only `fields` are
@@ -112,6 +115,11 @@ public:
     /// Nothing says what became of the request that left: `fields` go onto the invoice and the claim is given back,
     /// while the request stays one that may have reached the service.
     void unanswered(const Record& fields);
+
+    /// Where what came back could not be stored and this workstation holds it for later, as a JIR: the claim is not
+    /// given back, so that no other workstation sends the invoice before its lease has run out, while this workstation
+    /// takes it again at once, in this run or the next.
+    void keepClaim() noexcept;
 
 private:
     Sql ofThis() const;

@@ -610,7 +610,7 @@ void Transaction::commit() {
     m_committed = true;
 }
 
-void repeatedWhereEnded(Database& database, const std::function<void()>& step) {
+void repeatedWhereEnded(Database& database, const std::function<void()>& step, DoneAgain again) {
     if (database.transactionDepth() > 0)
         return step();
     for (int attempt = 1;; ++attempt) {
@@ -620,10 +620,13 @@ void repeatedWhereEnded(Database& database, const std::function<void()>& step) {
             step();
         } catch (const std::exception& error) {
             const auto* refused = dynamic_cast<const DatabaseError*>(&error);
-            // A commit whose answer was lost and that was found not stored is done again as well.
+            // A commit whose answer was lost and that was found not stored is done again as well, and so, where asked,
+            // is a step whose connection went before its end.
             const bool endedByServer =
                 database.endedForAnother() > ended ||
-                (refused && (refused->endedForAnother() || refused->lostAnswer() == LostAnswer::NotStored));
+                (refused &&
+                 (refused->endedForAnother() || refused->lostAnswer() == LostAnswer::NotStored ||
+                  (again == DoneAgain::WhereNotTaken && refused->kind() == DatabaseError::Kind::LostDuringTheStep)));
             if (!endedByServer || attempt == stepAttempts || database.transactionDepth() > 0)
                 throw;
             telling.drop();

@@ -322,6 +322,16 @@ private:
 /// How often a step that the server ends so that another can go on is run in all (see inTransaction()).
 constexpr int stepAttempts = 5;
 
+/// After which failures a step is done again (repeatedWhereEnded()).
+enum class DoneAgain {
+    /// The server ended it so that another could go on, or its commit's answer was lost and it was found not stored.
+    WhereEnded,
+    /// Those, and where the connection went during the step, so that nothing of it stands, for as long as the server
+    /// answers on a new connection: for a step whose work cannot be had again, as the store of what an outside
+    /// service answered. Where the server does not answer, the new connection's failure is thrown.
+    WhereNotTaken,
+};
+
 /// Runs `step`, which opens the outermost transaction of `database` and ends it. Where the server ends a statement of
 /// that transaction so that another one can go on (a deadlock, a serialization failure), whether the step then threw,
 /// wrapped the engine's error or caught it and went on (a model's refused write), the transaction is not committed
@@ -331,26 +341,32 @@ constexpr int stepAttempts = 5;
 /// attempt that is run again told is not. Inside an open transaction it runs once, and the outermost step, which the
 /// server ended, is run again instead. So the step holds no question, notice that waits, file or call to a service,
 /// and keeps nothing outside the database, such as the row that a list stands on: it may run more than once.
-void repeatedWhereEnded(Database& database, const std::function<void()>& step);
+void repeatedWhereEnded(Database& database, const std::function<void()>& step, DoneAgain again = DoneAgain::WhereEnded);
 
 /// Runs `step` in a transaction and commits it, as repeatedWhereEnded(): the way of every step that meets other
 /// workstations in the rows that it holds. Gives what the step gives.
 template <class Step>
-std::invoke_result_t<Step&> inTransaction(Database& database, Step&& step) {
+std::invoke_result_t<Step&> inTransaction(Database& database, Step&& step, DoneAgain again = DoneAgain::WhereEnded) {
     using Result = std::invoke_result_t<Step&>;
     if constexpr (std::is_void_v<Result>) {
-        repeatedWhereEnded(database, [&] {
-            Transaction transaction(database);
-            step();
-            transaction.commit();
-        });
+        repeatedWhereEnded(
+            database,
+            [&] {
+                Transaction transaction(database);
+                step();
+                transaction.commit();
+            },
+            again);
     } else {
         std::optional<Result> result;
-        repeatedWhereEnded(database, [&] {
-            Transaction transaction(database);
-            result.emplace(step());
-            transaction.commit();
-        });
+        repeatedWhereEnded(
+            database,
+            [&] {
+                Transaction transaction(database);
+                result.emplace(step());
+                transaction.commit();
+            },
+            again);
         return std::move(*result);
     }
 }

@@ -353,6 +353,34 @@ TEST_P(Engines, AConnectionThatTheServerClosedIsTakenAnew) {
          },
          "Veza s bazom podataka prekinuta je usred posla, pa od njega ništa nije snimljeno. Ponovite ga.",
          {"a"}},
+        // Done again where it is asked, as the store of what a service answered is, and otherwise told.
+        {"a step that has written, done again where the server did not take it",
+         [&] {
+             bool closed = false;
+             inTransaction(
+                 *database,
+                 [&] {
+                     add(goods.naziv, {"b"});
+                     if (!std::exchange(closed, true))
+                         closeConnection();
+                     add(goods.naziv, {"c"});
+                 },
+                 DoneAgain::WhereNotTaken);
+         },
+         "",
+         {"a", "b", "c"}},
+        {"a step that has written, run by inTransaction()",
+         [&] {
+             bool closed = false;
+             inTransaction(*database, [&] {
+                 add(goods.naziv, {"b"});
+                 if (!std::exchange(closed, true))
+                     closeConnection();
+                 add(goods.naziv, {"c"});
+             });
+         },
+         "prekinuta je usred posla, pa od njega ništa nije snimljeno",
+         {"a"}},
         // The commit may have gone through before the connection did: its mark, looked for, is not there.
         {"a step's commit",
          [&] {
