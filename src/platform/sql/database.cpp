@@ -7,6 +7,7 @@
 #include "platform/sql/result_types.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
@@ -33,7 +34,8 @@ enum SqliteCode {
     SqliteRange = 25,
     SqliteNotADatabase = 26,
 };
-constexpr int sqliteTriggerRaised = 1811; // SQLITE_CONSTRAINT_TRIGGER: RAISE(ABORT, ...) of a trigger
+constexpr int sqliteTriggerRaised = 1811;  // SQLITE_CONSTRAINT_TRIGGER: RAISE(ABORT, ...) of a trigger
+constexpr int sqliteFolderReadOnly = 1544; // SQLITE_READONLY_DIRECTORY: the file's journal cannot be made in its folder
 
 Kind kindOf(const QString& engineCode, const QString& sqlState) {
     // PostgreSQL's deadlock and serialization failure; SQL Server tells its deadlock victim (1205) as the latter too.
@@ -58,6 +60,8 @@ Kind kindOf(const QString& engineCode, const QString& sqlState) {
         return Kind::Refused;
     if (code == sqliteTriggerRaised)
         return Kind::OwnWords;
+    if (code == sqliteFolderReadOnly)
+        return Kind::FolderReadOnly;
     switch (code & 0xff) {
     case SqliteConstraint: return Kind::RecordRefused;
     case SqliteTooBig:
@@ -104,6 +108,10 @@ QString openingMessage(Kind kind, const QString& file, const QString& told) {
         return QString("Datoteka \"%1\" dopušta samo čitanje, pa se ne može otvoriti. Neka administrator dopusti "
                        "upisivanje u nju i u njezinu mapu, pa pokušajte ponovno.")
             .arg(named);
+    case Kind::FolderReadOnly:
+        return QString("Mapa \"%1\" dopušta samo čitanje, pa se datoteka \"%2\" u njoj ne može otvoriti. Neka "
+                       "administrator dopusti upisivanje u tu mapu, pa pokušajte ponovno.")
+            .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()), named);
     case Kind::Refused:
         if (!told.startsWith(ownWordsBefore))
             return QString("Baza \"%1\" se ne može otvoriti.").arg(named);
@@ -139,6 +147,9 @@ QString shownMessage(Kind kind, const QString& engineMessage, const QString& eng
     case Kind::ReadOnly:
         return "Datoteka baze podataka dopušta samo čitanje, pa posao nije obavljen. Neka administrator dopusti "
                "upisivanje u nju i u njezinu mapu, pa ponovno pokrenite program.";
+    case Kind::FolderReadOnly:
+        return "Mapa s datotekom baze podataka dopušta samo čitanje, pa posao nije obavljen. Neka administrator "
+               "dopusti upisivanje u nju, pa ponovno pokrenite program.";
     case Kind::NotAWorkArea: return "Datoteka baze podataka nije radno područje ovog programa.";
     case Kind::Damaged:
         return "Datoteka baze podataka je oštećena, pa posao nije obavljen. Neka je administrator vrati iz sigurnosne "
@@ -207,6 +218,7 @@ bool DatabaseError::fromTheDatabasesState() const {
     case Kind::DiskFailed:
     case Kind::FileHeld:
     case Kind::ReadOnly:
+    case Kind::FolderReadOnly:
     case Kind::TooSlow:
     case Kind::EndedForAnother:
     case Kind::Unreachable:

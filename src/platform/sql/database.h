@@ -49,7 +49,8 @@ public:
         DiskFull,          ///< the disk holds no more of the file (SQLite's SQLITE_FULL)
         DiskFailed,        ///< the disk did not take or give what the file needs (SQLITE_IOERR)
         FileHeld,          ///< another program or connection held the file past the wait (SQLITE_BUSY, SQLITE_LOCKED)
-        ReadOnly,          ///< the file, or its folder, may be read and not written (SQLITE_READONLY)
+        ReadOnly,          ///< the file may be read and not written (SQLITE_READONLY)
+        FolderReadOnly,    ///< the file's folder may be read and not written (SQLITE_READONLY_DIRECTORY)
         NotAWorkArea,      ///< the file is no database (SQLITE_NOTADB)
         Damaged,           ///< the file is a database whose pages are spoilt (SQLITE_CORRUPT)
         LostDuringTheStep, ///< the connection went before the step's commit: nothing of it stands
