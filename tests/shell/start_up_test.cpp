@@ -583,6 +583,22 @@ TEST_P(Refusals, OfTheWorkAreaAtTheStartAreToldInWords) {
         if (!skips(refusal))
             expectTold(refusal, startOn);
     }
+
+    // A server that speaks another language is told by what it answered, not by its words (scripts/test starts one).
+    const QString german = qEnvironmentVariable("VESTAR_TEST_POSTGRES_GERMAN");
+    if (!onServer() || german.isEmpty())
+        return;
+    const Case& login = cases[std::size(cases) - 2];
+    const Case& database = cases[std::size(cases) - 1];
+    const Case inGerman[] = {
+        {login.what, Engine::PostgreSql, on(QString(german).replace(QRegularExpression("PWD=[^;]*"), "PWD=kriva")),
+         login.told, "Passwort-Authentifizierung"},
+        {database.what, Engine::PostgreSql,
+         on(QString(german).replace(QRegularExpression("DATABASE=[^;]*"), "DATABASE=nema_je")), database.told,
+         "Datenbank »nema_je« existiert nicht"},
+    };
+    for (const Case& refusal : inGerman)
+        expectTold(refusal, startOn);
 }
 
 TEST_P(Refusals, OfASaveAreToldInWordsAndTheSameEditorSavesOnceTheyAreOver) {

@@ -426,7 +426,7 @@ TEST_P(Engines, AStepWhoseCommitsAnswerWasLostIsFoundByItsMark) {
         SCOPED_TRACE("stored while the server is still gone");
         AnswerLoss loss(*workstation, location());
         login.refuse();
-        expectLoggedError("login");
+        expectLoggedError("server closed the connection unexpectedly");
         QString mark;
         try {
             addB();
@@ -493,7 +493,7 @@ TEST_P(Engines, TheLookFindsAStepByItsMarkAloneWhateverAnotherWroteSince) {
     const auto observer = open();
     OwnLogin login(*observer, location());
     const auto workstation = openOdbc(login.location());
-    expectLoggedError("login");
+    expectLoggedError("server closed the connection unexpectedly");
     const Record written{{goods.naziv, "Sesvete"}, {goods.order, 2}};
     const Record before{{goods.naziv, "a"}, {goods.order, 1}};
     const struct {
