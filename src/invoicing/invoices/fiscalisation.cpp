@@ -170,6 +170,13 @@ bool settledWhetherStored(const QString& guid, bool telling) {
                      .arg(held->number),
                  Question::Icon::Stop, "Fiskalizacija");
         return false;
+    case StepFound::InProgress:
+        if (telling)
+            tell(QString("Još se ne zna je li JIR računa %1 spremljen: baza podataka to spremanje još nije dovršila. "
+                         "Pritisnite JIR ponovno malo kasnije: račun se Poreznoj upravi ne šalje ponovo.")
+                     .arg(held->number),
+                 Question::Icon::Stop, "Fiskalizacija");
+        return false;
     case StepFound::Stood: letJirGo(guid); return true;
     case StepFound::NotStored:
         held->mark.clear();

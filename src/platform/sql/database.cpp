@@ -165,6 +165,9 @@ QString shownMessage(Kind kind, const QString& engineMessage, const QString& eng
     case Kind::LostUnasked:
         return "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj još nije dostupan pa se ne zna "
                "jesu li podaci snimljeni.";
+    case Kind::LostInProgress:
+        return "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj to snimanje još nije dovršio, "
+               "pa se još ne zna jesu li podaci snimljeni.";
     case Kind::Refused: break;
     }
     // Words of our own, given where the engine gave none, are shown; the engine's go to the error log alone.
@@ -225,7 +228,8 @@ bool DatabaseError::fromTheDatabasesState() const {
     case Kind::LostDuringTheStep:
     case Kind::LostAtItsEnd:
     case Kind::LostNotStored:
-    case Kind::LostUnasked: return true;
+    case Kind::LostUnasked:
+    case Kind::LostInProgress: return true;
     default: return false;
     }
 }
@@ -254,10 +258,14 @@ DatabaseError DatabaseError::opening(const DatabaseError& cause, const QString& 
     return {cause.m_kind, cause, where, {}, path};
 }
 
-DatabaseError DatabaseError::answerLost(const DatabaseError& cause, LostAnswer found, const QString& mark,
+DatabaseError DatabaseError::answerLost(const DatabaseError& cause, StepFound found, const QString& mark,
                                         std::source_location where) {
-    DatabaseError lost(found == LostAnswer::NotStored ? Kind::LostNotStored : Kind::LostUnasked, cause, where);
-    lost.m_mark = mark;
+    const Kind kind = found == StepFound::NotStored    ? Kind::LostNotStored
+                      : found == StepFound::InProgress ? Kind::LostInProgress
+                                                       : Kind::LostUnasked;
+    DatabaseError lost(kind, cause, where);
+    if (kind != Kind::LostNotStored)
+        lost.m_mark = mark;
     return lost;
 }
 
@@ -295,7 +303,8 @@ LostAnswer DatabaseError::lostAnswer() const {
     switch (m_kind) {
     case Kind::LostNotStored: return LostAnswer::NotStored;
     case Kind::LostAtItsEnd:
-    case Kind::LostUnasked: return LostAnswer::Unknown;
+    case Kind::LostUnasked:
+    case Kind::LostInProgress: return LostAnswer::Unknown;
     default: return LostAnswer::None;
     }
 }
@@ -351,7 +360,10 @@ StepFound lookForMark(Database& database, const QString& mark) {
         return StepFound::Stood;
     } catch (const DatabaseError& error) {
         logError(error);
-        return StepFound::Unknown;
+        // PostgreSQL's lock_not_available, SQL Server's lock request timed out: the server answered, and the commit
+        // that holds the mark is still in progress.
+        const bool waitRanOut = error.details().value(1) == "55P03" || error.engineCode() == "1222";
+        return waitRanOut ? StepFound::InProgress : StepFound::Unknown;
     }
 }
 
@@ -531,8 +543,9 @@ void Database::commit() {
         telling.reset();
         switch (found) {
         case StepFound::Stood: m_decided.remove(0, gone); return;
-        case StepFound::NotStored: throw DatabaseError::answerLost(error, LostAnswer::NotStored);
-        case StepFound::Unknown: throw DatabaseError::answerLost(error, LostAnswer::Unknown, mark);
+        case StepFound::NotStored:
+        case StepFound::Unknown:
+        case StepFound::InProgress: throw DatabaseError::answerLost(error, found, mark);
         }
     }
     if (--m_depth == 0) {
