@@ -239,7 +239,7 @@ TEST_P(LogisticStatuses, AStatusWhoseAnswerWasLostIsFoundByItsMark) {
         {
             CommitLoss loss(db(), *admin, location(), zbpos_z.layoutName(), how, login);
             if (how.unasked) {
-                expectLoggedError("not permitted to log in");
+                expectLoggedError("server closed the connection unexpectedly");
                 expectLoggedError(outcomeNotKnown);
                 script().expectMessage(outcomeNotKnown);
                 script().expectMessage(unreachable);

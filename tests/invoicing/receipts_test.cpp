@@ -1090,7 +1090,7 @@ TEST_P(DeclarationMarks, AMarkWhoseAnswerWasLostIsFoundByItsCommitsMark) {
             {
                 CommitLoss loss(db(), *admin, location(), road.marked.layoutName(), how, login);
                 if (how.unasked) {
-                    expectLoggedError("not permitted to log in");
+                    expectLoggedError("server closed the connection unexpectedly");
                     expectLoggedError(outcomeNotKnown);
                     script().expectMessage(outcomeNotKnown);
                 }

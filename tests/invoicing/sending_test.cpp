@@ -878,7 +878,7 @@ TEST_P(Sending, AJirWhoseStoreLostItsAnswerIsFoundAndStoredWithOneRecordAtTheAut
             script().expectMessage(QString("Račun %1 je fiskaliziran.").arg(number));
         }
         if (unreachable)
-            expectLoggedError("not permitted to log in");
+            expectLoggedError("server closed the connection unexpectedly");
         const Screen list = office->open("Računi").select("Račun br.", number);
         const qsizetype askedBefore = script().asked.size();
         fiscaliseStoredInvoice(key(), false);
@@ -960,7 +960,7 @@ TEST_P(Sending, AJirInHandOutlivesTheProgramAndIsStoredAtTheNextStart) {
         };
         expectLoggedError("Pritisnite JIR ponovno na ovoj radnoj stanici");
         if (storedFirst)
-            expectLoggedError("not permitted to log in");
+            expectLoggedError("server closed the connection unexpectedly");
         script().expectMessage(QString("Račun %1 je fiskaliziran.").arg(number));
         fiscaliseStoredInvoice(key(), false);
         tax->arriving = {};
@@ -1060,7 +1060,7 @@ TEST_P(Sending, TheCommitBeforeTheRequestLeavesIsFoundWhereItsAnswerWasLostAndTh
         const QString notSent = outcomeNotKnown + QString("\nRačun %1 nije poslan Poreznoj upravi.").arg(number);
         if (how.unasked) {
             script().expectMessage(notSent);
-            expectLoggedError("not permitted to log in");
+            expectLoggedError("server closed the connection unexpectedly");
             expectLoggedError(outcomeNotKnown);
         }
         const qsizetype askedBefore = script().asked.size();
@@ -1101,7 +1101,7 @@ TEST_P(Sending, AnEInvoiceAnswerWhoseStoreIsNotKnownToStandIsToldSo) {
         lost.emplace(db(), location());
         login->refuse();
     };
-    expectLoggedError("not permitted to log in");
+    expectLoggedError("server closed the connection unexpectedly");
     expectLoggedError("ne zna jesu li podaci snimljeni");
     script().expectMessage(QString("Račun %1 poslan je kao eRačun").arg(number));
     const qsizetype askedBefore = script().asked.size();

@@ -91,6 +91,38 @@ TEST_P(ClosedConnection, EachPressWhileTheServerIsDownTellsItOnce) {
     });
 }
 
+// A list opened from the dashboard while the server is gone, silent or stopped, tells so in the one sentence of every
+// other press, once.
+TEST_P(ClosedConnection, AListOpenedWhileTheServerIsDownTellsItOnce) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server goes down";
+    std::optional<SilentServer> server(location());
+    expectLoggedError("spajanje na poslužitelj nije uspjelo");
+    Office office{{.location = server->location()}};
+    const struct {
+        const char* how;
+        std::function<void()> down;
+    } outages[] = {
+        {"silent", [&] { server->fallSilent(); }},
+        {"stopped", [&] { server.reset(); }},
+    };
+    for (const auto& [how, down] : outages) {
+        down();
+        for (const char* list : {"Države", "NCTS"}) {
+            SCOPED_TRACE(QString("%1 opened while the server is %2").arg(list, how).toStdString());
+            script().asked.clear();
+            script().whenAsked = [&](const Question&) { script().expectMessage(""); };
+            office.open(list);
+            QStringList told;
+            for (const Question& question : script().asked)
+                told << question.text;
+            EXPECT_EQ(told, QStringList{"Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude "
+                                        "dostupan."});
+            script().whenAsked = {};
+        }
+    }
+}
+
 // Ctrl+P reads the print forms' tables one after another: after the first has waited for the server, the others fail
 // at once.
 TEST_P(ClosedConnection, PrintInEveryListWhileTheServerIsDownTellsItOnce) {

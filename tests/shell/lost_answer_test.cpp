@@ -14,6 +14,7 @@
 #include "support/office.h"
 #include "support/register_records.h"
 #include "support/server_ends.h"
+#include "support/silent_server.h"
 #include "transit/declaration/model.h"
 #include "transit/declaration/sources.h"
 #include "transit/declaration/tables.h"
@@ -95,7 +96,7 @@ TEST_P(LostAnswers, ASaveWhoseOutcomeCannotBeFoundOutIsLookedForByTheNext) {
     Office office{{.rows = Rows::Sample, .location = login.location()}};
     const Screen editor = copiedDeclaration(office);
     const Screen closing = office.open("Zaključenje blagajne");
-    expectLoggedError("not permitted to log in");
+    expectLoggedError("server closed the connection unexpectedly");
     expectLoggedError("ne zna jesu li podaci snimljeni");
     const QString unsure = "ne zna jesu li podaci snimljeni. Kad poslužitelj opet bude dostupan, snimite ponovno: "
                            "najprije će se provjeriti jesu li podaci snimljeni";
@@ -125,6 +126,33 @@ TEST_P(LostAnswers, ASaveWhoseOutcomeCannotBeFoundOutIsLookedForByTheNext) {
     EXPECT_EQ(editor.text("idtrmdep"), "ZG 4417-AB");
     const Record copy = select(gdhead).orderByDescending(gdhead.uq_id).first(*observer).value();
     EXPECT_EQ(copy[gdhead.idtrmdep], "ZG 4417-AB");
+}
+
+// Where the server is still committing the save when the look has waited its time, the save says only that it is not
+// yet known whether it was stored, and that the next save looks first: the server answers, and is not told as gone.
+// The next finds it stored, and stores nothing twice.
+TEST_P(LostAnswers, ASaveStillInProgressOnTheServerIsLookedForByTheNext) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server keeps a commit in progress";
+    SilentServer way(location());
+    Office office{{.rows = Rows::Sample, .location = way.location()}};
+    const Screen editor = copiedDeclaration(office);
+    expectLoggedError("lock timeout");
+    expectLoggedError("još ne zna jesu li podaci snimljeni");
+    {
+        AnswerLoss loss(db(), location(), {}, [&] { way.cut(); });
+        script().expectMessage("Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj to snimanje još "
+                               "nije dovršio, pa se još ne zna jesu li podaci snimljeni. Snimite ponovno malo kasnije: "
+                               "najprije će se provjeriti jesu li podaci snimljeni, pa neće biti snimljeni dvaput.");
+        editor.press("cmdsave");
+        ASSERT_TRUE(loss.happened());
+        script().finish();
+    }
+    EXPECT_EQ(copiesStored(), oneCopy);
+    EXPECT_TRUE(editor.caption().startsWith("* ")) << qPrintable(editor.caption());
+    editor.key("Ctrl+S");
+    EXPECT_EQ(copiesStored(), oneCopy);
+    expectSaved(editor);
 }
 
 // Where the connection goes before the commit is stored, at the commit or before it, nothing is, and the save done
@@ -171,7 +199,7 @@ TEST_P(LostAnswers, ASaveThatWasNotStoredIsNotFoundInAnotherWorkstationsSave) {
         GTEST_SKIP() << "only a server loses a commit's answer";
     OwnLogin login(*observer, location());
     Office office{{.rows = Rows::Sample, .location = login.location()}};
-    expectLoggedError("not permitted to log in");
+    expectLoggedError("server closed the connection unexpectedly");
     expectLoggedError("prekinuta je upravo pri snimanju");
     // A transit declaration as it is stored, by its LRN.
     const auto transit = [&](const QString& lrn) {
@@ -371,7 +399,7 @@ TEST_P(LostAnswers, AChangeOfARowWithoutAVersionThatStoodIsNotWrittenAgain) {
         GTEST_SKIP() << "only a server loses a commit's answer";
     OwnLogin login(*observer, location());
     Office office{{.rows = Rows::Sample, .location = login.location()}};
-    expectLoggedError("not permitted to log in");
+    expectLoggedError("server closed the connection unexpectedly");
     expectLoggedError("ne zna jesu li podaci snimljeni");
     for (const auto& [name, open, table, column, row, typed] : registerRecords()) {
         SCOPED_TRACE(name);
@@ -407,7 +435,7 @@ TEST_P(LostAnswers, AnItemRemovedAfterAnUnknownSaveIsRemovedByTheNext) {
     OwnLogin login(*observer, location());
     Office office{{.rows = Rows::Sample, .location = login.location()}};
     const Screen editor = copiedDeclaration(office);
-    expectLoggedError("not permitted to log in");
+    expectLoggedError("server closed the connection unexpectedly");
     expectLoggedError("ne zna jesu li podaci snimljeni");
     {
         AnswerLoss loss(db(), location());
@@ -463,7 +491,7 @@ TEST_P(LostAnswers, AListsDeleteIsFoundByItsMark) {
             ends.emplace(*observer, "gdhead", Ending{.operation = "DELETE", .atCommit = true, .closing = true});
         if (unasked) {
             login.refuse();
-            expectLoggedError("not permitted to log in");
+            expectLoggedError("server closed the connection unexpectedly");
             expectLoggedError(unknown);
         }
         script().answer("obrisati", "Da");

@@ -499,6 +499,7 @@ ON_BOTH_ENGINES(Refusals);
 TEST_P(Refusals, OfTheWorkAreaAtTheStartAreToldInWords) {
     install(location());
     const QString file = QDir::toNativeSeparators(location());
+    const QString folder = QFileInfo("mapa").absoluteFilePath();
     QString where; ///< the work area's location, the test's own unless the case brings its refusal about by another
     const auto startOn = [&] {
         writeWorkAreas({"<opis>Ured</opis><drajver><![CDATA[" + where + "]]></drajver><dvisible>1</dvisible>"});
@@ -524,6 +525,17 @@ TEST_P(Refusals, OfTheWorkAreaAtTheStartAreToldInWords) {
          "Datoteka \"" + file +
              "\" dopušta samo čitanje, pa se ne može otvoriti. Neka administrator dopusti upisivanje u nju i u "
              "njezinu mapu, pa pokušajte ponovno.",
+         "attempt to write a readonly database"},
+        {"a folder that may only be read, its file writable", Engine::Sqlite,
+         [&](const auto& act) {
+             QDir().mkpath(folder);
+             QFile::copy(location(), folder + "/ured.sqlite");
+             where = folder + "/ured.sqlite";
+             withFileReadOnly(folder, act);
+         },
+         "Mapa \"" + QDir::toNativeSeparators(folder) + "\" dopušta samo čitanje, pa se datoteka \"" +
+             QDir::toNativeSeparators(folder + "/ured.sqlite") +
+             "\" u njoj ne može otvoriti. Neka administrator dopusti upisivanje u tu mapu, pa pokušajte ponovno.",
          "attempt to write a readonly database"},
         {"a file that another program holds", Engine::Sqlite,
          [&](const auto& act) {
@@ -571,6 +583,22 @@ TEST_P(Refusals, OfTheWorkAreaAtTheStartAreToldInWords) {
         if (!skips(refusal))
             expectTold(refusal, startOn);
     }
+
+    // A server that speaks another language is told by what it answered, not by its words (scripts/test starts one).
+    const QString german = qEnvironmentVariable("VESTAR_TEST_POSTGRES_GERMAN");
+    if (!onServer() || german.isEmpty())
+        return;
+    const Case& login = cases[std::size(cases) - 2];
+    const Case& database = cases[std::size(cases) - 1];
+    const Case inGerman[] = {
+        {login.what, Engine::PostgreSql, on(QString(german).replace(QRegularExpression("PWD=[^;]*"), "PWD=kriva")),
+         login.told, "Passwort-Authentifizierung"},
+        {database.what, Engine::PostgreSql,
+         on(QString(german).replace(QRegularExpression("DATABASE=[^;]*"), "DATABASE=nema_je")), database.told,
+         "Datenbank »nema_je« existiert nicht"},
+    };
+    for (const Case& refusal : inGerman)
+        expectTold(refusal, startOn);
 }
 
 TEST_P(Refusals, OfASaveAreToldInWordsAndTheSameEditorSavesOnceTheyAreOver) {

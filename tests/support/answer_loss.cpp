@@ -16,8 +16,9 @@ QString ownName(const QString& prefix) {
 
 } // namespace
 
-AnswerLoss::AnswerLoss(Database& database, const QString& location, const QString& writing)
-    : m_database(database), m_table(writing.toLower()) {
+AnswerLoss::AnswerLoss(Database& database, const QString& location, const QString& writing,
+                       std::function<void()> instead)
+    : m_database(database), m_table(writing.toLower()), m_instead(std::move(instead)) {
     if (m_database.dialect() != Dialect::PostgreSql)
         throw Error("Only a server loses the answer to a commit.");
     if (m_database.value("SELECT current_setting('synchronous_standby_names')").text().isEmpty())
@@ -93,6 +94,12 @@ void AnswerLoss::watchWith(Database& watcher, const Value& pid) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
         }
+        if (m_instead) {
+            m_instead();
+            m_happened = true;
+            while (!m_stop)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         watcher.query(Sql("SELECT pg_terminate_backend(?)", {pid}));
         m_happened = true;
         while (watcher.value(Sql("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?", {pid})).integer() > 0)
@@ -119,6 +126,8 @@ OwnLogin::OwnLogin(Database& admin, const QString& location) : m_admin(admin), m
     m_location = location;
     m_location.replace(QRegularExpression("(^|;)UID=[^;]*"), "\\1UID=" + m_name);
     m_location.replace(QRegularExpression("(^|;)PWD=[^;]*"), "\\1PWD=" + password);
+    m_way = std::make_unique<SilentServer>(m_location);
+    m_location = m_way->location();
 }
 
 OwnLogin::~OwnLogin() {
@@ -134,11 +143,11 @@ OwnLogin::~OwnLogin() {
 }
 
 void OwnLogin::refuse() {
-    m_admin.execute(Sql(QString("ALTER ROLE %1 NOLOGIN").arg(m_name)));
+    m_way->refuse();
 }
 
 void OwnLogin::admit() {
-    m_admin.execute(Sql(QString("ALTER ROLE %1 LOGIN").arg(m_name)));
+    m_way->answer();
 }
 
 const LostCommit lostCommits[3] = {

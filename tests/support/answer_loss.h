@@ -2,8 +2,11 @@
 
 #include "platform/sql/database.h"
 #include "support/server_ends.h"
+#include "support/silent_server.h"
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -27,7 +30,11 @@ namespace vestar {
 ///     AnswerLoss mark(db(), location(), "gdhead"); // the declaration's mark after the invoice's save
 class AnswerLoss {
 public:
-    AnswerLoss(Database& database, const QString& location, const QString& writing = {});
+    ///
+    /// With `instead`, the watch runs it in place of ending the backend, which goes on waiting, its commit still in
+    /// progress, until the object is gone (SilentServer::cut(), for the connection to go meanwhile).
+    AnswerLoss(Database& database, const QString& location, const QString& writing = {},
+               std::function<void()> instead = {});
     ~AnswerLoss();
     Q_DISABLE_COPY_MOVE(AnswerLoss)
 
@@ -44,11 +51,13 @@ private:
     QString m_trigger; ///< the name of its trigger and of the trigger's function
     std::atomic<bool> m_stop = false;
     std::atomic<bool> m_happened = false;
+    std::function<void()> m_instead;
     std::thread m_watch;
 };
 
-/// On PostgreSQL, a login of a test's own, which the test can refuse as a server that is still down refuses every new
-/// connection: those open stay. Made through `admin`, with its rows left to the login of `admin` once it is gone.
+/// On PostgreSQL, a login of a test's own, on a way of its own to the server (SilentServer), which the test can have
+/// refuse every new connection as a server that is still down does: those open stay. Made through `admin`, with its
+/// rows left to the login of `admin` once it is gone.
 ///
 ///     OwnLogin login(*observer, location());
 ///     Office office{{.location = login.location()}};
@@ -68,6 +77,7 @@ private:
     Database& m_admin;
     QString m_name;
     QString m_location;
+    std::unique_ptr<SilentServer> m_way;
 };
 
 /// How a step's commit loses its answer, in a table of cases.

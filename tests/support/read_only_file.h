@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -11,13 +12,16 @@
 
 namespace vestar {
 
-/// Gives what `action` gives, run while the file at `path` may be read and not written, as one that the operator may
-/// only read. Where this thread may write over a file's rights, as root may, it gives that up meanwhile, and so do the
-/// threads that it begins meanwhile: a file's rights alone would not stop them.
+/// Gives what `action` gives, run while the file or folder at `path` may be read and not written, as one that the
+/// operator may only read. Where this thread may write over a file's rights, as root may, it gives that up meanwhile,
+/// and so do the threads that it begins meanwhile: a file's rights alone would not stop them.
 template <class Action>
 auto withFileReadOnly(const QString& path, Action action) {
     const QFile::Permissions rights = QFile::permissions(path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    // A folder keeps the right to reach what it holds.
+    const QFile::Permissions reached =
+        QFileInfo(path).isDir() ? QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther : QFile::Permissions();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | reached);
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct before[_LINUX_CAPABILITY_U32S_3] = {};
     syscall(SYS_capget, &header, before);

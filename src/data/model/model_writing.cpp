@@ -50,6 +50,15 @@ void forget(DataSource& source) {
         forget(*slave);
 }
 
+/// What the words of a save not known to stand say of the next: that it looks first, once the server can be asked.
+QString lookedForFirst(const Error& unknown) {
+    const auto* lost = dynamic_cast<const DatabaseError*>(&unknown);
+    const QString when = lost && lost->kind() == DatabaseError::Kind::LostInProgress
+                             ? "Snimite ponovno malo kasnije"
+                             : "Kad poslužitelj opet bude dostupan, snimite ponovno";
+    return ' ' + when + ": najprije će se provjeriti jesu li podaci snimljeni, pa neće biti snimljeni dvaput.";
+}
+
 } // namespace
 
 bool Model::guarded(const std::function<bool()>& write) {
@@ -65,8 +74,7 @@ bool Model::guarded(const std::function<bool()>& write) {
             logError(error);
         m_lastError = error.message();
         if (m_outcomeUnknown && m_unsure)
-            m_lastError += " Kad poslužitelj opet bude dostupan, snimite ponovno: najprije će se provjeriti jesu li "
-                           "podaci snimljeni, pa neće biti snimljeni dvaput.";
+            m_lastError += lookedForFirst(error);
         return false;
     } catch (const std::exception& error) {
         logError(error);
@@ -178,10 +186,12 @@ bool Model::dataSave(const SourceRef& source, RowScope rows) {
 }
 
 void Model::settleUnsure() {
-    switch (lookForMark(db(), m_unsure->error.mark())) {
+    const StepFound found = lookForMark(db(), m_unsure->error.mark());
+    switch (found) {
     case StepFound::Stood: std::exchange(m_unsure, {})->takeStored(); return;
     case StepFound::NotStored: m_unsure.reset(); return;
-    case StepFound::Unknown: throw m_unsure->error;
+    case StepFound::Unknown:
+    case StepFound::InProgress: throw DatabaseError::answerLost(m_unsure->error, found, m_unsure->error.mark());
     }
 }
 

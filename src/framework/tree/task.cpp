@@ -17,24 +17,26 @@ bool toldAlready(const std::exception& failure) {
 }
 
 bool runGuarded(const std::function<void()>& step) {
-    QString message;
     try {
         step();
         return true;
-    } catch (const ShownError& error) {
-        logError(error);
-        return false;
-    } catch (const Error& error) {
-        logError(error);
-        if (toldAlready(error))
-            return false;
-        message = error.message();
     } catch (const std::exception& error) {
-        logError(error);
-        message = "Radnja nije uspjela. Pojedinosti su u zapisniku grešaka.";
+        tellFailure(error);
+        return false;
+    }
+}
+
+void tellFailure(const std::exception& failure) {
+    logError(failure);
+    if (dynamic_cast<const ShownError*>(&failure))
+        return;
+    QString message = "Radnja nije uspjela. Pojedinosti su u zapisniku grešaka.";
+    if (const auto* error = dynamic_cast<const Error*>(&failure)) {
+        if (toldAlready(*error))
+            return;
+        message = error->message();
     }
     tell(message, Question::Icon::Stop, "Greška");
-    return false;
 }
 
 } // namespace vestar

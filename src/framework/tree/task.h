@@ -49,6 +49,8 @@ using CallbackHandler = std::function<void(const TaskCallback&)>;
 /// The boundary around anything that the operator starts: an exception is logged, told, and answers false; the
 /// server's absence that this press told already is only logged (OperatorPress).
 bool runGuarded(const std::function<void()>& step);
+/// What runGuarded() does with what its step threw.
+void tellFailure(const std::exception& failure);
 
 /// Whether `failure` is the server's absence that the press has told already, so that telling it would say it again.
 /// Otherwise false, and from then on such a failure counts as told in this press; so does a commit whose answer was

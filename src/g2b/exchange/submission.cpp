@@ -259,6 +259,9 @@ void settleUnsent() {
         case StepFound::Unknown:
             throw Error("Baza podataka još nije dostupna, pa se ne može provjeriti zapis o ranijem slanju koje nije "
                         "obavljeno. Pokušajte ponovno kad baza bude dostupna.");
+        case StepFound::InProgress:
+            throw Error("Još se ne zna je li spremljen zapis o ranijem slanju koje nije obavljeno: baza podataka to "
+                        "spremanje još nije dovršila. Pokušajte ponovno malo kasnije.");
         case StepFound::Stood:
             inTransaction(db(), [&] {
                 holdDecided({first.head, first.id});

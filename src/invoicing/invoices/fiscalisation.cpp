@@ -160,18 +160,25 @@ bool showStored(JirStored stored, const InvoiceSending& sending, Cursor& head, c
 }
 
 /// Before a JIR in hand is stored again: whether its earlier store stood, where that was not known. False while the
-/// server cannot be asked yet, with the operator told so where `telling`; a store found to stand lets the JIR go.
+/// server cannot be asked yet, or is still storing it, with the operator told which where `telling`; a store found to
+/// stand lets the JIR go.
 bool settledWhetherStored(const QString& guid, bool telling) {
     std::optional<JirInHand> held = jirInHand(guid);
     if (!held || held->mark.isEmpty())
         return true;
-    switch (lookForMark(db(), held->mark)) {
+    const StepFound found = lookForMark(db(), held->mark);
+    switch (found) {
     case StepFound::Unknown:
-        if (telling)
-            tell(QString("Baza podataka još nije dostupna, pa se ne može provjeriti je li JIR računa %1 spremljen. "
-                         "Pritisnite JIR ponovno kad baza bude dostupna: račun se Poreznoj upravi ne šalje ponovo.")
-                     .arg(held->number),
-                 Question::Icon::Stop, "Fiskalizacija");
+    case StepFound::InProgress:
+        if (telling) {
+            const QString why = found == StepFound::InProgress
+                                    ? "Još se ne zna je li JIR računa %1 spremljen: baza podataka to spremanje još "
+                                      "nije dovršila. Pritisnite JIR ponovno malo kasnije"
+                                    : "Baza podataka još nije dostupna, pa se ne može provjeriti je li JIR računa %1 "
+                                      "spremljen. Pritisnite JIR ponovno kad baza bude dostupna";
+            tell((why + ": račun se Poreznoj upravi ne šalje ponovo.").arg(held->number), Question::Icon::Stop,
+                 "Fiskalizacija");
+        }
         return false;
     case StepFound::Stood: letJirGo(guid); return true;
     case StepFound::NotStored:

@@ -7,6 +7,7 @@
 #include "platform/sql/result_types.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
@@ -33,7 +34,8 @@ enum SqliteCode {
     SqliteRange = 25,
     SqliteNotADatabase = 26,
 };
-constexpr int sqliteTriggerRaised = 1811; // SQLITE_CONSTRAINT_TRIGGER: RAISE(ABORT, ...) of a trigger
+constexpr int sqliteTriggerRaised = 1811;  // SQLITE_CONSTRAINT_TRIGGER: RAISE(ABORT, ...) of a trigger
+constexpr int sqliteFolderReadOnly = 1544; // SQLITE_READONLY_DIRECTORY: the file's journal cannot be made in its folder
 
 Kind kindOf(const QString& engineCode, const QString& sqlState) {
     // PostgreSQL's deadlock and serialization failure; SQL Server tells its deadlock victim (1205) as the latter too.
@@ -58,6 +60,8 @@ Kind kindOf(const QString& engineCode, const QString& sqlState) {
         return Kind::Refused;
     if (code == sqliteTriggerRaised)
         return Kind::OwnWords;
+    if (code == sqliteFolderReadOnly)
+        return Kind::FolderReadOnly;
     switch (code & 0xff) {
     case SqliteConstraint: return Kind::RecordRefused;
     case SqliteTooBig:
@@ -104,6 +108,10 @@ QString openingMessage(Kind kind, const QString& file, const QString& told) {
         return QString("Datoteka \"%1\" dopušta samo čitanje, pa se ne može otvoriti. Neka administrator dopusti "
                        "upisivanje u nju i u njezinu mapu, pa pokušajte ponovno.")
             .arg(named);
+    case Kind::FolderReadOnly:
+        return QString("Mapa \"%1\" dopušta samo čitanje, pa se datoteka \"%2\" u njoj ne može otvoriti. Neka "
+                       "administrator dopusti upisivanje u tu mapu, pa pokušajte ponovno.")
+            .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()), named);
     case Kind::Refused:
         if (!told.startsWith(ownWordsBefore))
             return QString("Baza \"%1\" se ne može otvoriti.").arg(named);
@@ -139,6 +147,9 @@ QString shownMessage(Kind kind, const QString& engineMessage, const QString& eng
     case Kind::ReadOnly:
         return "Datoteka baze podataka dopušta samo čitanje, pa posao nije obavljen. Neka administrator dopusti "
                "upisivanje u nju i u njezinu mapu, pa ponovno pokrenite program.";
+    case Kind::FolderReadOnly:
+        return "Mapa s datotekom baze podataka dopušta samo čitanje, pa posao nije obavljen. Neka administrator "
+               "dopusti upisivanje u nju, pa ponovno pokrenite program.";
     case Kind::NotAWorkArea: return "Datoteka baze podataka nije radno područje ovog programa.";
     case Kind::Damaged:
         return "Datoteka baze podataka je oštećena, pa posao nije obavljen. Neka je administrator vrati iz sigurnosne "
@@ -154,6 +165,9 @@ QString shownMessage(Kind kind, const QString& engineMessage, const QString& eng
     case Kind::LostUnasked:
         return "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj još nije dostupan pa se ne zna "
                "jesu li podaci snimljeni.";
+    case Kind::LostInProgress:
+        return "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj to snimanje još nije dovršio, "
+               "pa se još ne zna jesu li podaci snimljeni.";
     case Kind::Refused: break;
     }
     // Words of our own, given where the engine gave none, are shown; the engine's go to the error log alone.
@@ -207,13 +221,15 @@ bool DatabaseError::fromTheDatabasesState() const {
     case Kind::DiskFailed:
     case Kind::FileHeld:
     case Kind::ReadOnly:
+    case Kind::FolderReadOnly:
     case Kind::TooSlow:
     case Kind::EndedForAnother:
     case Kind::Unreachable:
     case Kind::LostDuringTheStep:
     case Kind::LostAtItsEnd:
     case Kind::LostNotStored:
-    case Kind::LostUnasked: return true;
+    case Kind::LostUnasked:
+    case Kind::LostInProgress: return true;
     default: return false;
     }
 }
@@ -242,10 +258,14 @@ DatabaseError DatabaseError::opening(const DatabaseError& cause, const QString& 
     return {cause.m_kind, cause, where, {}, path};
 }
 
-DatabaseError DatabaseError::answerLost(const DatabaseError& cause, LostAnswer found, const QString& mark,
+DatabaseError DatabaseError::answerLost(const DatabaseError& cause, StepFound found, const QString& mark,
                                         std::source_location where) {
-    DatabaseError lost(found == LostAnswer::NotStored ? Kind::LostNotStored : Kind::LostUnasked, cause, where);
-    lost.m_mark = mark;
+    const Kind kind = found == StepFound::NotStored    ? Kind::LostNotStored
+                      : found == StepFound::InProgress ? Kind::LostInProgress
+                                                       : Kind::LostUnasked;
+    DatabaseError lost(kind, cause, where);
+    if (kind != Kind::LostNotStored)
+        lost.m_mark = mark;
     return lost;
 }
 
@@ -283,7 +303,8 @@ LostAnswer DatabaseError::lostAnswer() const {
     switch (m_kind) {
     case Kind::LostNotStored: return LostAnswer::NotStored;
     case Kind::LostAtItsEnd:
-    case Kind::LostUnasked: return LostAnswer::Unknown;
+    case Kind::LostUnasked:
+    case Kind::LostInProgress: return LostAnswer::Unknown;
     default: return LostAnswer::None;
     }
 }
@@ -339,7 +360,10 @@ StepFound lookForMark(Database& database, const QString& mark) {
         return StepFound::Stood;
     } catch (const DatabaseError& error) {
         logError(error);
-        return StepFound::Unknown;
+        // PostgreSQL's lock_not_available, SQL Server's lock request timed out: the server answered, and the commit
+        // that holds the mark is still in progress.
+        const bool waitRanOut = error.details().value(1) == "55P03" || error.engineCode() == "1222";
+        return waitRanOut ? StepFound::InProgress : StepFound::Unknown;
     }
 }
 
@@ -519,8 +543,9 @@ void Database::commit() {
         telling.reset();
         switch (found) {
         case StepFound::Stood: m_decided.remove(0, gone); return;
-        case StepFound::NotStored: throw DatabaseError::answerLost(error, LostAnswer::NotStored);
-        case StepFound::Unknown: throw DatabaseError::answerLost(error, LostAnswer::Unknown, mark);
+        case StepFound::NotStored:
+        case StepFound::Unknown:
+        case StepFound::InProgress: throw DatabaseError::answerLost(error, found, mark);
         }
     }
     if (--m_depth == 0) {

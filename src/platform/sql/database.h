@@ -20,6 +20,14 @@ struct CommitMarks : Table {
 };
 extern const CommitMarks commitmarks;
 
+/// What a look for a step's mark found (lookForMark()).
+enum class StepFound {
+    Stood,
+    NotStored,
+    Unknown,   ///< the database cannot be asked, as while the server is still gone
+    InProgress ///< the server answered, still committing the step past the look's wait: not known yet
+};
+
 /// What became of a step whose commit's answer was lost (DatabaseError::lostAnswer()).
 enum class LostAnswer {
     None,      ///< no answer was lost
@@ -49,7 +57,8 @@ public:
         DiskFull,          ///< the disk holds no more of the file (SQLite's SQLITE_FULL)
         DiskFailed,        ///< the disk did not take or give what the file needs (SQLITE_IOERR)
         FileHeld,          ///< another program or connection held the file past the wait (SQLITE_BUSY, SQLITE_LOCKED)
-        ReadOnly,          ///< the file, or its folder, may be read and not written (SQLITE_READONLY)
+        ReadOnly,          ///< the file may be read and not written (SQLITE_READONLY)
+        FolderReadOnly,    ///< the file's folder may be read and not written (SQLITE_READONLY_DIRECTORY)
         NotAWorkArea,      ///< the file is no database (SQLITE_NOTADB)
         Damaged,           ///< the file is a database whose pages are spoilt (SQLITE_CORRUPT)
         LostDuringTheStep, ///< the connection went before the step's commit: nothing of it stands
@@ -60,6 +69,9 @@ public:
         /// the connection went at its commit, and the server could not be asked on a new one whether the step's mark
         /// is there: it may stand, and nobody knows yet
         LostUnasked,
+        /// the connection went at its commit, and on a new one the server was still committing the step when the look
+        /// had waited its time: it may stand, and nobody knows yet
+        LostInProgress,
     };
 
     /// The SQL state, where the engine tells one, goes to the error log.
@@ -74,7 +86,9 @@ public:
     /// message then says so in words fit to show; the engine's own text goes to the error log.
     bool endedForAnother() const { return m_kind == Kind::EndedForAnother; }
     /// Whether what the step wrote may stand although it failed, so that "not stored" would say what is not known.
-    bool leavesOutcomeUnknown() const { return m_kind == Kind::LostAtItsEnd || m_kind == Kind::LostUnasked; }
+    bool leavesOutcomeUnknown() const {
+        return m_kind == Kind::LostAtItsEnd || m_kind == Kind::LostUnasked || m_kind == Kind::LostInProgress;
+    }
     /// The failure is the state of the server or of the file, not the step's: the same step may stand once the server
     /// serves again or the file takes what is written.
     bool fromTheDatabasesState() const;
@@ -103,9 +117,10 @@ public:
     /// The failure to open the file at `path`, in the words of its kind that name the file.
     static DatabaseError opening(const DatabaseError& cause, const QString& path,
                                  std::source_location where = std::source_location::current());
-    /// The error of a commit whose answer was lost and whose mark was looked for: NotStored (Kind::LostNotStored), or
-    /// Unknown (Kind::LostUnasked) with the mark to look for again once the server can be asked (mark()).
-    static DatabaseError answerLost(const DatabaseError& cause, LostAnswer found, const QString& mark = {},
+    /// The error of a commit whose answer was lost and whose mark was looked for, as the look `found` it: not stored
+    /// (Kind::LostNotStored), or not known (Kind::LostUnasked, Kind::LostInProgress) with the mark to look for again
+    /// (mark()).
+    static DatabaseError answerLost(const DatabaseError& cause, StepFound found, const QString& mark = {},
                                     std::source_location where = std::source_location::current());
 
     /// A record refused because another row holds its key already, in the words of the key's index
@@ -147,14 +162,12 @@ bool leavesOutcomeUnknown(const std::exception& failure);
 /// would say what nobody knows. The one place where the kind of a failure picks the words before it.
 QString toldFailure(const QString& notDone, const QString& why, bool outcomeUnknown);
 
-/// What a look for a step's mark found.
-enum class StepFound { Stood, NotStored, Unknown };
 /// Looks whether the step whose commit stores `mark` stood, and as a transaction stands whole, all of it did or none.
 /// The look tries to store the same mark in a transaction of its own, which it rolls back: the mark that the step's
 /// commit stored refuses it, and one that a commit still in progress on the server holds keeps it waiting for that
 /// commit's end, a few seconds at most. Unknown, with why in the error log, where the database cannot be asked, as
-/// while the server is still gone, or where that wait runs out; also for no mark. A mark found stored goes from the
-/// table with the next commit of `database` that writes.
+/// while the server is still gone, and for no mark; InProgress where that wait runs out. A mark found stored goes from
+/// the table with the next commit of `database` that writes.
 StepFound lookForMark(Database& database, const QString& mark);
 
 class TellingHeld;

@@ -3,6 +3,7 @@
 #include "framework/controller/form_controller.h"
 #include "framework/look/icons.h"
 #include "platform/diagnostics/error.h"
+#include "platform/environment/press.h"
 #include "platform/expression/expression.h"
 #include "shell/dashboard/command_scope.h"
 #include "shell/dashboard/navigator.h"
@@ -137,6 +138,7 @@ QToolBar* Dashboard::addNavigationToolBar() {
 }
 
 void Dashboard::runChosen(const QString& command) {
+    const OperatorPress press;
     handlingErrors([&] { run(command); });
 }
 

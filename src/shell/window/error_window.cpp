@@ -1,7 +1,9 @@
 #include "shell/window/error_window.h"
 
+#include "framework/tree/task.h"
 #include "platform/diagnostics/error_log.h"
 #include "platform/environment/prompts.h"
+#include "platform/sql/database.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -68,13 +70,15 @@ void handlingErrors(const std::function<void()>& step) {
 }
 
 void handleError(const std::exception& caught) {
-    logError(caught);
-    const auto* known = dynamic_cast<const Error*>(&caught);
-    const Error error = known ? *known : Error(QString::fromUtf8(caught.what()));
-
     // A failing timer or paint event must not pile window upon window.
     const ErrorHandler handler = installedHandler;
     const QScopedValueRollback quiet(installedHandler, ErrorHandler::LogOnly);
+    // A refusal of the database is no fault of the program: it is told in its words, as at the end of every press.
+    if (handler != ErrorHandler::LogOnly && dynamic_cast<const DatabaseError*>(&caught))
+        return tellFailure(caught);
+    logError(caught);
+    const auto* known = dynamic_cast<const Error*>(&caught);
+    const Error error = known ? *known : Error(QString::fromUtf8(caught.what()));
     if (handler == ErrorHandler::Operator)
         userError(error);
     else if (handler == ErrorHandler::Developer)

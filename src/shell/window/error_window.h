@@ -7,7 +7,9 @@
 
 namespace vestar {
 
-/// What happens to an error that nothing handles. It is always logged, and work goes on.
+/// What happens to an error that nothing handles. It is always logged, and work goes on. Once start-up is nearly done,
+/// a refusal of the database is told in its words, as the end of a press tells it (tellFailure()), and only once in a
+/// press that told it already.
 enum class ErrorHandler {
     LogOnly,  ///< until start-up is nearly done
     Operator, ///< a window with the message and the running operations

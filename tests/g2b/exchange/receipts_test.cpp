@@ -214,7 +214,6 @@ struct Receipts : BothEngines {
         // Back before the list reads the document again.
         script().whenAsked = [&](const Question&) { login->admit(); };
         expectLoggedError("server closed the connection");
-        expectLoggedError("not permitted to log in");
         script().expectMessage("Dokument nije poslan u G2B sustav.\nVeza s bazom podataka prekinuta je pri spremanju "
                                "zapisa o slanju, pa ništa nije poslano i slanje se može ponoviti.");
         press();

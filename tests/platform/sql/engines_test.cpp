@@ -454,7 +454,7 @@ TEST_P(Engines, AStepWhoseCommitsAnswerWasLostIsFoundByItsMark) {
         SCOPED_TRACE("stored while the server is still gone");
         AnswerLoss loss(*workstation, location());
         login.refuse();
-        expectLoggedError("login");
+        expectLoggedError("server closed the connection unexpectedly");
         QString mark;
         try {
             addB();
@@ -521,7 +521,7 @@ TEST_P(Engines, TheLookFindsAStepByItsMarkAloneWhateverAnotherWroteSince) {
     const auto observer = open();
     OwnLogin login(*observer, location());
     const auto workstation = openOdbc(login.location());
-    expectLoggedError("login");
+    expectLoggedError("server closed the connection unexpectedly");
     const Record written{{goods.naziv, "Sesvete"}, {goods.order, 2}};
     const Record before{{goods.naziv, "a"}, {goods.order, 1}};
     const struct {
@@ -564,7 +564,7 @@ TEST_P(Engines, TheLookFindsAStepByItsMarkAloneWhateverAnotherWroteSince) {
 }
 
 // A look waits for a commit that the server has written and not yet finished, whose connection went meanwhile, rather
-// than find its mark not there and have the step done twice; where that wait runs out, it does not know.
+// than find its mark not there and have the step done twice; where that wait runs out, it does not know yet.
 TEST_P(Engines, TheLookWaitsForACommitStillInProgressOnTheServer) {
     if (!onServer())
         GTEST_SKIP() << "only a server keeps a commit in progress";
@@ -585,7 +585,7 @@ TEST_P(Engines, TheLookWaitsForACommitStillInProgressOnTheServer) {
     while (observer->value(waits).integer() == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     expectLoggedError("lock timeout");
-    EXPECT_EQ(lookForMark(*observer, mark), StepFound::Unknown);
+    EXPECT_EQ(lookForMark(*observer, mark), StepFound::InProgress);
     observer->query(Sql("SELECT pg_terminate_backend(?)", {pid}));
     committing.join();
     EXPECT_TRUE(committed);

@@ -87,6 +87,46 @@ ColumnSpec shapeOf(const LinkField& field, Dialect dialect, const Schema& schema
     return declaredShape(schema, field.table, field.name, storedShape(field, typeOf(field, dialect)));
 }
 
+/// Whether `words` name `name` as a whole, in whatever quotes.
+bool names(const QString& words, const QString& name) {
+    if (name.isEmpty())
+        return false;
+    return words.contains(QRegularExpression("(?<!\\w)" + QRegularExpression::escape(name) + "(?!\\w)",
+                                             QRegularExpression::CaseInsensitiveOption));
+}
+
+/// A connection that failed, as `cause` (told by the driver as `told`, with its SQL state) to `text`. A driver that
+/// the driver manager cannot load is told in its words. A server that answered the login is there, and refused it: its
+/// user and password, or a database that it does not hold, told in words of their own, the driver's going to the error
+/// log. They are told by the SQL state where the driver keeps it, else by the server's words in English, else by what
+/// the server sent in whatever language it speaks: the driver puts it after its severity, a colon and two blanks, and
+/// it names the user whose login it refused, or the database that it lacks (of the same name as the user, it is told
+/// as the login). A server that refuses the connection, does not answer, or answers only that it is starting or
+/// shutting down, naming neither, is out of reach.
+DatabaseError refusedConnection(const DatabaseError& cause, const QString& told, const QString& sqlState,
+                                const QString& text) {
+    static const QRegularExpression driverNotLoaded(R"(\[Driver Manager\])");
+    static const QRegularExpression loginRefused(R"(authentication|28P01|28000)",
+                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression noSuchDatabase(R"(database "[^"]*" does not exist|3D000)",
+                                                   QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression serverSent(R"(\S+:  (\S.*))", QRegularExpression::DotMatchesEverythingOption);
+    if (told.contains(driverNotLoaded))
+        return DatabaseError(cause.engineMessage(), {}, {});
+    if (sqlState.startsWith("28") || told.contains(loginRefused))
+        return DatabaseError::loginRefused(cause);
+    if (sqlState == "3D000" || told.contains(noSuchDatabase))
+        return DatabaseError::noSuchDatabase(cause);
+    if (const QRegularExpressionMatch sent = serverSent.match(told); sent.hasMatch()) {
+        const QString words = sent.captured(1);
+        if (names(words, attributeOf(text, "UID")))
+            return DatabaseError::loginRefused(cause);
+        if (names(words, attributeOf(text, "DATABASE")))
+            return DatabaseError::noSuchDatabase(cause);
+    }
+    return DatabaseError::unreachable(cause);
+}
+
 } // namespace
 
 QString withCredentials(const QString& connectionText, const QString& user, const QString& password) {
@@ -119,22 +159,7 @@ Connection::Connection(const QString& connectionText) {
             message.replace(quoted(password), "***").replace(password, "***");
         const DatabaseError cause(QString("spajanje na poslužitelj nije uspjelo (%1)").arg(message), refusal.nativeCode,
                                   {}, refusal.sqlState);
-        // A server that refuses the connection or does not answer is out of reach. A driver that the driver manager
-        // cannot load, a login that the server refuses and a database that it does not hold are no outage: the
-        // driver's words say why the first failed, and the others are told in words of their own, the driver's going
-        // to the error log. (The SQL state of a refused connection is lost on the way, so the words tell them apart.)
-        static const QRegularExpression driverNotLoaded(R"(\[Driver Manager\])");
-        static const QRegularExpression loginRefused(R"(authentication|28P01|28000)",
-                                                     QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression noSuchDatabase(R"(database "[^"]*" does not exist|3D000)",
-                                                       QRegularExpression::CaseInsensitiveOption);
-        if (told.contains(driverNotLoaded))
-            throw DatabaseError(cause.engineMessage(), {}, {});
-        if (told.contains(loginRefused))
-            throw DatabaseError::loginRefused(cause);
-        if (told.contains(noSuchDatabase))
-            throw DatabaseError::noSuchDatabase(cause);
-        throw DatabaseError::unreachable(cause);
+        throw refusedConnection(cause, told, refusal.sqlState, text);
     }
     if (!password.isEmpty())
         attempt([&] { bindPassword(connectionText, password); });

@@ -113,4 +113,11 @@ void bindPassword(const QString& connectionText, const QString& password) {
         setSecret(bindingKey, binding);
 }
 
+QString attributeOf(const QString& connectionText, const QString& key) {
+    for (const Item& item : itemsOf(connectionText))
+        if (item.key == key.toUpper())
+            return item.value;
+    return {};
+}
+
 } // namespace vestar::odbc

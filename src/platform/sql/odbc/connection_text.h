@@ -14,4 +14,7 @@ void checkConnectionText(const QString& connectionText);
 void checkPasswordTarget(const QString& connectionText, const QString& password);
 void bindPassword(const QString& connectionText, const QString& password);
 
+/// The value of the first attribute `key` of the text (letter case of the name ignored), or "".
+QString attributeOf(const QString& connectionText, const QString& key);
+
 } // namespace vestar::odbc
