@@ -23,9 +23,24 @@ struct ClosedConnection : BothEngines {
         QString notDone = {};
     };
 
+    /// What a press tells the operator, which it does within 5 s.
+    static QStringList toldWithinSeconds(const std::function<void()>& press) {
+        script().asked.clear();
+        script().whenAsked = [&](const Question&) { script().expectMessage(""); };
+        QElapsedTimer clock;
+        clock.start();
+        press();
+        EXPECT_LT(clock.elapsed(), 5000);
+        script().whenAsked = {};
+        QStringList told;
+        for (const Question& question : script().asked)
+            told << question.text;
+        return told;
+    }
+
+    const QString unreachable = "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
+
     void expectEachToldOnce(const std::vector<Press>& presses) {
-        const QString unreachable =
-            "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
         SilentServer server(location());
         expectLoggedError("spajanje na poslužitelj nije uspjelo");
         Office office{{.rows = Rows::Sample, .location = server.location()}};
@@ -39,17 +54,7 @@ struct ClosedConnection : BothEngines {
             if (prepare)
                 screen = prepare(screen);
             server.fallSilent();
-            script().asked.clear();
-            script().whenAsked = [&](const Question&) { script().expectMessage(""); };
-            QElapsedTimer clock;
-            clock.start();
-            screen.key(keys);
-            EXPECT_LT(clock.elapsed(), 5000);
-            QStringList told;
-            for (const Question& question : script().asked)
-                told << question.text;
-            EXPECT_EQ(told, QStringList{notDone + unreachable});
-            script().whenAsked = {};
+            EXPECT_EQ(toldWithinSeconds([&] { screen.key(keys); }), QStringList{notDone + unreachable});
             server.answer();
         }
     }
@@ -71,6 +76,49 @@ TEST_P(ClosedConnection, TheNextRefreshAndSaveGoOnWithoutAWord) {
     list.press("cmdnew").fill({{"isoa2", "XK"}, {"naziv", "Kosovo"}}).press("cmdsave").close();
     EXPECT_EQ(select(drzave).where(equals(drzave.isoa2, "XK")).count(*observer), 1);
     EXPECT_EQ(list.rows(), countries + 1);
+}
+
+// The server's machine loses its power or its network while a list and an editor over it are open: nothing answers
+// and nothing is closed, and only the connection's own limits find that. Each press tells so within seconds, whether
+// it meets the silence on the connection that it has, in the middle of a save or at a new one's login, and once the
+// machine is back the next press works.
+TEST_P(ClosedConnection, EachPressWhileTheServersMachineIsGoneAnswersWithinSeconds) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server's machine goes";
+    SilentServer server(location());
+    expectLoggedError(unreachable);
+    Office office{{.location = server.location()}};
+    const Screen list = office.open("Države");
+    const int countries = list.rows();
+    const Screen editor = list.select("Naziv", "Hrvatska").press("cmdedit");
+    editor.fill({{"naziv", "Republika Hrvatska"}});
+    const QString notSaved = "Podaci nisu snimljeni.\n" + unreachable;
+
+    server.freeze();
+    EXPECT_EQ(toldWithinSeconds([&] { list.press("cmdreload"); }), QStringList{unreachable});
+    EXPECT_EQ(toldWithinSeconds([&] { editor.key("Ctrl+S"); }), QStringList{notSaved});
+    server.thaw();
+    EXPECT_EQ(list.press("cmdreload").rows(), countries);
+
+    server.freeze();
+    EXPECT_EQ(toldWithinSeconds([&] { editor.key("Ctrl+S"); }), QStringList{notSaved});
+    EXPECT_EQ(toldWithinSeconds([&] { list.press("cmdreload"); }), QStringList{unreachable});
+    server.thaw();
+
+    // Once the server has taken the row and answered, it waits for the rest of the save and hears nothing more: it
+    // ends that transaction once it finds the workstation gone, so that no lock of it stands in the next save's way.
+    server.freeze("UPDATE");
+    EXPECT_EQ(toldWithinSeconds([&] { editor.key("Ctrl+S"); }), QStringList{notSaved});
+    EXPECT_EQ(toldWithinSeconds([&] { list.press("cmdreload"); }), QStringList{unreachable});
+    server.thaw();
+    {
+        Transaction other(*observer);
+        observer->execute("SET LOCAL lock_timeout = '3s'");
+        ASSERT_NO_THROW(observer->query("SELECT uq_id FROM drzave WHERE naziv = 'Hrvatska' FOR UPDATE"));
+    }
+    editor.key("Ctrl+S");
+    EXPECT_EQ(select(drzave).where(equals(drzave.naziv, "Republika Hrvatska")).count(*observer), 1);
+    EXPECT_EQ(list.press("cmdreload").rows(), countries);
 }
 
 // While the server's machine is gone, each press tells the operator so once, in its one sentence after what was not

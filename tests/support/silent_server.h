@@ -9,9 +9,14 @@ namespace vestar {
 /// connection is taken and never answered, so that it waits the driver's whole time for a login, and a connection
 /// open before ends at its next statement. Until then, and again once it answers, it passes everything on.
 ///
+/// Or it freezes: nothing passes either way, no packet is answered, not even by the kernels at either end, and nothing
+/// is closed, as when the server's machine loses its power or its network while connections are open. Only the
+/// connections' own limits find that. Thawed, everything passes again. (The packets are dropped by a table of
+/// nftables' own, so the test runs as root.)
+///
 ///     SilentServer silent(location());
 ///     Office office{{.location = silent.location()}};
-///     silent.fallSilent();
+///     silent.fallSilent();   // or: silent.freeze();
 class SilentServer {
 public:
     explicit SilentServer(const QString& location);
@@ -22,11 +27,22 @@ public:
     const QString& location() const { return m_location; }
     void fallSilent();
     void answer();
+    /// At once, or once it has passed on the server's answer to the next statement that holds `afterAnswerTo`, so
+    /// that the server has answered it and waits for the next (a word of the statement's text, such as "UPDATE").
+    void freeze(const QByteArray& afterAnswerTo = {});
+    void thaw();
 
 private:
+    /// Gives the way an order and waits for its answer.
+    void order(const QByteArray& order);
+    /// The way's next line, waited for.
+    QByteArray line();
+
     QProcess m_way;
     QString m_silence; ///< a file that stands while it is silent
     QString m_location;
+    QString m_port; ///< of the way
+    bool m_frozen = false;
 };
 
 } // namespace vestar
