@@ -2,6 +2,7 @@
 #include "master/code_lists/tables.h"
 #include "platform/sql/select.h"
 
+#include "support/answer_loss.h"
 #include "support/both_engines.h"
 #include "support/office.h"
 #include "support/server_ends.h"
@@ -87,6 +88,7 @@ TEST_P(ClosedConnection, EachPressWhileTheServersMachineIsGoneAnswersWithinSecon
         GTEST_SKIP() << "only a server's machine goes";
     SilentServer server(location());
     expectLoggedError(unreachable);
+    expectLoggedError(outcomeNotKnown);
     Office office{{.location = server.location()}};
     const Screen list = office.open("Države");
     const int countries = list.rows();
@@ -105,18 +107,14 @@ TEST_P(ClosedConnection, EachPressWhileTheServersMachineIsGoneAnswersWithinSecon
     EXPECT_EQ(toldWithinSeconds([&] { list.press("cmdreload"); }), QStringList{unreachable});
     server.thaw();
 
-    // Once the server has taken the row and answered, it waits for the rest of the save and hears nothing more: it
-    // ends that transaction once it finds the workstation gone, so that no lock of it stands in the next save's way.
-    server.freeze("UPDATE");
-    EXPECT_EQ(toldWithinSeconds([&] { editor.key("Ctrl+S"); }), QStringList{notSaved});
+    // The save's commit is lost on the way, so that the server holds its mark and waits for the commit. It ends that
+    // transaction once it finds the workstation gone, so that the next save's look for the mark is not kept waiting by
+    // it until its time runs out, finds it not stored, and the save stands.
+    server.freeze("COMMIT");
+    EXPECT_THAT(toldWithinSeconds([&] { editor.key("Ctrl+S"); }), testing::ElementsAre(Holds(outcomeNotKnown)));
     EXPECT_EQ(toldWithinSeconds([&] { list.press("cmdreload"); }), QStringList{unreachable});
     server.thaw();
-    {
-        Transaction other(*observer);
-        observer->execute("SET LOCAL lock_timeout = '3s'");
-        ASSERT_NO_THROW(observer->query("SELECT uq_id FROM drzave WHERE naziv = 'Hrvatska' FOR UPDATE"));
-    }
-    editor.key("Ctrl+S");
+    EXPECT_EQ(toldWithinSeconds([&] { editor.key("Ctrl+S"); }), QStringList{});
     EXPECT_EQ(select(drzave).where(equals(drzave.naziv, "Republika Hrvatska")).count(*observer), 1);
     EXPECT_EQ(list.press("cmdreload").rows(), countries);
 }

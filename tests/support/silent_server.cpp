@@ -15,9 +15,8 @@ namespace {
 // the file of silence stands. Frozen by a line "freeze" on its input, it passes nothing on, what it still gets being
 // lost, and closes nothing, and the machine drops every packet of its connections both ways (a table of nftables' own,
 // named for its port), so that neither the program nor the server hears anything more, not even the acknowledgements of
-// their kernels: as when the server's machine loses its power or its network. "freeze WORD" freezes so once it has
-// passed on the server's answer to what the program sent with that word in it. "thaw" lets everything through again. It
-// answers each line.
+// their kernels: as when the server's machine loses its power or its network. "freeze WORD" freezes so as the program
+// sends what holds that word, which is lost. "thaw" lets everything through again. It answers each line.
 const char* const way = R"(
 import os, socket, subprocess, sys, threading
 target, silence = int(sys.argv[1]), sys.argv[2]
@@ -30,26 +29,27 @@ held, legs = [], []
 thawed = threading.Event()
 thawed.set()
 table = "vestar_frozen_%d" % port
-armed, watched = threading.Event(), [None]
+watched = [None]
+def freezeSoon():
+    # The packets stop once what was sent before is acknowledged.
+    threading.Event().wait(0.2)
+    done = freeze()
+    if done.returncode != 0:
+        print("failed: " + done.stderr.strip(), file=sys.stderr, flush=True)
 def carry(source, sink, answers):
     try:
         while True:
             data = source.recv(65536)
             if not data or os.path.exists(silence):
                 break
+            if not answers and watched[0] and watched[0] in data:
+                watched[0] = None
+                thawed.clear()
+                threading.Thread(target=freezeSoon, daemon=True).start()
             # Lost with the network.
             if not thawed.is_set():
                 continue
-            if not answers and watched[0] and watched[0] in data:
-                armed.set()
             sink.sendall(data)
-            if answers and armed.is_set():
-                armed.clear()
-                watched[0] = None
-                thawed.clear()
-                done = freeze()
-                if done.returncode != 0:
-                    print("failed: " + done.stderr.strip(), file=sys.stderr, flush=True)
     except OSError:
         pass
     for end in (source, sink):
@@ -138,9 +138,9 @@ void SilentServer::order(const QByteArray& order) {
                                  m_way.readAllStandardError().toStdString());
 }
 
-void SilentServer::freeze(const QByteArray& afterAnswerTo) {
+void SilentServer::freeze(const QByteArray& at) {
     m_frozen = true;
-    order(afterAnswerTo.isEmpty() ? QByteArray("freeze") : "freeze " + afterAnswerTo);
+    order(at.isEmpty() ? QByteArray("freeze") : "freeze " + at);
 }
 
 void SilentServer::thaw() {

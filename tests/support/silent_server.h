@@ -27,9 +27,9 @@ public:
     const QString& location() const { return m_location; }
     void fallSilent();
     void answer();
-    /// At once, or once it has passed on the server's answer to the next statement that holds `afterAnswerTo`, so
-    /// that the server has answered it and waits for the next (a word of the statement's text, such as "UPDATE").
-    void freeze(const QByteArray& afterAnswerTo = {});
+    /// At once, or as the program sends the next statement that holds `at` (a word of its text, such as "COMMIT"),
+    /// which the server never gets.
+    void freeze(const QByteArray& at = {});
     void thaw();
 
 private:
