@@ -2,6 +2,7 @@
 #include "master/code_lists/tables.h"
 #include "platform/sql/select.h"
 
+#include "support/answer_loss.h"
 #include "support/both_engines.h"
 #include "support/office.h"
 #include "support/server_ends.h"
@@ -23,9 +24,24 @@ struct ClosedConnection : BothEngines {
         QString notDone = {};
     };
 
+    /// What a press tells the operator, which it does within 5 s.
+    static QStringList toldWithinSeconds(const std::function<void()>& press) {
+        script().asked.clear();
+        script().whenAsked = [&](const Question&) { script().expectMessage(""); };
+        QElapsedTimer clock;
+        clock.start();
+        press();
+        EXPECT_LT(clock.elapsed(), 5000);
+        script().whenAsked = {};
+        QStringList told;
+        for (const Question& question : script().asked)
+            told << question.text;
+        return told;
+    }
+
+    const QString unreachable = "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
+
     void expectEachToldOnce(const std::vector<Press>& presses) {
-        const QString unreachable =
-            "Poslužitelj baze podataka nije dostupan, pa pokušajte ponovno kad opet bude dostupan.";
         SilentServer server(location());
         expectLoggedError("spajanje na poslužitelj nije uspjelo");
         Office office{{.rows = Rows::Sample, .location = server.location()}};
@@ -39,17 +55,7 @@ struct ClosedConnection : BothEngines {
             if (prepare)
                 screen = prepare(screen);
             server.fallSilent();
-            script().asked.clear();
-            script().whenAsked = [&](const Question&) { script().expectMessage(""); };
-            QElapsedTimer clock;
-            clock.start();
-            screen.key(keys);
-            EXPECT_LT(clock.elapsed(), 5000);
-            QStringList told;
-            for (const Question& question : script().asked)
-                told << question.text;
-            EXPECT_EQ(told, QStringList{notDone + unreachable});
-            script().whenAsked = {};
+            EXPECT_EQ(toldWithinSeconds([&] { screen.key(keys); }), QStringList{notDone + unreachable});
             server.answer();
         }
     }
@@ -71,6 +77,46 @@ TEST_P(ClosedConnection, TheNextRefreshAndSaveGoOnWithoutAWord) {
     list.press("cmdnew").fill({{"isoa2", "XK"}, {"naziv", "Kosovo"}}).press("cmdsave").close();
     EXPECT_EQ(select(drzave).where(equals(drzave.isoa2, "XK")).count(*observer), 1);
     EXPECT_EQ(list.rows(), countries + 1);
+}
+
+// The server's machine loses its power or its network while a list and an editor over it are open: nothing answers
+// and nothing is closed, and only the connection's own limits find that. Each press tells so within seconds, whether
+// it meets the silence on the connection that it has, in the middle of a save or at a new one's login, and once the
+// machine is back the next press works.
+TEST_P(ClosedConnection, EachPressWhileTheServersMachineIsGoneAnswersWithinSeconds) {
+    if (!onServer())
+        GTEST_SKIP() << "only a server's machine goes";
+    SilentServer server(location());
+    expectLoggedError(unreachable);
+    expectLoggedError(outcomeNotKnown);
+    Office office{{.location = server.location()}};
+    const Screen list = office.open("Države");
+    const int countries = list.rows();
+    const Screen editor = list.select("Naziv", "Hrvatska").press("cmdedit");
+    editor.fill({{"naziv", "Republika Hrvatska"}});
+    const QString notSaved = "Podaci nisu snimljeni.\n" + unreachable;
+
+    server.freeze();
+    EXPECT_EQ(toldWithinSeconds([&] { list.press("cmdreload"); }), QStringList{unreachable});
+    EXPECT_EQ(toldWithinSeconds([&] { editor.key("Ctrl+S"); }), QStringList{notSaved});
+    server.thaw();
+    EXPECT_EQ(list.press("cmdreload").rows(), countries);
+
+    server.freeze();
+    EXPECT_EQ(toldWithinSeconds([&] { editor.key("Ctrl+S"); }), QStringList{notSaved});
+    EXPECT_EQ(toldWithinSeconds([&] { list.press("cmdreload"); }), QStringList{unreachable});
+    server.thaw();
+
+    // The save's commit is lost on the way, so that the server holds its mark and waits for the commit. It ends that
+    // transaction once it finds the workstation gone, so that the next save's look for the mark is not kept waiting by
+    // it until its time runs out, finds it not stored, and the save stands.
+    server.freeze("COMMIT");
+    EXPECT_THAT(toldWithinSeconds([&] { editor.key("Ctrl+S"); }), testing::ElementsAre(Holds(outcomeNotKnown)));
+    EXPECT_EQ(toldWithinSeconds([&] { list.press("cmdreload"); }), QStringList{unreachable});
+    server.thaw();
+    EXPECT_EQ(toldWithinSeconds([&] { editor.key("Ctrl+S"); }), QStringList{});
+    EXPECT_EQ(select(drzave).where(equals(drzave.naziv, "Republika Hrvatska")).count(*observer), 1);
+    EXPECT_EQ(list.press("cmdreload").rows(), countries);
 }
 
 // While the server's machine is gone, each press tells the operator so once, in its one sentence after what was not

@@ -129,3 +129,25 @@ extern "C" Q_DECL_EXPORT Link* vestarOpenOdbcLink(const QString& connectionText,
     }
     return link.release();
 }
+
+extern "C" Q_DECL_EXPORT QString vestarDataSourceDriver(const QString& dataSource) {
+    SQLHENV environment = SQL_NULL_HENV;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment)))
+        return {};
+    SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    QString driver;
+    SQLWCHAR name[SQL_MAX_DSN_LENGTH + 1] = {};
+    SQLWCHAR description[256] = {};
+    SQLSMALLINT nameLength = 0, descriptionLength = 0;
+    for (SQLUSMALLINT direction = SQL_FETCH_FIRST;
+         SQL_SUCCEEDED(SQLDataSourcesW(environment, direction, name, SQL_MAX_DSN_LENGTH + 1, &nameLength, description,
+                                       std::size(description), &descriptionLength));
+         direction = SQL_FETCH_NEXT) {
+        if (QString::fromUtf16(reinterpret_cast<const char16_t*>(name)).compare(dataSource, Qt::CaseInsensitive) == 0) {
+            driver = QString::fromUtf16(reinterpret_cast<const char16_t*>(description));
+            break;
+        }
+    }
+    SQLFreeHandle(SQL_HANDLE_ENV, environment);
+    return driver;
+}

@@ -1,13 +1,17 @@
 #include "platform/settings/settings.h"
 #include "platform/sql/ddl.h"
 #include "platform/sql/engines.h"
+#include "platform/sql/odbc/connection_text.h"
 #include "platform/sql/select.h"
 #include "support/answer_loss.h"
 #include "support/both_engines.h"
 #include "support/server_ends.h"
+#include "support/silent_server.h"
 #include "support/test_support.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTemporaryFile>
 
 #include <thread>
 
@@ -1193,6 +1197,62 @@ TEST_P(Engines, TheStoredPasswordGoesOnlyToTheServerItWasStoredFor) {
     setSetting("database.primaryserver", "127.0.0.1");
     setSetting("database.fallbackserver", "localhost");
     EXPECT_EQ(openOdbc(QString(text).replace("127.0.0.1", "localhost"))->value("SELECT current_user"), user);
+}
+
+// The limits that find a silent server cut no statement that the server works on for longer: its machine answers.
+TEST_P(Engines, AStatementThatTheServerWorksOnLongerThanTheLimitsIsNotCut) {
+    if (!onServer())
+        return;
+    SilentServer way(location());
+    // Named as a data source, whose driver the driver manager gives. The server is asked to find this workstation
+    // gone as quickly.
+    QTemporaryFile sources;
+    ASSERT_TRUE(sources.open());
+    static const QRegularExpression server("DRIVER=\\{([^}]*)\\};SERVER=([^;]*);PORT=(\\d+);DATABASE=(\\w+)");
+    const QRegularExpressionMatch named = server.match(way.location());
+    ASSERT_TRUE(named.hasMatch()) << qPrintable(way.location());
+    sources.write(QString("[vestar_way]\nDriver = %1\nServername = %2\nPort = %3\nDatabase = %4\n")
+                      .arg(named.captured(1), named.captured(2), named.captured(3), named.captured(4))
+                      .toUtf8());
+    sources.flush();
+    qputenv("ODBCINI", sources.fileName().toLocal8Bit());
+    const std::unique_ptr<Database> distant = openOdbc(QString(way.location()).replace(server, "DSN=vestar_way"));
+    EXPECT_EQ(distant->value("SHOW tcp_keepalives_idle"), "2");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(distant->query("SELECT pg_sleep(6)").rows.size(), 1);
+    EXPECT_GE(clock.elapsed(), 6000);
+    {
+        Transaction transaction(*distant);
+        distant->execute("SELECT pg_sleep(5)");
+        insertRow(*distant, goods, {{goods.naziv, "dugo"}});
+        transaction.commit();
+    }
+    EXPECT_EQ(names(), QList<Value>{"dugo"});
+}
+
+TEST(Odbc, AConnectionTextHasItsDriverFindASilentServerWithinSeconds) {
+    const QString limits = "keepalives=1 keepalives_count=2 tcp_user_timeout=3000 options='-c tcp_keepalives_idle=2 "
+                           "-c tcp_keepalives_interval=1 -c tcp_keepalives_count=2 -c tcp_user_timeout=3000'";
+    const QString idle = " keepalives_idle=2", interval = " keepalives_interval=1";
+    const std::pair<QString, QString> texts[] = {
+        {"DRIVER={PostgreSQL Unicode};SERVER=db;",
+         "DRIVER={PostgreSQL Unicode};SERVER=db;pqopt={" + limits + idle + interval + "}"},
+        {"Driver=/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so;pqopt={sslmode=require};Server=db",
+         "Driver=/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so;pqopt={" + limits + idle + interval +
+             " sslmode=require};Server=db"},
+        {"DRIVER={PostgreSQL ANSI};KeepaliveTime=30;SERVER=db",
+         "DRIVER={PostgreSQL ANSI};KeepaliveTime=30;SERVER=db;pqopt={" + limits + interval + "}"},
+        {"DSN=ured;UID=<<cUID>>", "DSN=ured;UID=<<cUID>>;pqopt={" + limits + idle + interval + "}"},
+        {"DRIVER={ODBC Driver 18 for SQL Server};SERVER=db",
+         "DRIVER={ODBC Driver 18 for SQL Server};SERVER=db;KeepAlive=2;KeepAliveInterval=1"},
+        {"Driver={SQL Server};Server=db;keepalive=10",
+         "Driver={SQL Server};Server=db;keepalive=10;KeepAliveInterval=1"},
+        {"DSN=drugi;UID=<<cUID>>", "DSN=drugi;UID=<<cUID>>"},
+    };
+    const auto driverOf = [](const QString& dataSource) { return dataSource == "ured" ? "PostgreSQL Unicode" : ""; };
+    for (const auto& [text, found] : texts)
+        EXPECT_EQ(odbc::withSilenceFound(text, driverOf), found) << qPrintable(text);
 }
 
 TEST(Odbc, RefusesADriverFileThatTheInstallationDoesNotNameAndAServerNamedTwice) {

@@ -144,7 +144,12 @@ Connection::Connection(const QString& connectionText) {
     const QString password = connectionText.contains(passwordPlaceholder) ? secret("database.password") : QString();
     if (!password.isEmpty())
         checkPasswordTarget(connectionText, password);
-    QString text = withCredentials(connectionText.trimmed(), secret("database.user"), password);
+    const auto driverOf = [](const QString& dataSource) {
+        return pluginFunction<DataSourceDriver>(odbcPlugin, dataSourceDriverFunction,
+                                                "rad s bazom podataka na poslužitelju")(dataSource);
+    };
+    QString text =
+        withCredentials(withSilenceFound(connectionText.trimmed(), driverOf), secret("database.user"), password);
     // Qt puts "DSN=" before a text that names neither a driver nor a server.
     if (text.startsWith("DSN=", Qt::CaseInsensitive) && !text.contains("DRIVER=", Qt::CaseInsensitive) &&
         !text.contains("SERVER=", Qt::CaseInsensitive))

@@ -6,6 +6,8 @@
 #include <QCryptographicHash>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace vestar::odbc {
 namespace {
 
@@ -17,6 +19,8 @@ const QStringList targetKeys{"DSN", "FILEDSN", "SERVER", "SERVERNAME", "ADDRESS"
 struct Item {
     QString key; ///< in upper case
     QString value;
+    qsizetype from = 0; ///< where the item begins in the text
+    qsizetype to = 0;   ///< just after its value
 };
 
 // attribute=value;... where a value in braces may hold ';' and doubles each '}'.
@@ -27,11 +31,13 @@ QList<Item> itemsOf(const QString& text) {
         if (equalsAt < 0)
             break;
         QString key = text.mid(at, equalsAt - at);
+        const qsizetype from = at + key.lastIndexOf(u';') + 1;
         key = key.mid(key.lastIndexOf(u';') + 1).trimmed().toUpper();
         at = equalsAt + 1;
         while (at < text.size() && text[at].isSpace())
             ++at;
         QString value;
+        qsizetype to = 0;
         if (at < text.size() && text[at] == u'{') {
             for (++at; at < text.size(); ++at) {
                 if (text[at] == u'}' && (at + 1 == text.size() || text[at + 1] != u'}'))
@@ -39,13 +45,15 @@ QList<Item> itemsOf(const QString& text) {
                 value += text[at];
                 at += text[at] == u'}';
             }
+            to = std::min(at + 1, text.size());
             at = text.indexOf(u';', at);
         } else {
             const qsizetype end = text.indexOf(u';', at);
             value = text.mid(at, end < 0 ? -1 : end - at).trimmed();
+            to = end < 0 ? text.size() : end;
             at = end;
         }
-        items.append({key, value});
+        items.append({key, value, from, to});
         if (at < 0)
             break;
         ++at;
@@ -79,7 +87,52 @@ QString fingerprintOf(const QString& password) {
         .left(16);
 }
 
+const Item* itemOf(const QList<Item>& items, const QString& key) {
+    const auto found = std::ranges::find(items, key, &Item::key);
+    return found == items.end() ? nullptr : &*found;
+}
+
 } // namespace
+
+QString withSilenceFound(const QString& connectionText,
+                         const std::function<QString(const QString&)>& driverOfDataSource) {
+    const QList<Item> items = itemsOf(connectionText);
+    const Item* named = itemOf(items, "DRIVER");
+    const Item* dataSource = itemOf(items, "DSN");
+    const QString driver = named ? named->value : dataSource ? driverOfDataSource(dataSource->value) : QString();
+    QString text = connectionText;
+    const auto add = [&](const QString& item) {
+        if (!text.isEmpty() && !text.endsWith(u';'))
+            text += u';';
+        text += item;
+    };
+    if (driver.contains("SQL Server", Qt::CaseInsensitive) || driver.contains("msodbcsql", Qt::CaseInsensitive)) {
+        const std::pair<QString, QString> keepAlive[] = {{"KeepAlive", "2"}, {"KeepAliveInterval", "1"}};
+        for (const auto& [key, seconds] : keepAlive) {
+            if (!itemOf(items, key.toUpper()))
+                add(key + u'=' + seconds);
+        }
+        return text;
+    }
+    if (!driver.contains("PostgreSQL", Qt::CaseInsensitive) && !driver.contains("psqlodbc", Qt::CaseInsensitive))
+        return text;
+    // The server finds a workstation gone so too, and ends its transaction, whose locks would keep the others waiting,
+    // even where the network comes back before anyone has noticed. psqlODBC refuses a connection whose own keepalive
+    // keywords and libpq's disagree.
+    QStringList limits{"keepalives=1", "keepalives_count=2", "tcp_user_timeout=3000",
+                       "options='-c tcp_keepalives_idle=2 -c tcp_keepalives_interval=1 -c tcp_keepalives_count=2 -c "
+                       "tcp_user_timeout=3000'"};
+    if (!itemOf(items, "KEEPALIVETIME"))
+        limits << "keepalives_idle=2";
+    if (!itemOf(items, "KEEPALIVEINTERVAL"))
+        limits << "keepalives_interval=1";
+    // What the work area gives libpq itself comes after, so that it holds.
+    if (const Item* own = itemOf(items, "PQOPT"))
+        return text.replace(own->from, own->to - own->from,
+                            "pqopt={" + limits.join(u' ') + u' ' + QString(own->value).replace("}", "}}") + u'}');
+    add("pqopt={" + limits.join(u' ') + u'}');
+    return text;
+}
 
 void checkConnectionText(const QString& connectionText) {
     const QList<Item> items = itemsOf(connectionText);

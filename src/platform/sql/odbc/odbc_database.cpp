@@ -2,6 +2,8 @@
 #include "platform/sql/engines.h"
 #include "platform/sql/odbc/connection.h"
 
+#include <QElapsedTimer>
+
 namespace vestar {
 namespace {
 
@@ -19,6 +21,11 @@ struct OutOfReach {
 };
 std::optional<OutOfReach> outOfReach;
 
+void foundOutOfReach(const QString& connectionText, const DatabaseError& error) {
+    if (const std::optional<quint64> press = currentPress())
+        outOfReach.emplace(OutOfReach{*press, askedInPress(), connectionText, error});
+}
+
 std::unique_ptr<odbc::Connection> connectTo(const QString& connectionText) {
     const std::optional<quint64> press = currentPress();
     if (press && outOfReach && outOfReach->press == *press && outOfReach->connectionText == connectionText &&
@@ -27,11 +34,18 @@ std::unique_ptr<odbc::Connection> connectTo(const QString& connectionText) {
     try {
         return std::make_unique<odbc::Connection>(connectionText);
     } catch (const DatabaseError& error) {
-        if (press && error.kind() == DatabaseError::Kind::Unreachable)
-            outOfReach.emplace(OutOfReach{*press, askedInPress(), connectionText, error});
+        if (error.kind() == DatabaseError::Kind::Unreachable)
+            foundOutOfReach(connectionText, error);
         throw;
     }
 }
+
+/// A statement whose connection proved closed after it had waited this long for the server met one that fell silent,
+/// as one does whose machine lost its power or its network: the connection's own limits found it (withSilenceFound()
+/// of platform/sql/odbc/connection_text.h). A new connection would wait for its login as long again, so the press
+/// that waited has found the server out of reach. One that failed at once was found closed before, and the server may
+/// be back since.
+constexpr qint64 silentAfterMs = 1000;
 
 // What may be sent again on a new connection, outside a transaction, for it changes nothing.
 bool isRead(const Sql& statement) {
@@ -85,14 +99,19 @@ protected:
                 change(statement);
             return;
         }
+        QElapsedTimer waited;
+        waited.start();
         try {
             connection().endTransaction(true);
         } catch (const DatabaseError& error) {
             const Health health = m_connection ? m_connection->health(true) : Health::Sound;
             if (health != Health::Sound)
                 drop();
-            if (health == Health::Closed && !error.endedForAnother())
+            if (health == Health::Closed && !error.endedForAnother()) {
+                if (waited.elapsed() >= silentAfterMs)
+                    foundOutOfReach(m_connectionText, DatabaseError::unreachable(error));
                 throw DatabaseError::lostConnection(error, DatabaseError::Lost::AtItsEnd);
+            }
             throw;
         }
     }
@@ -128,6 +147,8 @@ private:
         const bool inTransaction = transactionDepth() > 0;
         const bool sentBefore = inTransaction && m_sentInTransaction;
         for (int attempt = 1;; ++attempt) {
+            QElapsedTimer waited;
+            waited.start();
             try {
                 const auto sent = qScopeGuard([&] { m_sentInTransaction = inTransaction; });
                 return step();
@@ -139,6 +160,13 @@ private:
                 drop();
                 if (health == Health::TransactionGone || error.endedForAnother())
                     throw;
+                // Of a silent server, the transaction can never be committed, and a read can be done again once it
+                // answers; a write outside a transaction may stand.
+                const bool silent = waited.elapsed() >= silentAfterMs;
+                if (silent)
+                    foundOutOfReach(m_connectionText, DatabaseError::unreachable(error));
+                if (silent && (inTransaction || repeatable))
+                    throw DatabaseError::unreachable(error);
                 if (attempt == 1 && (inTransaction ? !sentBefore : repeatable)) {
                     m_connection = connectTo(m_connectionText);
                     if (inTransaction)

@@ -64,7 +64,12 @@ public:
 /// which is closed when it is deleted. Null when the link was refused, and `refusal` then says why.
 using OpenLink = Link* (*)(const QString& connectionText, const QString& options, LinkError& refusal);
 
+/// The driver of a data source that the driver manager lists (`SQLDataSources`), as it names it; empty for one that it
+/// does not list.
+using DataSourceDriver = QString (*)(const QString& dataSource);
+
 constexpr char odbcPlugin[] = "vestar-odbc";
 constexpr char openLinkFunction[] = "vestarOpenOdbcLink";
+constexpr char dataSourceDriverFunction[] = "vestarDataSourceDriver";
 
 } // namespace vestar::odbc
