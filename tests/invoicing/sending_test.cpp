@@ -1173,7 +1173,9 @@ TEST_P(Sending, ADamagedFileOfHeldJirsIsKeptAsideAndStopsNoFiscalisation) {
         const QString code = stored()[invhead.fisseccode];
         ASSERT_EQ(code.size(), 32);
         ASSERT_EQ(fiscalRequests(), QStringList{"false " + code});
-        // This program is the killed one's next run on the same workstation, in the same work area.
+        // The file stands for that of the killed one's next run in the same work area, which this program is not: for
+        // it the killed one's claim runs until its lease has run out.
+        letClaimsRunOut();
         const QString killedOnes = QFileInfo(userDataFolder()).dir().filePath("workstation/jirs_in_hand.json");
         QJsonObject entry = entriesOf(readFile(killedOnes))[0].toObject();
         ASSERT_EQ(entry["jir"].toString().size(), 36);
