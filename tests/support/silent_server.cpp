@@ -24,15 +24,18 @@ listener.listen(50)
 print(listener.getsockname()[1], flush=True)
 held = []
 carried = []
+carrying = threading.Lock()
 def cut():
     while True:
         if os.path.exists(cutting):
-            for client in carried:
+            with carrying:
+                ending = carried[:]
+                carried.clear()
+            for client in ending:
                 try:
                     client.shutdown(socket.SHUT_RDWR)
                 except OSError:
                     pass
-            carried.clear()
             os.remove(cutting)
         time.sleep(0.005)
 threading.Thread(target=cut, daemon=True).start()
@@ -59,7 +62,8 @@ while True:
         client.close()
         continue
     server = socket.create_connection(("127.0.0.1", target))
-    carried.append(client)
+    with carrying:
+        carried.append(client)
     threading.Thread(target=carry, args=(client, server), daemon=True).start()
     threading.Thread(target=carry, args=(server, client), daemon=True).start()
 )";
