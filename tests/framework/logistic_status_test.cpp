@@ -238,12 +238,13 @@ TEST_P(LogisticStatuses, AStatusWhoseAnswerWasLostIsFoundByItsMark) {
         const qsizetype askedBefore = script().asked.size();
         {
             CommitLoss loss(db(), *admin, location(), zbpos_z.layoutName(), how, login);
-            if (how.unasked) {
-                expectLoggedError("server closed the connection unexpectedly");
-                expectLoggedError(outcomeNotKnown);
-                script().expectMessage(outcomeNotKnown);
-                script().expectMessage(unreachable);
+            if (how.leftUnknown()) {
+                for (const QString& logged : how.logged())
+                    expectLoggedError(logged);
+                script().expectMessage(how.outcome());
             }
+            if (how.unasked)
+                script().expectMessage(unreachable);
             list.press("cmdsetstatus").choose("cbostatcode", "Otpremnik obaviješten").press("Snimi");
             EXPECT_TRUE(loss.happened());
         }
@@ -254,6 +255,8 @@ TEST_P(LogisticStatuses, AStatusWhoseAnswerWasLostIsFoundByItsMark) {
         // The list, which reads the shipment again to show its status, tells that it cannot.
         if (how.unasked)
             EXPECT_THAT(asked, ElementsAre(outcomeNotKnown, unreachable));
+        else if (how.inProgress)
+            EXPECT_THAT(asked, ElementsAre(outcomeNotYetKnown));
         else
             EXPECT_THAT(asked, ElementsAre());
         EXPECT_EQ(statuses(shipment), how.stored ? "020" : "");

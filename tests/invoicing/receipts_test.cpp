@@ -1089,10 +1089,10 @@ TEST_P(DeclarationMarks, AMarkWhoseAnswerWasLostIsFoundByItsCommitsMark) {
             const qsizetype askedBefore = script().asked.size();
             {
                 CommitLoss loss(db(), *admin, location(), road.marked.layoutName(), how, login);
-                if (how.unasked) {
-                    expectLoggedError("server closed the connection unexpectedly");
-                    expectLoggedError(outcomeNotKnown);
-                    script().expectMessage(outcomeNotKnown);
+                if (how.leftUnknown()) {
+                    for (const QString& logged : how.logged())
+                        expectLoggedError(logged);
+                    script().expectMessage(how.outcome());
                 }
                 road.save(editor);
                 EXPECT_TRUE(loss.happened());
@@ -1103,9 +1103,9 @@ TEST_P(DeclarationMarks, AMarkWhoseAnswerWasLostIsFoundByItsCommitsMark) {
             QStringList asked;
             for (qsizetype each = askedBefore; each < script().asked.size(); ++each)
                 asked << script().asked[each].text;
-            if (how.unasked)
+            if (how.leftUnknown())
                 EXPECT_THAT(asked, ElementsAre(road.stored.arg(number) + ", a zatim se označavala deklaracija.\n" +
-                                               outcomeNotKnown));
+                                               how.outcome()));
             else
                 EXPECT_THAT(asked, ElementsAre());
             EXPECT_EQ(finstatOf(road.marked, declaration), how.stored ? road.mark : "");

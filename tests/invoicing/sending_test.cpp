@@ -1052,16 +1052,16 @@ TEST_P(Sending, TheCommitBeforeTheRequestLeavesIsFoundWhereItsAnswerWasLostAndTh
     underOwnLogin();
     const std::unique_ptr<Database> second = open();
     const LostCommit losses[] = {
-        lostCommits[0], {"closed at its commit", false, false}, lostCommits[1], lostCommits[2]};
+        lostCommits[0], {"closed at its commit", false, false}, lostCommits[1], lostCommits[2], lostCommits[3]};
     for (const LostCommit& how : losses) {
         SCOPED_TRACE(how.name);
         newInvoice();
         const Screen list = office->open("Računi").select("Račun br.", number);
-        const QString notSent = outcomeNotKnown + QString("\nRačun %1 nije poslan Poreznoj upravi.").arg(number);
-        if (how.unasked) {
+        const QString notSent = how.outcome() + QString("\nRačun %1 nije poslan Poreznoj upravi.").arg(number);
+        if (how.leftUnknown()) {
             script().expectMessage(notSent);
-            expectLoggedError("server closed the connection unexpectedly");
-            expectLoggedError(outcomeNotKnown);
+            for (const QString& logged : how.logged())
+                expectLoggedError(logged);
         }
         const qsizetype askedBefore = script().asked.size();
         {
@@ -1073,7 +1073,7 @@ TEST_P(Sending, TheCommitBeforeTheRequestLeavesIsFoundWhereItsAnswerWasLostAndTh
         QStringList asked;
         for (qsizetype each = askedBefore; each < script().asked.size(); ++each)
             asked << script().asked[each].text;
-        if (how.unasked) {
+        if (how.leftUnknown()) {
             EXPECT_THAT(asked, ElementsAre(notSent));
             EXPECT_THAT(fiscalRequests(), ElementsAre());
             list.press("JIR");
@@ -1082,7 +1082,7 @@ TEST_P(Sending, TheCommitBeforeTheRequestLeavesIsFoundWhereItsAnswerWasLostAndTh
         }
         const QString code = stored()[invhead.fisseccode];
         EXPECT_EQ(QString(stored()[invhead.fisjir]).size(), 36);
-        EXPECT_THAT(fiscalRequests(), ElementsAre((how.stored && how.unasked ? "true " : "false ") + code));
+        EXPECT_THAT(fiscalRequests(), ElementsAre((how.stored && how.leftUnknown() ? "true " : "false ") + code));
         list.close();
     }
 }

@@ -150,18 +150,38 @@ void OwnLogin::admit() {
     m_way->answer();
 }
 
-const LostCommit lostCommits[3] = {
+void OwnLogin::cut() {
+    m_way->cut();
+}
+
+const LostCommit lostCommits[4] = {
     {"stored", true, false},
     {"stored, the server not to be asked", true, true},
     {"closed at its commit, the server not to be asked", false, true},
+    {"still in progress on the server, which answers", true, false, true},
 };
 
 const QString outcomeNotKnown = "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj još nije "
                                 "dostupan pa se ne zna jesu li podaci snimljeni.";
 
+const QString outcomeNotYetKnown = "Veza s bazom podataka prekinuta je upravo pri snimanju, a poslužitelj to snimanje "
+                                   "još nije dovršio, pa se još ne zna jesu li podaci snimljeni.";
+
+const QString& LostCommit::outcome() const {
+    return inProgress ? outcomeNotYetKnown : outcomeNotKnown;
+}
+
+QStringList LostCommit::logged() const {
+    if (inProgress)
+        return {"lock timeout", outcomeNotYetKnown};
+    return {"server closed the connection unexpectedly", outcomeNotKnown};
+}
+
 CommitLoss::CommitLoss(Database& database, Database& admin, const QString& location, const QString& table,
                        const LostCommit& how, OwnLogin& login) {
-    if (how.stored)
+    if (how.inProgress)
+        m_loss.emplace(database, location, table, [&login] { login.cut(); });
+    else if (how.stored)
         m_loss.emplace(database, location, table);
     else
         m_ends.emplace(admin, table, Ending{.atCommit = true, .closing = true});

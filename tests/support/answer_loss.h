@@ -72,6 +72,8 @@ public:
     const QString& location() const { return m_location; }
     void refuse();
     void admit();
+    /// Ends at once each connection open on this way (SilentServer::cut()); new ones are taken as ever.
+    void cut();
 
 private:
     Database& m_admin;
@@ -85,17 +87,31 @@ struct LostCommit {
     const char* name;
     bool stored;  ///< the server stores the commit, else it closes the connection before
     bool unasked; ///< new connections are refused meanwhile, as while the server is still down
+    /// the server keeps the commit in progress while it answers every connection, past the wait of the look for its
+    /// mark, and ends it (stored) once the loss is gone
+    bool inProgress = false;
+
+    /// Whether the step is left not known to stand, as the operator is told (outcome()).
+    bool leftUnknown() const { return unasked || inProgress; }
+    /// What the operator is told of it where it is left not known.
+    const QString& outcome() const;
+    /// What the error log holds of it then, the words told among it.
+    QStringList logged() const;
 };
 
-/// Stored; stored, the server not to be asked; closed at its commit, the server not to be asked.
-extern const LostCommit lostCommits[3];
+/// Stored; stored, the server not to be asked; closed at its commit, the server not to be asked; still in progress on
+/// the server while it answers, then stored.
+extern const LostCommit lostCommits[4];
 
 /// What the operator is told of a step whose commit's answer was lost while the server cannot be asked.
 extern const QString outcomeNotKnown;
+/// What the operator is told of a step whose commit the server was still storing when the look had waited its time.
+extern const QString outcomeNotYetKnown;
 
 /// The answer lost, as `how` says, of the commit of the first transaction of `database` that writes `table` (an update,
 /// where it is not stored, which `admin` has the server close the connection at), with new connections refused through
-/// `login` where it says so. Let in again with admit().
+/// `login` where it says so. Let in again with admit(). A commit held in progress has its connection cut on `login`'s
+/// way, and ends as the object goes.
 class CommitLoss {
 public:
     CommitLoss(Database& database, Database& admin, const QString& location, const QString& table,

@@ -30,15 +30,18 @@ listener.listen(50)
 port = listener.getsockname()[1]
 print(port, flush=True)
 held, legs, carried = [], [], []
+carrying = threading.Lock()
 def cut():
     while True:
         if os.path.exists(cutting):
-            for client in carried:
+            with carrying:
+                ending = carried[:]
+                carried.clear()
+            for client in ending:
                 try:
                     client.shutdown(socket.SHUT_RDWR)
                 except OSError:
                     pass
-            carried.clear()
             os.remove(cutting)
         time.sleep(0.005)
 threading.Thread(target=cut, daemon=True).start()
@@ -111,7 +114,8 @@ while True:
         client.close()
         continue
     server = socket.create_connection(("127.0.0.1", target))
-    carried.append(client)
+    with carrying:
+        carried.append(client)
     legs.append(server.getsockname()[1])
     threading.Thread(target=carry, args=(client, server, False), daemon=True).start()
     threading.Thread(target=carry, args=(server, client, True), daemon=True).start()

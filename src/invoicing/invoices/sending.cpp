@@ -225,26 +225,35 @@ void InvoiceSending::leaving(const QByteArray& request, const Record& fields) {
     const Record sending{{invsending.leftat, now()},
                          {invsending.answeredat, QDateTime()},
                          {invsending.request, QString::fromUtf8(request)}};
-    inTransaction(db(), [&] {
-        if (lockRows(db(), invhead, equals(invhead.uq_id, m_key)) == 0)
-            throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
-        const std::optional<Record> stored = select(invsending).where(ofThis()).first(db());
-        const bool ours = m_held && stored && (*stored)[invsending.token] == m_token;
-        // An answer stored since the claim was taken, or a request that left since, is another workstation's.
-        const bool untouched = ours && sameMoment((*stored)[invsending.leftat], m_sending[invsending.leftat]) &&
-                               sameMoment((*stored)[invsending.answeredat], m_sending[invsending.answeredat]);
-        if (!untouched)
-            throw Error(
-                QString("Račun %1 u međuvremenu je poslala druga radna stanica, pa se ne šalje ponovo.").arg(number),
-                Error::refused);
-        // Once the claim has run out, the invoice may have been changed since it was read.
-        if (!isRunning(*stored, databaseMoment()))
-            throw Error(QString("Slanje računa %1 čekalo je dulje nego što smije, pa ga je mogla preuzeti druga radna "
-                                "stanica. Račun nije poslan; pošaljite ga ponovo.")
-                            .arg(number),
-                        Error::refused);
-        write(sending, fields, false);
-    });
+    try {
+        inTransaction(db(), [&] {
+            if (lockRows(db(), invhead, equals(invhead.uq_id, m_key)) == 0)
+                throw Error("Račun je u međuvremenu obrisao drugi korisnik.");
+            const std::optional<Record> stored = select(invsending).where(ofThis()).first(db());
+            const bool ours = m_held && stored && (*stored)[invsending.token] == m_token;
+            // An answer stored since the claim was taken, or a request that left since, is another workstation's.
+            const bool untouched = ours && sameMoment((*stored)[invsending.leftat], m_sending[invsending.leftat]) &&
+                                   sameMoment((*stored)[invsending.answeredat], m_sending[invsending.answeredat]);
+            if (!untouched)
+                throw Error(QString("Račun %1 u međuvremenu je poslala druga radna stanica, pa se ne šalje ponovo.")
+                                .arg(number),
+                            Error::refused);
+            // Once the claim has run out, the invoice may have been changed since it was read.
+            if (!isRunning(*stored, databaseMoment()))
+                throw Error(
+                    QString("Slanje računa %1 čekalo je dulje nego što smije, pa ga je mogla preuzeti druga radna "
+                            "stanica. Račun nije poslan; pošaljite ga ponovo.")
+                        .arg(number),
+                    Error::refused);
+            write(sending, fields, false);
+        });
+    } catch (const std::exception& failure) {
+        // A store whose outcome is not known may stand, claim and all: the claim is kept rather than given back, which
+        // would wait for the commit where the server is still storing it, and the next press takes it again.
+        if (leavesOutcomeUnknown(failure))
+            keepClaim();
+        throw;
+    }
     took(sending, fields, true, false);
 }
 

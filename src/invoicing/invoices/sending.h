@@ -97,7 +97,8 @@ public:
 
     /// Stores in its own committed transaction that `request` leaves now, with `fields` on the invoice past its lock.
     /// Only while the claim runs, is still this one and no answer was stored since it was taken: otherwise nothing is
-    /// stored and Error (refused) tells the operator that another workstation sent it, or may send it now.
+    /// stored and Error (refused) tells the operator that another workstation sent it, or may send it now. Where the
+    /// store's outcome is not known (leavesOutcomeUnknown()), the claim is kept (keepClaim()).
     void leaving(const QByteArray& request, const Record& fields);
     /// What came back is stored by the three below, each in a step that is done again whole where the server ends
     /// it or did not take it (DoneAgain::WhereNotTaken), since the answer cannot come again. One that never goes
