@@ -2,6 +2,8 @@
 
 #include "master/articles/tables.h"
 #include "master/code_lists/tables.h"
+#include "master/customs_offices/tables.h"
+#include "master/drivers/tables.h"
 #include "master/office/tables.h"
 #include "master/partners/tables.h"
 #include "support/office.h"
@@ -18,7 +20,7 @@ struct RegisterRecord {
     const char* typed; ///< into the column, which it changes
 };
 
-/// A partner, an article, a country and the firm's own data.
+/// A partner, a driver, a customs office, an article, a country and the firm's own data.
 inline std::vector<RegisterRecord> registerRecords() {
     return {
         {"a partner",
@@ -26,6 +28,12 @@ inline std::vector<RegisterRecord> registerRecords() {
              return office.open("Imenik").select("Naziv poduzeća", "Agrovita d.o.o.").press("cmdedit");
          },
          imenik, imenik.sjedmje, equals(imenik.naziv, "Agrovita d.o.o."), "Sesvete"},
+        {"a driver",
+         [](Office& office) { return office.open("Vozači").select("Ime i prezime", "Ivan Barišić").press("cmdedit"); },
+         vozac, vozac.mjesto, equals(vozac.vozac, "Ivan Barišić"), "Sesvete"},
+        {"a customs office",
+         [](Office& office) { return office.open("Carinarnice").select("Šifra", "HR041068").press("cmdedit"); }, carine,
+         carine.carinarnic, equals(carine.offcode, "HR041068"), "Carinski ured Bakar"},
         {"an article", [](Office& office) { return office.open("Artikli").select("Šifra", "4720").press("cmdedit"); },
          articles, articles.hr_name, equals(articles.articlecode, "4720"), "Vijci za drvo"},
         {"the firm's own data", [](Office& office) { return office.open("Podaci o poduzeću"); }, company,
